@@ -1,0 +1,66 @@
+// A device-independent bitmap as plain data: what every picture decoder yields. Free of Windows headers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+/// No picture may need more memory than this; a header that asks for more is damaged.
+inline constexpr std::size_t kMaxPictureBytes = 512 * 1024 * 1024;
+
+inline constexpr std::uint32_t kDibUncompressed = 0;  // BI_RGB
+inline constexpr std::uint32_t kDibBitFields = 3;     // BI_BITFIELDS
+inline constexpr int kDibMaskCount = 3;
+inline constexpr int kMaxPaletteEntries = 256;
+
+/// Laid out like BITMAPINFOHEADER.
+struct DibHeader {
+    std::uint32_t size = 40;
+    std::int32_t width = 0;
+    std::int32_t height = 0;  // negative: the top row comes first
+    std::uint16_t planes = 1;
+    std::uint16_t bitCount = 0;
+    std::uint32_t compression = kDibUncompressed;
+    std::uint32_t sizeImage = 0;
+    std::int32_t xPelsPerMeter = 0;
+    std::int32_t yPelsPerMeter = 0;
+    std::uint32_t colorsUsed = 0;
+    std::uint32_t colorsImportant = 0;
+
+    int depth() const { return planes * bitCount; }
+    bool hasPlainRows() const { return compression == kDibUncompressed || compression == kDibBitFields; }
+
+    /// Bytes of one row, padded to four.
+    std::size_t rowBytes() const;
+    /// Bytes of all rows; 0 when the size or the depth is impossible.
+    std::size_t imageBytes() const;
+    /// Four-byte entries behind the header: the colour masks, then the colours.
+    std::size_t tableEntries() const;
+};
+
+struct RawDib {
+    DibHeader header;
+    std::vector<std::uint32_t> table;  // header.tableEntries() entries
+    std::vector<std::uint8_t> bits;
+
+    /// A black bottom-up picture, with a grey ramp when it has 8 bits. Nothing when the size is impossible.
+    static std::optional<RawDib> blank(int width, int height, int bitCount);
+
+    /// The row `y` rows below the top one.
+    std::uint8_t* row(int y);
+    const std::uint8_t* row(int y) const;
+};
+
+/// A picture with its 8-bit plane of opacities (0 to 255), if it has one.
+struct DecodedPicture {
+    RawDib colors;
+    std::optional<RawDib> alpha;
+};
+
+/// `count` colour-table entries from black to white.
+std::vector<std::uint32_t> makeGreyRamp(int count);
+
+/// Reverses the order of the rows in place.
+void flipDibRows(const DibHeader& header, std::uint8_t* bits);

@@ -1,0 +1,19 @@
+// True-colour surfaces to and from PNG, JPEG and zup files.
+#pragma once
+
+class FCFile;
+class FCVSurface24;
+
+/// Decodes the whole file, with its alpha plane. On failure the surface is unchanged.
+bool loadPngFromFile(FCVSurface24& surface, FCFile& file);
+bool loadJpegFromFile(FCVSurface24& surface, FCFile& file);
+/// False also when the file does not exist.
+bool loadJpegFile(FCVSurface24& surface, const char* path);
+
+enum class PngWriteResult { Written = 0, Exists = -1, Failed = -2 };
+
+/// Writes the colours only.
+PngWriteResult writePngFile(const char* path, const FCVSurface24& surface, bool overwrite);
+
+/// Writes the colours, scrambled with a key of the writer's choice. False when `path` names a folder.
+bool saveSurfaceAsZup(const FCVSurface24& surface, const char* path);

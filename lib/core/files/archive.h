@@ -1,0 +1,117 @@
+// Resource archives: numbered files of one kind, packed into group files with an index.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "lib/core/files/byte_writer.h"
+#include "lib/core/files/file_mapping.h"
+#include "lib/core/system/progress.h"
+#include "lib/core/text/string.h"
+
+/// The number is part of the name of every file of an archive.
+enum class ArchiveKind : std::uint32_t {
+    Image = 0x11,
+    Dialog = 0x12,
+    Movie = 0x13,
+    Voice = 0x20,
+    Ogg = 0x21,
+    Wave = 0x22,
+    Scenario = 0x30,
+};
+
+/// Where the ids of one group file lie in it.
+/// Stored as group id, first id, last id and count, then an offset and a size for each id; all have 32 bits.
+class UxArchiveIdFileTable {
+public:
+    struct Place {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;  ///< 0: no file has this id
+    };
+
+    void create(int groupId, int firstId, std::size_t count);
+    int groupId() const { return groupId_; }
+
+    /// Each fails for an id outside the table's range.
+    bool set(int id, Place place);
+    std::optional<Place> get(int id) const;
+    /// Whether a file with this id is stored.
+    bool has(int id) const;
+
+    void write(ByteWriter& out) const;
+    bool read(ByteReader& in);
+
+private:
+    bool covers(int id) const;
+
+    int groupId_ = -1;
+    int firstId_ = 0;
+    std::vector<Place> places_;
+};
+
+/// One stored file, for readers that map its group file.
+struct UxArchiveEntry {
+    FCString groupPath;
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+    ArchiveKind kind{};
+
+    ByteView view(FCFileMapping& mapping) const { return read(mapping, 0, size); }
+    /// Up to `length` bytes from `position` within the stored file.
+    ByteView read(FCFileMapping& mapping, std::uint32_t position, std::uint32_t length) const;
+};
+
+struct ArchiveOptions {
+    static constexpr int kAnyWidth = -1;
+
+    bool includeSubfolders = false;
+    bool createDestination = false;
+    /// Digits of the zero-padded id in the names of source files; other names are left out. 0 takes every name
+    /// that is a number, `kAnyWidth` every name that begins with one.
+    int width = kAnyWidth;
+    std::uint32_t maxFileSize = UINT32_MAX;  ///< files of this size or more are left out
+    std::uint32_t maxGroupSize = UINT32_MAX;
+    int maxFilesPerGroup = INT32_MAX;
+};
+
+/// The index is "resKK00.grp" and the groups are "resKKGG.grp", with the kind and the group id in hexadecimal.
+/// It holds "AiFS", 16 reserved bits, the width (16 bits), the kind, the number of tables and the tables.
+class UxArchiveIdFile {
+public:
+    /// The negative results of `build`.
+    enum BuildFailure {
+        NoDestination = -1,
+        NoSource = -2,
+        NoFiles = -3,
+        NoMemory = -4,
+        Cancelled = -5,
+        TooManyGroups = -6,
+    };
+
+    /// `progress` must outlive the builds.
+    void setProgress(Progress& progress) { progress_ = &progress; }
+    /// Packs the files of `sourceFolder` and returns the number of groups, or a `BuildFailure`. An older archive
+    /// stays as it is until all of the new one is written, so there is nothing to clean up after a failure.
+    int build(TextView destinationFolder, ArchiveKind kind, TextView sourceFolder, const ArchiveOptions& options);
+    /// False, and nothing changes, when the index is missing or damaged.
+    bool loadIndex(TextView folder, ArchiveKind kind);
+    void writeIndex(TextView folder) const;
+
+    bool empty() const { return tables_.empty(); }
+    bool contains(int id) const;
+    bool find(int id, UxArchiveEntry& out, bool withFolder = true) const;
+    /// Copies a stored file into a folder that exists, under the name of its source.
+    bool extract(int id, TextView destinationFolder) const;
+
+    /// Removes the index and the groups of one kind.
+    static void removeGroupFiles(TextView folder, ArchiveKind kind);
+
+private:
+    Bytes indexBytes() const;
+
+    ArchiveKind kind_{};
+    int width_ = 0;
+    std::vector<UxArchiveIdFileTable> tables_;
+    FCString folder_;
+    Progress* progress_ = nullptr;
+};

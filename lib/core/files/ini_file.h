@@ -1,0 +1,30 @@
+// Windows profile files.
+#pragma once
+
+#include <optional>
+
+#include "lib/core/files/path_name.h"
+
+/// A null section is the one given to `setSection`. While closed, nothing is read or written.
+class FCIniFile {
+public:
+    /// Returns whether the file exists. It is open either way, since the first write creates it.
+    bool open(TextView path, bool create = false);
+    void close();
+    void setSection(TextView section) { defaultSection_ = section; }
+
+    /// At most 511 bytes.
+    FCString getString(const char* key, const char* defaultValue = "", const char* section = nullptr) const;
+    /// Numbers are read as `FCString::toInt` reads them.
+    int getInt(const char* key, int defaultValue, const char* section = nullptr) const;
+
+    /// A null value deletes the key.
+    bool writeString(const char* key, const char* value, const char* section = nullptr);
+    bool writeInt(const char* key, int value, const char* section = nullptr);
+
+private:
+    const char* orDefault(const char* section) const { return section ? section : defaultSection_.c_str(); }
+
+    std::optional<FCPathName> path_;
+    FCString defaultSection_;
+};

@@ -1,0 +1,27 @@
+// A command line split into options and values.
+#pragma once
+
+#include <vector>
+
+#include "lib/core/text/string.h"
+
+/// Tokens are separated by blanks and tabs. One that begins with "/" is an option; one in double quotes is a value,
+/// and is dropped when its closing quote is missing.
+class FCCmdParam {
+public:
+    struct Token {
+        FCString text;  ///< without the slash or the quotes
+        bool isOption = false;
+
+        bool operator==(const Token&) const = default;
+    };
+
+    FCCmdParam() = default;
+    explicit FCCmdParam(TextView commandLine) { parse(commandLine); }
+
+    void parse(TextView commandLine);
+    const std::vector<Token>& tokens() const { return tokens_; }
+
+private:
+    std::vector<Token> tokens_;
+};

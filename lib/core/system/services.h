@@ -1,0 +1,103 @@
+// The replaceable ways to the world outside: boxes and questions, other programs, and the clock.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+#include "lib/core/text/string.h"
+
+/// Base of a service. `S` itself is the real thing; a substitute derives from it and is put in its place, for all
+/// threads of the module, by a `ServiceOverride<S>`.
+template <class S>
+class Service {
+public:
+    virtual ~Service() = default;
+
+    static S& current() {
+        if (S* substitute = substitute_.load())
+            return *substitute;
+        // Never destroyed, so that destructors of other statics can still use it.
+        static union Immortal {
+            Immortal() : service() {}
+            ~Immortal() {}
+            S service;
+        } real;
+        return real.service;
+    }
+
+private:
+    template <class>
+    friend class ServiceOverride;
+
+    static inline std::atomic<S*> substitute_ = nullptr;
+};
+
+/// Puts a substitute in the place of service `S` while it lives. Overrides nest.
+template <class S>
+class ServiceOverride {
+public:
+    explicit ServiceOverride(S& substitute) : previous_(Service<S>::substitute_.exchange(&substitute)) {}
+    ServiceOverride(const ServiceOverride&) = delete;
+    ServiceOverride& operator=(const ServiceOverride&) = delete;
+    ~ServiceOverride() { Service<S>::substitute_ = previous_; }
+
+private:
+    S* previous_;
+};
+
+/// The style of the library's failure boxes, which have no owner.
+constexpr UINT kFailureBoxStyle = MB_TASKMODAL | MB_SETFOREGROUND;
+
+struct BoxRequest {
+    HWND owner = nullptr;
+    const char* text = "";
+    const char* title = "";
+    UINT style = MB_OK;  ///< `MB_` flags; for a dialog of our own, those that describe its buttons
+};
+
+class BoxService : public Service<BoxService> {
+public:
+    /// Shows a message box and returns the id of the button pressed.
+    virtual int show(const BoxRequest& box);
+    /// A notice or question with a dialog of its own: `runDialog` shows it and returns the answer.
+    virtual int showDialog(const BoxRequest& box, const std::function<int()>& runDialog);
+};
+
+/// Every message box goes through here.
+int messageBox(HWND owner, TextView text, TextView title, UINT style = MB_OK);
+
+struct LaunchRequest {
+    const char* file = "";  ///< a program, document, folder or address
+    const char* parameters = nullptr;
+    const char* folder = nullptr;
+    const char* verb = "open";  ///< null: the default verb
+    HWND owner = nullptr;
+    int show = SW_SHOWNORMAL;
+};
+
+struct LaunchResult {
+    static constexpr int kLastErrorCode = 32;
+
+    int code = 0;  ///< as `ShellExecute` gives it
+
+    explicit operator bool() const { return code > kLastErrorCode; }
+};
+
+class LaunchService : public Service<LaunchService> {
+public:
+    /// Hands the request to the shell and returns at once.
+    virtual LaunchResult start(const LaunchRequest& request);
+    /// Starts a program and waits for its exit code; nothing when it could not be started.
+    virtual std::optional<DWORD> run(const LaunchRequest& request);
+};
+
+class ClockService : public Service<ClockService> {
+public:
+    /// Milliseconds of the multimedia clock; wraps after 49 days.
+    virtual DWORD ticks();
+    virtual SYSTEMTIME localTime();
+    virtual void sleep(DWORD milliseconds);
+};

@@ -1,0 +1,59 @@
+#include "tests/support/services.h"
+
+namespace {
+
+int decliningAnswer(UINT style) {
+    switch (style & MB_TYPEMASK) {
+        case MB_OK: return IDOK;
+        case MB_YESNO: return IDNO;
+        case MB_ABORTRETRYIGNORE: return IDABORT;
+        default: return IDCANCEL;
+    }
+}
+
+int takeNext(std::deque<int>& script, int otherwise) {
+    if (script.empty())
+        return otherwise;
+    const int next = script.front();
+    script.pop_front();
+    return next;
+}
+
+const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
+
+}  // namespace
+
+int ScriptedBoxes::show(const BoxRequest& box) {
+    const FCAutoLock lock(lock_);
+    shown.push_back({orEmpty(box.text), orEmpty(box.title), box.style});
+    if (whileShown)
+        whileShown();
+    return takeNext(answers, decliningAnswer(box.style));
+}
+
+std::vector<std::string> ScriptedBoxes::texts() const {
+    std::vector<std::string> all;
+    for (const Box& box : shown)
+        all.push_back(box.text);
+    return all;
+}
+
+LaunchResult RecordedLaunches::start(const LaunchRequest& request) {
+    return record(request, false);
+}
+
+std::optional<DWORD> RecordedLaunches::run(const LaunchRequest& request) {
+    if (!record(request, true))
+        return std::nullopt;
+    return exitCode_;
+}
+
+LaunchResult RecordedLaunches::record(const LaunchRequest& request, bool waited) {
+    launches.push_back({orEmpty(request.file), orEmpty(request.parameters), orEmpty(request.folder),
+                        orEmpty(request.verb), request.show, waited});
+    const LaunchResult result{takeNext(results, LaunchResult::kLastErrorCode + 1)};
+    exitCode_ = result && program ? program(launches.back()) : 0;
+    return result;
+}

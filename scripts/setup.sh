@@ -1,0 +1,122 @@
+# Installs what the build needs and is not there yet: Debian packages, the cross-built libraries, a Wine prefix.
+# Sourced by ./dev and scripts/desktop. Everything but the packages lives in one cache that all work trees share.
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillet
+export QUILLET_LIBRARIES=$cache/libraries-1  # a changed recipe takes a new number
+pristine_prefix=$cache/wine-1
+
+build_packages=(g++-mingw-w64-i686-posix libz-mingw-w64-dev cmake ninja-build ccache nasm googletest dpkg-dev)
+run_packages=(wine wine32:i386 locales fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic
+    xvfb xauth openbox xdotool imagemagick libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
+    gstreamer1.0-plugins-{good,bad,ugly}:i386 gstreamer1.0-libav:i386 pulseaudio pulseaudio-utils libpulse0:i386)
+
+say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
+as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
+
+need_packages() {
+    local installed package missing=()
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package} ${Package}:${Architecture} \n' | grep '^installed')
+    for package; do [[ $installed == *" $package "* ]] || missing+=("$package"); done
+    ((${#missing[@]})) || return 0
+    say "Installing ${missing[*]}"
+    as_root dpkg --add-architecture i386
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# once FOLDER FUNCTION: fills the folder unless an earlier run, or one in another work tree, has finished it.
+once() {
+    [[ -e $1/.complete ]] && return
+    mkdir -p "$cache"
+    (
+        flock 9
+        [[ -e $1/.complete ]] && exit
+        rm -rf "$1"
+        mkdir "$1"
+        "$2" 9>&-
+        touch "$1/.complete"
+    ) 9>"$1.lock"
+}
+
+# Fetches Debian's source packages into the current folder, from the archives that this machine already uses.
+fetch_sources() {
+    local apt=(apt-get -qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o "Dir::State::Lists=$PWD/lists" -o "Dir::Cache=$PWD/apt" -o "APT::Sandbox::User=$(id -un)")
+    [[ $(apt-get indextargets) ]] || as_root apt-get update
+    mkdir -p lists/partial apt
+    apt-get indextargets --format 'deb-src $(REPO_URI) $(RELEASE) main' 'Created-By: Packages' 'Origin: Debian' |
+        grep -v security | sort -u >sources.list
+    "${apt[@]}" update
+    "${apt[@]}" source "$@" >/dev/null
+}
+
+# build_library NAME FOLDER [CMAKE OPTIONS]
+build_library() {
+    say "Building $1"
+    {
+        cmake -S "$2" -B "build-$1" -G Ninja --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$QUILLET_LIBRARIES" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF \
+            -DBUILD_TESTING=OFF -DCMAKE_PROJECT_INCLUDE="$root/cmake/plain_dll_names.cmake" "${@:3}" &&
+            cmake --build "build-$1" --target install
+    } >build.log 2>&1 || { tail -n 40 build.log; exit 1; }
+}
+
+build_libraries() {
+    local work=$QUILLET_LIBRARIES/work name
+    mkdir "$work" "$QUILLET_LIBRARIES/licences"
+    cd "$work"
+    say "Fetching the libraries' sources"
+    fetch_sources libpng1.6 libjpeg-turbo mpg123 libogg libvorbis benchmark
+    sed -i '/^LIBRARY\s*$/d' libvorbis-*/win32/*.def  # GNU ld rejects the line without a name
+
+    build_library libpng libpng1.6-*/ -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
+    build_library libjpeg-turbo libjpeg-turbo-*/ -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF
+    build_library mpg123 mpg123-*/ports/cmake -DBUILD_LIBOUT123=OFF -DBUILD_PROGRAMS=OFF
+    build_library libogg libogg-*/ -DBUILD_SHARED_LIBS=ON -DINSTALL_DOCS=OFF
+    build_library libvorbis libvorbis-*/ -DBUILD_SHARED_LIBS=ON
+    build_library googletest /usr/src/googletest
+    build_library benchmark benchmark-*/ -DGIT_VERSION=1.7.1 -DHAVE_STD_REGEX=ON -DBENCHMARK_ENABLE_TESTING=OFF \
+        -DBENCHMARK_ENABLE_WERROR=OFF
+
+    for name in libpng1.6 libjpeg-turbo mpg123 libogg libvorbis; do
+        cp "$name"-*/debian/copyright "../licences/$name.txt"
+    done
+    cp /usr/share/doc/libz-mingw-w64/copyright ../licences/zlib.txt
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright ../licences/gcc-runtime.txt
+    cp /usr/share/doc/mingw-w64-common/copyright ../licences/mingw-w64.txt
+    cp /usr/share/common-licenses/{LGPL-2.1,GPL-3} ../licences/
+    rm -rf "$work"
+}
+
+use_wine() {
+    export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+    export LOCPATH=$pristine_prefix/locale LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+}
+
+create_pristine_prefix() {
+    say "Creating the Wine prefix"
+    mkdir "$pristine_prefix/locale"
+    localedef -i ja_JP -f UTF-8 "$pristine_prefix/locale/ja_JP.UTF-8"
+    use_wine "$pristine_prefix/prefix"
+    unset DISPLAY
+    wineboot --init >/dev/null 2>&1
+    { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$root/scripts/wine.reg"; } >"$pristine_prefix/settings.reg"
+    wine reg import "Z:$pristine_prefix/settings.reg" >/dev/null
+    wineserver -w
+}
+
+need_compiler() {
+    need_packages "${build_packages[@]}"
+    once "$QUILLET_LIBRARIES" build_libraries
+}
+
+need_wine() {
+    need_packages "${run_packages[@]}"
+    once "$pristine_prefix" create_pristine_prefix
+}
+
+# Makes FOLDER a private Wine prefix. Hard links make that instant; only the registry is written in place.
+copy_prefix() {
+    cp -al "$pristine_prefix/prefix" "$1"
+    cp --remove-destination "$pristine_prefix"/prefix/*.reg "$1"
+}

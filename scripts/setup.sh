@@ -40,14 +40,16 @@ once() {
 
 # Fetches Debian's source packages into the current folder, from the archives that this machine already uses.
 fetch_sources() {
-    local apt=(apt-get -qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    local piece apt=(apt-get -qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o "Dir::State::Lists=$PWD/lists" -o "Dir::Cache=$PWD/apt" -o "APT::Sandbox::User=$(id -un)")
     [[ $(apt-get indextargets) ]] || as_root apt-get update
     mkdir -p lists/partial apt
     apt-get indextargets --format 'deb-src $(REPO_URI) $(RELEASE) main' 'Created-By: Packages' 'Origin: Debian' |
         grep -v security | sort -u >sources.list
     "${apt[@]}" update
-    "${apt[@]}" source "$@" >/dev/null
+    # Piece by piece, since some mirrors lack the detached upstream signatures. apt has checked every file's hash.
+    for piece in dsc tar diff; do "${apt[@]}" source "--$piece-only" "$@" >/dev/null; done
+    for piece in *.dsc; do dpkg-source -q --no-check -x "$piece" >/dev/null; done
 }
 
 # build_library NAME FOLDER [CMAKE OPTIONS]

@@ -4,6 +4,7 @@
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillet
 export QUILLET_LIBRARIES=$cache/libraries-1  # a changed recipe takes a new number
 pristine_prefix=$cache/wine-1
+emulator=$cache/emulator-1
 
 build_packages=(g++-mingw-w64-i686-posix libz-mingw-w64-dev cmake ninja-build ccache nasm googletest dpkg-dev)
 run_packages=(wine wine32:i386 locales fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic
@@ -38,16 +39,21 @@ once() {
     ) 9>"$1.lock"
 }
 
-# Fetches Debian's source packages into the current folder, from the archives that this machine already uses.
-fetch_sources() {
-    local piece apt=(apt-get -qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=/dev/null
+# private_apt ENTRY: points "${apt[@]}" at a list of its own in the current folder, made from the Debian archives that
+# this machine already uses. The machine's own lists stay as they are.
+private_apt() {
+    apt=(apt-get -qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o "Dir::State::Lists=$PWD/lists" -o "Dir::Cache=$PWD/apt" -o "APT::Sandbox::User=$(id -un)")
     [[ $(apt-get indextargets) ]] || as_root apt-get update
     mkdir -p lists/partial apt
-    apt-get indextargets --format 'deb-src $(REPO_URI) $(RELEASE) main' 'Created-By: Packages' 'Origin: Debian' |
-        grep -v security | sort -u >sources.list
+    apt-get indextargets --format "$1" 'Created-By: Packages' 'Origin: Debian' | grep -v security | sort -u >sources.list
     "${apt[@]}" update
-    # Piece by piece, since some mirrors lack the detached upstream signatures. apt has checked every file's hash.
+}
+
+fetch_sources() {
+    local piece
+    private_apt 'deb-src $(REPO_URI) $(RELEASE) main'
+    # Piece by piece, since some mirrors lack the detached upstream signatures. apt checks every file's hash.
     for piece in dsc tar diff; do "${apt[@]}" source "--$piece-only" "$@" >/dev/null; done
     for piece in *.dsc; do dpkg-source -q --no-check -x "$piece" >/dev/null; done
 }
@@ -57,7 +63,7 @@ build_library() {
     say "Building $1"
     {
         cmake -S "$2" -B "build-$1" -G Ninja --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_INSTALL_PREFIX="$QUILLET_LIBRARIES" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF \
+            -DCMAKE_INSTALL_PREFIX="$QUILLET_LIBRARIES" -DCMAKE_INSTALL_LIBDIR:PATH=lib -DBUILD_SHARED_LIBS=OFF \
             -DBUILD_TESTING=OFF -DCMAKE_PROJECT_INCLUDE="$root/cmake/plain_dll_names.cmake" "${@:3}" &&
             cmake --build "build-$1" --target install
     } >build.log 2>&1 || { tail -n 40 build.log; exit 1; }
@@ -90,9 +96,34 @@ build_libraries() {
     rm -rf "$work"
 }
 
+runs_32_bit_code() { /lib/ld-linux.so.2 --version >/dev/null 2>&1; }
+
+# Some virtual machines' kernels refuse 32-bit programs. There the same 32-bit Wine runs under QEMU's user-mode
+# emulator, with the native server. Wine starts each process through a "wine-preloader" beside its loader, so a copy of
+# the loader with a script of that name is all it takes. QEMU comes from the backports: 7.2 maps memory wrongly for Wine.
+create_emulator() {
+    say "This kernel runs no 32-bit programs: setting Wine up under QEMU"
+    mkdir -p "$emulator"/{work,bin,lib/wine}
+    cd "$emulator/work"
+    private_apt 'deb [arch=amd64] $(REPO_URI) bookworm-backports main'
+    "${apt[@]}" download qemu-user/bookworm-backports
+    dpkg-deb --fsys-tarfile qemu-user_*.deb | tar -x -C ../bin --strip-components=3 ./usr/bin/qemu-i386
+    cd ..
+    rm -rf work
+    ln -s /usr/share .
+    ln -s /usr/lib/i386-linux-gnu lib/
+    ln -s /usr/lib/wine/wineserver lib/wine/
+    cp /usr/lib/wine/wine lib/wine/
+    printf '#!/bin/sh\nexec "%s/bin/qemu-i386" "$@"\n' "$PWD" >lib/wine/wine-preloader
+    printf '#!/bin/sh\nWINELOADERNOEXEC=1 exec "%s/bin/qemu-i386" "%s/lib/wine/wine" "$@"\n' "$PWD" "$PWD" >bin/wine
+    chmod +x lib/wine/wine-preloader bin/wine
+}
+
 use_wine() {
+    runs_32_bit_code || export PATH=$emulator/bin:$PATH GST_REGISTRY_FORK=no
     export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
-    export LOCPATH=$pristine_prefix/locale LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+    unset LC_ALL LC_CTYPE LC_MESSAGES
+    export LOCPATH=$pristine_prefix/locale LANG=ja_JP.UTF-8
 }
 
 create_pristine_prefix() {
@@ -101,7 +132,7 @@ create_pristine_prefix() {
     localedef -i ja_JP -f UTF-8 "$pristine_prefix/locale/ja_JP.UTF-8"
     use_wine "$pristine_prefix/prefix"
     unset DISPLAY
-    wineboot --init >/dev/null 2>&1
+    wine wineboot --init >/dev/null 2>&1
     { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$root/scripts/wine.reg"; } >"$pristine_prefix/settings.reg"
     wine reg import "Z:$pristine_prefix/settings.reg" >/dev/null
     wineserver -w
@@ -114,6 +145,10 @@ need_compiler() {
 
 need_wine() {
     need_packages "${run_packages[@]}"
+    if ! runs_32_bit_code; then
+        need_packages wine64
+        once "$emulator" create_emulator
+    fi
     once "$pristine_prefix" create_pristine_prefix
 }
 

@@ -1,6 +1,9 @@
 #include "lib/core/text/shift_jis.h"
 
 #include <algorithm>
+#include <bitset>
+#include <climits>
+#include <functional>
 
 namespace sjis {
 namespace {
@@ -11,6 +14,26 @@ constexpr int kCaseDistance = 'a' - 'A';
 int unsignedCode(int code) {
     return code < 0 ? static_cast<unsigned char>(code) : code;
 }
+
+/// Membership of a set of characters, with a bit for each single-byte one: sets are tested once for every character
+/// read.
+class CharSet {
+public:
+    explicit CharSet(std::string_view characters) : characters_(characters) {
+        for (std::size_t at = 0; at < characters.size(); at = next(characters, at))
+            firstBytes_[static_cast<unsigned char>(characters[at])] = true;
+    }
+
+    bool operator()(int code) const {
+        if (code <= UCHAR_MAX && !isLeadByte(static_cast<char>(code)))
+            return firstBytes_[code];
+        return firstBytes_[code > UCHAR_MAX ? code >> 8 : code] && containsChar(characters_, code);
+    }
+
+private:
+    std::string_view characters_;
+    std::bitset<UCHAR_MAX + 1> firstBytes_;
+};
 
 template <class Predicate>
 std::size_t firstWhere(std::string_view text, std::size_t from, Predicate matches) {
@@ -99,15 +122,15 @@ std::size_t findLastChar(std::string_view text, int code, std::size_t from) {
 }
 
 std::size_t findFirstOf(std::string_view text, std::string_view set, std::size_t from) {
-    return firstWhere(text, from, [set](int code) { return containsChar(set, code); });
+    return firstWhere(text, from, CharSet(set));
 }
 
 std::size_t findLastOf(std::string_view text, std::string_view set, std::size_t from) {
-    return lastWhere(text, from, [set](int code) { return containsChar(set, code); });
+    return lastWhere(text, from, CharSet(set));
 }
 
 std::size_t findFirstNotOf(std::string_view text, std::string_view set, std::size_t from) {
-    return firstWhere(text, from, [set](int code) { return !containsChar(set, code); });
+    return firstWhere(text, from, std::not_fn(CharSet(set)));
 }
 
 bool contains(std::string_view text, std::string_view wanted) {
@@ -127,7 +150,7 @@ std::string_view trimLeft(std::string_view text, std::string_view set) {
 }
 
 std::string_view trimRight(std::string_view text, std::string_view set) {
-    const std::size_t last = lastWhere(text, 0, [set](int code) { return !containsChar(set, code); });
+    const std::size_t last = lastWhere(text, 0, std::not_fn(CharSet(set)));
     return text.substr(0, last == npos ? 0 : next(text, last));
 }
 

@@ -1,0 +1,61 @@
+#include "editor/model/scene/row_operations.h"
+
+#include <algorithm>
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+void shiftDepth(SceneDocument& document, std::span<const int> rows, int step, const char* caption) {
+    SceneEdit edit(document, caption);
+    for (const int row : rows) {
+        const Line* line = document.lineAt(row);
+        if (!line)
+            continue;
+        const int depth = std::clamp(line->depth() + step, 0, Line::kMaxDepth);
+        if (depth != line->depth())
+            edit.changeLine(row)->setDepth(depth);
+    }
+}
+
+}  // namespace
+
+bool groupCommentsAt(SceneDocument& document, int row) {
+    int end = row;
+    while (document.hasRow(end) && document.lineAt(end)->type == CMD_COMMENT)
+        ++end;
+    if (end == row)
+        return false;
+
+    SceneEdit edit(document, "コメントのグループ化");
+    Line group;
+    group.makeCommentGroup(edit.takeRows(row, end - row));
+    for (Line& comment : group.children)
+        comment.setBits(Line::kRowBits, false);
+    edit.insertLine(row, group, SceneEdit::Mark::None);
+    return true;
+}
+
+bool ungroupRow(SceneDocument& document, int row) {
+    if (!document.hasRow(row) || document.lineAt(row)->children.empty())
+        return false;
+    SceneEdit edit(document, "グループの解除");
+    edit.insertLines(row, edit.takeRows(row, 1).front().children, SceneEdit::Mark::None);
+    return true;
+}
+
+void indentSelected(SceneDocument& document, std::span<const int> rows) {
+    shiftDepth(document, rows, 1, "インデント");
+}
+
+void outdentSelected(SceneDocument& document, std::span<const int> rows) {
+    shiftDepth(document, rows, -1, "インデントの解除");
+}
+
+void toggleSuppression(SceneDocument& document, std::span<const int> rows) {
+    SceneEdit edit(document, "抑制の切り替え");
+    for (const int row : rows) {
+        if (Line* line = edit.changeLine(row))
+            line->setBits(Line::kSuppressed, !line->suppressed());
+    }
+}

@@ -34,6 +34,8 @@ struct DibHeader {
 
     /// Bytes of one row, padded to four.
     std::size_t rowBytes() const;
+    /// Where the row `y` rows below the top one starts.
+    std::size_t rowOffset(int y) const { return rowBytes() * (height < 0 ? y : height - 1 - y); }
     /// Bytes of all rows; 0 when the size or the depth is impossible.
     std::size_t imageBytes() const;
     /// Four-byte entries behind the header: the colour masks, then the colours.

@@ -72,7 +72,11 @@ public:
 
 private:
     DibHeader plainHeader() const;
+    int maskCount() const;
     void copyFrom(const BITMAPINFO* info, const void* bits);
+    void replaceWith(std::optional<RawDib> dib);
+    void createFromBmp(FCFile& file);
+    void createFromZup(FCFile& file, int key);
     void createFromMcg(FCFile& file);
     void createFromForeignFile(FCFile& file);
     void loadResource(const char* id, HMODULE module);

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/core/compress/algorithm.h"
+#include "lib/core/system/random.h"
 #include "lib/media/image/raw_dib.h"
 
-class ByteReader;
+class ByteWriter;
 class FCDib;
 class FCFile;
 
@@ -61,15 +63,16 @@ struct ZupHeader {
     /// False, and no magic, when there is no whole zup header at the position.
     bool read(ByteReader& reader);
     bool read(FCFile& file);
-    void write(std::vector<std::uint8_t>& out) const;
+    void write(ByteWriter& writer) const;
 
     bool isValid() const { return magic == kZupMagic; }
     bool hasMask() const { return (flags & kZupHasMask) != 0; }
     bool hasAlpha() const { return hasMask() && (flags & kZupMaskIsAlpha) != 0; }
     bool usedDefaultKey() const { return (flags & kZupDefaultKeyUsed) != 0; }
     int extraClass() const;
-    /// Bytes of the header with its palette.
-    std::size_t storedSize() const;
+    void setExtraClass(int sizeClass);
+    /// How the pixel block is compressed; nothing for raw storage and unknown modes.
+    std::optional<CompressMethod> method() const;
 
     DibHeader makeBitmapInfoHeader() const;
     DibHeader makeMaskInfoHeader() const;
@@ -102,7 +105,7 @@ public:
     /// These leave a DIB empty when they return false.
     bool decode(FCDib& image, int key = kZupDefaultKey);
     bool decodeMask(FCDib& mask) const;
-    /// False when the pixels cannot be decoded. `mask` stays empty without a sound mask plane.
+    /// False when either plane is damaged. `mask` stays empty for a picture without one.
     bool decodeWithMask(FCDib& image, FCDib& mask, int key = kZupDefaultKey);
 
     /// The extra block from `offset` on; empty behind its end.
@@ -135,13 +138,14 @@ private:
     enum class Shuffle { Scramble, Unscramble };
 
     static void shuffleBytes(int key, std::span<std::uint8_t> block, Shuffle direction);
+    bool expandBody(std::span<std::uint8_t> pixels, int key);
     void setHeaderFromDib(const FCDib& dib, std::uint32_t flags);
 
     ZupHeader header_;
     std::vector<std::uint8_t> body_;
     std::vector<std::uint8_t> mask_;
     std::vector<std::uint8_t> extra_;
-    int keyDraws_ = 0;  // how far the key generator has moved
+    UxStaticRandom keyGenerator_;
 };
 
 /// Whether a zup picture starts at the file's position, which stays.

@@ -2,17 +2,16 @@
 
 #include <dshow.h>
 #include <qedit.h>
-#include <wrl/client.h>
 
 #include <atomic>
+
+#include "lib/core/system/com.h"
 
 // The import library has these, but no header declares them.
 extern "C" const CLSID CLSID_NullRenderer;
 extern "C" const CLSID CLSID_SampleGrabber;
 
 namespace {
-
-using Microsoft::WRL::ComPtr;
 
 constexpr LONG kStateTimeoutMs = 5000;
 constexpr LONG kBufferCallback = 1;
@@ -50,12 +49,12 @@ void freeMediaType(AM_MEDIA_TYPE& type) {
 
 template <class Interface>
 bool createObject(REFCLSID id, ComPtr<Interface>& object) {
-    return SUCCEEDED(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(object.GetAddressOf())));
+    return SUCCEEDED(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(object.put())));
 }
 
 bool offersVideo(IPin& pin) {
     ComPtr<IEnumMediaTypes> types;
-    if (FAILED(pin.EnumMediaTypes(&types)))
+    if (FAILED(pin.EnumMediaTypes(types.put())))
         return false;
     bool isVideo = false;
     for (AM_MEDIA_TYPE* type = nullptr; !isVideo && types->Next(1, &type, nullptr) == S_OK;) {
@@ -68,19 +67,19 @@ bool offersVideo(IPin& pin) {
 
 ComPtr<IPin> findPin(IBaseFilter& filter, PIN_DIRECTION wanted, bool (*accepts)(IPin&) = nullptr) {
     ComPtr<IEnumPins> pins;
-    if (FAILED(filter.EnumPins(&pins)))
-        return nullptr;
-    for (ComPtr<IPin> pin; pins->Next(1, pin.ReleaseAndGetAddressOf(), nullptr) == S_OK;) {
+    if (FAILED(filter.EnumPins(pins.put())))
+        return {};
+    for (ComPtr<IPin> pin; pins->Next(1, pin.put(), nullptr) == S_OK;) {
         PIN_DIRECTION direction;
-        if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == wanted && (!accepts || accepts(*pin.Get())))
+        if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == wanted && (!accepts || accepts(*pin.get())))
             return pin;
     }
-    return nullptr;
+    return {};
 }
 
 bool connect(IGraphBuilder& graph, const ComPtr<IPin>& output, IBaseFilter& receiver) {
     const ComPtr<IPin> input = findPin(receiver, PINDIR_INPUT);
-    return output && input && SUCCEEDED(graph.Connect(output.Get(), input.Get()));
+    return output && input && SUCCEEDED(graph.Connect(output.get(), input.get()));
 }
 
 }  // namespace
@@ -113,15 +112,15 @@ std::unique_ptr<MovieGraph> MovieGraph::open(const wchar_t* path, FrameHandler o
 
 bool MovieGraph::build(const wchar_t* path) {
     ComPtr<IGraphBuilder>& graph = com_->graph;
-    if (!createObject(CLSID_FilterGraph, graph) || FAILED(graph.As(&com_->control)) ||
-        FAILED(graph.As(&com_->seeking)) || FAILED(graph.As(&com_->events)))
+    if (!createObject(CLSID_FilterGraph, graph) || FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->control.put()))) ||
+        FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->seeking.put()))) || FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->events.put()))))
         return false;
 
     ComPtr<IBaseFilter> source;
     ComPtr<IBaseFilter> grabber;
-    if (FAILED(graph->AddSourceFilter(path, L"Source", &source)) || !createObject(CLSID_SampleGrabber, grabber) ||
-        FAILED(grabber->QueryInterface(IID_ISampleGrabber, &com_->grabber)) ||
-        FAILED(graph->AddFilter(grabber.Get(), L"Grabber")))
+    if (FAILED(graph->AddSourceFilter(path, L"Source", source.put())) || !createObject(CLSID_SampleGrabber, grabber) ||
+        FAILED(grabber->QueryInterface(IID_ISampleGrabber, reinterpret_cast<void**>(com_->grabber.put()))) ||
+        FAILED(graph->AddFilter(grabber.get(), L"Grabber")))
         return false;
 
     AM_MEDIA_TYPE wanted{};
@@ -129,13 +128,13 @@ bool MovieGraph::build(const wchar_t* path) {
     wanted.subtype = MEDIASUBTYPE_RGB24;
     wanted.formattype = FORMAT_VideoInfo;
     com_->grabber->SetMediaType(&wanted);
-    if (!connect(*graph.Get(), findPin(*source.Get(), PINDIR_OUTPUT), *grabber.Get()) &&
-        !connect(*graph.Get(), findPin(*source.Get(), PINDIR_OUTPUT, offersVideo), *grabber.Get()))
+    if (!connect(*graph.get(), findPin(*source.get(), PINDIR_OUTPUT), *grabber.get()) &&
+        !connect(*graph.get(), findPin(*source.get(), PINDIR_OUTPUT, offersVideo), *grabber.get()))
         return false;
 
     ComPtr<IBaseFilter> renderer;
-    return createObject(CLSID_NullRenderer, renderer) && SUCCEEDED(graph->AddFilter(renderer.Get(), L"Renderer")) &&
-           connect(*graph.Get(), findPin(*grabber.Get(), PINDIR_OUTPUT), *renderer.Get());
+    return createObject(CLSID_NullRenderer, renderer) && SUCCEEDED(graph->AddFilter(renderer.get(), L"Renderer")) &&
+           connect(*graph.get(), findPin(*grabber.get(), PINDIR_OUTPUT), *renderer.get());
 }
 
 bool MovieGraph::readFrameFormat() {
@@ -168,12 +167,21 @@ MediaTime MovieGraph::stopPosition() const {
     return position;
 }
 
-void MovieGraph::run() {
+void MovieGraph::connectCallback() {
     takeEndOfStream();
     com_->callback.restartCount();
     com_->grabber->SetOneShot(FALSE);
     com_->grabber->SetBufferSamples(FALSE);
     com_->grabber->SetCallback(&com_->callback, kBufferCallback);
+}
+
+void MovieGraph::cue() {
+    connectCallback();
+    pause();
+}
+
+void MovieGraph::run() {
+    connectCallback();
     com_->control->Run();
 }
 

@@ -25,6 +25,8 @@ public:
     MediaTime position() const;
     MediaTime stopPosition() const;
 
+    /// Delivers the frame at the current position and pauses there.
+    void cue();
     void run();
     void pause();
     void resume();
@@ -39,6 +41,7 @@ private:
     struct Interfaces;
 
     explicit MovieGraph(FrameHandler onFrame);
+    void connectCallback();
     bool build(const wchar_t* path);
     bool readFrameFormat();
     void initFromSeeking();

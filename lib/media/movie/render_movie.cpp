@@ -1,0 +1,333 @@
+#include "lib/media/movie/render_movie.h"
+
+#include <bit>
+
+#include "lib/core/system/com.h"
+#include "lib/core/system/drawing.h"
+#include "lib/core/system/services.h"
+#include "lib/media/image/raw_dib.h"
+
+namespace {
+
+constexpr DWORD kWatchIntervalMs = 20;
+constexpr DWORD kCommandDelayMs = 50;
+constexpr int kWaitStepMs = 10;
+constexpr int kOpenWaitMs = 2000;
+constexpr int kRequestWaitMs = 4000;
+constexpr int kFrameWaitMs = 3000;
+
+/// Waits for a tenth of `milliseconds` at most.
+template <class Condition>
+bool waitUntil(int milliseconds, Condition isMet) {
+    for (int budget = milliseconds / kWaitStepMs; !isMet(); budget -= kWaitStepMs) {
+        if (budget <= 0)
+            return false;
+        ClockService::current().sleep(kWaitStepMs);
+    }
+    return true;
+}
+
+}  // namespace
+
+UxRenderMovie::~UxRenderMovie() {
+    release();
+}
+
+int UxRenderMovie::open(const wchar_t* path) {
+    const bool hadThread = thread_.isRunning();
+    release();
+    graph_ = MovieGraph::open(path, std::bind_front(&UxRenderMovie::receiveFrame, this));
+    if (!graph_)
+        return -1;
+    UxMovieRange whole;
+    whole.start = whole.loopStart = graph_->position();
+    whole.stop = whole.loopStop = graph_->stopPosition();
+    {
+        FCAutoLock guard(lock_);
+        whole_ = whole;
+    }
+    state_ = State::Stopped;
+    if (hadThread)
+        startThread();
+    return 0;
+}
+
+void UxRenderMovie::release() {
+    quit();
+    stop();
+    graph_.reset();
+    state_ = State::Closed;
+    FCAutoLock guard(lock_);
+    FCAutoLock frameGuard(frameLock_);
+    whole_.reset();
+    schedule_ = {};
+    frame_.clear();
+}
+
+UxMovieRange UxRenderMovie::whole() const {
+    FCAutoLock guard(lock_);
+    return whole_;
+}
+
+MediaTime UxRenderMovie::getPosition() const {
+    return graph_ ? graph_->position() : 0;
+}
+
+void UxRenderMovie::start(bool loop) {
+    if (!graph_)
+        return;
+    if (state_ == State::Stopped)
+        expectFramesFrom(graph_->position());
+    {
+        FCAutoLock guard(lock_);
+        whole_.setRepeat(loop ? UxMovieRange::kEndless : 0);
+        schedule_.begin(whole_);
+    }
+    graph_->run();
+    state_ = State::Running;
+}
+
+void UxRenderMovie::stop() {
+    if (!graph_)
+        return;
+    graph_->stop();
+    state_ = State::Stopped;
+}
+
+void UxRenderMovie::pause() {
+    if (state_ != State::Running)
+        return;
+    graph_->pause();
+    state_ = State::Paused;
+}
+
+void UxRenderMovie::resume() {
+    if (state_ != State::Paused)
+        return;
+    graph_->resume();
+    state_ = State::Running;
+}
+
+UxRenderMovie::State UxRenderMovie::getState() {
+    if (graph_)
+        graph_->waitUntilSettled();
+    return state_;
+}
+
+bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
+    if (!graph_ || !graph_->canSeek())
+        return false;
+    if (!in100ns)
+        position *= kMediaMillisecond;
+    isSeeking_ = true;
+    const bool hasMoved = graph_->seekTo(position);
+    if (hasMoved)
+        expectFramesFrom(position);
+    isSeeking_ = false;
+    return hasMoved;
+}
+
+void UxRenderMovie::showFrameAt(MediaTime position) {
+    if (!graph_)
+        return;
+    stop();
+    seek(position);
+    // A paused graph delivers exactly one frame; a running one could be past it before it is stopped.
+    const int before = framesReceived_;
+    graph_->cue();
+    waitUntil(kFrameWaitMs, [&] { return framesReceived_ != before; });
+    stop();
+}
+
+void UxRenderMovie::drawTo(HDC dc, int x, int y, int width, int height) const {
+    FCAutoLock guard(frameLock_);
+    if (frame_.empty())
+        return;
+    const BITMAPINFO info{.bmiHeader = graph_->frameFormat(), .bmiColors = {}};
+    const int frameWidth = info.bmiHeader.biWidth;
+    const int frameHeight = std::abs(info.bmiHeader.biHeight);
+    const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, x, y, width > 0 ? width : frameWidth, height > 0 ? height : frameHeight, 0, 0, frameWidth,
+                  frameHeight, frame_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    SetStretchBltMode(dc, oldMode);
+}
+
+void UxRenderMovie::expectFramesFrom(MediaTime position) {
+    FCAutoLock guard(lock_);
+    segmentStart_ = static_cast<double>(position) / kMediaSecond;
+    sampleTimeBase_.reset();
+}
+
+void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const std::uint8_t> frame) {
+    double base = 0;
+    if (!isSeeking_) {
+        // Some sample grabbers count from the start of the file, others from the last seek. The first frame tells.
+        FCAutoLock guard(lock_);
+        if (!sampleTimeBase_)
+            sampleTimeBase_ = sampleTime < segmentStart_ / 2 ? segmentStart_ : 0;
+        base = *sampleTimeBase_;
+    }
+    copyFrame(index, base + sampleTime, frame);
+    ++framesReceived_;
+}
+
+void UxRenderMovie::copyFrame(int, double, std::span<const std::uint8_t> frame) {
+    FCAutoLock guard(frameLock_);
+    frame_.assign(frame.begin(), frame.end());
+    frame_.resize(std::bit_cast<DibHeader>(graph_->frameFormat()).imageBytes());
+}
+
+UxMovieRange::Progress UxRenderMovie::checkPosition(double seconds) {
+    FCAutoLock guard(lock_);
+    // During a seek there is no telling whether a frame comes from before or after it.
+    if (isSeeking_)
+        return {};
+    return schedule_.checkPosition(static_cast<MediaTime>(seconds * kMediaSecond));
+}
+
+void UxRenderMovie::startThread() {
+    if (thread_.isRunning())
+        return;
+    command_ = Command::None;
+    thread_.start([this] { threadLoop(); });
+}
+
+void UxRenderMovie::send(Command command) {
+    command_ = command;
+    commandEvent_.set();
+}
+
+void UxRenderMovie::play() {
+    if (!thread_.isRunning())
+        return;
+    send(Command::Play);
+    ClockService::current().sleep(kCommandDelayMs);
+}
+
+void UxRenderMovie::stopPlay() {
+    if (!thread_.isRunning())
+        return;
+    send(Command::Stop);
+    ClockService::current().sleep(kCommandDelayMs);
+}
+
+void UxRenderMovie::quit() {
+    if (!thread_.isRunning())
+        return;
+    send(Command::Quit);
+    thread_.wait();
+}
+
+void UxRenderMovie::threadLoop() {
+    const ComScope com;
+    for (bool isWatching = false;;) {
+        commandEvent_.wait(isWatching ? kWatchIntervalMs : INFINITE);
+        switch (command_.exchange(Command::None)) {
+            case Command::Play:
+                start(true);
+                isWatching = true;
+                break;
+            case Command::Stop:
+                stop();
+                isWatching = false;
+                break;
+            case Command::Quit: stop(); return;
+            case Command::None:
+                if (isWatching)
+                    watch();
+                break;
+        }
+    }
+}
+
+void UxRenderMovie::watch() {
+    // The last frame's time lies before the file's end, so only the graph can tell that the end was reached.
+    if (graph_ && graph_->takeEndOfStream() && state_ == State::Running)
+        onEndOfStream();
+    else
+        endOfRange(false);
+}
+
+void UxRenderMovie::onEndOfStream() {
+    bool repeats = false;
+    {
+        FCAutoLock guard(lock_);
+        schedule_.noteEnd();
+        repeats = schedule_.current().repeats();
+    }
+    if (endOfRange(false) == RangeEnd::None && !(repeats && graph_->canSeek()))
+        pause();
+}
+
+void UxRenderMovie::request(const UxMovieRange& range, bool immediate) {
+    waitState(State::Closed, kOpenWaitMs, true);
+    switch (range.flags & UxMovieRange::kRequestKindBits) {
+        case UxMovieRange::kPauseRequest: pause(); return;
+        case UxMovieRange::kResumeRequest: resume(); return;
+    }
+    if (range.flags & UxMovieRange::kNoCutIn)
+        waitRequestTaken(kRequestWaitMs);
+    FCAutoLock guard(lock_);
+    schedule_.request(range, immediate || state_ == State::Paused);
+}
+
+bool UxRenderMovie::waitState(State state, int milliseconds, bool whileEqual) const {
+    return waitUntil(milliseconds, [&] { return (state_ == state) != whileEqual; });
+}
+
+bool UxRenderMovie::waitRequestTaken(int milliseconds) const {
+    return waitUntil(milliseconds, [&] {
+        FCAutoLock guard(lock_);
+        return !schedule_.hasRequest();
+    });
+}
+
+UxRenderMovie::RangeEnd UxRenderMovie::endOfRange(bool force) {
+    using Action = MovieSchedule::Action;
+    MovieSchedule::Step step{.action = Action::Stop};
+    if (!force) {
+        FCAutoLock guard(lock_);
+        step = schedule_.takeStep();
+        // From here on the frames belong to no range, until the jump is done.
+        if (step.target != UxMovieRange::kNone && graph_ && graph_->canSeek())
+            isSeeking_ = true;
+    }
+    switch (step.action) {
+        case Action::None: return RangeEnd::None;
+        case Action::Switch: return switchRange(step);
+        case Action::Pause: pause(); return RangeEnd::Paused;
+        case Action::Repeat:
+            if (seek(step.target))
+                return RangeEnd::None;
+            break;
+        case Action::Stop: break;
+    }
+    stop();
+    return RangeEnd::Stopped;
+}
+
+UxRenderMovie::RangeEnd UxRenderMovie::switchRange(const MovieSchedule::Step& step) {
+    const bool hasRange = step.target != UxMovieRange::kNone;
+    if (hasRange && step.isStill)
+        pause();
+    const bool hasMoved = hasRange && seek(step.target);
+    if (!hasMoved || !step.isStill)
+        resume();
+    return hasMoved ? RangeEnd::Switched : RangeEnd::None;
+}
+
+void UxRenderMovieOnStaticControl::seekStored() {
+    if (targetWindow_)
+        showFrameAt(storedPosition_);
+}
+
+void UxRenderMovieOnStaticControl::copyFrame(int index, double seconds, std::span<const std::uint8_t> frame) {
+    const HWND control = targetWindow_;
+    RECT area;
+    if (!control || !GetClientRect(control, &area))
+        return;
+    UxRenderMovie::copyFrame(index, seconds, frame);
+    drawTo(FCDeviceContext(control, FCDeviceContext::Kind::Window).handle(), 0, 0, area.right, area.bottom);
+    if (state() == State::Running)
+        checkPosition(seconds);
+}

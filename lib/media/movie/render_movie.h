@@ -1,0 +1,119 @@
+// Playing a movie file into memory, range by range.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "lib/core/system/event.h"
+#include "lib/core/system/lock.h"
+#include "lib/core/system/thread.h"
+#include "lib/media/movie/movie_graph.h"
+#include "lib/media/movie/movie_schedule.h"
+
+/// Keeps the latest frame, for its owner to draw. While no file is open, every operation does nothing.
+/// A derived class calls release() in its destructor, since frames arrive on another thread.
+class UxRenderMovie {
+public:
+    enum class State { Closed, Stopped, Running, Paused };
+    enum class RangeEnd { None = 0, Stopped = 1, Switched = 2, Paused = 8 };
+
+    UxRenderMovie() = default;
+    virtual ~UxRenderMovie();
+
+    /// 0, or -1 when the file's pictures cannot be decoded. COM must be initialised on the calling thread.
+    int open(const wchar_t* path);
+    /// Ends the movie thread and closes the file.
+    void release();
+
+    State state() const { return state_; }
+    /// The whole file.
+    UxMovieRange whole() const;
+    MediaTime getPosition() const;
+
+    // The graph, driven directly
+
+    /// Plays the whole file from the current position.
+    void start(bool loop);
+    void stop();
+    void pause();
+    void resume();
+    /// Waits for a change of state to complete.
+    State getState();
+    /// `position` is in milliseconds unless `in100ns`. False when the file cannot seek.
+    bool seek(MediaTime position, bool in100ns = true);
+    /// Leaves the movie stopped, with the frame at that position as its latest.
+    void showFrameAt(MediaTime position);
+    /// Stretches the latest frame to the rectangle; a side of 0 or less is the frame's own.
+    void drawTo(HDC dc, int x, int y, int width, int height) const;
+
+    // The movie thread, which loops and changes ranges
+
+    void startThread();
+    void play();
+    void stopPlay();
+    void quit();
+    /// Queues a range, or pauses or resumes when its flags say so.
+    void request(const UxMovieRange& range, bool immediate);
+    /// These wait for a tenth of `milliseconds` at most. False when the time ran out.
+    bool waitState(State state, int milliseconds, bool whileEqual) const;
+    bool waitRequestTaken(int milliseconds) const;
+
+    /// Does what the schedule calls for now; `force` stops the movie.
+    RangeEnd endOfRange(bool force);
+
+protected:
+    /// Called on the streaming thread. `seconds` counts from the start of the file.
+    virtual void copyFrame(int index, double seconds, std::span<const std::uint8_t> frame);
+    virtual void onEndOfStream();
+    /// Notes the end of the current range, or a passed mark, for the movie thread.
+    UxMovieRange::Progress checkPosition(double seconds);
+
+private:
+    enum class Command { None, Play, Stop, Quit };
+
+    void threadLoop();
+    void send(Command command);
+    void watch();
+    RangeEnd switchRange(const MovieSchedule::Step& step);
+    void receiveFrame(int index, double sampleTime, std::span<const std::uint8_t> frame);
+    void expectFramesFrom(MediaTime position);
+
+    std::unique_ptr<MovieGraph> graph_;
+    std::atomic<State> state_ = State::Closed;
+    std::atomic<bool> isSeeking_ = false;
+
+    FCThread thread_;
+    FCEvent commandEvent_{false, false};
+    std::atomic<Command> command_ = Command::None;
+
+    FCCriticalSection lock_;  // guards what follows; never held across a call into the graph
+    UxMovieRange whole_;
+    MovieSchedule schedule_;
+    double segmentStart_ = 0;               // in seconds: where the frames last started from
+    std::optional<double> sampleTimeBase_;  // what the time stamps since then count from
+
+    FCCriticalSection frameLock_;
+    std::vector<std::uint8_t> frame_;  // empty until the first one arrives
+    std::atomic<int> framesReceived_ = 0;
+};
+
+/// Shows the frames in a control, stretched over its client area.
+class UxRenderMovieOnStaticControl : public UxRenderMovie {
+public:
+    ~UxRenderMovieOnStaticControl() override { release(); }
+
+    /// Null: frames are dropped.
+    void setTargetWindow(HWND control) { targetWindow_ = control; }
+
+    MediaTime storedPosition() const { return storedPosition_; }
+    void storePosition(MediaTime position) { storedPosition_ = position; }
+    /// Shows the frame at the stored position, if there is a control.
+    void seekStored();
+
+protected:
+    void copyFrame(int index, double seconds, std::span<const std::uint8_t> frame) override;
+
+private:
+    std::atomic<HWND> targetWindow_ = nullptr;
+    MediaTime storedPosition_ = 0;
+};

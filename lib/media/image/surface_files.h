@@ -1,6 +1,8 @@
 // True-colour surfaces to and from PNG, JPEG and zup files.
 #pragma once
 
+#include "lib/core/files/byte_reader.h"
+
 class FCFile;
 class FCVSurface24;
 
@@ -14,6 +16,9 @@ enum class PngWriteResult { Written = 0, Exists = -1, Failed = -2 };
 
 /// Writes the colours only.
 PngWriteResult writePngFile(const char* path, const FCVSurface24& surface, bool overwrite);
+
+/// The colours as a packed 24-bit DIB.
+Bytes packSurface(const FCVSurface24& surface);
 
 /// Writes the colours, scrambled with a key of the writer's choice. False when `path` names a folder.
 bool saveSurfaceAsZup(const FCVSurface24& surface, const char* path);

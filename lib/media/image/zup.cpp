@@ -154,8 +154,7 @@ Bytes ZupImage::toBytes() const {
 void ZupImage::shuffleBytes(int key, std::span<std::uint8_t> block, Shuffle direction) {
     if (key == kZupNoKey)
         return;
-    UxStaticRandom generator;
-    generator.seed(key);
+    auto generator = UxStaticRandom::seededWith(key);
     std::array<std::pair<int, int>, kScramblePairs> pairs;
     for (auto& [first, second] : pairs) {
         first = generator.nextInt(block.size());

@@ -26,6 +26,7 @@ inline constexpr std::uint32_t kZupHasMask = 0x1;
 inline constexpr std::uint32_t kZupMaskIsAlpha = 0x2;  // 256 levels instead of 17
 inline constexpr std::uint32_t kZupExtraClassBits = 0xC0;
 inline constexpr std::uint32_t kZupDefaultKeyUsed = 0x1000;  // in memory only
+inline constexpr std::uint32_t kZupFromSurface = 0x4000;  // a mark that no reader looks at
 inline constexpr std::uint32_t kZupBitFields = 0x8000;
 inline constexpr std::uint32_t kZupStorageBits = 0xFFFF0000;
 inline constexpr std::uint32_t kZupStoreRaw = 0x01000000;
@@ -145,7 +146,7 @@ private:
     std::vector<std::uint8_t> body_;
     std::vector<std::uint8_t> mask_;
     std::vector<std::uint8_t> extra_;
-    UxStaticRandom keyGenerator_;
+    UxStaticRandom keyGenerator_ = UxStaticRandom::seededWith(UxStaticRandom::kDefaultSeed);
 };
 
 /// Whether a zup picture starts at the file's position, which stays.

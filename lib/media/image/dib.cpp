@@ -5,7 +5,6 @@
 
 #include "lib/core/files/file.h"
 #include "lib/core/system/services.h"
-#include "lib/core/ui/file_dialog.h"
 #include "lib/media/image/bmp_format.h"
 #include "lib/media/image/jpeg_codec.h"
 #include "lib/media/image/mcg.h"
@@ -29,8 +28,8 @@ ByteView findResourceBytes(HMODULE module, const char* id, const char* type) {
 }
 
 void showEmptyPictureBox(const char* failure, const DibHeader& header) {
-    const FCString text =
-        FCString::format("%s\ncolor depth:%d\nwidth:%d\nheight:%d", failure, header.depth(), header.width, header.height);
+    const FCString text = FCString::format("%s\ncolor depth:%d\nwidth:%d\nheight:%d", failure, header.depth(),
+                                           header.width, header.height);
     messageBox(nullptr, text, "FCString class", kFailureBoxStyle);
 }
 
@@ -157,9 +156,6 @@ void FCDib::load(const char* path, int key) {
     if (!TextView(path).empty()) {
         file.openRead(path);
         create(file, key);
-    } else if (FCFileDialog dialog; dialog.open()) {
-        file.openRead(dialog.path());
-        create(file);
     }
 }
 

@@ -113,7 +113,8 @@ std::unique_ptr<MovieGraph> MovieGraph::open(const wchar_t* path, FrameHandler o
 bool MovieGraph::build(const wchar_t* path) {
     ComPtr<IGraphBuilder>& graph = com_->graph;
     if (!createObject(CLSID_FilterGraph, graph) || FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->control.put()))) ||
-        FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->seeking.put()))) || FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->events.put()))))
+        FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->seeking.put()))) ||
+        FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->events.put()))))
         return false;
 
     ComPtr<IBaseFilter> source;

@@ -107,8 +107,6 @@ public:
     static void removeGroupFiles(TextView folder, ArchiveKind kind);
 
 private:
-    Bytes indexBytes() const;
-
     ArchiveKind kind_{};
     int width_ = 0;
     std::vector<UxArchiveIdFileTable> tables_;

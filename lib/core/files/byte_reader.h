@@ -20,6 +20,12 @@ inline std::string_view asText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// The text up to the first zero byte, or all of it when there is none.
+inline std::string_view textUpToZero(ByteView bytes) {
+    const std::string_view text = asText(bytes);
+    return text.substr(0, text.find('\0'));
+}
+
 /// Reads from borrowed bytes, little-endian unless said. A read past the end fails the reader for good: it and all
 /// later reads give zeros or empty views. So read a whole record, then ask `ok()` once.
 class ByteReader {

@@ -10,13 +10,15 @@
 /// What the overwrite question is about; its answer changes `flags` for the rest of the copy.
 struct FCContainerQueryCopy {
     DWORD flags = 0;
-    const char* source = "";
-    const char* destination = "";
+    FCString source;
+    FCString destination;
 };
 
 class OverwriteService : public Service<OverwriteService> {
 public:
-    /// Returns `IDOK` (go by the new flags), `IDIGNORE` (leave this one file) or `IDCANCEL` (stop the copy).
+    static constexpr int kLeaveThisFile = 1008;
+
+    /// Returns `IDOK` (go by the new flags), `kLeaveThisFile` or `IDCANCEL` (stop the copy).
     virtual int ask(HWND owner, FCContainerQueryCopy& query);
 };
 
@@ -30,6 +32,7 @@ constexpr DWORD kOverwrite = 0x40000;
 constexpr DWORD kAskOverwrite = 0x800000;
 constexpr DWORD kOverwriteMask = 0xFF0000;
 
+/// From best to worst.
 enum class Result { Done, Failed, Aborted };
 
 enum class Step {
@@ -90,7 +93,7 @@ int queryOverwrite(DWORD& flags, TextView destination, TextView source, HWND own
 constexpr DWORD kCopySubfolders = 0x1;
 constexpr DWORD kCreateTarget = 0x2;
 
-/// Copies the files of one folder into another. False when the target is missing or a file failed.
+/// Copies the files of one folder into another. False when either is missing or a file failed.
 bool copyFolderTree(TextView sourceFolder, TextView targetFolder, DWORD flags);
 
 struct FileUpdate {

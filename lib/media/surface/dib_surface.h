@@ -117,6 +117,8 @@ protected:
     void createSection(int cx, int cy, std::span<const RGBQUAD> colors = {});
     void takeResolution(const BITMAPINFOHEADER& source);
     void setAlphaPlane(std::unique_ptr<FCVSurface> plane);
+    /// Sizes of opposite signs mirror the picture.
+    void stretchThroughGdi(DibSurface& destination, const StretchArea& area) const;
     /// Copies or stretches a part of this surface's alpha plane into another plane.
     void stretchAlphaPlaneTo(FCVSurface& plane, const StretchArea& area) const;
     /// The header, the colour table and the pixels, as they lie in memory.

@@ -19,6 +19,11 @@ constexpr std::uint32_t swapRedAndBlue(std::uint32_t color) {
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
+/// A colour's luminance (0 to 255), times 100.
+constexpr int luminancePercent(int red, int green, int blue) {
+    return 30 * red + 59 * green + 11 * blue;
+}
+
 constexpr int kPaletteSize = 256;
 
 /// Blends take a level from 0 (draws nothing) to this (full strength).
@@ -79,6 +84,12 @@ struct BlitArea {
     bool clip(const Rows<S>& source, const Rows<D>& destination) {
         return clipAxis(dx, sx, width, source.width, destination.width) &&
                clipAxis(dy, sy, height, source.height, destination.height);
+    }
+
+    /// Clips also to a mask that lies over the destination.
+    template <class S, class D>
+    bool clip(const Rows<S>& source, const Rows<D>& destination, ConstByteRows mask) {
+        return clip(source, destination) && clip(source, mask);
     }
 
     template <class T>

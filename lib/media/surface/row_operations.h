@@ -19,6 +19,9 @@ void copyPixels(Rows<T> destination, std::type_identity_t<Rows<const T>> source)
         std::memmove(destination[y], source[y], destination.width * sizeof(T));
 }
 
+/// Source bytes that equal the key leave the destination as it is.
+void copyPixelsKeyed(ByteRows destination, ConstByteRows source, std::uint8_t key);
+
 template <class T>
 void fillPixels(Rows<T> rows, std::type_identity_t<T> value) {
     for (int y = 0; y < rows.height; ++y)

@@ -1,7 +1,6 @@
 #include "lib/media/surface/dib_surface.h"
 
 #include "lib/core/system/diagnostic.h"
-#include "lib/core/ui/window.h"
 #include "lib/media/surface/layer_surface.h"
 #include "lib/media/surface/palette.h"
 #include "lib/media/surface/row_operations.h"
@@ -178,10 +177,10 @@ void DibSurface::draw(FCDeviceContext& dc, const FCRect& rect) const {
     drawAt(dc, rect.left, rect.top, rect.width(), rect.height());
 }
 
-void DibSurface::drawToWindow(const FCVWin& window) const {
-    if (!IsWindow(window.handle))
+void DibSurface::drawToWindow(HWND window) const {
+    if (!IsWindow(window))
         return;
-    FCDeviceContext dc(window.handle, FCDeviceContext::Kind::Window);
+    FCDeviceContext dc(window, FCDeviceContext::Kind::Window);
     draw(dc);
 }
 

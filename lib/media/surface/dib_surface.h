@@ -14,7 +14,6 @@ class FCFile;
 class FCPalette;
 class FCVSurface;
 class FCVSurface24;
-class FCVWin;
 class UxLayerSurface;
 
 enum class SurfaceEffect { FlipVertical = 1, FlipHorizontal = 2, Monotone = 4 };
@@ -88,7 +87,7 @@ public:
     void drawAt(FCDeviceContext& dc, int x, int y, int cx = 0, int cy = 0, int sx = 0, int sy = 0) const;
     void draw(FCDeviceContext& dc) const { drawAt(dc, 0, 0); }
     void draw(FCDeviceContext& dc, const FCRect& rect) const;
-    void drawToWindow(const FCVWin& window) const;
+    void drawToWindow(HWND window) const;
     /// Draws whole tiles, which may pass the rectangle's right and bottom edges.
     void tileToDC(FCDeviceContext& dc, const FCRect& rect) const;
 

@@ -116,7 +116,8 @@ void FCVSurface24::bilinearStretchTo(FCVSurface24& destination, const FCRect& so
         stretchBilinear(destination.rows(), rowsIn<const Pixel>(&sourceRect));
 }
 
-void FCVSurface24::resampleTo(FCVSurface24& destination, const FCRect& destinationRect, const FCRect& sourceRect) const {
+void FCVSurface24::resampleTo(FCVSurface24& destination, const FCRect& destinationRect,
+                              const FCRect& sourceRect) const {
     if (!sourceRect.intersects(bounds()) || !destinationRect.intersects(destination.bounds()))
         return;
     const StretchArea area = stretchArea(destinationRect, sourceRect);

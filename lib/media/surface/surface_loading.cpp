@@ -175,7 +175,8 @@ bool FCVSurface24::convertFrom(const FCDib& dib) {
     takeResolution(*dib.header());
     if (depth == kIndexedDepth) {
         const auto colors = std::bit_cast<std::array<Pixel, kPaletteSize>>(paletteOf(dib));
-        convertRows<std::uint8_t>(rows(), dib, [&colors](std::uint8_t index) { return colors[index] & kPixelColorBits; });
+        convertRows<std::uint8_t>(rows(), dib,
+                                  [&colors](std::uint8_t index) { return colors[index] & kPixelColorBits; });
     } else if (depth == kPackedDepth) {
         convertRows<RGBTRIPLE>(rows(), dib, [](RGBTRIPLE c) { return makePixel(c.rgbtRed, c.rgbtGreen, c.rgbtBlue); });
     } else {

@@ -119,8 +119,13 @@ void expectBlend(const Surface& source, const Masks& masks, Formula formula, Dra
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < 19; ++x) {
                 const int alpha = source.alphaPlane() ? source.alphaPlane()->getPixel(x + 3, y) : 0;
-                Inputs p{0, 0, *source.pixelAddress(x + 3, y), alpha, masks.mask.getPixel(x, y + 2),
-                         masks.hold.getPixel(x + 3, y), std::clamp(level, 0, 16)};
+                Inputs p{0,
+                         0,
+                         *source.pixelAddress(x + 3, y),
+                         alpha,
+                         masks.mask.getPixel(x, y + 2),
+                         masks.hold.getPixel(x + 3, y),
+                         std::clamp(level, 0, 16)};
                 Pixel& pixel = expected[(y + 2) * kWidth + x];
                 pixel = perChannel(colorAt(source, x + 3, y), pixel, [&](int c, int d) {
                     p.c = c;
@@ -158,14 +163,16 @@ TEST(Blend, EveryStateOfAnIndexedPictureGivesItsExactBytes) {
     } cases[] = {
         {"plain", DrawMode::Normal, 0, false, plain, keyed<plain>, masked, keyed<masked>, plain, masked},
         {"glyph", DrawMode::Glyph, 16, true, glyph, keyed<glyph>, glyph, keyed<glyph>, glyph, glyph},
-        {"intensity", DrawMode::Intensity, 0, true, intensity, keyed<plain>, intensity, intensity, intensity, intensity},
+        {"intensity", DrawMode::Intensity, 0, true, intensity, keyed<plain>, intensity, intensity, intensity,
+         intensity},
         {"intensity with levels", DrawMode::Intensity, 16, false, unscaledLevels, cappedLevels, unscaledLevels,
          unscaledLevels, unscaledLevels, unscaledLevels},
         {"additive", DrawMode::Normal, 0, true, additive, keyed<plain>, maskedAdditive, maskedAdditive, additive,
          maskedAdditive},
         {"levels", DrawMode::Normal, 16, false, cappedLevels, cappedLevels, maskedLevels, maskedLevels, heldLevels,
          dualLevels},
-        {"alpha", DrawMode::Normal, 255, false, scaledAlpha, scaledAlpha, maskedAlpha, maskedAlpha, heldAlpha, dualAlpha},
+        {"alpha", DrawMode::Normal, 255, false, scaledAlpha, scaledAlpha, maskedAlpha, maskedAlpha, heldAlpha,
+         dualAlpha},
         {"additive with levels", DrawMode::Normal, 16, true, unscaledLevels, cappedLevels, maskedLevels, maskedLevels,
          unscaledLevels, maskedAdditive},
     };
@@ -180,7 +187,8 @@ TEST(Blend, EveryStateOfAnIndexedPictureGivesItsExactBytes) {
             expectBlend(s, masks, formula, draw);
         };
         expect("blend", c.blend, [&](auto& to, int level) { return s.blendBlt(to, kArea, level); });
-        expect("keyed", c.blendKeyed, [&](auto& to, int level) { return s.blendBlt(to, kArea, level, kTopLeftColorKey); });
+        expect("keyed", c.blendKeyed,
+               [&](auto& to, int level) { return s.blendBlt(to, kArea, level, kTopLeftColorKey); });
         expect("mask", c.mask, [&](auto& to, int level) { return s.maskBlendBlt(to, masks.mask, kArea, level); });
         expect("keyed mask", c.maskKeyed,
                [&](auto& to, int level) { return s.maskBlendBlt(to, masks.mask, kArea, level, kKey); });
@@ -204,13 +212,16 @@ TEST(Blend, TrueColorGivesItsExactBytes) {
 
     source.createAlpha();
     fillWithNoise(*source.alphaPlane(), 255, 7);
-    expectBlend(source, masks, [](const Inputs& p) { return through(p, p.a); }, blend);
     expectBlend(
-        source, masks, [](const Inputs& p) { return in256ths(p, (p.m + 1) * (strength(p) + 1) * p.a >> 16); }, maskBlend);
+        source, masks, [](const Inputs& p) { return through(p, p.a); }, blend);
+    expectBlend(
+        source, masks, [](const Inputs& p) { return in256ths(p, (p.m + 1) * (strength(p) + 1) * p.a >> 16); },
+        maskBlend);
 
     source.setAlphaEnabled(false);
     expectBlend(source, masks, plain, blend);
-    expectBlend(source, masks, [](const Inputs& p) { return through(p, p.m); }, maskBlend);
+    expectBlend(
+        source, masks, [](const Inputs& p) { return through(p, p.m); }, maskBlend);
 }
 
 TEST(Blend, TheFourthByteFollowsTheKindOfBlend) {

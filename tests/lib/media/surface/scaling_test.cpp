@@ -83,7 +83,7 @@ TEST(Scaling, SmoothScalersGiveTheirExactBytes) {
     const struct {
         FCRect from;
         FCSize to;
-    } cases[] = {{{0, 0, 17, 13}, {31, 22}}, {{2, 1, 15, 12}, {5, 3}},  {{0, 0, 17, 13}, {17, 7}},
+    } cases[] = {{{0, 0, 17, 13}, {31, 22}}, {{2, 1, 15, 12}, {5, 3}},   {{0, 0, 17, 13}, {17, 7}},
                  {{3, 3, 9, 13}, {21, 10}},  {{16, 12, 17, 13}, {3, 2}}, {{0, 0, 17, 13}, {1, 1}}};
     for (const auto& c : cases) {
         const ConstPixelRows part = source.rows().part(c.from.left, c.from.top, c.from.width(), c.from.height());

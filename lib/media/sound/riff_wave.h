@@ -28,7 +28,8 @@ struct RiffWave {
     static std::optional<RiffWave> read(std::span<const uint8_t> head);
 
     size_t dataSizeWithin(uint64_t fileSize) const {
- return static_cast<size_t>(std::min<uint64_t>(dataSize, fileSize - dataOffset)); }
+        return static_cast<size_t>(std::min<uint64_t>(dataSize, fileSize - dataOffset));
+    }
     /// Nothing unless the data is uncompressed and can be played.
     std::optional<PcmFormat> playableFormat() const;
 };

@@ -45,7 +45,8 @@ public:
 
     bool readHeaders() {
         ogg_page page;
-        if (!feed() || ogg_sync_pageout(&sync_, &page) != 1 || ogg_stream_init(&packets_, ogg_page_serialno(&page)) != 0)
+        if (!feed() || ogg_sync_pageout(&sync_, &page) != 1 ||
+            ogg_stream_init(&packets_, ogg_page_serialno(&page)) != 0)
             return false;
         ogg_stream_pagein(&packets_, &page);
         for (int i = 0; i < kHeaderPackets; ++i) {

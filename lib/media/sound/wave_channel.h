@@ -28,7 +28,7 @@ struct WaveLoadOptions {
     unsigned state = Once;
     int loopParam = 0;
     WaveFileType type = WaveFileType::Unknown;
-    int preloadTenths = 20;                          ///< of a second, decoded ahead
+    int preloadTenths = 20;                         ///< of a second, decoded ahead
     std::optional<WaveEffectOptions> effects = {};  ///< when given, decides the effect bits of `state`
     WaveScramble scramble = {};
     int skipBytes = 0;

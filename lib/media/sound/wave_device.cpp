@@ -57,7 +57,8 @@ public:
     bool isOpen() const { return handle_ != nullptr; }
 
     void refill(WAVEHDR& header) {
-        device_.mixer_.mix(std::span<int16_t, kWaveBlockSamples>(reinterpret_cast<int16_t*>(header.lpData), kWaveBlockSamples));
+        device_.mixer_.mix(
+            std::span<int16_t, kWaveBlockSamples>(reinterpret_cast<int16_t*>(header.lpData), kWaveBlockSamples));
         MMRESULT result = waveOutPrepareHeader(handle_, &header, sizeof header);
         if (result == MMSYSERR_NOERROR)
             result = waveOutWrite(handle_, &header, sizeof header);

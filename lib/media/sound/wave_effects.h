@@ -12,9 +12,9 @@ struct WaveEffectOptions {
     enum Flag : unsigned { Echo = 0x01, LowPass1 = 0x10, LowPass2 = 0x20 };
 
     unsigned flags = 0;
-    int echoDelay = 0;  ///< in frames; each further tap comes one block later
-    int echoGain = 0;   ///< 0 to kWaveFullGain; each further tap has half of it
-    int echoTaps = 0;   ///< the taps after the first
+    int echoDelay = 0;     ///< in frames; each further tap comes one block later
+    int echoGain = 0;      ///< 0 to kWaveFullGain; each further tap has half of it
+    int echoTaps = 0;      ///< the taps after the first
     int filterParam1 = 0;  ///< reserved: the filter's cut-off is fixed
     int filterParam2 = 0;
 };

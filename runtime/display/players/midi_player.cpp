@@ -63,7 +63,9 @@ void FCMidi::threadProc() {
 }
 
 void FCMidi::carryOut(const MSG& request) {
-    const auto fadeMsFor = [&](Mode mode) { return request.wParam == mode ? static_cast<unsigned>(request.lParam) : 0; };
+    const auto fadeMsFor = [&](Mode mode) {
+        return request.wParam == mode ? static_cast<unsigned>(request.lParam) : 0;
+    };
     switch (request.message) {
         case Quit: stopPlaying(0); break;
         case Play: startPlaying(fadeMsFor(FadeIn)); break;

@@ -46,9 +46,7 @@ MidiEvent readSystemEvent(ByteReader& reader, MidiMessage head) {
     switch (head.status) {
         case SystemExclusive: return {MidiEvent::Kind::SystemExclusive, head, reader.bytes(readNumber(reader))};
         case Escape: return {MidiEvent::Kind::Escape, head, reader.bytes(readNumber(reader))};
-        case Meta:
-            head.first = reader.u8();
-            return {MidiEvent::Kind::Meta, head, reader.bytes(readNumber(reader))};
+        case Meta: head.first = reader.u8(); return {MidiEvent::Kind::Meta, head, reader.bytes(readNumber(reader))};
         case TuneRequest: return readShortEvent(reader, head, 0);
         case TimeCode:
         case SongSelect: return readShortEvent(reader, head, 1);

@@ -14,8 +14,8 @@ struct MidiEvent {
     static constexpr uint8_t kTempo = 0x51;
 
     Kind kind = Kind::Ignored;
-    MidiMessage message;            ///< of a meta event: the type is the first data byte
-    ByteView data;  ///< of the kinds that state a length
+    MidiMessage message;  ///< of a meta event: the type is the first data byte
+    ByteView data;        ///< of the kinds that state a length
 
     bool isMeta(uint8_t type) const { return kind == Kind::Meta && message.first == type; }
     /// Whole beats per minute; 0 unless this is a tempo event with a usable value.

@@ -1,0 +1,75 @@
+#include "tools/voxcvt/voice_encoder.h"
+
+#include "lib/core/files/safe_file.h"
+#include "lib/media/sound/wave_buffer.h"
+#include "tools/voxcvt/resampler.h"
+#include "tools/voxcvt/wav_file.h"
+
+namespace {
+
+const VoiceCoding* codingOfMode(int mode) {
+    return mode < UINT8_MAX ? findVoiceCoding(mode + 1) : nullptr;
+}
+
+std::unique_ptr<SampleSource> openInput(const char* path, const VoiceCoding& coding, bool resampling) {
+    auto file = std::make_unique<UxWavFile>();
+    if (!file->open(path))
+        return nullptr;
+    if (!resampling || file->isRaw())
+        return file;
+    const PcmFormat stored{file->sampleRate(), file->channels()};
+    return resample(std::move(file), stored, {coding.rate, coding.channels});
+}
+
+}  // namespace
+
+bool FCWaveEncoder_V::encode(const char* outputPath, const char* inputPath, const VoiceSettings& settings) {
+    blocks_ = silentBlocks_ = 0;
+    adpcm_ = {};
+    const VoiceCoding* coding = codingOfMode(settings.mode);
+    const auto input = coding ? openInput(inputPath, *coding, settings.resample) : nullptr;
+    if (!input)
+        return false;
+
+    SafeFile output(outputPath);
+    if (!writeStream(output, *input, *coding, settings.border))
+        return false;
+    output.commit();
+    return true;
+}
+
+bool FCWaveEncoder_V::writeStream(FCFile& output, SampleSource& input, const VoiceCoding& coding, int border) {
+    VoiceHeader header;
+    output.writeValue(header);
+    std::vector<int16_t> block(coding.blockSamples());
+    while (const size_t units = input.read(block) / coding.unitSamples) {
+        if (header.blockCount == UINT16_MAX)
+            return false;
+        output.write(encodeBlock(std::span(block).first(units * coding.unitSamples), coding, border));
+        header.blockCount = static_cast<uint16_t>(++blocks_);
+        header.lastLength = static_cast<uint16_t>(units);
+    }
+    output.writeFromStart(&header, sizeof header);
+    return true;
+}
+
+Bytes FCWaveEncoder_V::encodeBlock(std::span<const int16_t> samples, const VoiceCoding& coding, int border) {
+    if (samplesWithin(samples, border)) {
+        ++silentBlocks_;
+        adpcm_ = {};
+        return {static_cast<uint8_t>(VoiceKind::Silent)};
+    }
+
+    Bytes block(1 + coding.payloadBytes(samples.size()));
+    block.front() = static_cast<uint8_t>(coding.kind);
+    const auto payload = std::span(block).subspan(1);
+    if (!coding.adpcm) {
+        std::memcpy(payload.data(), samples.data(), payload.size());
+        return block;
+    }
+    for (size_t i = 0; i < payload.size(); ++i) {
+        const uint8_t earlier = adpcm_.encode(samples[2 * i]);
+        payload[i] = static_cast<uint8_t>(earlier << ImaAdpcm::kCodeBits | adpcm_.encode(samples[2 * i + 1]));
+    }
+    return block;
+}

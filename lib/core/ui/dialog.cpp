@@ -1,0 +1,335 @@
+#include "lib/core/ui/dialog.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "lib/core/ui/control_tree.h"
+#include "lib/core/ui/view_control.h"
+
+namespace {
+
+using Kind = Layout::Kind;
+
+constexpr wchar_t kFontFace[] = L"MS UI Gothic";
+constexpr int kFontPoints = 9;
+constexpr int kPointsPerInch = 72;
+
+/// A template without items: the header, then no menu, the standard class and no title.
+std::vector<WORD> emptyTemplate(DWORD style, DWORD exStyle) {
+    constexpr int kEmptyFields = 3;
+    const DLGTEMPLATE header{style, exStyle, 0, 0, 0, 0, 0};
+    std::vector<WORD> words(sizeof header / sizeof(WORD) + kEmptyFields);
+    std::memcpy(words.data(), &header, sizeof header);
+    return words;
+}
+
+/// A dialog procedure returns the result of these itself, and that of all others through the window.
+bool isAnsweredDirectly(UINT message) {
+    return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_COMPAREITEM ||
+           message == WM_VKEYTOITEM || message == WM_CHARTOITEM || message == WM_QUERYDRAGICON;
+}
+
+bool isChangeCode(Kind kind, int code) {
+    switch (kind) {
+        case Kind::Edit:
+        case Kind::Spin:
+        case Kind::Memo:
+        case Kind::RichEdit: return code == EN_CHANGE;
+        case Kind::Combo: return code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
+        case Kind::ListBox: return code == LBN_SELCHANGE;
+        default: return false;
+    }
+}
+
+bool isChangeNotification(const NMHDR& header) {
+    if (header.code != LVN_ITEMCHANGED)
+        return header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW || header.code == TCN_SELCHANGE;
+    const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+    return (change.uNewState ^ change.uOldState) & (LVIS_SELECTED | LVIS_STATEIMAGEMASK);
+}
+
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
+    ~FlagScope() { flag_ = previous_; }
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+}  // namespace
+
+HFONT uiFont() {
+    static const HFONT font = [] {
+        const HDC screen = GetDC(nullptr);
+        const int height = MulDiv(kFontPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+        ReleaseDC(nullptr, screen);
+        return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kFontFace);
+    }();
+    return font;
+}
+
+void loadControlClasses() {
+    [[maybe_unused]] static const HMODULE richEditLibrary = [] {
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&classes);
+        return LoadLibraryA("riched20.dll");
+    }();
+}
+
+LayoutDialog::LayoutDialog(TextView title) : title_(title), controls_(std::make_unique<ControlTree>(Layout())) {}
+
+LayoutDialog::~LayoutDialog() {
+    const HWND window = hwnd;
+    detachWindow();
+    if (window)
+        DestroyWindow(window);
+}
+
+DWORD LayoutDialog::windowStyle(bool resizable) const {
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU | (resizable ? WS_THICKFRAME : 0);
+}
+
+std::vector<WORD> LayoutDialog::prepare(HWND ownerWindow, bool modal) {
+    loadControlClasses();
+    owner = ownerWindow;
+    modal_ = modal;
+    ready_ = false;
+    controls_ = std::make_unique<ControlTree>(frame(layout()));
+    return emptyTemplate(windowStyle(controls_->isResizable()), windowExStyle());
+}
+
+int LayoutDialog::doModal(HWND ownerWindow) {
+    if (hwnd)
+        return -1;
+    const std::vector<WORD> words = prepare(ownerWindow, true);
+    const Creation creation(*this);
+    return static_cast<int>(DialogBoxIndirectParamA(
+        GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner, sharedProc, 0));
+}
+
+bool LayoutDialog::create(HWND ownerWindow, int showCommand) {
+    if (!hwnd) {
+        const std::vector<WORD> words = prepare(ownerWindow, false);
+        const Creation creation(*this);
+        CreateDialogIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
+                                   sharedProc, 0);
+    }
+    if (hwnd)
+        ShowWindow(hwnd, showCommand);
+    return hwnd != nullptr;
+}
+
+void LayoutDialog::end(int result) {
+    if (!hwnd)
+        return;
+    ready_ = false;
+    if (modal_)
+        EndDialog(hwnd, result);
+    else
+        DestroyWindow(hwnd);
+}
+
+LayoutDialog* LayoutDialog::from(HWND window) {
+    return dynamic_cast<LayoutDialog*>(objectOf(window));
+}
+
+bool LayoutDialog::translateMessage(MSG& message) {
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
+        return false;
+    const HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    return from(top) && IsDialogMessageA(top, &message);
+}
+
+void LayoutDialog::showItem(int id, bool shown) {
+    if (!controls_->show(id, shown))
+        FCDialogBase::showItem(id, shown);
+}
+
+void LayoutDialog::check(int id, bool checked) {
+    if (checked)
+        controls_->clearOtherRadios(id);
+    FCDialogBase::check(id, checked);
+}
+
+void LayoutDialog::selectPage(int id, int index) {
+    controls_->selectPage(id, index);
+}
+
+int LayoutDialog::currentPage(int id) const {
+    const Control* pages = controls_->find(id);
+    return pages ? pages->page : -1;
+}
+
+void LayoutDialog::revealItem(int id) {
+    controls_->reveal(id);
+    focusItem(id);
+}
+
+FCString LayoutDialog::helpText(int id) const {
+    for (const Control* control = controls_->find(id); control; control = control->parent)
+        if (!control->spec.help.empty())
+            return control->spec.help;
+    return {};
+}
+
+void LayoutDialog::refresh() {
+    if (!hwnd || syncing_)
+        return;
+    const FlagScope scope(syncing_);
+    controls_->applyConditions();
+    sync();
+    controls_->applyConditions();
+}
+
+SIZE LayoutDialog::minimumWindowSize() const {
+    const SIZE client = controls_->minimumSize();
+    RECT rect{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&rect, GetWindowLongA(hwnd, GWL_STYLE), GetMenu(hwnd) != nullptr,
+                       GetWindowLongA(hwnd, GWL_EXSTYLE));
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void LayoutDialog::fitToContents() {
+    controls_->measure();
+    const SIZE least = minimumWindowSize();
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    SetWindowPos(hwnd, nullptr, 0, 0, std::max(least.cx, rect.right - rect.left),
+                 std::max(least.cy, rect.bottom - rect.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    controls_->arrange();
+}
+
+INT_PTR LayoutDialog::initialize() {
+    setTitle(title_);
+    controls_->create(hwnd);
+    fitToContents();
+    const HWND focusBefore = GetFocus();
+    onInit();
+    refresh();
+    if (!hwnd)
+        return FALSE;
+    fitToContents();
+    place();
+    ready_ = true;
+
+    const bool focusChosen = GetFocus() != focusBefore && IsChild(hwnd, GetFocus());
+    if (const HWND first = controls_->initialFocus(); first && !focusChosen && modal_)
+        SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    // A modeless dialog takes the focus only once it is activated.
+    return FALSE;
+}
+
+INT_PTR LayoutDialog::answer(UINT message, LRESULT result) {
+    if (isAnsweredDirectly(message))
+        return result;
+    SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+INT_PTR LayoutDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG)
+        return initialize();
+    if (!controls_->isCreated())
+        return FALSE;
+    if (const auto result = onMessage(message, wParam, lParam))
+        return answer(message, *result);
+    if (message == WM_NOTIFY) {
+        const auto result = notify(*reinterpret_cast<NMHDR*>(lParam));
+        return result ? answer(message, *result) : FALSE;
+    }
+    return handle(message, wParam, lParam);
+}
+
+bool LayoutDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return true;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam)); controls_->kindOf(id) == Kind::Slider)
+                changed(id);
+            return false;
+        case WM_HELP:
+            onHelp(controls_->idOf(static_cast<HWND>(reinterpret_cast<HELPINFO*>(lParam)->hItemHandle)));
+            return true;
+        case WM_DRAWITEM: onDrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); return true;
+        case WM_TIMER: onTimer(wParam); return true;
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) {
+                controls_->arrange();
+                if (ready_)
+                    onResized();
+            }
+            return true;
+        case WM_GETMINMAXINFO: {
+            const SIZE least = minimumWindowSize();
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
+            return true;
+        }
+        case WM_DESTROY:
+            ready_ = false;
+            onDestroy();
+            return false;
+        default: return false;
+    }
+}
+
+void LayoutDialog::command(int id, int code, HWND control) {
+    if (!isListening() || onCommand(id, code))
+        return;
+    const Kind kind = controls_->kindOf(id);
+    if (control && isChangeCode(kind, code)) {
+        // The edit field of a combo box gets the new entry only after the notification.
+        if (kind == Kind::Combo && code == CBN_SELCHANGE && cbCurSel(id) >= 0)
+            setCbCurSel(id, cbCurSel(id));
+        changed(id);
+    } else if (control && kind == Kind::ListBox && code == LBN_DBLCLK) {
+        onDoubleClick(id);
+    } else if (!control || code == BN_CLICKED) {
+        clicked(id);
+    }
+}
+
+void LayoutDialog::clicked(int id) {
+    if (id == IDOK || id == IDCANCEL) {
+        const bool disabled = item(id) && isItemDisabled(id);
+        if (!disabled && (id == IDOK ? onOk() : onCancel()))
+            end(id);
+        return;
+    }
+    if (isChecked(id))
+        controls_->clearOtherRadios(id);
+    controls_->runActions(id);
+    onClick(id);
+    refresh();
+}
+
+void LayoutDialog::changed(int id) {
+    if (!isListening())
+        return;
+    controls_->runActions(id);
+    onChange(id);
+    refresh();
+}
+
+std::optional<LRESULT> LayoutDialog::notify(NMHDR& header) {
+    const int id = static_cast<int>(header.idFrom);
+    if (header.code == TCN_SELCHANGE)
+        selectPage(id, TabCtrl_GetCurSel(header.hwndFrom));
+    if (const auto result = onNotify(header))
+        return result;
+    if (UxViewControl* wrapper = UxViewControl::from(header.hwndFrom))
+        if (const auto result = wrapper->onNotify(header))
+            return result;
+
+    if (isChangeNotification(header))
+        changed(id);
+    else if (header.code == NM_DBLCLK && isListening())
+        onDoubleClick(id);
+    return std::nullopt;
+}

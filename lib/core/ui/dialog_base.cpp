@@ -1,0 +1,332 @@
+#include "lib/core/ui/dialog_base.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "lib/core/system/geometry.h"
+#include "lib/core/ui/callback_guard.h"
+
+namespace {
+
+constexpr char kObjectProperty[] = "FCDialogBase";
+constexpr int kPlacementGrid = 8;
+
+thread_local FCDialogBase* beingCreated = nullptr;
+
+LRESULT sendText(HWND control, UINT message, WPARAM wParam, TextView text) {
+    return SendMessageA(control, message, wParam, reinterpret_cast<LPARAM>(std::string(text).c_str()));
+}
+
+bool readEntry(FCString& out, HWND control, UINT lengthMessage, UINT textMessage, int index) {
+    const LRESULT length = control && index >= 0 ? SendMessageA(control, lengthMessage, index, 0) : -1;
+    if (length < 0)
+        return false;
+    // Some controls answer in characters where bytes are asked for.
+    std::string buffer(2 * length + 1, '\0');
+    SendMessageA(control, textMessage, index, reinterpret_cast<LPARAM>(buffer.data()));
+    out = buffer.c_str();
+    return true;
+}
+
+FCRect screenRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window ? window : GetDesktopWindow(), &rect);
+    return FCRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void moveDialog(HWND dialog, FCRect rect, bool clip) {
+    const RECT edges{rect.left, rect.top, rect.right, rect.bottom};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (clip && GetMonitorInfoA(MonitorFromRect(&edges, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        rect.moveInside(FCRect(monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right, monitor.rcWork.bottom));
+    MoveWindow(dialog, rect.left, rect.top, rect.width(), rect.height(), IsWindowVisible(dialog));
+}
+
+}  // namespace
+
+LRESULT FCDialogBase::sendItem(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return SendDlgItemMessageA(hwnd, id, message, wParam, lParam);
+}
+
+void FCDialogBase::focusItem(int id) {
+    if (const HWND control = item(id))
+        SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
+bool FCDialogBase::hasText(int id) const {
+    return !text(id).empty();
+}
+
+bool FCDialogBase::hasTexts(const ItemIds& ids) const {
+    return std::ranges::all_of(ids, [this](int id) { return id < 0 || hasText(id); });
+}
+
+FCString FCDialogBase::text(int id) const {
+    const HWND control = item(id);
+    std::string buffer(2 * std::max(GetWindowTextLengthA(control), 0) + 2, '\0');
+    GetWindowTextA(control, buffer.data(), static_cast<int>(buffer.size()));
+    return buffer.c_str();
+}
+
+void FCDialogBase::setText(int id, TextView value) {
+    SetDlgItemTextA(hwnd, id, std::string(value).c_str());
+}
+
+void FCDialogBase::setInt(int id, int value, bool isSigned) {
+    SetDlgItemInt(hwnd, id, value, isSigned);
+}
+
+void FCDialogBase::setDouble(int id, double value) {
+    setText(id, FCString().createDouble(value));
+}
+
+FCString FCDialogBase::multilineText(int id) const {
+    FCString value = text(id);
+    value.replace("\r\n", "\n");
+    return value;
+}
+
+void FCDialogBase::setMultilineText(int id, TextView value) {
+    FCString shown(value);
+    shown.replace("\r\n", "\n");
+    shown.replace("\n", "\r\n");
+    setText(id, shown);
+}
+
+void FCDialogBase::setTitle(TextView title) {
+    SetWindowTextA(hwnd, std::string(title).c_str());
+}
+
+void FCDialogBase::enableItem(int id, bool enabled) {
+    const HWND control = id < 0 ? nullptr : item(id);
+    if (!control || isItemEnabled(id) == enabled)
+        return;
+    // The keyboard would be dead with the focus on a disabled control.
+    if (!enabled && GetFocus() == control)
+        SendMessageA(hwnd, WM_NEXTDLGCTL, 0, FALSE);
+    EnableWindow(control, enabled);
+}
+
+void FCDialogBase::enableItems(const ItemIds& ids, bool enabled) {
+    for (const int id : ids)
+        enableItem(id, enabled);
+}
+
+void FCDialogBase::showItem(int id, bool shown) {
+    if (id >= 0)
+        ShowWindow(item(id), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void FCDialogBase::showItems(const ItemIds& ids, bool shown) {
+    for (const int id : ids)
+        showItem(id, shown);
+}
+
+void FCDialogBase::check(int id, bool checked) {
+    if (id >= 0)
+        sendItem(id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void FCDialogBase::uncheckItems(const ItemIds& ids) {
+    for (const int id : ids)
+        uncheck(id);
+}
+
+void FCDialogBase::checkRadio(int id, const ItemIds& group) {
+    for (const int other : group)
+        if (other != id)
+            uncheck(other);
+    check(id);
+}
+
+int FCDialogBase::checkedIndex(const ItemIds& ids) const {
+    const auto found = std::ranges::find_if(ids, [this](int id) { return id >= 0 && isChecked(id); });
+    return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+}
+
+void FCDialogBase::checkIndex(int index, const ItemIds& ids) {
+    checkRadio(index >= 0 && index < std::ssize(ids) ? ids[index] : -1, ids);
+}
+
+int FCDialogBase::addCbString(int id, TextView entry) {
+    return static_cast<int>(sendText(item(id), CB_ADDSTRING, 0, entry));
+}
+
+void FCDialogBase::fillCb(int id, const std::vector<FCString>& entries) {
+    resetCb(id);
+    for (const FCString& entry : entries)
+        addCbString(id, entry);
+}
+
+int FCDialogBase::findCbString(int id, TextView entry, int start) const {
+    return item(id) ? static_cast<int>(sendText(item(id), CB_FINDSTRINGEXACT, start, entry)) : CB_ERR;
+}
+
+int FCDialogBase::selectCbString(int id, TextView entry) {
+    const int index = findCbString(id, entry, 0);
+    return index < 0 ? CB_ERR : setCbCurSel(id, index);
+}
+
+int FCDialogBase::selectCbInt(int id, int value) {
+    for (int index = 0, count = cbCount(id); index < count; ++index)
+        if (intCb(id, index) == value)
+            return setCbCurSel(id, index);
+    return CB_ERR;
+}
+
+bool FCDialogBase::textCb(FCString& out, int id, int index, TextView fallback) const {
+    if (readEntry(out, item(id), CB_GETLBTEXTLEN, CB_GETLBTEXT, index))
+        return true;
+    out = FCString(fallback);
+    return false;
+}
+
+bool FCDialogBase::textCbSel(FCString& out, int id, TextView fallback) const {
+    return textCb(out, id, cbCurSel(id), fallback);
+}
+
+FCString FCDialogBase::comboItemText(int id, int index) const {
+    FCString entry;
+    textCb(entry, id, index);
+    return entry;
+}
+
+int FCDialogBase::intCb(int id, int index, int fallback) const {
+    FCString entry;
+    return textCb(entry, id, index) ? entry.toInt() : fallback;
+}
+
+int FCDialogBase::addLbString(int id, TextView entry) {
+    return static_cast<int>(sendText(item(id), LB_ADDSTRING, 0, entry));
+}
+
+void FCDialogBase::fillLb(int id, const std::vector<FCString>& entries) {
+    resetLb(id);
+    for (const FCString& entry : entries)
+        addLbString(id, entry);
+}
+
+FCString FCDialogBase::lbText(int id, int index) const {
+    FCString entry;
+    readEntry(entry, item(id), LB_GETTEXTLEN, LB_GETTEXT, index);
+    return entry;
+}
+
+std::vector<int> FCDialogBase::lbSelection(int id) const {
+    std::vector<int> selected;
+    for (int index = 0, count = lbCount(id); index < count; ++index)
+        if (sendItem(id, LB_GETSEL, index) > 0)
+            selected.push_back(index);
+    return selected;
+}
+
+int FCDialogBase::sliderPos(int id) const {
+    return static_cast<int>(sendItem(id, TBM_GETPOS));
+}
+
+void FCDialogBase::setSliderPos(int id, int position) {
+    sendItem(id, TBM_SETPOS, TRUE, position);
+}
+
+void FCDialogBase::addPos(int id, int flags) {
+    RECT client{};
+    RECT rect{};
+    GetClientRect(hwnd, &client);
+    GetWindowRect(item(id), &rect);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rect), 2);
+    anchors_.push_back({id, flags, rect, rect.right - client.right, rect.bottom - client.bottom});
+}
+
+void FCDialogBase::relayout() {
+    if (anchors_.empty())
+        return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    for (const POS_& anchor : anchors_) {
+        RECT rect = anchor.rect;
+        if (anchor.flags & AnchorRight) {
+            rect.right = client.right + anchor.rightGap;
+            rect.left += anchor.flags & StretchWidth ? 0 : rect.right - anchor.rect.right;
+        }
+        if (anchor.flags & AnchorBottom) {
+            rect.bottom = client.bottom + anchor.bottomGap;
+            rect.top += anchor.flags & StretchHeight ? 0 : rect.bottom - anchor.rect.bottom;
+        }
+        MoveWindow(item(anchor.id), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    }
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void FCDialogBase::moveTo(int x, int y, int width, int height, bool clip) {
+    const FCRect parent = screenRect(GetParent(hwnd));
+    const FCRect current = screenRect(hwnd);
+    FCRect rect(0, 0, width > 0 ? width : current.width(), height > 0 ? height : current.height());
+    rect.moveTo(parent.left + x, parent.top + y);
+    moveDialog(hwnd, rect, clip);
+}
+
+void FCDialogBase::center(int x, int y, bool clip) {
+    const FCRect parent = screenRect(GetParent(hwnd));
+    FCRect rect = screenRect(hwnd);
+    const int left = parent.left + (x == kCentered ? (parent.width() - rect.width()) / 2 : x);
+    const int top = parent.top + (y == kCentered ? (parent.height() - rect.height()) / 2 : y);
+    rect.moveTo((left + kPlacementGrid / 2) & ~(kPlacementGrid - 1), top);
+    moveDialog(hwnd, rect, clip);
+}
+
+bool FCDialogBase::moveToCursor(bool clip) {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    FCRect rect = screenRect(hwnd);
+    rect.moveTo(pointer.x, pointer.y);
+    if (clip)
+        rect.moveInside(screenRect(owner));
+    return MoveWindow(hwnd, rect.left, rect.top, rect.width(), rect.height(), IsWindowVisible(hwnd));
+}
+
+FCDialogBase::Creation::Creation(FCDialogBase& dialog) {
+    beingCreated = &dialog;
+}
+
+FCDialogBase::Creation::~Creation() {
+    beingCreated = nullptr;
+}
+
+FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(dialog, &process);
+    return process == GetCurrentProcessId() ? static_cast<FCDialogBase*>(GetPropA(dialog, kObjectProperty)) : nullptr;
+}
+
+void FCDialogBase::detachWindow() {
+    if (objectOf(hwnd) == this)
+        RemovePropA(hwnd, kObjectProperty);
+    hwnd = nullptr;
+}
+
+INT_PTR CALLBACK FCDialogBase::sharedProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<FCDialogBase*>(GetPropA(dialog, kObjectProperty));
+    if (!self && beingCreated) {
+        self = std::exchange(beingCreated, nullptr);
+        self->hwnd = dialog;
+        SetPropA(dialog, kObjectProperty, self);
+    }
+    if (!self)
+        return FALSE;
+
+    try {
+        const INT_PTR result = self->dispatch(message, wParam, lParam);
+        if (message == WM_NCDESTROY && objectOf(dialog))
+            self->detachWindow();
+        return result;
+    } catch (...) {
+        showCurrentException(dialog);
+        // A half-filled dialog must not be confirmed: it would write its blanks back.
+        if (message == WM_INITDIALOG)
+            self->abandon();
+        return message == WM_COMMAND;
+    }
+}

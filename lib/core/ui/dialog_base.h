@@ -1,0 +1,143 @@
+// What all dialogs share, whether laid out in code or made from a template: item access and placement.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <ranges>
+#include <vector>
+
+#include "lib/core/text/string.h"
+
+/// Control ids, given in braces or as any array. Negative ids are passed over.
+struct ItemIds : std::vector<int> {
+    ItemIds(std::initializer_list<int> ids) : vector(ids) {}
+    template <std::ranges::range Ids>
+    ItemIds(const Ids& ids) : vector(std::ranges::begin(ids), std::ranges::end(ids)) {}
+};
+
+class FCDialogBase {
+public:
+    enum Anchor { AnchorRight = 1, StretchWidth = 2, AnchorBottom = 4, StretchHeight = 8 };
+    static constexpr int kCentered = -1;
+
+    /// Given a window, this reaches the items of a dialog that somebody else runs.
+    explicit FCDialogBase(HWND dialog = nullptr) : hwnd(dialog) {}
+    FCDialogBase(const FCDialogBase&) = delete;
+    FCDialogBase& operator=(const FCDialogBase&) = delete;
+    virtual ~FCDialogBase() = default;
+
+    HWND item(int id) const { return GetDlgItem(hwnd, id); }
+    LRESULT sendItem(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    /// Also selects the text of an edit.
+    void focusItem(int id);
+
+    bool hasText(int id) const;
+    bool hasTexts(const ItemIds& ids) const;
+    FCString text(int id) const;
+    int textInt(int id) const { return text(id).toInt(); }
+    unsigned textUInt(int id) const { return text(id).toUInt(); }
+    double textDouble(int id) const { return text(id).toDouble(); }
+    void setText(int id, TextView value);
+    void setInt(int id, int value, bool isSigned = true);
+    void setDouble(int id, double value);
+    /// These two convert between the control's CR LF and the LF of stored texts.
+    FCString multilineText(int id) const;
+    void setMultilineText(int id, TextView value);
+    void setTitle(TextView title);
+
+    void enableItem(int id, bool enabled = true);
+    void disableItem(int id) { enableItem(id, false); }
+    void enableItems(const ItemIds& ids, bool enabled = true);
+    void disableItems(const ItemIds& ids) { enableItems(ids, false); }
+    void enableByCheck(int checkId, const ItemIds& ids) { enableItems(ids, isChecked(checkId)); }
+    void disableByCheck(int checkId, const ItemIds& ids) { enableItems(ids, !isChecked(checkId)); }
+    bool isItemEnabled(int id) const { return IsWindowEnabled(item(id)); }
+    bool isItemDisabled(int id) const { return !isItemEnabled(id); }
+    virtual void showItem(int id, bool shown = true);
+    void showItems(const ItemIds& ids, bool shown = true);
+
+    /// In a laid-out dialog, checking a radio button clears the rest of its group.
+    virtual void check(int id, bool checked = true);
+    void uncheck(int id) { check(id, false); }
+    void uncheckItems(const ItemIds& ids);
+    bool isChecked(int id) const { return sendItem(id, BM_GETCHECK) != BST_UNCHECKED; }
+    void checkRadio(int id, const ItemIds& group);
+    /// The position of the first checked button, or -1.
+    int checkedIndex(const ItemIds& ids) const;
+    /// Checks the button at that position and clears the others; out of range, it clears all.
+    void checkIndex(int index, const ItemIds& ids);
+
+    int addCbString(int id, TextView entry);
+    /// Replaces the entries.
+    void fillCb(int id, const std::vector<FCString>& entries);
+    /// Looks for a whole entry, whatever its case, beginning after `start`.
+    int findCbString(int id, TextView entry, int start = -1) const;
+    int cbCount(int id) const { return static_cast<int>(sendItem(id, CB_GETCOUNT)); }
+    int cbCurSel(int id) const { return static_cast<int>(sendItem(id, CB_GETCURSEL)); }
+    int setCbCurSel(int id, int index) { return static_cast<int>(sendItem(id, CB_SETCURSEL, index)); }
+    void resetCb(int id) { sendItem(id, CB_RESETCONTENT); }
+    /// Returns the entry's index, or -1 with the selection unchanged. The first entry is tried last.
+    int selectCbString(int id, TextView entry);
+    /// The same for the first entry that begins with the number, such as "2.実線".
+    int selectCbInt(int id, int value);
+    bool textCb(FCString& out, int id, int index, TextView fallback = {}) const;
+    bool textCbSel(FCString& out, int id, TextView fallback = {}) const;
+    FCString comboItemText(int id, int index) const;
+    FCString selectedComboText(int id) const { return comboItemText(id, cbCurSel(id)); }
+    int intCb(int id, int index, int fallback = 0) const;
+    int intCbSel(int id, int fallback = 0) const { return intCb(id, cbCurSel(id), fallback); }
+
+    int addLbString(int id, TextView entry);
+    void fillLb(int id, const std::vector<FCString>& entries);
+    int lbCount(int id) const { return static_cast<int>(sendItem(id, LB_GETCOUNT)); }
+    int lbCurSel(int id) const { return static_cast<int>(sendItem(id, LB_GETCURSEL)); }
+    int setLbCurSel(int id, int index) { return static_cast<int>(sendItem(id, LB_SETCURSEL, index)); }
+    void resetLb(int id) { sendItem(id, LB_RESETCONTENT); }
+    /// Empty when there is no such entry.
+    FCString lbText(int id, int index) const;
+    std::vector<int> lbSelection(int id) const;
+
+    int sliderPos(int id) const;
+    void setSliderPos(int id, int position);
+
+    /// Makes `relayout` keep the item's present distance to the edges named by the Anchor flags. For templates.
+    void addPos(int id, int flags);
+    void relayout();
+    /// Positions count from the parent's corner, or the desktop's. `clip` keeps the dialog on its monitor.
+    void moveTo(int x, int y, int width = 0, int height = 0, bool clip = true);
+    /// The left edge lands on a multiple of 8.
+    void center(int x = kCentered, int y = kCentered, bool clip = true);
+    /// Here `clip` keeps the dialog inside its owner.
+    bool moveToCursor(bool clip);
+
+    HWND hwnd;
+    HWND owner = nullptr;
+
+protected:
+    /// While it lives, the next dialog that this thread creates with `sharedProc` belongs to the object.
+    class Creation {
+    public:
+        explicit Creation(FCDialogBase& dialog);
+        ~Creation();
+    };
+
+    /// Finds the object, calls `dispatch` and shows what that throws. A dialog that throws while opening is cancelled.
+    static INT_PTR CALLBACK sharedProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    static FCDialogBase* objectOf(HWND dialog);
+    virtual INT_PTR dispatch(UINT, WPARAM, LPARAM) { return FALSE; }
+    virtual void abandon() { EndDialog(hwnd, IDCANCEL); }
+    /// No more messages reach the object.
+    void detachWindow();
+
+private:
+    struct POS_ {
+        int id;
+        int flags;
+        RECT rect;
+        int rightGap;
+        int bottomGap;
+    };
+
+    std::vector<POS_> anchors_;
+};

@@ -1,0 +1,177 @@
+#include "lib/core/files/file.h"
+
+#include <gmock/gmock.h>
+
+#include "lib/core/files/file_mapping.h"
+#include "lib/core/files/ini_file.h"
+#include "lib/core/files/safe_file.h"
+#include "lib/core/system/shortcut.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    std::string about(const char* name, const char* cause) const { return folder.path(name) + std::string(cause); }
+
+    TempFolder folder;
+    ScriptedBoxes boxes;
+};
+
+void makeShortcut(const char* path, const char* target) {
+    const ComScope com;
+    ComPtr<IShellLinkA> link;
+    ComPtr<IPersistFile> file;
+    CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(link.put()));
+    link->SetPath(target);
+    link->QueryInterface(IID_PPV_ARGS(file.put()));
+    wchar_t widePath[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH);
+    file->Save(widePath, TRUE);
+}
+
+TEST_F(Files, AFailedOpenNamesItsCauseAndThrowsOnCancel) {
+    const FCFile holder(folder.write("busy", ""), OPEN_EXISTING, GENERIC_READ, 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"none.lnk", "が\n見付かりません"},
+        {"no\\file", "で\n指定されたパスが見付かりません"},
+        {"busy", "は\n他のアプリケーションによって開かれています"},
+        {"a|b", "\n未知のエラーです code:123"},
+    };
+    for (const auto& [name, cause] : cases) {
+        EXPECT_THROW(FCFile().openRead(folder.path(name)), CannotOpenException);
+        EXPECT_EQ(boxes.lastText(), about(name, cause));
+    }
+    EXPECT_EQ(boxes.shown[0].style, 0x12005u);
+}
+
+TEST_F(Files, AnOpenCanBeQuietOrRetried) {
+    FCFile file;
+    EXPECT_EQ(file.open(folder.path("a"), OPEN_EXISTING, GENERIC_READ, 0, 0, true), 2u);
+    EXPECT_FALSE(tryReadWholeFile(folder.path("a")));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    boxes.answers = {IDRETRY};
+    boxes.whileShown = [&] { folder.write("a", "late"); };
+    EXPECT_EQ(asText(readWholeFile(folder.path("a"))), "late");
+}
+
+TEST_F(Files, FailedTransfersThrowTheirOwnExceptions) {
+    FCFile file;
+    file.openRead(folder.write("a", "x"));
+    EXPECT_THROW(file.write("y", 1), CannotWriteException);
+    file.open(folder.path("a"), OPEN_EXISTING, GENERIC_WRITE, 0);
+    EXPECT_THROW(file.readBytes(), CannotReadException);
+    EXPECT_THAT(boxes.texts(), ElementsAre(about("a", "は\n読み込み専用で開かれています"),
+                                           about("a", "への\nアクセスは拒否されました。")));
+}
+
+TEST_F(Files, ShortcutsAreReadAndSavedThrough) {
+    makeShortcut(folder.path("link.LNK"), folder.write("target.txt", "old"));
+    writeWholeFile(folder.path("link.LNK"), "new");
+    EXPECT_EQ(folder.read("target.txt"), "new");
+    FCFile file;
+    file.openRead(folder.path("link.LNK"));
+    EXPECT_EQ(file.name(), folder.path("target.txt"));
+}
+
+TEST_F(Files, CopyToStopsAtTheCountOrTheEnd) {
+    FCFile source, copy;
+    source.openRead(folder.write("a", "0123456789"));
+    copy.openReadWrite(folder.path("b"));
+    source.seek(FILE_BEGIN, 1);
+    EXPECT_EQ(source.copyTo(copy, 0, 4), 0u);
+    EXPECT_EQ(source.copyTo(copy, 5, 4), 5u);
+    EXPECT_EQ(source.copyTo(copy, 99, 3), 4u);
+    EXPECT_EQ(folder.read("b"), "123456789");
+}
+
+TEST_F(Files, TimesAreCompared) {
+    for (const auto& [name, day] : {std::pair{"old", 1}, {"same", 1}, {"new", 2}}) {
+        folder.write(name, "");
+        folder.setWriteDay(name, day);
+    }
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"no", "no", 0},   {"no", "old", 1},   {"old", "no", -1},
+        {"old", "new", 2}, {"new", "old", -2}, {"old", "same", -2},
+    };
+    for (const auto& [first, second, age] : cases)
+        EXPECT_EQ(compareFileTimes(folder.path(first), folder.path(second)), FileAge{age}) << first << " " << second;
+
+    FILETIME time{};
+    EXPECT_TRUE(getNewerFileTime(folder.path("old"), {}, time));
+    EXPECT_FALSE(isFileNewerThan(folder.path("same"), time));
+    EXPECT_TRUE(isFileNewerThan(folder.path("new"), time));
+}
+
+TEST_F(Files, ASafeSaveChangesNothingUntilItIsCommitted) {
+    const char* path = folder.write("台本表", "months of writing");
+    SafeFile(path).write("half", 4);
+    EXPECT_EQ(folder.read("台本表"), "months of writing");
+
+    writeWholeFile(path, "short");
+    EXPECT_EQ(folder.read("台本表"), "short");
+    EXPECT_THAT(folder.list(), ElementsAre("台本表"));
+}
+
+TEST_F(Files, ASafeSaveRespectsFilesThatAreReadOnlyOrInUse) {
+    const char* path = folder.write("a", "old");
+    SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+    EXPECT_THROW(writeWholeFile(path, "new"), CannotOpenException);
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+
+    FCFile reader;
+    reader.openRead(path);
+    EXPECT_THROW(writeWholeFile(path, "new"), CannotOpenException);
+    EXPECT_THAT(boxes.texts(), ElementsAre(about("a", "\nアクセスが拒否されました"),
+                                           about("a", "は\n他のアプリケーションによって開かれています")));
+    EXPECT_EQ(folder.read("a"), "old");
+    EXPECT_THAT(folder.list(), ElementsAre("a"));
+
+    boxes.answers = {IDRETRY};
+    boxes.whileShown = [&] { reader.close(); };
+    writeWholeFile(path, "new");
+    EXPECT_EQ(folder.read("a"), "new");
+}
+
+TEST_F(Files, AMappingMovesItsViewOnDemand) {
+    std::string contents(1 << 20, '.');
+    contents.replace(70000, 4, "here");
+    FCFileMapping mapping;
+    EXPECT_FALSE(mapping.openRead(folder.path("missing")));
+    EXPECT_TRUE(mapping.view(0, 1).empty());
+
+    ASSERT_TRUE(mapping.openRead(folder.write("big", contents)));
+    mapping.setMapUnit(4096);
+    EXPECT_EQ(asText(mapping.view(70000, 4)), "here");
+    EXPECT_EQ(asText(mapping.view(69999, 2)), ".h");
+    EXPECT_EQ(mapping.viewOffset(), 65536u);
+    EXPECT_EQ(mapping.viewSize(), 8192u);
+    EXPECT_EQ(mapping.view(contents.size() - 3, MAXDWORD).size(), 3u);
+    EXPECT_TRUE(mapping.view(contents.size(), 1).empty());
+    EXPECT_EQ(mapping.mapAll().size(), contents.size());
+}
+
+TEST_F(Files, IniFilesAreWrittenAndRead) {
+    FCIniFile ini;
+    EXPECT_FALSE(ini.writeInt("early", 1, "setting"));
+    EXPECT_FALSE(ini.open(folder.path("a.ini")));
+    ini.setSection("setting");
+    ini.writeInt("FIT", -5);
+    ini.writeString("TITLE", "予定表");
+    ini.writeString("mask", "0x1F", "option");
+    ini.writeString("blank", "", "option");
+    EXPECT_EQ(folder.read("a.ini").find("[setting]\r\nFIT=-5\r\nTITLE=予定表\r\n"), 0u);
+
+    EXPECT_EQ(ini.getString("TITLE"), "予定表");
+    EXPECT_EQ(ini.getInt("mask", 7, "option"), 31);
+    EXPECT_EQ(ini.getInt("blank", 7, "option"), 0);
+    EXPECT_EQ(ini.getInt("mask", 7), 7);
+    EXPECT_TRUE(ini.open(folder.path("b.ini"), true));
+}
+
+}  // namespace

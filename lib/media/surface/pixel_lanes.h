@@ -77,27 +77,36 @@ inline Quad whereWeighted(Words weight, Quad changed, Quad old) {
     return Quad(weight) == 0 ? old : changed;
 }
 
+/// The bits of the fourth byte of each pixel whose weight is not 0.
+inline Quad weightedFourth(Words weight) {
+    return Quad(_mm_cmpgt_epi16(__m128i(weight), _mm_setzero_si128())) & ~kPixelColorBits;
+}
+
 // The ways to mix a colour into the destination. All of them leave a pixel of weight 0 as it is.
 
 /// (colour * w + old * (256 - w)) >> 8 in all four bytes.
 struct Blend {
     static Quad mix(Quad old, Quad color, Words weight) {
-        return highBytesOf(old, color, [weight](Words d, Words c) { return (c - d) * weight + (d << 8); });
+        if (__builtin_constant_p(weight[0]) && weight[0] == kFullWeight)
+            return color;  // decided at compile time, for the opaque runs
+        // The same as old + ((colour - old) * w >> 8), and the sum is exact modulo 256.
+        const Quad change = highBytesOf(old, color, [weight](Words d, Words c) { return (c - d) * weight; });
+        return Quad(_mm_add_epi8(__m128i(old), __m128i(change)));
     }
 };
 
 /// Blend, with the fourth byte taken from the colour.
 struct BlendTakingFourth {
     static Quad mix(Quad old, Quad color, Words weight) {
-        const Quad blended = Blend::mix(old, color, weight) & kPixelColorBits;
-        return whereWeighted(weight, blended | (color & ~kPixelColorBits), old);
+        const Quad blended = Blend::mix(old, color, weight);
+        return blended ^ ((blended ^ color) & weightedFourth(weight));
     }
 };
 
 /// Blend, with the fourth byte cleared.
 struct BlendClearingFourth {
     static Quad mix(Quad old, Quad color, Words weight) {
-        return Blend::mix(old, color, weight) & (kPixelColorBits | Quad(weight == 0));
+        return Blend::mix(old, color, weight) & ~weightedFourth(weight);
     }
 };
 
@@ -150,26 +159,22 @@ struct PaletteColors {
     }
 };
 
-inline bool allEqual(Words words, std::uint16_t value) {
-    return _mm_movemask_epi8(__m128i(words == value)) == 0xFFFF;
-}
-
 /// Mixes eight pixels. Pictures are mostly clear or opaque, and those runs skip the arithmetic.
 template <class Mix, class Colors, class T>
 [[gnu::always_inline]] inline void mixEight(Pixel* out, const Colors& colors, const T* in, Words weights) {
-    if (allEqual(weights, 0))
-        return;
-    Pixel* const outRight = out + kQuadPixels;
-    const Quad left = colors.load(in);
-    const Quad right = colors.load(in + kQuadPixels);
-    if (allEqual(weights, kFullWeight)) {
-        storeQuad(out, Mix::mix(loadQuad(out), left, all(kFullWeight)));
-        storeQuad(outRight, Mix::mix(loadQuad(outRight), right, all(kFullWeight)));
-        return;
-    }
+    const auto mixBoth = [&](Words leftWeights, Words rightWeights) {
+        storeQuad(out, Mix::mix(loadQuad(out), colors.load(in), leftWeights));
+        Pixel* const right = out + kQuadPixels;
+        storeQuad(right, Mix::mix(loadQuad(right), colors.load(in + kQuadPixels), rightWeights));
+    };
     const __m128i packed = __m128i(weights);
-    storeQuad(out, Mix::mix(loadQuad(out), left, Words(_mm_unpacklo_epi16(packed, packed))));
-    storeQuad(outRight, Mix::mix(loadQuad(outRight), right, Words(_mm_unpackhi_epi16(packed, packed))));
+    const int zeroBytes = _mm_movemask_epi8(_mm_cmpeq_epi8(packed, _mm_setzero_si128()));
+    constexpr int kAllClear = 0xFFFF;
+    constexpr int kAllFull = 0x5555;  // of 256, only the low byte is 0
+    if (zeroBytes == kAllFull)
+        mixBoth(all(kFullWeight), all(kFullWeight));
+    else if (zeroBytes != kAllClear)
+        mixBoth(Words(_mm_unpacklo_epi16(packed, packed)), Words(_mm_unpackhi_epi16(packed, packed)));
 }
 
 /// The last pixels of a row, padded to eight so that nothing behind the row is touched.

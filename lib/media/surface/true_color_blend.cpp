@@ -13,10 +13,11 @@ void levelBlendPixels(PixelRows destination, ConstPixelRows source, int level) {
 }
 
 void alphaBlendPixels(PixelRows destination, ConstPixelRows source, ConstByteRows alpha, int opacity) {
-    if (opacity == 0)
-        return;
-    const auto weigh = [opacity](Words a) { return opacityWeight(a * all(opacity + 1) >> 8); };
-    blendRows<BlendClearingFourth>(destination, DirectColors{source}, weigh, alpha);
+    const auto run = [&](auto weigh) { blendRows<BlendClearingFourth>(destination, DirectColors{source}, weigh, alpha); };
+    if (opacity == kOpaqueAlpha)
+        run([](Words a) { return opacityWeight(a); });
+    else if (opacity > 0)
+        run([opacity](Words a) { return opacityWeight(a * all(opacity + 1) >> 8); });
 }
 
 void maskedAlphaBlendPixels(PixelRows destination, ConstPixelRows source, ConstByteRows alpha, ConstByteRows mask,

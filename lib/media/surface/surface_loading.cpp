@@ -50,7 +50,8 @@ template <class Surface, class Value>
 void createStripes(Surface& surface, const ZupHeader& header, Value stripe) {
     constexpr FCSize kFallbackSize{320, 240};
     constexpr int kStripeDistance = 3;
-    FCSize size{header.width > 0 ? header.width : kFallbackSize.cx, header.height > 0 ? header.height : kFallbackSize.cy};
+    FCSize size{header.width > 0 ? header.width : kFallbackSize.cx,
+                header.height > 0 ? header.height : kFallbackSize.cy};
     if (std::uint64_t{sizeof stripe} * size.cx * size.cy > kMaxPictureBytes)
         size = kFallbackSize;
     surface.create(size.cx, size.cy);

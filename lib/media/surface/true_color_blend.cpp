@@ -13,7 +13,9 @@ void levelBlendPixels(PixelRows destination, ConstPixelRows source, int level) {
 }
 
 void alphaBlendPixels(PixelRows destination, ConstPixelRows source, ConstByteRows alpha, int opacity) {
-    const auto run = [&](auto weigh) { blendRows<BlendClearingFourth>(destination, DirectColors{source}, weigh, alpha); };
+    const auto run = [&](auto weigh) {
+        blendRows<BlendClearingFourth>(destination, DirectColors{source}, weigh, alpha);
+    };
     if (opacity == kOpaqueAlpha)
         run([](Words a) { return opacityWeight(a); });
     else if (opacity > 0)

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "lib/media/sound/voice_decoder.h"
+#include "tests/support/locations.h"
+#include "tests/support/services.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/wave_files.h"
+#include "tools/voxcvt/conversion_run.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Names = std::vector<std::string>;
+
+constexpr WaveFileFormat kMono22{22050, 1}, kMono44{44100, 1}, kStereo22{22050, 2}, kStereo44{44100, 2};
+
+std::string header(int blocks, int lastLength) {
+    return bytesOf({0, 0, static_cast<int16_t>(blocks), static_cast<int16_t>(lastLength)});
+}
+
+class Voxcvt : public testing::Test {
+protected:
+    /// Runs the built program in the folder; returns its exit code.
+    int run(const std::string& arguments) {
+        FILE* pipe = _popen(("\"" + productPath("voxcvt.exe") + "\" " + arguments).c_str(), "rt");
+        printed.clear();
+        for (int byte; (byte = std::fgetc(pipe)) != EOF;)
+            printed += static_cast<char>(byte);
+        return _pclose(pipe);
+    }
+
+    /// The encoder alone, for what needs no process of its own.
+    std::string encode(const std::string& input, const VoiceSettings& settings, const char* name = "in.wav") {
+        return FCWaveEncoder_V().encode("out.v", folder.write(name, input), settings) ? folder.read("out.v") : "failed";
+    }
+
+    TempFolder folder;
+    CurrentFolder current{folder.path()};
+    std::string printed;
+};
+
+TEST_F(Voxcvt, WritesEveryModeAndTheDecoderPlaysItToTheLastSample) {
+    // ADPCM: 200 is out of reach of the first steps, 7 and 16, so the codes are 7 and 7 and the predictor is 11 and 41.
+    // Then -30 lies 71 below, beyond 1.75 steps of 34: code 15, to -22. And 0 lies 22 above, a quarter of 73: code 1.
+    const Samples samples{200, 200, -30, 0, 9};
+    const std::string pcm = bytesOf({200, 200, -30, 0});
+    const struct {
+        int mode;
+        std::string written;
+        size_t frames;
+        int lastSample;
+    } cases[] = {
+        {0, header(1, 5) + "\1\x77\xF1", 8, 5},
+        {1, header(1, 2) + "\2" + pcm, 2, 0},
+        {2, header(1, 5) + "\3" + bytesOf(samples), 4, 0},
+        {3, header(1, 5) + "\4" + bytesOf(samples), 10, 9},
+        {5, header(1, 2) + "\6" + pcm, 4, 0},
+        {6, header(1, 5) + "\7\x77\xF1", 4, 5},
+    };
+    folder.write("a.wav", waveFile(samples));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(run("a.wav .\\ 0x80 " + std::to_string(c.mode)), 0);
+        EXPECT_EQ(folder.read("a.v"), c.written);
+        FCWaveDecoder_V decoder;
+        decoder.open("a.v");
+        const Samples played = drain(decoder);
+        ASSERT_EQ(played.size(), 2 * c.frames);
+        EXPECT_EQ(played.back(), c.lastSample);
+    }
+}
+
+TEST_F(Voxcvt, AToneOfSeveralBlocksSurvivesEveryMode) {
+    Samples tone;
+    for (int frame = 0; frame < 21000; ++frame)
+        tone.insert(tone.end(), 2, static_cast<int16_t>(8000 * std::sin(frame / 50.0)));
+    for (const int mode : {0, 1, 2, 3, 5, 6}) {
+        encode(waveFile(tone), {.mode = mode, .resample = true});
+        FCWaveDecoder_V decoder;
+        decoder.open("out.v");
+        const Samples played = drain(decoder);
+        ASSERT_EQ(played.size(), tone.size()) << mode;
+        for (size_t i = 100; i < tone.size(); ++i)
+            ASSERT_LE(std::abs(played[i] - tone[i]), 200) << "mode " << mode << ", sample " << i;
+    }
+}
+
+TEST_F(Voxcvt, QuietBlocksTakeOneByteAndRestartTheAdpcm) {
+    Samples samples(1024, -129);
+    samples.insert(samples.end(), 1024, -128);
+    samples.insert(samples.end(), {200, 200});
+    folder.write("表.wav", waveFile(samples, kMono22));
+    EXPECT_EQ(run("表.wav"), 0);
+    EXPECT_EQ(printed, "表.wav -> 表.v ... converted. ALL: 3, NOSND: 1, NOSNDSAMPLE: 128\n");
+    const std::string written = folder.read("表.v");
+    EXPECT_EQ(written.substr(0, 9), header(3, 2) + "\1");
+    EXPECT_EQ(written.substr(9 + 512), "\0\1\x77"s);
+    EXPECT_EQ(encode(waveFile({}), {}), header(0, 0));
+}
+
+TEST_F(Voxcvt, ResamplesChannelsThenRate) {
+    const struct {
+        WaveFileFormat from;
+        int mode;
+        Samples expected;
+    } cases[] = {
+        {kMono22, 3, {10, -21, 30, 41}},
+        {kMono22, 2, {10, 10, -21, -21, 30, 30, 41, 41}},
+        {kStereo22, 3, {-5, 35}},
+        {kMono22, 5, {10, 10, -5, -21, 4, 30, 35, 41}},
+        {kStereo22, 1, {10, -21, 10, -21, 20, 10, 30, 41}},
+        {kMono44, 3, {-5, 35}},
+        {kStereo44, 2, {20, 10}},
+        {kStereo44, 3, {15}},
+        {kStereo22, 5, {-5, -5, 15, 35}},
+    };
+    for (const auto& c : cases) {
+        const std::string written = encode(waveFile({10, -21, 30, 41}, c.from), {c.mode, 0, true});
+        EXPECT_EQ(samplesOf(written.substr(9)), c.expected) << "case " << &c - cases;
+    }
+    EXPECT_EQ(encode(bytesOf({1, 2}), {5, 0, true}, "bare.PCM"), header(1, 1) + "\6" + bytesOf({1, 2}));
+    EXPECT_EQ(encode(waveFile({1, 2}), {5, 0, false}, "wave.raw"), header(1, 1) + "\6" + bytesOf({1, 2}));
+}
+
+TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
+    const std::string good = waveFile({500, 500});
+    const struct {
+        const char* what;
+        std::string input;
+        VoiceSettings settings;
+    } cases[] = {
+        {"mode 4", good, {.mode = 4}},
+        {"mode -1", good, {.mode = -1}},
+        {"no wave", "text", {}},
+        {"8 bits", waveFile({500}, {.bits = 8}), {}},
+        {"compressed", waveFile({500}, {.formatTag = 17}), {}},
+        {"48 kHz", waveFile({500, 500}, {.rate = 48000}), {.resample = true}},
+        {"11 kHz", waveFile({500, 500}, {.rate = 11025}), {.resample = true}},
+        {"cut header", good.substr(0, 40), {}},
+        {"endless chunk", good.substr(0, 12) + "JUNK\xF8\xFF\xFF\xFF" + good.substr(12), {}},
+    };
+    folder.write("out.v", "old");
+    for (const auto& c : cases) {
+        EXPECT_EQ(encode(c.input, c.settings), "failed") << c.what;
+        EXPECT_EQ(folder.read("out.v"), "old") << c.what;
+    }
+
+    {
+        FCFile tooLong("long.raw", CREATE_NEW, GENERIC_WRITE, 0);
+        tooLong.seek(FILE_BEGIN, 65535 * 2048 + 2);
+        tooLong.truncate();
+    }
+    EXPECT_FALSE(FCWaveEncoder_V().encode("long.v", "long.raw", {}));
+    EXPECT_EQ(folder.list(), (Names{"in.wav", "long.raw", "out.v"}));
+}
+
+TEST_F(Voxcvt, NamesItsOutputs) {
+    for (const char* name : {"src\\1234567.wav", "src\\voice.WAV", "src\\a.wave", "src\\.1.wav", "src\\表\\01234.wav"})
+        folder.write(name, waveFile({500, 500}));
+    const struct {
+        const char* arguments;
+        const char* outFolder;
+        Names expected;
+    } cases[] = {
+        {"src\\*.wav a 128 6 1 5 -1", "a", {"00000.v", "34567.v"}},
+        {"src b\\ 128 0 0 0 12", "b", {"1234567.v", "voice.v"}},
+        {"src c 128 0 0 3 1", "c", {"01234.wav.v", "1234567.wav.v", "voice.WAV.v"}},
+        {"src\\表 d 128 0 0 0 11", "d\\01", {"01234.v"}},
+        {"src \"\" 128 0 0 3 11", "src\\表\\01", {"234.v"}},
+    };
+    folder.makeFolder("a");
+    folder.makeFolder("b");
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.arguments), 0) << c.arguments;
+        EXPECT_EQ(folder.list(c.outFolder), c.expected) << c.arguments;
+    }
+}
+
+TEST_F(Voxcvt, ExitCodeTellsOfFailures) {
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 27);
+    EXPECT_EQ(run("*.wav"), 0);
+
+    folder.write("bad.wav", "text");
+    folder.write("good.wav", waveFile({500, 500}));
+    EXPECT_EQ(run("good.wav . 0 0 0 0 0 0"), 1);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(run("*.wav"), 1);
+    EXPECT_EQ(folder.list(), (Names{"bad.wav", "good.v", "good.wav"}));
+
+    ScriptedBoxes cancelling;
+    EXPECT_FALSE(runConversions({.input = "good.wav", .outFolder = "missing"}));
+    EXPECT_EQ(cancelling.shown.size(), 1u);
+}
+
+}  // namespace

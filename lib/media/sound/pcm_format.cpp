@@ -16,6 +16,11 @@ bool PcmFormat::isPlayable() const {
 size_t PcmFormat::convert(std::span<const uint8_t> source, std::span<int16_t> out) const {
     const size_t step = frameBytes();
     const size_t frames = std::min(source.size(), sourceBytes(out.size())) / step;
+    if (*this == PcmFormat()) {
+        std::copy_n(source.begin(), frames * step, reinterpret_cast<uint8_t*>(out.data()));
+        return frames;
+    }
+
     const size_t rightOffset = channels == 2 ? step / 2 : 0;
     const int repeats = kWaveRate / rate;
     const auto read = [this](const uint8_t* sample) { return bits == 8 ? widen(*sample) : sampleAt(sample); };

@@ -11,6 +11,7 @@ struct PcmFormat {
     int channels = kWaveChannels;
     int bits = 16;
 
+    bool operator==(const PcmFormat&) const = default;
     /// 8 or 16 bits, mono or stereo, at 11025, 22050 or 44100 Hz. The other operations need this to hold.
     bool isPlayable() const;
 

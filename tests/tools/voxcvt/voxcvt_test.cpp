@@ -25,7 +25,8 @@ class Voxcvt : public testing::Test {
 protected:
     /// Runs the built program in the folder; returns its exit code.
     int run(const std::string& arguments) {
-        FILE* pipe = _popen(("\"" + productPath("voxcvt.exe") + "\" " + arguments).c_str(), "rt");
+        // The command interpreter strips the outer pair of quotes.
+        FILE* pipe = _popen(("\"\"" + productPath("voxcvt.exe") + "\" " + arguments + "\"").c_str(), "rt");
         printed.clear();
         for (int byte; (byte = std::fgetc(pipe)) != EOF;)
             printed += static_cast<char>(byte);
@@ -158,7 +159,8 @@ TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
 }
 
 TEST_F(Voxcvt, NamesItsOutputs) {
-    for (const char* name : {"src\\1234567.wav", "src\\voice.WAV", "src\\a.wave", "src\\.1.wav", "src\\表\\01234.wav"})
+    for (const char* name :
+         {"src\\1234567.wav", "src\\voice.WAV", "src\\表\\a.wave", "src\\.1.wav", "src\\表\\01234.wav"})
         folder.write(name, waveFile({500, 500}));
     const struct {
         const char* arguments;

@@ -22,8 +22,9 @@ const struct {
     int channels;
     int tolerance;
 } kFixtures[] = {
-    {"stereo44.wav", Pcm, 1, 2, 0},         {"mono22_8bit.wav", Pcm, 2, 1, 0},      {"stereo11_8bit.wav", Pcm, 4, 2, 0},
-    {"adpcm_mono22.wav", Adpcm, 2, 1, 0},   {"adpcm_stereo44.wav", Adpcm, 1, 2, 0}, {"vorbis_mono.ogg", Vorbis, 1, 1, 2},
+    {"stereo44.wav", Pcm, 1, 2, 0},         {"mono22_8bit.wav", Pcm, 2, 1, 0},
+    {"stereo11_8bit.wav", Pcm, 4, 2, 0},    {"adpcm_mono22.wav", Adpcm, 2, 1, 0},
+    {"adpcm_stereo44.wav", Adpcm, 1, 2, 0}, {"vorbis_mono.ogg", Vorbis, 1, 1, 2},
     {"vorbis_stereo.ogg", Vorbis, 1, 2, 2}, {"layer3.mp3", Mp3, 1, 2, 2},
 };
 

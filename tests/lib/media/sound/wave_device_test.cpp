@@ -53,7 +53,8 @@ TEST(FCWaveDevice, PlaysFadesAndRepeatsThroughTheSystemsDevice) {
     EXPECT_TRUE(isHeard(7000 + 1300, 7000 + 390, 4 * kWaveBlockFrames));
 
     device.release(0);
-    device.load(2, folder.write("bird.wav", waveFile(level(-5000))), {.state = WaveLoadOptions::TimedRepeat, .loopParam = 10});
+    device.load(2, folder.write("bird.wav", waveFile(level(-5000))),
+                {.state = WaveLoadOptions::TimedRepeat, .loopParam = 10});
     device.play(2, false);
     EXPECT_TRUE(isHeard(-5000, -5000, kWaveBlockFrames / 2));
 }

@@ -235,8 +235,9 @@ TEST_F(Mixing, TellsOfFilesThatCannotBePlayed) {
         EXPECT_FALSE(mixer.channel(0)->isStarted());
     }
     EXPECT_EQ(boxes.texts(),
-              (std::vector{"指定されたファイル\n" + missing + " は、\n存在しないか壊れています。無視して処理を継続します。",
-                           "指定されたファイル\n" + text + " は、\n再生できないフォーマットです。無視して処理を継続します。"}));
+              (std::vector{
+                  "指定されたファイル\n" + missing + " は、\n存在しないか壊れています。無視して処理を継続します。",
+                  "指定されたファイル\n" + text + " は、\n再生できないフォーマットです。無視して処理を継続します。"}));
 }
 
 }  // namespace

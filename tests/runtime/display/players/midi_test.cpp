@@ -58,7 +58,9 @@ struct RecordingOutput : MidiOutput {
 
 class Sequencer : public testing::Test {
 protected:
-    void start(const std::string& file, unsigned fadeInMs = 0) { sequencer.start({file.begin(), file.end()}, fadeInMs); }
+    void start(const std::string& file, unsigned fadeInMs = 0) {
+        sequencer.start({file.begin(), file.end()}, fadeInMs);
+    }
 
     /// What is sent until the sequencer stops playing, with a bar after each tick.
     std::string run(int tickLimit = 100) {

@@ -1,6 +1,7 @@
 // The files in a project's config folder, and the one reader of their tables.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -27,6 +28,19 @@ using DefinitionColumns = std::array<FCString, 4>;
 /// A run of separators counts as one. The column numbered `restColumn`, if any, takes the rest of the line.
 DefinitionColumns definitionColumns(TextView line, TextView separators = "\t",
                                     std::optional<std::size_t> restColumn = {});
+
+/// The first row whose `member` equals `key`, or null.
+template <class Row, class Member, class Key>
+const Row* findDefinition(const std::vector<Row>& rows, Member Row::*member, const Key& key) {
+    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return row.*member == key; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+/// Keeps the rows in ascending order of `member`; a row goes after its equals.
+template <class Row>
+void insertDefinition(std::vector<Row>& rows, int Row::*member, const Row& row) {
+    rows.insert(std::ranges::upper_bound(rows, row.*member, {}, member), row);
+}
 
 /// While the project has no folder, nothing is found, asked for or written.
 class DefinitionFolder {

@@ -45,8 +45,8 @@ public:
 
     /// Without a path, the project's file. A damaged file is reported, and gives the macros before the damage.
     void loadMacros(const FCString& path = {});
-    /// Writes nothing unless the list has changed since it was loaded or saved.
-    void saveMacros();
+    /// Leaves a file alone that was not read whole, unless the macros have been edited since.
+    void saveMacros() const;
 
     const std::vector<UxQuilletResData2>& all() const { return macros_; }
     std::optional<FCString> macroText(TextView name) const;
@@ -56,9 +56,14 @@ public:
     bool removeMacro(TextView name);
 
 private:
+    enum class State { Unloaded, Damaged, Complete };
+
+    std::vector<UxQuilletResData2>::iterator findForEdit(TextView name);
+    void saveEdit();
+
     DefinitionFolder folder_;
     std::vector<UxQuilletResData2> macros_;
-    bool unsaved_ = false;
+    State state_ = State::Unloaded;
 };
 
 /// "def.time.txt", in milliseconds.
@@ -99,20 +104,14 @@ public:
     /// In ascending order of number.
     const std::vector<FCIdString>& of(RegisterKind kind);
     std::optional<FCString> getRegisterName(RegisterKind kind, int number);
-    /// Neither of these saves.
+    /// Does not save.
     void setRegisterName(RegisterKind kind, int number, const FCString& text);
-    void removeRegisterName(RegisterKind kind, int number);
 
 private:
-    struct Bank {
-        std::vector<FCIdString> names;
-        bool edited = false;  ///< if so, empty does not mean unloaded
-    };
-
-    Bank& loaded(RegisterKind kind);
+    std::vector<FCIdString>& loaded(RegisterKind kind);
 
     DefinitionFolder folder_;
-    std::array<Bank, 3> banks_;
+    std::array<std::vector<FCIdString>, 3> names_;
 };
 
 /// The key of an emotion mark on a body: the last 2, 2, 1 and 3 hexadecimal digits of the four numbers.

@@ -15,7 +15,9 @@ enum class SettingEditor { None, Text, Folder, File, Number, Choice, CheckBox, V
 
 struct SettingField {
     /// The switch whose bit has two possible places.
-    struct RecordingSwitch {};
+    struct RecordingSwitch {
+        bool operator==(const RecordingSwitch&) const = default;
+    };
     using Member = std::variant<FCString ProjectSettings::*, int ProjectSettings::*, std::uint32_t ProjectSettings::*,
                                 ProjectSettings::Flag, ProjectSettings::RuntimeFlag, RecordingSwitch>;
 
@@ -51,10 +53,17 @@ struct SettingField {
     const char* detail = nullptr;          ///< the filter of a File, the text of a CheckBox
     const char* help = "";
 
+    bool is(const Member& other) const { return member == other; }
+    bool isText() const { return std::holds_alternative<FCString ProjectSettings::*>(member); }
+
     /// A number's value, or a switch as 1 or 0.
     int number(const ProjectSettings& settings) const;
     /// A text's value, or `number` in decimal.
     FCString text(const ProjectSettings& settings) const;
+    /// These two take any value; each leaves a field of the other sort alone.
+    void setNumber(ProjectSettings& settings, int value) const;
+    void setText(ProjectSettings& settings, const FCString& value) const;
+
     /// As the settings tree shows it: the label, " = " and the value.
     FCString itemText(const ProjectSettings& settings, bool edited) const;
     /// The name under which the field's editor opens.

@@ -1,0 +1,214 @@
+#include "editor/model/project/characters.h"
+
+#include <iterator>
+
+#include "editor/model/scene/staging_file.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
+
+namespace {
+
+constexpr DefinitionFile kCharacterFile{"def.characters.txt", "キャラクター名前定義ファイルを選択してください",
+                                        "キャラ名定義ファイル,*.txt,全てのファイル,*.*"};
+
+/// A position code: a signed number in the low half, and in the high half what that number means.
+struct PositionCode {
+    static constexpr int kOffLeft = -1;
+    static constexpr int kOffRight = -2;
+    static constexpr int kRatioAnchor = 3;
+    static constexpr int kFinestRatio = 4;
+
+    int number() const { return static_cast<std::int16_t>(code); }
+    /// Old codes are plain numbers.
+    bool isOld() const { return code >> 16 == 0 || code >> 16 == -1; }
+    bool swaps() const { return (code >> 17 & 1) != 0; }
+    int horizontalAnchor() const { return code >> 18 & 3; }
+    int verticalAnchor() const { return code >> 21 & 3; }
+    /// The screen's width has 4 << this many steps.
+    int ratioScale() const { return code >> 24 & 0xF; }
+
+    int code;
+};
+
+FCString offScreenText(int number) {
+    if (number == PositionCode::kOffLeft)
+        return "左外";
+    return number == PositionCode::kOffRight ? "右外" : "";
+}
+
+FCString horizontalText(const PositionCode& position) {
+    static constexpr const char* kAnchors[] = {"中央", "右端", "左端", "中央"};
+    const char* anchor = kAnchors[position.horizontalAnchor()];
+    if (position.horizontalAnchor() != PositionCode::kRatioAnchor)
+        return FCString::format("%s 相対:%dpix", anchor, position.number());
+    if (position.ratioScale() > PositionCode::kFinestRatio)
+        return FCString::format("%s 比率:%d(不明)", anchor, position.number());
+    const int half = 2 << position.ratioScale();
+    return FCString::format("%s 比率:%d(-%d～%d)", anchor, position.number(), half, half);
+}
+
+CharacterBody readBody(const Fields& fields, int version) {
+    // The face data lie in the definition string, which the focus point of later versions pushes back.
+    const int face = version == 0 ? 18 : 20;
+    return {.bodyId = fields.toInt(1),
+            .blockId = fields.toInt(2),
+            .groupId = fields.toInt(3),
+            .faceCount = fields.toInt(face),
+            .faceX = fields.toInt(face + 1),
+            .faceY = fields.toInt(face + 2),
+            .correctionX = fields.toInt(4),
+            .correctionY = fields.toInt(5)};
+}
+
+bool canHaveBodies(int characterId) {
+    return characterId >= 0 && characterId < kCharacterIdLimit;
+}
+
+}  // namespace
+
+void CharacterTable::loadCharacterDefinitions(const FCString& path) {
+    const auto lines = path.empty() ? folder_.read(kCharacterFile) : readDefinitionLines(path);
+    if (!lines)
+        return;
+    characters_.clear();
+    for (const FCString& line : *lines) {
+        const DefinitionColumns columns = definitionColumns(line);
+        insert({columns[0].toInt(), columns[1], columns[2]});
+    }
+}
+
+void CharacterTable::insert(const UxQuilletCharacterData& character) {
+    insertDefinition(characters_, &UxQuilletCharacterData::id, character);
+}
+
+const std::vector<UxQuilletCharacterData>& CharacterTable::all() {
+    if (characters_.empty())
+        loadCharacterDefinitions();
+    return characters_;
+}
+
+const UxQuilletCharacterData* CharacterTable::findCharacterByName(TextView viewName) {
+    return findDefinition(all(), &UxQuilletCharacterData::viewName, viewName);
+}
+
+const UxQuilletCharacterData* CharacterTable::findCharacterByKey(TextView objectName) {
+    return findDefinition(all(), &UxQuilletCharacterData::objectName, objectName);
+}
+
+const UxQuilletCharacterData* CharacterTable::findCharacterById(int id) {
+    return findDefinition(all(), &UxQuilletCharacterData::id, id);
+}
+
+int CharacterTable::nextFreeCharacterId() {
+    int id = kFirstUserCharacter;
+    for (const UxQuilletCharacterData& character : all()) {
+        if (character.id == id)
+            ++id;
+    }
+    return id;
+}
+
+const char* CharacterTable::registrationRefusal(const UxQuilletCharacterData& character) {
+    if (character.objectName.empty())
+        return "オブジェクト名を入力してください。オブジェクト名には半角英数字と_が利用できます。";
+    if (findCharacterByKey(character.objectName))
+        return "指定されているobject nameは既に利用されています。別の名前に変更してください。";
+    if (findCharacterById(character.id))
+        return "指定されているCharacterIDは既に利用されています。別のIDに変更してください。";
+    return nullptr;
+}
+
+void CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
+    // The whole file is written, so what it holds must be known.
+    if (characters_.empty())
+        loadCharacterDefinitions(folder_.pathOf(kCharacterFile));
+    insert(character);
+    if (!save)
+        return;
+    FCString text;
+    for (const UxQuilletCharacterData& each : characters_)
+        text.append(joinFields("\t", each.id, each.objectName, each.viewName)).append("\n");
+    folder_.write(kCharacterFile, text);
+}
+
+FCString CharacterTable::characterText(int id, TextView format, TextView fallback) {
+    const UxQuilletCharacterData* character = id >= kFirstUserCharacter ? findCharacterById(id) : nullptr;
+    FCString text = character ? format : fallback;
+    text.replace("%ID%", FCString().appendInt(id));
+    if (character)
+        text.replace("%NAME%", character->viewName);
+    return text;
+}
+
+FCString CharacterTable::positionCodeText(int code) {
+    static constexpr const char* kVerticalAnchors[] = {"下揃-", "下外-", "上外-", "上揃-"};
+    if (code == kNotGiven)
+        return "自動";
+    const PositionCode position{code};
+    if (position.isOld()) {
+        const FCString offScreen = offScreenText(code);
+        return FCString("旧:") + (offScreen.empty() ? FCString().appendInt(code) : offScreen);
+    }
+    const FCString vertical = kVerticalAnchors[position.verticalAnchor()];
+    if (!position.swaps())
+        return vertical + horizontalText(position);
+    if (position.number() <= 0 || position.number() >= kCharacterIdLimit)
+        return vertical + offScreenText(position.number());
+    const UxQuilletCharacterData* other = findCharacterById(position.number());
+    return FCString("入替対象:") + (other ? other->viewName : FCString());
+}
+
+FCString CharacterBodies::scenePath() const {
+    return paths_->hasProjectFolder() ? paths_->getScenarioFilePath(ScenarioFile::Staging, "defChara") : FCString();
+}
+
+void CharacterBodies::loadCharacterBodies() {
+    const FCString path = scenePath();
+    FileStamp stamp;
+    if (WIN32_FILE_ATTRIBUTE_DATA file; GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file)) {
+        const FILETIME& written = file.ftLastWriteTime;
+        stamp = {std::uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime, file.nFileSizeLow};
+    }
+    if (stamp == loaded_)
+        return;
+
+    decltype(bodies_) bodies;
+    walkStagingFile(path.c_str(), kWalkChildren, [&](const UxQuilletEditData& line, int) {
+        if (line.type != CMD_DEFCHARACTER)
+            return;
+        const Fields fields(line.text);
+        if (const int characterId = fields.toInt(0); canHaveBodies(characterId))
+            insertDefinition(bodies[characterId], &CharacterBody::bodyId, readBody(fields, line.version()));
+    });
+    bodies_ = std::move(bodies);
+    loaded_ = stamp;
+}
+
+std::span<const CharacterBody> CharacterBodies::bodiesOf(int characterId) {
+    loadCharacterBodies();
+    const auto found = bodies_.find(characterId);
+    return found != bodies_.end() ? found->second : std::span<const CharacterBody>();
+}
+
+const CharacterBody* CharacterBodies::findBody(int characterId, int bodyId) {
+    const std::span<const CharacterBody> bodies = bodiesOf(characterId);
+    const auto found = std::ranges::find(bodies, bodyId, &CharacterBody::bodyId);
+    return found != bodies.end() ? &*found : nullptr;
+}
+
+int CharacterBodies::getCharacterBodyValue(int characterId, int bodyId) {
+    const CharacterBody* body = findBody(characterId, bodyId);
+    return body ? body->faceCount : 0;
+}
+
+std::vector<int> CharacterBodies::collectCreatedCharacters() const {
+    constexpr int kVoiceField = 2;
+    std::vector<int> ids;
+    walkStagingFile(scenePath().c_str(), kWalkChildren, [&](const UxQuilletEditData& line, int) {
+        if (line.type != CMD_CREATECHARACTER)
+            return;
+        if (const Fields fields(line.text); (fields.toInt(kVoiceField) & 1) == 0)
+            ids.push_back(fields.toInt(0));
+    });
+    return ids;
+}

@@ -36,7 +36,9 @@ FCString DefinitionFolder::locate(const DefinitionFile& file) const {
     const FCString path = pathOf(file);
     if (path.empty() || isFile(path.c_str()))
         return path;
-    return file.title ? askForFile(file.title, file.filter, FCPathName(path).getFolder()) : FCString();
+    if (!file.title)
+        return {};
+    return QuestionService::current().chooseFile({file.title, file.filter, FCPathName(path).getFolder().c_str()});
 }
 
 void DefinitionFolder::write(const DefinitionFile& file, std::string_view contents) const {

@@ -1,13 +1,26 @@
-// The editor's notices and questions. They belong to whichever of its windows is active, and texts may hold mark-up.
+// How the editor's model tells and asks the user. Texts may hold colour mark-up.
 #pragma once
 
+#include "lib/core/system/services.h"
 #include "lib/core/text/string.h"
+
+struct FileQuestion {
+    const char* title = "";
+    const char* filter = "";  ///< descriptions and patterns, between commas
+    const char* folder = "";  ///< where the search starts
+};
+
+/// This class itself makes do with plain message boxes; the editor's windows put their own dialogs in its place.
+class QuestionService : public Service<QuestionService> {
+public:
+    virtual void notice(const FCString& text, const FCString& title);
+    virtual bool confirm(const FCString& text, const FCString& title);
+    /// A file that exists; empty when the user names none.
+    virtual FCString chooseFile(const FileQuestion&) { return {}; }
+};
 
 void showNotice(TextView text, TextView title);
 bool askYesNo(TextView text, TextView title);
-
-/// Asks for a file that must exist, starting in `folder`; empty when the user cancels.
-FCString askForFile(const char* title, const char* filter, const FCString& folder);
 
 /// The text in the colour of paths and warnings.
 FCString highlighted(TextView text);

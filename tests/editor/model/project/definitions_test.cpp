@@ -1,0 +1,173 @@
+#include "editor/model/project/definitions.h"
+
+#include "editor/model/project/questions.h"
+#include "editor/model/scene/staging_file.h"
+#include "tests/support/project_fixture.h"
+
+namespace {
+
+class DefinitionsTest : public ProjectFixture {
+protected:
+    void write(const std::string& name, std::string_view text) { folder.write("ide\\config\\" + name, text); }
+    std::string read(const std::string& name) { return folder.read("ide\\config\\" + name); }
+
+    std::string labels(SoundLibrary library) {
+        std::string text;
+        for (const auto& [id, sound] : definitions.sounds.soundDefs(library))
+            text.append(soundLabel(library, sound)).append("|");
+        return text;
+    }
+
+    Definitions& definitions = project.definitions();
+};
+
+TEST_F(DefinitionsTest, AddingACharacterKeepsThoseOfTheFile) {
+    write("def.characters.txt", "; note\r\n5\t\tfive\t表 子\r\n\r\n3\ta\tA\n3\tb\tB");
+    definitions.characters.addCharacter({4, "four", "チ"});
+    EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\n3\tb\tB\n4\tfour\tチ\n5\tfive\t表 子\n");
+    EXPECT_EQ(definitions.characters.nextFreeCharacterId(), 6);
+    EXPECT_EQ(definitions.characters.characterText(5), "5:表 子");
+    EXPECT_EQ(definitions.characters.characterText(2, "%NAME%", "#%ID%"), "#2");
+    EXPECT_TRUE(definitions.characters.registrationRefusal({9, "five", "x"}));
+    EXPECT_TRUE(definitions.characters.registrationRefusal({5, "nine", "x"}));
+    EXPECT_FALSE(definitions.characters.registrationRefusal({9, "Five", "x"}));
+}
+
+TEST_F(DefinitionsTest, AsksForAMissingFileUntilOneIsNamed) {
+    struct : QuestionService {
+        FCString chooseFile(const FileQuestion&) override { return ++asked == 2 ? answer : FCString(); }
+        FCString answer;
+        int asked = 0;
+    } user;
+    const ServiceOverride<QuestionService> override(user);
+    user.answer = folder.write("elsewhere.txt", "9\tFADE\tフェード\n");
+    EXPECT_EQ(definitions.enterModes.findByNumber(9), nullptr);
+    EXPECT_NE(definitions.enterModes.findByText("フェード"), nullptr);
+    EXPECT_NE(definitions.enterModes.findByName("FADE"), nullptr);
+    EXPECT_EQ(user.asked, 2);
+}
+
+TEST_F(DefinitionsTest, PutsPositionCodesIntoWords) {
+    write("def.characters.txt", "7\tseven\t七\n");
+    const std::pair<int, const char*> cases[] = {
+        {-12345, "自動"},
+        {5, "旧:5"},
+        {-1, "旧:左外"},
+        {0x0008000C, "下揃-左端 相対:12pix"},
+        {0x0064FFF6, "上揃-右端 相対:-10pix"},
+        {0x030C0003, "下揃-中央 比率:3(-16～16)"},
+        {0x052C0003, "下外-中央 比率:3(不明)"},
+        {0x00020007, "入替対象:七"},
+        {0x0042FFFE, "上外-右外"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(definitions.characters.positionCodeText(code), text);
+}
+
+TEST_F(DefinitionsTest, BodiesFollowTheDefinitionScene) {
+    const auto body = [](const char* head, int version) {
+        return UxQuilletEditData(CMD_DEFCHARACTER, -1, FCString(head) + ",,,,,,,,,,,,,6,70,80", "", 0, version);
+    };
+    LineList lines = {body("3,20,1,-1,4,5,0,0", 1), body("3,10,2,9,0,0", 0), body("3,30,0,0,0,0", 0),
+                      body("256,1,0,0,0,0", 0),     UxQuilletEditData(CMD_CREATECHARACTER, -1, "3,2,1,a"),
+                      UxQuilletEditData(CMD_CREATECHARACTER, -1, "4,2,0,b")};
+    lines[2].setBits(UxQuilletEditData::kSuppressed, true);
+    const char* scene = folder.path("ide\\data\\pln\\defChara.pln");
+    EXPECT_EQ(definitions.bodies.getCharacterBodyCount(3), 0);
+    saveStagingFile(scene, lines, 0);
+
+    const auto bodies = definitions.bodies.bodiesOf(3);
+    EXPECT_EQ(std::vector(bodies.begin(), bodies.end()),
+              std::vector<CharacterBody>({{10, 2, 9, 6, 70, 80, 0, 0}, {20, 1, -1, 6, 70, 80, 4, 5}}));
+    EXPECT_EQ(definitions.bodies.getCharacterBodyCount(256), 0);
+    const VoicelessCharacters voiceless(definitions.bodies);
+    EXPECT_TRUE(voiceless.isVoicelessCharacter(2) && voiceless.isVoicelessCharacter(4));
+    EXPECT_FALSE(voiceless.isVoicelessCharacter(3));
+
+    saveStagingFile(scene, std::span(lines).first(1), 0);
+    EXPECT_EQ(definitions.bodies.findBody(3, 10), nullptr);
+}
+
+TEST_F(DefinitionsTest, SoundListsHoldOnlyEntries) {
+    write("def.music.txt", "+heading\n@F\tres\\\n0\tzero\n3\t100\t200\t表 題\textra\n");
+    write("def.se.txt", "+heading\n12 door; open\n12 bell\n  *5;1,2 ring;3,4\n");
+    EXPECT_EQ(labels(SoundLibrary::Music), "00.zero|03.表 題|");
+    EXPECT_EQ(*definitions.sounds.find(SoundLibrary::Music, 3), (SoundDefinition{3, "表 題", 100, 200}));
+    EXPECT_EQ(labels(SoundLibrary::Effects), "005.ring|012.door; open|");
+
+    definitions.sounds.setAmbientSound(10, "*010 rain;1");
+    definitions.sounds.setAmbientSound(2, "*002 wind;2");
+    definitions.sounds.setAmbientSound(10, "*010 storm;3");
+    EXPECT_TRUE(read("def.env.txt").ends_with("+環境音\n*010 storm;3\n*002 wind;2\n"));
+    EXPECT_EQ(labels(SoundLibrary::Ambient), "002.wind|010.storm|");
+}
+
+TEST_F(DefinitionsTest, AreasAreGroupedAndNeverDoubled) {
+    write("def.area.txt", "1,1,1,1\n+U\n10, 20\t-5,8\n+Other\n0,0,2,2\n+Latest\n3,3,3,3\n4,4,4,4\n");
+    definitions.areas.loadAreas();
+    definitions.areas.loadAreas();
+    definitions.areas.addArea(AreaGroup::Latest, FCRect(5, 5, 10, 10), 2);
+    definitions.areas.saveAreas();
+    EXPECT_EQ(read("def.area.txt"),
+              ";領域定義\n+Preset Area\n+User Area\n5,20,5,8\n0,0,2,2\n+Latest Area\n4,4,4,4\n5,5,5,5\n");
+}
+
+TEST_F(DefinitionsTest, TheLastDeletedMacroStaysDeleted) {
+    EXPECT_TRUE(definitions.macros.setMacro("表", "one"));
+    EXPECT_FALSE(definitions.macros.setMacro("表", "2"));
+    EXPECT_EQ(read("def.macro.dat"), std::string("\1\0\0\0\3\0\0\0表\0\2\0\0\0" "2\0", 17));
+    definitions.reloadDefinitions();
+    EXPECT_EQ(definitions.macros.macroText("表"), FCString("2"));
+    EXPECT_TRUE(definitions.macros.removeMacro("表"));
+    EXPECT_EQ(read("def.macro.dat"), std::string(4, '\0'));
+}
+
+TEST_F(DefinitionsTest, ADamagedMacroFileIsReportedAndLeftAlone) {
+    const std::string damaged("\xFF\xFF\xFF\x7F\2\0\0\0a\0\2\0\0\0b\0\x50\0\0\0c", 21);
+    write("def.macro.dat", damaged);
+    definitions.reloadDefinitions();
+    definitions.macros.saveMacros();
+    EXPECT_EQ(definitions.macros.all().size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(read("def.macro.dat"), damaged);
+}
+
+TEST_F(DefinitionsTest, TimePresetsAreCreatedSortedAndLimited) {
+    EXPECT_TRUE(definitions.times.addTimePreset(400, true));
+    EXPECT_FALSE(definitions.times.addTimePreset(500, true));
+    EXPECT_EQ(read("def.time.txt"), "0\n300\n400\n500\n800\n1200\n");
+
+    std::string descending;
+    for (int time = 25; time > 0; --time)
+        descending += std::to_string(time) + "\n";
+    write("def.time.txt", descending);
+    definitions.times.loadTimePresets(true);
+    EXPECT_EQ(definitions.times.all().size(), 20u);
+    EXPECT_EQ(definitions.times.all().front(), 6);
+}
+
+TEST_F(DefinitionsTest, SavingRegisterNamesKeepsKindsThatWereNeverLookedAt) {
+    write("def.reg.txt", "20, \tflag, with comma\n");
+    write("def.regStr.txt", "1,名前\n");
+    definitions.registers.setRegisterName(RegisterKind::Ordinary, 3, "");
+    definitions.registers.saveRegisterNames();
+    EXPECT_EQ(read("def.reg.txt"), "3,---- 説明がありません\n20,flag, with comma\n");
+    EXPECT_EQ(read("def.regStr.txt"), "1,名前\n");
+}
+
+TEST_F(DefinitionsTest, KeyedTablesPackTheirNumbers) {
+    write("def.extension.txt", "1, 0x2,\t0b11, text, more\n");
+    EXPECT_EQ(definitions.extensions.getExtensionText(1050627), FCString("text, more"));
+
+    ManpuPositions& marks = definitions.manpuPositions;
+    const std::uint32_t key = composeHexKey(0x1F1, 2, 3, 4);
+    boxes.answers = {IDYES, IDNO};
+    for (const int x : {1, 2, 3})
+        EXPECT_EQ(marks.setManpuPosition(key, {x, -9}), x != 3);
+    marks.saveManpuPositions();
+    EXPECT_EQ(read("def.manpuPos.txt"), std::to_string(0xF1023004u) + ",2,-9\n");
+    definitions.reloadDefinitions();
+    EXPECT_EQ(marks.findManpuPosition(key), FCPoint(2, -9));
+}
+
+}  // namespace

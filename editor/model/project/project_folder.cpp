@@ -84,8 +84,9 @@ ResourceCommands builtInCommands(const FCString& programFolder, const FCString& 
 std::vector<FileUpdate> newerRuntimeFiles(const ProjectPaths& paths) {
     // The last three are the compiler's libraries, which must match the programs.
     static constexpr const char* kRuntimeFiles[] = {
-        "Stagora.exe",     "hostcore.dll",   "sc00.dll",           "libeay32.dll",    "ogg.dll",            "vorbis.dll",
-        "sce\\$ruzed.sce", "tools\\ruzed\\", "libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll"};
+        "Stagora.exe",        "hostcore.dll",    "sc00.dll",       "libeay32.dll",       "ogg.dll",
+        "vorbis.dll",         "sce\\$ruzed.sce", "tools\\ruzed\\", "libgcc_s_dw2-1.dll", "libstdc++-6.dll",
+        "libwinpthread-1.dll"};
     const FCString program = paths.getProjectPath(ProjectFolder::Program);
     const bool scripted = isFile((program + kResourceScript).c_str());
     const FCString source = program + (scripted ? kScriptedRuntimeTemplate : kRuntimeTemplate);
@@ -153,9 +154,10 @@ void createChartTemplate(Project& project) {
 RuntimeUpdate checkRuntimeUpdates(const ProjectPaths& paths, Progress& progress) {
     if (!paths.hasProjectFolder())
         return RuntimeUpdate::NothingNewer;
-    FCString question = FCString("ロードされたプロジェクトが最後に編集された後、Stagora関連のアップデートが行われました。\n") +
-                        highlighted("このプロジェクトへ最新のStagora関連ファイルをコピーしても構いませんか？") +
-                        "\n更新されたファイルは次の通りです。";
+    FCString question =
+        FCString("ロードされたプロジェクトが最後に編集された後、Stagora関連のアップデートが行われました。\n") +
+        highlighted("このプロジェクトへ最新のStagora関連ファイルをコピーしても構いませんか？") +
+        "\n更新されたファイルは次の通りです。";
     ResourceCommands commands;
     for (const FileUpdate& update : newerRuntimeFiles(paths)) {
         question.append("\n").append(update.target);

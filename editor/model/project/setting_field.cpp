@@ -47,7 +47,7 @@ FCString SettingField::text(const ProjectSettings& settings) const {
 
 void SettingField::setText(ProjectSettings& settings, const FCString& value) const {
     if (const auto* text = std::get_if<FCString ProjectSettings::*>(&member))
-        settings.**text = value;
+        settings.** text = value;
 }
 
 FCString SettingField::itemText(const ProjectSettings& settings, bool edited) const {
@@ -67,10 +67,11 @@ const char* SettingField::editorCaption() const {
 
 void SettingField::storeNumber(Project& project, int value) const {
     if (is(&ProjectSettings::localSysRegCount) && value < ProjectSettings::kReservedLocalRegisters) {
-        showNotice(FCString::format("ローカルなシステムレジスタ数に、%dが指定されましたが、Stagoraが0～9を予約しているため、"
-                                    "10以下の値を設定することはできません。10に変更します。",
-                                    value),
-                   {});
+        showNotice(
+            FCString::format("ローカルなシステムレジスタ数に、%dが指定されましたが、Stagoraが0～9を予約しているため、"
+                             "10以下の値を設定することはできません。10に変更します。",
+                             value),
+            {});
         value = ProjectSettings::kReservedLocalRegisters;
     }
     setNumber(project.settings(), value);

@@ -63,8 +63,13 @@ TEST_F(ChartTest, HitsAndSelectsByEdges) {
 
 TEST_F(ChartTest, TakesATitleFromTheMemo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},           {"a", ""},           {"表通り の朝", "表通り"},  {"a x\r\n二行目\r\n三", "二行目"},
-        {"a\n\n三行目", "三行目"}, {"a\n\n\n四", ""}, {" x\nsecond", "second"},
+        {"", ""},
+        {"a", ""},
+        {"表通り の朝", "表通り"},
+        {"a x\r\n二行目\r\n三", "二行目"},
+        {"a\n\n三行目", "三行目"},
+        {"a\n\n\n四", ""},
+        {" x\nsecond", "second"},
     };
     for (const auto& [memo, title] : cases) {
         a.memo = memo;
@@ -87,11 +92,16 @@ TEST_F(ChartTest, CollectsByLinksProgressAndFileAge) {
     c.name = "..\\x";
 
     const std::pair<NodeFilter, const char*> cases[] = {
-        {NodeFilter::All, "Gc'ab..\\x"},        {NodeFilter::NoIncoming, "Ga..\\x"},
-        {NodeFilter::NoOutgoing, "Gb..\\x"},    {NodeFilter::Isolated, "G..\\x"},
-        {NodeFilter::Files, "ab..\\x"},         {progressFilter(UxChartNode::Complete), "b"},
-        {NodeFilter::NoScenarioText, "b..\\x"}, {NodeFilter::NoStagingFile, "..\\x"},
-        {NodeFilter::StagingOutdated, "a"},     {NodeFilter::ScenarioDataOutdated, "b"},
+        {NodeFilter::All, "Gc'ab..\\x"},
+        {NodeFilter::NoIncoming, "Ga..\\x"},
+        {NodeFilter::NoOutgoing, "Gb..\\x"},
+        {NodeFilter::Isolated, "G..\\x"},
+        {NodeFilter::Files, "ab..\\x"},
+        {progressFilter(UxChartNode::Complete), "b"},
+        {NodeFilter::NoScenarioText, "b..\\x"},
+        {NodeFilter::NoStagingFile, "..\\x"},
+        {NodeFilter::StagingOutdated, "a"},
+        {NodeFilter::ScenarioDataOutdated, "b"},
         {progressFilter(16), ""},
     };
     for (const auto& [filter, expected] : cases)

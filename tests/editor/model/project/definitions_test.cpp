@@ -68,8 +68,11 @@ TEST_F(DefinitionsTest, BodiesFollowTheDefinitionScene) {
     const auto body = [](const char* head, int version) {
         return UxQuilletEditData(CMD_DEFCHARACTER, -1, FCString(head) + ",,,,,,,,,,,,,6,70,80", "", 0, version);
     };
-    LineList lines = {body("3,20,1,-1,4,5,0,0", 1), body("3,10,2,9,0,0", 0), body("3,30,0,0,0,0", 0),
-                      body("256,1,0,0,0,0", 0),     UxQuilletEditData(CMD_CREATECHARACTER, -1, "3,2,1,a"),
+    LineList lines = {body("3,20,1,-1,4,5,0,0", 1),
+                      body("3,10,2,9,0,0", 0),
+                      body("3,30,0,0,0,0", 0),
+                      body("256,1,0,0,0,0", 0),
+                      UxQuilletEditData(CMD_CREATECHARACTER, -1, "3,2,1,a"),
                       UxQuilletEditData(CMD_CREATECHARACTER, -1, "4,2,0,b")};
     lines[2].setBits(UxQuilletEditData::kSuppressed, true);
     const char* scene = folder.path("ide\\data\\pln\\defChara.pln");
@@ -115,7 +118,9 @@ TEST_F(DefinitionsTest, AreasAreGroupedAndNeverDoubled) {
 TEST_F(DefinitionsTest, TheLastDeletedMacroStaysDeleted) {
     EXPECT_TRUE(definitions.macros.setMacro("表", "one"));
     EXPECT_FALSE(definitions.macros.setMacro("表", "2"));
-    EXPECT_EQ(read("def.macro.dat"), std::string("\1\0\0\0\3\0\0\0表\0\2\0\0\0" "2\0", 17));
+    EXPECT_EQ(read("def.macro.dat"), std::string("\1\0\0\0\3\0\0\0表\0\2\0\0\0"
+                                                 "2\0",
+                                                 17));
     definitions.reloadDefinitions();
     EXPECT_EQ(definitions.macros.macroText("表"), FCString("2"));
     EXPECT_TRUE(definitions.macros.removeMacro("表"));

@@ -180,7 +180,8 @@ TEST_F(ProjectFile, SaysWhyAFileIsRefused) {
     const struct {
         std::string_view contents;
         const char* message;
-    } cases[] = {{"RIFF", ""}, {{"WKSF\x0D\0\0\0", 8}, "このバージョン"}, {{"WKSF\x0C\0\0\0\xFF\xFF", 10}, "ファイルが壊れて"}};
+    } cases[] = {
+        {"RIFF", ""}, {{"WKSF\x0D\0\0\0", 8}, "このバージョン"}, {{"WKSF\x0C\0\0\0\xFF\xFF", 10}, "ファイルが壊れて"}};
     for (const auto& c : cases) {
         EXPECT_FALSE(readProjectFile(project, folder.write("a.wks", c.contents)));
         EXPECT_TRUE(boxes.lastText().starts_with(c.message));

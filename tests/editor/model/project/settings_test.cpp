@@ -22,7 +22,8 @@ TEST_F(Settings, EditsShowInTheItemAndMarkTheProject) {
     } cases[] = {
         {&ProjectSettings::regCount, 99, "レジスタ数 = 2048", "通常レジスタ = 99"},
         {&ProjectSettings::localSysRegCount, 5, "ローカルシステムレジスタ数 = 100", "ローカルなシステムレジスタ = 10"},
-        {ProjectSettings::PreferToolFolder, 1, "ツール起動優先パス = ＯＳ標準", "ツール起動パスの優先順指定 = ide\\tools\\を優先"},
+        {ProjectSettings::PreferToolFolder, 1, "ツール起動優先パス = ＯＳ標準",
+         "ツール起動パスの優先順指定 = ide\\tools\\を優先"},
         {SettingField::RecordingSwitch(), 1, "録画機能 = 有効にしない", "録画機能 = 有効にする"},
     };
     for (const auto& c : cases) {
@@ -64,7 +65,7 @@ TEST_F(Settings, RuntimeIniGetsTheProjectsEntriesAndKeepsTheRest) {
     project.settings().set(ProjectSettings::ShowUpdateAreas, true);
     ASSERT_TRUE(writeRuntimeIni(project, "title"));
     const char* const entries[][3] = {
-        {"setting", "TITLE", "題名表"}, {"setting", "GUID", "kept"},    {"setting", "N_SOUND", "100"},
+        {"setting", "TITLE", "題名表"}, {"setting", "GUID", "kept"},     {"setting", "N_SOUND", "100"},
         {"setting", "VOICE", "0"},      {"setting", "CHARACTERS", "28"}, {"option", "DB_AREA", "1"},
         {"exec", "entry", "title"},     {"release", "entry", "start"},
     };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "lib/core/files/byte_writer.h"
+#include "lib/core/files/drop_files.h"
 #include "lib/core/files/file_mapping.h"
 #include "lib/core/files/ini_file.h"
 #include "lib/core/files/safe_file.h"
@@ -88,6 +90,31 @@ TEST_F(Files, CopyToStopsAtTheCountOrTheEnd) {
     EXPECT_EQ(source.copyTo(copy, 5, 4), 5u);
     EXPECT_EQ(source.copyTo(copy, 99, 3), 4u);
     EXPECT_EQ(folder.read("b"), "123456789");
+}
+
+TEST_F(Files, AMoveReplacesOnlyWhenToldTo) {
+    EXPECT_FALSE(moveFile(folder.write("a", "new"), folder.write("b", "old"), false));
+    EXPECT_EQ(folder.read("b"), "old");
+    EXPECT_TRUE(moveFile(folder.path("a"), folder.path("b"), true));
+    EXPECT_EQ(folder.read("b"), "new");
+    EXPECT_FALSE(inquireReading(folder.path("a")));
+    EXPECT_EQ(boxes.lastText(), about("a", "は\n存在しません。読み込み処理を中止します。"));
+}
+
+TEST(FCDropFiles, GivesDoubleByteNamesWhole) {
+    constexpr wchar_t kNames[] = L"C:\\予定表.txt\0D:\\b\0";
+    ByteWriter drop;
+    drop.write(DROPFILES{sizeof(DROPFILES), {3, 4}, FALSE, TRUE});
+    drop.write(kNames);
+    const HGLOBAL block = GlobalAlloc(GMEM_FIXED, drop.size());
+    std::memcpy(block, drop.data().data(), drop.size());
+
+    FCDropFiles files;
+    EXPECT_TRUE(files.attach(static_cast<HDROP>(block)));
+    EXPECT_EQ(files.point(), FCPoint(3, 4));
+    EXPECT_STREQ(files.nextFile(), "C:\\予定表.txt");
+    EXPECT_STREQ(files.nextFile(), "D:\\b");
+    EXPECT_EQ(files.nextFile(), nullptr);
 }
 
 TEST_F(Files, TimesAreCompared) {

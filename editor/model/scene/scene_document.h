@@ -19,7 +19,6 @@ enum class SceneChange {
 class SceneDocument {
 public:
     static constexpr int kDefaultHistoryLimit = 4;
-    static constexpr char kResetQuestion[] = "編集内容を初期化します。編集内容は失われます。\n初期化しますか？";
 
     /// Must not throw.
     using Listener = std::function<void(SceneChange)>;

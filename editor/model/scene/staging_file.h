@@ -49,6 +49,7 @@ int readStagingProgress(const char* path);
 
 /// What a walk visits beside the rows that are in force.
 enum WalkFlag : unsigned {
+    kWalkRowsInForce = 0,
     kWalkSuppressed = 0x1,
     kWalkChildren = 0x2,  ///< each after its group, under the group's row number
     kWalkAll = kWalkSuppressed | kWalkChildren,

@@ -1,0 +1,90 @@
+#include "editor/model/scene/scene_files.h"
+
+#include "editor/model/export/scenario_data.h"
+#include "editor/model/project/chart_node.h"
+#include "editor/model/project/project.h"
+#include "editor/model/project/questions.h"
+#include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file_utility.h"
+
+namespace {
+
+void takeProgress(Project& project, UxChartNode* node, std::optional<int> progress) {
+    if (!node || !progress || *progress == node->progress())
+        return;
+    node->setProgress(*progress);
+    project.markModified();
+}
+
+/// Saving shows that the text is handed over, or that the staging has begun.
+int progressAfterSave(int progress) {
+    if (progress >= UxChartNode::TextInWork && progress <= UxChartNode::TextComplete)
+        return UxChartNode::NotDirected;
+    return progress == UxChartNode::NotDirected ? UxChartNode::Directing : progress;
+}
+
+}  // namespace
+
+SceneLinks sceneLinks(const UxChartNode* node) {
+    if (!node)
+        return {};
+    return {node->name, node->incomingNames(true), node->outgoingNames(true)};
+}
+
+bool loadScene(SceneDocument& document, Project& project, UxChartNode& node) {
+    const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
+    std::optional<StagingFile> file = loadStagingFile(path.c_str());
+    if (!file)
+        return false;
+    takeProgress(project, &node, file->progress);
+    document.load(std::move(file->lines));
+    return true;
+}
+
+void openScene(SceneDocument& document, Project& project, UxChartNode* node) {
+    document.setHistoryLimit(project.settings().historyDepth);
+    if (node && loadScene(document, project, *node))
+        document.rebuildSystemLines(sceneLinks(node));
+    else
+        resetScene(document, node, false);
+}
+
+bool resetScene(SceneDocument& document, const UxChartNode* node, bool ask) {
+    if (ask && !askYesNo("編集内容を初期化します。編集内容は失われます。\n初期化しますか？", {}))
+        return false;
+    document.resetContent(sceneLinks(node));
+    return true;
+}
+
+bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNode* node, FCString path) {
+    if (path.empty()) {
+        path = askForFile("演出ファイル(.pln)を選択して下さい", "演出ファイル,*.pln,全てのファイル,*.*",
+                          project.paths().getProjectPath(ProjectFolder::Staging));
+    }
+    std::optional<StagingFile> file = loadStagingFile(path.c_str());
+    if (!file)
+        return false;
+    takeProgress(project, node, file->progress);
+
+    SceneEdit edit(document, "演出データのロード");
+    edit.replaceAll(std::move(file->lines));
+    return true;
+}
+
+bool saveScene(SceneDocument& document, Project& project, UxChartNode& node) {
+    if (!checkSceneName(node.name))
+        return false;
+    const ProjectPaths& paths = project.paths();
+    const FCString path = paths.getScenarioFilePath(ScenarioFile::Staging, node.name);
+    if (isFile(path.c_str())) {
+        const FCString backup = paths.getScenarioFilePath(ScenarioFile::Backup, node.name);
+        FCFileUty::copy(backup.c_str(), path.c_str(), FCFileUty::kNeverOverwrite);
+    }
+
+    const int progress = progressAfterSave(node.progress());
+    saveStagingFile(path.c_str(), document.lines(), progress);
+    takeProgress(project, &node, progress);
+    exportSce(document.linesToAnnotate(), project, false);
+    document.clearChangedFlags();
+    return true;
+}

@@ -1,9 +1,10 @@
 #include "editor/model/commands/field_io.h"
 
+#include "editor/model/project/questions.h"
 #include "lib/core/text/shift_jis.h"
 
 FieldSeparatorException::FieldSeparatorException(TextView text, char separator)
-    : Diagnostic("derare - warning",
+    : Diagnostic(kWarningTitle,
                  joinFields("", "「", text, "」には、区切り文字の ",
                             separator == '\t' ? FCString("タブ") : FCString() + separator, " を使用できません。")) {}
 

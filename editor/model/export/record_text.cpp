@@ -1,5 +1,6 @@
 #include "editor/model/export/record_text.h"
 
+#include "editor/model/commands/change_scenario.h"
 #include "editor/model/project/definition_folder.h"
 #include "editor/model/project/questions.h"
 #include "lib/core/files/path_name.h"
@@ -33,6 +34,11 @@ FCString withLines(FCString text, const DefinitionLines& lines, char lineEnd) {
     for (const FCString& line : lines)
         text.append(line).appendChar(lineEnd);
     return text;
+}
+
+/// The oldest layout has a note after the target.
+FCString sceneChangeText(const Line& line) {
+    return line.flags > 0 && line.flags <= ChangeScenario::kFlags ? line.text : Fields(line.text, ";")[0];
 }
 
 std::optional<FCString> databaseText(const Line& line, const ProjectPaths& paths) {
@@ -138,7 +144,7 @@ std::optional<FCString> recordText(const UxQuilletEditData& line, const ProjectP
     switch (line.type) {
         case CMD_WAIT: return line.text.empty() ? FCString().appendInt(line.param) : line.text;
         case CMD_CTRLVIEW: return FCString().appendInt(line.param);
-        case CMD_CHANGESCENARIO: return line.flags == 1 || line.flags == 2 ? line.text : Fields(line.text, ";")[0];
+        case CMD_CHANGESCENARIO: return sceneChangeText(line);
         case CMD_CREATEDBINT:
         case CMD_CREATEDB: return databaseText(line, paths);
         case CMD_CGMODE: return cgModeText(line, paths);

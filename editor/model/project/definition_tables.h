@@ -85,6 +85,9 @@ public:
 
     void loadExtensionTexts(bool force);
     std::optional<FCString> getExtensionText(std::uint32_t key);
+    std::optional<FCString> extensionTextFor(unsigned first, unsigned second, unsigned third) {
+        return getExtensionText(makeKey(first, second, third));
+    }
 
 private:
     DefinitionFolder folder_;

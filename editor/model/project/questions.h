@@ -20,6 +20,10 @@ public:
 };
 
 void showNotice(TextView text, TextView title);
+constexpr char kWarningTitle[] = "derare - warning";
+inline void warningBox(TextView text) {
+    showNotice(text, kWarningTitle);
+}
 bool askYesNo(TextView text, TextView title);
 
 /// The text in the colour of paths and warnings.

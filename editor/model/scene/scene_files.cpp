@@ -66,6 +66,9 @@ bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNod
         return false;
     takeProgress(project, node, file->progress);
 
+    // Under the other scene's entry line, the next save would replace that scene's scenario data.
+    if (node)
+        replaceSystemLines(file->lines, sceneLinks(node));
     SceneEdit edit(document, "演出データのロード");
     edit.replaceAll(std::move(file->lines));
     return true;

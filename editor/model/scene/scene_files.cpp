@@ -58,8 +58,9 @@ bool resetScene(SceneDocument& document, const UxChartNode* node, bool ask) {
 
 bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNode* node, FCString path) {
     if (path.empty()) {
-        path = askForFile("演出ファイル(.pln)を選択して下さい", "演出ファイル,*.pln,全てのファイル,*.*",
-                          project.paths().getProjectPath(ProjectFolder::Staging));
+        const FCString folder = project.paths().getProjectPath(ProjectFolder::Staging);
+        path = QuestionService::current().chooseFile(
+            {"演出ファイル(.pln)を選択して下さい", "演出ファイル,*.pln,全てのファイル,*.*", folder.c_str()});
     }
     std::optional<StagingFile> file = loadStagingFile(path.c_str());
     if (!file)

@@ -44,8 +44,9 @@ FCString sceneChangeText(const Line& line) {
 std::optional<FCString> databaseText(const Line& line, const ProjectPaths& paths) {
     const bool isInt = line.type == CMD_CREATEDBINT;
     const Fields fields(line.text, ",", 3);
-    const auto lines = embeddedLines(paths, fields.view(isInt && line.version() == 0 ? 1 : 2),
-                                     isInt ? "データベースの設定(CMD_CREATEDBINT)" : "データベースの設定(CMD_CREATEDB)");
+    const auto lines =
+        embeddedLines(paths, fields.view(isInt && line.version() == 0 ? 1 : 2),
+                      isInt ? "データベースの設定(CMD_CREATEDBINT)" : "データベースの設定(CMD_CREATEDB)");
     if (!lines)
         return std::nullopt;
     return withLines(leadingFields(fields, 1, '\f'), *lines, '\n');

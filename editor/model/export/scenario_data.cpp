@@ -78,7 +78,8 @@ void setLibraries(ScenarioDataHeader& header, const Line& line) {
 
 void scramble(Bytes& file, const FCString& sceneName, const ProjectSettings& settings) {
     const bool isSystemScene = sjis::equalsIgnoringCase(sceneName, "def") || sceneName.startsWith("$");
-    const auto key = settings.projectValue(isSystemScene ? ProjectSettings::Key::System : ProjectSettings::Key::Scenario);
+    const auto key =
+        settings.projectValue(isSystemScene ? ProjectSettings::Key::System : ProjectSettings::Key::Scenario);
     if (!key)
         return;
     const auto body = std::span(file).subspan(ScenarioDataHeader::kPlainSize);
@@ -150,7 +151,8 @@ bool exportSce(std::span<UxQuilletEditData> lines, const Project& project, bool 
     if (!checkSceneName(name))
         return false;
     const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Data, name);
-    if (askBeforeOverwrite && fileExists(path.c_str()) && !askYesNo(name + ".sce\nは、存在しています。上書きしますか？", {}))
+    if (askBeforeOverwrite && fileExists(path.c_str()) &&
+        !askYesNo(name + ".sce\nは、存在しています。上書きしますか？", {}))
         return false;
 
     Bytes file = buildScenarioData(lines, project);

@@ -81,7 +81,8 @@ TEST_F(SceneExport, CutsEachKindOfRecord) {
         {Line(CMD_CREATEDBINT, -1, "2,list.txt,x"), words({0x0101003D, 2}) + strings({"a\t\tb\n#表\n"})},
         {Line(CMD_CGMODE, 0, "7,list.txt,list.txt,list.txt"),
          words({0x01000084}) + strings({"7,a\tb@#表@,a\tb@#表@,a\tb@#表@"})},
-        {Line(CMD_ACTION, -1, "347,-1,0,1,2,3,list.txt"), words({0x010000BF}) + strings({"347,-1,0,1,2,3,a\t\tb\f#表\f"})},
+        {Line(CMD_ACTION, -1, "347,-1,0,1,2,3,list.txt"),
+         words({0x010000BF}) + strings({"347,-1,0,1,2,3,a\t\tb\f#表\f"})},
         {Line(CMD_DEFCRYPTKEY, -1, "1,2,3,4,5,list.txt"), words({0x010000C3}) + strings({"1,2,3,4,5,a\t\tb"})},
         {Line(CMD_PREPAREVIEW, -1, "5,1,view.lyt", "", 0, 1), words({0x110200CB, 5, 1}) + strings({"a=1\nb=2\n"})},
         {Line(CMD_PREPAREVIEW, -1, "5,0,a,b", "", 0, 1), words({0x110200CB, 5, 0}) + strings({"a,b"})},
@@ -95,9 +96,10 @@ TEST_F(SceneExport, CutsEachKindOfRecord) {
 }
 
 TEST_F(SceneExport, WarnsOfMissingFilesAndGoesOn) {
-    const std::string file = fileOf({Line(CMD_CREATEDB, -1, "1,0,none"), Line(CMD_CGMODE, 0, "1,none,none,none"),
-                                     Line(CMD_DEFCRYPTKEY, -1, "1,2,3,4,5,none"), Line(CMD_ACTION, -1, "347,,0,,,,none"),
-                                     Line(CMD_PREPAREVIEW, -1, "5,1,none", "", 0, 1)});
+    const std::string file =
+        fileOf({Line(CMD_CREATEDB, -1, "1,0,none"), Line(CMD_CGMODE, 0, "1,none,none,none"),
+                Line(CMD_DEFCRYPTKEY, -1, "1,2,3,4,5,none"), Line(CMD_ACTION, -1, "347,,0,,,,none"),
+                Line(CMD_PREPAREVIEW, -1, "5,1,none", "", 0, 1)});
     EXPECT_EQ(boxes.shown.size(), 5u);
     EXPECT_EQ(file.substr(276),
               words({0x010000BF}) + strings({"347,,0,,,,none"}) + words({0x110200CB, 5, 1}) + strings({""}));
@@ -165,8 +167,8 @@ TEST_F(SceneExport, SavingKeepsABackupAndAdvancesTheProgress) {
 }
 
 TEST_F(SceneExport, NoDamageUpsetsReadingShowingOrExporting) {
-    constexpr std::string_view kPieces[] = {",",  ",",   ",",  ";",          "\t",          "`",  "\n", "@", "#", "-1",
-                                            "\x95", "《", "表", "2147483647", "-2147483648", "347", "0",  {"", 1}};
+    constexpr std::string_view kPieces[] = {",",  ",",    ",",  ";",  "\t",         "`",           "\n",  "@", "#",
+                                            "-1", "\x95", "《", "表", "2147483647", "-2147483648", "347", "0", {"", 1}};
     std::mt19937 random(1);
     for (int type = 0; type < kCommandTypeCount; ++type) {
         FCString text;

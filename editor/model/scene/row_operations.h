@@ -13,3 +13,11 @@ bool ungroupRow(SceneDocument& document, int row);
 void indentSelected(SceneDocument& document, std::span<const int> rows);
 void outdentSelected(SceneDocument& document, std::span<const int> rows);
 void toggleSuppression(SceneDocument& document, std::span<const int> rows);
+
+/// These two return the number of groups that they made or dissolved.
+int groupAllComments(SceneDocument& document);
+int ungroupAllCommentGroups(SceneDocument& document);
+
+/// Moves the rows, in their order, in front of `target`. Returns the row at which they now begin; nothing, and no
+/// change, when the target is one of them or no row.
+std::optional<int> moveRowsBefore(SceneDocument& document, int target, std::span<const int> rows);

@@ -1,4 +1,4 @@
-// Reading, editing, writing and exporting a scene must take time in proportion to its length.
+// Reading, writing and exporting a scene must take time in proportion to its length.
 #include "bench/ratios.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/export/scenario_data.h"
@@ -12,6 +12,7 @@ namespace {
 constexpr int kShortScene = 2000;
 constexpr int kLongScene = 20000;
 constexpr double kGoal = 12;
+constexpr double kSnapshotGoal = 0.25;  // a step of the history shares its texts instead of writing them out
 
 LineList sampleScene(int lineCount) {
     MessageLine message;
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
     measureScene("short", kShortScene, project);
     measureScene("long", kLongScene, project);
-    for (const std::string job : {"load", "edit", "save", "export"})
+    for (const std::string job : {"load", "save", "export"})
         expectRatio(job + " long", job + " short", kGoal);
+    expectRatio("edit long", "save long", kSnapshotGoal);
     return runBenchmarks(argc, argv);
 }

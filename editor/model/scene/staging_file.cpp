@@ -12,7 +12,7 @@ constexpr char kHeaderPrefix = '#';
 constexpr int kFormat = 102;
 constexpr int kOldestFormat = 100;  // stored the children of a group last first
 constexpr int kMaxProgress = 15;
-constexpr int kTextBlockSize = 64 * 1024;
+constexpr int kLineOverhead = 64;  // about what a stored line needs beside its texts
 
 /// Takes the next line off the front, without its indent. No trail byte looks like a line break.
 std::string_view takeLine(std::string_view& rest) {
@@ -84,7 +84,11 @@ FCString stagingHeaderLine(int progress) {
 }
 
 FCString buildStagingText(std::span<const UxQuilletEditData> lines, int progress) {
-    FCString text(kTextBlockSize);
+    int expectedSize = kLineOverhead;
+    walkLines(lines, kWalkAll, [&](const UxQuilletEditData& line, int) {
+        expectedSize += kLineOverhead + line.text.length() + line.text2.length();
+    });
+    FCString text(expectedSize);
     text += stagingHeaderLine(progress);
     for (const UxQuilletEditData& line : lines)
         line.toText(text);

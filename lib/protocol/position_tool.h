@@ -29,7 +29,7 @@ inline constexpr char kRuntimeBackground[] = "-1";
 
 enum Flag : unsigned {
     LockAspect = 0x1,
-    BlankCanvas = 0x2,  ///< the background is a size: width "/" height
+    BlankCanvas = 0x2,   ///< the background is a size: width "/" height
     GrabScreen = 0x100,  ///< the background is used only when the runtime's screen cannot be had
 };
 

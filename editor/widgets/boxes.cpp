@@ -1,0 +1,42 @@
+#include "editor/widgets/boxes.h"
+
+#include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
+#include "lib/core/ui/message_dialog.h"
+
+void infoBox(HWND owner, TextView text, TextView caption) {
+    UxMessageDialog::show(owner, text, caption);
+}
+
+bool askYesNo(HWND owner, TextView text, TextView caption) {
+    return UxMessageDialog::ask(owner, text, caption) == IDYES;
+}
+
+int askYesNoCancel(HWND owner, TextView text, TextView caption) {
+    UxMessageDialog::DIS_INFO_ info;
+    info.setup(owner, FCString(text).c_str(), FCString(caption).c_str());
+    info.flags |= UxMessageDialog::DIS_INFO_::RichText;
+    return UxMessageDialog::run(info, MB_YESNOCANCEL);
+}
+
+void notImplementedBox(HWND owner) {
+    infoBox(owner, "まだ実装されていません。忘れられている可能性もあります。");
+}
+
+bool confirmOverwrite(HWND owner, TextView path) {
+    if (!fileExists(path))
+        return true;
+    const FCString name = FCPathName(path).getFileName();
+    return askYesNo(owner, name + "はすでに存在しています。\n上書きしてもよろしいですか？", "上書きの確認");
+}
+
+bool confirmLongTime(HWND owner, int milliseconds, bool allowMinusOne) {
+    constexpr unsigned kLongTime = 120000;
+    constexpr unsigned kSecond = 1000;
+    const auto time = static_cast<unsigned>(milliseconds);
+    if (time < kLongTime || (allowMinusOne && milliseconds == -1))
+        return true;
+    const FCString question = joinFields("", "時間指定に ", time / kSecond, ".", time % kSecond,
+                                         "秒が指定されました。\n少し長めの時間ですが、この指定で間違いありませんか？");
+    return askYesNo(owner, question, "指定時間の確認");
+}

@@ -1,0 +1,17 @@
+// The editor's small boxes over a given window. Their texts may hold colour mark-up.
+#pragma once
+
+#include <windows.h>
+
+#include "lib/core/text/string.h"
+
+void infoBox(HWND owner, TextView text, TextView caption = "derare - information");
+bool askYesNo(HWND owner, TextView text, TextView caption);
+/// IDYES, IDNO or IDCANCEL.
+int askYesNoCancel(HWND owner, TextView text, TextView caption);
+void notImplementedBox(HWND owner);
+
+/// True when there is no such file, or the user lets it be replaced.
+bool confirmOverwrite(HWND owner, TextView path);
+/// Asks whether a time of two minutes or more is meant. With `allowMinusOne`, -1 is not taken for a long time.
+bool confirmLongTime(HWND owner, int milliseconds, bool allowMinusOne = false);

@@ -1,0 +1,90 @@
+#include "editor/widgets/command_dialog.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "editor/model/project/chart.h"
+#include "editor/model/scene/scene_document.h"
+#include "editor/widgets/boxes.h"
+
+namespace {
+
+constexpr int kGapBelowRow = 16;
+
+/// A dialog blocks only its own view, so several can be open.
+std::vector<const CommandDialogBase*> openDialogs;
+
+class OpenDialogScope {
+public:
+    explicit OpenDialogScope(const CommandDialogBase& dialog) : dialog_(&dialog) { openDialogs.push_back(dialog_); }
+    ~OpenDialogScope() { std::erase(openDialogs, dialog_); }
+
+private:
+    const CommandDialogBase* dialog_;
+};
+
+}  // namespace
+
+CommandEditParam::CommandEditParam(SceneView& view, int lineIndex, CommandType kind)
+    : view(view), kind(kind), lineIndex(lineIndex) {
+    if (const UxQuilletEditData* row = view.document().lineAt(lineIndex))
+        row->copyColumnBitsTo(line);
+}
+
+CommandEditParam CommandEditParam::forRow(SceneView& view, int lineIndex) {
+    const UxQuilletEditData* row = view.document().lineAt(lineIndex);
+    CommandEditParam param(view, lineIndex, row ? row->type : CMD_INIT);
+    if (row)
+        param.line.copyFrom(*row);
+    return param;
+}
+
+FCString sceneNameOf(const SceneView& view) {
+    const UxChartNode* node = view.host().project().chart().find(view.nodeSerial());
+    return node ? node->name : FCString();
+}
+
+CommandDialogBase::CommandDialogBase(CommandEditParam& param, TextView title)
+    : EditorDialog(param.view.host(), title), param_(param) {}
+
+const LineList& CommandDialogBase::sceneLines() const {
+    return view().document().lines();
+}
+
+int CommandDialogBase::run(HWND callingDialog) {
+    if (rejectSecondDialog())
+        return IDCANCEL;
+    const OpenDialogScope open(*this);
+    host().showCommandHelp(param_.kind, true);
+    return doModal(callingDialog ? callingDialog : view().viewWindow());
+}
+
+bool CommandDialogBase::rejectSecondDialog() const {
+    const auto first = std::ranges::find_if(openDialogs, [this](const CommandDialogBase* other) {
+        return typeid(*other) == typeid(*this) && other->param_.kind == param_.kind;
+    });
+    if (first == openDialogs.end())
+        return false;
+    const HWND otherView = (*first)->view().viewWindow();
+    const FCString question = sceneNameOf((*first)->view()) +
+                              "が同じダイアログを開いています。\n先にそちらを終了させる必要があります。\n"
+                              "当該ビューをアクティブにしますか？";
+    if (askYesNo(view().viewWindow(), question, "警告！") && IsWindow(otherView))
+        SetForegroundWindow(GetLastActivePopup(otherView));
+    return true;
+}
+
+void CommandDialogBase::place() {
+    center(kCentered, owner == view().viewWindow() ? param_.cellPosition.y + kGapBelowRow : kCentered);
+}
+
+void CommandDialogBase::placeOnRow() {
+    moveTo(param_.cellPosition.x, param_.cellPosition.y);
+}
+
+Refusal CommandDialogBase::store(const UxQuilletEditData& line) {
+    if (!line.isStorable())
+        return "このコマンドには、改行を含む文字列を保存できません。";
+    param_.line = line;
+    return {};
+}

@@ -1,0 +1,119 @@
+#include "editor/widgets/editor_dialog.h"
+
+#include "editor/model/commands/field_io.h"
+#include "editor/model/project/questions.h"
+#include "editor/widgets/boxes.h"
+#include "lib/core/files/drop_files.h"
+#include "lib/core/ui/rich_text.h"
+
+namespace {
+
+/// Opens a help text that belongs in the help pane.
+constexpr char kPaneMark[] = "\f";
+constexpr int kHintChars = 44;
+
+}  // namespace
+
+FCString paneHelp(TextView text) {
+    return FCString(kPaneMark) + text;
+}
+
+void EditorDialog::hint(TextView text) {
+    if (!item(kHintItem))
+        return;
+    setText(kHintItem, "");
+    putMarkedText(item(kHintItem), text);
+}
+
+void EditorDialog::whenActivated(std::function<void()> handler) {
+    whenReceived(WM_ACTIVATE, [handler = std::move(handler)](WPARAM state, LPARAM) {
+        if (LOWORD(state) != WA_INACTIVE)
+            handler();
+    });
+}
+
+void EditorDialog::whenDropped(std::function<bool(const DroppedFiles&)> handler) {
+    dropHandlers_.push_back(std::move(handler));
+}
+
+void EditorDialog::whenReceived(UINT message, std::function<void(WPARAM, LPARAM)> handler) {
+    listeners_.push_back({message, std::move(handler)});
+}
+
+Layout EditorDialog::hintStrip(int lines) {
+    return richEdit(kHintItem).readOnly().chars(kHintChars).lines(lines).fixedHeight().style(0, WS_TABSTOP);
+}
+
+Layout EditorDialog::frame(Layout content) {
+    return column(std::move(content), hintLines() > 0 ? hintStrip(hintLines()) : Layout(), closingRow());
+}
+
+DWORD EditorDialog::windowExStyle() const {
+    return LayoutDialog::windowExStyle() | WS_EX_CONTEXTHELP | (dropHandlers_.empty() ? 0 : WS_EX_ACCEPTFILES);
+}
+
+bool EditorDialog::onOk() {
+    Refusal refusal;
+    try {
+        refusal = accept();
+    } catch (const FieldSeparatorException& separator) {
+        refusal = separator.message();
+    }
+    if (refusal)
+        refuse(refusal);
+    return !refusal;
+}
+
+void EditorDialog::refuse(const Refusal& refusal) {
+    if (refusal.item != kNoItem && isItemEnabled(refusal.item))
+        revealItem(refusal.item);
+    if (refusal.message.empty())
+        return;
+    if (item(kHintItem))
+        hint(refusal.message);
+    else
+        infoBox(hwnd, refusal.message, kWarningTitle);
+}
+
+void EditorDialog::onHelp(int id) {
+    const FCString text = helpText(id);
+    if (text.empty())
+        return;
+    const bool marked = text.startsWith(kPaneMark);
+    if (!marked && item(kHintItem))
+        return hint(text);
+    hint("ヘルプウィンドウをご覧下さい。");
+    host_.showHelpPane({"HELP", text.view().substr(marked ? 1 : 0)});
+}
+
+void EditorDialog::takeDrop(WPARAM drop) {
+    FCDropFiles files;
+    files.attach(reinterpret_cast<HDROP>(drop));
+    DroppedFiles dropped{{}, files.point()};
+    while (const char* path = files.nextFile())
+        dropped.paths.emplace_back(path);
+    files.finish();
+    if (dropped.paths.empty())
+        return;
+    for (const auto& handler : dropHandlers_) {
+        if (handler(dropped))
+            return;
+    }
+}
+
+std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DROPFILES && !dropHandlers_.empty()) {
+        takeDrop(wParam);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        listeners_.clear();
+        dropHandlers_.clear();
+    }
+    // A handler may add listeners or close the dialog.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i].message == message)
+            Listener(listeners_[i]).handler(wParam, lParam);
+    }
+    return onOtherMessage(message, wParam, lParam);
+}

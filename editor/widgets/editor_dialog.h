@@ -1,0 +1,84 @@
+// The base of the editor's dialogs: hint strip, help by item, checked OK and dropped files. See docs/dialogs.md.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "editor/widgets/editor_host.h"
+#include "lib/core/ui/dialog.h"
+
+/// The strip in which a dialog shows hints and refusals.
+inline constexpr int kHintItem = 1455;
+
+/// Why a dialog stays open: `return "理由";`, or `return {"理由", Item};` to put the focus there. `return {};` accepts.
+struct Refusal {
+    Refusal() = default;
+    Refusal(const char* why, int at = kNoItem) : message(why), item(at), refused(true) {}
+    Refusal(const FCString& why, int at = kNoItem) : message(why), item(at), refused(true) {}
+    /// Leaves the strip as it is.
+    static Refusal silent(int at = kNoItem) { return {"", at}; }
+
+    explicit operator bool() const { return refused; }
+
+    FCString message;
+    int item = kNoItem;
+    bool refused = false;
+};
+
+/// For `Layout::help`: a text that goes to the help pane. Any other goes to the hint strip.
+FCString paneHelp(TextView text);
+
+struct DroppedFiles {
+    std::vector<FCString> paths;  ///< at least one
+    FCPoint point;                ///< in the dialog's client area
+};
+
+class EditorDialog : public LayoutDialog {
+public:
+    EditorDialog(EditorHost& host, TextView title) : LayoutDialog(title), host_(host) {}
+
+    EditorHost& host() const { return host_; }
+    Project& project() const { return host_.project(); }
+
+    /// Writes a text with colour mark-up into the hint strip.
+    void hint(TextView text);
+
+    // These are called from `layout`, mostly by the components that it uses, and hold until the dialog closes.
+
+    /// The author has come back to the dialog.
+    void whenActivated(std::function<void()> handler);
+    /// Handlers are asked in order, until one answers true.
+    void whenDropped(std::function<bool(const DroppedFiles&)> handler);
+    void whenReceived(UINT message, std::function<void(WPARAM, LPARAM)> handler);
+
+protected:
+    /// Checks the input and stores it, on OK. Throwing FieldSeparatorException refuses, too.
+    virtual Refusal accept() { return {}; }
+    /// The height of the hint strip; 0 for a dialog that has none, or places `hintStrip` itself.
+    virtual int hintLines() const { return 3; }
+    /// `okCancel("OK", "中止")` renames the buttons; `{}` leaves them to `layout`.
+    virtual Layout closingRow() { return okCancel(); }
+    /// In place of `onMessage`, which the frame needs.
+    virtual std::optional<LRESULT> onOtherMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+    static Layout hintStrip(int lines);
+
+    Layout frame(Layout content) override;
+    DWORD windowExStyle() const override;
+    bool onOk() override;
+    void onHelp(int id) override;
+    std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
+
+private:
+    struct Listener {
+        UINT message;
+        std::function<void(WPARAM, LPARAM)> handler;
+    };
+
+    void refuse(const Refusal& refusal);
+    void takeDrop(WPARAM drop);
+
+    EditorHost& host_;
+    std::vector<Listener> listeners_;
+    std::vector<std::function<bool(const DroppedFiles&)>> dropHandlers_;
+};

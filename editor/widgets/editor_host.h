@@ -1,0 +1,63 @@
+// What dialogs and views ask of the editor's main window, which they do not otherwise know.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "editor/model/commands/command_type.h"
+#include "editor/model/project/chart_node.h"
+#include "editor/model/project/project.h"
+
+struct EditorConfiguration;  // editor_configuration.h
+class SceneDocument;         // scene_document.h
+
+/// What the help pane shows: help, or the report of a bulk operation. The texts may hold colour mark-up.
+struct HelpPage {
+    FCString title;
+    FCString text;
+    FCString extra = {};  ///< behind the "詳細" button
+    bool toFront = true;
+};
+
+/// A rectangle that was handed to another program and has not been taken back.
+struct PositionRequest {
+    int id = 0;  ///< tells a dialog's rectangles apart
+    bool toLayoutEditor = false;
+};
+
+class EditorHost {
+public:
+    static constexpr int kNoLine = -1;
+
+    virtual ~EditorHost() = default;
+
+    virtual Project& project() = 0;
+    /// Changes are stored when the editor ends.
+    virtual EditorConfiguration& configuration() = 0;
+    virtual HWND mainWindow() const = 0;
+
+    /// Opens the scene's line editor, or brings it to the front.
+    virtual void openEditView(NodeSerial node, int line = kNoLine) = 0;
+
+    virtual void showHelpPane(const HelpPage& page) = 0;
+    /// Help that is `automatic` can be switched off in the project's settings.
+    virtual void showCommandHelp(CommandType type, bool automatic) = 0;
+    virtual void setStatusText(TextView text, int part = 0) = 0;
+
+    /// Kept by the functions of position_link.h.
+    std::optional<PositionRequest> pendingPosition;
+};
+
+/// What the dialogs of a line editor ask of it.
+class SceneView {
+public:
+    virtual ~SceneView() = default;
+
+    virtual EditorHost& host() const = 0;
+    virtual SceneDocument& document() = 0;
+    virtual NodeSerial nodeSerial() const = 0;
+    virtual HWND viewWindow() const = 0;
+    /// False when the scene could not be saved; the user has been told.
+    virtual bool saveScene() = 0;
+};

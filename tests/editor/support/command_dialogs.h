@@ -1,0 +1,41 @@
+// Opens command dialogs from a test.
+#pragma once
+
+#include "editor/widgets/command_dialog.h"
+#include "tests/editor/support/test_editor.h"
+#include "tests/support/dialog_driver.h"
+
+/// Each returns the line that the dialog accepted, or nothing when it was cancelled or the script left it open. The
+/// scene itself stays as it is.
+std::optional<UxQuilletEditData> driveCommandDialog(CommandDialogRunner run, CommandEditParam param,
+                                                    const DialogScript& script);
+
+/// On the line at a row of a scene.
+template <class Dialog>
+auto editRowWith(SceneView& view, int row, const DialogScript& script) {
+    return driveCommandDialog(runCommandDialog<Dialog>, CommandEditParam::forRow(view, row), script);
+}
+
+/// On a line that is alone in its scene.
+template <class Dialog>
+auto editLineWith(TestEditor& editor, const UxQuilletEditData& line, const DialogScript& script) {
+    TestSceneView view(editor, {line});
+    return editRowWith<Dialog>(view, 0, script);
+}
+
+/// On a new line of an empty scene.
+template <class Dialog>
+auto addLineWith(TestEditor& editor, CommandType kind, const DialogScript& script) {
+    TestSceneView view(editor, {UxQuilletEditData()});
+    return driveCommandDialog(runCommandDialog<Dialog>, {view, 0, kind}, script);
+}
+
+/// The script that changes nothing.
+inline void pressOk(DrivenDialog& dialog) {
+    dialog.ok();
+}
+
+/// Presses OK, expects the dialog to stay open, and returns what its hint strip then says.
+std::string refusalOf(DrivenDialog& dialog);
+/// As if the files were dropped on the item, or else on the dialog's corner.
+void dropFiles(DrivenDialog& dialog, const std::vector<std::string>& paths, int item = kNoItem);

@@ -1,0 +1,55 @@
+#include "tests/editor/support/test_editor.h"
+
+#include "editor/model/project/chart.h"
+#include "editor/model/scene/staging_file.h"
+#include "lib/core/files/path_name.h"
+
+namespace {
+
+HWND hiddenWindow(const char* title) {
+    return CreateWindowA("STATIC", title, WS_OVERLAPPEDWINDOW, 0, 0, 1000, 700, nullptr, nullptr, nullptr, nullptr);
+}
+
+void writeStagingFile(const ProjectPaths& paths, const UxChartNode& node, const LineList& lines) {
+    ensureFolder(paths.getProjectPath(ProjectFolder::Staging));
+    saveStagingFile(getNodeFilePath(paths, node, ScenarioFile::Staging).c_str(), lines, node.progress());
+}
+
+}  // namespace
+
+TempProject::TempProject() {
+    project.settings().projectName = "game";
+    project.settings().projectFolder = folder.path();
+    project.paths().setProgramFolder(folder.path("program\\"));
+}
+
+void TempProject::define(std::string_view name, std::string_view contents) const {
+    folder.write("ide\\config\\" + std::string(name), contents);
+}
+
+void TempProject::defineCharacters() const {
+    define("def.characters.txt", "0\tdesc\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n");
+}
+
+UxChartNode& TempProject::addScene(const char* name, const LineList& lines) {
+    UxChartNode& root = project.chart().root();
+    UxChartNode* group = root.hasChildren() ? root.firstChild() : root.addChild("group", 0, 0);
+    UxChartNode& scene = *group->addChild(name, 0, 0);
+    if (!lines.empty())
+        writeStagingFile(project.paths(), scene, lines);
+    return scene;
+}
+
+TestEditor::TestEditor() : window_(hiddenWindow("quillet editor")) {}
+
+TestSceneView::TestSceneView(TestEditor& editor, LineList lines, const char* name)
+    : editor_(editor),
+      document_(std::move(lines)),
+      node_(editor.addScene(name).serial()),
+      window_(hiddenWindow(name)) {}
+
+bool TestSceneView::saveScene() {
+    const Project& project = editor_.project();
+    writeStagingFile(project.paths(), *project.chart().find(node_), document_.lines());
+    return true;
+}

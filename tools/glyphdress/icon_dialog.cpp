@@ -31,14 +31,18 @@ private:
 
 Layout IconDialog::layout() {
     const auto pickProgram = [this] {
-        chooseFileIntoItem(Program, "Stagora,Stagora.exe,実行ファイル,*.exe,全てのファイル,*.*", "アイコンを設定する実行ファイルの選択");
+        chooseFileIntoItem(Program, "Stagora,Stagora.exe,実行ファイル,*.exe,全てのファイル,*.*",
+                           "アイコンを設定する実行ファイルの選択");
     };
-    const auto pickIcon = [this] { chooseFileIntoItem(Icon, "ICON,*.ico,全てのファイル,*.*", "指定するアイコンファイルの選択"); };
-    return column(group("操作対象にする実行ファイル(Stagora.exe)",
-                        row(edit(Program).chars(56).grow(), button(PickProgram, "参照...").on(pickProgram))),
-                  group("設定するアイコンファイルの指定", row(edit(Icon).grow(), button(PickIcon, "参照...").on(pickIcon))),
-                  row(group("リソースID", number(GroupId)), group("ベースID", number(BaseId))),
-                  richEdit(Report).readOnly().lines(3).fixedHeight(), okCancel("実行", "終了"));
+    const auto pickIcon = [this] {
+        chooseFileIntoItem(Icon, "ICON,*.ico,全てのファイル,*.*", "指定するアイコンファイルの選択");
+    };
+    return column(
+        group("操作対象にする実行ファイル(Stagora.exe)",
+              row(edit(Program).chars(56).grow(), button(PickProgram, "参照...").on(pickProgram))),
+        group("設定するアイコンファイルの指定", row(edit(Icon).grow(), button(PickIcon, "参照...").on(pickIcon))),
+        row(group("リソースID", number(GroupId)), group("ベースID", number(BaseId))),
+        richEdit(Report).readOnly().lines(3).fixedHeight(), okCancel("実行", "終了"));
 }
 
 void IconDialog::onInit() {
@@ -46,7 +50,8 @@ void IconDialog::onInit() {
     AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(systemMenu, MF_STRING, kAboutCommand, "Stagoraについて (&A)bout");
     DragAcceptFiles(hwnd, TRUE);
-    setText(Report, "ver.1.00 NT系専用ツール。実行ファイルのアイコンを差し替えます。StagoraのICONのリソースIDは150です");
+    setText(Report,
+            "ver.1.00 NT系専用ツール。実行ファイルのアイコンを差し替えます。StagoraのICONのリソースIDは150です");
     setInt(GroupId, kStagoraIconId);
     setInt(BaseId, kStagoraIconId);
 }
@@ -75,8 +80,9 @@ const char* IconDialog::replaceIcon() const {
         return "指定された実行ファイルが見つかりません";
     if (!fileExists(text(Icon)))
         return "指定されたアイコンファイルが見つかりません";
-    return replaceExeIcon(text(Program), text(Icon), textInt(GroupId), textInt(BaseId)) ? "アイコンを置き換えました。"
-                                                                                       : "アイコンの置き換えに失敗しました";
+    return replaceExeIcon(text(Program), text(Icon), textInt(GroupId), textInt(BaseId))
+               ? "アイコンを置き換えました。"
+               : "アイコンの置き換えに失敗しました";
 }
 
 void IconDialog::chooseFileIntoItem(int id, const char* filter, const char* title) {

@@ -5,7 +5,15 @@
 
 class IconDialog : public LayoutDialog {
 public:
-    enum Item { Program = 1000, PickProgram = 1001, Icon = 1002, PickIcon = 1003, Report = 1004, GroupId = 1005, BaseId = 1006 };
+    enum Item {
+        Program = 1000,
+        PickProgram = 1001,
+        Icon = 1002,
+        PickIcon = 1003,
+        Report = 1004,
+        GroupId = 1005,
+        BaseId = 1006
+    };
     static constexpr int kAboutCommand = 40002;
 
     IconDialog() : LayoutDialog("アイコンの設定") {}

@@ -16,7 +16,8 @@ bool writeResource(const ResourceUpdate& update, const char* type, int id, ByteV
     if (UpdateResourceA(update.get(), type, MAKEINTRESOURCEA(id), LANG_NEUTRAL, const_cast<std::uint8_t*>(data.data()),
                         data.size()))
         return true;
-    OutputDebugStringA(FCString::format("glyphdress: %sの更新に失敗 ErrorCode: %lu\n", name.c_str(), GetLastError()).c_str());
+    OutputDebugStringA(
+        FCString::format("glyphdress: %sの更新に失敗 ErrorCode: %lu\n", name.c_str(), GetLastError()).c_str());
     return false;
 }
 

@@ -116,7 +116,8 @@ void refresherMain(const FCString& programFolder) {
     switch (result) {
         case ListResult::Ready: update(list); break;
         case ListResult::NotInstalled:
-            tell(list, "インストール先が見つかりません", subject + "インストールが行われていません。\nインストールしてから実行して下さい。");
+            tell(list, "インストール先が見つかりません",
+                 subject + "インストールが行われていません。\nインストールしてから実行して下さい。");
             break;
         case ListResult::NoFolderChosen:
             tell(list, "インストール指定が行われていません",

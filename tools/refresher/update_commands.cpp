@@ -142,9 +142,10 @@ private:
     bool remove(const FCString& target, const FCString& backupPattern) const {
         if (fileExists(target) && !backupPattern.empty()) {
             const FCString backup = findFreeBackupName(withBackupFolder(backupPattern));
-            const bool saved = target.endsWith("\\")
-                                   ? copyFolderTree(target, backup, kCopySubfolders | kCreateTarget | FCFileUty::kOverwrite)
-                                   : moveFile(target, backup, true);
+            const bool saved =
+                target.endsWith("\\")
+                    ? copyFolderTree(target, backup, kCopySubfolders | kCreateTarget | FCFileUty::kOverwrite)
+                    : moveFile(target, backup, true);
             if (!saved)
                 return false;
         }
@@ -152,7 +153,8 @@ private:
     }
 
     static bool open(const FCString& file, const FCString& parameters) {
-        return static_cast<bool>(LaunchService::current().start({.file = file.c_str(), .parameters = parameters.c_str()}));
+        return static_cast<bool>(
+            LaunchService::current().start({.file = file.c_str(), .parameters = parameters.c_str()}));
     }
 
     const UpdateFolders& folders_;

@@ -46,7 +46,8 @@ std::optional<FCString> searchFolder(const FCString& file, FCString candidate, c
         if (fileExists(candidate + file))
             return candidate;
     }
-    const FCString prompt = (title.empty() ? title : title + " が") + "インストールされているフォルダを指定して下さい。";
+    const FCString prompt =
+        (title.empty() ? title : title + " が") + "インストールされているフォルダを指定して下さい。";
     while (const std::optional<FCString> folder = user.browse(prompt, candidate)) {
         const FCString path = *folder + file;
         if (file.empty() || fileExists(path))

@@ -39,13 +39,13 @@ private:
 class AboutBox : public LayoutDialog {
 public:
     explicit AboutBox(DisplayInfo& info) : info_(info), withLicences_(info.kind == DisplayInfo::AboutWithLicences) {
+        if (!withLicences_) {
+            headline_ = ownVersionLine(info.productName);
+            return;
+        }
         int major = 0, minor = 0, build = 0, revision = 0;
         FCString company, internalName, copyright;
         readOwnVersionStrings(major, minor, build, revision, company, internalName, copyright);
-        if (!withLicences_) {
-            headline_ = info.productName + FCString::format(" ver. %d.%d%d  rev. %d", major, minor, build, revision);
-            return;
-        }
         if (info.title.empty())
             info.title = internalName + "について";
         info.versionText = FCString::format(" ver. %d.%d.%d  rev. %d", major, minor, build, revision);
@@ -121,6 +121,12 @@ void readOwnVersionStrings(int& major, int& minor, int& build, int& revision, FC
     company = resource.text("CompanyName");
     internalName = resource.text("InternalName");
     copyright = resource.text("LegalCopyright");
+}
+
+FCString ownVersionLine(TextView program) {
+    int major = 0, minor = 0, build = 0, revision = 0;
+    readOwnFileVersion(major, minor, build, revision);
+    return FCString(program) + FCString::format(" ver. %d.%d%d  rev. %d", major, minor, build, revision);
 }
 
 void showAbout(DisplayInfo& info) {

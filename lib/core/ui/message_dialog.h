@@ -59,3 +59,5 @@ void showAbout(UxMessageDialog::DIS_INFO_& info);
 void readOwnFileVersion(int& major, int& minor, int& build, int& revision);
 void readOwnVersionStrings(int& major, int& minor, int& build, int& revision, FCString& company, FCString& internalName,
                            FCString& copyright);
+/// "refresher ver. 1.23  rev. 4" for the version 1, 2, 3, 4.
+FCString ownVersionLine(TextView program);

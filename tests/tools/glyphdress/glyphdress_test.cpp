@@ -33,7 +33,7 @@ std::optional<DWORD> run(const char* program, const FCString& parameters) {
 }
 
 TEST(IconFile, GroupNamesEveryImage) {
-    const Bytes expected{0,  0,  1, 0, 2, 0,                               //
+    const Bytes expected{0,  0,  1, 0, 2, 0,                              //
                          16, 16, 0, 0, 1, 0, 8,  0, 40, 0, 0, 0, 150, 0,  //
                          0,  0,  0, 0, 1, 0, 32, 0, 16, 0, 0, 0, 151, 0};
     EXPECT_EQ(IconFileData::parse(twoImageIcon())->buildGroupIconDir(150), expected);
@@ -52,7 +52,8 @@ TEST(IconFile, DamagedFilesAreRefused) {
 }
 
 TEST(Glyphdress, QuotedArgumentsKeepTheirBlanks) {
-    EXPECT_THAT(UxCmdLine::split(R"(  "a 表.exe" b.ico "" 0x96 "open)", " "), ElementsAre("a 表.exe", "b.ico", "", "0x96", "open"));
+    EXPECT_THAT(UxCmdLine::split(R"(  "a 表.exe" b.ico "" 0x96 "open)", " "),
+                ElementsAre("a 表.exe", "b.ico", "", "0x96", "open"));
 }
 
 TEST(Glyphdress, TheProgramGetsItsIconAndStillStarts) {
@@ -84,7 +85,8 @@ TEST(Glyphdress, TheDialogReportsEachStep) {
             {IconDialog::Program, "", "設定する実行ファイルを指定して下さい"},
             {IconDialog::Program, "missing.exe", "設定するアイコンファイルを指定して下さい"},
             {IconDialog::Icon, "missing.ico", "指定された実行ファイルが見つかりません"},
-            {IconDialog::Program, folder.write("a.exe", readWholeFile(productPath("glyphdress.exe"))), "指定されたアイコンファイルが見つかりません"},
+            {IconDialog::Program, folder.write("a.exe", readWholeFile(productPath("glyphdress.exe"))),
+             "指定されたアイコンファイルが見つかりません"},
             {IconDialog::Icon, folder.write("bad.ico", ""), "アイコンの置き換えに失敗しました"},
             {IconDialog::Icon, folder.write("good.ico", twoImageIcon()), "アイコンを置き換えました。"},
         };

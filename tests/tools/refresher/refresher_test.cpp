@@ -18,8 +18,8 @@ enum Item { Body = 1000, Status = 1001, Help = 1002, Link = 1003, Version = 1660
 class Refresher : public testing::Test {
 protected:
     void SetUp() override {
-        package.write("refresher.dat",
-                      std::string("T=表題\nV=5\nI=1;") + install.path() + "\nU=1;game.ini;game;ver\nD\nnew;file;file%1.bak\n");
+        package.write("refresher.dat", std::string("T=表題\nV=5\nI=1;") + install.path() +
+                                           "\nU=1;game.ini;game;ver\nD\nnew;file;file%1.bak\n");
         install.write("file", "old");
     }
     void run(const DialogScript& script) {

@@ -84,10 +84,11 @@ TEST_F(Update, CommandsChangeTheInstallation) {
     install.write("save\\sub\\1.sav", "saved");
     install.write("game.ini", "[setting]\r\nname=a\r\n");
     install.write("a.txt", "a");
-    EXPECT_EQ(run(101,
-                  "cb;backup%1\nu;new.dll;;bin\\表.dll;%backup%\\bin\\表.dll\nd;save\\;%backup%\\save\nm;x\\y\n"
-                  "i;game.ini;setting,volume,80\nc;a.txt;%backup%\\a.txt\nr\ta.txt\tc.txt\nr;none;z\nc;none;z\nD;c.txt"),
-              UpdateOutcome::Completed);
+    EXPECT_EQ(
+        run(101,
+            "cb;backup%1\nu;new.dll;;bin\\表.dll;%backup%\\bin\\表.dll\nd;save\\;%backup%\\save\nm;x\\y\n"
+            "i;game.ini;setting,volume,80\nc;a.txt;%backup%\\a.txt\nr\ta.txt\tc.txt\nr;none;z\nc;none;z\nD;c.txt"),
+        UpdateOutcome::Completed);
     EXPECT_THAT(install.list(), ElementsAre("backup00000000", "backup00000001", "bin", "c.txt", "game.ini", "x"));
     EXPECT_EQ(install.read("bin\\表.dll"), "new");
     EXPECT_EQ(install.read("backup00000001\\bin\\表.dll"), "old");
@@ -106,9 +107,14 @@ TEST_F(Update, AFailedLineLeavesItsTarget) {
         int form;
         const char* line;
     } cases[] = {
-        {100, "missing;file;file%1.bak"}, {100, "new;file;none\\%1.bak"}, {100, "locked;file;file%1.bak"},
-        {101, "u;missing;file;%1.bak"},   {101, "u;locked;file;%1.bak"},  {101, "d;file;C:\\none\\%1.bak"},
-        {101, "d"},                       {101, "x;no command"},
+        {100, "missing;file;file%1.bak"},
+        {100, "new;file;none\\%1.bak"},
+        {100, "locked;file;file%1.bak"},
+        {101, "u;missing;file;%1.bak"},
+        {101, "u;locked;file;%1.bak"},
+        {101, "d;file;C:\\none\\%1.bak"},
+        {101, "d"},
+        {101, "x;no command"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.form, c.line), UpdateOutcome::Failed) << c.line;

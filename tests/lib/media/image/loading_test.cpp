@@ -1,0 +1,235 @@
+#include "lib/media/image/bmp_format.h"
+#include "lib/media/image/clipboard_data.h"
+#include "lib/media/image/image_info.h"
+#include "lib/media/image/jpeg_codec.h"
+#include "lib/media/image/mcg.h"
+#include "lib/media/image/png_codec.h"
+#include "lib/media/image/signature.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/image/viewer_plug_in.h"
+#include "lib/media/image/zup.h"
+#include "tests/lib/media/image/picture_fixtures.h"
+#include "tests/support/services.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+Bytes fixtureBytes(const char* name) {
+    return readWholeFile(pictureFixture(name));
+}
+
+void patch(Bytes& bytes, std::size_t offset, std::uint32_t value) {
+    std::memcpy(&bytes[offset], &value, sizeof value);
+}
+
+TEST(PictureLoading, GivesThePixelsThatAnotherDecoderGives) {
+    constexpr int kJpegTolerance = 2;
+    for (const char* name : {"rgb24.bmp", "version5.bmp", "palette.bmp", "core.bmp", "rgb.png", "deep.png",
+                             "interlaced.png", "palette.png", "grey.png", "grey2.png", "alpha.png", "grey_alpha.png",
+                             "keyed.png"})
+        EXPECT_EQ(differenceFrom(name, FCVSurface24(pictureFixture(name).c_str())), 0) << name;
+    for (const char* name : {"colour.jpg", "progressive.jpg", "grey.jpg"})
+        EXPECT_LE(differenceFrom(name, FCVSurface24(pictureFixture(name).c_str())), kJpegTolerance) << name;
+    EXPECT_EQ(differenceFrom("bit_fields.bmp", FCVSurface24(pictureFixture("bit_fields.bmp").c_str()), false), 0);
+    EXPECT_EQ(differenceFrom("palette.bmp", FCVSurface24(pictureFixture("palette.mcg").c_str())), 0);
+    EXPECT_EQ(differenceFrom("rgb24.bmp", FCVSurface24(pictureFixture("masked.zup").c_str()), false), 0);
+    EXPECT_FALSE(decodeJpeg(fixtureBytes("cmyk.jpg")));
+}
+
+TEST(PictureLoading, RefusesTruncatedFilesAndSurvivesDamagedOnes) {
+    const struct {
+        const char* name;
+        bool (*loads)(ByteView);
+        std::size_t needlessTail;
+    } cases[] = {
+        {"core.bmp", [](ByteView file) { return parseBmpFile(file).has_value(); }, 0},
+        {"bit_fields.bmp", [](ByteView file) { return parseBmpFile(file).has_value(); }, 0},
+        {"palette.mcg", [](ByteView file) { return decodeMcg(file).has_value(); }, 0},
+        {"masked.zup", [](ByteView file) { ZupImage image; return image.read(file) && image.createPackedDib(); }, 1024},
+        {"alpha.png", [](ByteView file) { return decodePng(file).has_value(); }, 12},
+        {"colour.jpg", [](ByteView file) { return decodeJpeg(file).has_value(); }, 2},
+    };
+    for (const auto& c : cases) {
+        const Bytes file = fixtureBytes(c.name);
+        EXPECT_TRUE(c.loads(file)) << c.name;
+        for (std::size_t at = 0; at < file.size() - c.needlessTail; ++at) {
+            ASSERT_FALSE(c.loads(ByteView(file).first(at))) << c.name << " cut at " << at;
+            Bytes damaged = file;
+            damaged[at] ^= 0x81;
+            c.loads(damaged);
+        }
+    }
+}
+
+TEST(BmpFile, FollowsTheBitsOffsetAndDistrustsTheHeader) {
+    const Bytes file = fixtureBytes("rgb24.bmp");
+    Bytes withGap = file;
+    withGap.insert(withGap.begin() + 54, 6, 0xEE);
+    patch(withGap, 10, 60);
+    EXPECT_EQ(parseBmpFile(withGap)->bits, Bytes(file.begin() + 54, file.end()));
+
+    const std::pair<int, std::uint32_t> lies[] = {{10, 55}, {14, 0xFFFFFFF0}, {18, -13},       {18, 0x40000000},
+                                                  {22, 10}, {22, 0x80000000}, {46, 0x40000001}};
+    for (const auto& [offset, value] : lies) {
+        Bytes damaged = file;
+        patch(damaged, offset, value);
+        EXPECT_FALSE(parseBmpFile(damaged)) << offset << ": " << value;
+    }
+}
+
+TEST(FCDib, DescribesItsColourTable) {
+    const struct {
+        const char* name;
+        int depth, colorCount, paletteSize;
+        bool hasColorTable, hasPlainRows;
+    } cases[] = {{"rgb24.bmp", 24, 0, 0, false, true},    {"bit_fields.bmp", 32, 3, 0, false, true},
+                 {"core.bmp", 8, 256, 256, true, true},   {"run_length.bmp", 8, 256, 256, true, false},
+                 {"palette.png", 8, 256, 256, true, true}, {"colour.jpg", 24, 0, 0, false, true}};
+    for (const auto& c : cases) {
+        FCDib dib;
+        dib.load(pictureFixture(c.name).c_str());
+        ASSERT_EQ(dib.width(), 13) << c.name;
+        EXPECT_EQ(std::tuple(dib.depth(), dib.colorCount(), dib.paletteSize(), !!dib.colorTable(), dib.hasPlainRows()),
+                  std::tuple(c.depth, c.colorCount, c.paletteSize, c.hasColorTable, c.hasPlainRows))
+            << c.name;
+    }
+}
+
+TEST(FCDib, CopiesAPackedDibAndReportsOneWithoutPixels) {
+    struct {
+        BITMAPINFOHEADER header{40, 1, -2, 1, 32, BI_RGB, 999};
+        std::uint32_t rows[2] = {0x11, 0x22};
+    } packed;
+    FCDib dib;
+    dib.create(reinterpret_cast<const BITMAPINFO*>(&packed));
+    EXPECT_EQ(dib.header()->biSizeImage, 8u);
+    EXPECT_EQ(*dib.pixelAddress(0, 1), 0x22);
+
+    ScriptedBoxes boxes;
+    packed.header.biWidth = 0;
+    dib.create(reinterpret_cast<const BITMAPINFO*>(&packed), packed.rows);
+    EXPECT_THAT(boxes.texts(), ElementsAre("FCDibの作成に失敗しました(B)\ncolor depth:32\nwidth:0\nheight:-2"));
+    EXPECT_TRUE(dib.header() && !dib.bits());
+}
+
+TEST(Mcg, TakesTheLengthFromTheHighNibbleAndWrapsAroundTheRing) {
+    Bytes block(64);
+    std::memcpy(block.data(), "MCG ", 4);
+    for (const auto& [offset, value] : {std::pair{28, 6}, {32, 1}, {36, 32}, {40, 24}})
+        patch(block, offset, value);
+    // Two literals, 18 bytes from position 4078, and 4 bytes from position 4095.
+    block.insert(block.end(), {0b0011, 'a', 'b', 0xEE, 0xFF, 0xFF, 0x1F});
+    EXPECT_EQ(asText(decodeMcg(block)->bits), "ababababababababababbabb");
+    patch(block, 40, 23);
+    EXPECT_FALSE(decodeMcg(block));
+}
+
+TEST(Mcg, ReadsAndRewritesThePaletteBehindTheMasks) {
+    Bytes block = fixtureBytes("palette.mcg");
+    patch(block, 52, BI_BITFIELDS);
+    block.insert(block.begin() + 64, 12, 0xFF);
+    const TempFolder folder;
+    FCFile file;
+    file.openReadWrite(folder.write("container", "head" + std::string(asText(block))));
+    file.seek(FILE_BEGIN, 4);
+    FCMcg container;
+    container.attach(file);
+
+    const std::uint32_t entry = 0x07010203;
+    container.writePalette({&entry, 1});
+    FCDib::PaletteFlags flags;
+    container.readPalette(flags);
+    EXPECT_THAT(std::span(flags).first(4), ElementsAre(7, 1, 0, 1));
+    EXPECT_THAT(std::span<const std::uint32_t>(container.read()->table).subspan(2, 2), ElementsAre(~0u, 0x010203));
+    EXPECT_EQ(file.position(), 4u);
+}
+
+TEST(UxImageInfo, TellsTheFactsOfEveryKind) {
+    const TempFolder folder;
+    const std::string pack("\0\0\x01\xBA\x21", 5);
+    const std::string sequence("\0\0\x01\xB3\x28\x01\xE0", 7);
+    const struct {
+        std::string path;
+        ImageType type;
+        int width, height, bits;
+        unsigned flags;
+    } cases[] = {
+        {pictureFixture("masked.zup"), ImageType::Zup, 13, 9, 24, 0x81},
+        {pictureFixture("alpha.png"), ImageType::Png, 13, 9, 24, 2},
+        {pictureFixture("palette.png"), ImageType::Png, 13, 9, 8, 0},
+        {pictureFixture("grey.jpg"), ImageType::Jpeg, 13, 9, 8, 0},
+        {pictureFixture("palette.mcg"), ImageType::Mcg, 13, 9, 8, 0},
+        {pictureFixture("version5.bmp"), ImageType::Unknown, 13, 9, 24, 0},
+        {folder.write("late.mpg", pack + std::string(2060, 'x') + sequence), ImageType::Mpeg1, 640, 480, 24, 0},
+        {folder.write("early.mpg", pack + sequence), ImageType::Unreadable},
+        {folder.write("cut.jpg", "\xFF\xD8\xFF\xE0"), ImageType::Unreadable},
+        {folder.write("short", "B"), ImageType::Unreadable},
+        {folder.path(), ImageType::Folder},
+        {folder.path("missing"), ImageType::Unknown},
+    };
+    for (const auto& c : cases) {
+        UxImageInfo info;
+        EXPECT_EQ(info.read(c.path.c_str()), c.width != 0) << c.path;
+        EXPECT_EQ(std::tie(info.type, info.width, info.height, info.bitsPerPixel, info.flags),
+                  std::tie(c.type, c.width, c.height, c.bits, c.flags))
+            << c.path;
+    }
+}
+
+TEST(SurfaceFiles, WhatIsWrittenReadsBack) {
+    const TempFolder folder;
+    const FCVSurface24 picture(pictureFixture("rgb24.bmp").c_str());
+    const char* png = folder.write("表.png", "old");
+    EXPECT_EQ(writePngFile(png, picture, false), PngWriteResult::Exists);
+    EXPECT_EQ(folder.read("表.png"), "old");
+    EXPECT_EQ(writePngFile(png, picture, true), PngWriteResult::Written);
+    EXPECT_TRUE(FCVSurface24(png).samePixels(picture));
+    EXPECT_EQ(writePngFile(folder.path("missing\\a.png"), picture, true), PngWriteResult::Failed);
+
+    EXPECT_TRUE(saveSurfaceAsZup(picture, folder.path("a.zup")));
+    EXPECT_TRUE(FCVSurface24(folder.path("a.zup")).samePixels(picture));
+    EXPECT_FALSE(saveSurfaceAsZup(picture, folder.path()));
+}
+
+TEST(FCClipboardData, CarriesAPicture) {
+    const FCVSurface24 picture(pictureFixture("rgb24.bmp").c_str());
+    FCClipboardData clipboard;
+    ASSERT_TRUE(clipboard.putSurface(picture));
+    FCVSurface24 pasted;
+    pasted.create(clipboard.getDib());
+    EXPECT_TRUE(pasted.samePixels(picture));
+
+    FCClipboardText().setText("text");
+    EXPECT_TRUE(clipboard.getDib().isEmpty());
+}
+
+TEST(ViewerPlugIn, OnlyAWillingImportFilterDecodes) {
+    const TempFolder folder;
+    FCFile file;
+    file.openRead(folder.write("チ.dot", "DOT123"));
+    FCDib dib;
+    EXPECT_FALSE(FCSusiePlugIn().loadFromFolder(testProgramPath("plug_ins/*.spi"), file, dib));
+    dib.create(file);
+    ASSERT_EQ(dib.width(), 1);
+    EXPECT_EQ(asText(dib.imageBytes().first(3)), "123");
+    EXPECT_EQ(file.position(), 0u);
+
+    EXPECT_FALSE(FCSusiePlugIn().loadImageFile(folder.write("failing", "DOT1"), dib));
+    EXPECT_FALSE(FCSusiePlugIn().loadImageFile(folder.write("foreign", "DASH12"), dib));
+}
+
+TEST(FCSignature, StepsOnlyOverItsOwnTag) {
+    const TempFolder folder;
+    FCFile file;
+    file.openRead(folder.write("stored", std::string("\4\0\0\0Tag\0data", 12)));
+    for (const char* other : {"tag", "Tab", "Tags", ""}) {
+        EXPECT_FALSE(FCSignature(other).verify(file)) << other;
+        EXPECT_EQ(file.position(), 0u) << other;
+    }
+    EXPECT_TRUE(FCSignature("Tag").verify(file));
+    EXPECT_EQ(file.position(), 8u);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "lib/core/system/com.h"
+#include "lib/media/movie/render_movie.h"
+#include "lib/media/surface/surface24.h"
+#include "tests/support/locations.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Action = MovieSchedule::Action;
+using State = UxRenderMovie::State;
+
+UxMovieRange range(const char* start, const char* stop, int repeat = 0, std::uint32_t flags = 0) {
+    UxMovieRange result;
+    result.setTimes(start, stop);
+    result.setRepeat(repeat);
+    result.flags = flags;
+    return result;
+}
+
+TEST(MediaTime, ReadsAndWritesFourFields) {
+    EXPECT_EQ(parseReferenceTime("1.2.3.4"), 620'030'040);
+    EXPECT_EQ(parseReferenceTime("0.08"), 80'000'000);
+    EXPECT_EQ(formatReferenceTime(parseReferenceTime("90.61.3")).view(), "91.1.3.0");
+    EXPECT_EQ(scaleMoviePosition(range("1", "3"), parseReferenceTime("2"), 1024), 512);
+    EXPECT_EQ(scaleMoviePosition(range("1", "1"), 5, 1024), 0);
+}
+
+TEST(UxMovieRange, SeesMarksAcrossAJumpBack) {
+    UxMovieRange marked{.start = 10, .stop = 100, .marks = {15, 50}, .lastPosition = 10};
+    const std::pair<MediaTime, bool> steps[] = {{14, false}, {20, true}, {49, false}, {12, true}, {60, true},
+                                                {12, false}, {13, false}, {70, true}, {16, true}};
+    for (const auto& [position, passesMark] : steps)
+        EXPECT_EQ(marked.checkPosition(position).passedMark, passesMark) << position;
+}
+
+TEST(MovieSchedule, DecidesWhatFollows) {
+    constexpr MediaTime kMiddle = 1, kMark = 5, kEnd = kMediaSecond;
+    const struct {
+        int repeat;
+        std::uint32_t flags;
+        std::optional<std::uint32_t> request;
+        bool immediate;
+        MediaTime position;
+        Action action;
+    } cases[] = {
+        {0, 0, {}, false, kEnd, Action::Stop},
+        {0, UxMovieRange::kPauseAtEnd, {}, false, kEnd, Action::Pause},
+        {0, 0, 0, false, kEnd, Action::Switch},
+        {-1, 0, 0, false, kEnd, Action::Repeat},
+        {-1, 0, UxMovieRange::kAtEndOfPass, false, kEnd, Action::Switch},
+        {-1, 0, UxMovieRange::kAtEndOfPass | UxMovieRange::kNoCutIn, false, kEnd, Action::Repeat},
+        {0, 0, 0, false, kMark, Action::None},
+        {0, 0, UxMovieRange::kAtMark, false, kMark, Action::Switch},
+        {0, 0, UxMovieRange::kAtMark, false, kMiddle, Action::None},
+        {0, 0, 0, true, kMiddle, Action::Switch},
+    };
+    for (const auto& c : cases) {
+        UxMovieRange current = range("0", "0.1", c.repeat, c.flags);
+        current.marks = {kMark};
+        MovieSchedule schedule;
+        schedule.begin(current);
+        if (c.request)
+            schedule.request(range("1", "2", 0, *c.request), c.immediate);
+        schedule.checkPosition(c.position);
+        EXPECT_EQ(schedule.takeStep().action, c.action) << &c - cases;
+    }
+}
+
+/// Writes down the colour of each stretch of frames that it gets. The fixtures are red, green and blue for a second each.
+class WatchedMovie : public UxRenderMovie {
+public:
+    ~WatchedMovie() override { release(); }
+
+    int open(const std::string& path) { return UxRenderMovie::open(std::wstring(path.begin(), path.end()).c_str()); }
+
+    char colorAt(int y) const {
+        constexpr int kTolerance = 24;
+        FCVSurface24 frame(64, 48);
+        drawTo(SurfaceDC(frame).handle(), 0, 0, 0, 0);
+        const auto isNear = [pixel = frame.getPixel(32, y)](int shift, int value) {
+            return std::abs(static_cast<int>(pixel >> shift & 0xFF) - value * 255) <= kTolerance;
+        };
+        for (const auto& [name, r, g, b] : {std::tuple{'R', 1, 0, 0}, {'G', 0, 1, 0}, {'B', 0, 0, 1}, {'W', 1, 1, 1}}) {
+            if (isNear(0, r) && isNear(8, g) && isNear(16, b))
+                return name;
+        }
+        return '?';
+    }
+
+    std::string colors() const {
+        FCAutoLock guard(colorsLock_);
+        return colors_;
+    }
+
+private:
+    void copyFrame(int index, double seconds, std::span<const std::uint8_t> frame) override {
+        UxRenderMovie::copyFrame(index, seconds, frame);
+        checkPosition(seconds);
+        FCAutoLock guard(colorsLock_);
+        if (const char color = colorAt(10); !colors_.ends_with(color))
+            colors_ += color;
+    }
+
+    FCCriticalSection colorsLock_;
+    std::string colors_;
+};
+
+class UxRenderMovieTest : public testing::Test {
+protected:
+    static constexpr int kPatience = 300'000;
+
+    int openFixture(const std::string& name) { return movie.open(sourcePath("tests/lib/media/movie/fixtures/" + name)); }
+
+    ComScope com;
+    WatchedMovie movie;
+};
+
+TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
+    for (const char* name : {"colours.avi", "colours.mpg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        for (const auto& [time, color] : {std::pair{"0.2.500", 'B'}, {"0.0.500", 'R'}, {"0.1.500", 'G'}}) {
+            movie.showFrameAt(parseReferenceTime(time));
+            EXPECT_EQ(movie.colorAt(10), color) << time;
+            EXPECT_EQ(movie.colorAt(44), 'W') << time;
+            EXPECT_EQ(movie.state(), State::Stopped);
+        }
+    }
+}
+
+TEST_F(UxRenderMovieTest, RepeatsARangeThenPausesAndRunsIntoTheEndOfTheFile) {
+    ASSERT_EQ(openFixture("colours.avi"), 0);
+    movie.startThread();
+    movie.request(range("0.1.600", "0.2.300", 2, UxMovieRange::kPauseAtEnd), true);
+    movie.play();
+    ASSERT_TRUE(movie.waitState(State::Paused, kPatience, false));
+    EXPECT_THAT(movie.colors(), testing::AnyOf("GBGBGB", "RGBGBGB"));
+
+    movie.request(range("0.2.600", "0.9"), false);
+    EXPECT_TRUE(movie.waitState(State::Stopped, kPatience, false));
+}
+
+TEST_F(UxRenderMovieTest, StaysInertWithoutVideo) {
+    const TempFolder folder;
+    EXPECT_EQ(movie.open(folder.path("missing.mpg")), -1);
+    EXPECT_EQ(movie.open(folder.write("text.mpg", "no movie at all")), -1);
+    movie.startThread();
+    movie.play();
+    movie.showFrameAt(0);
+    EXPECT_EQ(movie.state(), State::Closed);
+}
+
+}  // namespace

@@ -52,6 +52,11 @@ bool createObject(REFCLSID id, ComPtr<Interface>& object) {
     return SUCCEEDED(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(object.put())));
 }
 
+template <class Interface>
+bool query(IUnknown& object, REFIID id, ComPtr<Interface>& result) {
+    return SUCCEEDED(object.QueryInterface(id, reinterpret_cast<void**>(result.put())));
+}
+
 bool offersVideo(IPin& pin) {
     ComPtr<IEnumMediaTypes> types;
     if (FAILED(pin.EnumMediaTypes(types.put())))
@@ -112,15 +117,15 @@ std::unique_ptr<MovieGraph> MovieGraph::open(const wchar_t* path, FrameHandler o
 
 bool MovieGraph::build(const wchar_t* path) {
     ComPtr<IGraphBuilder>& graph = com_->graph;
-    if (!createObject(CLSID_FilterGraph, graph) || FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->control.put()))) ||
-        FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->seeking.put()))) ||
-        FAILED(graph->QueryInterface(IID_PPV_ARGS(com_->events.put()))))
+    if (!createObject(CLSID_FilterGraph, graph) || !query(*graph.get(), IID_IMediaControl, com_->control) ||
+        !query(*graph.get(), IID_IMediaSeeking, com_->seeking) ||
+        !query(*graph.get(), IID_IMediaEvent, com_->events))
         return false;
 
     ComPtr<IBaseFilter> source;
     ComPtr<IBaseFilter> grabber;
     if (FAILED(graph->AddSourceFilter(path, L"Source", source.put())) || !createObject(CLSID_SampleGrabber, grabber) ||
-        FAILED(grabber->QueryInterface(IID_ISampleGrabber, reinterpret_cast<void**>(com_->grabber.put()))) ||
+        !query(*grabber.get(), IID_ISampleGrabber, com_->grabber) ||
         FAILED(graph->AddFilter(grabber.get(), L"Grabber")))
         return false;
 

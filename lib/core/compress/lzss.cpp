@@ -184,6 +184,74 @@ std::size_t encodeClassic(std::span<std::uint8_t> destination, ByteView source) 
     return out.isFull() ? 0 : out.size();
 }
 
+std::size_t matchDistance(const std::uint8_t* match, std::size_t produced) {
+    const int position = match[0] | (match[1] & 0xF0) << 4;
+    return ((ringPosition(produced) - position - 1) & kRingMask) + 1;
+}
+
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr int kWordsPerMatch = 3;
+
+/// Fills a word with copies of its first few bytes.
+struct Repetition {
+    std::uint64_t mask = 0;
+    std::uint64_t multiplier = 0;
+    std::size_t step = 0;  ///< the bytes of the whole copies in a word
+};
+
+constexpr auto kRepetitions = [] {
+    std::array<Repetition, kWord> table;
+    for (std::size_t period = 1; period < kWord; ++period) {
+        table[period] = {.mask = (std::uint64_t{1} << 8 * period) - 1, .step = kWord - kWord % period};
+        for (std::size_t offset = 0; offset < kWord; offset += period)
+            table[period].multiplier |= std::uint64_t{1} << 8 * offset;
+    }
+    return table;
+}();
+
+/// Covers the longest match there is, whatever the real length: the items that follow overwrite the excess.
+inline void copyLongestMatch(std::uint8_t* out, std::size_t distance) {
+    if (distance >= kWord) {
+#pragma GCC unroll 3
+        for (int i = 0; i < kWordsPerMatch; ++i, out += kWord)
+            std::memcpy(out, out - distance, kWord);
+        return;
+    }
+    // A run of one colour.
+    const Repetition& repetition = kRepetitions[distance];
+    std::uint64_t word;
+    std::memcpy(&word, out - distance, kWord);
+    word = (word & repetition.mask) * repetition.multiplier;
+#pragma GCC unroll 3
+    for (int i = 0; i < kWordsPerMatch; ++i, out += repetition.step)
+        std::memcpy(out, &word, kWord);
+}
+
+/// Decodes whole groups without a test for each item, as long as both blocks are far from their ends. The ring must
+/// have been filled once. Returns the new count of bytes produced.
+std::size_t decodeGroups(std::span<std::uint8_t> destination, std::size_t produced, const std::uint8_t*& next,
+                         const std::uint8_t* inEnd) {
+    constexpr int kMargin = (kItemsPerGroup + 1) * kMaxMatch;
+    std::uint8_t* const out = destination.data();
+    const std::uint8_t* in = next;
+    while (inEnd - in >= kMargin && destination.size() - produced >= kMargin) {
+        const unsigned flags = *in++;
+#pragma GCC unroll 8
+        for (int item = 0; item < kItemsPerGroup; ++item) {
+            if (flags >> item & 1) {
+                out[produced++] = *in++;
+                continue;
+            }
+            const std::size_t length = (in[1] & 0x0F) + kMinMatch;
+            copyLongestMatch(out + produced, matchDistance(in, produced));
+            produced += length;
+            in += 2;
+        }
+    }
+    next = in;
+    return produced;
+}
+
 /// The output itself serves as the ring; what lies before its start is the ring's first filling of zeros.
 std::size_t decodePlain(std::span<std::uint8_t> destination, ByteView source) {
     constexpr unsigned kGroupEnd = 1u << kItemsPerGroup;
@@ -192,6 +260,8 @@ std::size_t decodePlain(std::span<std::uint8_t> destination, ByteView source) {
     const std::uint8_t* const inEnd = in + source.size();
     std::size_t produced = 0;
     for (unsigned flags = 1; produced < destination.size(); flags >>= 1) {
+        if (flags == 1 && produced >= kRingSize)
+            produced = decodeGroups(destination, produced, in, inEnd);
         if (flags == 1 && in != inEnd)
             flags = *in++ | kGroupEnd;
         if (flags & 1) {
@@ -202,10 +272,9 @@ std::size_t decodePlain(std::span<std::uint8_t> destination, ByteView source) {
         }
         if (inEnd - in < 2)
             break;
-        const int position = in[0] | (in[1] & 0xF0) << 4;
+        const std::size_t distance = matchDistance(in, produced);
         std::size_t length = std::min<std::size_t>((in[1] & 0x0F) + kMinMatch, destination.size() - produced);
         in += 2;
-        const std::size_t distance = ((ringPosition(produced) - position - 1) & kRingMask) + 1;
         for (; distance > produced && length > 0; --length)
             out[produced++] = 0;
         if (length > 0)

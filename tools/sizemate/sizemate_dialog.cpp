@@ -109,7 +109,15 @@ void SizemateDialog::chooseFolder(Item id, const char* title) {
 }
 
 void SizemateDialog::chooseImageFile(Item id) {
-    CHOOSE
+    FCFileDialog dialog(FCFileDialog::Open, hwnd);
+    dialog.setTitle("画像ファイルの選択");
+    dialog.setFilter("画像ファイル,*.png,全てのファイル,*.*");
+    dialog.ofn.Flags |= OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    // A colour in the edit would be refused as a file name.
+    if (const FCString current = text(id); !current.startsWith("/"))
+        dialog.setFileName(current);
+    if (dialog.run())
+        setText(id, dialog.fileBuffer);
 }
 
 void SizemateDialog::followFourThree(Item changed) {

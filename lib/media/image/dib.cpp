@@ -5,6 +5,7 @@
 
 #include "lib/core/files/file.h"
 #include "lib/core/system/services.h"
+#include "lib/core/ui/file_dialog.h"
 #include "lib/media/image/bmp_format.h"
 #include "lib/media/image/jpeg_codec.h"
 #include "lib/media/image/mcg.h"
@@ -156,6 +157,9 @@ void FCDib::load(const char* path, int key) {
     if (!TextView(path).empty()) {
         file.openRead(path);
         create(file, key);
+    } else if (FCFileDialog dialog; dialog.run()) {
+        file.openRead(dialog.fileBuffer);
+        create(file);
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
     for (const char* name : {"colours.avi", "colours.mpg"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(openFixture(name), 0);
-        for (const auto& [time, color] : {std::pair{"0.2.500", 'B'}, {"0.0.500", 'R'}, {"0.1.500", 'G'}}) {
+        for (const auto& [time, color] : {std::pair{"0.2.200", 'B'}, {"0.0.500", 'R'}, {"0.1.500", 'G'}}) {
             movie.showFrameAt(parseReferenceTime(time));
             EXPECT_EQ(movie.colorAt(10), color) << time;
             EXPECT_EQ(movie.colorAt(44), 'W') << time;

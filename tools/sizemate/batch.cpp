@@ -8,7 +8,8 @@ namespace {
 
 FCVSurface24 resize(const FCVSurface24& picture, const ResizeSettings& settings) {
     FCVSurface24 output(settings.size.cx, settings.size.cy);
-    const FCRect target = settings.keepsAspect ? fitIntoOutput(picture.bounds().size(), settings.size) : output.bounds();
+    const FCRect target =
+        settings.keepsAspect ? fitIntoOutput(picture.bounds().size(), settings.size) : output.bounds();
     if (target != output.bounds())
         output.fill(parseColorText(settings.backgroundColor));
     picture.resampleTo(output, target, picture.bounds());

@@ -3,14 +3,16 @@
 #include <shlobj.h>
 
 #include "lib/core/files/drop_files.h"
+#include "lib/core/system/diagnostic.h"
 #include "lib/core/ui/file_dialog.h"
 #include "tools/sizemate/batch.h"
 
 namespace {
 
 constexpr char kReady[] = "Ready...";
+constexpr int kProgramIcon = 1;
 constexpr int kColorChars = 8;
-constexpr int kNoteChars = 64;
+constexpr int kNoteChars = 56;
 
 }  // namespace
 
@@ -23,11 +25,11 @@ Layout SizemateDialog::layout() {
 Layout SizemateDialog::folderGroup() {
     const auto pickSource = [this] { chooseFolder(Source, "転送元フォルダを指定して下さい"); };
     const auto pickDestination = [this] { chooseFolder(Destination, "転送先フォルダを指定して下さい"); };
-    return group("フォルダ指定",
-                 row("[ 転送元 ]", edit(Source).grow(), button(PickSource, "転送元参照...").on(pickSource)),
-                 label("↓").centered(),
-                 row("[ 転送先 ]", edit(Destination).grow(), button(PickDestination, "転送先参照...").on(pickDestination)),
-                 "同一フォルダを指定すると、ファイルは確認なく上書きされます。\n存在しないフォルダは、可能なら作られます。");
+    return group(
+        "フォルダ指定", row("[ 転送元 ]", edit(Source).grow(), button(PickSource, "転送元参照...").on(pickSource)),
+        label("↓").centered(),
+        row("[ 転送先 ]", edit(Destination).grow(), button(PickDestination, "転送先参照...").on(pickDestination)),
+        "同一フォルダを指定すると、ファイルは確認なく上書きされます。\n存在しないフォルダは、可能なら作られます。");
 }
 
 Layout SizemateDialog::outputGroup() {
@@ -64,6 +66,9 @@ Layout SizemateDialog::pictureRow(Item useId, Item fileId, Item pickId) {
 }
 
 void SizemateDialog::onInit() {
+    const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIcon));
+    SendMessageA(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+
     const ResizeSettings settings = ResizeSettings::load(iniPath_);
     setText(Source, settings.source);
     setText(Destination, settings.destination);

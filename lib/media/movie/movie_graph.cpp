@@ -118,8 +118,7 @@ std::unique_ptr<MovieGraph> MovieGraph::open(const wchar_t* path, FrameHandler o
 bool MovieGraph::build(const wchar_t* path) {
     ComPtr<IGraphBuilder>& graph = com_->graph;
     if (!createObject(CLSID_FilterGraph, graph) || !query(*graph.get(), IID_IMediaControl, com_->control) ||
-        !query(*graph.get(), IID_IMediaSeeking, com_->seeking) ||
-        !query(*graph.get(), IID_IMediaEvent, com_->events))
+        !query(*graph.get(), IID_IMediaSeeking, com_->seeking) || !query(*graph.get(), IID_IMediaEvent, com_->events))
         return false;
 
     ComPtr<IBaseFilter> source;

@@ -26,9 +26,9 @@ void patch(Bytes& bytes, std::size_t offset, std::uint32_t value) {
 
 TEST(PictureLoading, GivesThePixelsThatAnotherDecoderGives) {
     constexpr int kJpegTolerance = 2;
-    for (const char* name : {"rgb24.bmp", "version5.bmp", "palette.bmp", "core.bmp", "rgb.png", "deep.png",
-                             "interlaced.png", "palette.png", "grey.png", "grey2.png", "alpha.png", "grey_alpha.png",
-                             "keyed.png"})
+    for (const char* name :
+         {"rgb24.bmp", "version5.bmp", "palette.bmp", "core.bmp", "rgb.png", "deep.png", "interlaced.png",
+          "palette.png", "grey.png", "grey2.png", "alpha.png", "grey_alpha.png", "keyed.png"})
         EXPECT_EQ(differenceFrom(name, FCVSurface24(pictureFixture(name).c_str())), 0) << name;
     for (const char* name : {"colour.jpg", "progressive.jpg", "grey.jpg"})
         EXPECT_LE(differenceFrom(name, FCVSurface24(pictureFixture(name).c_str())), kJpegTolerance) << name;
@@ -47,7 +47,12 @@ TEST(PictureLoading, RefusesTruncatedFilesAndSurvivesDamagedOnes) {
         {"core.bmp", [](ByteView file) { return parseBmpFile(file).has_value(); }, 0},
         {"bit_fields.bmp", [](ByteView file) { return parseBmpFile(file).has_value(); }, 0},
         {"palette.mcg", [](ByteView file) { return decodeMcg(file).has_value(); }, 0},
-        {"masked.zup", [](ByteView file) { ZupImage image; return image.read(file) && image.createPackedDib(); }, 1024},
+        {"masked.zup",
+         [](ByteView file) {
+             ZupImage image;
+             return image.read(file) && image.createPackedDib();
+         },
+         1024},
         {"alpha.png", [](ByteView file) { return decodePng(file).has_value(); }, 12},
         {"colour.jpg", [](ByteView file) { return decodeJpeg(file).has_value(); }, 2},
     };
@@ -84,8 +89,8 @@ TEST(FCDib, DescribesItsColourTable) {
         const char* name;
         int depth, colorCount, paletteSize;
         bool hasColorTable, hasPlainRows;
-    } cases[] = {{"rgb24.bmp", 24, 0, 0, false, true},    {"bit_fields.bmp", 32, 3, 0, false, true},
-                 {"core.bmp", 8, 256, 256, true, true},   {"run_length.bmp", 8, 256, 256, true, false},
+    } cases[] = {{"rgb24.bmp", 24, 0, 0, false, true},     {"bit_fields.bmp", 32, 3, 0, false, true},
+                 {"core.bmp", 8, 256, 256, true, true},    {"run_length.bmp", 8, 256, 256, true, false},
                  {"palette.png", 8, 256, 256, true, true}, {"colour.jpg", 24, 0, 0, false, true}};
     for (const auto& c : cases) {
         FCDib dib;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "lib/core/system/com.h"
+#include "lib/core/ui/window.h"
 #include "lib/media/movie/render_movie.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/support/locations.h"
@@ -10,6 +11,10 @@ namespace {
 
 using Action = MovieSchedule::Action;
 using State = UxRenderMovie::State;
+
+std::wstring widen(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
 UxMovieRange range(const char* start, const char* stop, int repeat = 0, std::uint32_t flags = 0) {
     UxMovieRange result;
@@ -29,8 +34,8 @@ TEST(MediaTime, ReadsAndWritesFourFields) {
 
 TEST(UxMovieRange, SeesMarksAcrossAJumpBack) {
     UxMovieRange marked{.start = 10, .stop = 100, .marks = {15, 50}, .lastPosition = 10};
-    const std::pair<MediaTime, bool> steps[] = {{14, false}, {20, true}, {49, false}, {12, true}, {60, true},
-                                                {12, false}, {13, false}, {70, true}, {16, true}};
+    const std::pair<MediaTime, bool> steps[] = {{14, false}, {20, true},  {49, false}, {12, true}, {60, true},
+                                                {12, false}, {13, false}, {70, true},  {16, true}};
     for (const auto& [position, passesMark] : steps)
         EXPECT_EQ(marked.checkPosition(position).passedMark, passesMark) << position;
 }
@@ -68,12 +73,13 @@ TEST(MovieSchedule, DecidesWhatFollows) {
     }
 }
 
-/// Writes down the colour of each stretch of frames that it gets. The fixtures are red, green and blue for a second each.
+/// Writes down the colour of each stretch of frames that it gets. The fixtures are red, green and blue for a second
+/// each.
 class WatchedMovie : public UxRenderMovie {
 public:
     ~WatchedMovie() override { release(); }
 
-    int open(const std::string& path) { return UxRenderMovie::open(std::wstring(path.begin(), path.end()).c_str()); }
+    int open(const std::string& path) { return UxRenderMovie::open(widen(path).c_str()); }
 
     char colorAt(int y) const {
         constexpr int kTolerance = 24;
@@ -111,7 +117,9 @@ class UxRenderMovieTest : public testing::Test {
 protected:
     static constexpr int kPatience = 300'000;
 
-    int openFixture(const std::string& name) { return movie.open(sourcePath("tests/lib/media/movie/fixtures/" + name)); }
+    int openFixture(const std::string& name) {
+        return movie.open(sourcePath("tests/lib/media/movie/fixtures/" + name));
+    }
 
     ComScope com;
     WatchedMovie movie;
@@ -140,6 +148,19 @@ TEST_F(UxRenderMovieTest, RepeatsARangeThenPausesAndRunsIntoTheEndOfTheFile) {
 
     movie.request(range("0.2.600", "0.9"), false);
     EXPECT_TRUE(movie.waitState(State::Stopped, kPatience, false));
+}
+
+TEST_F(UxRenderMovieTest, DrawsOverTheWholeOfAControl) {
+    FCWindow window;
+    window.create();
+    UxRenderMovieOnStaticControl shown;
+    ASSERT_EQ(shown.open(widen(sourcePath("tests/lib/media/movie/fixtures/colours.avi")).c_str()), 0);
+    shown.setTargetWindow(window.handle);
+    shown.storePosition(parseReferenceTime("0.1.500"));
+    shown.seekStored();
+    const FCDeviceContext dc(window.handle, FCDeviceContext::Kind::Window);
+    const COLORREF pixel = GetPixel(dc.handle(), window.rectWidth() - 2, window.rectHeight() / 2);
+    EXPECT_TRUE(GetGValue(pixel) > 200 && GetRValue(pixel) < 50) << std::hex << pixel;
 }
 
 TEST_F(UxRenderMovieTest, StaysInertWithoutVideo) {

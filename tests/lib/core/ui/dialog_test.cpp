@@ -1,0 +1,212 @@
+#include "lib/core/ui/dialog.h"
+
+#include <commctrl.h>
+#include <gmock/gmock.h>
+
+#include "lib/core/system/diagnostic.h"
+#include "lib/core/system/geometry.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum Item { A = 100, B, C, D, E, F, G, H, Pages };
+
+struct Sample : LayoutDialog {
+    explicit Sample(Layout shown, TextView title = "見本") : LayoutDialog(title), content(std::move(shown)) {}
+
+    int run(const DialogScript& script) {
+        int result = 0;
+        driveDialog([&] { result = doModal(nullptr); }, script);
+        return result;
+    }
+
+    FCRect rectOf(int id) const {
+        RECT rect{};
+        GetWindowRect(item(id), &rect);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+
+    Layout layout() override { return content; }
+    void onInit() override { init(); }
+    bool onOk() override { return accept(); }
+    void onChange(int id) override { changes.push_back(id); }
+
+    Layout content;
+    std::function<void()> init = [] {};
+    std::function<bool()> accept = [] { return true; };
+    std::vector<int> changes;
+};
+
+Layout everyControl() {
+    return column(
+        row(radio(10, "シナリオ名で移動する"), radio(11, "間接参照"), radio(12, "データベース")),
+        tabs(
+            Pages,
+            page("基本",
+                 form("名前", row(edit(13).grow(), button(14, "参照...")), "位置",
+                      row("X", number(15), "Y", spin(16, -5, 5), "px"), "縁取りの種類", combo(17, {"2.実線", "4.破線"}),
+                      "フォント", editCombo(18), "音量", slider(19, 0, 255), "本文", memo(20)),
+                 row(group("条件", checkBox(21, "条件を指定する"), row("式", edit(22).grow()).enabledBy(21).indent()),
+                     group("画像", pictureBox(23, 96, 72))),
+                 rule(), label("長い説明は、与えられた幅で折り返されて、必要なだけの高さを取ります。").chars(40)),
+            page("一覧", row(listBox(24).chars(12).entries({"表", "チ～"}), treeView(25).chars(12), listView(26)),
+                 progressBar(27), richEdit(28).fixedHeight())),
+        row(spacer(), button(29, "適用"), button(IDCANCEL, "閉じる")));
+}
+
+TEST(DialogLayout, EveryControlFitsOnEveryPageAtAnySize) {
+    Sample dialog(everyControl(), "全コントロール");
+    dialog.init = [&] { dialog.setText(13, "表通り"), dialog.setCbCurSel(17, 0), dialog.setInt(16, 3); };
+    dialog.run([&](DrivenDialog& d) {
+        SetWindowPos(d.hwnd, nullptr, 0, 0, 900, 700, SWP_NOZORDER);
+        EXPECT_THAT(layoutFaults(d.hwnd), ElementsAre());
+    });
+}
+
+TEST(DialogLayout, AlignsColumnsAndTextAndSharesSpareRoom) {
+    Sample dialog(column(form("短", edit(A).grow(), label(B, "とても長い見出し"), row(number(C), button(D, "..."))),
+                         listBox(E), okCancel()));
+    dialog.run([&](DrivenDialog& d) {
+        const auto middle = [&](int id) { return (dialog.rectOf(id).top + dialog.rectOf(id).bottom) / 2; };
+        EXPECT_EQ(dialog.rectOf(A).left, dialog.rectOf(C).left);
+        EXPECT_NEAR(middle(B), middle(C), 1);
+        EXPECT_NEAR(middle(D), middle(C), 1);
+        EXPECT_EQ(dialog.rectOf(A).right, dialog.rectOf(IDCANCEL).right);
+
+        const FCRect edit = dialog.rectOf(A), number = dialog.rectOf(C), list = dialog.rectOf(E),
+                     ok = dialog.rectOf(IDOK);
+        RECT window;
+        GetWindowRect(d.hwnd, &window);
+        MINMAXINFO limits{};
+        SendMessageA(d.hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        EXPECT_EQ(limits.ptMinTrackSize.y, FCRect(window).height());
+
+        dialog.moveTo(0, 0, FCRect(window).width() + 100, FCRect(window).height() + 50);
+        EXPECT_EQ(dialog.rectOf(A), FCRect(edit.left, edit.top, edit.right + 100, edit.bottom));
+        EXPECT_EQ(dialog.rectOf(C), number);
+        EXPECT_EQ(dialog.rectOf(E), FCRect(list.left, list.top, list.right + 100, list.bottom + 50));
+        EXPECT_EQ(dialog.rectOf(IDOK), FCRect::fromXYWH(ok.left + 100, ok.top + 50, ok.width(), ok.height()));
+    });
+}
+
+TEST(DialogLayout, TheCheckFindsFaults) {
+    const struct {
+        Layout layout;
+        std::function<void(Sample&)> spoil;
+        const char* fault;
+    } cases[] = {
+        {row(edit(A), number(A)), [](Sample&) {}, "occurs twice"},
+        {row(radio(A, "a")), [](Sample&) {}, "on its own"},
+        {canvas(A, 1300, 10), [](Sample&) {}, "too large"},
+        {tabs(Pages, page("1"), page("2", button(A, "短"))), [](Sample& s) { s.setText(A, "ずっと長い見出し"); },
+         "clips"},
+        {row(edit(A), edit(B)), [](Sample& s) { MoveWindow(s.item(B), 20, 12, 30, 9, FALSE); }, "crosses"},
+        {edit(A), [](Sample& s) { MoveWindow(s.item(A), -5, 0, 30, 9, FALSE); }, "outside"},
+    };
+    for (const auto& c : cases) {
+        Sample dialog(c.layout);
+        ASSERT_TRUE(dialog.create(nullptr, SW_HIDE));
+        c.spoil(dialog);
+        EXPECT_THAT(layoutFaults(dialog.hwnd), ElementsAre(HasSubstr(c.fault)));
+    }
+}
+
+TEST(LayoutDialog, RadioGroupsFollowTheContainers) {
+    Sample dialog(column(column(row(radio(A, "a"), column(radio(C, "c"), radio(D, "d"))), row(radio(B, "b"), edit(E))),
+                         column(row(radio(F, "f"), radio(G, "g")), radio(H, "h")).oneChoice()));
+    dialog.init = [&] { dialog.check(A), dialog.check(D), dialog.check(F); };
+    dialog.run([&](DrivenDialog& d) {
+        SendMessageA(d.item(B), BM_CLICK, 0, 0);
+        d.click(H);
+        dialog.check(C);
+        for (const int id : {A, B, C, D, F, G, H})
+            EXPECT_EQ(d.isChecked(id), id == B || id == C || id == H) << id;
+    });
+}
+
+TEST(LayoutDialog, ConditionsAddUpAndHiddenItemsStayHiddenAcrossPages) {
+    Sample dialog(tabs(Pages, page("1", checkBox(A, "a"), row(checkBox(B, "b"), edit(C).disabledBy(B)).enabledBy(A)),
+                       page("2", edit(D), group(E, "箱", edit(F)))));
+    dialog.run([&](DrivenDialog& d) {
+        EXPECT_TRUE(d.isItemDisabled(C));
+        d.click(A);
+        EXPECT_TRUE(d.isItemEnabled(C));
+        d.click(B);
+        EXPECT_TRUE(d.isItemDisabled(C));
+
+        dialog.showItem(E, false);
+        dialog.showItem(D);
+        EXPECT_FALSE(d.isShown(D));
+        d.choose(Pages, 1);
+        EXPECT_TRUE(d.isShown(D));
+        EXPECT_FALSE(d.isShown(F) || d.isShown(A));
+    });
+}
+
+TEST(LayoutDialog, ReportsChangesOnceOpenAndClosesOnlyWhenAllowed) {
+    FCString seen;
+    Sample inner(column(edit(A), okCancel()));
+    Sample dialog(column("見出し", edit(A), editCombo(B, {"一", "二"}).on([&] { seen = dialog.text(B); }), memo(C),
+                         slider(D, 0, 9), button(E, "設定").on([&] { inner.doModal(dialog.hwnd); }), okCancel()));
+    dialog.init = [&] { dialog.setText(A, "初"), dialog.setMultilineText(C, "表\nチ"); };
+    dialog.accept = [&] { return dialog.textInt(A) == 16; };
+    const int result = dialog.run([&](DrivenDialog& d) {
+        EXPECT_EQ(GetFocus(), d.item(A));
+        EXPECT_EQ(GetNextDlgTabItem(d.hwnd, d.item(B), FALSE), d.item(C));
+        EXPECT_EQ(d.text(C), "表\r\nチ");
+        EXPECT_THAT(dialog.changes, ElementsAre());
+        d.ok();
+        EXPECT_TRUE(d.isOpen());
+        d.click(E, [](DrivenDialog& nested) { nested.ok(); });
+        d.type(A, "0x10");
+        d.choose(B, "二");
+        d.slide(D, 4);
+        EXPECT_THAT(dialog.changes, ElementsAre(A, B, D));
+        d.ok();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(seen, "二");
+    EXPECT_EQ(dialog.hwnd, nullptr);
+}
+
+TEST(LayoutDialog, ShowsWhatHandlersThrow) {
+    ScriptedBoxes boxes;
+    Sample dialog(okCancel());
+    dialog.accept = []() -> bool { throw Diagnostic("ok", "保存できません"); };
+    EXPECT_EQ(dialog.run([](DrivenDialog& d) { d.ok(); }), IDCANCEL);
+
+    dialog.init = [] { throw std::runtime_error("half filled"); };
+    EXPECT_EQ(dialog.doModal(nullptr), IDCANCEL);
+    EXPECT_FALSE(dialog.create(nullptr));
+    EXPECT_THAT(boxes.texts(), ElementsAre("保存できません", "half filled", "half filled"));
+}
+
+TEST(FCDialogBase, ReadsCombosAndPlacesItself) {
+    Sample parent(Layout{});
+    parent.create(nullptr, SW_HIDE);
+    MoveWindow(parent.hwnd, 10, 20, 800, 600, FALSE);
+    Sample dialog(row(combo(A, {"表", "7.七", "表"}), edit(B), edit(C)));
+    dialog.create(parent.hwnd, SW_HIDE);
+
+    FCString entry;
+    EXPECT_FALSE(dialog.textCbSel(entry, A, "なし"));
+    EXPECT_EQ(entry, "なし");
+    EXPECT_EQ(dialog.selectCbString(A, "表"), 2);
+    EXPECT_EQ(dialog.selectCbString(A, "裏"), -1);
+    EXPECT_EQ(dialog.selectedComboText(A), "表");
+    EXPECT_EQ(dialog.selectCbInt(A, 7), 1);
+
+    RECT rect;
+    dialog.moveTo(0, 0, 700, 200, false);
+    dialog.center(-1, -1, false);
+    GetWindowRect(dialog.hwnd, &rect);
+    EXPECT_EQ(FCRect(rect), FCRect::fromXYWH(64, 220, 700, 200));
+}
+
+}  // namespace

@@ -83,7 +83,7 @@ FCString shotFolder() {
 }
 
 void writeBitmap(const FCString& path, HDC screen, const FCRect& area) {
-    BITMAPINFO format{{sizeof(BITMAPINFOHEADER), area.width(), area.height(), 1, 32, BI_RGB}};
+    BITMAPINFO format{{sizeof(BITMAPINFOHEADER), area.width(), area.height(), 1, 24, BI_RGB}};
     void* pixels = nullptr;
     const UniqueBitmap bitmap(CreateDIBSection(screen, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
     const UniqueMemoryDc dc(CreateCompatibleDC(screen));
@@ -91,7 +91,7 @@ void writeBitmap(const FCString& path, HDC screen, const FCRect& area) {
     BitBlt(dc.get(), 0, 0, area.width(), area.height(), screen, area.left, area.top, SRCCOPY);
     GdiFlush();
 
-    const DWORD size = area.width() * area.height() * 4;
+    const DWORD size = (area.width() * 3 + 3) / 4 * 4 * area.height();
     constexpr DWORD kOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const BITMAPFILEHEADER header{MAKEWORD('B', 'M'), kOffset + size, 0, 0, kOffset};
     std::ofstream file(path.c_str(), std::ios::binary);

@@ -30,7 +30,7 @@ constexpr Recipe kRecipes[] = {
     {Kind::Edit, WC_EDITA, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
     {Kind::Spin, WC_EDITA, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
     {Kind::Memo, WC_EDITA, kTextArea, WS_EX_CLIENTEDGE},
-    {Kind::RichEdit, kRichEditClass, kTextArea, WS_EX_STATICEDGE},
+    {Kind::RichEdit, kRichEditClass, kTextArea, WS_EX_CLIENTEDGE},
     {Kind::CheckBox, WC_BUTTONA, WS_TABSTOP | BS_AUTOCHECKBOX},
     {Kind::Radio, WC_BUTTONA, WS_TABSTOP | BS_AUTORADIOBUTTON},
     {Kind::Button, WC_BUTTONA, WS_TABSTOP | BS_PUSHBUTTON},
@@ -171,8 +171,12 @@ void ControlTree::index(Control& control) {
     all_.push_back(&control);
     if (control.spec.id != kNoItem)
         byId_.emplace(control.spec.id, &control);
+    // A container without an id cannot be shown again, so it is its children that start hidden.
+    const bool hidesChildren = control.spec.hidden && control.spec.id == kNoItem && !control.children.empty();
+    control.spec.hidden &= !hidesChildren;
     for (Control& child : control.children) {
         child.parent = &control;
+        child.spec.hidden |= hidesChildren;
         child.spec.disabled |= control.spec.disabled;
         index(child);
     }

@@ -132,7 +132,7 @@ TEST(LayoutDialog, RadioGroupsFollowTheContainers) {
 
 TEST(LayoutDialog, ConditionsAddUpAndHiddenItemsStayHiddenAcrossPages) {
     Sample dialog(tabs(Pages, page("1", checkBox(A, "a"), row(checkBox(B, "b"), edit(C).disabledBy(B)).enabledBy(A)),
-                       page("2", edit(D), group(E, "箱", edit(F)))));
+                       page("2", row(edit(D)).hidden(), group(E, "箱", edit(F)))));
     dialog.run([&](DrivenDialog& d) {
         EXPECT_TRUE(d.isItemDisabled(C));
         d.click(A);

@@ -1,0 +1,28 @@
+// The window that covers the game screen while that is shown scaled.
+#pragma once
+
+#include "lib/core/ui/window.h"
+
+/// The game screen draws into it. Mouse messages and drops are posted on to `target`, in the target's coordinates.
+class FCProxyLayerViewport : public FCChildWindow {
+public:
+    using FCChildWindow::FCChildWindow;
+
+    HBRUSH backgroundBrush() const override { return nullptr; }
+    LRESULT onEraseBkgnd(WPARAM, LPARAM) override { return TRUE; }
+    void onPaint(PAINTSTRUCT*) override;
+    LRESULT onLButtonDown(WPARAM w, LPARAM l) override { return forwardMouse(WM_LBUTTONDOWN, w, l); }
+    LRESULT onLButtonUp(WPARAM w, LPARAM l) override { return forwardMouse(WM_LBUTTONUP, w, l); }
+    LRESULT onRButtonDown(WPARAM w, LPARAM l) override { return forwardMouse(WM_RBUTTONDOWN, w, l); }
+    LRESULT onRButtonUp(WPARAM w, LPARAM l) override { return forwardMouse(WM_RBUTTONUP, w, l); }
+    LRESULT onMouseMove(WPARAM w, LPARAM l) override { return forwardMouse(WM_MOUSEMOVE, w, l); }
+    // The game screen knows no double clicks: each is one more click.
+    LRESULT onLButtonDblClk(WPARAM w, LPARAM l) override { return onLButtonDown(w, l); }
+    LRESULT onRButtonDblClk(WPARAM w, LPARAM l) override { return onRButtonDown(w, l); }
+    LRESULT onDropFiles(WPARAM w, LPARAM l) override;
+
+    HWND target = nullptr;
+
+private:
+    LRESULT forwardMouse(UINT message, WPARAM w, LPARAM l);
+};

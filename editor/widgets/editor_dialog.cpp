@@ -106,14 +106,14 @@ std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPAR
         takeDrop(wParam);
         return 0;
     }
-    if (message == WM_DESTROY) {
-        listeners_.clear();
-        dropHandlers_.clear();
-    }
     // A handler may add listeners or close the dialog.
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         if (listeners_[i].message == message)
             Listener(listeners_[i]).handler(wParam, lParam);
+    }
+    if (message == WM_DESTROY) {
+        listeners_.clear();
+        dropHandlers_.clear();
     }
     return onOtherMessage(message, wParam, lParam);
 }

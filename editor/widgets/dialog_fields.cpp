@@ -1,0 +1,97 @@
+#include "editor/widgets/dialog_fields.h"
+
+#include "editor/widgets/position_link.h"
+
+namespace {
+
+constexpr int kELineRadios[] = {1585, 1596, 1607, 1611, 1612, 1613, 1614, 1615, 1616};
+constexpr int kELineCount = std::ssize(kELineRadios);
+constexpr int kFirstELine = 8;
+
+}  // namespace
+
+Layout optionalField(int checkId, TextView caption, Layout field) {
+    return row(checkBox(checkId, caption), field.enabledBy(checkId));
+}
+
+Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption) {
+    return row(std::move(field), button(buttonId, caption).on(std::move(pick)));
+}
+
+Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoice& choice) {
+    return pickerField(edit(editId).grow(), buttonId,
+                       [&dialog, editId, choice] { browseGameResFileToItem(dialog, editId, choice); });
+}
+
+void acceptFileNames(EditorDialog& dialog, ItemIds items, const char* extension, PathBase base) {
+    dialog.whenDropped([&dialog, items = std::move(items), extension, base](const DroppedFiles& drop) {
+        return dropFileNameToItems(dialog, drop, items, extension, base) != 0;
+    });
+}
+
+void acceptFileNumbers(EditorDialog& dialog, ItemIds items, const char* extension) {
+    dialog.whenDropped([&dialog, items = std::move(items), extension](const DroppedFiles& drop) {
+        return dropFileNumberToItems(dialog, drop, items, extension) != 0;
+    });
+}
+
+Layout rectFields(const RectItems& items) {
+    Layout fields = row("始点(x, y)", number(items.x), number(items.y));
+    if (items.width != kNoItem)
+        fields.add("領域(w, h)").add(number(items.width)).add(number(items.height));
+    return fields;
+}
+
+Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::function<void()> send,
+                       const PositionButtons& buttons) {
+    const int requestId = buttons.requestId;
+    if (!send)
+        send = [&dialog, items, requestId] { startRuzedFromItems(dialog, items, {requestId}); };
+    dialog.whenActivated([&dialog, items, requestId] { fillItemsFromRuzed(dialog, items, requestId); });
+    return row(
+        button(buttons.take, "<POS").on([&dialog, items] { fillItemsFromRuzed(dialog, items, kWithoutRequest); }),
+        button(buttons.send, ">POS").on(std::move(send)));
+}
+
+Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings) {
+    Layout rows = grid();
+    if (!headings.isEmpty())
+        rows.add(std::move(headings));
+    for (int index = 0; index < count; ++index)
+        rows.add(makeRow(index));
+    return rows;
+}
+
+Layout eLineRadios() {
+    Layout radios = row();
+    for (int index = 0; index < kELineCount; ++index)
+        radios.add(radio(kELineRadios[index], FCString::format("EL%d", index + 1)));
+    return group("e-line", std::move(radios));
+}
+
+void initPositionRadios(FCDialogBase& dialog, const UxQuilletEditData& line) {
+    for (int index = 0; index < kELineCount; ++index) {
+        const int eLine = kFirstELine + index;
+        if (!line.has(UxQuilletEditData::columnBit(eLine)))
+            continue;
+        if (static_cast<int>(line.flags) == eLine)
+            dialog.check(kELineRadios[index]);
+        else
+            dialog.disableItem(kELineRadios[index]);
+    }
+}
+
+void checkPositionRadio(FCDialogBase& dialog, int eLine) {
+    if (eLine < kFirstELine || eLine >= kFirstELine + kELineCount)
+        return;
+    dialog.enableItem(kELineRadios[eLine - kFirstELine]);
+    dialog.check(kELineRadios[eLine - kFirstELine]);
+}
+
+int readPositionRadios(const FCDialogBase& dialog) {
+    for (int index = 0; index < kELineCount; ++index) {
+        if (dialog.isItemEnabled(kELineRadios[index]) && dialog.isChecked(kELineRadios[index]))
+            return kFirstELine + index;
+    }
+    return kNoELine;
+}

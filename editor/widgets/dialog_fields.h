@@ -1,0 +1,45 @@
+// Groups of controls that many dialogs have. Each brings its behaviour along, so it is made in `layout`.
+#pragma once
+
+#include "editor/model/scene/edit_data.h"
+#include "editor/widgets/dialog_items.h"
+#include "editor/widgets/file_items.h"
+
+/// A check box, and beside it a field that it enables.
+Layout optionalField(int checkId, TextView caption, Layout field);
+
+/// An edit, such as `number(Layer)`, with the button that runs its picker.
+Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption = "参照...");
+
+/// A path with the button of an open dialog.
+Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoice& choice);
+
+/// Lets files with the extension be dropped into the items: as paths, or as the numbers that their names begin with.
+void acceptFileNames(EditorDialog& dialog, ItemIds items, const char* extension, PathBase base = PathBase::Game);
+void acceptFileNumbers(EditorDialog& dialog, ItemIds items, const char* extension);
+
+/// The labelled edits of a rectangle, or of a point.
+Layout rectFields(const RectItems& items);
+
+struct PositionButtons {
+    int take = 1435;
+    int send = 1668;
+    int requestId = 0;  ///< each rectangle of a dialog needs its own
+};
+/// "<POS" and ">POS". What was sent comes back by itself when the author returns. `send` starts the position tool
+/// with the same request id; by default on the rectangle alone.
+Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::function<void()> send = {},
+                       const PositionButtons& buttons = {});
+
+/// A grid of `count` rows, below the headings if there are any.
+Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings = {});
+
+/// The nine radio buttons by which an effect that runs over several lines takes one of the list's state columns.
+Layout eLineRadios();
+inline constexpr int kNoELine = -1;
+/// Checks the line's own e-line, and disables those that other effects hold at its row.
+void initPositionRadios(FCDialogBase& dialog, const UxQuilletEditData& line);
+/// Checks an e-line, 8 to 16, even one that is held. Any other value changes nothing.
+void checkPositionRadio(FCDialogBase& dialog, int eLine);
+/// The chosen e-line, which a line keeps as its `flags`, or kNoELine.
+int readPositionRadios(const FCDialogBase& dialog);

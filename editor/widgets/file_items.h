@@ -1,0 +1,34 @@
+// Filling dialog items with files and folders that the author chooses or drops.
+#pragma once
+
+#include "editor/widgets/editor_dialog.h"
+
+/// What an open dialog asks for.
+struct FileChoice {
+    const char* title;
+    const char* filter;          ///< descriptions and patterns in turn, between commas
+    const char* subfolder = "";  ///< of the game's "res\", where the dialog starts
+    PathBase base = PathBase::Game;
+};
+
+/// The path, relative to `choice.base`; nothing when the user cancels.
+std::optional<FCString> browseGameResFile(HWND owner, const ProjectPaths& paths, const FileChoice& choice);
+
+/// These three are true when something was chosen.
+bool browseGameResFileToItem(EditorDialog& dialog, int item, const FileChoice& choice);
+/// Starts in the folder of `start`, or else of the item's text, instead of the subfolder.
+bool browseFileToItem(EditorDialog& dialog, int item, const FileChoice& choice, TextView start = {});
+bool browseFolderToItem(EditorDialog& dialog, int item, bool create, bool gameRelative);
+
+/// The listed item under the drop, else the first that is enabled and empty, else 0.
+int dropTarget(const FCDialogBase& dialog, const DroppedFiles& drop, const ItemIds& items);
+
+// These take the first dropped file, if it has the extension (without a dot; empty: any).
+
+/// These two return the item written, or 0.
+int dropFileNameToItems(EditorDialog& dialog, const DroppedFiles& drop, const ItemIds& items, TextView extension = {},
+                        PathBase base = PathBase::Game);
+int dropFileNumberToItems(FCDialogBase& dialog, const DroppedFiles& drop, const ItemIds& items,
+                          TextView extension = {});
+/// Wherever the file fell.
+bool dropFileNumberToItem(FCDialogBase& dialog, const DroppedFiles& drop, int item, TextView extension);

@@ -1,0 +1,36 @@
+// The small window beside the editor that shows help and reports.
+#pragma once
+
+#include "editor/widgets/editor_host.h"
+#include "lib/core/ui/dialog.h"
+
+/// The main window has one. It opens when it is first given a page, where it was last closed.
+class HelpPane : public LayoutDialog {
+public:
+    enum Item { Text = 1508, Details = 1052, KeepOnTop = 1078 };
+    enum class Side { Above, Right, Below, Left };
+
+    explicit HelpPane(EditorHost& host) : host_(host) {}
+
+    void showPage(const HelpPage& page);
+    /// Leaves the pane alone while it shows this command's help.
+    void showCommandHelp(CommandType type, bool automatic);
+    /// Fills the free space of the desktop on one side of a window, if there is any.
+    void dock(HWND window, Side side);
+
+private:
+    Layout layout() override;
+    DWORD windowStyle(bool resizable) const override;
+    DWORD windowExStyle() const override { return 0; }
+    void place() override;
+    void onClick(int id) override;
+    std::optional<LRESULT> onNotify(NMHDR& header) override;
+    std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void showText(const FCString& text);
+
+    EditorHost& host_;
+    HelpPage page_;
+    std::optional<CommandType> shownCommand_;
+    bool placed_ = false;
+};

@@ -1,0 +1,114 @@
+#include "editor/widgets/position_link.h"
+
+#include "editor/widgets/layout_link.h"
+#include "editor/widgets/tool_links.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/system/clipboard.h"
+
+namespace {
+
+constexpr int kMaxPosValues = 16;
+constexpr int kLastCgId = 9999;
+
+void handOver(EditorHost& host, HWND tool, const position_tool::Request& request) {
+    FCClipboardText clipboard(host.mainWindow());
+    const FCString runtimeClass = runtime_link::windowClass(host.project().settings().projectName, false);
+    clipboard.setText(joinFields(",", position_tool::kGrabClassSetting, runtimeClass));
+    SendMessageA(tool, position_tool::kTakeSetting, 0, 0);
+    clipboard.setText(request.toText());
+    PostMessageA(tool, position_tool::kTakeRequest, 0, 0);
+}
+
+bool isPending(const EditorHost& host, int requestId) {
+    return host.pendingPosition && (requestId == kAnyRequest || requestId == host.pendingPosition->id);
+}
+
+LayoutTarget currentTarget(EditorHost& host, bool preferRuzed) {
+    return findLayoutTarget(host.project(),
+                            preferRuzed || (host.pendingPosition && !host.pendingPosition->toLayoutEditor));
+}
+
+}  // namespace
+
+void startRuzedEditing(EditorHost& host, int requestId, position_tool::Request request) {
+    // Until the tool has the request, its selection is no answer to anything.
+    host.pendingPosition.reset();
+    const ToolStart start = startTool(host, position_tool::kProgramFile);
+    const ProjectSettings& settings = host.project().settings();
+    if (start == ToolStart::Started && request.background.empty())
+        request.setCanvas(settings.viewWidth, settings.viewHeight);
+    if (const HWND tool = start == ToolStart::Started ? awaitToolWindow(findRuzed) : findRuzed())
+        handOver(host, tool, request);
+    host.pendingPosition = PositionRequest{requestId};
+}
+
+void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
+                         const FCString& background) {
+    const StoredArea area = items.read(dialog, {-1, -1, kDefaultPositionSize, kDefaultPositionSize});
+    position_tool::Request request{area.x, area.y, area.width, area.height, background, {}, options.flags};
+    const FCString overlay = dialog.project().paths().toGamePath(options.overlay);
+    if (!options.overlay.empty() && isFile(overlay)) {
+        request.overlay = overlay;
+        request.width = request.height = position_tool::kKeepSize;
+    }
+    startRuzedEditing(dialog.host(), options.requestId, request);
+}
+
+std::optional<StoredArea> queryRuzedValues(EditorHost& host) {
+    host.pendingPosition.reset();
+    const HWND tool = findRuzed();
+    if (!tool)
+        return std::nullopt;
+    const auto ask = [tool](UINT message) { return static_cast<int>(SendMessageA(tool, message, 0, 0)); };
+    return StoredArea{ask(position_tool::kGetLeft), ask(position_tool::kGetTop), ask(position_tool::kGetWidth),
+                      ask(position_tool::kGetHeight)};
+}
+
+bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int requestId) {
+    if (requestId >= kAnyRequest && !isPending(dialog.host(), requestId))
+        return false;
+    const std::optional<StoredArea> area = queryRuzedValues(dialog.host());
+    if (area)
+        items.write(dialog, *area);
+    return area.has_value();
+}
+
+void editRectInPositionEditor(EditorHost& host, int requestId, int cgId, const StoredArea& area) {
+    const bool shiftHeld = GetKeyState(VK_SHIFT) < 0;
+    if (currentTarget(host, shiftHeld) != LayoutTarget::Ruzed && reachLayoutEditor(host)) {
+        sendLayoutText(host, formatLayoutRect(cgId, area));
+        host.pendingPosition = PositionRequest{requestId, true};
+        return;
+    }
+    const FCString picture = cgId >= 0 && cgId <= kLastCgId ? host.project().paths().getCgPath(cgId) : FCString();
+    startRuzedEditing(host, requestId, {area.x, area.y, area.width, area.height, picture});
+}
+
+std::optional<StoredArea> takeLayoutRect(EditorHost& host) {
+    if (currentTarget(host, false) != LayoutTarget::LayoutEditor)
+        return queryRuzedValues(host);
+    host.pendingPosition.reset();
+    return parseLayoutRect(requestLayoutText(host).value_or(FCString()));
+}
+
+std::vector<FCString> parsePosValues(const FCString& text) {
+    const Fields parts(text, ":", 3);
+    const int count = parts.toInt(1);
+    if (parts[0] != "@POS" || count < 1 || count > kMaxPosValues)
+        return {};
+    const Fields given(parts[2]);
+    std::vector<FCString> values;
+    for (int index = 0; index < count; ++index)
+        values.push_back(given[index]);
+    return values;
+}
+
+std::vector<FCString> readPosValues(EditorHost& host) {
+    return parsePosValues(FCClipboardText(host.mainWindow()).getText());
+}
+
+FCString ruzedClipboardValue(const std::vector<FCString>& values, int index) {
+    if (index < 0 || index >= kMaxPosValues)
+        return joinFields("", "指定されたnIndex(", index, ")が正常な範囲にありません。");
+    return index < std::ssize(values) ? values[index] : FCString();
+}

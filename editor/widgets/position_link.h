@@ -1,0 +1,42 @@
+// Handing rectangles to the position tool, and taking them back.
+#pragma once
+
+#include "editor/widgets/dialog_items.h"
+#include "editor/widgets/editor_dialog.h"
+#include "lib/protocol/position_tool.h"
+
+/// Starts or activates the tool, and makes `requestId` the pending request. A tool that has to be started without a
+/// background gets a blank one of the screen's size.
+void startRuzedEditing(EditorHost& host, int requestId, position_tool::Request request);
+
+/// What goes to the tool beside a dialog's rectangle.
+struct PositionOptions {
+    int requestId = 0;
+    FCString overlay = {};  ///< a picture of the game that gives the rectangle its size; dropped when it is missing
+    unsigned flags = 0;     ///< of `position_tool::Flag`
+};
+/// The side of the rectangle of a dialog that has no items for the size.
+inline constexpr int kDefaultPositionSize = 32;
+void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options = {},
+                         const FCString& background = {});
+
+/// The tool's selection; nothing when it does not run. Either way no request is pending afterwards.
+std::optional<StoredArea> queryRuzedValues(EditorHost& host);
+
+/// In place of a request id: whichever request is pending, and whatever the tool shows.
+inline constexpr int kAnyRequest = -1;
+inline constexpr int kWithoutRequest = -2;
+/// Takes the rectangle back if that request is pending. True when the items were written.
+bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int requestId);
+
+/// Shows an area of a CG in the layout editor; in the position tool when only that runs, when Shift is held, or when
+/// the layout editor cannot be started.
+void editRectInPositionEditor(EditorHost& host, int requestId, int cgId, const StoredArea& area);
+/// The area from whichever of the two runs. No request is pending afterwards.
+std::optional<StoredArea> takeLayoutRect(EditorHost& host);
+
+/// The 1 to 16 values of an "@POS:count:values" text, which a game puts on the clipboard; none for any other text.
+std::vector<FCString> parsePosValues(const FCString& text);
+std::vector<FCString> readPosValues(EditorHost& host);
+/// Empty for a value that was not given; an index that there cannot be gives a complaint.
+FCString ruzedClipboardValue(const std::vector<FCString>& values, int index);

@@ -1,0 +1,172 @@
+#include "editor/widgets/tool_links.h"
+
+#include <shlwapi.h>
+
+#include <algorithm>
+
+#include "editor/model/project/editor_configuration.h"
+#include "lib/core/system/services.h"
+#include "lib/core/text/shift_jis.h"
+#include "lib/core/ui/dialog.h"
+#include "lib/protocol/position_tool.h"
+
+namespace {
+
+constexpr DWORD kFirstWait = 400;
+constexpr DWORD kPollInterval = 300;
+constexpr int kPollCount = 20;
+
+constexpr struct {
+    int result;
+    const char* text;
+} kFailureCauses[] = {
+    {0, "ＯＳのメモリまたはリソースが足りません"},
+    {ERROR_FILE_NOT_FOUND, "ファイルが見つかりません"},
+    {ERROR_PATH_NOT_FOUND, "パスが見つかりません"},
+    {SE_ERR_ACCESSDENIED, "指定ファイルへのアクセスが拒否されました"},
+    {SE_ERR_OOM, "メモリが足りません"},
+    {ERROR_BAD_FORMAT, "実行ファイルが壊れているか、win32用の実行ファイルではありません"},
+    {SE_ERR_SHARE, "共有違反が発生しました"},
+    {SE_ERR_ASSOCINCOMPLETE, "指定ファイルへの関連づけが不完全か、または無効です"},
+    {SE_ERR_DDETIMEOUT, "DDE通信でタイムアウトが発生しました"},
+    {SE_ERR_DDEFAIL, "DDE通信に失敗しました"},
+    {SE_ERR_DDEBUSY, "他のDDEプロセスが通信中だったので、DDE通信が完了できませんでした"},
+    {SE_ERR_NOASSOC, "関連づけられていません"},
+    {SE_ERR_DLLNOTFOUND, "必要なＤＬＬが見つかりませんでした"},
+};
+
+const char* failureCause(int shellResult) {
+    for (const auto& cause : kFailureCauses) {
+        if (cause.result == shellResult)
+            return cause.text;
+    }
+    return "原因不明のエラーです";
+}
+
+FCString failureAdvice(const EditorConfiguration& configuration, TextView file) {
+    FCString advice =
+        "実行ファイルが見つからない場合、最新版をダウンロードして、derare.exeのあるフォルダの/tools/か、"
+        "projectRoot/ide/tools/ か、パスの通ったフォルダに配置してください。";
+    const bool isViewer = sjis::equalsIgnoringCase(file, kDebugViewerFile);
+    const bool isPositionTool = sjis::equalsIgnoringCase(file, position_tool::kProgramFile);
+    const FCString& page = isViewer ? configuration.debugViewerPage : configuration.positionToolPage;
+    if (!(isViewer || isPositionTool) || page.empty())
+        return advice;
+    advice += "\n\n";
+    advice += page + "\n\n上記サイトから最新版をダウンロードすることが出来ます。";
+    if (isViewer)
+        advice +=
+            "上記サイト画面の一番下に、9x用、2K/XP用、XP-64用の３種類がありますので、環境に合わせてご利用ください";
+    return advice;
+}
+
+class ToolFailureDialog : public LayoutDialog {
+public:
+    static constexpr char kTitle[] = "ツールの起動に失敗しました";
+
+    ToolFailureDialog(TextView file, const char* cause, FCString advice)
+        : LayoutDialog(kTitle), file_(file), cause_(cause), advice_(std::move(advice)) {}
+
+private:
+    enum Item { File = 1460, Cause = 1459, Advice = 1455 };
+
+    Layout layout() override {
+        return column(form("ツール", label(File, file_), "原因", label(Cause, cause_)),
+                      memo(Advice).readOnly().chars(60).lines(7), row(spacer(), button(IDOK, "OK").focused()));
+    }
+    void onInit() override { setMultilineText(Advice, advice_); }
+
+    FCString file_;
+    const char* cause_;
+    FCString advice_;
+};
+
+HWND findRunningTool(const ProjectPaths& paths, TextView file) {
+    const std::string name = sjis::toLower(file);
+    if (name == position_tool::kProgramFile)
+        return findRuzed();
+    if (name == kDebugViewerFile)
+        return FindWindowA("dbgviewClass", nullptr);
+    if (name == kScriptPrinterFile)
+        return FindWindowA("#32770", "foliant");
+    return name == kPaletteToolFile ? findTintboard(paths) : nullptr;
+}
+
+std::vector<FCString> toolLocations(const Project& project, TextView file) {
+    const ProjectPaths& paths = project.paths();
+    std::vector<FCString> locations;
+    if (paths.hasProjectFolder())
+        locations.push_back(paths.getProjectPath(ProjectFolder::Tools) + file);
+    locations.push_back(paths.getProjectPath(ProjectFolder::Program) + "tools\\" + file);
+    const bool foldersFirst = project.settings().has(ProjectSettings::PreferToolFolder);
+    locations.insert(foldersFirst ? locations.end() : locations.begin(), file);
+    return locations;
+}
+
+}  // namespace
+
+ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool quiet) {
+    if (const HWND running = findRunningTool(host.project().paths(), file)) {
+        bringToFront(running);
+        return ToolStart::Activated;
+    }
+    const FCString arguments = parameters;
+    LaunchResult result;
+    for (const FCString& location : toolLocations(host.project(), file)) {
+        result = LaunchService::current().start({.file = location.c_str(), .parameters = arguments.c_str()});
+        if (result)
+            return ToolStart::Started;
+    }
+    if (!quiet)
+        showToolFailure(host, result.code, file);
+    return ToolStart::Failed;
+}
+
+void showToolFailure(EditorHost& host, int shellResult, TextView file) {
+    const char* cause = failureCause(shellResult);
+    const FCString summary = FCString(file) + "\n" + cause;
+    BoxService::current().showDialog({host.mainWindow(), summary.c_str(), ToolFailureDialog::kTitle}, [&] {
+        return ToolFailureDialog(file, cause, failureAdvice(host.configuration(), file)).doModal(host.mainWindow());
+    });
+}
+
+HWND findRuzed() {
+    return FindWindowA(position_tool::kWindowClass, position_tool::kWindowTitle);
+}
+
+HWND findTintboard(const ProjectPaths& paths) {
+    return FindWindowA(kPaletteToolClass, paths.getProjectPath(ProjectFolder::Graphics).c_str());
+}
+
+HWND awaitToolWindow(const std::function<HWND()>& find) {
+    ClockService::current().sleep(kFirstWait);
+    for (int attempt = 0; attempt < kPollCount; ++attempt) {
+        if (const HWND window = find())
+            return window;
+        ClockService::current().sleep(kPollInterval);
+    }
+    return nullptr;
+}
+
+void bringToFront(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
+bool openDocument(const FCString& path) {
+    LaunchService& shell = LaunchService::current();
+    if (shell.start({.file = path.c_str()}))
+        return true;
+    const std::optional<FCString> viewer = findAssociatedProgram(".txt");
+    const FCString argument = FCString("\"") + path + "\"";
+    return viewer && shell.start({.file = viewer->c_str(), .parameters = argument.c_str()});
+}
+
+std::optional<FCString> findAssociatedProgram(const char* extension) {
+    char program[MAX_PATH * 2];
+    DWORD size = sizeof program;
+    if (AssocQueryStringA(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, extension, "open", program, &size) != S_OK)
+        return std::nullopt;
+    return FCString(program);
+}

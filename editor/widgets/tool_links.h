@@ -1,0 +1,32 @@
+// Starting the editor's tool programs, and opening documents.
+#pragma once
+
+#include <functional>
+
+#include "editor/widgets/editor_host.h"
+
+inline constexpr char kDebugViewerFile[] = "dbgview.exe";
+inline constexpr char kScriptPrinterFile[] = "foliant.exe";
+inline constexpr char kPaletteToolFile[] = "tintboard.exe";
+inline constexpr char kPaletteToolClass[] = "quillettintboard";
+
+enum class ToolStart { Failed = -1, Activated, Started };
+
+/// Brings a running instance of a known tool to the front. Otherwise starts the program from the search path or one of
+/// the two tool folders, in the order that the project's settings ask for. A failure is shown unless `quiet`.
+ToolStart startTool(EditorHost& host, TextView file, TextView parameters = {}, bool quiet = false);
+/// `shellResult` is the code that `ShellExecute` gave.
+void showToolFailure(EditorHost& host, int shellResult, TextView file);
+
+/// Each is null while the tool does not run. The palette tool must be showing this project.
+HWND findRuzed();
+HWND findTintboard(const ProjectPaths& paths);
+/// Gives a tool that was just started some seconds to open its window; null when it does not.
+HWND awaitToolWindow(const std::function<HWND()>& find);
+/// Restores a minimised window, too.
+void bringToFront(HWND window);
+
+/// Falls back on the program for text files. False when nothing could be started.
+bool openDocument(const FCString& path);
+/// `extension` has its dot.
+std::optional<FCString> findAssociatedProgram(const char* extension);

@@ -175,6 +175,29 @@ TEST(LayoutDialog, ReportsChangesOnceOpenAndClosesOnlyWhenAllowed) {
     EXPECT_EQ(dialog.hwnd, nullptr);
 }
 
+TEST(LayoutDialog, IsWorkedByKeyboardAndSkipsHiddenAlternatives) {
+    int pressed = 0;
+    Sample dialog(column(edit(A), deck(Pages, edit(B), number(C)), row(radio(D, "d"), radio(E, "e")),
+                         button(F, "検索").asDefault().on([&] { ++pressed; }), okCancel()));
+    dialog.init = [&] { dialog.selectPage(Pages, 1), dialog.check(D); };
+    dialog.run([&](DrivenDialog& d) {
+        const auto press = [](WPARAM key) {
+            MSG message{GetFocus(), WM_KEYDOWN, key};
+            LayoutDialog::translateMessage(message);
+            return GetDlgCtrlID(GetFocus());
+        };
+        press(VK_RETURN);
+        EXPECT_EQ(pressed, 1);
+        EXPECT_EQ(press(VK_TAB), C);
+        EXPECT_EQ(press(VK_TAB), D);
+        EXPECT_EQ(press(VK_RIGHT), E);
+        EXPECT_EQ(d.checkedIndex({D, E}), 1);
+        EXPECT_EQ(press(VK_TAB), F);
+        press(VK_ESCAPE);
+        EXPECT_FALSE(d.isOpen());
+    });
+}
+
 TEST(LayoutDialog, ShowsWhatHandlersThrow) {
     ScriptedBoxes boxes;
     Sample dialog(okCancel());

@@ -115,4 +115,15 @@ TEST(UxProgressDialog, StepsToItsEndAndHoldsItsOwnerMeanwhile) {
     EXPECT_TRUE(IsWindowEnabled(owner.handle));
 }
 
+TEST(DialogProgress, ReportsCancelAndClosesWithItsStage) {
+    DialogProgress progress(nullptr);
+    {
+        const ProgressScope stage(progress, {"変換の進行", "", 3, true});
+        EXPECT_TRUE(progress.step());
+        PostMessageA(FindWindowA(nullptr, "変換の進行"), WM_COMMAND, IDCANCEL, 0);
+        EXPECT_FALSE(progress.step());
+    }
+    EXPECT_EQ(FindWindowA(nullptr, "変換の進行"), nullptr);
+}
+
 }  // namespace

@@ -43,6 +43,10 @@ struct EditorConfiguration {
     /// Named when one of these tools cannot be started, unless empty.
     FCString positionToolPage;
     FCString debugViewerPage;
+    FCString voiceEncoderPage;
+    FCString sitePage;       ///< the editor's own
+    int selectionMode = 0;   ///< between runs; meanwhile the open project's settings have it
+    unsigned systemKey = 0;  ///< of new projects; 0: the built-in one
 
     bool operator==(const EditorConfiguration&) const = default;
 };

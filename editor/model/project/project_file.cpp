@@ -113,7 +113,7 @@ std::optional<ProjectData> readProjectFile(const Project& project, const FCStrin
     ProjectData data{.settings = project.defaultSettings()};
     const ProjectFileStatus status = decodeProject(readWholeFile(path.c_str()), data);
     if (status == ProjectFileStatus::TooNew) {
-        showNotice(FCString("このバージョンのderareでは読み込めないデータです。\n\n") + path +
+        QuestionService::current().versionNotice(FCString("このバージョンのderareでは読み込めないデータです。\n\n") + path +
                        "\n\n最新のderareは、上記URLにあります。",
                    kUnreadableTitle);
     } else if (status == ProjectFileStatus::Damaged) {

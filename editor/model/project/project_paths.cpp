@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "editor/model/project/sound_paths.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
@@ -36,7 +37,6 @@ constexpr const char* kFolderNames[] = {
 static_assert(std::size(kFolderNames) == static_cast<std::size_t>(ProjectFolder::SharedFastcard) + 1);
 
 constexpr int kCgsPerFolder = 100;
-constexpr int kVoicesPerFolder = 1000;
 constexpr int kBodiesPerFolder = 10;
 constexpr DWORD kBackupRetryMilliseconds = 100;
 
@@ -128,11 +128,11 @@ FCString ProjectPaths::getMoviePath(int id) const {
 
 FCString ProjectPaths::getVoiceFolder(int voiceId) const {
     const FCString folder = getProjectPath(ProjectFolder::Sound) + "v\\";
-    return voiceId < 0 ? folder : folder + digits(voiceId / kVoicesPerFolder, 2) + "\\";
+    return voiceId < 0 ? folder : folder + voiceSubfolder(voiceId);
 }
 
 FCString ProjectPaths::getVoicePath(int voiceId) const {
-    return getVoiceFolder(voiceId) + digits(voiceId, 5) + ".v";
+    return getVoiceFolder(voiceId) + voiceFileName(voiceId);
 }
 
 FCString ProjectPaths::getSoundEffectPath(int id, const char* extension) const {

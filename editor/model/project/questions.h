@@ -14,6 +14,8 @@ struct FileQuestion {
 class QuestionService : public Service<QuestionService> {
 public:
     virtual void notice(const FCString& text, const FCString& title);
+    /// A notice that also tells which version of the editor this is, and where a newer one is found.
+    virtual void versionNotice(const FCString& text, const FCString& title) { notice(text, title); }
     virtual bool confirm(const FCString& text, const FCString& title);
     /// A file that exists; empty when the user names none.
     virtual FCString chooseFile(const FileQuestion&) { return {}; }

@@ -18,3 +18,8 @@ void FCCmdParam::parse(TextView commandLine) {
         rest.remove_prefix(end == sjis::npos ? rest.size() : end + 1);
     }
 }
+
+FCString quoteArgument(TextView path) {
+    const std::string_view closingBackslashes = path.substr(sjis::trimRight(path, "\\").size());
+    return FCString("\"") + path + closingBackslashes + "\"";
+}

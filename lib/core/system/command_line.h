@@ -25,3 +25,6 @@ public:
 private:
     std::vector<Token> tokens_;
 };
+
+/// A path as one argument of another program. Its closing backslashes are doubled, or they would escape the quote.
+FCString quoteArgument(TextView path);

@@ -35,7 +35,8 @@ private:
     }
 
     void browse() {
-        if (FCPathName folder; folder.browseFolder(hwnd, CSIDL_DRIVES, "フォルダの選択", BIF_RETURNONLYFSDIRS, text(Folder)))
+        if (FCPathName folder;
+            folder.browseFolder(hwnd, CSIDL_DRIVES, "フォルダの選択", BIF_RETURNONLYFSDIRS, text(Folder)))
             setText(Folder, folder);
     }
 

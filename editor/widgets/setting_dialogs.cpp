@@ -69,7 +69,8 @@ private:
     void browse() {
         const FCString title = setting_.name + "を選択してください";
         if (setting_.browse == TextSetting::Browse::Folder) {
-            if (FCPathName folder; folder.browseFolder(hwnd, CSIDL_DRIVES, title.c_str(), BIF_RETURNONLYFSDIRS, text(Field)))
+            if (FCPathName folder;
+                folder.browseFolder(hwnd, CSIDL_DRIVES, title.c_str(), BIF_RETURNONLYFSDIRS, text(Field)))
                 setText(Field, folder);
             return;
         }

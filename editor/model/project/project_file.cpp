@@ -113,9 +113,9 @@ std::optional<ProjectData> readProjectFile(const Project& project, const FCStrin
     ProjectData data{.settings = project.defaultSettings()};
     const ProjectFileStatus status = decodeProject(readWholeFile(path.c_str()), data);
     if (status == ProjectFileStatus::TooNew) {
-        QuestionService::current().versionNotice(FCString("このバージョンのderareでは読み込めないデータです。\n\n") + path +
-                       "\n\n最新のderareは、上記URLにあります。",
-                   kUnreadableTitle);
+        QuestionService::current().versionNotice(FCString("このバージョンのderareでは読み込めないデータです。\n\n") +
+                                                     path + "\n\n最新のderareは、上記URLにあります。",
+                                                 kUnreadableTitle);
     } else if (status == ProjectFileStatus::Damaged) {
         showNotice(FCString("ファイルが壊れているため読み込めません。\n\n") + path, kUnreadableTitle);
     }

@@ -1,0 +1,158 @@
+#include "editor/app/project_commands.h"
+
+#include "editor/app/image_edit.h"
+#include "editor/app/project_history.h"
+#include "editor/model/project/definitions.h"
+#include "editor/model/project/project_file.h"
+#include "editor/model/project/project_folder.h"
+#include "editor/model/project/questions.h"
+#include "editor/widgets/boxes.h"
+#include "editor/widgets/project_folder_dialog.h"
+#include "editor/widgets/setting_dialogs.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/ui/file_dialog.h"
+#include "lib/core/ui/progress_dialog.h"
+
+namespace {
+
+constexpr char kProjectFilter[] = "projectファイル,*.wks,全てのファイル,*.*";
+
+FCString chooseProjectToOpen(ImageEdit& editor) {
+    FCFileDialog dialog(FCFileDialog::Open, editor.handle);
+    dialog.setFilter(kProjectFilter);
+    dialog.setTitle("Quillet project を開く");
+    dialog.ofn.Flags |= OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (const FCString& current = editor.project().filePath(); !current.empty())
+        dialog.setInitialDir(FCPathName(current).getFolder());
+    return dialog.run() ? dialog.fileBuffer : "";
+}
+
+FCString chooseProjectToSave(ImageEdit& editor) {
+    FCFileDialog dialog(FCFileDialog::Save, editor.handle);
+    dialog.setFilter(kProjectFilter);
+    dialog.setTitle("Quillet project の保存");
+    dialog.setInitialDir(editor.project().settings().projectFolder);
+    dialog.setFileName(projectFileName(editor.project()));
+    dialog.ofn.Flags |= OFN_OVERWRITEPROMPT;
+    dialog.defaultExt = "wks";
+    return dialog.run() ? dialog.fileBuffer : "";
+}
+
+/// Whether the open project may make way for a new one.
+bool confirmNewProject(ImageEdit& editor) {
+    if (!editor.project().isModified())
+        return askYesNo("新規プロジェクトを作成します。", {});
+    const int answer = askYesNoCancel(
+        editor.handle, "新規プロジェクトを作成しようとしています。\n現在のプロジェクトをセーブしますか？", {});
+    return answer == IDYES ? saveCurrentProject(editor) : answer == IDNO;
+}
+
+/// Whether the open project may make way for the one at `path`.
+bool confirmLoad(ImageEdit& editor, const FCString& path) {
+    if (!editor.project().isModified())
+        return true;
+    return !askYesNo(path + "\nをロードしようとしています。\n現在のプロジェクトをセーブしますか？", {}) ||
+           saveProject(editor);
+}
+
+/// True when the user has named another project folder.
+bool correctMovedFolder(ImageEdit& editor) {
+    const TextSetting question{.name = "プロジェクトフォルダ",
+                               .help =
+                                   "\nロードしたデータのプロジェクトフォルダが存在しません。正しいフォルダを指定しなけ"
+                                   "れば正常に動作しません。",
+                               .browse = TextSetting::Browse::Folder};
+    std::optional<FCString> folder = movedProjectFolder(editor.project());
+    if (folder)
+        folder = editTextSetting(editor.handle, question, *folder);
+    if (!folder || folder->empty())
+        return false;
+    editor.project().settings().projectFolder = folderPath(*folder);
+    editor.project().markModified();
+    return true;
+}
+
+RuntimeUpdate offerRuntimeUpdates(ImageEdit& editor) {
+    DialogProgress progress(editor.handle);
+    return checkRuntimeUpdates(editor.project().paths(), progress);
+}
+
+}  // namespace
+
+void newProject(ImageEdit& editor) {
+    if (!confirmNewProject(editor))
+        return;
+    const std::optional<ProjectLocation> location = askProjectFolder(editor.handle, {}, true);
+    if (!location)
+        return;
+    const FCString path = location->folder + location->name + ".wks";
+    if (!confirmOverwrite(editor.handle, path))
+        return;
+
+    Project& project = editor.project();
+    editor.replaceProject([&] { project.resetProject(); });
+    if (!settleProject(editor, *location))
+        return;
+    createChartTemplate(project);
+    editor.nodeTree().rebuild();
+    saveProject(editor, path);
+}
+
+bool openProject(ImageEdit& editor, FCString path) {
+    if (path.empty())
+        path = chooseProjectToOpen(editor);
+    if (path.empty() || !confirmLoad(editor, path))
+        return false;
+    Project& project = editor.project();
+    std::optional<ProjectData> data = readProjectFile(project, path);
+    if (!data)
+        return false;
+
+    editor.replaceProject([&] { adoptProject(project, std::move(*data), path); });
+    const bool moved = correctMovedFolder(editor);
+    project.definitions().reloadDefinitions();
+    if (moved && askYesNo("新しいプロジェクトフォルダが設定されました。\nプロジェクトをセーブしてよろしいですか？",
+                          "プロジェクトの保存"))
+        saveCurrentProject(editor);
+    if (isFolder(project.settings().projectFolder))
+        offerRuntimeUpdates(editor);
+    return true;
+}
+
+void openLatestProject(ImageEdit& editor) {
+    openProject(editor, historyEntry(editor.configuration().recentProjects, 0));
+}
+
+bool saveProject(ImageEdit& editor, FCString path) {
+    if (!ensureProjectFolder(editor))
+        return false;
+    if (path.empty())
+        path = chooseProjectToSave(editor);
+    if (path.empty())
+        return false;
+    editor.nodeTree().memo().store();
+    writeProjectFile(editor.project(), path);
+    addProjectHistory(editor.configuration().recentProjects, path);
+    editor.showProjectTitle();
+    return true;
+}
+
+bool saveCurrentProject(ImageEdit& editor) {
+    return saveProject(editor, editor.project().filePath());
+}
+
+void saveDefinitions(Project& project) {
+    if (!isFolder(project.settings().projectFolder))
+        return;
+    Definitions& definitions = project.definitions();
+    definitions.areas.saveAreas();
+    definitions.macros.saveMacros();
+    definitions.registers.saveRegisterNames();
+    definitions.times.saveTimePresets();
+    definitions.manpuPositions.saveManpuPositions();
+}
+
+void updateRuntimeFiles(ImageEdit& editor) {
+    if (offerRuntimeUpdates(editor) == RuntimeUpdate::NothingNewer)
+        infoBox(editor.handle, "アップデートが可能な実行ファイルはありません。");
+}

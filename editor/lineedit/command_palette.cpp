@@ -1,0 +1,225 @@
+#include "editor/lineedit/command_palette.h"
+
+#include "editor/lineedit/edit_view.h"
+#include "editor/lineedit/edit_views.h"
+#include "editor/lineedit/view_menus.h"
+
+namespace {
+
+constexpr UINT_PTR kRefillTimer = 1;
+constexpr UINT kRefillDelay = 100;
+
+constexpr int kListChars[CommandPalette::kLevelCount] = {20, 34, 32};
+constexpr int kListLines = 22;
+
+constexpr COLORREF kHeadingBack = 0xF04020;
+constexpr COLORREF kHeadingText = 0xFFFFFF;
+constexpr COLORREF kSeparatorBack = 0xC0C0F0;
+
+/// Keeps the rectangle on the monitor that holds its corner.
+FCRect onMonitor(FCRect rect) {
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    GetMonitorInfoA(MonitorFromPoint(rect.topLeft(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    rect.moveInside(monitor.rcWork);
+    return rect;
+}
+
+}  // namespace
+
+void CommandPalette::open() {
+    if (!isOpen())
+        create(nullptr);
+    if (IsIconic(hwnd))
+        ShowWindow(hwnd, SW_RESTORE);
+    SetForegroundWindow(hwnd);
+}
+
+void CommandPalette::moveCorner(FCPoint position) {
+    if (isOpen() && IsIconic(hwnd))
+        ShowWindow(hwnd, SW_RESTORE);
+    rememberRect();
+    rememberedRect().moveTo(position.x, position.y);
+    if (isOpen())
+        place();
+}
+
+void CommandPalette::showTarget() {
+    const QuilletEditView* target = views_.toolTargetView();
+    if (isOpen())
+        setText(Target, target ? target->name : FCString("対象はありません"));
+}
+
+Layout CommandPalette::layout() {
+    Layout lists = row();
+    for (int level = 0; level < kLevelCount; ++level) {
+        lists.add(listView(FirstList + level)
+                      .style(LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS)
+                      .chars(kListChars[level])
+                      .lines(kListLines));
+    }
+    return column(std::move(lists),
+                  row(label(Target), label(Message), checkBox(StayOnTop, "常に手前に表示"), button(IDOK, "実行")));
+}
+
+DWORD CommandPalette::windowStyle(bool resizable) const {
+    return LayoutDialog::windowStyle(resizable) | WS_MINIMIZEBOX;
+}
+
+void CommandPalette::onInit() {
+    categories_ = paletteCategories();
+    for (int level = 0; level < kLevelCount; ++level) {
+        lists_[level].attach(hwnd, FirstList + level);
+        lists_[level].dialogCode = DLGC_WANTALLKEYS;
+        lists_[level].insertColumns({{"cmd", 0}});
+    }
+    shown_ = {&categories_};
+    activeLevel_ = 0;
+    fillCommandPalette(0);
+    updatePaletteLists();
+    showTarget();
+}
+
+FCRect& CommandPalette::rememberedRect() const {
+    return views_.host().configuration().commandPaletteRect;
+}
+
+void CommandPalette::rememberRect() const {
+    if (RECT rect; isOpen() && !IsIconic(hwnd) && GetWindowRect(hwnd, &rect))
+        rememberedRect() = rect;
+}
+
+void CommandPalette::place() {
+    FCRect rect = rememberedRect();
+    if (rect == FCRect())
+        return center();
+    if (RECT own; rect.isEmpty() && GetWindowRect(hwnd, &own))
+        rect.setXYWH(rect.left, rect.top, FCRect(own).width(), FCRect(own).height());
+    rect = onMonitor(rect);
+    MoveWindow(hwnd, rect.left, rect.top, rect.width(), rect.height(), TRUE);
+}
+
+void CommandPalette::onResized() {
+    for (UxListViewControl& list : lists_) {
+        if (RECT client; GetClientRect(list.control, &client))
+            list.setColumnWidth(0, client.right);
+    }
+}
+
+void CommandPalette::onDestroy() {
+    KillTimer(hwnd, kRefillTimer);
+    rememberRect();
+    for (UxListViewControl& list : lists_)
+        list.reset();
+    shown_ = {};
+}
+
+const PaletteEntry* CommandPalette::selectedEntry(int level) const {
+    const int index = lists_[level].nextSelected();
+    return shown_[level] && index >= 0 && index < std::ssize(*shown_[level]) ? &(*shown_[level])[index] : nullptr;
+}
+
+void CommandPalette::fillCommandPalette(int level) {
+    UxListViewControl& list = lists_[level];
+    list.disableRedraw();
+    list.deleteAllItems();
+    for (const PaletteEntry& entry : shown_[level] ? *shown_[level] : PaletteEntries()) {
+        if (entry.isSeparator())
+            list.putItem(list.itemCount(), 0, entry.label, kNoColour, kSeparatorBack);
+        else if (entry.command == ViewCommand::None)
+            list.putItem(list.itemCount(), 0, entry.label, kHeadingText, kHeadingBack);
+        else
+            list.putItem(list.itemCount(), 0, entry.label);
+    }
+    list.selectItem(0);
+    list.enableRedraw();
+    onResized();
+}
+
+void CommandPalette::updatePaletteLists() {
+    for (int level = 1; level < kLevelCount; ++level) {
+        const PaletteEntry* chosen = selectedEntry(level - 1);
+        const PaletteEntries* wanted = chosen ? &chosen->children : nullptr;
+        if (std::exchange(shown_[level], wanted) != wanted)
+            fillCommandPalette(level);
+    }
+    KillTimer(hwnd, kRefillTimer);
+}
+
+void CommandPalette::onTimer(UINT_PTR) {
+    updatePaletteLists();
+}
+
+std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
+    const int level = static_cast<int>(notification.idFrom) - FirstList;
+    if (level < 0 || level >= kLevelCount)
+        return std::nullopt;
+    switch (notification.code) {
+        case NM_SETFOCUS: activeLevel_ = level; break;
+        case LVN_ITEMCHANGED: SetTimer(hwnd, kRefillTimer, kRefillDelay, nullptr); break;
+        case LVN_KEYDOWN: onListKey(level, reinterpret_cast<NMLVKEYDOWN&>(notification).wVKey); break;
+        case NM_DBLCLK: runPaletteEntry(level); break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM, LPARAM) {
+    if (message != WM_CONTEXTMENU)
+        return std::nullopt;
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    runCommand(static_cast<ViewCommand>(chooseFromPopup(hwnd, paletteMenu(), pointer)));
+    return 0;
+}
+
+void CommandPalette::onListKey(int level, int key) {
+    const bool isLast = level == kLevelCount - 1;
+    const int step = keyModifiers() & kShift ? -1 : 1;
+    if (key == VK_RETURN || (key == VK_RIGHT && isLast)) {
+        if (!runPaletteEntry(level))
+            focusLevel(level + 1);
+    } else if (key == VK_TAB || key == VK_RIGHT) {
+        focusLevel(level + step);
+    } else if (key == VK_BACK || key == VK_LEFT) {
+        focusLevel(level - 1);
+    } else if (key == VK_ESCAPE && views_.toolTargetView()) {
+        views_.toolTargetView()->activate();
+    }
+}
+
+void CommandPalette::focusLevel(int level) {
+    // Keys can be quicker than the timer.
+    updatePaletteLists();
+    if (level >= 0 && level < kLevelCount && lists_[level].itemCount() > 0)
+        SetFocus(lists_[level].control);
+}
+
+bool CommandPalette::onOk() {
+    runPaletteEntry(activeLevel_);
+    return false;
+}
+
+void CommandPalette::onClick(int id) {
+    if (id == StayOnTop)
+        SetWindowPos(hwnd, isChecked(id) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool CommandPalette::runPaletteEntry(int level) {
+    const PaletteEntry* entry = selectedEntry(level);
+    if (!entry || entry->command == ViewCommand::None)
+        return false;
+    runCommand(entry->command);
+    return true;
+}
+
+void CommandPalette::runCommand(ViewCommand command) {
+    QuilletEditView* target = views_.toolTargetView();
+    if (!target || command == ViewCommand::None)
+        return;
+    if (target->isBlocked())
+        return target->activate();
+    setText(Message, "");
+    const char* message = onPaletteCommand(*target, command);
+    if (isOpen())
+        setText(Message, message);
+}

@@ -1,0 +1,59 @@
+// The tool window from which the author picks commands for the line editor that was last active.
+#pragma once
+
+#include <array>
+
+#include "editor/lineedit/palette_table.h"
+#include "lib/core/system/geometry.h"
+#include "lib/core/ui/dialog.h"
+#include "lib/core/ui/list_view.h"
+
+class EditViews;
+
+/// Three lists side by side: each shows the children of what is selected to its left.
+class CommandPalette : public LayoutDialog {
+public:
+    static constexpr int kLevelCount = 3;
+    enum Item { FirstList = 1490, StayOnTop = 1078, Target = 1773, Message = 1455 };
+
+    explicit CommandPalette(EditViews& views) : LayoutDialog("コマンドパレット"), views_(views) {}
+
+    bool isOpen() const { return IsWindow(hwnd); }
+    /// Opens the window, or brings it to the front.
+    void open();
+    /// To a screen position, as far as the monitor allows; a closed palette will open there.
+    void moveCorner(FCPoint position);
+    void showTarget();
+
+private:
+    Layout layout() override;
+    DWORD windowStyle(bool resizable) const override;
+    DWORD windowExStyle() const override { return 0; }
+    void onInit() override;
+    void place() override;
+    void onResized() override;
+    bool onOk() override;
+    void onClick(int id) override;
+    void onTimer(UINT_PTR timerId) override;
+    void onDestroy() override;
+    std::optional<LRESULT> onNotify(NMHDR& notification) override;
+    std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    FCRect& rememberedRect() const;
+    void rememberRect() const;
+    const PaletteEntry* selectedEntry(int level) const;
+    void fillCommandPalette(int level);
+    /// Refills the lists to the right of a selection that has moved.
+    void updatePaletteLists();
+    void onListKey(int level, int key);
+    void focusLevel(int level);
+    /// False when the list's selected entry is no command.
+    bool runPaletteEntry(int level);
+    void runCommand(ViewCommand command);
+
+    EditViews& views_;
+    PaletteEntries categories_;
+    std::array<UxListViewControl, kLevelCount> lists_;
+    std::array<const PaletteEntries*, kLevelCount> shown_{};  // into categories_; null for an empty list
+    int activeLevel_ = 0;
+};

@@ -1,0 +1,289 @@
+#include "editor/lineedit/edit_view.h"
+
+#include <windowsx.h>
+
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "editor/lineedit/command_dispatch.h"
+#include "editor/lineedit/edit_views.h"
+#include "editor/lineedit/row_drag.h"
+#include "editor/lineedit/view_menus.h"
+#include "editor/lineedit/view_search.h"
+#include "editor/model/project/chart.h"
+#include "editor/model/scene/row_states.h"
+#include "editor/model/scene/scene_files.h"
+#include "editor/widgets/boxes.h"
+#include "lib/core/ui/dialog.h"
+
+namespace {
+
+FCPoint pointOf(LPARAM packed) {
+    return {GET_X_LPARAM(packed), GET_Y_LPARAM(packed)};
+}
+
+FCPoint toScreen(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    return point;
+}
+
+class CountedCall {
+public:
+    explicit CountedCall(int& count) : count_(++count) {}
+    ~CountedCall() { --count_; }
+
+private:
+    int& count_;
+};
+
+}  // namespace
+
+QuilletEditView::QuilletEditView(EditViews& owner, UxChartNode& node)
+    : owner_(owner), node_(node.serial()), list_(document_, host().configuration().colours) {
+    name = node.name;
+    const ProjectSettings& settings = project().settings();
+    treeLayout_ = {settings.has(ProjectSettings::TreeOnRight), settings.treeWidth};
+    document_.setListener([this](SceneChange change) { onSceneChange(change); });
+    openScene(document_, project(), &node);
+}
+
+QuilletEditView::~QuilletEditView() = default;
+
+EditorHost& QuilletEditView::host() const {
+    return owner_.host();
+}
+
+UxChartNode* QuilletEditView::node() const {
+    return project().chart().find(node_);
+}
+
+void QuilletEditView::onSceneChange(SceneChange change) {
+    if (change == SceneChange::Lines)
+        rebuildRowStates(document_.linesToAnnotate());
+    if (!isLive())
+        return;
+    list_.refreshRows();
+    if (change == SceneChange::Lines)
+        tree_.refreshHistoryEntries();
+}
+
+bool QuilletEditView::saveScene() {
+    UxChartNode* scene = node();
+    if (!scene) {
+        infoBox(handle, name + "は削除されているため、セーブできません。");
+        return false;
+    }
+    if (!::saveScene(document_, project(), *scene))
+        return false;
+    progressChanged_ = false;
+    owner_.nodeChanged(node_);
+    return true;
+}
+
+bool QuilletEditView::savePrompt(TextView question) {
+    if (!isModified())
+        return true;
+    if (IsIconic(handle))
+        show(SW_RESTORE);
+    FCString text(question);
+    text.replace("%n", name);
+    return !askYesNo(handle, text, name + " の更新") || saveScene();
+}
+
+void QuilletEditView::setProgress(int progress) {
+    UxChartNode* scene = node();
+    if (!scene)
+        return;
+    scene->setProgress(progress);
+    progressChanged_ = true;
+    project().markModified();
+    owner_.showNodeInChart(node_);
+}
+
+void QuilletEditView::rebuildSystemLines() {
+    const UxChartNode* scene = node();
+    if (!scene)
+        return;
+    name = scene->name;
+    SetWindowTextA(handle, name.c_str());
+    document_.rebuildSystemLines(sceneLinks(scene));
+}
+
+void QuilletEditView::setTreeLayout(const TreeLayout& layout) {
+    treeLayout_ = layout;
+    if (!layout.isShown())
+        focusList();
+    layOutPanes();
+}
+
+void QuilletEditView::focusTree() const {
+    if (treeLayout_.isShown())
+        SetFocus(tree_.control);
+}
+
+void QuilletEditView::activate() {
+    if (IsIconic(handle))
+        show(SW_RESTORE);
+    SetForegroundWindow(isBlocked() ? GetLastActivePopup(handle) : handle);
+}
+
+void QuilletEditView::layOutPanes() {
+    FCRect frame;
+    getWindowRect(frame);
+    const int treeWidth = std::clamp(treeLayout_.widthIn(frame.width()), 0, rectWidth());
+    const int listWidth = rectWidth() - treeWidth;
+    MoveWindow(tree_.control, treeLayout_.onRight ? listWidth : 0, 0, treeWidth, rectHeight(), TRUE);
+    list_.place(FCRect::fromXYWH(treeLayout_.onRight ? 0 : treeWidth, 0, listWidth, rectHeight()));
+}
+
+int QuilletEditView::width() const {
+    return host().configuration().editViewSize.cx;
+}
+
+int QuilletEditView::height() const {
+    return host().configuration().editViewSize.cy;
+}
+
+HMENU QuilletEditView::menu() {
+    return buildMenuBar(viewMenuBar());
+}
+
+LRESULT QuilletEditView::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const CountedCall call(runningHandlers_);
+    return FCWindow::windowProc(message, wParam, lParam);
+}
+
+LRESULT QuilletEditView::onCreate(HWND, CREATESTRUCTA*) {
+    loadControlClasses();
+    tree_.create(project().settings().has(ProjectSettings::SingleExpand));
+    list_.create(handle);
+    layOutPanes();
+    return 0;
+}
+
+bool QuilletEditView::onClose() {
+    if (isBlocked())
+        return false;
+    if (UxChartNode* scene = node())
+        scene->lastRow = std::max(selectedRow(), 0);
+    return savePrompt();
+}
+
+LRESULT QuilletEditView::onDestroy() {
+    drag_.reset();
+    owner_.unregisterEditView(*this);
+    return 0;
+}
+
+LRESULT QuilletEditView::onSize(WPARAM w, LPARAM l) {
+    if (w != SIZE_MINIMIZED)
+        layOutPanes();
+    return FCWindow::onSize(w, l);
+}
+
+LRESULT QuilletEditView::onActivate(WPARAM w, LPARAM l) {
+    if (LOWORD(w) != WA_INACTIVE && !HIWORD(w))
+        owner_.setToolTargetView(this);
+    return FCWindow::onActivate(w, l);
+}
+
+LRESULT QuilletEditView::onSetFocus(WPARAM, LPARAM) {
+    focusList();
+    return 0;
+}
+
+LRESULT QuilletEditView::onAppMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case kGoToRowMessage:
+            focusList();
+            if (static_cast<int>(w) >= 0)
+                list_.goToRow(static_cast<int>(w));
+            return 0;
+        case kFocusMessage:
+            if (w)
+                SetFocus(reinterpret_cast<HWND>(w));
+            return 0;
+        case kPlacePaletteMessage:
+            owner_.placeCommandPalette({static_cast<int>(w), static_cast<int>(l)}, *this);
+            return 0;
+        default: return FCWindow::onAppMessage(message, w, l);
+    }
+}
+
+LRESULT QuilletEditView::onMessage(UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(l) != handle)
+        drag_.reset();
+    return FCWindow::onMessage(message, w, l);
+}
+
+LRESULT QuilletEditView::onCommand(WPARAM w, LPARAM l) {
+    if (l == 0)
+        doLineCommand(*this, static_cast<ViewCommand>(LOWORD(w)));
+    return 0;
+}
+
+LRESULT QuilletEditView::onInitMenuPopup(WPARAM w, LPARAM l) {
+    const bool isSystemMenu = HIWORD(l);
+    if (!isSystemMenu)
+        updateMenu(*this, reinterpret_cast<HMENU>(w));
+    return FCWindow::onInitMenuPopup(w, l);
+}
+
+LRESULT QuilletEditView::onContextMenu(WPARAM w, LPARAM l) {
+    const HWND window = reinterpret_cast<HWND>(w);
+    if (window == tree_.control)
+        tree_.onContextMenu(pointOf(l));
+    else if (window == list_.control)
+        showAddMenu(*this, l == -1 ? std::nullopt : std::optional(pointOf(l)));
+    else
+        return FCWindow::onContextMenu(w, l);
+    return 0;
+}
+
+LRESULT QuilletEditView::onNotify(WPARAM, LPARAM l) {
+    NMHDR& notification = *reinterpret_cast<NMHDR*>(l);
+    if (notification.hwndFrom == list_.control)
+        return onListNotify(notification).value_or(0);
+    return notification.hwndFrom == tree_.control ? tree_.onNotify(notification).value_or(0) : 0;
+}
+
+std::optional<LRESULT> QuilletEditView::onListNotify(NMHDR& notification) {
+    switch (notification.code) {
+        case LVN_KEYDOWN: onListKey(*this, reinterpret_cast<NMLVKEYDOWN&>(notification).wVKey, keyModifiers()); break;
+        case NM_DBLCLK: {
+            const FCPoint point = toScreen(list_.control, reinterpret_cast<NMITEMACTIVATE&>(notification).ptAction);
+            onRowDoubleClick(*this, list_.columnAtPoint(point), point);
+            break;
+        }
+        case LVN_BEGINDRAG:
+            if (selectedRow() >= 0 && !drag_) {
+                const POINT start = reinterpret_cast<NMLISTVIEW&>(notification).ptAction;
+                drag_ = std::make_unique<RowDrag>(*this, toScreen(list_.control, start));
+            }
+            break;
+        default: return list_.onNotify(notification);
+    }
+    return std::nullopt;
+}
+
+LRESULT QuilletEditView::onMouseMove(WPARAM w, LPARAM l) {
+    if (drag_)
+        drag_->moveDragImage(toScreen(handle, pointOf(l)));
+    return FCWindow::onMouseMove(w, l);
+}
+
+LRESULT QuilletEditView::onLButtonUp(WPARAM w, LPARAM l) {
+    if (drag_) {
+        const std::vector<int> rows = drag_->rows();
+        drag_.reset();
+        dropRows(*this, rows, toScreen(handle, pointOf(l)));
+    }
+    return FCWindow::onLButtonUp(w, l);
+}
+
+LRESULT QuilletEditView::onDropFiles(WPARAM w, LPARAM) {
+    DragFinish(reinterpret_cast<HDROP>(w));
+    notImplementedBox(handle);
+    return 0;
+}

@@ -249,7 +249,7 @@ public:
     ScreenQuad customQuad{};
     UxD3DPresenter presenter;
     std::unique_ptr<FCProxyLayerViewport> proxy;  ///< other threads ask `presentationWindow`
-    std::atomic<bool> paintHeld = false;
+    std::atomic<int> paintHeld = 0;  ///< while above 0, nothing is painted
     std::atomic<bool> painting = false;
     int monitor = 0;
     std::atomic<int> displayMode = kDisplayUnscaled;
@@ -261,6 +261,18 @@ public:
     std::unique_ptr<FCVSurface24> overlayTrail;
 
 private:
+    /// Waits for a running paint to end, and keeps further ones from drawing while it lives.
+    class PaintHold {
+    public:
+        explicit PaintHold(FCLayerViewport& screen);
+        PaintHold(const PaintHold&) = delete;
+        PaintHold& operator=(const PaintHold&) = delete;
+        ~PaintHold() { --screen_.paintHeld; }
+
+    private:
+        FCLayerViewport& screen_;
+    };
+
     void drawBackdrop(FCVSurface24& target, const FCVSurface24& picture, FCRect area) const;
     void drawScene(FCVSurface24& target, const FCRect& area, int endLayer);
     void drawLayers(FCVSurface24& target, const FCRect& area, int firstLayer, int endLayer);
@@ -279,7 +291,7 @@ private:
     void receiveText(const char* format, const FCLVMouseInput& record, unsigned status);
 
     FCSize proxySize() const;
-    void holdPainting();
+    bool isDownscaling() const;
     void createProxy(HWND clientWindow, FCSize size);
     void deleteProxy();
     void configureDirect3D(HWND focusWindow, int mode, int newMonitor);

@@ -160,8 +160,11 @@ void FCLayerSurface::refreshFromSecondary() {
             surface.createAlpha(kNoColorKey, secondary->hasAlpha256(), 0);
     }
     const FCRect cropped = FCRect::fromXYWH(source.left, source.top, position.width(), position.height());
-    secondary->stretchTo(surface, stretchArea(surface.bounds(), secondaryFlags & kScaleSecondary ? source : cropped),
-                         kStretchAll);
+    const StretchArea view = stretchArea(surface.bounds(), secondaryFlags & kScaleSecondary ? source : cropped);
+    // At its own size, a true-colour stretch would blend onto the previous view instead of replacing it.
+    const bool copied = view.isUnscaled() && secondary->surface24() && surface.surface24() &&
+                        secondary->copyRectTo24(*surface.surface24(), view.unscaled());
+    secondary->stretchTo(surface, view, copied ? kStretchAlpha : kStretchAll);
     lastSource = source;
     lastPosition = position;
 }

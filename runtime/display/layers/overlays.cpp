@@ -6,10 +6,7 @@ namespace {
 
 /// Pixels and alpha are stretched apart, so that the result can be blended like its source.
 void stretchWithAlpha(const FCVSurface24& source, const FCRect& sourceRect, FCVSurface24& target) {
-    if (source.alphaActive())
-        target.createAlpha();
-    else
-        target.deleteAlpha();
+    target.deleteAlpha();
     source.stretchTo24(target, stretchArea(target.bounds(), sourceRect), kStretchAll);
 }
 

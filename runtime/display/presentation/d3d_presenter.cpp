@@ -84,14 +84,10 @@ ComPtr<IDirect3DSurface9> createLockableTarget(IDirect3DDevice9& device, const F
 UxD3DPresenter::UxD3DPresenter() {
     monitors.enumerate(false);
     resetParameters(0);
-    if (!loadLibrary())
+    if (!library_.load(kLibraryName))
         return;
     if (const auto create = library_.getProc<decltype(&Direct3DCreate9)>("Direct3DCreate9"))
         direct3D_.reset(create(kSdkVersion));
-}
-
-bool UxD3DPresenter::loadLibrary() {
-    return library_.load(kLibraryName);
 }
 
 UINT UxD3DPresenter::adapterOf(int monitor) const {

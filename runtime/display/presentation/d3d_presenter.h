@@ -67,7 +67,6 @@ public:
     Fallback fallback = Fallback::Any;
 
 private:
-    bool loadLibrary();
     bool openDevice();
     bool createBuffers();
     bool recoverDevice();

@@ -16,6 +16,10 @@ BlitArea samePlace(const FCRect& rect) {
     return {rect.left, rect.top, rect.left, rect.top, rect.width(), rect.height()};
 }
 
+void drawPart(const FCVSurface24& picture, FCDeviceContext& dc, const FCRect& part) {
+    picture.drawAt(dc, part.left, part.top, part.width(), part.height(), part.left, part.top);
+}
+
 class RaisedFlag {
 public:
     explicit RaisedFlag(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
@@ -217,7 +221,7 @@ void FCLayerViewport::paintBySoftware(const FCRect& area, const FCRect& destinat
                                   {destination.left, destination.top, 0, 0, destination.width(), destination.height()});
     }
     FCDeviceContext window(proxyWindow_, FCDeviceContext::Kind::Window);
-    scaleSurface->draw(window, destination);
+    drawPart(*scaleSurface, window, destination);
 }
 
 void FCLayerViewport::ensureScaleSurface() {
@@ -230,5 +234,5 @@ void FCLayerViewport::paintWithOverlay(HDC dc, FCRect area) {
     surface.copyRectTo(*overlayCopy, samePlace(area));
     overlay->blendBlt(*overlayCopy, samePlace(area), kOverlayLevel);
     FCDeviceContext window(dc, FCDeviceContext::Kind::Lent);
-    overlayCopy->draw(window, area);
+    drawPart(*overlayCopy, window, area);
 }

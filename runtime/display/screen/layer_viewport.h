@@ -91,7 +91,6 @@ struct PadState {
 /// The order of members is shared with the engine and the plug-ins.
 class FCLayerViewport : public FCViewport24, public FCWaveNotify {
 public:
-    static constexpr int kClassType = 14;
     static constexpr int kLayerCount = 208;
     static constexpr int kGroupCount = 8;
     /// As a layer's index: the background, which is also the whole screen.
@@ -118,7 +117,7 @@ public:
     FCLayerViewport(HWND parentWindow, const char* windowName, const FCRect& rect);
     ~FCLayerViewport() override;
 
-    int classType() const override { return kClassType; }
+    int classType() const override { return LayerViewportKind; }
     void onPaint(PAINTSTRUCT* paint) override;
     LRESULT onEraseBkgnd(WPARAM, LPARAM) override { return TRUE; }
     LRESULT onUserMessage(UINT message, WPARAM w, LPARAM l) override;

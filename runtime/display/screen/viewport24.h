@@ -3,15 +3,14 @@
 
 #include "lib/core/ui/window.h"
 #include "lib/media/surface/surface24.h"
+#include "runtime/display/windows/window_kinds.h"
 
 class FCViewport24 : public FCChildWindow {
 public:
-    static constexpr int kClassType = 13;
-
     /// The surface gets the rectangle's size.
     FCViewport24(HWND parentWindow, const char* windowName, const FCRect& rect);
 
-    int classType() const override { return kClassType; }
+    int classType() const override { return Viewport24Kind; }
     UINT classStyle() const override { return CS_BYTEALIGNCLIENT; }
     const char* className() const override { return "FCViewport24"; }
     int showCommand() const override { return visible ? SW_SHOWNORMAL : SW_HIDE; }

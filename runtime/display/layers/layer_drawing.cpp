@@ -52,8 +52,9 @@ bool FCLayerSurface::drawContent(FCVSurface24& screen, const FCRect& clip) {
     FCRect part = clip;
     part.intersect(position);
     part.intersect(picture);
-    const bool drew = drawPiece(
-        screen, clip, {part.left, part.top, part.left - picture.left, part.top - picture.top, part.width(), part.height()});
+    const bool drew =
+        drawPiece(screen, clip,
+                  {part.left, part.top, part.left - picture.left, part.top - picture.top, part.width(), part.height()});
     return drawSprites(screen, clip) || drew;
 }
 

@@ -98,8 +98,9 @@ void FCLayerViewport::assignGroup(int index) {
     FCLayerSurface* const layer = usedLayer(index);
     if (!layer)
         return;
-    const auto found = std::ranges::find_if(
-        groups, [index](const auto& group) { return group && group->firstLayer <= index && index <= group->lastLayer; });
+    const auto found = std::ranges::find_if(groups, [index](const auto& group) {
+        return group && group->firstLayer <= index && index <= group->lastLayer;
+    });
     layer->group = found == groups.end() ? FCLayerSurface::kNoGroup : static_cast<int>(found - groups.begin());
 }
 

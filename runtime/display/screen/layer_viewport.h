@@ -248,7 +248,7 @@ public:
     ScreenQuad customQuad{};
     UxD3DPresenter presenter;
     std::unique_ptr<FCProxyLayerViewport> proxy;  ///< other threads ask `presentationWindow`
-    std::atomic<int> paintHeld = 0;  ///< while above 0, nothing is painted
+    std::atomic<int> paintHeld = 0;               ///< while above 0, nothing is painted
     std::atomic<bool> painting = false;
     int monitor = 0;
     std::atomic<int> displayMode = kDisplayUnscaled;

@@ -193,7 +193,8 @@ LRESULT FCLayerViewport::startDrag(const FCRect& rect) {
     if (dragWindow)
         return 0;
     dropPoint = kNoDropPoint;
-    auto popup = std::make_unique<FCPopupViewport24>(handle, "id", rect.left, rect.top, rect.width(), rect.height(), false, nullptr);
+    auto popup = std::make_unique<FCPopupViewport24>(handle, "id", rect.left, rect.top, rect.width(), rect.height(),
+                                                     false, nullptr);
     popup->create(true);
     const auto result = reinterpret_cast<LRESULT>(popup.get());
     dragWindow = std::move(popup);

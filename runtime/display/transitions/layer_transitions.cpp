@@ -108,7 +108,8 @@ void LayerTransition::closeLayer(int effect, int key) {
 void LayerTransition::flipLayer(int effect, const Flip& flip, FlipPace pace) {
     if (flip.from < 0 || flip.to < 0 || pace.step <= 0)
         return;
-    const auto squeeze = effect == kEffectFlipColumns || effect == kEffectLongFlipColumns ? squeezeColumns : squeezeRows;
+    const auto squeeze =
+        effect == kEffectFlipColumns || effect == kEffectLongFlipColumns ? squeezeColumns : squeezeRows;
     const int key = flip.key == kTopLeftColorKey ? flip.picture.getPixel(0, 0) : flip.key;
     FCVSurface frame(flip.picture.width(), flip.picture.height());
     frame.copyPalette(flip.picture);

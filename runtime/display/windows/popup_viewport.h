@@ -51,7 +51,8 @@ public:
     using PopupFrame::PopupFrame;
 
     void onCreated() override {
-        client = std::make_unique<Client>(handle, (name + "Client").c_str(), 0, 0, clientSize.cx, clientSize.cy);
+        client =
+            std::make_unique<Client>(handle, (name + "Client").c_str(), FCRect(0, 0, clientSize.cx, clientSize.cy));
         client->create();
     }
 

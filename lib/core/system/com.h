@@ -31,6 +31,8 @@ public:
             CoUninitialize();
     }
 
+    bool isJoined() const { return joined_; }
+
 private:
     bool joined_;
 };

@@ -28,5 +28,5 @@ void setGlyphPalette(FCVSurface& surface, const GlyphStyle& style, const GlyphCo
 /// Draws one glyph's coverage (0 to 16) with its top left at `place`. An edge moves it 2 pixels right and 1 down.
 void drawGlyph(ByteRows target, FCPoint place, ConstByteRows coverage, const GlyphStyle& style);
 
-/// Draws a run in the font of `dc`.
-void renderGlyphs(FCVSurface& surface, HDC dc, FCPoint start, std::string_view text, const GlyphStyle& style);
+/// Draws a run in the font of `dc`. Nothing is written outside `target`.
+void renderGlyphs(ByteRows target, HDC dc, FCPoint start, std::string_view text, const GlyphStyle& style);

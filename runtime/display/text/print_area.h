@@ -136,7 +136,7 @@ public:
 
 private:
     class Printer;
-    class ScopedDC;
+    class Pen;
 
     bool isRightToLeft() const { return (modeFlags & kRightToLeft) != 0; }
     FCPoint startCorner() const { return {isRightToLeft() ? bounds.right - 1 : bounds.left, bounds.top}; }

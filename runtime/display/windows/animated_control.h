@@ -10,6 +10,7 @@ public:
     static constexpr int kAll = -1;
 
     using FCChildWindow::FCChildWindow;
+    ~FCAnimatedControl() override;
 
     int classType() const override { return AnimatedControlKind; }
     const char* className() const override { return "SysAnimate32"; }

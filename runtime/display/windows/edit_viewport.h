@@ -39,6 +39,7 @@ public:
     const char* className() const override { return "FCEditViewport"; }
     HBRUSH backgroundBrush() const override { return nullptr; }
     LRESULT onDestroy() override;
+    LRESULT onCommand(WPARAM w, LPARAM l) override;
 
     /// Enter or a left click beside the control confirms; Esc or a right click there cancels.
     virtual int run() { return messageLoop(); }

@@ -20,7 +20,8 @@ public:
     void setFont(HFONT font);
     /// Takes the focus and shows the text, all selected. `limit` counts bytes.
     void begin(const FCString& text, int limit);
-    /// The whole text, cut to the limit.
+    /// To be called with the parent's WM_COMMAND. The control counts characters; this takes back what exceeds the bytes.
+    void onCommand(WPARAM w, LPARAM l);
     FCString text() const;
     /// An empty control leaves `out` as it is.
     void fetchText(FCString& out) const;
@@ -35,8 +36,12 @@ private:
 
     FCVWin control_;
     int limit_ = 0;
+    int acceptedLength_ = 0;  // an initial text may be above the limit
+    bool isTrimming_ = false;
 };
 
 /// Serves all windows of the thread while `window` lives. A message for which `intercept` returns true is not
 /// dispatched. WM_QUIT ends the loop too, and is left for the outer one. Returns its code, otherwise 0.
 int runEntryLoop(const FCVWin& window, const std::function<bool(const MSG&)>& intercept);
+/// For the window's `onDestroy`: the loop may be waiting for a message.
+void wakeEntryLoop();

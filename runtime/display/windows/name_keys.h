@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Keys are numbered row by row.
@@ -12,6 +13,8 @@ constexpr int kNameKeyRows = 12;
 enum class NameKeyAction { None, Candidates, Space, Delete };
 
 NameKeyAction nameKeyAction(int key);
+/// One character; empty for a key that does nothing.
+std::string nameKeyLabel(int key);
 
 /// A grid of double-byte characters.
 class NameCandidates {
@@ -25,10 +28,9 @@ public:
 
     /// Empty for an empty cell.
     std::string at(int column, int row) const;
-    /// A line for each row, with a full-width space for each gap.
-    std::string text() const;
 
 private:
+    void add(std::string_view characters);
     void endRow();
 
     std::vector<std::uint16_t> codes_;  // row by row; 0 is an empty cell

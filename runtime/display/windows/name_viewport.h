@@ -22,10 +22,11 @@ public:
     FCNameViewport(HWND parentWindow, int left, int top, int cx, int cy);
 
     LRESULT onDestroy() override;
+    LRESULT onCommand(WPARAM w, LPARAM l) override;
     LRESULT onTimer(WPARAM, LPARAM) override;
     LRESULT onMouseMove(WPARAM, LPARAM) override;
     LRESULT onLButtonDown(WPARAM w, LPARAM l) override;
-    DWORD style() const override { return WS_CHILD | WS_CLIPCHILDREN; }
+    DWORD style() const override { return WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS; }
 
     virtual int run() { return messageLoop(); }
     virtual int messageLoop();
@@ -50,6 +51,7 @@ private:
     void closeEdit(bool keepText);
     void pressKey(int key);
     void showKey(int key);
+    void drawCandidates();
     void insertCandidate(FCPoint point);
     void restoreDefaults();
     void trackHover();

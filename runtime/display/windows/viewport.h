@@ -33,6 +33,8 @@ public:
     FCViewport(HWND parentWindow, int left, int top, int cx, int cy)
         : FCViewport(parentWindow, nullptr, left, top, cx, cy) {}
     FCViewport(HWND parentWindow, const char* windowName, int left, int top, int cx, int cy);
+    FCViewport(HWND parentWindow, const char* windowName, const FCRect& rect)
+        : FCViewport(parentWindow, windowName, rect.left, rect.top, rect.width(), rect.height()) {}
     ~FCViewport() override;
 
     int classType() const override { return TextViewportKind; }

@@ -28,11 +28,12 @@ int FCHitret::defaultProc(FCHitretDataContainer* data) {
         return 0;
     }
     const FCRect& area = data->area;
-    FCVWin* created = FCWinRequest(data->manager)
-                          .create({.kind = AnimatedControlKind,
-                                   .rect = {area.right - kMarkerSize, area.bottom - kMarkerSize, area.right, area.bottom},
-                                   .parentName = data->window->name,
-                                   .name = kMarkerName});
+    FCVWin* created =
+        FCWinRequest(data->manager)
+            .create({.kind = AnimatedControlKind,
+                     .rect = {area.right - kMarkerSize, area.bottom - kMarkerSize, area.right, area.bottom},
+                     .parentName = data->window->name,
+                     .name = kMarkerName});
     auto* marker =
         created && created->classType() == AnimatedControlKind ? static_cast<FCAnimatedControl*>(created) : nullptr;
     if (marker) {

@@ -5,9 +5,9 @@
 
 bool EntryEdit::create(HWND parent, const FCRect& rect, DWORD extraStyle) {
     destroy();
-    control_.handle = CreateWindowExA(0, "edit", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | extraStyle, rect.left,
-                                      rect.top, rect.width(), rect.height(), parent, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
+    control_.handle =
+        CreateWindowExA(0, "edit", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | extraStyle, rect.left, rect.top,
+                        rect.width(), rect.height(), parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     return exists();
 }
 

@@ -20,7 +20,8 @@ public:
     void setFont(HFONT font);
     /// Takes the focus and shows the text, all selected. `limit` counts bytes.
     void begin(const FCString& text, int limit);
-    /// To be called with the parent's WM_COMMAND. The control counts characters; this takes back what exceeds the bytes.
+    /// To be called with the parent's WM_COMMAND. The control counts characters; this takes back what exceeds the
+    /// bytes.
     void onCommand(WPARAM w, LPARAM l);
     FCString text() const;
     /// An empty control leaves `out` as it is.

@@ -66,9 +66,10 @@ public:
     }
 
     Result openAndRun(TextView path, const FCChildWindow& window, int volume) {
-        if (!succeeded(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
-                                        reinterpret_cast<void**>(builder_.put())),
-                       "CoCreateInstance(CLSID_FilterGraph, NULL, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, (void **)&pGB)"))
+        if (!succeeded(
+                CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
+                                 reinterpret_cast<void**>(builder_.put())),
+                "CoCreateInstance(CLSID_FilterGraph, NULL, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, (void **)&pGB)"))
             return NoFilterGraph;
         if (const HRESULT code = builder_->RenderFile(toWide(path).c_str(), nullptr); FAILED(code))
             return reportRenderFailure(code);

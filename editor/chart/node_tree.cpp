@@ -10,7 +10,7 @@ constexpr int kItemHeight = 16;
 
 FCString nodeDescription(const UxChartNode& node) {
     const FCString title = node.titleText();
-    const FCString description = FCString(UxChartNode::kindName(node.flags)) + " : " + node.name;
+    const FCString description = node.parent() ? FCString(UxChartNode::kindName(node.flags)) + " : " + node.name : node.name;
     return title.empty() || title == node.name ? description : description + "; " + title;
 }
 

@@ -1,0 +1,239 @@
+#include "editor/app/image_edit.h"
+
+#include "editor/app/project_commands.h"
+#include "editor/app/runtime_requests.h"
+#include "editor/app/start_wizard.h"
+#include "editor/widgets/test_play.h"
+#include "lib/core/files/file_utility.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/core/ui/file_dialog.h"
+#include "lib/core/ui/menu.h"
+#include "tests/editor/support/test_editor.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/locations.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+enum Command { New = 40001, Save = 40003, Settings = 40005, NewestInHistory = 40007, Play = 40102 };
+constexpr int kSettingsTree = 1776;
+
+struct CancelledFileDialogs : FileDialogService {
+    bool choose(OPENFILENAMEA&, bool) override { return false; }
+
+    ServiceOverride<FileDialogService> override{*this};
+};
+
+/// Double-clicks the setting whose text begins so, and returns its text afterwards.
+FCString editSetting(DrivenDialog& dialog, const char* label, const DialogScript& editor) {
+    FCTreeViewControl tree;
+    tree.attach(dialog.hwnd, kSettingsTree);
+    HTREEITEM item = tree.getRoot();
+    while (item && !FCString(tree.getItemText(item)).startsWith(label))
+        item = tree.getNextItem(item, TVGN_NEXTVISIBLE);
+    tree.select(item);
+    NMHDR click{tree.control, kSettingsTree, static_cast<UINT>(NM_DBLCLK)};
+    driveDialog([&] { SendMessageA(dialog.hwnd, WM_NOTIFY, kSettingsTree, reinterpret_cast<LPARAM>(&click)); }, editor);
+    return tree.getItemText(item);
+}
+
+DialogScript typeAndOk(int item, const char* text) {
+    return [=](DrivenDialog& dialog) {
+        dialog.type(item, text);
+        dialog.ok();
+    };
+}
+
+DialogScript clickAndOk(int item) {
+    return [=](DrivenDialog& dialog) {
+        dialog.click(item);
+        dialog.ok();
+    };
+}
+
+class MainWindow : public testing::Test {
+protected:
+    MainWindow() {
+        copyFolderTree(productPath("data\\"), folder.path("editor\\data\\"), kCreateTarget);
+        folder.write("editor\\data\\Stagora\\Stagora.exe", "program");
+        folder.makeFolder("作品表");
+        start();
+    }
+    ~MainWindow() override { discard(); }
+
+    void start() {
+        discard();
+        editor = std::make_unique<ImageEdit>(GetModuleHandleA(nullptr), nullptr, SW_SHOW, folder.path("editor\\"));
+        ASSERT_TRUE(editor->create());
+    }
+
+    /// The window's end posts a quit message, which would close the dialogs of later tests.
+    void discard() {
+        editor.reset();
+        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+    }
+
+    void command(int id) { SendMessageA(editor->handle, WM_COMMAND, id, 0); }
+    void drive(int id, const DialogScript& script = {}) {
+        driveDialog([&] { command(id); }, script);
+    }
+
+    DialogScript nameTheProject() {
+        return [this](DrivenDialog& dialog) {
+            dialog.type(1578, "demo");
+            dialog.ok();
+            EXPECT_TRUE(dialog.isOpen());
+            dialog.type(1577, folder.path("作品表"));
+            dialog.ok();
+        };
+    }
+
+    void createProject() {
+        boxes.answers = {IDYES};
+        drive(New, nameTheProject());
+        boxes.shown.clear();
+    }
+
+    void typeMemo(const char* text) {
+        SendMessageA(editor->nodeTree().memo().window(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+    }
+
+    Project& project() { return editor->project(); }
+    UxChartNode* scene(const char* name) { return project().chart().findNodeByName(name); }
+    FCString projectFile() const { return folder.path("作品表\\demo.wks"); }
+
+    TempFolder folder;
+    ScriptedBoxes boxes;
+    std::unique_ptr<ImageEdit> editor;
+};
+
+TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
+    boxes.answers = {IDYES};
+    driveDialogs([&] { runStartupWizard(*editor); }, {[](DrivenDialog& wizard) { wizard.click(1052); }, nameTheProject()});
+    EXPECT_THAT(boxes.texts(), ElementsAre("新規プロジェクトを作成します。"));
+    EXPECT_FALSE(project().isModified());
+
+    drive(Settings, [](DrivenDialog& dialog) {
+        EXPECT_EQ(editSetting(dialog, "レジスタ数", typeAndOk(1270, "3000")), "通常レジスタ = 3000");
+        EXPECT_EQ(editSetting(dialog, "キャプション", typeAndOk(1270, "表～")), "キャプション = 表～");
+        EXPECT_EQ(editSetting(dialog, "ビューの高さ", typeAndOk(1782, "1280")), "ビューの高さ = 600");
+        EXPECT_EQ(editSetting(dialog, "音声 ", clickAndOk(1078)), "音声 = あり");
+        EXPECT_EQ(editSetting(dialog, "コマンドパレット表示", clickAndOk(1585)), "コマンドパレット表示位置 = フローティング");
+        EXPECT_EQ(editSetting(dialog, "シーン数", {}), "シーン数 = 400");
+        dialog.ok();
+    });
+    EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("W_VIEW=1280"));
+    drive(40435, typeAndOk(1804, ""));
+    drive(40437, clickAndOk(1803));
+    editor->nodeTree().selectChartNode(scene("exit"));
+    typeMemo("書きかけ");
+    const ProjectSettings left = project().settings();
+    boxes.answers = {IDYES};
+    editor->close();
+
+    start();
+    command(NewestInHistory + 1);
+    EXPECT_EQ(project().filePath(), "");
+    command(NewestInHistory);
+    EXPECT_EQ(project().settings(), left);
+    EXPECT_EQ(left.releaseNames[4], "リリース4");
+    EXPECT_EQ(left.releaseFocus(), 3);
+    ASSERT_TRUE(scene("exit"));
+    EXPECT_THAT(scene("exit")->memo.c_str(), HasSubstr("書きかけ"));
+    EXPECT_FALSE(project().isModified());
+}
+
+TEST_F(MainWindow, SaveIsOfferedOnceTheMemoWasTypedIn) {
+    createProject();
+    const auto saveIsEnabled = [&] {
+        const HMENU file = GetSubMenu(GetMenu(editor->handle), 0);
+        SendMessageA(editor->handle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+        return isMenuItemEnabled(file, Save, false) == 1;
+    };
+    EXPECT_FALSE(saveIsEnabled());
+    typeMemo("x");
+    EXPECT_TRUE(saveIsEnabled());
+    command(Save);
+    EXPECT_FALSE(saveIsEnabled());
+}
+
+TEST_F(MainWindow, TheOpenProjectSurvivesWhatIsRefusedOrCancelled) {
+    createProject();
+    const NodeSerial start = scene("start")->serial();
+    const std::string stored = folder.read("作品表\\demo.wks");
+    project().markModified();
+
+    for (const std::string& contents : {std::string("text"), std::string("WKSF\x0D\0\0\0", 8), stored.substr(0, 200)})
+        EXPECT_FALSE(openProject(*editor, folder.write("other.wks", contents)));
+
+    const CancelledFileDialogs fileDialogs;
+    boxes.answers = {IDYES};
+    EXPECT_FALSE(openProject(*editor, projectFile()));
+
+    boxes.answers = {IDNO, IDNO};
+    drive(New, nameTheProject());
+    EXPECT_THAT(boxes.lastText(), HasSubstr("demo.wksはすでに存在しています"));
+
+    EXPECT_TRUE(project().chart().find(start));
+    EXPECT_TRUE(project().isModified());
+    EXPECT_EQ(folder.read("作品表\\demo.wks"), stored);
+}
+
+TEST_F(MainWindow, AMovedProjectAsksForItsFolder) {
+    createProject();
+    const FCString moved = folder.write("moved\\demo.wks", folder.read("作品表\\demo.wks"));
+    boxes.answers = {IDYES};
+    driveDialog([&] { openProject(*editor, moved); }, [](DrivenDialog& dialog) { dialog.ok(); });
+    EXPECT_EQ(project().settings().projectFolder, folder.path("moved\\"));
+    EXPECT_TRUE(openProject(*editor, moved));
+    EXPECT_EQ(project().settings().projectFolder, folder.path("moved\\"));
+}
+
+TEST_F(MainWindow, TestPlayWritesTheIniAndStartsTheRuntime) {
+    createProject();
+    RecordedLaunches started;
+    EXPECT_TRUE(runGameFromScene(*editor, "title", 12));
+    ASSERT_EQ(started.launches.size(), 1u);
+    EXPECT_EQ(started.launches[0].file, folder.path("作品表\\game\\Stagora.exe"));
+    EXPECT_EQ(started.launches[0].parameters, FCString("/P 1 /C \"") + projectFile() + "\"");
+    EXPECT_EQ(FCClipboardLocalText(nullptr, "QuilletSceneName").getText(), "12,title");
+    EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("entry=title"));
+
+    started.results = {ERROR_FILE_NOT_FOUND};
+    const RealBoxes realBoxes;
+    drive(Play, [](DrivenDialog& failure) { EXPECT_EQ(failure.text(1459), "ファイルが見つかりません"); });
+    EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), Not(HasSubstr("entry=title")));
+}
+
+TEST_F(MainWindow, ShowsTheAboutBoxAndTheNoticeOfANewerFile) {
+    const RealBoxes realBoxes;
+    drive(40188);
+    driveDialog([&] { openProject(*editor, folder.write("new.wks", std::string("WKSF\x0D\0\0\0", 8))); },
+                [](DrivenDialog& notice) { EXPECT_THAT(notice.text(1784).c_str(), HasSubstr("derare ver. ")); });
+}
+
+TEST(RuntimeRequests, OpenOnlyNodesOfTheChart) {
+    TestEditor editor;
+    const NodeSerial node = editor.addScene("st.art").serial();
+    FCClipboardLocalText position(nullptr, "QuilletScePos");
+    for (const char* text : {"15,st.art.sce", "3,unknown.sce", "4"}) {
+        position.setText(text);
+        answerRuntimeRequest(editor, WM_APP + 30, 0, 0);
+        EXPECT_EQ(position.getText(), "");
+    }
+    FCClipboardText().setText("st.art.pln");
+    answerRuntimeRequest(editor, WM_APP + 20, 1, 6);
+    answerRuntimeRequest(editor, WM_APP + 20, 12345, 7);
+    answerRuntimeRequest(editor, WM_APP + 34, 0, 0x12345678);
+    answerRuntimeRequest(editor, WM_APP + 34, 0, node);
+    EXPECT_THAT(editor.openedViews, ElementsAre(Pair(node, 15), Pair(node, 7), Pair(node, -1)));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "editor/app/voice_dialogs.h"
+
+#include "editor/model/export/voice_conversion.h"
+#include "lib/core/ui/list_view.h"
+#include "tests/editor/support/test_editor.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+#include "tests/support/wave_files.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(VoiceDialogs, AWaveFileComesBackFromTheArchiveAsTheConverterWroteIt) {
+    TestEditor editor;
+    ScriptedBoxes boxes;
+    const TempFolder& folder = editor.folder;
+    folder.write("収録 表\\12345.wav", waveFile(Samples(4000, 900), {.channels = 1}));
+    folder.write("収録 表\\7.wav", "no wave");
+    driveDialog([&] { openVoiceConvertDialog(editor); },
+                [&](DrivenDialog& dialog) {
+                    auto& inputs = static_cast<UxListViewControl&>(*UxViewControl::from(dialog.item(1490)));
+                    inputs.appendRow({"", folder.path("収録 表")});
+                    dialog.click(1052);
+                    dialog.click(1607);
+                    dialog.ok();
+                    EXPECT_EQ(dialog.text(1455), "出力先フォルダが存在しません");
+                    folder.makeFolder("game\\res\\s\\v");
+                    dialog.ok();
+                    EXPECT_THAT(dialog.text(1455).c_str(), HasSubstr("7.wav"));
+                });
+
+    const ProjectPaths& paths = editor.project().paths();
+    Progress progress;
+    ASSERT_TRUE(archiveVoices(paths.getVoiceFolder(), folder.path("game\\res\\"), false, progress));
+    driveDialog([&] { surveyArchivedVoices(editor); },
+                [&](DrivenDialog& dialog) {
+                    dialog.type(1270, 7);
+                    dialog.click(1052);
+                    EXPECT_TRUE(dialog.isItemDisabled(1053));
+                    dialog.type(1270, 12345);
+                    dialog.click(1052);
+                    dialog.type(1271, folder.makeFolder("out"));
+                    dialog.click(1053);
+                });
+    EXPECT_EQ(folder.read("out\\12345.v"), folder.read("game\\res\\s\\v\\12\\12345.v"));
+}
+
+}  // namespace

@@ -206,6 +206,7 @@ LRESULT ImageEdit::onContextMenu(WPARAM wParam, LPARAM lParam) {
     if (reinterpret_cast<HWND>(wParam) != nodeTree_.window())
         return FCAppWindow::onContextMenu(wParam, lParam);
     const POINTS position = MAKEPOINTS(lParam);
-    runNodeMenu(*this, {position.x, position.y});
+    const bool byKeyboard = lParam == -1;
+    runNodeMenu(*this, byKeyboard ? nodeTree_.selectionPosition() : POINT{position.x, position.y});
     return 0;
 }

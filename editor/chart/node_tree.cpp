@@ -10,7 +10,8 @@ constexpr int kItemHeight = 16;
 
 FCString nodeDescription(const UxChartNode& node) {
     const FCString title = node.titleText();
-    const FCString description = node.parent() ? FCString(UxChartNode::kindName(node.flags)) + " : " + node.name : node.name;
+    const FCString description =
+        node.parent() ? FCString(UxChartNode::kindName(node.flags)) + " : " + node.name : node.name;
     return title.empty() || title == node.name ? description : description + "; " + title;
 }
 
@@ -81,6 +82,14 @@ UxChartNode* NodeTree::selectedNode() {
 
 UxChartNode* NodeTree::nodeAt(POINT position) const {
     return nodeOf(tree_.hitTest(position.x, position.y));
+}
+
+POINT NodeTree::selectionPosition() {
+    RECT item{};
+    TreeView_GetItemRect(window(), tree_.getSelection(), &item, TRUE);
+    POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(window(), &middle);
+    return middle;
 }
 
 void NodeTree::selectChartNode(UxChartNode* node) {

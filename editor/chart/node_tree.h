@@ -47,6 +47,8 @@ public:
     UxChartNode* selectedNode();
     /// Takes screen coordinates; null beside the items.
     UxChartNode* nodeAt(POINT position) const;
+    /// The middle of the selected item on the screen.
+    POINT selectionPosition();
     /// Makes the node (null: the root) current, which also brings its level into the chart.
     void selectChartNode(UxChartNode* node);
 

@@ -116,7 +116,8 @@ protected:
 
 TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
     boxes.answers = {IDYES};
-    driveDialogs([&] { runStartupWizard(*editor); }, {[](DrivenDialog& wizard) { wizard.click(1052); }, nameTheProject()});
+    driveDialogs([&] { runStartupWizard(*editor); },
+                 {[](DrivenDialog& wizard) { wizard.click(1052); }, nameTheProject()});
     EXPECT_THAT(boxes.texts(), ElementsAre("新規プロジェクトを作成します。"));
     EXPECT_FALSE(project().isModified());
 
@@ -125,7 +126,8 @@ TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
         EXPECT_EQ(editSetting(dialog, "キャプション", typeAndOk(1270, "表～")), "キャプション = 表～");
         EXPECT_EQ(editSetting(dialog, "ビューの高さ", typeAndOk(1782, "1280")), "ビューの高さ = 600");
         EXPECT_EQ(editSetting(dialog, "音声 ", clickAndOk(1078)), "音声 = あり");
-        EXPECT_EQ(editSetting(dialog, "コマンドパレット表示", clickAndOk(1585)), "コマンドパレット表示位置 = フローティング");
+        EXPECT_EQ(editSetting(dialog, "コマンドパレット表示", clickAndOk(1585)),
+                  "コマンドパレット表示位置 = フローティング");
         EXPECT_EQ(editSetting(dialog, "シーン数", {}), "シーン数 = 400");
         dialog.ok();
     });

@@ -12,8 +12,9 @@ TEST(FileNames, ListsSoundFiles) {
     EXPECT_FALSE(appendSoundPath(paths, list, -1, SoundFile::Voice));
     for (const SoundFile kind : {SoundFile::WaveEffect, SoundFile::Voice, SoundFile::OggEffect})
         appendSoundPath(paths, list, 7, kind);
-    EXPECT_EQ(list,
-              "C:\\p\\game\\res\\s\\e\\007.wav\nC:\\p\\game\\res\\s\\v\\00\\00007.v\nC:\\p\\game\\res\\s\\e\\007.ogg\n");
+    EXPECT_EQ(
+        list,
+        "C:\\p\\game\\res\\s\\e\\007.wav\nC:\\p\\game\\res\\s\\v\\00\\00007.v\nC:\\p\\game\\res\\s\\e\\007.ogg\n");
 }
 
 TEST(FileNames, ReadsAnEmotionMarksNumbers) {

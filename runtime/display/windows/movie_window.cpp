@@ -50,6 +50,18 @@ bool succeeded(HRESULT code, const char* call) {
     return SUCCEEDED(code);
 }
 
+bool runsOnWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+bool isConnected(IBaseFilter& renderer) {
+    ComPtr<IEnumPins> pins;
+    ComPtr<IPin> input;
+    ComPtr<IPin> peer;
+    return SUCCEEDED(renderer.EnumPins(pins.put())) && pins->Next(1, input.put(), nullptr) == S_OK &&
+           SUCCEEDED(input->ConnectedTo(peer.put()));
+}
+
 }  // namespace
 
 class UxWmvWindow::Graph {
@@ -71,7 +83,7 @@ public:
                                  reinterpret_cast<void**>(builder_.put())),
                 "CoCreateInstance(CLSID_FilterGraph, NULL, CLSCTX_INPROC_SERVER, IID_IGraphBuilder, (void **)&pGB)"))
             return NoFilterGraph;
-        if (const HRESULT code = builder_->RenderFile(toWide(path).c_str(), nullptr); FAILED(code))
+        if (const HRESULT code = render(path); FAILED(code))
             return reportRenderFailure(code);
         const auto owner = reinterpret_cast<OAHWND>(window.handle);
         const bool runs = queryInterfaces() && setVolume(volume) &&
@@ -96,6 +108,18 @@ public:
     }
 
 private:
+    /// Wine's default renderer shows nothing once its window has become a child; its plain one does.
+    HRESULT render(TextView path) {
+        ComPtr<IBaseFilter> plain;
+        if (runsOnWine() && SUCCEEDED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER,
+                                                       IID_IBaseFilter, reinterpret_cast<void**>(plain.put()))))
+            builder_->AddFilter(plain.get(), L"Video Renderer");
+        const HRESULT code = builder_->RenderFile(toWide(path).c_str(), nullptr);
+        if (plain && !isConnected(*plain.get()))
+            builder_->RemoveFilter(plain.get());
+        return code;
+    }
+
     template <class Interface>
     bool query(const IID& id, ComPtr<Interface>& out, const char* call) {
         return succeeded(builder_->QueryInterface(id, reinterpret_cast<void**>(out.put())), call);

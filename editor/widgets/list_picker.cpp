@@ -100,7 +100,7 @@ std::optional<int> pickOpenEntry(HWND owner, std::span<const OpenEntry> entries)
     return ListPickerDialog(contents).pick(owner);
 }
 
-int insertMacroTreeItems(const Project& project, &tree, HTREEITEM parent) {
+int insertMacroTreeItems(const Project& project, FCTreeViewControl& tree, HTREEITEM parent) {
     const std::vector<UxQuilletResData2>& macros = project.definitions().macros.all();
     for (const UxQuilletResData2& macro : macros)
         tree.insertItem(macro.name, parent);

@@ -22,6 +22,6 @@ struct OpenEntry {
 std::optional<int> pickOpenEntry(HWND owner, std::span<const OpenEntry> entries);
 
 /// Returns the number of macros.
-int insertMacroTreeItems(const Project& project, &tree, HTREEITEM parent);
+int insertMacroTreeItems(const Project& project, FCTreeViewControl& tree, HTREEITEM parent);
 /// Replaces the list's columns and rows by one column of times.
 void fillTimeList(UxListViewControl& list, std::span<const FCString> times);

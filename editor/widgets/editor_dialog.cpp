@@ -106,6 +106,8 @@ std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPAR
         takeDrop(wParam);
         return 0;
     }
+    if (message == WM_SHOWWINDOW)
+        sendItem(kHintItem, EM_SETBKGNDCOLOR, FALSE, GetSysColor(COLOR_BTNFACE));
     // A handler may add listeners or close the dialog.
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         if (listeners_[i].message == message)

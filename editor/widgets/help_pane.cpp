@@ -26,8 +26,9 @@ RECT spaceBeside(const FCRect& window, const RECT& desktop, HelpPane::Side side)
 
 Layout HelpPane::layout() {
     placed_ = false;
+    // The text is no tab stop, because the dialog manager selects all of an edit that it gives the focus.
     return column(
-        richEdit(Text).readOnly().chars(24).lines(3).growDown(),
+        richEdit(Text).readOnly().chars(24).lines(3).growDown().style(0, WS_TABSTOP),
         row(spacer(), checkBox(KeepOnTop, "常に手前に表示"), button(Details, "詳細"), button(IDCANCEL, "閉じる")));
 }
 

@@ -28,7 +28,7 @@ private:
         Layout extra = contents_.buttonText.empty() ? Layout(button(ExtraButton, "未使用").disabled())
                                                     : button(ExtraButton, contents_.buttonText);
         return row(listView(kPickerListItem).chars(76).lines(16).style(LVS_SINGLESEL),
-                   column(button(IDOK, "OK"), button(IDCANCEL, "キャンセル"), std::move(extra)));
+                   column(button(IDOK, "OK").grow(), button(IDCANCEL, "キャンセル").grow(), extra.grow()).fixedWidth());
     }
 
     void onInit() override {

@@ -42,8 +42,8 @@ void startRuzedEditing(EditorHost& host, int requestId, position_tool::Request r
     host.pendingPosition = PositionRequest{requestId};
 }
 
-void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
-                         const FCString& background) {
+position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
+                                        const FCString& background) {
     const StoredArea area = items.read(dialog, {-1, -1, kDefaultPositionSize, kDefaultPositionSize});
     position_tool::Request request{area.x, area.y, area.width, area.height, background, {}, options.flags};
     const FCString overlay = dialog.project().paths().toGamePath(options.overlay);
@@ -51,7 +51,12 @@ void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const Pos
         request.overlay = overlay;
         request.width = request.height = position_tool::kKeepSize;
     }
-    startRuzedEditing(dialog.host(), options.requestId, request);
+    return request;
+}
+
+void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
+                         const FCString& background) {
+    startRuzedEditing(dialog.host(), options.requestId, requestFromItems(dialog, items, options, background));
 }
 
 std::optional<StoredArea> queryRuzedValues(EditorHost& host) {

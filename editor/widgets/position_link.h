@@ -17,6 +17,8 @@ struct PositionOptions {
 };
 /// The side of the rectangle of a dialog that has no items for the size.
 inline constexpr int kDefaultPositionSize = 32;
+position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
+                                        const FCString& background);
 void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options = {},
                          const FCString& background = {});
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/media/controls/bitmap_button.h"
@@ -23,7 +22,8 @@ public:
     std::optional<int> chosenId;
 
 private:
-    Layout layout() override { return column(spacer().pixels(kButton.cx, kButton.cy).grow().growDown()); }
+    Layout layout() override { return column(spacer().pixels(kButton.cx, kButton.cy)); }
+    DWORD windowStyle(bool) const override { return LayoutDialog::windowStyle(true); }
 
     void onInit() override {
         for (const ThumbnailChoice& thumbnail : thumbnails_) {
@@ -31,8 +31,7 @@ private:
             auto& button = *buttons_.emplace_back(std::make_unique<UxBitmapButton>(hwnd, 0, 0, kButton.cx, kButton.cy));
             button.create(id);
             setText(id, Fields(thumbnail.sourceFileName, ".")[0]);
-            if (isFile(thumbnail.previewPath))
-                button.loadPicture(thumbnail.previewPath.c_str());
+            button.loadPicture(thumbnail.previewPath.c_str());
         }
     }
 

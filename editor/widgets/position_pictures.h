@@ -1,0 +1,23 @@
+// Opening the position tool on the picture that a dialog's line will act on.
+#pragma once
+
+#include "editor/widgets/command_dialog.h"
+#include "editor/widgets/position_link.h"
+
+/// These three are false, and start nothing, when there is no such picture.
+bool ruzedWithLastDrawnCg(CommandDialogBase& dialog, const RectItems& items, const PositionOptions& options = {});
+bool ruzedWithCharacterImage(CommandDialogBase& dialog, const RectItems& items, int characterId,
+                             const PositionOptions& options = {});
+bool ruzedWithCharacterPose(EditorDialog& dialog, const RectItems& items, int characterId, int bodyId,
+                            int requestId = 0);
+
+/// These two start the tool even without a picture.
+void ruzedWithClipperFile(CommandDialogBase& dialog, const RectItems& items, int clipperId,
+                          const PositionOptions& options = {});
+void ruzedWithBillboardCg(CommandDialogBase& dialog, const RectItems& items, int billboardId,
+                          const PositionOptions& options = {});
+
+/// On what the layer shows. Empty items take the layer's rectangle first.
+void sendLayerToRuzed(CommandDialogBase& dialog, const RectItems& items, int layer, int requestId = 0);
+/// The same for the layer that an item names; false, with a hint, while that is empty.
+bool sendLayerItemToRuzed(CommandDialogBase& dialog, const RectItems& items, int layerItem, int requestId = 0);

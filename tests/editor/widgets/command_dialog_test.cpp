@@ -1,0 +1,230 @@
+#include "editor/model/commands/field_io.h"
+#include "editor/widgets/backup_dialog.h"
+#include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/list_picker.h"
+#include "editor/widgets/message_line_dialog.h"
+#include "editor/widgets/palette_tool.h"
+#include "editor/widgets/tool_links.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/core/ui/window.h"
+#include "lib/protocol/position_tool.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+struct Sample {
+    FCString file;
+    int block = 7;
+    StoredArea area;
+
+    static void fields(auto& io, auto& self) { io(self.file, self.block, self.area); }
+    static Sample read(const UxQuilletEditData& line) { return readFields<Sample>(line.text); }
+    void write(UxQuilletEditData& line) const { line.set(CMD_QUAKE, -1, writeFields(*this), {}, 0, 0); }
+};
+
+enum Item { File = 1270, Browse = 1625, Block = 1271, PickBlock = 1636, Palette = 1646, Take = 1435, Send = 1668 };
+enum { EL1 = 1585, EL2 = 1596, EL5 = 1612 };
+constexpr RectItems kArea{1743, 1755, 1740, 1698};
+
+class SampleDialog : public CommandDialog<Sample> {
+public:
+    explicit SampleDialog(CommandEditParam& param) : CommandDialog(param, "sample") {}
+
+private:
+    Layout layout() override {
+        acceptFileNames(*this, {File}, "zup");
+        acceptFileNumbers(*this, {Block}, "dlt");
+        return column(
+            form("画像", fileField(*this, File, Browse, {"画像", "zup,*.zup"}).help(paneHelp("長い説明")), "ブロック",
+                 row(pickerField(number(Block), PickBlock, [this] { pickBlockToItem(*this, Block); }),
+                     button(Palette, "palette").on([this] { palette_.request(Block); }))
+                     .help("【0xFF0000】短い【-1】説明")),
+            row(rectFields(kArea), positionButtons(*this, kArea)), eLineRadios());
+    }
+    void show(const Sample& command) override {
+        setText(File, command.file);
+        setInt(Block, command.block);
+        kArea.write(*this, command.area);
+        initPositionRadios(*this, param().line);
+    }
+    Refusal collect(Sample& command) override {
+        if (!hasText(File))
+            return {"画像がありません", File};
+        command = {text(File), textInt(Block), kArea.read(*this)};
+        return {};
+    }
+
+    PaletteToolLink palette_{*this};
+};
+
+/// Stands for another program, and records what it is told.
+class ToolWindow : public FCWindow {
+public:
+    ToolWindow(const char* windowClass, FCString title) : class_(windowClass), title_(std::move(title)) { create(); }
+
+    const char* className() const override { return class_; }
+    const char* windowTitle() const override { return title_.c_str(); }
+    int showCommand() const override { return SW_HIDE; }
+    LRESULT onAppMessage(UINT message, WPARAM, LPARAM) override {
+        if (message <= position_tool::kTakeRequest)
+            told.push_back(FCClipboardText().getText().c_str());
+        lastMessage = message;
+        return (message - WM_APP) * 10;
+    }
+    LRESULT onCopyData(WPARAM, LPARAM data) override {
+        told.push_back(static_cast<const char*>(reinterpret_cast<COPYDATASTRUCT*>(data)->lpData));
+        return 0;
+    }
+
+    std::vector<std::string> told;
+    UINT lastMessage = 0;
+
+private:
+    const char* class_;
+    FCString title_;
+};
+
+class CommandDialogTest : public testing::Test {
+protected:
+    TestEditor editor;
+    ScriptedBoxes boxes;
+    const UxQuilletEditData stored{CMD_QUAKE, -1, "表.zup,3,1,2,30,40"};
+};
+
+TEST_F(CommandDialogTest, RefusesWithoutLosingWhatWasTyped) {
+    const auto line = addLineWith<SampleDialog>(editor, CMD_QUAKE, [](DrivenDialog& d) {
+        EXPECT_EQ(refusalOf(d), "画像がありません");
+        d.type(File, "a,b");
+        EXPECT_THAT(refusalOf(d), testing::HasSubstr("区切り文字"));
+        EXPECT_EQ(d.text(File), "a,b");
+        d.type(File, "チ`");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "チ｀,7,0,0,0,0");
+    EXPECT_THAT(editor.commandHelps, testing::ElementsAre(CMD_QUAKE));
+}
+
+TEST_F(CommandDialogTest, KeepsTheLineUnlessChangesAreAccepted) {
+    EXPECT_TRUE(editLineWith<SampleDialog>(editor, stored, pressOk) == stored);
+    EXPECT_FALSE(editLineWith<SampleDialog>(editor, stored, [](DrivenDialog& d) { d.type(Block, 9); }));
+}
+
+TEST_F(CommandDialogTest, RefusesASecondCopyWithoutDisturbingTheFirst) {
+    TestSceneView first(editor, {stored}, "表通り");
+    TestSceneView second(editor, {stored}, "other");
+    CommandEditParam param = CommandEditParam::forRow(second, 0);
+    EXPECT_TRUE(editRowWith<SampleDialog>(first, 0, [&](DrivenDialog& d) {
+        EXPECT_EQ(runCommandDialog<SampleDialog>(param), IDCANCEL);
+        EXPECT_EQ(runCommandDialog<SampleDialog>(param), IDCANCEL);
+        d.ok();
+    }));
+    EXPECT_THAT(boxes.lastText(), testing::StartsWith("表通りが同じダイアログを"));
+    EXPECT_TRUE(editRowWith<SampleDialog>(second, 0, pressOk));
+}
+
+TEST_F(CommandDialogTest, GivesHelpTakesDropsAndOffersFreeELines) {
+    TestSceneView view(editor, {stored});
+    UxQuilletEditData& line = view.document().linesToAnnotate()[0];
+    line.flags = 9;
+    line.flagWord |= 0x900;
+    editRowWith<SampleDialog>(view, 0, [&](DrivenDialog& d) {
+        EXPECT_EQ(readPositionRadios(d), 9);
+        EXPECT_TRUE(d.isItemEnabled(EL1) && d.isChecked(EL2) && d.isItemDisabled(EL5));
+        d.askHelp(Block);
+        EXPECT_EQ(d.text(kHintItem), "短い説明");
+        d.askHelp(Browse);
+        EXPECT_EQ(d.text(kHintItem), "ヘルプウィンドウをご覧下さい。");
+
+        dropFiles(d, {editor.folder.path("game\\res\\miss.zup")});
+        EXPECT_EQ(d.text(File), "表.zup");
+        dropFiles(d, {editor.folder.path("game\\res\\能%s.ZUP")}, File);
+        EXPECT_EQ(d.text(File), "res\\能%s.ZUP");
+        d.type(Block, "");
+        dropFiles(d, {"c:\\9\\0120x.dlt"});
+        EXPECT_EQ(d.text(Block), "120");
+    });
+    ASSERT_EQ(editor.helpPages.size(), 1u);
+    EXPECT_EQ(editor.helpPages[0].text, "長い説明");
+}
+
+TEST_F(CommandDialogTest, TakesARectangleBackOnce) {
+    ManualClock clock;
+    RecordedLaunches launches;
+    std::optional<ToolWindow> ruzed;
+    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    editLineWith<SampleDialog>(editor, stored, [&](DrivenDialog& d) {
+        d.click(Send);
+        for (MSG message; PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+        EXPECT_THAT(ruzed->told, testing::ElementsAre("0,game.wndclass", "1,2,30,40,800/600,,2"));
+        SendMessageA(d.hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(kArea.read(d), (StoredArea{20, 30, 40, 50}));
+        d.type(kArea.x, 5);
+        SendMessageA(d.hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(d.textInt(kArea.x), 5);
+        d.click(Take);
+        EXPECT_EQ(d.textInt(kArea.x), 20);
+    });
+}
+
+TEST_F(CommandDialogTest, LetsThePaletteToolFillTheItemThatAsked) {
+    ToolWindow tool(kPaletteToolClass, editor.folder.path("game\\res\\g\\"));
+    editLineWith<SampleDialog>(editor, stored, [&](DrivenDialog& d) {
+        d.click(Palette);
+        EXPECT_THAT(tool.told, testing::ElementsAre("1271;" + std::to_string(reinterpret_cast<UINT_PTR>(d.hwnd))));
+        SendMessageA(d.hwnd, WM_APP + 19, 300, Block);
+        SendMessageA(d.hwnd, WM_APP + 19, 301, File);
+        EXPECT_EQ(d.text(Block) + d.text(File), "300表.zup");
+    });
+    EXPECT_EQ(tool.lastMessage, WM_APP + 60u);
+}
+
+TEST_F(CommandDialogTest, PicksAmongTheLabelledBlocks) {
+    TestSceneView view(editor, {stored, UxQuilletEditData(CMD_BLOCK), UxQuilletEditData(CMD_BLOCK, 5, "", "朝")});
+    editRowWith<SampleDialog>(view, 0, [](DrivenDialog& d) {
+        d.click(PickBlock, [](DrivenDialog& list) {
+            list.ok();
+            ASSERT_TRUE(list.isOpen());
+            list.choose(kPickerListItem, 0);
+            list.ok();
+        });
+        EXPECT_EQ(d.textInt(Block), 5);
+    });
+}
+
+TEST_F(CommandDialogTest, TheQuickDialogSetsTheSpeakerThatTheGameShows) {
+    editor.defineCharacters();
+    const UxQuilletEditData message(CMD_MESSAGE, 3, "3,-1,1,1,0,0,0,謎,a,b", "表子.謎（表子）");
+    const auto line = editLineWith<MessageLineDialog>(editor, message, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(kHintItem), "表子（謎）");
+        d.type(MessageLineDialog::Character, "誰か");
+        refusalOf(d);
+        d.choose(MessageLineDialog::Character, "チカ");
+        d.type(MessageLineDialog::DisplayName, "声");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->param, 4);
+    EXPECT_EQ(line->text, "4,-1,1,1,0,0,0,声,a,b");
+    EXPECT_EQ(line->text2, "チカ.声（チカ）");
+}
+
+TEST_F(CommandDialogTest, TheBackupSavesFirstWhenAsked) {
+    ManualClock clock;
+    TestSceneView view(editor, {stored});
+    const FCString copy = editor.project().paths().getScenarioFilePath(ScenarioFile::Backup, "scene");
+    driveDialog([&] { backupDialog(view); },
+                [](DrivenDialog& d) {
+                    d.click(1044);
+                    d.tick(1078);
+                    d.ok();
+                });
+    FCString text;
+    text.loadFile(copy);
+    EXPECT_TRUE(text.contains("ユーザーによるバックアップ：2011/03/03 14:05:09") && text.contains("表.zup"));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <richedit.h>
+
+#include "editor/model/project/file_routines.h"
+#include "editor/model/scene/line_pictures.h"
+#include "editor/widgets/boxes.h"
+#include "editor/widgets/help_pane.h"
+#include "editor/widgets/layout_link.h"
+#include "editor/widgets/list_picker.h"
+#include "editor/widgets/position_link.h"
+#include "editor/widgets/thumbnail_picker.h"
+#include "editor/widgets/tool_links.h"
+#include "lib/core/system/clipboard.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Line = UxQuilletEditData;
+
+TEST(ToolLinks, TryTheThreePlacesInTheChosenOrder) {
+    TestEditor editor;
+    RecordedLaunches launches;
+    launches.results = {2, 2, 5};
+    RealBoxes boxes;
+    driveDialog([&] { EXPECT_EQ(startTool(editor, "foliant.exe"), ToolStart::Failed); },
+                [](DrivenDialog& d) { EXPECT_EQ(d.text(1459), "指定ファイルへのアクセスが拒否されました"); });
+    editor.project().settings().set(ProjectSettings::PreferToolFolder, true);
+    EXPECT_EQ(startTool(editor, "foliant.exe"), ToolStart::Started);
+
+    std::vector<std::string> files;
+    for (const auto& launch : launches.launches)
+        files.push_back(launch.file);
+    const std::string inProject = editor.folder.path("ide\\tools\\foliant.exe");
+    EXPECT_THAT(files,
+                ElementsAre("foliant.exe", inProject, editor.folder.path("program\\tools\\foliant.exe"), inProject));
+}
+
+TEST(LayoutLink, GivesUpOnALayoutEditorThatNeverAppears) {
+    TestEditor editor;
+    RecordedLaunches launches;
+    ManualClock clock;
+    editor.project().settings().thumbnailTool = "t.exe";
+    EXPECT_EQ(sendLayoutCommand(editor, runtime_link::GiveLayout), -1);
+    ASSERT_EQ(launches.launches.size(), 1u);
+    EXPECT_EQ(launches.launches[0].parameters, " /E 1 /P 1 /C \"quillet editor\"");
+    EXPECT_EQ(FCClipboardLocalText(nullptr, "QuilletSendStagora").getText(), "3\tt.exe\t");
+    EXPECT_EQ(clock.now, 8100u);
+}
+
+TEST(LayoutLink, ReadsTheTextsOfOtherPrograms) {
+    EXPECT_EQ(formatLayoutRect(300, {1, 2, 3, 4}), "0,0;300,1,2,3,4;0;0");
+    EXPECT_EQ(parseLayoutRect("0,0;300,1,2,3,4;0;0"), (StoredArea{1, 2, 3, 4}));
+    EXPECT_FALSE(parseLayoutRect("0,0;300,1,2,0,4"));
+    EXPECT_THAT(parsePosValues("@POS:3:1,a,3,4"), ElementsAre("1", "a", "3"));
+    for (const char* text : {"@POS:0:", "@POS:17:1", "@POSX:1:1", ""})
+        EXPECT_TRUE(parsePosValues(text).empty()) << text;
+}
+
+TEST(Boxes, AskOnlyAboutLongTimes) {
+    ScriptedBoxes boxes;
+    EXPECT_TRUE(confirmLongTime(nullptr, 119999) && confirmLongTime(nullptr, -1, true));
+    EXPECT_FALSE(confirmLongTime(nullptr, -1));
+    EXPECT_FALSE(confirmLongTime(nullptr, 120000));
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr(" 120.0秒"));
+}
+
+TEST(HelpPane, IsReusedAndComesBackWhereItWas) {
+    TestEditor editor;
+    HelpPane pane(editor);
+    pane.showCommandHelp(CMD_BLOCK, true);
+    EXPECT_FALSE(pane.hwnd);
+    pane.showPage({"一", "first"});
+    const HWND window = pane.hwnd;
+    pane.showPage({"HELP", "【0xFF0000】赤【-1】 http://help/index.html", "more"});
+    EXPECT_EQ(pane.hwnd, window);
+    EXPECT_EQ(pane.text(HelpPane::Text), "赤 http://help/index.html");
+    EXPECT_EQ(pane.sendItem(HelpPane::Text, EM_SELECTIONTYPE), SEL_EMPTY);
+    checkLayout(window);
+
+    MoveWindow(window, 100, 120, 500, 220, TRUE);
+    pane.end(IDCANCEL);
+    pane.showPage({"HELP", "again"});
+    RECT rect{};
+    GetWindowRect(pane.hwnd, &rect);
+    EXPECT_EQ(FCRect(rect), FCRect(100, 120, 600, 340));
+    EXPECT_EQ(pane.sendItem(HelpPane::Text, EM_SELECTIONTYPE), SEL_EMPTY);
+}
+
+TEST(ThumbnailPicker, OffersSixteenEvenWithoutTheirPreviews) {
+    std::vector<ThumbnailChoice> thumbnails;
+    for (int id = 300; id < 320; ++id)
+        thumbnails.push_back({id, "missing.bmp", FCString::format("%04d.zup", id)});
+    driveDialog([&] { EXPECT_EQ(runThumbnailPicker(nullptr, thumbnails), 315); },
+                [](DrivenDialog& d) {
+                    EXPECT_FALSE(d.item(kFirstThumbnailButton + 16));
+                    d.click(kFirstThumbnailButton + 15);
+                });
+}
+
+TEST(PickerRows, NumberBlocksAndListTemplates) {
+    using Mode = LineSelectParam::Mode;
+    TempProject temp;
+    const LineList lines = {Line(CMD_BLOCK), Line(CMD_BLOCK, 5), Line(CMD_BLOCK), Line(CMD_FUNC, 7, "7,0", "", 0, 1),
+                            Line(CMD_FUNC, 8, "8,1", "", 0, 1)};
+    const auto shown = [&](const LineSelectParam& param) {
+        FCString text;
+        for (const PickerRow& row : fillPicker(temp.project, lines, param))
+            text += row.key + ":" + row.text + "|";
+        return text;
+    };
+    EXPECT_EQ(shown({}), "0:BID：1 |1:BID：5 |2:BID：6 |");
+    EXPECT_EQ(shown({.type = CMD_FUNC, .targetsOnly = true}), "4:BID：8 |");
+
+    const ProjectPaths& paths = temp.project.paths();
+    FCString("x").saveFile(paths.getFastcardFilePath("z", "", true, true));
+    for (const auto& [name, group] : {std::pair{"b", ""}, {"a", ""}, {"c", "表"}})
+        FCString("x").saveFile(paths.getFastcardFilePath(name, group, false, true));
+    EXPECT_EQ(shown({Mode::Fastcards}), "GLB:z|LOC:a|LOC:b|");
+    EXPECT_EQ(shown({Mode::ProjectGroups}), "LOC:標準グループ|LOC:表|");
+    EXPECT_TRUE(shown({Mode::UserMenu}).endsWith("|31:ユーザー定義 24|"));
+}
+
+TEST(LinePictures, ComeFromTheNearestMatchingLine) {
+    TempProject temp;
+    const ProjectPaths& paths = temp.project.paths();
+    const LineList lines = {Line(CMD_DRAW, 0, "300,9"), Line(CMD_CREATECLIPPER, -1, "2,0,1,9,res\\a,b.zup"),
+                            Line(CMD_BILLBOARD, 0, "10,4,301,0,0,0,64,48"), Line(CMD_BILLBOARD, 0, "1,4,301"),
+                            Line(CMD_DRAW, 0, "5,32793")};
+    EXPECT_EQ(lastDrawnCgPath(paths, lines, 4), paths.getCgPath(300));
+    EXPECT_EQ(lastDrawnCgPath(paths, lines, 5), "");
+    EXPECT_EQ(clipperFilePath(paths, lines, 2, 5), temp.folder.path("game\\res\\a,b.zup"));
+    EXPECT_EQ(clipperFilePath(paths, lines, 3, 5), "");
+    EXPECT_EQ(billboardPicture(paths, lines, 4, 3).path, paths.getCgPath(301));
+    EXPECT_EQ(billboardPicture(paths, lines, 4, 5).path, "");
+}
+
+TEST(FileRoutines, CompareScenesByTheirCommands) {
+    TempProject temp;
+    const Line wait(CMD_WAIT, 1, "100");
+    EXPECT_EQ(nodePathText(temp.addScene("a", {wait})), "group/a");
+    temp.addScene("b", {Line(), wait});
+    temp.addScene("c", {Line(CMD_WAIT, 1, "200")});
+    const auto path = [&](const char* name) {
+        return temp.project.paths().getScenarioFilePath(ScenarioFile::Staging, name);
+    };
+    EXPECT_EQ(compareStagingFiles(path("a"), path("b")), StagingComparison::Equal);
+    EXPECT_EQ(compareStagingFiles(path("a"), path("b"), true), StagingComparison::Different);
+    EXPECT_EQ(compareStagingFiles(path("a"), path("c")), StagingComparison::Different);
+    EXPECT_EQ(compareStagingFiles(path("a"), path("d")), StagingComparison::SecondMissing);
+}
+
+class EditOnly : public LayoutDialog {
+    Layout layout() override { return row(edit(100), button(101, "<<"), button(102, ">>")); }
+};
+
+TEST(DialogItems, GiveASelectionInBytesAndUndoItsText) {
+    EditOnly dialog;
+    dialog.create(nullptr);
+    const ProjectSettings settings;
+    dialog.setText(100, "表aチ");
+    EXPECT_FALSE(getEditSelection(dialog, 100, settings));
+    EXPECT_EQ(getEditSelection(dialog, 100, settings, true), (EditSelection{0, 5}));
+    SendMessageW(dialog.item(100), EM_SETSEL, 1, 2);
+    EXPECT_EQ(getEditSelection(dialog, 100, settings), (EditSelection{2, 3}));
+
+    ItemTextHistory history(dialog, 100, 101, 102);
+    history.pushUndoText();
+    dialog.setText(100, "new");
+    history.undo();
+    EXPECT_TRUE(dialog.text(100) == "表aチ" && dialog.isItemDisabled(101));
+    history.redo();
+    EXPECT_TRUE(dialog.text(100) == "new" && dialog.isItemDisabled(102));
+}
+
+}  // namespace

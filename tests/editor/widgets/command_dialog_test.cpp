@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "editor/model/commands/field_io.h"
 #include "editor/widgets/backup_dialog.h"
 #include "editor/widgets/dialog_fields.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <richedit.h>
 
 #include "editor/model/project/file_routines.h"

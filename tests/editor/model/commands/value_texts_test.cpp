@@ -1,5 +1,7 @@
 #include "editor/model/commands/value_texts.h"
 
+#include <gtest/gtest.h>
+
 #include "editor/model/commands/config_slider_entry.h"
 #include "editor/model/commands/font_spec.h"
 #include "editor/model/commands/layer_filter_entry.h"

@@ -9,12 +9,24 @@ namespace {
 constexpr UINT_PTR kRefillTimer = 1;
 constexpr UINT kRefillDelay = 100;
 
-constexpr int kListChars[CommandPalette::kLevelCount] = {20, 34, 32};
-constexpr int kListLines = 22;
+constexpr int kListChars[CommandPalette::kLevelCount] = {16, 27, 27};
+constexpr int kListLines = 20;
 
 constexpr COLORREF kHeadingBack = 0xF04020;
 constexpr COLORREF kHeadingText = 0xFFFFFF;
 constexpr COLORREF kSeparatorBack = 0xC0C0F0;
+constexpr COLORREF kCursorBack = 0x60E0FF;
+constexpr COLORREF kSelectedBack = 0xC8F0FF;
+
+/// The list's own tint of a selected row cannot be seen on a heading.
+LRESULT drawEntry(UxListViewControl& list, NMLVCUSTOMDRAW& draw) {
+    const LRESULT result = list.customDraw(&draw);
+    if ((draw.nmcd.dwDrawStage & CDDS_SUBITEM) && static_cast<int>(draw.nmcd.dwItemSpec) == list.nextSelected()) {
+        draw.clrTextBk = GetFocus() == list.control ? kCursorBack : kSelectedBack;
+        draw.clrText = RGB(0, 0, 0);
+    }
+    return result;
+}
 
 /// Keeps the rectangle on the monitor that holds its corner.
 FCRect onMonitor(FCRect rect) {
@@ -31,6 +43,7 @@ void CommandPalette::open() {
         create(nullptr);
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
+    BringWindowToTop(hwnd);
     SetForegroundWindow(hwnd);
 }
 
@@ -154,6 +167,7 @@ std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
     if (level < 0 || level >= kLevelCount)
         return std::nullopt;
     switch (notification.code) {
+        case NM_CUSTOMDRAW: return drawEntry(lists_[level], reinterpret_cast<NMLVCUSTOMDRAW&>(notification));
         case NM_SETFOCUS: activeLevel_ = level; break;
         case LVN_ITEMCHANGED: SetTimer(hwnd, kRefillTimer, kRefillDelay, nullptr); break;
         case LVN_KEYDOWN: onListKey(level, reinterpret_cast<NMLVKEYDOWN&>(notification).wVKey); break;

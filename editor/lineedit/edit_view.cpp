@@ -125,7 +125,9 @@ void QuilletEditView::focusTree() const {
 void QuilletEditView::activate() {
     if (IsIconic(handle))
         show(SW_RESTORE);
-    SetForegroundWindow(isBlocked() ? GetLastActivePopup(handle) : handle);
+    const HWND front = isBlocked() ? GetLastActivePopup(handle) : handle;
+    BringWindowToTop(front);
+    SetForegroundWindow(front);
 }
 
 void QuilletEditView::layOutPanes() {

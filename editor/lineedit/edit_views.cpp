@@ -8,11 +8,20 @@
 #include "editor/model/export/record_layout.h"
 #include "editor/model/project/chart.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/list_picker.h"
 #include "lib/core/system/keyboard.h"
 
 namespace {
 
 constexpr int kRowsAboveLastRow = 8;
+
+/// For going through the views with questions, during which the author can close others.
+NodeList nodesOf(const std::vector<std::unique_ptr<QuilletEditView>>& views) {
+    NodeList nodes;
+    for (const auto& view : views)
+        nodes.push_back(view->nodeSerial());
+    return nodes;
+}
 
 }  // namespace
 
@@ -125,10 +134,7 @@ bool EditViews::closeEditView(QuilletEditView& view, bool save) {
 }
 
 bool EditViews::closeAllEditViews(bool save) {
-    NodeList nodes;
-    for (const auto& view : open_)
-        nodes.push_back(view->nodeSerial());
-    for (const NodeSerial node : nodes) {
+    for (const NodeSerial node : nodesOf(open_)) {
         if (QuilletEditView* view = findEditView(node))
             closeEditView(*view, save);
     }
@@ -145,7 +151,18 @@ bool EditViews::confirmCloseEditViews(HWND owner, TextView caption, TextView que
     return askYesNo(owner ? owner : host_.mainWindow(), question, caption) && closeAllEditViews(true);
 }
 
+bool EditViews::offerToSaveAll(TextView question) const {
+    return std::ranges::all_of(nodesOf(open_), [&](NodeSerial node) {
+        QuilletEditView* view = findEditView(node);
+        if (view && view->isBlocked())
+            view->activate();
+        return !view || (!view->isBlocked() && view->savePrompt(question));
+    });
+}
+
 void EditViews::reset() {
+    if (palette_->isOpen())
+        palette_->end(IDCANCEL);
     for (QuilletEditView* view : all())
         DestroyWindow(view->handle);
     recentNodes_.clear();
@@ -174,6 +191,24 @@ void EditViews::refreshNodeLinkLines(NodeSerial node) const {
 void EditViews::refreshMacroViews() const {
     for (const auto& view : open_)
         view->tree().refreshPaletteMacros();
+}
+
+void EditViews::showWindowList(HWND owner) const {
+    const NodeList nodes = nodesOf(open_);
+    std::vector<OpenEntry> entries;
+    for (const auto& view : open_)
+        entries.push_back({view->name, view->node() ? view->node()->titleText() : FCString()});
+    const std::optional<int> chosen = pickOpenEntry(owner, entries);
+    if (QuilletEditView* view = chosen ? findEditView(nodes[*chosen]) : nullptr)
+        view->activate();
+}
+
+bool EditViews::previewLine(QuilletEditView& view, const UxQuilletEditData& line) {
+    const std::optional<PreviewRequest> request = previewRequestFor(host_.project().paths(), line);
+    if (!request || !links_.openLinePreview)
+        return false;
+    links_.openLinePreview(view.handle, *request);
+    return true;
 }
 
 void EditViews::setToolTargetView(QuilletEditView* view) {

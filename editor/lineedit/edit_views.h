@@ -5,24 +5,22 @@
 #include <memory>
 #include <vector>
 
-#include "editor/model/scene/edit_data.h"
+#include "editor/model/scene/line_preview.h"
 #include "editor/widgets/editor_host.h"
+#include "editor/widgets/help_pane.h"
 
 class CommandPalette;
 class QuilletEditView;
-
-/// Beside which edge of a window the help pane is put.
-enum class DockSide { Top, Right, Bottom, Left };
 
 /// What line editors have the main window do. The commands of a link that is not set are greyed.
 struct MainWindowLinks {
     /// The node's progress may have changed.
     std::function<void(NodeSerial)> nodeChanged{};
     std::function<void(NodeSerial)> showNodeInChart{};
-    std::function<void(const FCString& scene, int record)> runGameFromScene{};
-    std::function<void(HWND, DockSide)> dockHelpPane{};
+    std::function<void(HWND, HelpPane::Side)> dockHelpPane{};
     std::function<void()> showQuickAccess{};
     std::function<void(HWND owner)> showRecentNodes{};
+    std::function<void(HWND view, const PreviewRequest&)> openLinePreview{};
 };
 
 class EditViews {
@@ -61,7 +59,10 @@ public:
     bool closeAllEditViews(bool save);
     /// Asks before it saves and closes all views; true at once when none is open.
     bool confirmCloseEditViews(HWND owner = nullptr, TextView caption = {}, TextView question = {});
-    /// For the end of a project: closes all views without a question, and forgets the recent nodes.
+    /// For the end of the editor: see `QuilletEditView::savePrompt`. False when a scene could not be saved, or a view
+    /// has a dialog open.
+    bool offerToSaveAll(TextView question) const;
+    /// For the end of a project: closes all views and the palette without a question, and forgets the recent nodes.
     void reset();
     /// For a view whose window is being destroyed.
     void unregisterEditView(QuilletEditView& view);

@@ -32,6 +32,22 @@ COLORREF orUsual(ListColour colour, COLORREF usual) {
     return colour == kNoListColour ? usual : colour;
 }
 
+int brightness(COLORREF colour) {
+    return (3 * GetRValue(colour) + 6 * GetGValue(colour) + GetBValue(colour)) / 10;
+}
+
+/// A command's text colour is chosen for its summary cell, and can vanish on another cell or under the selection.
+CellColours legible(CellColours colours) {
+    constexpr int kDark = 96;
+    constexpr int kLight = 160;
+    constexpr int kNearlyWhite = 224;
+    if (brightness(colours.text) > kNearlyWhite && brightness(colours.back) > kLight)
+        colours.text = LineCells::kUsualText;
+    else if (brightness(colours.text) < kDark && brightness(colours.back) < kDark)
+        colours.text = RGB(0xFF, 0xFF, 0xFF);
+    return colours;
+}
+
 }  // namespace
 
 LineCells::LineCells(const LineListColours& colours) : configured_(colours) {
@@ -57,7 +73,7 @@ CellColours LineCells::colours(const UxQuilletEditData& line, int column, RowSel
     const CellColours own{orUsual(backgroundColour(line, column, palette_), kUsualBack),
                           orUsual(textColour(line, column, palette_), kUsualText)};
     if (selection == RowSelection::None)
-        return own;
+        return legible(own);
     const bool showsState = UxQuilletEditData::columnBit(column) != 0 && palette_.findDepthColour(own.back) < 0;
     if (showsState)
         return own;
@@ -69,5 +85,5 @@ CellColours LineCells::colours(const UxQuilletEditData& line, int column, RowSel
         selected = {blendColors(own.back, configured_.cursorBack), configured_.cursorText};
     if (column == kRowNumberColumn)
         selected.text = own.text;
-    return selected;
+    return legible(selected);
 }

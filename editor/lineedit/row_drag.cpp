@@ -1,8 +1,9 @@
 #include "editor/lineedit/row_drag.h"
 
 #include "editor/lineedit/edit_view.h"
-#include "editor/lineedit/view_command.h"
+#include "editor/lineedit/view_search.h"
 #include "editor/model/scene/row_operations.h"
+#include "editor/widgets/layout_link.h"
 
 namespace {
 
@@ -46,5 +47,7 @@ void dropRows(QuilletEditView& view, const std::vector<int>& rows, FCPoint point
             view.list().selectRow(*first);
     } else if (covers(view.tree().control, point)) {
         view.tree().dropRows(point, rows.front());
+    } else if (!covers(view.handle, point) && covers(findLayoutEditor(view.project()), point)) {
+        sendStateToLayoutEditor(view, rows.back() + 1);
     }
 }

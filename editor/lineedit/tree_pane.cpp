@@ -7,10 +7,10 @@
 #include "editor/lineedit/line_clipboard.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/lineedit/view_menus.h"
-#include "editor/lineedit/view_search.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/line_state.h"
 #include "editor/model/scene/scene_reports.h"
+#include "editor/widgets/list_picker.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/dialog.h"
 
@@ -72,10 +72,10 @@ void TreePane::expandBranch(Branch branch) {
 }
 
 void TreePane::refreshPaletteMacros() {
-    std::vector<FCString> names;
-    for (const UxQuilletResData2& macro : view_.project().definitions().macros.all())
-        names.push_back(macro.name);
-    fillBranch(Macros, names);
+    const bool wasOpen = isExpanded(branches_[Macros]);
+    clearBranch(Macros);
+    insertMacroTreeItems(view_.project(), *this, branches_[Macros]);
+    expand(branches_[Macros], wasOpen);
 }
 
 void TreePane::refreshHistoryEntries() {

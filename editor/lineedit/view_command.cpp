@@ -13,7 +13,10 @@
 #include "editor/model/project/chart.h"
 #include "editor/model/scene/row_operations.h"
 #include "editor/model/scene/scene_files.h"
+#include "editor/widgets/backup_dialog.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/layout_link.h"
+#include "editor/widgets/test_play.h"
 #include "lib/core/ui/progress_dialog.h"
 
 namespace {
@@ -41,7 +44,7 @@ void runFromRow(View& view, int row) {
     const bool exported = exportSce(view.document().linesToAnnotate(), view.project(), false);
     view.list().refreshRows();
     if (exported)
-        view.owner().links().runGameFromScene(view.node()->name, sceRecordIndex(view.lines(), row));
+        runGameFromScene(view.host(), view.node()->name, sceRecordIndex(view.lines(), row));
 }
 
 void loadOtherFile(View& view, int) {
@@ -113,7 +116,7 @@ void cycleTreeLayout(View& view, int) {
     view.setTreeLayout(layout);
 }
 
-template <DockSide side>
+template <HelpPane::Side side>
 void dockHelpPane(View& view, int) {
     view.owner().links().dockHelpPane(view.handle, side);
 }
@@ -121,6 +124,11 @@ void dockHelpPane(View& view, int) {
 void checkFloatingCharacters(View& view, int) {
     DialogProgress progress(view.handle);
     showReport(view, checkCharaFloat(view.project(), view.lines(), progress));
+}
+
+void sendLayoutToEditor(View& view, int row) {
+    if (reachLayoutEditor(view.host()))
+        sendStateToLayoutEditor(view, row);
 }
 
 void sayNotImplemented(View& view, int) {
@@ -132,6 +140,7 @@ constexpr Action kActions[] = {
     // Files and test play
     {Save, Nothing, [](View& v, int) { v.saveScene(); }},
     {ExportScenarioData, Nothing, exportScenarioData},
+    {SaveBackup, Node, [](View& v, int) { backupDialog(v); }},
     {LoadStagingFile, Nothing, loadOtherFile},
     {LoadBackup, Nothing, sayNotImplemented},
     {Reload, Node, reload},
@@ -173,6 +182,7 @@ constexpr Action kActions[] = {
     {ArrangeMacros, Nothing, sayNotImplemented},
 
     // Finding and checking
+    {SearchText, Nothing, searchText},
     {SearchSameCommand, Row, searchSameCommand},
     {JumpToLine, Nothing, jumpToLineDialog},
     {GoToPartner, Nothing, sayNotImplemented},
@@ -202,14 +212,16 @@ constexpr Action kActions[] = {
     {ShowPalette, Nothing, [](View& v, int) { v.owner().openCommandPalette(v); }},
     {ShowQuickAccess, Nothing, [](View& v, int) { v.owner().links().showQuickAccess(); }},
     {ShowRecentNodes, Nothing, [](View& v, int) { v.owner().links().showRecentNodes(v.handle); }},
+    {ShowWindowList, Nothing, [](View& v, int) { v.owner().showWindowList(v.handle); }},
     {MinimizeAll, Nothing, sayNotImplemented},
     {SaveAndCloseAll, Nothing, [](View& v, int) { v.owner().closeAllEditViews(true); }},
-    {DockHelpRight, Nothing, dockHelpPane<DockSide::Right>},
-    {DockHelpLeft, Nothing, dockHelpPane<DockSide::Left>},
-    {DockHelpTop, Nothing, dockHelpPane<DockSide::Top>},
-    {DockHelpBottom, Nothing, dockHelpPane<DockSide::Bottom>},
+    {DockHelpRight, Nothing, dockHelpPane<HelpPane::Side::Right>},
+    {DockHelpLeft, Nothing, dockHelpPane<HelpPane::Side::Left>},
+    {DockHelpTop, Nothing, dockHelpPane<HelpPane::Side::Above>},
+    {DockHelpBottom, Nothing, dockHelpPane<HelpPane::Side::Below>},
 
     // The layout editor
+    {SendLayout, Row, sendLayoutToEditor},
 };
 // clang-format on
 
@@ -220,8 +232,6 @@ const Action* findAction(ViewCommand command) {
 
 bool isLinked(const MainWindowLinks& links, ViewCommand command) {
     switch (command) {
-        case RunFromStart:
-        case RunFromRow: return links.runGameFromScene != nullptr;
         case DockHelpRight:
         case DockHelpLeft:
         case DockHelpTop:

@@ -9,8 +9,13 @@
 #include "editor/model/export/record_layout.h"
 #include "editor/model/project/chart.h"
 #include "editor/model/scene/line_references.h"
+#include "editor/model/scene/line_state.h"
 #include "editor/model/scene/row_operations.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/layout_link.h"
+#include "editor/widgets/node_picker.h"
+#include "editor/widgets/search_dialog.h"
+#include "editor/widgets/search_results.h"
 #include "lib/core/text/fields.h"
 
 namespace {
@@ -46,6 +51,8 @@ void showBlockReferences(QuilletEditView& view, int blockId) {
     const SearchHits hits = blockCrossReference(view.lines(), blockId, view.node());
     if (hits.empty())
         infoBox(view.handle, kNoBlockReferences, kBlockReferenceCaption);
+    else if (const UxSCVSearch* hit = showSearchResults(view.handle, hits, kBlockReferenceCaption))
+        view.list().goToRow(hit->line);
 }
 
 void openLibrary(QuilletEditView& view, const std::vector<FCString>& names) {
@@ -56,6 +63,8 @@ void openLibrary(QuilletEditView& view, const std::vector<FCString>& names) {
     }
     if (nodes.size() == 1)
         view.owner().openEditView(nodes.front());
+    else if (const UxChartNode* node = nodes.empty() ? nullptr : pickNodeFromList(view.handle, view.project(), nodes))
+        view.owner().openEditView(node->serial());
 }
 
 void openLinkedScene(QuilletEditView& view, const LineAction& action) {
@@ -71,6 +80,14 @@ void showReport(QuilletEditView& view, const SceneReport& report) {
         view.tree().showSearchResults(report.entries);
     if (!report.message.empty())
         infoBox(view.handle, report.message, report.caption);
+}
+
+void searchText(QuilletEditView& view, int row) {
+    LineSearch search;
+    if (const UxQuilletEditData* line = view.document().lineAt(row))
+        search.startFrom(*line);
+    if (editSearchOptions(view.host(), view.handle, search))
+        showReport(view, searchLines(view.lines(), search, row));
 }
 
 void searchSameCommand(QuilletEditView& view, int row) {
@@ -90,12 +107,19 @@ void jumpToLineDialog(QuilletEditView& view, int row) {
         view.list().goToRow(dialog.countsRecords ? rowForLineNumber(view.lines(), dialog.line + 1) : dialog.line);
 }
 
+bool sendStateToLayoutEditor(QuilletEditView& view, int row) {
+    return findLayoutEditor(view.project()) &&
+           sendLayoutText(view.host(), describeStateAt(view.project(), view.lines(), row, StateText::Layout));
+}
+
 void onRowDoubleClick(QuilletEditView& view, int column, FCPoint pointer) {
     const int row = view.selectedRow();
     if (row < 0)
         return;
     if (column == kRowNumberColumn)
         return doLineCommand(view, ViewCommand::ToggleSuppression, row);
+    if (UxQuilletEditData::columnBit(column) != 0 && sendStateToLayoutEditor(view, row))
+        return;
 
     const LineAction action = doubleClickAction(view.lines(), row, column == kSummaryColumn);
     switch (action.kind) {

@@ -1,6 +1,8 @@
 // Points and rectangles among a line's fields.
 #pragma once
 
+struct FCRect;
+
 struct StoredPoint {
     int x = 0;
     int y = 0;
@@ -17,5 +19,7 @@ struct StoredArea {
     int height = 0;
 
     bool operator==(const StoredArea&) const = default;
+    /// Normalised, and cut to where its edges and its size fit an int.
+    FCRect rect() const;
     static void fields(auto& io, auto& self) { io(self.x, self.y, self.width, self.height); }
 };

@@ -1,0 +1,39 @@
+// The commands that zoom the event screen.
+#pragma once
+
+#include "editor/model/commands/stored_area.h"
+#include "editor/model/scene/edit_data.h"
+
+/// CMD_CLIP, which waits for the end, and CMD_ENTERCLIP.
+struct Clip {
+    enum Option : unsigned {
+        kHighQualityEnd = 0x1,
+        kTurnLeft = 0x10,
+        kTurnRight = 0x20,
+        kFlipVertically = 0x400,
+        kFlipHorizontally = 0x800,
+        kRelative = 0x100000,
+    };
+
+    StoredArea area{0, 0, 640, 480};  ///< what is kNotGiven stays as it is
+    int time = 500;
+    int blur = 0;
+    int interpolation = 0;
+    unsigned options = 0;
+
+    static Clip read(const UxQuilletEditData& line);
+};
+
+struct LeaveClip {
+    static constexpr CommandType kType = CMD_LEAVECLIP;
+
+    bool forced = false;
+    bool movesToEnd = false;
+    StoredArea area;  ///< without a width: where the clip was going
+    int time = 0;
+    int blur = 0;
+    int interpolation = 0;
+    bool highQualityEnd = true;
+
+    static LeaveClip read(const UxQuilletEditData& line);
+};

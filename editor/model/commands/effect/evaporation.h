@@ -1,0 +1,61 @@
+// CMD_PREPAREEVAPORATION and CMD_EXITEVAPORATION.
+#pragma once
+
+#include <array>
+
+#include "editor/model/commands/stored_area.h"
+#include "editor/model/scene/edit_data.h"
+
+/// Patterns that appear at random places and fade away, each on its own layer.
+struct PrepareEvaporation {
+    static constexpr CommandType kType = CMD_PREPAREEVAPORATION;
+
+    struct Item {
+        enum class Mode { Simple, Pattern, Animation };
+
+        int id = -1;  ///< its row; negative: unused
+        bool additive = false;
+        int layer = 0;
+        StoredPoint firstPlace;
+        int transparentColour = -2;
+        int opacity = 16;
+        Mode mode = Mode::Simple;
+        int firstPattern = 0;
+        FCString sequence;
+        int frameTime = 0;
+        int delay = 0;
+        int fadeInTime = 0;
+        int showTime = 0;
+        int fadeOutTime = 0;
+        int interval = 0;
+        int showTimeJitter = 0;
+        StoredArea area;
+        StoredArea excludedArea;
+
+        static void fields(auto& io, auto& self) {
+            io(self.id, self.additive, self.layer, self.firstPlace, self.transparentColour, self.opacity, self.mode,
+               self.firstPattern, self.sequence, self.frameTime, self.delay, self.fadeInTime, self.showTime,
+               self.fadeOutTime, self.interval, self.showTimeJitter, self.area, self.excludedArea);
+        }
+    };
+
+    int objectId = 0;
+    int itemCount = 1;
+    bool seedsRandom = false;
+    FCString patternFile;
+    int patternCount = 0;
+    std::array<Item, 12> items;
+
+    static PrepareEvaporation read(const UxQuilletEditData& line);
+};
+
+struct ExitEvaporation {
+    static constexpr CommandType kType = CMD_EXITEVAPORATION;
+
+    int objectId = 0;
+    bool waits = false;
+    bool destroysLayers = true;
+    int fadeTime = 500;
+
+    static ExitEvaporation read(const UxQuilletEditData& line);
+};

@@ -1,0 +1,103 @@
+// The commands that make a layer of their own, and those that remove layers.
+#pragma once
+
+#include <array>
+
+#include "editor/model/commands/stored_area.h"
+#include "editor/model/scene/edit_data.h"
+
+struct Billboard {
+    static constexpr CommandType kType = CMD_BILLBOARD;
+    /// A position from here on names the register of the number above this.
+    static constexpr int kFirstRegister = 100000000;
+
+    enum class Source { Cg, Plane, File, Snapshot };
+    enum Option : unsigned {
+        kLevelAlpha = 0x1,
+        kAlpha256 = 0x2,
+        kIgnoresClippers = 0x4,
+        kTransformable = 0x8,
+        kAdditive = 0x10,
+        kStartsOpaque = 0x80,
+        kStartsTransparent = 0x200,
+        kSizeGiven = 0x800,
+        kBlurBits = 0xC000,
+        kOnlyWhenNew = 0x10000,
+        kMonotone = 0x1000000,
+        kFlipHorizontally = 0x2000000,
+        kFlipVertically = 0x4000000,
+        kPassesInput = 0x10000000,
+        kFullColour = 0x20000000,
+    };
+
+    Source source = Source::Cg;
+    bool delayed = false;  ///< goes away by itself after `showTime`
+    FCString layer;        ///< this and `cg` may be expressions
+    FCString cg;
+    int planeColour = 0;  ///< 0x00BBGGRR
+    StoredArea area;
+    int fadeInTime = 0;
+    int method = 0;
+    int opacity = 16;
+    int transparentColour = -2;
+    int planeIndex = 0;
+    int showTime = 0;
+    int fadeOutTime = 0;
+    int objectId = 0;
+    int baseLayer = -1;  ///< to which `area` is relative
+    unsigned options = 0;
+    int monotoneColour = 0;
+    FCString file;  ///< for a snapshot, its list of layers
+    StoredArea sourceArea{0, 0, -1, -1};
+    FCString textAreaName = "-1";
+    StoredArea textArea;
+    FCString font;
+
+    static Billboard read(const UxQuilletEditData& line);
+};
+
+struct RemoveBillboard {
+    static constexpr CommandType kType = CMD_REMOVEBILLBOARD;
+
+    enum Option : unsigned {
+        kHasTransition = 0x1,
+        kTileImage = 0x2,
+        kFlipHorizontally = 0x4,
+        kFlipVertically = 0x8,
+        kTransitionIsDlt = 0x80,
+    };
+
+    FCString layer;
+    int time = -1;  ///< -1: destroyed without being erased
+    unsigned options = 0;
+    FCString transitionImage;
+
+    static RemoveBillboard read(const UxQuilletEditData& line);
+};
+
+/// CMD_STILL, which composes layers into the event screen and destroys them, and CMD_ENTERSTILL, which hides them.
+struct Still {
+    std::array<FCString, 6> layers;  ///< "-1": unused
+
+    static Still read(const UxQuilletEditData& line);
+};
+
+/// Makes a layer of a snapshot that is blurred away from a centre.
+struct ZoomSnapshot {
+    static constexpr CommandType kType = CMD_ZOOMSNAP;
+
+    enum Range : unsigned { kBehind = 0x1, kInFront = 0x2, kWithBoundary = 0x4, kWithEventScreen = 0x8 };
+
+    FCString layer;
+    StoredPoint centre;
+    int longestBlur = 0;
+    int shortestBlur = 0;
+    int interpolation = 0;
+    int boundaryLayer = -1;
+    unsigned range = 0;
+    int frameCount = 24;
+    int density = 1;
+    int fadeTime = 0;  ///< -1: the layer stays transparent
+
+    static ZoomSnapshot read(const UxQuilletEditData& line);
+};

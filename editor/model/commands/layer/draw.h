@@ -1,0 +1,85 @@
+// CMD_DRAW and CMD_DRAWZOOM, which change the event screen.
+#pragma once
+
+#include "editor/model/commands/stored_area.h"
+#include "editor/model/scene/edit_data.h"
+
+/// The ids below this are colours and other backgrounds without a file.
+constexpr int kFirstPictureCg = 256;
+
+struct DrawPicture {
+    static constexpr CommandType kType = CMD_DRAW;
+    static constexpr int kCurrentScreen = -1;
+    /// With this bit, `cg` is a colour.
+    static constexpr unsigned kPlainColour = 0x80000000;
+
+    enum Filter : unsigned {
+        kFlipResultVertically = 0x1,
+        kFlipResultHorizontally = 0x2,
+        kGrey = 0x4,
+        kSepia = 0x8,
+        kTurnLeft = 0x10,
+        kTurnRight = 0x20,
+        kLightBlur = 0x40,
+        kStrongBlur = 0x80,
+        kFlipSourceVertically = 0x400,
+        kFlipSourceHorizontally = 0x800,
+        kIgnoreMask = 0x1000,
+        kPreparesClip = 0x10000,
+        kSourceIsClip = 0x40000,
+        kTileMask = 0x80000,
+    };
+    enum CleanUp : unsigned { kMusic = 0x1, kAmbientSound = 0x2, kLoopSound = 0x4, kMessage = 0x4000 };
+
+    int cg = 0;
+    bool byRegister = false;  ///< `cg` is the number of a register
+    int transition = 0;
+    int transitionValue = 0;  ///< an opacity, an interpolation, a colour or a DLT id
+    int time = 500;
+    int key = 0;
+    StoredPoint destination;
+    StoredArea source;
+    /// For a mask, where it starts; for a recollection, its sound and its fade-out time.
+    StoredPoint destinationSize{-1, -1};
+    unsigned filters = 0;
+    int variant = 0;  ///< the mask, or the kind of recollection
+    unsigned cleanUp = 0;
+
+    static DrawPicture read(const UxQuilletEditData& line);
+};
+
+/// Zooms into the screen, and out of the next picture.
+struct DrawZoom {
+    static constexpr CommandType kType = CMD_DRAWZOOM;
+    /// The `param` of a line with options and sounds: its number of fields.
+    static constexpr int kFullLayout = 30;
+    /// In `options`, and in the line's `flags`.
+    static constexpr unsigned kPreparesClip = 0x10000;
+
+    struct Sound {
+        int id = -1;
+        int volumeLeft = 0;
+        int volumeRight = 0;
+        int fadeTime = 0;  ///< 0 waits for the end, -1 cuts
+
+        static void fields(auto& io, auto& self) { io(self.id, self.volumeLeft, self.volumeRight, self.fadeTime); }
+    };
+
+    int cg = -1;
+    int eraseTime = 0;
+    StoredArea eraseArea;
+    int eraseBlur = 0;
+    int eraseInterpolation = 0;
+    int maskLayer = -1;
+    int maskColour = 0;
+    int showTime = 0;
+    StoredArea firstArea;
+    StoredArea lastArea;
+    int showBlur = 0;
+    int showInterpolation = 0;
+    unsigned options = 0;
+    Sound eraseSound;
+    Sound showSound;
+
+    static DrawZoom read(const UxQuilletEditData& line);
+};

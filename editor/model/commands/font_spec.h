@@ -22,7 +22,7 @@ struct FontSpec {
     int size = 18;
     int charSet = 128;
     int pitchAndFamily = 2;
-    int colour = 0;  ///< these two are COLORREFs
+    int colour = 0;  ///< these two are 0xRRGGBB
     int edgeColour = 0xFFFFFF;
 
     bool operator==(const FontSpec&) const = default;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "editor/model/project/position_code.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
@@ -10,25 +11,6 @@ namespace {
 
 constexpr DefinitionFile kCharacterFile{"def.characters.txt", "キャラクター名前定義ファイルを選択してください",
                                         "キャラ名定義ファイル,*.txt,全てのファイル,*.*"};
-
-/// A position code: a signed number in the low half, and in the high half what that number means.
-struct PositionCode {
-    static constexpr int kOffLeft = -1;
-    static constexpr int kOffRight = -2;
-    static constexpr int kRatioAnchor = 3;
-    static constexpr int kFinestRatio = 4;
-
-    int number() const { return static_cast<std::int16_t>(code); }
-    /// Old codes are plain numbers.
-    bool isOld() const { return code >> 16 == 0 || code >> 16 == -1; }
-    bool swaps() const { return (code >> 17 & 1) != 0; }
-    int horizontalAnchor() const { return code >> 18 & 3; }
-    int verticalAnchor() const { return code >> 21 & 3; }
-    /// The screen's width has 4 << this many steps.
-    int ratioScale() const { return code >> 24 & 0xF; }
-
-    int code;
-};
 
 FCString offScreenText(int number) {
     if (number == PositionCode::kOffLeft)
@@ -164,11 +146,7 @@ FCString CharacterBodies::scenePath() const {
 
 void CharacterBodies::loadCharacterBodies() {
     const FCString path = scenePath();
-    FileStamp stamp;
-    if (WIN32_FILE_ATTRIBUTE_DATA file; GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file)) {
-        const FILETIME& written = file.ftLastWriteTime;
-        stamp = {std::uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime, file.nFileSizeLow};
-    }
+    const FileStamp stamp = FileStamp::of(path);
     if (stamp == loaded_)
         return;
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "editor/model/project/definition_folder.h"
+#include "editor/model/project/file_stamp.h"
 
 /// The ids below this are set apart for the narration and the like, and have no voices.
 constexpr int kFirstUserCharacter = 3;
@@ -82,14 +83,6 @@ public:
     std::vector<int> collectCreatedCharacters() const;
 
 private:
-    /// The size tells apart two saves that fall within one tick of the file system's clock.
-    struct FileStamp {
-        std::uint64_t time = 0;
-        std::uint32_t size = 0;
-
-        bool operator==(const FileStamp&) const = default;
-    };
-
     FCString scenePath() const;
 
     const ProjectPaths* paths_;

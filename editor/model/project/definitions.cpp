@@ -17,6 +17,7 @@ void Definitions::reloadDefinitions() {
     areas.loadAreas();
     macros.loadMacros();
     manpuPositions.loadManpuPositions();
+    drawCache.loadDrawCache();
 }
 
 std::vector<int> Definitions::collectCharacterIds(bool withBodiesOnly) {

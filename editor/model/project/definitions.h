@@ -3,7 +3,9 @@
 
 #include "editor/model/project/characters.h"
 #include "editor/model/project/definition_tables.h"
+#include "editor/model/project/message_areas.h"
 #include "editor/model/project/presets.h"
+#include "editor/model/project/thumbnail_cache.h"
 
 class Definitions {
 public:
@@ -11,7 +13,7 @@ public:
 
     /// Forgets everything.
     void clear();
-    /// Forgets everything and reads the areas, macros and mark positions; the rest is read when it is first needed.
+    /// Forgets everything and reads the areas, macros, mark positions and previews; the rest is read on demand.
     void reloadDefinitions();
 
     /// The ids of the defined characters, in ascending order and without negative ones.
@@ -30,6 +32,8 @@ public:
     TimePresets times{folder};
     RegisterNames registers{folder};
     ManpuPositions manpuPositions{folder};
+    MessageAreas messageAreas{folder.paths()};
+    DrawCache drawCache{folder.paths()};
 };
 
 /// Picks out the characters that have no voice.

@@ -1,0 +1,21 @@
+// The small windows that help to fill in a rectangle.
+#pragma once
+
+#include "editor/widgets/dialog_items.h"
+#include "editor/widgets/editor_dialog.h"
+
+/// Offers the project's stored areas, moved by `origin`, and remembers the chosen one as recently used.
+std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin = {});
+/// True when the items were written.
+bool editRectFields(EditorDialog& dialog, const RectItems& items);
+/// False when the author has stored that area already.
+bool addUserArea(Project& project, const StoredArea& area);
+
+/// Edits the margins between the rectangles, and gives the new outer one.
+std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer);
+/// True when the enlarged items were written.
+bool editEnlargementFields(FCDialogBase& dialog, const RectItems& area, const RectItems& enlarged);
+
+/// Where a zoomed picture vanishes and appears, as the bits of a ZoomPosition. The dialog's two rectangles are shown.
+std::optional<int> pickZoomPosition(EditorDialog& dialog, const RectItems& erase = {1236, 1253, 1229, 1190},
+                                    const RectItems& start = {1237, 1254, 1230, 1191});

@@ -6,6 +6,8 @@
 
 #include "editor/model/scene/line_queries.h"
 
+struct CharacterPose;
+
 struct StandingCharacter {
     int id = 0;
     int body = 0;
@@ -39,6 +41,61 @@ struct LineState {
     std::vector<StandingCharacter> characters;  ///< in order of their last change
     std::map<int, DrawnFace> faces;             ///< by layer
     std::map<FCString, FCString> billboards;    ///< from the layer, as lines write it, to its display name
+};
+
+/// Builds the state line by line, for those who need it at many rows.
+class StateReplay {
+public:
+    explicit StateReplay(const Project& project) : project_(project) {}
+
+    void apply(const UxQuilletEditData& line);
+    const std::map<FCString, FCString>& billboards() const { return state_.billboards; }
+    LineState state() const;
+
+private:
+    /// The layers that an effect's objects have made.
+    template <std::size_t kObjects>
+    using ObjectLayers = std::array<std::vector<int>, kObjects>;
+
+    void applyToSound(const UxQuilletEditData& line);
+    void applyToScreen(const UxQuilletEditData& line);
+    void applyToCharacters(const UxQuilletEditData& line);
+    void applyToLayers(const UxQuilletEditData& line);
+    void applyToEffects(const UxQuilletEditData& line);
+
+    void setClip(const FCRect& clip);
+    void moveClip(StoredArea area);
+    void showWholeScreen();
+    void showWholePicture(int cg);
+    void draw(const UxQuilletEditData& line);
+    void drawZoom(const UxQuilletEditData& line);
+    void fadeOut(const UxQuilletEditData& line);
+    void enterLayerScene(const UxQuilletEditData& line);
+    void exitLayerScene(const UxQuilletEditData& line);
+
+    void putCharacterEntry(const CharacterPose& pose);
+    void putOrRemoveCharacter(const CharacterPose& pose);
+    void moveCharacterEntry(int id, int position);
+    void removeCharacterEntry(int id);
+    void enterCharacters(const UxQuilletEditData& line);
+    void leaveCharacters(const UxQuilletEditData& line);
+    void putFace(const UxQuilletEditData& line);
+    void removeFacesOfCharacter(int id);
+
+    void putBillboard(const FCString& layer, FCString name);
+    void putMadeLayer(const FCString& layer, TextView origin);
+    void removeLayers(std::span<const int> layers);
+    void putAnimation(int objectId, int layer, const FCString& source);
+    void playAnimation(const UxQuilletEditData& line);
+    void prepareEvaporation(const UxQuilletEditData& line);
+
+    const Project& project_;
+    LineState state_;
+    std::optional<int> clipPicture_;  // the clip is all of this CG, whose file is read only if that lasts
+    ObjectLayers<2> blinkLayers_;
+    ObjectLayers<2> fireLayers_;
+    ObjectLayers<8> dltLayers_;
+    ObjectLayers<2> evaporationLayers_;
 };
 
 /// Replays the rows before `row`.

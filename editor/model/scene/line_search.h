@@ -56,13 +56,13 @@ private:
 };
 
 /// The project search's test of one line that was read from a staging file; appends its hit.
-void matchSearchLine(SearchHits& hits, const UxQuilletEditData& line, const LineSearch& search, UxChartNode* node,
+void matchSearchLine(SearchHits& hits, const UxQuilletEditData& line, const LineSearch& search, NodeSerial node,
                      int row);
 
 /// The search of an open scene. A comment group stands for its comments.
-SearchHits collectMatches(LineSpan lines, const LineSearch& search, UxChartNode* node = nullptr);
+SearchHits collectMatches(LineSpan lines, const LineSearch& search, NodeSerial node = {});
 
 /// The rows of the `include` types (none: all) but not the `exclude` types, suppressed or not, whose text holds the
 /// needle if there is one.
-SearchHits collectLines(LineSpan lines, UxChartNode* node, CommandTypes include, CommandTypes exclude = {},
+SearchHits collectLines(LineSpan lines, NodeSerial node, CommandTypes include, CommandTypes exclude = {},
                         const char* needle = nullptr);

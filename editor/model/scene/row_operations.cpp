@@ -1,6 +1,11 @@
 #include "editor/model/scene/row_operations.h"
 
 #include <algorithm>
+#include <ranges>
+
+#include "editor/model/scene/line_queries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,4 +63,28 @@ void toggleSuppression(SceneDocument& document, std::span<const int> rows) {
         if (Line* line = edit.changeLine(row))
             line->setBits(Line::kSuppressed, !line->suppressed());
     }
+}
+
+int groupAllComments(SceneDocument& document) {
+    SceneEdit edit(document, "コメントのグループ化");
+    int groups = 0;
+    for (std::optional<int> row = 0; (row = findLine(document.lines(), *row, SearchDirection::Forward, {CMD_COMMENT}));)
+        groups += groupCommentsAt(document, *row);
+    return groups;
+}
+
+int ungroupAllCommentGroups(SceneDocument& document) {
+    SceneEdit edit(document, "コメントのグループ解除");
+    const std::vector<int> rows = collectRowsOfType(document.lines(), CMD_COMMENTGROUP);
+    for (const int row : std::views::reverse(rows))
+        ungroupRow(document, row);
+    return std::ssize(rows);
+}
+
+std::optional<int> moveRowsBefore(SceneDocument& document, int target, std::span<const int> rows) {
+    if (!document.hasRow(target) || rows.empty() || std::ranges::count(rows, target))
+        return std::nullopt;
+    SceneEdit edit(document, "行の移動");
+    const int rowsAbove = std::ranges::count_if(rows, [target](int row) { return row >= 0 && row < target; });
+    return edit.insertLines(target - rowsAbove, edit.takeRows(rows));
 }

@@ -1,0 +1,15 @@
+// CMD_DEFLIB.
+#pragma once
+
+#include <array>
+
+#include "editor/model/scene/edit_data.h"
+
+/// The scenes whose scenario data the engine loads together with this one.
+struct SharedLibraries {
+    static constexpr CommandType kType = CMD_DEFLIB;
+
+    std::array<FCString, 8> scenes;  ///< empty: unused
+
+    static SharedLibraries read(const UxQuilletEditData& line);
+};

@@ -4,7 +4,9 @@
 #include "editor/app/main_menu.h"
 #include "editor/app/project_commands.h"
 #include "editor/app/runtime_requests.h"
+#include "editor/lineedit/edit_view.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/project_folder_dialog.h"
 #include "lib/core/ui/callback_guard.h"
 #include "lib/protocol/runtime_link.h"
 
@@ -53,8 +55,25 @@ ImageEdit::~ImageEdit() {
         DestroyWindow(handle);
 }
 
-void ImageEdit::openEditView(NodeSerial, int) {
-    notImplementedBox(handle);
+void ImageEdit::openEditView(NodeSerial node, int line) {
+    if (ensureProjectFolder(*this))
+        editViews_.openEditView(node, line);
+}
+
+void ImageEdit::openEditViewAtRecord(NodeSerial node, int record) {
+    editViews_.openEditView(node, record, EditViews::LineKind::Record);
+}
+
+SceneView* ImageEdit::findSceneView(NodeSerial node) {
+    return editViews_.findEditView(node);
+}
+
+MainWindowLinks ImageEdit::linksForViews() {
+    return {
+        .nodeChanged = [this](NodeSerial) { nodeTree_.refreshChart(); },
+        .showNodeInChart = [this](NodeSerial node) { nodeTree_.selectChartNode(project_.chart().find(node)); },
+        .dockHelpPane = [this](HWND view, HelpPane::Side side) { helpPane_.dock(view, side); },
+    };
 }
 
 void ImageEdit::setStatusText(TextView text, int part) {
@@ -62,6 +81,7 @@ void ImageEdit::setStatusText(TextView text, int part) {
 }
 
 void ImageEdit::replaceProject(const std::function<void()>& change) {
+    editViews_.reset();
     saveDefinitions(project_);
     configuration_.selectionMode = project_.settings().selectionMode();
     change();
@@ -108,6 +128,9 @@ void ImageEdit::onCreated() {
 }
 
 bool ImageEdit::onClose() {
+    if (!editViews_.offerToSaveAll("derareを終了しようとしていますが、\n[ %n ] が更新されています。\nセーブしますか？"))
+        return false;
+    editViews_.reset();
     attempt(handle, [&] { saveDefinitions(project_); });
     attempt(handle, [&] {
         if (project_.isModified() &&

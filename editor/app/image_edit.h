@@ -6,6 +6,7 @@
 #include "editor/app/editor_questions.h"
 #include "editor/chart/chart_host.h"
 #include "editor/chart/node_tree.h"
+#include "editor/lineedit/edit_views.h"
 #include "editor/model/project/editor_configuration.h"
 #include "editor/widgets/help_pane.h"
 #include "lib/core/ui/window.h"
@@ -21,7 +22,10 @@ public:
     EditorConfiguration& configuration() override { return configuration_; }
     HWND mainWindow() const override { return handle; }
     NodeTree& nodeTree() override { return nodeTree_; }
+    EditViews& editViews() override { return editViews_; }
     void openEditView(NodeSerial node, int line = kNoLine) override;
+    void openEditViewAtRecord(NodeSerial node, int record) override;
+    SceneView* findSceneView(NodeSerial node) override;
     void showHelpPane(const HelpPage& page) override { helpPane_.showPage(page); }
     void showCommandHelp(CommandType type, bool automatic) override { helpPane_.showCommandHelp(type, automatic); }
     void setStatusText(TextView text, int part = 0) override;
@@ -54,6 +58,7 @@ private:
     LRESULT onInitMenuPopup(WPARAM wParam, LPARAM lParam) override;
     LRESULT onContextMenu(WPARAM wParam, LPARAM lParam) override;
 
+    MainWindowLinks linksForViews();
     void placePanes();
     void routeWheel(WPARAM wParam, LPARAM lParam);
     void storeConfiguration();
@@ -64,6 +69,7 @@ private:
     Project project_;
     NodeTree nodeTree_{*this};
     HelpPane helpPane_{*this};
+    EditViews editViews_{*this, linksForViews()};
     HWND statusBar_ = nullptr;
     bool routingWheel_ = false;
 };

@@ -7,7 +7,9 @@
 #include "editor/app/project_history.h"
 #include "editor/app/settings_dialog.h"
 #include "editor/app/voice_dialogs.h"
+#include "editor/lineedit/node_files.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/project_folder_dialog.h"
 #include "editor/widgets/release_dialogs.h"
 #include "editor/widgets/test_play.h"
 #include "editor/widgets/tool_links.h"
@@ -31,6 +33,18 @@ void openFolder(ImageEdit& editor) {
 
 void editSelectedNode(ImageEdit& editor) {
     editor.openEditView(editor.nodeTree().selectedNode()->serial());
+}
+
+void editScenarioText(ImageEdit& editor) {
+    if (ensureProjectFolder(editor))
+        openNodeScenarioText(editor.handle, editor.project(), *editor.nodeTree().selectedNode());
+}
+
+void showViewList(ImageEdit& editor) {
+    if (editor.editViews().empty())
+        infoBox(editor.handle, "現在編集中のノードはありません。");
+    else
+        editor.editViews().showWindowList(editor.handle);
 }
 
 template <bool (*dialog)(EditorHost&)>
@@ -82,7 +96,7 @@ MenuTable fileMenu() {
 MenuTable editMenu() {
     return {
         kQuickAccess,
-        {40192, "シナリオテキストの編集 (&S)cenario"},
+        {40192, "シナリオテキストの編集 (&S)cenario", editScenarioText, kOnNode},
         {40193, "演出の編集 (&E)dit", editSelectedNode, kOnNode},
         {},
         {40212, "全SCEの再作成... (R)ebuild"},
@@ -206,11 +220,12 @@ MenuTable settingsMenu() {
 
 MenuTable windowMenu() {
     return {
-        {40104, "編集中のビュー一覧(&V)..."},
+        {40104, "編集中のビュー一覧(&V)...", showViewList},
         {40292, "最近編集したノード(&R)..."},
         kQuickAccess,
         {},
-        {40142, "全ての編集ウィンドウを保存して閉じる(&C)"},
+        {40142, "全ての編集ウィンドウを保存して閉じる(&C)",
+         [](ImageEdit& e) { e.editViews().closeAllEditViews(true); }},
     };
 }
 

@@ -38,6 +38,10 @@ FCString chooseProjectToSave(ImageEdit& editor) {
     return dialog.run() ? dialog.fileBuffer : "";
 }
 
+bool closeViews(ImageEdit& editor) {
+    return editor.editViews().confirmCloseEditViews(editor.handle, "編集中データの保存");
+}
+
 /// Whether the open project may make way for a new one.
 bool confirmNewProject(ImageEdit& editor) {
     if (!editor.project().isModified())
@@ -80,7 +84,7 @@ RuntimeUpdate offerRuntimeUpdates(ImageEdit& editor) {
 }  // namespace
 
 void newProject(ImageEdit& editor) {
-    if (!confirmNewProject(editor))
+    if (!closeViews(editor) || !confirmNewProject(editor))
         return;
     const std::optional<ProjectLocation> location = askProjectFolder(editor.handle, {}, true);
     if (!location)
@@ -101,7 +105,7 @@ void newProject(ImageEdit& editor) {
 bool openProject(ImageEdit& editor, FCString path) {
     if (path.empty())
         path = chooseProjectToOpen(editor);
-    if (path.empty() || !confirmLoad(editor, path))
+    if (path.empty() || !closeViews(editor) || !confirmLoad(editor, path))
         return false;
     Project& project = editor.project();
     std::optional<ProjectData> data = readProjectFile(project, path);

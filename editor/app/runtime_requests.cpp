@@ -17,7 +17,7 @@ FCString takeText(FCClipboardText&& clipboard) {
 void showSceneLine(EditorHost& host, std::string_view fileName, int line) {
     const std::string_view name = fileName.substr(0, sjis::findLastChar(fileName, '.'));
     if (const UxChartNode* node = name.empty() ? nullptr : host.project().chart().findNodeByName(name))
-        host.openEditView(node->serial(), line);
+        host.openEditViewAtRecord(node->serial(), line);
 }
 
 void showScenePosition(EditorHost& host) {

@@ -3,9 +3,11 @@
 
 #include "editor/widgets/editor_host.h"
 
-class NodeTree;  // node_tree.h
+class EditViews;  // edit_views.h
+class NodeTree;   // node_tree.h
 
 class ChartHost : public EditorHost {
 public:
     virtual NodeTree& nodeTree() = 0;
+    virtual EditViews& editViews() = 0;
 };

@@ -11,6 +11,7 @@
 
 struct EditorConfiguration;  // editor_configuration.h
 class SceneDocument;         // scene_document.h
+class SceneView;
 
 /// What the help pane shows: help, or the report of a bulk operation. The texts may hold colour mark-up.
 struct HelpPage {
@@ -39,6 +40,10 @@ public:
 
     /// Opens the scene's line editor, or brings it to the front.
     virtual void openEditView(NodeSerial node, int line = kNoLine) = 0;
+    /// The same, at a line as the runtime counts them.
+    virtual void openEditViewAtRecord(NodeSerial node, int record) = 0;
+    /// Null unless the scene is open in a line editor.
+    virtual SceneView* findSceneView(NodeSerial) { return nullptr; }
 
     virtual void showHelpPane(const HelpPage& page) = 0;
     /// Help that is `automatic` can be switched off in the project's settings.

@@ -37,6 +37,7 @@ public:
     EditorConfiguration& configuration() override { return configuration_; }
     HWND mainWindow() const override { return window_.get(); }
     void openEditView(NodeSerial node, int line) override { openedViews.emplace_back(node, line); }
+    void openEditViewAtRecord(NodeSerial node, int record) override { openEditView(node, record); }
     void showHelpPane(const HelpPage& page) override { helpPages.push_back(page); }
     void showCommandHelp(CommandType type, bool) override { commandHelps.push_back(type); }
     void setStatusText(TextView text, int) override { status = text; }

@@ -1,0 +1,109 @@
+#include "editor/lineedit/command_palette.h"
+#include "editor/lineedit/node_files.h"
+#include "editor/model/project/chart.h"
+#include "tests/editor/lineedit/view_fixture.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+using testing::StartsWith;
+
+using OpenViews = ViewFixture;
+
+TEST_F(OpenViews, ASceneHasOneViewWhichLinksAndRecordsLeadTo) {
+    QuilletEditView& view = open({comment("//a"), Line(CMD_WAIT), comment("//b"), Line(CMD_WAIT)});
+    select(view, {3});
+    UxChartNode& link = *view.node()->parent()->addChild("scene", 0, 0, UxChartNode::kFileFlags | UxChartNode::Link);
+    EXPECT_EQ(views.openEditView(link.serial()), &view);
+    EXPECT_EQ(view.selectedRow(), 3);
+    views.openEditView(view.nodeSerial(), 2, EditViews::LineKind::Record);
+    EXPECT_THAT(view.selectedRows(), testing::ElementsAre(4));
+
+    link.name = "nowhere";
+    EXPECT_EQ(views.openEditView(link.serial()), nullptr);
+}
+
+TEST_F(OpenViews, ClosingAllAsksFirstAndKeepsTheRecentNodes) {
+    EXPECT_TRUE(views.confirmCloseEditViews());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const NodeSerial first = open({}, "first").nodeSerial();
+    open({}, "second");
+    boxes.answers = {IDNO, IDYES};
+    EXPECT_FALSE(views.confirmCloseEditViews());
+    EXPECT_EQ(views.all().size(), 2u);
+    EXPECT_TRUE(views.confirmCloseEditViews());
+    views.openEditView(first);
+    EXPECT_THAT(views.recentNodes(), testing::ElementsAre("second", "first"));
+}
+
+TEST_F(OpenViews, AMissingScenarioTextIsMadeAndAnExistingOneKept) {
+    RecordedLaunches shell;
+    editor.project().settings().set(ProjectSettings::PreferScenarioText, true);
+    const UxChartNode& node = editor.addScene("表");
+    const FCString path = getNodeFilePath(editor.project().paths(), node, ScenarioFile::Text);
+    boxes.answers = {IDYES};
+    views.openNode(node.serial());
+    EXPECT_THAT(FCString().loadFile(path), StartsWith("// title: 表\n\n// この文章は"));
+
+    FCString("mine").saveFile(path);
+    views.openNode(node.serial());
+    EXPECT_STREQ(FCString().loadFile(path), "mine");
+    EXPECT_EQ(shell.launches.size(), 2u);
+    EXPECT_TRUE(views.empty());
+}
+
+void expectCommands(const PaletteEntries& entries) {
+    for (const PaletteEntry& entry : entries) {
+        EXPECT_TRUE(entry.isSeparator() || !entry.children.empty() || entry.command != ViewCommand::None)
+            << entry.label;
+        expectCommands(entry.children);
+    }
+}
+
+TEST(PaletteTable, EveryEntryHasItsCommand) {
+    expectCommands(paletteCategories());
+}
+
+class Palette : public ViewFixture {
+protected:
+    void choose(int level, const char* label) {
+        auto& list = *static_cast<UxListViewControl*>(UxViewControl::from(views.palette().item(1490 + level)));
+        ASSERT_GE(list.findItem(label), 0) << label;
+        list.selectItem(list.findItem(label));
+        list.send(WM_KEYDOWN, VK_RETURN);
+    }
+};
+
+TEST_F(Palette, RunsItsEntriesOnTheViewThatIsItsTarget) {
+    QuilletEditView& first = open({comment("//a")}, "first");
+    QuilletEditView& second = open({comment("//b")}, "second");
+    views.openCommandPalette(first);
+    views.openCommandPalette(second);
+    CommandPalette& palette = views.palette();
+    EXPECT_EQ(palette.text(CommandPalette::Target), "second");
+
+    choose(0, "演出エディタ操作");
+    choose(1, ">>進捗状況の設定");
+    checkLayout(palette.hwnd);
+    choose(2, "保留");
+    EXPECT_EQ(second.node()->progress(), UxChartNode::OnHold);
+    EXPECT_EQ(palette.text(CommandPalette::Message), "「保留」に変更");
+    EXPECT_FALSE(first.isModified());
+
+    views.closeAllEditViews(true);
+    EXPECT_EQ(palette.text(CommandPalette::Target), "対象はありません");
+    choose(2, "完成");
+}
+
+TEST_F(Palette, FloatsToItsPlaceButStaysOnTheMonitor) {
+    editor.project().settings().set(ProjectSettings::FloatingPalette, true);
+    const FCRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    views.placeCommandPalette({screen.right - 5, screen.bottom - 5}, open({}));
+    views.palette().end(IDCANCEL);
+    const FCRect& remembered = editor.configuration().commandPaletteRect;
+    EXPECT_TRUE(screen.contains(remembered));
+    EXPECT_EQ(remembered.right, screen.right);
+}
+
+}  // namespace

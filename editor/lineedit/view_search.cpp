@@ -48,10 +48,11 @@ private:
 };
 
 void showBlockReferences(QuilletEditView& view, int blockId) {
-    const SearchHits hits = blockCrossReference(view.lines(), blockId, view.node());
+    const SearchHits hits = blockCrossReference(view.lines(), blockId, view.nodeSerial());
     if (hits.empty())
         infoBox(view.handle, kNoBlockReferences, kBlockReferenceCaption);
-    else if (const UxSCVSearch* hit = showSearchResults(view.handle, hits, kBlockReferenceCaption))
+    else if (const UxSCVSearch* hit =
+                 showSearchResults(view.handle, view.project().chart(), hits, kBlockReferenceCaption))
         view.list().goToRow(hit->line);
 }
 

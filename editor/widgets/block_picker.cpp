@@ -38,13 +38,15 @@ std::optional<PickedSubroutine> pickInOtherScene(CommandDialogBase& dialog, bool
     searchForSubroutines(search, publicOnly);
     SearchHits hits;
     const FCString scene = node->name;
-    walkStagingFile(getNodeFilePath(dialog.project().paths(), *node, ScenarioFile::Staging).c_str(), kWalkAll,
-                    [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node, row); });
+    walkStagingFile(
+        getNodeFilePath(dialog.project().paths(), *node, ScenarioFile::Staging).c_str(), kWalkAll,
+        [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node->serial(), row); });
     if (hits.empty()) {
         dialog.hint(kNoSubroutines);
         return std::nullopt;
     }
-    const UxSCVSearch* hit = showSearchResults(dialog.hwnd, hits, "ラベル付きブロックの選択", HitColumns::NodeAndText);
+    const UxSCVSearch* hit = showSearchResults(dialog.hwnd, dialog.project().chart(), hits, "ラベル付きブロックの選択",
+                                               HitColumns::NodeAndText);
     if (!hit)
         return std::nullopt;
     const FCIdString subroutine = subroutineOfHit(*hit);

@@ -1,6 +1,6 @@
 #include "editor/widgets/search_results.h"
 
-#include "editor/model/project/chart_node.h"
+#include "editor/model/project/chart.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/list_view.h"
 
@@ -8,8 +8,8 @@ namespace {
 
 class SearchResultDialog : public LayoutDialog {
 public:
-    SearchResultDialog(const SearchHits& hits, TextView caption, HitColumns columns)
-        : LayoutDialog(caption), hits_(hits), columns_(columns) {}
+    SearchResultDialog(const Chart& chart, const SearchHits& hits, TextView caption, HitColumns columns)
+        : LayoutDialog(caption), chart_(chart), hits_(hits), columns_(columns) {}
 
     const UxSCVSearch* chosen = nullptr;
 
@@ -27,8 +27,9 @@ private:
         list_.insertColumns(
             {{"ノード名", 120}, {"行数", all ? 48 : 0}, {"CMD", all ? 120 : 0}, {"説明", all ? 200 : 360}});
         for (const UxSCVSearch& hit : hits_) {
-            list_.appendRow({hit.node ? hit.node->name : FCString(), FCString::format("%d", hit.line),
-                             commandName(hit.type), hit.text});
+            const UxChartNode* node = chart_.find(hit.node);
+            list_.appendRow(
+                {node ? node->name : FCString(), FCString::format("%d", hit.line), commandName(hit.type), hit.text});
         }
         list_.selectItem(0);
     }
@@ -44,6 +45,7 @@ private:
             end(IDOK);
     }
 
+    const Chart& chart_;
     const SearchHits& hits_;
     HitColumns columns_;
     UxListViewControl list_;
@@ -51,8 +53,9 @@ private:
 
 }  // namespace
 
-const UxSCVSearch* showSearchResults(HWND owner, const SearchHits& hits, TextView caption, HitColumns columns) {
-    SearchResultDialog dialog(hits, caption, columns);
+const UxSCVSearch* showSearchResults(HWND owner, const Chart& chart, const SearchHits& hits, TextView caption,
+                                     HitColumns columns) {
+    SearchResultDialog dialog(chart, hits, caption, columns);
     dialog.doModal(owner);
     return dialog.chosen;
 }

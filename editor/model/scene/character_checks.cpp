@@ -71,7 +71,8 @@ SceneReport checkCreateCharacterError(LineSpan lines) {
         usedRows.insert(creation->second.front());
         const int count = CreateCharacter::read(lines[creation->second.front()]).bodyCount;
         if (body.bodyId < 0 || body.bodyId >= count)
-            entries.push_back(bodyEntry(row, body.characterId, body.bodyId) + FCString::format("が、作成時のBODY数(%d)の範囲外です", count));
+            entries.push_back(bodyEntry(row, body.characterId, body.bodyId) +
+                              FCString::format("が、作成時のBODY数(%d)の範囲外です", count));
     }
     for (const int id : creations.repeated) {
         for (const int row : creations.rows[id])
@@ -83,7 +84,8 @@ SceneReport checkCreateCharacterError(LineSpan lines) {
     }
     for (const int row : creationRows) {
         if (!usedRows.contains(row))
-            entries.push_back(characterEntry(row, CreateCharacter::read(lines[row]).characterId) + " 立ち定義がありません（エラーではありません）");
+            entries.push_back(characterEntry(row, CreateCharacter::read(lines[row]).characterId) +
+                              " 立ち定義がありません（エラーではありません）");
     }
     if (entries.empty())
         return {{}, "問題のあるキャラ定義はありません。"};
@@ -96,7 +98,8 @@ SceneReport checkCharaFloat(const Project& project, LineSpan lines, Progress& pr
     if (rows.empty())
         return nothingFound;
 
-    const ProgressScope stage(progress, {"立ちキャラの浮きを調査中", "浮いている可能性のある立ちを調べています", std::ssize(rows), true});
+    const ProgressScope stage(
+        progress, {"立ちキャラの浮きを調査中", "浮いている可能性のある立ちを調べています", std::ssize(rows), true});
     std::vector<FCString> entries;
     for (const int row : rows) {
         const DefineCharacter body = DefineCharacter::read(lines[row]);
@@ -109,5 +112,7 @@ SceneReport checkCharaFloat(const Project& project, LineSpan lines, Progress& pr
     }
     if (entries.empty())
         return nothingFound;
-    return {entries, "キャラ画像または定義に問題のある可能性外あります。\n該当行はツリービューの「検索」部分に一覧されています。"};
+    return {
+        entries,
+        "キャラ画像または定義に問題のある可能性外あります。\n該当行はツリービューの「検索」部分に一覧されています。"};
 }

@@ -15,7 +15,8 @@ using Line = UxQuilletEditData;
 
 class DelayedBillboardCheck {
 public:
-    DelayedBillboardCheck(int selectedRow, bool keepHeld) : entries_(currentRowEntry(selectedRow)), keepHeld_(keepHeld) {}
+    DelayedBillboardCheck(int selectedRow, bool keepHeld)
+        : entries_(currentRowEntry(selectedRow)), keepHeld_(keepHeld) {}
 
     void visit(const Line& line, int row) {
         row_ = row;
@@ -28,12 +29,14 @@ public:
     SceneReport report() const {
         if (hasConflict_) {
             return {entries_,
-                    "遅延ビルボードに使われているレイヤーが他でも利用されています。\n該当行はツリービューの「検索」部分に一覧されています。"
+                    "遅延ビルボードに使われているレイヤーが他でも利用されています。\n該当行はツリービューの「検索」部分"
+                    "に一覧されています。"
                     "再利用前にAction255を挿入して遅延ビルボードの後始末を行って下さい。"};
         }
         if (!hasDelayed_)
             return {{}, "遅延ビルボード表示コマンドは利用されていません"};
-        return {entries_, "遅延ビルボード表示コマンドに使われているレイヤー " + held_ + "   は、他で利用されていません。"};
+        return {entries_,
+                "遅延ビルボード表示コマンドに使われているレイヤー " + held_ + "   は、他で利用されていません。"};
     }
 
 private:

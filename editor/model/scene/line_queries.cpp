@@ -22,16 +22,6 @@ using enum SearchDirection;
 constexpr int kLastCharacterWithPictures = 998;
 constexpr int kFirstCharacterLayer = 1000;
 
-/// The nearest line of the types that `accepts` takes.
-const Line* findLineIf(LineSpan lines, int start, SearchDirection direction, CommandTypes types,
-                       SuppressedLines suppressed, const auto& accepts) {
-    for (std::optional<int> row = start; (row = findLine(lines, *row, direction, types, suppressed));) {
-        if (accepts(lines[*row]))
-            return &lines[*row];
-    }
-    return nullptr;
-}
-
 /// Those of an entrance or a layer scene.
 CharacterPoses posesOf(const Line& line) {
     switch (line.type) {

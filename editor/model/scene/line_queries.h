@@ -23,6 +23,16 @@ std::optional<int> findLine(LineSpan lines, int start, SearchDirection direction
                             SuppressedLines suppressed = SuppressedLines::Skip);
 const UxQuilletEditData* findPreviousLine(LineSpan lines, int start, CommandTypes types,
                                           SuppressedLines suppressed = SuppressedLines::Skip);
+/// The nearest line of the types that `accepts` takes.
+const UxQuilletEditData* findLineIf(LineSpan lines, int start, SearchDirection direction, CommandTypes types,
+                                    SuppressedLines suppressed, const auto& accepts) {
+    for (std::optional<int> row = start; (row = findLine(lines, *row, direction, types, suppressed));) {
+        if (accepts(lines[*row]))
+            return &lines[*row];
+    }
+    return nullptr;
+}
+
 /// The rows of a type that are not suppressed. Row 0, the scene's header, is not looked at.
 std::vector<int> collectRowsOfType(LineSpan lines, CommandType type);
 

@@ -8,7 +8,7 @@ constexpr char kNoBlockReferences[] = "呼び出し先がありません";
 constexpr char kNoSubroutines[] = "指定されたノードには、サブルーチンがありません";
 
 /// The jumps and calls to a block or subroutine, and the blocks that have it as their else-target.
-SearchHits blockCrossReference(LineSpan lines, int blockId, NodeSerial node = {});
+SearchHits blockCrossReference(LineSpan lines, int blockId, NodeSerial node = kNoNode);
 /// The first block or subroutine with this id.
 std::optional<int> findBlockRow(LineSpan lines, int blockId);
 

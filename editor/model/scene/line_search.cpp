@@ -64,7 +64,8 @@ bool LineSearch::matchesText(TextView text) const {
 }
 
 bool LineSearch::matchesTextsOf(const Line& line) const {
-    return searchText.empty() || (has(kInText) && matchesText(line.text)) || (has(kInSummary) && matchesText(line.text2));
+    return searchText.empty() || (has(kInText) && matchesText(line.text)) ||
+           (has(kInSummary) && matchesText(line.text2));
 }
 
 void matchSearchLine(SearchHits& hits, const Line& line, const LineSearch& search, NodeSerial node, int row) {
@@ -89,7 +90,8 @@ SearchHits collectMatches(LineSpan lines, const LineSearch& search, NodeSerial n
     return hits;
 }
 
-SearchHits collectLines(LineSpan lines, NodeSerial node, CommandTypes include, CommandTypes exclude, const char* needle) {
+SearchHits collectLines(LineSpan lines, NodeSerial node, CommandTypes include, CommandTypes exclude,
+                        const char* needle) {
     SearchHits hits;
     for (int row = 0; row < std::ssize(lines); ++row) {
         const Line& line = lines[row];

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "editor/model/project/chart_node.h"
 #include "editor/model/scene/line_queries.h"
 #include "lib/core/text/compare_strings.h"
 #include "lib/core/text/text_records.h"
@@ -60,7 +61,7 @@ void matchSearchLine(SearchHits& hits, const UxQuilletEditData& line, const Line
                      int row);
 
 /// The search of an open scene. A comment group stands for its comments.
-SearchHits collectMatches(LineSpan lines, const LineSearch& search, NodeSerial node = {});
+SearchHits collectMatches(LineSpan lines, const LineSearch& search, NodeSerial node = kNoNode);
 
 /// The rows of the `include` types (none: all) but not the `exclude` types, suppressed or not, whose text holds the
 /// needle if there is one.

@@ -12,7 +12,7 @@ FCString numberOrStar(int number) {
 
 void appendSounds(FCString& text, const LineState& state) {
     const std::pair<const char*, int> sounds[] = {
-        {"音楽：", state.music},          {"LOOP音：", state.loopSound},      {"環境音声：", state.ambientVoice},
+        {"音楽：", state.music},          {"LOOP音：", state.loopSound},       {"環境音声：", state.ambientVoice},
         {"環境音：", state.ambientSound}, {"効果音0：", state.soundEffect[0]}, {"効果音1：", state.soundEffect[1]},
     };
     for (const auto& [label, number] : sounds) {

@@ -5,8 +5,6 @@
 
 #include "editor/model/scene/line_queries.h"
 
-#include <algorithm>
-
 namespace {
 
 using Line = UxQuilletEditData;
@@ -74,7 +72,7 @@ int groupAllComments(SceneDocument& document) {
 }
 
 int ungroupAllCommentGroups(SceneDocument& document) {
-    SceneEdit edit(document, "コメントのグループ解除");
+    SceneEdit edit(document, "グループの解除");
     const std::vector<int> rows = collectRowsOfType(document.lines(), CMD_COMMENTGROUP);
     for (const int row : std::views::reverse(rows))
         ungroupRow(document, row);

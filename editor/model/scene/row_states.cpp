@@ -187,7 +187,7 @@ private:
             case CMD_STOPENVVOICE: return vacate(kAmbientVoiceColumn);
             case CMD_STOPSE: return vacate(soundEffectColumn(line));
             case CMD_DRAW: draw(DrawPicture::read(line)); return true;
-            case CMD_DRAWZOOM: line.flags & DrawZoom::kPreparesClip ? prepareClip() : releaseClip(); return true;
+            case CMD_DRAWZOOM: line.flags& DrawZoom::kPreparesClip ? prepareClip() : releaseClip(); return true;
             case CMD_FADEOUTEVENT: fadeOut(FadeOutReach::read(line)); return true;
             case CMD_EXITFACEUP: exitLayerScene(ExitLayerScene::read(line).options); return true;
             case CMD_EXECMOVECHARACTERS:
@@ -253,7 +253,7 @@ private:
     }
 
     void draw(const DrawPicture& picture) {
-        picture.filters & DrawPicture::kPreparesClip ? prepareClip() : dropClip();
+        picture.filters& DrawPicture::kPreparesClip ? prepareClip() : dropClip();
         vacateIf(picture.cleanUp & DrawPicture::kMusic, kMusicColumn);
         vacateIf(picture.cleanUp & DrawPicture::kAmbientSound, kAmbientSoundColumn);
         vacateIf(picture.cleanUp & DrawPicture::kLoopSound, kLoopSoundColumn);
@@ -333,7 +333,9 @@ private:
     bool open(const Line& line, CommandType effect, int key = 0) {
         return !hasSlot(line) || occupy(static_cast<int>(line.flags), {effect, key});
     }
-    bool start(const Line& line, CommandType effect, int key) { return !isOpen(effect, key) && open(line, effect, key); }
+    bool start(const Line& line, CommandType effect, int key) {
+        return !isOpen(effect, key) && open(line, effect, key);
+    }
     bool close(CommandType effect, int key = kAnyKey) { return vacate(slotOf(effect, key)); }
 
     std::array<Slot, Line::kStateColumnCount + 1> slots_{};  // by column; 0 stays empty

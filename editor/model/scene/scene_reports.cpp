@@ -35,7 +35,8 @@ SceneReport searchLines(LineSpan lines, const LineSearch& search, int selectedRo
         return {{}, "マッチするデータがありません", "検索結果"};
     SceneReport report{currentRowEntry(selectedRow)};
     for (const UxSCVSearch& hit : hits)
-        report.entries.push_back(FCString::format("%d:%s, ", hit.line, commandName(hit.type) + kPrefixLength) + hit.text);
+        report.entries.push_back(FCString::format("%d:%s, ", hit.line, commandName(hit.type) + kPrefixLength) +
+                                 hit.text);
     return report;
 }
 
@@ -58,9 +59,9 @@ SceneReport checkBlockLayers(const Project& project, LineSpan lines) {
         for (const auto& [layer, name] : replay.billboards())
             entry += ":" + layer;
     }
-    report.message = report.entries.empty()
-                         ? "レイヤーが存在しているブロックはありません。"
-                         : "レイヤーが存在しているブロックが見つかりました。\n該当ブロックはツリービューの「検索」部分に一覧されています。"
-                           "これらのブロックは、ロード時にレイヤーの復帰を行う必要があります。";
+    report.message = report.entries.empty() ? "レイヤーが存在しているブロックはありません。"
+                                            : "レイヤーが存在しているブロックが見つかりました。\n該当ブロックはツリービ"
+                                              "ューの「検索」部分に一覧されています。"
+                                              "これらのブロックは、ロード時にレイヤーの復帰を行う必要があります。";
     return report;
 }

@@ -264,7 +264,8 @@ void StateReplay::putCharacterEntry(const CharacterPose& pose) {
     const UxQuilletCharacterData* definition = characters.findCharacterById(pose.characterId);
     if (!definition)
         return;
-    StandingCharacter entry{pose.characterId, pose.body, pose.face, pose.position, pose.correction, definition->viewName, "(標準位置)"};
+    StandingCharacter entry{pose.characterId,     pose.body,   pose.face, pose.position, pose.correction,
+                            definition->viewName, "(標準位置)"};
     const auto previous = std::ranges::find(state_.characters, entry.id, &StandingCharacter::id);
     if (previous != state_.characters.end()) {
         entry.position = previous->position;
@@ -294,7 +295,8 @@ void StateReplay::moveCharacterEntry(int id, int position) {
 
 void StateReplay::removeCharacterEntry(int id) {
     constexpr int kEveryone = -2;
-    std::erase_if(state_.characters, [id](const StandingCharacter& entry) { return id == kEveryone || entry.id == id; });
+    std::erase_if(state_.characters,
+                  [id](const StandingCharacter& entry) { return id == kEveryone || entry.id == id; });
 }
 
 void StateReplay::enterCharacters(const Line& line) {
@@ -321,7 +323,8 @@ void StateReplay::leaveCharacters(const Line& line) {
 void StateReplay::putFace(const Line& line) {
     const DrawCharacter face = DrawCharacter::read(line);
     DrawnFace drawn{face.characterId, "■未登録■"};
-    if (const UxQuilletCharacterData* definition = project_.definitions().characters.findCharacterById(face.characterId)) {
+    if (const UxQuilletCharacterData* definition =
+            project_.definitions().characters.findCharacterById(face.characterId)) {
         drawn.name = definition->viewName;
         drawn.layoutFields = joinFields(",", face.objectId, face.characterId, face.body, face.face, face.position,
                                         face.point.x, face.point.y, face.point.x, face.point.y);
@@ -392,7 +395,8 @@ void StateReplay::applyToEffects(const Line& line) {
             break;
         }
         case CMD_INITFIRE:
-            if (const InitFire fire = InitFire::read(line); std::vector<int>* layers = layersOf(fireLayers_, fire.objectId))
+            if (const InitFire fire = InitFire::read(line);
+                std::vector<int>* layers = layersOf(fireLayers_, fire.objectId))
                 *layers = layersOfRows(fire.flames);
             break;
         case CMD_EXITFIRE:

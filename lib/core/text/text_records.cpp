@@ -1,6 +1,7 @@
 #include "lib/core/text/text_records.h"
 
-void UxSCVSearch::set(UxChartNode* newNode, int newLine, int newType, const char* newText, int newLevel, int newFlags) {
+void UxSCVSearch::set(std::uint32_t newNode, int newLine, int newType, const char* newText, int newLevel,
+                      int newFlags) {
     *this = {newNode, newLine, newType, newText ? FCString(newText) : text, newLevel, newFlags};
 }
 

@@ -5,8 +5,6 @@
 
 #include "lib/core/text/string.h"
 
-class UxChartNode;
-
 // These records compare with == as their texts do. Lists search them by `matchesKey` and sort them by `sortKey`.
 
 struct FCIdString : FCString {
@@ -69,7 +67,7 @@ struct UxPosPairStrings : FCString {
 struct UxSCVSearch {
     static constexpr int kDefaultLevel = 4;
 
-    UxChartNode* node = nullptr;
+    std::uint32_t node = 0;  ///< the serial of its chart node; 0 for none
     int line = -1;
     int type = -1;  ///< the line's command type
     FCString text;
@@ -77,7 +75,7 @@ struct UxSCVSearch {
     int flags = 0;
 
     /// A null text leaves the text as it was.
-    void set(UxChartNode* newNode, int newLine, int newType, const char* newText, int newLevel, int newFlags);
+    void set(std::uint32_t newNode, int newLine, int newType, const char* newText, int newLevel, int newFlags);
     /// Ignores the text.
     bool matchesKey(const UxSCVSearch& key) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/scene/line_texts.h"
 #include "lib/core/text/fields.h"
@@ -53,7 +54,7 @@ ListColour displayBackground(const Line& line) {
         return markColour(line);
     if (line.suppressed())
         return kNoListColour;
-    if (line.type == CMD_FUNC && line.version() > 0 && !(Fields(line.text).toUInt(1) & 1))
+    if (line.type == CMD_FUNC && !Subroutine::read(line).exported)
         return kOtherSubroutineBackground;
     return commandBackground(line, CommandRow::kShadesDisplayText);
 }

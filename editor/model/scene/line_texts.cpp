@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "editor/model/commands/flow/registers.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/scene/system_lines.h"
 #include "lib/core/text/fields.h"
@@ -13,7 +14,6 @@ namespace {
 using Line = UxQuilletEditData;
 
 constexpr char kIndent[] = "    ";
-constexpr int kFirstLocalRegister = 1000000;
 
 enum BlockFlag : unsigned {
     kTemporaryBlock = 0x01,

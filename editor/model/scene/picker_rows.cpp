@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/project.h"
 #include "lib/core/files/file_enumeration.h"
@@ -12,10 +13,7 @@ namespace {
 using Rows = std::vector<PickerRow>;
 
 bool isTarget(const UxQuilletEditData& line) {
-    constexpr int kCallableFromOutside = 0x1;
-    if (line.type == CMD_BLOCK)
-        return line.param >= 0;
-    return line.version() == 0 || (Fields(line.text).toInt(1) & kCallableFromOutside);
+    return line.type == CMD_BLOCK ? line.param >= 0 : Subroutine::read(line).exported;
 }
 
 Rows lineRows(LineSpan lines, const LineSelectParam& param) {

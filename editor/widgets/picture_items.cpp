@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr COLORREF kMissingColour = RGB(0xF0, 0xF0, 0xF0);
-
 void setIfGiven(FCDialogBase& dialog, int item, const FCString& text) {
     if (item >= 0)
         dialog.setText(item, text);
@@ -16,13 +14,17 @@ void setIfGiven(FCDialogBase& dialog, int item, const FCString& text) {
 
 }  // namespace
 
+void showMissingPicture(FCDialogBase& dialog, FCPictureControl& preview) {
+    dialog.setText(preview.itemId(), "file not exist");
+    preview.fillColor(kNeutralPreviewColour);
+}
+
 void showPictureFile(FCDialogBase& dialog, FCPictureControl& preview, const FCString& path,
                      const PictureSizeItems& items, unsigned effects) {
     if (isFolder(path))
         return;
     if (!fileExists(path)) {
-        dialog.setText(preview.itemId(), "file not exist");
-        preview.fillColor(kMissingColour);
+        showMissingPicture(dialog, preview);
         setIfGiven(dialog, items.size, {});
     } else if (preview.setPicture(path, true, effects)) {
         const FCSize size = preview.sourceSize();

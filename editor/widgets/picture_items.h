@@ -6,6 +6,8 @@
 
 class FCPictureControl;
 
+inline constexpr COLORREF kNeutralPreviewColour = RGB(0xF0, 0xF0, 0xF0);
+
 /// Where a picture's size is written.
 struct PictureSizeItems {
     int size = kNoItem;  ///< as "640x480"
@@ -13,6 +15,7 @@ struct PictureSizeItems {
     int height = kNoItem;
 };
 
+void showMissingPicture(FCDialogBase& dialog, FCPictureControl& preview);
 /// A folder's path changes nothing. `effects` are PictureEffects.
 void showPictureFile(FCDialogBase& dialog, FCPictureControl& preview, const FCString& path,
                      const PictureSizeItems& items = {}, unsigned effects = 0);

@@ -1,0 +1,72 @@
+#include "editor/widgets/line_preview_window.h"
+
+#include "editor/model/commands/value_texts.h"
+#include "editor/model/project/definitions.h"
+#include "editor/widgets/character_pictures.h"
+#include "lib/core/files/path_name.h"
+
+void LinePreviewWindow::showPreview(HWND ownerWindow, const PreviewRequest& request) {
+    if (std::exchange(requester_, ownerWindow) != ownerWindow && hwnd)
+        end(IDCANCEL);
+    if (create(ownerWindow, SW_SHOWNOACTIVATE))
+        setText(Facts, showRequest(request));
+}
+
+Layout LinePreviewWindow::layout() {
+    // Without SS_NOTIFY the picture lets the mouse through to the window.
+    return column(pictureBox(Picture, 320, 240).style(0, SS_NOTIFY), label(Facts).style(SS_ENDELLIPSIS | SS_NOPREFIX));
+}
+
+std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM) {
+    if (message == WM_LBUTTONDOWN)
+        return SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+    if (message == WM_RBUTTONDOWN)
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    return std::nullopt;
+}
+
+FCString LinePreviewWindow::showRequest(const PreviewRequest& request) {
+    switch (request.kind) {
+        case PreviewRequest::Kind::Cg: return showFile(project_.paths().getCgPath(request.id));
+        case PreviewRequest::Kind::File: return showFile(request.path);
+        case PreviewRequest::Kind::Character: return showFace(request);
+        case PreviewRequest::Kind::Colour:
+            picture_.fillColor(request.colour);
+            return FCString("COLOR:") + colorToHexText(request.colour);
+        default: return showNothing("NO DATA");
+    }
+}
+
+FCString LinePreviewWindow::showFile(const FCString& path) {
+    FCString facts = FCPathName(path).getFileName();
+    if (!isFile(path))
+        return showNothing(FCString("画像がありません：") + facts);
+    setText(Facts, FCString("Loading...") + facts);
+    UpdateWindow(item(Facts));
+    if (!picture_.setPicture(path))
+        return facts;
+
+    if (picture_.usedDefaultKey())
+        facts += " 暗号";
+    facts += FCString::format(" %dx%d", picture_.sourceSize().cx, picture_.sourceSize().cy);
+    if (picture_.bitDepth() > 0) {
+        const int levels = picture_.alphaLevels();
+        facts += FCString::format(" %dbits", picture_.bitDepth());
+        facts += levels == FCPictureControl::kUnknown ? FCString(" / no mask") : FCString::format(" / %d mask", levels);
+    }
+    return facts;
+}
+
+FCString LinePreviewWindow::showFace(const PreviewRequest& request) {
+    const ProjectPaths::CharacterImages images = project_.paths().getCharacterImagePaths(request.id, request.body);
+    FaceStrip faces;
+    faces.load(images.face, project_.definitions().bodies.getCharacterBodyValue(request.id, request.body));
+    if (!faces.showFace(picture_, request.face) && !picture_.setPicture(images.body))
+        return showNothing("画像がありません");
+    return FCString::format("cid:%d bid:%d fid:%d", request.id, request.body, request.face);
+}
+
+FCString LinePreviewWindow::showNothing(const FCString& facts) {
+    picture_.fillColor(RGB(0, 0, 0));
+    return facts;
+}

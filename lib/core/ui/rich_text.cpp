@@ -31,13 +31,6 @@ void placeCaret(HWND richEdit, int place) {
     SendMessageA(richEdit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
 }
 
-bool isRunnable(std::string_view target) {
-    // The file system ignores dots and blanks at the end of a name.
-    const std::string name = sjis::toLower(sjis::trimRight(target, ". \t"));
-    const std::size_t dot = name.rfind('.');
-    return dot != std::string::npos && std::ranges::count(kRunnableTypes, std::string_view(name).substr(dot + 1));
-}
-
 /// Nothing when a step of the link leads upwards.
 std::optional<FCString> pathBelow(const FCString& folder, std::string_view link) {
     for (const std::string_view step : sjis::split(link, "/\\"))
@@ -116,7 +109,14 @@ bool openClickedLink(HWND dialog, int item, const ENLINK* link) {
     return target && LaunchService::current().start({.file = target->c_str(), .verb = nullptr, .owner = dialog});
 }
 
+bool isRunnableFile(TextView target) {
+    // The file system ignores dots and blanks at the end of a name.
+    const std::string name = sjis::toLower(sjis::trimRight(target, ". \t"));
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string::npos && std::ranges::count(kRunnableTypes, std::string_view(name).substr(dot + 1));
+}
+
 bool openLink(TextView target, TextView projectFolder) {
-    const auto resolved = isRunnable(target) ? std::nullopt : resolveLink(target, projectFolder);
+    const auto resolved = isRunnableFile(target) ? std::nullopt : resolveLink(target, projectFolder);
     return resolved && LaunchService::current().start({.file = resolved->c_str()});
 }

@@ -32,6 +32,8 @@ std::optional<FCString> clickedLink(const NMHDR& notification);
 /// Opens a clicked link without the checks of `openLink`, so only for the program's own texts.
 bool openClickedLink(HWND dialog, int item, const ENLINK* link);
 
+/// Whether opening a file of this name would run a program or script.
+bool isRunnableFile(TextView target);
 /// Opens an address or a document, but never a program or script. "http://help/" leads into the help folder beside the
 /// program and "file://project/" into `projectFolder`; neither can be left. False when nothing was opened.
 bool openLink(TextView target, TextView projectFolder = {});

@@ -14,6 +14,39 @@ LineList sampleLines() {
         // Flow
 
         // Messages and select items
+        Line(CMD_MESSAGE, 3, "3,-1,1,1,0,0,0,1073741824,-1,-1,0,0,0,-1,表子,表", "表子.表子", 2, 4),
+        Line(CMD_MESSAGE, 4, "4,120,0,535986398,4410,36702160,0,4656,5,7,100,-20,20,250,？？？,《表:おもて》, チ\n～",
+             "チカ.？？？（チカ）", 13, 4),
+        Line(CMD_SETMESSAGEFRAME, -1, "R3+1,-1,250", "frameID:R3+1 消去時間:標準 表示時間:250", 0, 3),
+        Line(CMD_FRAMEVIEW, 0, "0,300", "フレーム消去, FADE:300ms"),
+        Line(CMD_CTRLVIEW, 0, "0"),
+        Line(CMD_CLEARMESSAGE, -1, "2,150", "消去時間：150,グループ化時ウィンドウも削除", 0, 1),
+        Line(CMD_ENTERTEMPHIDEFRAME, -1, "17,-1", "Snapshot +GADGET"),
+        Line(CMD_LEAVETEMPHIDEFRAME, -1, "750", "F/O:750ms", 0, 1),
+        Line(CMD_SETHITWAITMARK, -1, "1,700,-5,2,res\\表.zup,B..A..", "PTN:2 res\\表.zup"),
+        Line(CMD_PREPARESELECTITEM, 3,
+             "1,49155,R2,7,R3+1,20,R1＝2,res\\表.zup,5,3,5647,1,40,12,41,8,9,res\\p.zup,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+             "OID:1 [R1＝2] パネル ID：7,LID：R2,PTN：3,LPなし,手動,play：1,lidMes:40,lidBB:41,FILE：表.zup"),
+        Line(CMD_PREPARESELECTITEM, 3, "0,49160,30,2,1,2,-1,res\\c.zup,9,133,200000012,40,チ,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+             "OID:0 チェック,ID：2,LID：30,lidMes:40,FILE：c.zup"),
+        Line(CMD_PREPARESELECTITEM, 3,
+             "0,49167,30,3,1,2,-1,20,200,100000024,-5,99,1,2,3,4,res\\t.zup,2,6,-1,res\\b.zup,-2,10,135,40,3,0",
+             "OID:0 スライダー,ID：3,LID：30, RANGE：-5～99, lidMes:40, BAR：b.zup"),
+        Line(CMD_PREPARESELECTITEM, 3, "0,49168,30,4,1,2,-1,res\\l.zup,4,5,R9,0,-1,,0,0,0,0,0,0,0,0,0,0,0,0,0",
+             "OID:0 LEVパネル ID：4,LID：30,PTN：5,play：0,FILE：l.zup"),
+        Line(CMD_EXECSELECTITEM, -1, "2,500,10,11,12,13,14,30,39,9697",
+             "OID：2, タイムアウト有効(500)ms, 返値：R10, レイヤー取得：R11, 追加情報取得：R12, 位置情報取得：xR13, yR14,"
+             "左,音 [禁],x輪,xFL",
+             2),
+        Line(CMD_CTRLSELECTITEM, -1, "R4,30,16777296,R1≧2", "[ R1≧2] ITEM:R4, LID:30 状態：5 更新"),
+        Line(CMD_CTRLSELECTITEM, -1, ",3,131080,*", "[ *] , LID:3以外 非表示"),
+        Line(CMD_EXITSELECTITEM, -1, "6", "破棄する選択アイテムObjID：6"),
+        Line(CMD_PREPAREVIEW, -1, "4,1,game\\表.lyt", "viewId: 4 内包, game\\表.lyt", 0, 1),
+        Line(CMD_SHOWVIEW, -1, "4,-5,1", "viewId: 4, C/I 入力制御あり"),
+        Line(CMD_SELECTVIEW, -1, "4,73858,0,10,-1,12,-1,-1", "viewId：4, 返値：R10, 追加情報取得：R12,右,xFL,xLE"),
+        Line(CMD_DESTROYVIEW, -1, "4,200", "viewId: 4, F/I: 200"),
+        Line(CMD_REMOVEVIEW, -1, "4", "viewId: 4"),
+        Line(CMD_LAYOUT),
     };
 }
 

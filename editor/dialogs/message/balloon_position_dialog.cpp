@@ -1,0 +1,104 @@
+#include "editor/dialogs/message/balloon_position_dialog.h"
+
+#include "editor/model/commands/field_io.h"
+#include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/layer_picker.h"
+#include "editor/widgets/position_link.h"
+
+namespace {
+
+class BalloonPositionDialog : public EditorDialog {
+public:
+    BalloonPositionDialog(SceneView& view, BalloonPlacement& placement, const position_tool::Request& picture)
+        : EditorDialog(view.host(), "吹き出し位置詳細設定"), view_(view), placement_(placement), picture_(picture) {}
+
+private:
+    enum Item {
+        ParentX = 1273,
+        PickParentX = 1052,
+        ParentReferenceX = 1146,
+        X = 1275,
+        ReferenceX = 1148,
+        ParentY = 1274,
+        PickParentY = 1053,
+        ParentReferenceY = 1147,
+        Y = 1276,
+        ReferenceY = 1149,
+        EventRelative = 1084,
+        TakePosition = 1435,
+        SendPosition = 1668,
+    };
+
+    struct Reference {
+        int combo;
+        unsigned bits;
+    };
+    static constexpr Reference kReferences[] = {
+        {ParentReferenceX, 0xF000}, {ParentReferenceY, 0xF00}, {ReferenceX, 0xF0}, {ReferenceY, 0xF}};
+
+    Layout layout() override {
+        whenActivated([this] {
+            if (!fillItemsFromRuzed(*this, {X, Y}, kAnyRequest))
+                return;
+            for (const Reference& reference : kReferences)
+                setCbCurSel(reference.combo, 0);
+        });
+        return column(
+            row(group("横方向", form("親レイヤーID指定X", layerField(ParentX, PickParentX), "親の基準位置X",
+                                     combo(ParentReferenceX, {"左", "右", "中央"}), "相対位置指定X", number(X),
+                                     "基準位置X", combo(ReferenceX, {"左", "右", "中央", "線対称"}))),
+                group("縦方向", form("親レイヤーID指定Y", layerField(ParentY, PickParentY), "親の基準位置Y",
+                                     combo(ParentReferenceY, {"上", "下", "中央"}), "相対位置指定Y", number(Y),
+                                     "基準位置Y", combo(ReferenceY, {"上", "下", "中央", "線対称"})))),
+            row(checkBox(EventRelative, "イベント相対指定"),
+                button(TakePosition, "<POS").on([this] { fillItemsFromRuzed(*this, {X, Y}, kWithoutRequest); }),
+                button(SendPosition, ">POS").on([this] { sendPosition(); })));
+    }
+
+    Layout layerField(int id, int buttonId) {
+        return pickerField(number(id), buttonId, [this, id] { pickLayerToItem(*this, id, &view_); });
+    }
+
+    int hintLines() const override { return 0; }
+    Layout closingRow() override { return okCancel("OK", "中止"); }
+
+    void onInit() override {
+        setInt(ParentX, placement_.parentLayerX);
+        setInt(ParentY, placement_.parentLayerY);
+        setInt(X, placement_.x);
+        setInt(Y, placement_.y);
+        check(EventRelative, placement_.parentLayerX < 0);
+        for (const Reference& reference : kReferences) {
+            int index = 0;
+            field::bit(reference.bits, index).unpack(placement_.flags);
+            setCbCurSel(reference.combo, index);
+        }
+    }
+
+    Refusal accept() override {
+        placement_ = {0, textInt(ParentX), textInt(ParentY), textInt(X), textInt(Y)};
+        for (const Reference& reference : kReferences) {
+            const int index = std::max(cbCurSel(reference.combo), 0);
+            placement_.flags |= field::bit(reference.bits, index).packed();
+        }
+        return {};
+    }
+
+    void sendPosition() {
+        setInt(ParentX, BalloonPlacement::kEventRelative);
+        setInt(ParentY, BalloonPlacement::kEventRelative);
+        picture_.x = textInt(X);
+        picture_.y = textInt(Y);
+        startRuzedEditing(host(), 0, picture_);
+    }
+
+    SceneView& view_;
+    BalloonPlacement& placement_;
+    position_tool::Request picture_;
+};
+
+}  // namespace
+
+bool editBalloonPosition(CommandDialogBase& caller, BalloonPlacement& placement, const position_tool::Request& picture) {
+    return BalloonPositionDialog(caller.view(), placement, picture).doModal(caller.hwnd) == IDOK;
+}

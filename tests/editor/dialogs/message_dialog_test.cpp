@@ -1,0 +1,130 @@
+#include "editor/dialogs/message/message_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/dialogs/message/markup_tools.h"
+#include "editor/model/commands/message_line.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+enum Item { Speaker = 1072, SpecialName = 1270, Message = 1271, MessageId = 1272, ResetId = 1462, Placement = 1277 };
+
+class MessageDialog : public testing::Test {
+protected:
+    MessageDialog() { editor.defineCharacters(); }
+
+    std::optional<Line> editLast(const LineList& lines, const DialogScript& script) {
+        TestSceneView view(editor, lines);
+        return driveCommandDialog(runMessageDialog, CommandEditParam::forRow(view, std::ssize(lines) - 1), script);
+    }
+
+    static Line lineOf(MessageLine command) {
+        command.characterId = 3;
+        command.speakerName = "表子";
+        Line line;
+        command.write(line);
+        return line;
+    }
+
+    TestEditor editor;
+};
+
+TEST_F(MessageDialog, ANewLineNeedsADefinedSpeakerAndLosesNothingWhenRefused) {
+    TestSceneView view(editor, {Line()});
+    const auto line = driveCommandDialog(runMessageDialog, {view, 0, CMD_MESSAGE}, [](DrivenDialog& d) {
+        d.type(Message, "表, チ\r\n～");
+        d.type(Speaker, "誰か");
+        refusalOf(d);
+        d.type(SpecialName, "チカ");
+        d.choose(Speaker, "チカ");
+        EXPECT_EQ(d.text(SpecialName), "");
+        d.type(SpecialName, "a,b");
+        EXPECT_NE(refusalOf(d).find("a,b"), std::string::npos);
+        d.type(SpecialName, "");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "4,-1,1,1,0,0,0,1073741824,-1,-1,0,0,0,-1,チカ,表, チ\n～");
+    EXPECT_EQ(line->text2, "チカ.チカ");
+    EXPECT_EQ(line->param, 4);
+}
+
+TEST_F(MessageDialog, MarksUpTheSelectionAndTakesItBack) {
+    using enum MarkupTools::Item;
+    editLast({lineOf({.message = "a表\n通りチ"})}, [](DrivenDialog& d) {
+        d.sendItem(Message, EM_SETSEL, 0, 0);
+        d.click(SetRuby);
+        EXPECT_TRUE(d.text(kHintItem).startsWith("ルビは、"));
+        EXPECT_TRUE(d.isItemDisabled(Undo));
+
+        SendMessageW(d.item(Message), EM_SETSEL, 4, 5);
+        d.type(Ruby, "とお");
+        d.click(SetRuby);
+        EXPECT_EQ(d.multilineText(Message), "a表\n《通:とお》りチ");
+        d.choose(Decoration, "4.破線");
+        d.tick(EdgedDecoration);
+        d.click(SetDecoration);
+        EXPECT_EQ(d.multilineText(Message), "a表\n《E:5》《通:とお》《E:0》りチ");
+
+        d.click(Undo);
+        d.click(Strip);
+        EXPECT_EQ(d.multilineText(Message), "a表\n通りチ");
+        d.click(SetLink);
+        EXPECT_EQ(d.text(kHintItem), "リンク指定が行われていません。");
+        d.click(CallLink);
+        d.type(LinkTarget, 12);
+        d.click(SetLink);
+        EXPECT_EQ(d.multilineText(Message), "《L:a表\n通りチ:1;0:12》");
+        d.click(Redo);
+        EXPECT_EQ(d.multilineText(Message), "a表\n《E:5》《通:とお》《E:0》りチ");
+    });
+}
+
+TEST_F(MessageDialog, ResetsAndRestoresTheIdAndEditsTheVoiceEffects) {
+    const auto line = editLast({lineOf({.messageId = 120})}, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isItemDisabled(1625));
+        d.click(ResetId);
+        EXPECT_EQ(d.textInt(MessageId), -1);
+        d.click(ResetId);
+        d.tick(1092);
+        d.click(1651, [](DrivenDialog& effects) {
+            EXPECT_TRUE(effects.isItemDisabled(1086));
+            effects.tick(1085);
+            effects.type(1277, 256);
+            effects.type(1278, 4410);
+            effects.ok();
+        });
+        EXPECT_EQ(d.text(1285), "256,256,4410,0,0,0");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(MessageLine::read(*line).messageId, 120);
+    EXPECT_EQ(MessageLine::read(*line).voice, (VoiceEffects{VoiceEffects::Reverb, 255, 4410}));
+}
+
+TEST_F(MessageDialog, TakesAnEarlierBalloonAndRefinesIt) {
+    const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
+    Line suppressed = lineOf({.balloon = {0, 1, 1, 1, 1}});
+    suppressed.setBits(Line::kSuppressed, true);
+    const auto line = editLast({Line(), placed, suppressed, lineOf({}), lineOf({})}, [](DrivenDialog& d) {
+        d.tick(1083);
+        EXPECT_EQ(d.text(Placement), "0,-1,-1,0,0");
+        d.click(1054, pressOk);
+        d.click(1648, [](DrivenDialog& details) {
+            EXPECT_EQ(details.selectedComboText(1146), "右");
+            EXPECT_EQ(details.selectedComboText(1148), "線対称");
+            details.choose(1149, "下");
+            details.ok();
+        });
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0x1231, 5, 7, 100, -20}));
+    EXPECT_EQ(MessageLine::read(*line).socket, 2);
+}
+
+}  // namespace

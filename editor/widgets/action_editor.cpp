@@ -42,8 +42,9 @@ bool fillActionTree(FCTreeViewControl& tree, int selectNumber, unsigned options)
 }
 
 Layout ActionFields::layout() {
+    // A tree that got the first focus would select its first category unasked.
     Layout values =
-        form(checkBox(ByNumber, "actionID"), number(Number).enabledBy(ByNumber).on([this] { followNumber(); }),
+        form(checkBox(ByNumber, "actionID").focused(), number(Number).enabledBy(ByNumber).on([this] { followNumber(); }),
              checkBox(HasResult, "戻値REG").enabledIf([this] { return !resultForbidden_; }),
              number(Result).enabledBy(HasResult));
     for (int i = 0; i < std::ssize(ActionCall().parameters); ++i)

@@ -43,10 +43,10 @@ bool fillActionTree(FCTreeViewControl& tree, int selectNumber, unsigned options)
 
 Layout ActionFields::layout() {
     // A tree that got the first focus would select its first category unasked.
-    Layout values =
-        form(checkBox(ByNumber, "actionID").focused(), number(Number).enabledBy(ByNumber).on([this] { followNumber(); }),
-             checkBox(HasResult, "戻値REG").enabledIf([this] { return !resultForbidden_; }),
-             number(Result).enabledBy(HasResult));
+    Layout values = form(checkBox(ByNumber, "actionID").focused(),
+                         number(Number).enabledBy(ByNumber).on([this] { followNumber(); }),
+                         checkBox(HasResult, "戻値REG").enabledIf([this] { return !resultForbidden_; }),
+                         number(Result).enabledBy(HasResult));
     for (int i = 0; i < std::ssize(ActionCall().parameters); ++i)
         values.add(row(label(FCString::format("P%d", i)), edit(FirstParameter + i).chars(24)));
     values.add(row("S0", edit(Text).chars(24)));

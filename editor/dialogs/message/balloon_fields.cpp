@@ -38,14 +38,15 @@ Layout BalloonFields::layout() {
     });
     Layout positionTool = row(button(TakePosition, "<POS").on([this] { takePosition(false); }),
                               button(SendPosition, ">POS").on([this] { sendPosition(); }));
-    return group("吹き出し", checkBox(Controlled, "吹き出しスタイルを制御する").on([this] { switchControl(); }),
-                 form("PrintSocketID", editCombo(Socket).chars(10), "位置", edit(Placement).readOnly().grow(),
-                      checkBox(EventRelative, "イベント相対指定"), positionTool.enabledBy(EventRelative), blank(),
-                      row(button(FromHistory, "履歴参照...").on([this] { takeFromHistory(); }),
-                          button(Details, "詳細設定...").on([this] { editDetails(); })))
-                     .indent()
-                     .enabledBy(Controlled),
-                 optionalField(Discards, "直前の吹き出しを破棄", row(number(DiscardTime), "ms")).help(paneHelp(kDiscardHelp)));
+    return group(
+        "吹き出し", checkBox(Controlled, "吹き出しスタイルを制御する").on([this] { switchControl(); }),
+        form("PrintSocketID", editCombo(Socket).chars(10), "位置", edit(Placement).readOnly().grow(),
+             checkBox(EventRelative, "イベント相対指定"), positionTool.enabledBy(EventRelative), blank(),
+             row(button(FromHistory, "履歴参照...").on([this] { takeFromHistory(); }),
+                 button(Details, "詳細設定...").on([this] { editDetails(); })))
+            .indent()
+            .enabledBy(Controlled),
+        optionalField(Discards, "直前の吹き出しを破棄", row(number(DiscardTime), "ms")).help(paneHelp(kDiscardHelp)));
 }
 
 void BalloonFields::show(const MessageLine& command) {

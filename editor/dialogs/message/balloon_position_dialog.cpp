@@ -50,8 +50,9 @@ private:
                 group("縦方向", form("親レイヤーID指定Y", layerField(ParentY, PickParentY), "親の基準位置Y",
                                      combo(ParentReferenceY, {"上", "下", "中央"}), "相対位置指定Y", number(Y),
                                      "基準位置Y", combo(ReferenceY, {"上", "下", "中央", "線対称"})))),
-            row(checkBox(EventRelative, "イベント相対指定"),
-                button(TakePosition, "<POS").on([this] { fillItemsFromRuzed(*this, {X, Y}, kWithoutRequest); }),
+            row(checkBox(EventRelative, "イベント相対指定"), button(TakePosition, "<POS").on([this] {
+                fillItemsFromRuzed(*this, {X, Y}, kWithoutRequest);
+            }),
                 button(SendPosition, ">POS").on([this] { sendPosition(); })));
     }
 
@@ -99,6 +100,7 @@ private:
 
 }  // namespace
 
-bool editBalloonPosition(CommandDialogBase& caller, BalloonPlacement& placement, const position_tool::Request& picture) {
+bool editBalloonPosition(CommandDialogBase& caller, BalloonPlacement& placement,
+                         const position_tool::Request& picture) {
     return BalloonPositionDialog(caller.view(), placement, picture).doModal(caller.hwnd) == IDOK;
 }

@@ -76,7 +76,8 @@ private:
     enum Item { On = 1585, Off = 1596 };
 
     Layout layout() override {
-        whenReceived(WM_LBUTTONDOWN, [this](WPARAM, LPARAM) { SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); });
+        whenReceived(WM_LBUTTONDOWN,
+                     [this](WPARAM, LPARAM) { SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); });
         whenReceived(WM_RBUTTONDOWN, [this](WPARAM, LPARAM) { end(IDCANCEL); });
         return row(radio(On, "コントロール ON"), radio(Off, "コントロール OFF"), okCancel("OK", "中止"));
     }
@@ -111,7 +112,8 @@ private:
         return column(
             row("消去時間(ms)", number(Time).help("フェードアウト時間をms単位で指定します。０だとカットアウトします。"),
                 button(PickTime, "参照...").disabled().help("現在は使用出来ません")),
-            column(checkBox(ClearsName, "名前領域も消去する"), checkBox(ClearsWindow, "グループ化時、ウィンドウも消去する"))
+            column(checkBox(ClearsName, "名前領域も消去する"),
+                   checkBox(ClearsWindow, "グループ化時、ウィンドウも消去する"))
                 .help(paneHelp(kClearOptionsHelp)));
     }
 
@@ -132,14 +134,22 @@ public:
     explicit EnterTempHideFrameDialog(CommandEditParam& param) : CommandDialog(param, "フレームの一時的な消去") {}
 
 private:
-    enum Item { Cut = 1585, Fade = 1596, Snapshot = 1607, Time = 1270, CancelsSkip = 1078, Clears = 1079, Gadgets = 1080 };
+    enum Item {
+        Cut = 1585,
+        Fade = 1596,
+        Snapshot = 1607,
+        Time = 1270,
+        CancelsSkip = 1078,
+        Clears = 1079,
+        Gadgets = 1080
+    };
 
     Layout layout() override {
         return column(group("消し方", radio(Cut, "カットアウト(C/O)"),
                             row(radio(Fade, "フェードアウト(F/O)"), row(number(Time), "ms").enabledBy(Fade)),
                             radio(Snapshot, "スナップショット（未実装）").disabled()),
-                      checkBox(CancelsSkip, "スキップとオートをキャンセルする"), checkBox(Clears, "メッセージを消去する"),
-                      checkBox(Gadgets, "ガジェットも消去する"));
+                      checkBox(CancelsSkip, "スキップとオートをキャンセルする"),
+                      checkBox(Clears, "メッセージを消去する"), checkBox(Gadgets, "ガジェットも消去する"));
     }
 
     int hintLines() const override { return 0; }
@@ -188,7 +198,17 @@ public:
     explicit SetHitWaitMarkDialog(CommandEditParam& param) : CommandDialog(param, "キー待ち時のマーク設定") {}
 
 private:
-    enum Item { File = 1270, Browse = 1625, Patterns = 1271, Sequence = 1272, Fixed = 1078, X = 1236, Y = 1253, Take = 1435, Send = 1668 };
+    enum Item {
+        File = 1270,
+        Browse = 1625,
+        Patterns = 1271,
+        Sequence = 1272,
+        Fixed = 1078,
+        X = 1236,
+        Y = 1253,
+        Take = 1435,
+        Send = 1668
+    };
 
     Layout layout() override {
         const auto takePosition = [this] { fillItemsFromRuzed(*this, {X, Y}, kWithoutRequest); };
@@ -198,12 +218,12 @@ private:
                 hint("zupファイル以外はドロップできません");
             return true;
         });
-        return column("アニメーション画像ファイル名", pickerField(edit(File).grow(), Browse, [this] { browse(); }),
-                      form("パターン数", number(Patterns), "シーケンス", edit(Sequence).grow(),
-                           checkBox(Fixed, "表示位置固定"),
-                           row("x", number(X), "y", number(Y), button(Take, "< POS").on(takePosition),
-                               button(Send, "POS >").on([this] { sendPosition(); }))
-                               .enabledBy(Fixed)));
+        return column(
+            "アニメーション画像ファイル名", pickerField(edit(File).grow(), Browse, [this] { browse(); }),
+            form("パターン数", number(Patterns), "シーケンス", edit(Sequence).grow(), checkBox(Fixed, "表示位置固定"),
+                 row("x", number(X), "y", number(Y), button(Take, "< POS").on(takePosition),
+                     button(Send, "POS >").on([this] { sendPosition(); }))
+                     .enabledBy(Fixed)));
     }
 
     void show(const SetHitWaitMark& command) override {
@@ -221,7 +241,10 @@ private:
         if (!hasTexts({File, Patterns}))
             return Refusal::silent(hasText(File) ? Patterns : File);
         if (textInt(Patterns) <= 0)
-            return {"パターン数が０以下になっています。アニメーション画像ファイルに含まれるパターン数を正しく指定して下さい。", Patterns};
+            return {
+                "パターン数が０以下になっています。アニメーション画像ファイルに含まれるパターン数を正しく指定して下さい"
+                "。",
+                Patterns};
         command = {isChecked(Fixed), {textInt(X), textInt(Y)}, textInt(Patterns), text(File), text(Sequence)};
         return {};
     }

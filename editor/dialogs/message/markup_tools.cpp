@@ -58,13 +58,14 @@ int selectAll(const FCDialogBase& dialog, int item) {
 }  // namespace
 
 Layout MarkupTools::editingRow() {
-    return row(row(button(Undo, "<<").disabled().on([this] { history_.undo(); }),
-                   button(Redo, ">>").disabled().on([this] { history_.redo(); }),
-                   button(Strip, "解除").on([this] { rewriteSelection(true, stripMessageMarkup); }))
-                   .help(paneHelp(kHistoryHelp)),
-               spacer(), "選択範囲の認識",
-               row(radio(CountAutomatically, "自動"), radio(CountAsReported, "TYPE-1"), radio(CountCharacters, "TYPE-2"))
-                   .on([this] { storeSelectionMode(); }));
+    return row(
+        row(button(Undo, "<<").disabled().on([this] { history_.undo(); }),
+            button(Redo, ">>").disabled().on([this] { history_.redo(); }),
+            button(Strip, "解除").on([this] { rewriteSelection(true, stripMessageMarkup); }))
+            .help(paneHelp(kHistoryHelp)),
+        spacer(), "選択範囲の認識",
+        row(radio(CountAutomatically, "自動"), radio(CountAsReported, "TYPE-1"), radio(CountCharacters, "TYPE-2"))
+            .on([this] { storeSelectionMode(); }));
 }
 
 Layout MarkupTools::styleGroup() {
@@ -75,8 +76,8 @@ Layout MarkupTools::styleGroup() {
     Layout colour =
         tool(combo(Colour, {"0.標準色", "1", "2", "3", "4", "5", "6", "7.ルビ色"}),
              styleButton(SetColour, MessageStyle::Colour, [this] { return dialog_.intCbSel(Colour); }), kColourHelp);
-    Layout size = tool(edit(Size), styleButton(SetSize, MessageStyle::Size, [this] { return dialog_.textInt(Size); }),
-                       kSizeHelp);
+    Layout size =
+        tool(edit(Size), styleButton(SetSize, MessageStyle::Size, [this] { return dialog_.textInt(Size); }), kSizeHelp);
     Layout weight =
         tool(editCombo(Weight, {"100", "200", "300", "400.通常", "500", "600", "700.強調", "800", "900", "1000"}),
              styleButton(SetWeight, MessageStyle::Weight, [this] { return dialog_.textInt(Weight); }), kWeightHelp);
@@ -110,7 +111,8 @@ void MarkupTools::show() {
 }
 
 bool MarkupTools::rewriteSelection(bool orAll, const Rewrite& rewrite) {
-    const std::optional<EditSelection> bytes = getEditSelection(dialog_, textItem_, dialog_.project().settings(), orAll);
+    const std::optional<EditSelection> bytes =
+        getEditSelection(dialog_, textItem_, dialog_.project().settings(), orAll);
     if (!bytes)
         return false;
     const FCString text = dialog_.text(textItem_);
@@ -165,7 +167,8 @@ void MarkupTools::pickLinkTarget() {
         return;
     }
     const bool shared = dialog_.isChecked(SharedSubroutine);
-    pickLabeledBlockToItem(dialog_, LinkTarget, shared ? SubroutinePlace::OtherScene : SubroutinePlace::ThisScene, shared);
+    pickLabeledBlockToItem(dialog_, LinkTarget, shared ? SubroutinePlace::OtherScene : SubroutinePlace::ThisScene,
+                           shared);
 }
 
 void MarkupTools::storeSelectionMode() {

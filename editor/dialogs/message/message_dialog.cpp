@@ -59,7 +59,8 @@ constexpr char kOptionsHelp[] =
     "音声を停止しない：次のメッセージに進んでも音声を止めません。\n"
     "裏チャンネルで音声を再生：通常とは別のチャンネルで再生します。\n"
     "コメント化しても出力する：コメント化したこの行も台本に載せます。";
-constexpr char kSpecialNameHelp[] = "キャラの標準の名前の代わりに、ゲーム中に表示する名前です。空欄なら標準の名前になります。";
+constexpr char kSpecialNameHelp[] =
+    "キャラの標準の名前の代わりに、ゲーム中に表示する名前です。空欄なら標準の名前になります。";
 constexpr char kMessageHelp[] =
     "表示するメッセージを入力します。改行した位置は、ゲーム中でも改行されます。\n"
     "ルビは、文字列を選択して「ルビ」を押すか、【0xC00000】《文字列:ルビ》【-1】と書きます。";
@@ -103,8 +104,9 @@ private:
                          button(ResetId, "初期化").on([this] { toggleId(); }))
                          .help(paneHelp(kMessageIdHelp)),
                      optionalField(HasEffects, "音声拡張設定",
-                                   pickerField(edit(Effects).readOnly().grow(), EditEffects,
-                                               [this] { editVoiceEffectsToItem(*this, Effects); }, "設定")),
+                                   pickerField(
+                                       edit(Effects).readOnly().grow(), EditEffects,
+                                       [this] { editVoiceEffectsToItem(*this, Effects); }, "設定")),
                      optionBoxes(kVoiceOptions));
     }
 

@@ -13,7 +13,16 @@ constexpr char kReverbHelp[] =
 constexpr char kFilterHelp[] =
     "カットオフ周波数を0～22050Hzで指定します。\n電話の声は、おおよそhigh-passが560Hz、low-passが2000Hzです。";
 
-enum Item { Reverb = 1085, Strength = 1277, Delay = 1278, Depth = 1279, LowPass = 1086, LowPassHz = 1280, HighPass = 1087, HighPassHz = 1281 };
+enum Item {
+    Reverb = 1085,
+    Strength = 1277,
+    Delay = 1278,
+    Depth = 1279,
+    LowPass = 1086,
+    LowPassHz = 1280,
+    HighPass = 1087,
+    HighPassHz = 1281
+};
 
 constexpr FlagItem kEffectItems[] = {
     {VoiceEffects::Reverb, Reverb}, {VoiceEffects::LowPass, LowPass}, {VoiceEffects::HighPass, HighPass}};
@@ -32,21 +41,21 @@ constexpr ValueItem kValueItems[] = {
 
 class VoiceEffectDialog : public EditorDialog {
 public:
-    VoiceEffectDialog(EditorHost& host, VoiceEffects& voice) : EditorDialog(host, "メッセージ音声拡張"), voice_(voice) {}
+    VoiceEffectDialog(EditorHost& host, VoiceEffects& voice)
+        : EditorDialog(host, "メッセージ音声拡張"), voice_(voice) {}
 
 private:
     Layout layout() override {
         // The filters are on trial: those of a line can be tuned, but none can be switched.
-        return column(
-            column(checkBox(Reverb, "reverb"),
-                   form("強度(0-256)", number(Strength), "遅延要素数", number(Delay), "深度(0-4)", number(Depth))
-                       .indent()
-                       .enabledBy(Reverb))
-                .help(paneHelp(kReverbHelp)),
-            group("FFT Filter (Hz:0-22050) テスト中",
-                  form(checkBox(LowPass, "low-pass").disabled(), number(LowPassHz).enabledBy(LowPass),
-                       checkBox(HighPass, "high-pass").disabled(), number(HighPassHz).enabledBy(HighPass)))
-                .help(paneHelp(kFilterHelp)));
+        return column(column(checkBox(Reverb, "reverb"), form("強度(0-256)", number(Strength), "遅延要素数",
+                                                              number(Delay), "深度(0-4)", number(Depth))
+                                                             .indent()
+                                                             .enabledBy(Reverb))
+                          .help(paneHelp(kReverbHelp)),
+                      group("FFT Filter (Hz:0-22050) テスト中",
+                            form(checkBox(LowPass, "low-pass").disabled(), number(LowPassHz).enabledBy(LowPass),
+                                 checkBox(HighPass, "high-pass").disabled(), number(HighPassHz).enabledBy(HighPass)))
+                          .help(paneHelp(kFilterHelp)));
     }
 
     int hintLines() const override { return 1; }

@@ -53,10 +53,12 @@ constexpr FlagBox kViewOptions[] = {
 
 constexpr char kTimeOutHelp[] =
     "指定した時間(ms)入力がなければ、返値-2で終了します。\n"
-    "250ms以上の指定は約250msの精度で、それより短い指定はシステムの許す限りその精度で判定します。500ms程度をお勧めします。";
+    "250ms以上の指定は約250msの精度で、それより短い指定はシステムの許す限りその精度で判定します。500ms程度をお勧めしま"
+    "す。";
 constexpr char kResultHelp[] =
     "入力の結果を受け取る通常レジスタの番号です。省略はできません。\n"
-    "0～255：左クリックされたアイテムのID（アイテムがなければ0）\n-1：右クリック\n-2：タイムアウト\n1000以上：その他の入力";
+    "0～255：左クリックされたアイテムのID（アイテムがなければ0）\n-1：右クリック\n-"
+    "2：タイムアウト\n1000以上：その他の入力";
 constexpr char kInputHelp[] =
     "左クリック：返値はアイテムのID（アイテムがなければ0）です。\n"
     "右クリック：返値は-1、追加情報はアイテムのIDです。\n"
@@ -89,10 +91,11 @@ std::span<const FlagBox> optionsOf(SelectInputFields::Subject subject) {
 }  // namespace
 
 Layout SelectInputFields::layout(Layout heading) {
-    return row(column(std::move(heading),
-                      optionalField(HasTimeOut, "タイムアウト", row(number(TimeOut), "ms")).help(paneHelp(kTimeOutHelp)),
-                      registerGroup()),
-               column(group("受け取る入力", inColumns(2, boxes(kInputs))).help(paneHelp(kInputHelp)), restrictionGroup()));
+    return row(
+        column(std::move(heading),
+               optionalField(HasTimeOut, "タイムアウト", row(number(TimeOut), "ms")).help(paneHelp(kTimeOutHelp)),
+               registerGroup()),
+        column(group("受け取る入力", inColumns(2, boxes(kInputs))).help(paneHelp(kInputHelp)), restrictionGroup()));
 }
 
 Layout SelectInputFields::registerGroup() {
@@ -101,24 +104,24 @@ Layout SelectInputFields::registerGroup() {
         return row(caption.help(help), field(item, button).enabledBy(check).help(help));
     };
     constexpr char kPositionHelp[] = "入力のあった位置を受け取る通常レジスタの番号です。";
-    return group(
-        "戻り値レジスタ",
-        grid(row(checkBox(HasResult, "返値を受け取る").disabled().help(paneHelp(kResultHelp)),
-                 field(Result, PickResult).help(paneHelp(kResultHelp))),
-             optional(checkBox(HasLayer, "レイヤーIDを受け取る"), HasLayer, Layer, PickLayer,
-                      "入力のあったレイヤーのIDを受け取る通常レジスタの番号です。"),
-             optional(checkBox(HasExtra, "追加情報を受け取る"), HasExtra, Extra, PickExtra,
-                      "キーコードなど、入力ごとの追加情報を受け取る通常レジスタの番号です。"),
-             optional(checkBox(HasPosition, "位置(x, y)を受け取る"), HasPosition, X, PickX, kPositionHelp),
-             optional(blank(), HasPosition, Y, PickY, kPositionHelp)));
+    return group("戻り値レジスタ",
+                 grid(row(checkBox(HasResult, "返値を受け取る").disabled().help(paneHelp(kResultHelp)),
+                          field(Result, PickResult).help(paneHelp(kResultHelp))),
+                      optional(checkBox(HasLayer, "レイヤーIDを受け取る"), HasLayer, Layer, PickLayer,
+                               "入力のあったレイヤーのIDを受け取る通常レジスタの番号です。"),
+                      optional(checkBox(HasExtra, "追加情報を受け取る"), HasExtra, Extra, PickExtra,
+                               "キーコードなど、入力ごとの追加情報を受け取る通常レジスタの番号です。"),
+                      optional(checkBox(HasPosition, "位置(x, y)を受け取る"), HasPosition, X, PickX, kPositionHelp),
+                      optional(blank(), HasPosition, Y, PickY, kPositionHelp)));
 }
 
 Layout SelectInputFields::restrictionGroup() const {
-    return group("標準動作",
-                 column(checkBox(ControlsStandardActions, "標準動作の制御を有効にする"),
-                        boxes(kStandardActions).indent().enabledBy(ControlsStandardActions))
-                     .help(paneHelp(kRestrictionHelp)),
-                 boxes(optionsOf(subject_)).help(paneHelp(subject_ == Subject::Items ? kRestrictionHelp : kViewOptionHelp)));
+    return group(
+        "標準動作",
+        column(checkBox(ControlsStandardActions, "標準動作の制御を有効にする"),
+               boxes(kStandardActions).indent().enabledBy(ControlsStandardActions))
+            .help(paneHelp(kRestrictionHelp)),
+        boxes(optionsOf(subject_)).help(paneHelp(subject_ == Subject::Items ? kRestrictionHelp : kViewOptionHelp)));
 }
 
 std::vector<FlagItem> SelectInputFields::flagItems() const {
@@ -144,7 +147,9 @@ void SelectInputFields::show(const SelectInput& input, bool isNewLine) {
     if (input.xRegister >= 0)
         dialog_.setInt(Y, input.yRegister);
     if (isNewLine)
-        dialog_.hint("各戻り値レジスタには同じ値を設定しないでください。また返値によっては、設定されたレジスタに必ず値を返すとは限りません。");
+        dialog_.hint(
+            "各戻り値レジスタには同じ値を設定しないでください。また返値によっては、設定されたレジスタに必ず値を返すとは"
+            "限りません。");
     else
         dialog_.setInt(Result, input.resultRegister);
 }

@@ -12,9 +12,12 @@
 namespace {
 
 constexpr char kPictureFolder[] = "g\\sy\\";
-constexpr FileChoice kItemPicture{"選択アイテム画像の選択", "選択アイテム画像,*.zup,全てのファイル,*.*", kPictureFolder};
-constexpr FileChoice kBarPicture{"スライダーバー画像の選択", "スライダーバー画像,*.zup,全てのファイル,*.*", kPictureFolder};
-constexpr FileChoice kTrimPicture{"スライダートリム画像の選択", "スライダートリム画像,*.zup,全てのファイル,*.*", kPictureFolder};
+constexpr FileChoice kItemPicture{"選択アイテム画像の選択", "選択アイテム画像,*.zup,全てのファイル,*.*",
+                                  kPictureFolder};
+constexpr FileChoice kBarPicture{"スライダーバー画像の選択", "スライダーバー画像,*.zup,全てのファイル,*.*",
+                                 kPictureFolder};
+constexpr FileChoice kTrimPicture{"スライダートリム画像の選択", "スライダートリム画像,*.zup,全てのファイル,*.*",
+                                  kPictureFolder};
 
 constexpr char kNoPanelPicture[] = "パネルの画像ファイルを指定してください。";
 constexpr char kIgnoresTransparentCaption[] = "透明色部分のあたり判定をなくす";
@@ -26,6 +29,11 @@ constexpr int kPreviewWidth = 200;
 constexpr int kPreviewHeight = 130;
 constexpr int kNoteChars = 32;
 constexpr int kNoteLines = 9;
+
+/// A number, which may be negative, or a register.
+int sliderValue(const FCString& text) {
+    return text.startsWith("-") ? text.toInt() : parseIdText(text);
+}
 
 }  // namespace
 
@@ -46,7 +54,8 @@ Layout ItemPage::previewedField(const FileChoice& choice) {
 }
 
 Layout ItemPage::layerField(int item, int button) {
-    return pickerField(number(id(item)), id(button), [this, item] { pickLayerToItem(dialog_, id(item), &dialog_.view()); });
+    return pickerField(number(id(item)), id(button),
+                       [this, item] { pickLayerToItem(dialog_, id(item), &dialog_.view()); });
 }
 
 Layout ItemPage::messageFields(const MessageItems& items) {
@@ -54,12 +63,15 @@ Layout ItemPage::messageFields(const MessageItems& items) {
         if (items.offersRegister && dialog_.isChecked(id(items.check)))
             dialog_.hint(stringRegisterRange());
     };
-    return column(row(checkBox(id(items.check), "ポイントメッセージ").on(tellRange),
-                      edit(id(items.text)).grow().enabledBy(id(items.check))),
-                  row("レイヤー", layerField(items.layer, items.pickLayer),
-                      checkBox(id(items.isRegister), "ﾎﾟｲﾝﾄﾒｯｾｰｼﾞは文字列ﾚｼﾞｽﾀ番号で指定").on(tellRange).enabledIf([items] { return items.offersRegister; }))
-                      .indent()
-                      .enabledBy(id(items.check)));
+    return column(
+        row(checkBox(id(items.check), "ポイントメッセージ").on(tellRange),
+            edit(id(items.text)).grow().enabledBy(id(items.check))),
+        row("レイヤー", layerField(items.layer, items.pickLayer),
+            checkBox(id(items.isRegister), "ﾎﾟｲﾝﾄﾒｯｾｰｼﾞは文字列ﾚｼﾞｽﾀ番号で指定").on(tellRange).enabledIf([items] {
+                return items.offersRegister;
+            }))
+            .indent()
+            .enabledBy(id(items.check)));
 }
 
 void ItemPage::showFile(int item, const FCString& file) {
@@ -90,11 +102,13 @@ Refusal ItemPage::checkMessageRegister(const MessageItems& items) const {
     const int index = message.text.toInt();
     if (!message.isStringRegister || (index >= 0 && index < dialog_.project().settings().strRegCount))
         return {};
-    return {"メッセージを参照する文字列レジスタのindex値が適正範囲にありません。" + stringRegisterRange(), id(items.text)};
+    return {"メッセージを参照する文字列レジスタのindex値が適正範囲にありません。" + stringRegisterRange(),
+            id(items.text)};
 }
 
 FCString ItemPage::stringRegisterRange() const {
-    return joinFields("", "現在の設定で使用できる文字列レジスタは、０～", dialog_.project().settings().strRegCount - 1, "です。");
+    return joinFields("", "現在の設定で使用できる文字列レジスタは、０～", dialog_.project().settings().strRegCount - 1,
+                      "です。");
 }
 
 void ItemPage::showPreview() {
@@ -125,7 +139,8 @@ Layout PanelPage::layout() {
                optionalField(id(HasSound), kSoundCaption, number(id(SoundChannel))), messageFields(kMessage),
                optionalField(id(HasImage), "ポイント画像", edit(id(Image)).grow()),
                imagePlace.indent().enabledBy(id(HasImage))),
-        "抜色指定は、-2：なし／-1：左上の色／0～255：パレット番号\n状態数に２以上を指定すると押されるたびに切り替わるパネルになります。"
+        "抜色指定は、-2：なし／-"
+        "1：左上の色／0～255：パレット番号\n状態数に２以上を指定すると押されるたびに切り替わるパネルになります。"
         "画像データは、「非選択／選択／無効」の組が状態数分だけ並んだものになります。");
 }
 
@@ -216,16 +231,19 @@ void CheckBoxPage::onPreviewed(FCSize size) {
 }
 
 Layout SliderPage::layout() {
-    const auto value = [this](int item) { return number(id(item)).help("R24やS1000のように、レジスタも指定できます。"); };
+    const auto value = [this](int item) {
+        return number(id(item)).help("R24やS1000のように、レジスタも指定できます。");
+    };
     return withPreview(
-        column(form("バー画像", previewedField(kBarPicture), "トリム画像", pictureField(Trim, BrowseTrim, kTrimPicture)),
-               grid(row("ポイント位置", number(id(TrimPoint)), "トリム透明色", number(id(TrimTransparent))),
-                    row("最小値", value(Minimum), "最小時の位置(x, y)", number(id(MinimumX)), number(id(MinimumY))),
-                    row("最大値", value(Maximum), "最大時の位置(x, y)", number(id(MaximumX)), number(id(MaximumY))),
-                    row("初期値", value(Initial), "SHIFT時の移動量", number(id(ShiftStep)))),
-               row(checkBox(id(Vertical), "垂直スライダーを定義する").disabled(),
-                   checkBox(id(IgnoresTransparent), kIgnoresTransparentCaption)),
-               messageFields(kMessage)),
+        column(
+            form("バー画像", previewedField(kBarPicture), "トリム画像", pictureField(Trim, BrowseTrim, kTrimPicture)),
+            grid(row("ポイント位置", number(id(TrimPoint)), "トリム透明色", number(id(TrimTransparent))),
+                 row("最小値", value(Minimum), "最小時の位置(x, y)", number(id(MinimumX)), number(id(MinimumY))),
+                 row("最大値", value(Maximum), "最大時の位置(x, y)", number(id(MaximumX)), number(id(MaximumY))),
+                 row("初期値", value(Initial), "SHIFT時の移動量", number(id(ShiftStep)))),
+            row(checkBox(id(Vertical), "垂直スライダーを定義する").disabled(),
+                checkBox(id(IgnoresTransparent), kIgnoresTransparentCaption)),
+            messageFields(kMessage)),
         "透明色指定は、-2：なし／-1：左上の色／0～255：パレット番号");
 }
 
@@ -261,9 +279,9 @@ Refusal SliderPage::collect(SelectSlider& slider) const {
     slider.trimTransparentColour = dialog_.textInt(id(TrimTransparent));
     slider.trimAtMinimum = {dialog_.textInt(id(MinimumX)), dialog_.textInt(id(MinimumY))};
     slider.trimAtMaximum = {dialog_.textInt(id(MaximumX)), dialog_.textInt(id(MaximumY))};
-    slider.minimum = parseIdText(dialog_.text(id(Minimum)));
-    slider.maximum = parseIdText(dialog_.text(id(Maximum)));
-    slider.initial = parseIdText(dialog_.text(id(Initial)));
+    slider.minimum = sliderValue(dialog_.text(id(Minimum)));
+    slider.maximum = sliderValue(dialog_.text(id(Maximum)));
+    slider.initial = sliderValue(dialog_.text(id(Initial)));
     slider.shiftStep = dialog_.textInt(id(ShiftStep));
     slider.isVertical = dialog_.isChecked(id(Vertical));
     slider.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));
@@ -280,11 +298,11 @@ void SliderPage::onPreviewed(FCSize size) {
 }
 
 Layout LevelPanelPage::layout() {
-    return withPreview(column(form("画像", previewedField(kItemPicture), "max level", number(id(LevelCount)),
-                                   "現在のlevel(式可)", edit(id(Level)).chars(16)),
-                              optionalField(id(HasSound), kSoundCaption, number(id(SoundChannel))),
-                              messageFields(kMessage)),
-                       "画像データは、「非選択／選択／無効」の組が縦にmax level個並んだものになります。");
+    return withPreview(
+        column(form("画像", previewedField(kItemPicture), "max level", number(id(LevelCount)), "現在のlevel(式可)",
+                    edit(id(Level)).chars(16)),
+               optionalField(id(HasSound), kSoundCaption, number(id(SoundChannel))), messageFields(kMessage)),
+        "画像データは、「非選択／選択／無効」の組が縦にmax level個並んだものになります。");
 }
 
 void LevelPanelPage::show(const SelectLevelPanel& panel) {

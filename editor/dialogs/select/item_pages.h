@@ -101,7 +101,13 @@ public:
     Refusal collect(SelectCheckBox& box) const;
 
 private:
-    enum Item { Transparent = 1271, StartsChecked = 1078, FromRegister = 1079, Register = 1272, IgnoresTransparent = 1080 };
+    enum Item {
+        Transparent = 1271,
+        StartsChecked = 1078,
+        FromRegister = 1079,
+        Register = 1272,
+        IgnoresTransparent = 1080
+    };
     static constexpr MessageItems kMessage{1082, 1274, 1275, 1636, 1081, true};
 
     void onPreviewed(FCSize size) override;

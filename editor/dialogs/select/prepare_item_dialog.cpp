@@ -40,13 +40,15 @@ constexpr struct {
     const char* refusal;
 } kRequiredItems[] = {
     {ObjectId,
-     "objID(0-7)を入力してください。objIDは選択アイテムによる選択をネストさせる際、どの選択なのかを識別するためのＩＤです。"
+     "objID(0-7)"
+     "を入力してください。objIDは選択アイテムによる選択をネストさせる際、どの選択なのかを識別するためのＩＤです。"
      "ネストさせない場合０で構いません"},
     {ItemId,
      "itemID(1-255) を入力してください。itemIDは、そのアイテムが選択されたとき返される値です。"
      "同一objIDのitemIDは一意に識別できなければなりません"},
     {Layer,
-     "レイヤー番号を入力してください。この選択アイテムが配置されるレイヤー番号で、配置座標はこのレイヤー相対座標となります。"},
+     "レイヤー番号を入力してください。この選択アイテムが配置されるレイヤー番号で、配置座標はこのレイヤー相対座標となり"
+     "ます。"},
     {kItemArea.x, kNoPosition},
     {kItemArea.y, kNoPosition},
 };
@@ -63,13 +65,14 @@ private:
                 page->takeDroppedFile(drop.paths.front());
             return true;
         });
-        return column(identityRow(), positionGroup(),
-                      optionalField(kCondition.check, "登録条件",
-                                    pickerField(edit(kCondition.text).grow(), kCondition.editButton,
-                                                [this] { hint("未実装。自前で書いてね。"); })),
-                      tabs(Pages, page("パネル", panel_.layout()), page("ボタン", kEmptyPage), page("文字列", kEmptyPage),
-                           page("チェック", checkBox_.layout()), page("スライダー", slider_.layout()),
-                           page("領域", kEmptyPage), page("Levelパネル", levelPanel_.layout())));
+        return column(
+            identityRow(), positionGroup(),
+            optionalField(kCondition.check, "登録条件",
+                          pickerField(edit(kCondition.text).grow(), kCondition.editButton,
+                                      [this] { hint("未実装。自前で書いてね。"); })),
+            tabs(Pages, page("パネル", panel_.layout()), page("ボタン", kEmptyPage), page("文字列", kEmptyPage),
+                 page("チェック", checkBox_.layout()), page("スライダー", slider_.layout()), page("領域", kEmptyPage),
+                 page("Levelパネル", levelPanel_.layout())));
     }
 
     Layout identityRow() {
@@ -78,9 +81,11 @@ private:
             number(ObjectId).style(ES_NUMBER).help(
                 "選択アイテムを選択させるオブジェクトのＩＤを指定します。通常は【0xFF0000】０【-1】でご使用下さい。"),
             "ItemID(式可)",
-            edit(ItemId).chars(10).help("このアイテムが選択されたときに返される値を、1～255で指定します。式も使えます。"),
+            edit(ItemId).chars(10).help(
+                "このアイテムが選択されたときに返される値を、1～255で指定します。式も使えます。"),
             "レイヤー番号（式可）",
-            edit(Layer).chars(10).help("アイテムを配置するレイヤーです。式も使えます。レイヤーは先に作成しておいて下さい。"),
+            edit(Layer).chars(10).help(
+                "アイテムを配置するレイヤーです。式も使えます。レイヤーは先に作成しておいて下さい。"),
             button(PickLayer, "参照...")
                 .on([this] { pickLayerToItem(*this, Layer, &view()); })
                 .help("配置するレイヤーを一覧から選択します。"),
@@ -88,10 +93,13 @@ private:
     }
 
     Layout positionGroup() {
-        Layout size = row(number(kItemArea.width), number(kItemArea.height)).enabledIf([this] { return currentPage(Pages) == Slider; });
+        Layout size = row(number(kItemArea.width), number(kItemArea.height)).enabledIf([this] {
+            return currentPage(Pages) == Slider;
+        });
         return row("レイヤー上の配置座標(x, y, w, h)：x,yは式可",
                    row(edit(kItemArea.x).chars(10), edit(kItemArea.y).chars(10), std::move(size))
-                       .help("アイテムの左上の位置を、レイヤーからの相対座標で指定します。幅と高さはアイテムによって決まります。"),
+                       .help("アイテムの左上の位置を、レイヤーからの相対座標で指定します。幅と高さはアイテムによって決"
+                             "まります。"),
                    button(TakePosition, "<POS")
                        .on([this] { fillItemsFromRuzed(*this, kItemArea, kWithoutRequest); })
                        .help("表示位置をruzedから取得します。"),

@@ -15,10 +15,11 @@ private:
     enum Item { ObjectId = 1270, FirstLayer = 1277, PickFirstLayer = 1649, LastLayer = 1278, PickLastLayer = 1650 };
 
     Layout layout() override {
-        return column(input_.layout(row("ObjID(0～7)", number(ObjectId).help("選択アイテムを登録したときのobjIDを指定します。"))),
-                      row("例外時に後始末するレイヤー", number(FirstLayer), button(PickFirstLayer, "参照"), "～",
-                          number(LastLayer), button(PickLastLayer, "参照"))
-                          .help("ロードなどの例外で選択が終わったときに後始末する、最初と最後のレイヤーです。"));
+        return column(
+            input_.layout(row("ObjID(0～7)", number(ObjectId).help("選択アイテムを登録したときのobjIDを指定します。"))),
+            row("例外時に後始末するレイヤー", number(FirstLayer), button(PickFirstLayer, "参照"), "～",
+                number(LastLayer), button(PickLastLayer, "参照"))
+                .help("ロードなどの例外で選択が終わったときに後始末する、最初と最後のレイヤーです。"));
     }
 
     void place() override { center(); }
@@ -49,12 +50,14 @@ private:
 };
 
 constexpr char kItemHelp[] =
-    "操作するアイテムのIDと、それを配置したレイヤーを指定します。\nレイヤー単位で操作するときは、アイテムIDは無視されます。";
+    "操作するアイテムのIDと、それを配置したレイヤーを指定します。\nレイヤー単位で操作するときは、アイテムIDは無視されま"
+    "す。";
 constexpr char kTargetHelp[] =
     "選択アイテム：アイテムIDとレイヤーで指定した１つを操作します。\n"
     "その他：指定したレイヤー上／それ以外／それより手前／それより奥にある、すべてのアイテムを操作します。";
 constexpr char kOperationHelp[] =
-    "有効／無効：選択できるかどうかを切り替えます。\n表示／非表示：非表示のアイテムは、登録されていないように見えます。\n"
+    "有効／無効：選択できるかどうかを切り替えます。\n表示／非表示：非表示のアイテムは、登録されていないように見えます。"
+    "\n"
     "状態ID指定：表示する状態を0～15で指定します。\n強制レイヤー描画更新：対象のレイヤーを必ず描画し直します。";
 
 class ControlSelectItemDialog : public CommandDialog<ControlSelectItem> {

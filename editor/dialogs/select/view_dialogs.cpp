@@ -21,7 +21,8 @@ constexpr char kPrepareHelp[] =
 constexpr char kShowHelp[] =
     "登録したレイアウト定義から画面を作って表示します。\nviewId：登録したときの番号です。\n"
     "fade：フェードインの時間です。0ならカットインします。\n"
-    "入力の禁止：定義ファイルに入力レイヤーがあれば、表示の前にそれ以外への入力を禁止します。外すと入力制御を一切行いません。";
+    "入力の禁止：定義ファイルに入力レイヤーがあれば、表示の前にそれ以外への入力を禁止します。外すと入力制御を一切行いま"
+    "せん。";
 constexpr char kDestroyHelp[] =
     "表示しているレイアウト画面を消去します。定義の登録は残ります。\nviewId：登録したときの番号です。\n"
     "fade：フェードアウトの時間です。0ならカットアウトします。";
@@ -35,7 +36,8 @@ private:
     enum Item { File = 1271, Browse = 1624, Open = 1412, Included = 1078 };
 
     Layout layout() override {
-        whenDropped([this](const DroppedFiles& drop) { return dropFileNameToItems(*this, drop, {File}, "lyt", base()) != 0; });
+        whenDropped(
+            [this](const DroppedFiles& drop) { return dropFileNameToItems(*this, drop, {File}, "lyt", base()) != 0; });
         return form("viewId", number(kViewId), "layout定義ファイル",
                     row(edit(File).chars(32).grow(), button(Browse, "参照...").on([this] { browse(); }),
                         button(Open, "編集").on([this] { openFile(); })),
@@ -57,8 +59,9 @@ private:
     PathBase base() const { return PrepareView::baseFor(isChecked(Included)); }
 
     void browse() {
-        browseFileToItem(*this, File,
-                         {"レイアウト定義ファイルの指定", "レイアウト定義ファイル,*.lyt,全てのファイル,*.*", "c\\", base()});
+        browseFileToItem(
+            *this, File,
+            {"レイアウト定義ファイルの指定", "レイアウト定義ファイル,*.lyt,全てのファイル,*.*", "c\\", base()});
     }
 
     void openFile() {
@@ -197,8 +200,9 @@ private:
             optionalField(Clips, "クリップ位置の設定(sx,sy,w,h)",
                           row(number(kClip.x), number(kClip.y), number(kClip.width), number(kClip.height))),
             rule(),
-            repeatedRows(std::ssize(kRowButtons), [this](int index) { return layerRow(index); },
-                         row(blank(), "対象レイヤーID", "配置と変形(dx,dy,dw,dh,sx,sy,sw,sh)")));
+            repeatedRows(
+                std::ssize(kRowButtons), [this](int index) { return layerRow(index); },
+                row(blank(), "対象レイヤーID", "配置と変形(dx,dy,dw,dh,sx,sy,sw,sh)")));
     }
 
     Layout layerRow(int index) {

@@ -119,7 +119,8 @@ TEST_F(NewLine, AMarkNeedsPatternsAndAFrameIsOfferedAgain) {
         d.type(1146, "R5");
         d.ok();
     });
-    add(runSetMessageFrameDialog, CMD_SETMESSAGEFRAME, [](DrivenDialog& d) { EXPECT_GE(d.findCbString(1146, "R5"), 0); });
+    add(runSetMessageFrameDialog, CMD_SETMESSAGEFRAME,
+        [](DrivenDialog& d) { EXPECT_GE(d.findCbString(1146, "R5"), 0); });
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ LineList sampleLines() {
         Line(CMD_LEAVETEMPHIDEFRAME, -1, "750", "F/O:750ms", 0, 1),
         Line(CMD_SETHITWAITMARK, -1, "1,700,-5,2,res\\表.zup,B..A..", "PTN:2 res\\表.zup"),
         Line(CMD_PREPARESELECTITEM, 3,
-             "1,49155,R2,7,R3+1,20,R1＝2,res\\表.zup,5,3,5647,1,40,12,41,8,9,res\\p.zup,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+             "1,49155,R2,7,R3+1,20,R1＝2,res\\表.zup,5,3,5647,1,40,12,41,8,9,res\\p.zup,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+             "0,0",
              "OID:1 [R1＝2] パネル ID：7,LID：R2,PTN：3,LPなし,手動,play：1,lidMes:40,lidBB:41,FILE：表.zup"),
-        Line(CMD_PREPARESELECTITEM, 3, "0,49160,30,2,1,2,-1,res\\c.zup,9,133,200000012,40,チ,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+        Line(CMD_PREPARESELECTITEM, 3,
+             "0,49160,30,2,1,2,-1,res\\c.zup,9,133,200000012,40,チ,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
              "OID:0 チェック,ID：2,LID：30,lidMes:40,FILE：c.zup"),
         Line(CMD_PREPARESELECTITEM, 3,
              "0,49167,30,3,1,2,-1,20,200,100000024,-5,99,1,2,3,4,res\\t.zup,2,6,-1,res\\b.zup,-2,10,135,40,3,0",
@@ -35,7 +37,8 @@ LineList sampleLines() {
         Line(CMD_PREPARESELECTITEM, 3, "0,49168,30,4,1,2,-1,res\\l.zup,4,5,R9,0,-1,,0,0,0,0,0,0,0,0,0,0,0,0,0",
              "OID:0 LEVパネル ID：4,LID：30,PTN：5,play：0,FILE：l.zup"),
         Line(CMD_EXECSELECTITEM, -1, "2,500,10,11,12,13,14,30,39,9697",
-             "OID：2, タイムアウト有効(500)ms, 返値：R10, レイヤー取得：R11, 追加情報取得：R12, 位置情報取得：xR13, yR14,"
+             "OID：2, タイムアウト有効(500)ms, 返値：R10, レイヤー取得：R11, 追加情報取得：R12, 位置情報取得：xR13, "
+             "yR14,"
              "左,音 [禁],x輪,xFL",
              2),
         Line(CMD_CTRLSELECTITEM, -1, "R4,30,16777296,R1≧2", "[ R1≧2] ITEM:R4, LID:30 状態：5 更新"),

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "lib/core/files/drop_files.h"
-#include "lib/core/system/diagnostic.h"
 #include "lib/core/system/keyboard.h"
+#include "lib/core/system/services.h"
 #include "lib/media/image/clipboard_data.h"
 #include "tools/ruzed/dialogs.h"
 
@@ -20,6 +20,13 @@ constexpr FCSize kInfoSize{240, 24};
 
 FCPoint pointOf(LPARAM position) {
     return {LOWORD(position), HIWORD(position)};
+}
+
+FCString formatLastError() {
+    const DWORD code = GetLastError();
+    char message[512] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, message, sizeof message, nullptr);
+    return FCString::format("%08lx: %s", code, message);
 }
 
 const char* cursorOver(const Selection& selection, FCPoint point) {
@@ -218,8 +225,10 @@ void DOVaraz::mergeOverlay() {
 }
 
 void DOVaraz::pasteBackground() {
-    if (!IsClipboardFormatAvailable(CF_DIB))
-        return showLastErrorBox({});
+    if (!IsClipboardFormatAvailable(CF_DIB)) {
+        messageBox(nullptr, formatLastError(), "FCString class", kFailureBoxStyle);
+        return;
+    }
     FCClipboardData clipboard(handle);
     const FCDib& dib = clipboard.getDib();
     mergeOverlay();

@@ -119,6 +119,11 @@ void StateReplay::setClip(const FCRect& clip) {
 void StateReplay::moveClip(StoredArea area) {
     area.x = area.x == kNotGiven ? state_.clip.left : area.x;
     area.y = area.y == kNotGiven ? state_.clip.top : area.y;
+    if (area.width == kNotGiven || area.height == kNotGiven) {
+        const FCSize size = state().clip.size();
+        area.width = area.width == kNotGiven ? size.cx : area.width;
+        area.height = area.height == kNotGiven ? size.cy : area.height;
+    }
     setClip(area.rect());
 }
 

@@ -30,6 +30,17 @@ FCString FCRegistry::getString(const char* name) const {
     return textUpToZero(queryValue(name).value_or(Bytes()));
 }
 
+int FCRegistry::getInt(const char* name, int fallback) const {
+    int value = 0;
+    DWORD size = sizeof value;
+    const bool found = key_ && RegGetValueA(key_.get(), nullptr, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS;
+    return found && size == sizeof value ? value : fallback;
+}
+
+bool FCRegistry::setInt(const char* name, int value) {
+    return setValue(name, REG_DWORD, {reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
+}
+
 bool FCRegistry::setValue(const char* name, DWORD type, ByteView data) {
     return key_ && RegSetValueExA(key_.get(), name, 0, type, data.data(), data.size()) == ERROR_SUCCESS;
 }

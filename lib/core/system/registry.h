@@ -20,9 +20,12 @@ public:
     std::optional<Bytes> queryValue(const char* name) const;
     /// Empty when the value is missing.
     FCString getString(const char* name) const;
+    /// The fallback unless the value is a REG_DWORD of four bytes.
+    int getInt(const char* name, int fallback) const;
 
     bool setValue(const char* name, DWORD type, ByteView data);
     bool setString(const char* name, const FCString& value);
+    bool setInt(const char* name, int value);
 
 private:
     UniqueRegistryKey key_;

@@ -55,7 +55,8 @@ constexpr AspectItem kAspects[] = {{FreeAspect, {}}, {Square, {1, 1}}, {FourByTh
 MenuItems popupItems(bool hasSelection, bool hasCalledWidth) {
     const UINT state = hasSelection ? MF_ENABLED : MF_GRAYED;
     MenuItems items = {
-        {"オブジェクト作成(&C)", {{MakeViewport, "ビューポート作成(&V)...", state}, {MakePrintArea, "プリントエリア作成(&P)...", state}}},
+        {"オブジェクト作成(&C)",
+         {{MakeViewport, "ビューポート作成(&V)...", state}, {MakePrintArea, "プリントエリア作成(&P)...", state}}},
         {},
         {Undo, "選択領域を直前の状態に戻す(&U)"},
         {CenterHorizontally, "水平方向センタリング(&H)", state},
@@ -94,18 +95,33 @@ void writeSnippet(HWND owner, Snippet& snippet, const FCRect& area) {
 
 HMENU DOVaraz::menu() {
     return buildMenuBar({
-        {"ファイル(&F)", {{OpenBackground, "背景を開く(&O)..."}, {SaveBackground, "背景を保存(&A)..."}, {Paste, "quilletから背景を取得(&R)"}, {}, {Quit, "終了(&X)"}}},
-        {"編集(&E)", {{"&Stagora", MenuItems{{GrabScreen, "画面の取得(&V)"}}}, {AreaSize, "設定領域のサイズ指定(&S)..."}, {Undo, "設定領域を直前の状態に戻す(&U)"}}},
+        {"ファイル(&F)",
+         {{OpenBackground, "背景を開く(&O)..."},
+          {SaveBackground, "背景を保存(&A)..."},
+          {Paste, "quilletから背景を取得(&R)"},
+          {},
+          {Quit, "終了(&X)"}}},
+        {"編集(&E)",
+         {{"&Stagora", MenuItems{{GrabScreen, "画面の取得(&V)"}}},
+          {AreaSize, "設定領域のサイズ指定(&S)..."},
+          {Undo, "設定領域を直前の状態に戻す(&U)"}}},
         {"オプション(&O)",
          {{Options, "オプション(&O)..."},
           {"編集比率", {{FullScale, "等倍"}, {HalfScale, "1/2倍"}, {QuarterScale, "1/4倍"}}},
-          {"縦横比の維持", {{FreeAspect, "維持しない"}, {PresentAspect, "現在の比率"}, {Square, "１：１"}, {FourByThree, "４：３"}, {SixteenByNine, "16：９"}}}}},
+          {"縦横比の維持",
+           {{FreeAspect, "維持しない"},
+            {PresentAspect, "現在の比率"},
+            {Square, "１：１"},
+            {FourByThree, "４：３"},
+            {SixteenByNine, "16：９"}}}}},
         {"ヘルプ(&H)", {{About, "ruzedについて(&A)..."}, {Help, "ヘルプ(&H)"}}},
     });
 }
 
 LRESULT DOVaraz::onInitMenuPopup(WPARAM, LPARAM) {
-    const auto tick = [bar = GetMenu(handle)](int id, bool on) { CheckMenuItem(bar, id, on ? MF_CHECKED : MF_UNCHECKED); };
+    const auto tick = [bar = GetMenu(handle)](int id, bool on) {
+        CheckMenuItem(bar, id, on ? MF_CHECKED : MF_UNCHECKED);
+    };
     for (const auto& [id, zoom] : kZooms)
         tick(id, zoom == selection_.zoom());
     for (const auto& [id, ratio] : kAspects)
@@ -156,7 +172,9 @@ void DOVaraz::runCommand(int id) {
 /// True when the command has coordinates to put out.
 bool DOVaraz::changeSelection(int id) {
     const FCRect area = selection_.rect();
-    const auto setWidth = [&](int width) { selection_.setSelection(area.left, area.top, width / selection_.zoom(), area.height()); };
+    const auto setWidth = [&](int width) {
+        selection_.setSelection(area.left, area.top, width / selection_.zoom(), area.height());
+    };
     switch (id) {
         case Undo: selection_.undo(); return true;
         case CenterHorizontally: selection_.centerHorizontally(pictures_.shownBackground().width()); return true;
@@ -212,5 +230,6 @@ void DOVaraz::ruzedSelection() {
     const FCPathName file(FCString::format("%lu.bmp", ClockService::current().ticks()));
     saveBitmap(pictures_.cutOut(selection_.rect()), file);
     const FCString parameters = FCString(kTemporaryPrefix) + file.path();
-    LaunchService::current().start({.file = FCPathName(FCPathName::ProgramFile).c_str(), .parameters = parameters.c_str(), .verb = nullptr});
+    LaunchService::current().start(
+        {.file = FCPathName(FCPathName::ProgramFile).c_str(), .parameters = parameters.c_str(), .verb = nullptr});
 }

@@ -23,8 +23,10 @@ struct StepItems {
     int free;
     int number;
 };
-constexpr StepItems kStepX{{1049, 1050, 1051, 1052}, {"1ピクセル単位", "４ピクセル単位", "８ピクセル単位", "16ピクセル単位"}, 1055, 1065};
-constexpr StepItems kStepY{{1053, 1061, 1062, 1063}, {"１ピクセル単位", "４ピクセル単位", "８ピクセル単位", "１６ピクセル単位"}, 1056, 1066};
+constexpr StepItems kStepX{
+    {1049, 1050, 1051, 1052}, {"1ピクセル単位", "４ピクセル単位", "８ピクセル単位", "16ピクセル単位"}, 1055, 1065};
+constexpr StepItems kStepY{
+    {1053, 1061, 1062, 1063}, {"１ピクセル単位", "４ピクセル単位", "８ピクセル単位", "１６ピクセル単位"}, 1056, 1066};
 
 class OptionsDialog : public LayoutDialog {
 public:
@@ -32,15 +34,21 @@ public:
 
 private:
     enum Item { Brackets = 1008, DragArea = 1054, Folder = 1059, PickFolder = 1060 };
-    static constexpr std::array<int, 3> kModes{RuzedSettings::Position, RuzedSettings::PositionAndSize, RuzedSettings::ClientSideMap};
+    static constexpr std::array<int, 3> kModes{RuzedSettings::Position, RuzedSettings::PositionAndSize,
+                                               RuzedSettings::ClientSideMap};
 
     Layout layout() override {
-        return column(group("出力形式", row(radio(kModes[0], "sx, sy"), radio(kModes[1], "sx, sy, width, height"), radio(kModes[2], "for client side map")),
-                            checkBox(Brackets, "全体を（）で括る")),
-                      group("領域移動形式", row(stepGroup("X方向", kStepX, settings_.stepX), stepGroup("Y方向", kStepY, settings_.stepY)),
-                            row("４隅から", number(DragArea), "ピクセル以内ならサイズ変更ドラッグと見なす")),
-                      group("カレントディレクトリの設定", row(edit(Folder).grow(), button(PickFolder, "参照...").on([this] { pickFolder(); }))),
-                      okCancel());
+        return column(
+            group("出力形式",
+                  row(radio(kModes[0], "sx, sy"), radio(kModes[1], "sx, sy, width, height"),
+                      radio(kModes[2], "for client side map")),
+                  checkBox(Brackets, "全体を（）で括る")),
+            group("領域移動形式",
+                  row(stepGroup("X方向", kStepX, settings_.stepX), stepGroup("Y方向", kStepY, settings_.stepY)),
+                  row("４隅から", number(DragArea), "ピクセル以内ならサイズ変更ドラッグと見なす")),
+            group("カレントディレクトリの設定",
+                  row(edit(Folder).grow(), button(PickFolder, "参照...").on([this] { pickFolder(); }))),
+            okCancel());
     }
 
     Layout stepGroup(const char* caption, const StepItems& items, int step) {
@@ -73,7 +81,8 @@ private:
     }
 
     void pickFolder() {
-        if (FCPathName folder; folder.browseFolder(hwnd, CSIDL_DRIVES, "カレントディレクトリの選択", BIF_RETURNONLYFSDIRS, text(Folder)))
+        if (FCPathName folder;
+            folder.browseFolder(hwnd, CSIDL_DRIVES, "カレントディレクトリの選択", BIF_RETURNONLYFSDIRS, text(Folder)))
             setText(Folder, folder);
     }
 
@@ -100,9 +109,11 @@ private:
     enum Item { Width = 1003, Height = 1004 };
 
     Layout layout() override {
-        return column(row("領域幅", number(Width), "領域高", number(Height)),
-                      label("ＣＧファイルから大きさを取得したい場合は、このダイアログにＣＧファイルををドロップして下さい。").chars(44),
-                      okCancel());
+        return column(
+            row("領域幅", number(Width), "領域高", number(Height)),
+            label("ＣＧファイルから大きさを取得したい場合は、このダイアログにＣＧファイルををドロップして下さい。")
+                .chars(44),
+            okCancel());
     }
 
     void onInit() override {
@@ -142,11 +153,13 @@ private:
     enum Item { Text = 1066 };
 
     Layout layout() override {
-        return column(label(Text, FCString(position_tool::kProgramFile) + " " + versionText() +
-                                      "\n\n相対座標をグラフィカルに設定するためのツールです。\n\n"
-                                      "出力はクリックマップに対して行われます。\n適宜エディタ等で、テキストに張り付けてご利用下さい。")
-                          .chars(56),
-                      button(IDOK, "OK").chars(11).centered());
+        return column(
+            label(Text,
+                  FCString(position_tool::kProgramFile) + " " + versionText() +
+                      "\n\n相対座標をグラフィカルに設定するためのツールです。\n\n"
+                      "出力はクリックマップに対して行われます。\n適宜エディタ等で、テキストに張り付けてご利用下さい。")
+                .chars(56),
+            button(IDOK, "OK").chars(11).centered());
     }
 };
 

@@ -25,7 +25,8 @@ FCPoint pointOf(LPARAM position) {
 FCString formatLastError() {
     const DWORD code = GetLastError();
     char message[512] = {};
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, message, sizeof message, nullptr);
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, message,
+                   sizeof message, nullptr);
     return FCString::format("%08lx: %s", code, message);
 }
 
@@ -115,7 +116,8 @@ void DOVaraz::fitWindow(bool keepOnScreen) {
     AdjustWindowRect(&wanted, WS_OVERLAPPEDWINDOW, TRUE);
     FCRect present;
     getWindowRect(present);
-    moveWindow(present.left, present.top, wanted.right - wanted.left, wanted.bottom - wanted.top + statusBar_.height(), true, keepOnScreen);
+    moveWindow(present.left, present.top, wanted.right - wanted.left, wanted.bottom - wanted.top + statusBar_.height(),
+               true, keepOnScreen);
     refresh();
 }
 

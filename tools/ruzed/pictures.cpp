@@ -85,7 +85,8 @@ void Pictures::pasteBackground(const FCDib& dib) {
     const int caption = GetSystemMetrics(SM_CYCAPTION);
     FCVSurface24 pasted;
     pasted.create(dib);
-    if (pasted.width() == kCapturedClient.cx + 2 * frame.cx && pasted.height() == kCapturedClient.cy + caption + 2 * frame.cy) {
+    if (pasted.width() == kCapturedClient.cx + 2 * frame.cx &&
+        pasted.height() == kCapturedClient.cy + caption + 2 * frame.cy) {
         background_.create(kCapturedClient.cx, kCapturedClient.cy);
         pasted.copyTo(background_, {0, 0, frame.cx, caption + frame.cy, kCapturedClient.cx, kCapturedClient.cy});
     } else {
@@ -114,7 +115,8 @@ void Pictures::mergeOverlay(const FCRect& area) {
 void Pictures::compose(FCVSurface24& target, FCPoint origin, const FCRect& selection) const {
     shownBackground().copyRectTo(target, {0, 0, origin.x, origin.y, target.width(), target.height()});
     if (const FCVSurface* overlay = shownOverlay(); overlay && !selection.isEmpty()) {
-        const BlitArea area{selection.left - origin.x, selection.top - origin.y, 0, 0, selection.width(), selection.height()};
+        const BlitArea area{selection.left - origin.x, selection.top - origin.y, 0, 0,
+                            selection.width(),         selection.height()};
         overlay->blendRectTo24(target, area, kOverlayLevel);
     }
 }

@@ -97,7 +97,8 @@ void Selection::resizeAsTyped(int width, int height) {
     if (width < 0 || height < 0 || (width == 0 && height == 0))
         resize(rect_.size());
     else
-        resize({width ? width : static_cast<int>(height * 4LL / 3), height ? height : static_cast<int>(width * 3LL / 4)});
+        resize(
+            {width ? width : static_cast<int>(height * 4LL / 3), height ? height : static_cast<int>(width * 3LL / 4)});
 }
 
 void Selection::nudge(int stepsX, int stepsY, bool resizes) {
@@ -117,7 +118,8 @@ void Selection::undo() {
 
 void Selection::setZoom(int zoom) {
     const auto rescaled = [this, zoom](const FCRect& rect) {
-        return FCRect(rect.left * zoom_ / zoom, rect.top * zoom_ / zoom, rect.right * zoom_ / zoom, rect.bottom * zoom_ / zoom);
+        return FCRect(rect.left * zoom_ / zoom, rect.top * zoom_ / zoom, rect.right * zoom_ / zoom,
+                      rect.bottom * zoom_ / zoom);
     };
     previous_ = rescaled(previous_);
     select(rescaled(rect_));

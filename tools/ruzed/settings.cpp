@@ -24,8 +24,8 @@ FCString coordinateText(int mode, const FCRect& area) {
         case RuzedSettings::Position: return joinFields(", ", area.left, area.top);
         case RuzedSettings::PositionAndSize: return joinFields(", ", area.left, area.top, area.width(), area.height());
         case RuzedSettings::ClientSideMap:
-            return R"(<AREA SHAPE="RECT" COORDS=")" + joinFields(", ", area.left, area.top, area.right - 1, area.bottom - 1) +
-                   R"(" HREF="" TARGET="">)";
+            return R"(<AREA SHAPE="RECT" COORDS=")" +
+                   joinFields(", ", area.left, area.top, area.right - 1, area.bottom - 1) + R"(" HREF="" TARGET="">)";
         default: return {};
     }
 }

@@ -70,7 +70,17 @@ public:
     explicit PrintAreaDialog(FCEditPrintArea& area) : SnippetDialog("printArea", area), area_(area) {}
 
 private:
-    enum Item { Viewport = 1016, Local = 1019, Global = 1020, Kinsoku = 1037, StartX = 1038, StartY = 1039, CharHeight = 1040, LineHeight = 1041, Hitret = 1042 };
+    enum Item {
+        Viewport = 1016,
+        Local = 1019,
+        Global = 1020,
+        Kinsoku = 1037,
+        StartX = 1038,
+        StartY = 1039,
+        CharHeight = 1040,
+        LineHeight = 1041,
+        Hitret = 1042
+    };
     static constexpr std::array kWeights{1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029};
     static constexpr std::array kFaces{1030, 1031, 1032, 1033};
 
@@ -103,9 +113,11 @@ private:
     Layout layout() override {
         return column(
             declaration("scobjPrintArea  "), row(radio(Global, "グローバル"), radio(Local, "ローカル")),
-            row(group("領域", areaFields("関連付け座標(X, Y)"), row("文字列表示開始位置", number(StartX), number(StartY))),
+            row(group("領域", areaFields("関連付け座標(X, Y)"),
+                      row("文字列表示開始位置", number(StartX), number(StartY))),
                 group("領域属性", boxes(column(), kKinds)).grow()),
-            group("フォント", row("文字の高さ（ピクセル）", number(CharHeight), "改行幅", number(LineHeight)), boxes(row(), kStyles),
+            group("フォント", row("文字の高さ（ピクセル）", number(CharHeight), "改行幅", number(LineHeight)),
+                  boxes(row(), kStyles),
                   radios(kFaces, {"ＭＳゴシック", "ＭＳ明朝", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"}, 4), rule(),
                   radios(kWeights, {"超極細", "極細", "細", "通常", "やや太", "太", "強調", "極太", "超極太"}, 5)),
             form("禁則文字列指定", edit(Kinsoku).chars(44).grow(), "出力先scobjViewport", edit(Viewport).grow(),
@@ -137,19 +149,31 @@ private:
 
 class ViewportDialog : public SnippetDialog {
 public:
-    explicit ViewportDialog(FCEditViewport& viewport) : SnippetDialog("scobjViewport出力", viewport), viewport_(viewport) {}
+    explicit ViewportDialog(FCEditViewport& viewport)
+        : SnippetDialog("scobjViewport出力", viewport), viewport_(viewport) {}
 
 private:
-    enum Item { Parent = 1012, Hidden = 1013, Captioned = 1014, FromFile = 1015, Initializer = 1017, Draggable = 1018, Tiled = 1043 };
+    enum Item {
+        Parent = 1012,
+        Hidden = 1013,
+        Captioned = 1014,
+        FromFile = 1015,
+        Initializer = 1017,
+        Draggable = 1018,
+        Tiled = 1043
+    };
 
     Layout layout() override {
-        return column(declaration("scobjViewport"), row("親指定(scobjViewport, scobjWIndow)", edit(Parent).grow()),
-                      row(group("領域", areaFields("配置座標(X, Y)")),
-                          group("属性", checkBox(Hidden, "非表示で作成"), checkBox(Captioned, "キャプション付き").disabled(),
-                                checkBox(Draggable, "ドラッグ移動を許可する")).grow()),
-                      group("初期化", checkBox(FromFile, "ＣＧファイルで初期化する"), checkBox(Tiled, "初期化ＣＧをタイルに並べる"),
-                            row("ファイル名またはパレット番号", edit(Initializer).grow())),
-                      buttons());
+        return column(
+            declaration("scobjViewport"), row("親指定(scobjViewport, scobjWIndow)", edit(Parent).grow()),
+            row(group("領域", areaFields("配置座標(X, Y)")),
+                group("属性", checkBox(Hidden, "非表示で作成"), checkBox(Captioned, "キャプション付き").disabled(),
+                      checkBox(Draggable, "ドラッグ移動を許可する"))
+                    .grow()),
+            group("初期化", checkBox(FromFile, "ＣＧファイルで初期化する"),
+                  checkBox(Tiled, "初期化ＣＧをタイルに並べる"),
+                  row("ファイル名またはパレット番号", edit(Initializer).grow())),
+            buttons());
     }
 
     void exchange() override {

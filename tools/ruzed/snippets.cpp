@@ -34,14 +34,15 @@ FCString quoted(const FCString& text) {
 
 /// The comment, and the declaration up to its first argument.
 FCString opening(const FCEditBase& object, const char* title, const char* className) {
-    return FCString::format("%s// %s %s(%s)の作成\n%s%s\t", kRule, title, object.objectName.c_str(), object.argument.c_str(),
-                            kRule, className) +
+    return FCString::format("%s// %s %s(%s)の作成\n%s%s\t", kRule, title, object.objectName.c_str(),
+                            object.argument.c_str(), kRule, className) +
            object.objectName + "(" + quoted(object.argument);
 }
 
 FCString weightName(int weight) {
-    constexpr const char* kNames[] = {"FCFONT_THIN",   "FCFONT_EXTRALIGHT", "FCFONT_LIGHT", "FCFONT_WEIGHTNORMAL", "FCFONT_MIDIUM",
-                                      "FCFONT_DEMI",   "FCFONT_BOLD",       "FCFONT_EXTRABOLD", "FCFONT_HEAVY"};
+    constexpr const char* kNames[] = {"FCFONT_THIN",         "FCFONT_EXTRALIGHT", "FCFONT_LIGHT",
+                                      "FCFONT_WEIGHTNORMAL", "FCFONT_MIDIUM",     "FCFONT_DEMI",
+                                      "FCFONT_BOLD",         "FCFONT_EXTRABOLD",  "FCFONT_HEAVY"};
     const auto [rank, rest] = std::div(weight, FCEditPrintArea::kWeightStep);
     return rest == 0 && rank >= 1 && rank <= std::ssize(kNames) ? kNames[rank - 1] : FCString().appendInt(weight);
 }
@@ -75,7 +76,8 @@ FCString FCEditPrintArea::emitPrintAreaCode() const {
     if (!kinsoku.empty())
         call("kinsoku", quoted(kinsoku));
     call("font", charHeight, weightName(weight),
-         flagArgument(style, {{kUnderline, "FCFONT_UNDERLINE"}, {kStrikeOut, "FCFONT_STRIKEOUT"}, {kItalic, "FCFONT_ITALIC"}}),
+         flagArgument(style,
+                      {{kUnderline, "FCFONT_UNDERLINE"}, {kStrikeOut, "FCFONT_STRIKEOUT"}, {kItalic, "FCFONT_ITALIC"}}),
          faceArguments(face));
     call("relate", viewportName);
     if (!hitretName.empty())
@@ -88,9 +90,11 @@ FCString FCEditViewport::emitViewportCode() const {
     if (createNew) {
         if (!parent.empty())
             code += ", " + quoted(parent);
-        code += ", " + joinFields(", ", x, y, width, height,
-                                  flagArgument(flags, {{kHide, "SCOBJ_HIDE"}, {kTile, "SCOBJ_TILECHK"}, {kInitFile, "SCOBJ_INITFILE"}}),
-                                  flags & kInitFile ? quoted(initFile) : FCString().appendInt(palette));
+        code += ", " +
+                joinFields(", ", x, y, width, height,
+                           flagArgument(
+                               flags, {{kHide, "SCOBJ_HIDE"}, {kTile, "SCOBJ_TILECHK"}, {kInitFile, "SCOBJ_INITFILE"}}),
+                           flags & kInitFile ? quoted(initFile) : FCString().appendInt(palette));
     }
     code += ");\n";
     return allowDrag ? code + objectName + ".enableDrag();\n" : code;

@@ -16,10 +16,13 @@ public:
     /// Creates the bar, with parts that end at these distances from the left.
     void setParts(HWND parent, int id, std::span<const int> rightEdges) {
         loadControlClasses();
-        bar_ = CreateWindowA(STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(id), nullptr, nullptr);
+        bar_ = CreateWindowA(STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                             reinterpret_cast<HMENU>(id), nullptr, nullptr);
         SendMessageA(bar_, SB_SETPARTS, rightEdges.size(), reinterpret_cast<LPARAM>(rightEdges.data()));
     }
-    void setText(WPARAM part, const FCString& text) const { SendMessageA(bar_, SB_SETTEXTA, part, reinterpret_cast<LPARAM>(text.c_str())); }
+    void setText(WPARAM part, const FCString& text) const {
+        SendMessageA(bar_, SB_SETTEXTA, part, reinterpret_cast<LPARAM>(text.c_str()));
+    }
     void relayout() const { SendMessageA(bar_, WM_SIZE, 0, 0); }
     int height() const {
         RECT rect{};

@@ -33,7 +33,8 @@ FCString FCRegistry::getString(const char* name) const {
 int FCRegistry::getInt(const char* name, int fallback) const {
     int value = 0;
     DWORD size = sizeof value;
-    const bool found = key_ && RegGetValueA(key_.get(), nullptr, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS;
+    const bool found =
+        key_ && RegGetValueA(key_.get(), nullptr, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS;
     return found && size == sizeof value ? value : fallback;
 }
 

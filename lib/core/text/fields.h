@@ -50,7 +50,7 @@ private:
 
 /// Texts and numbers with a separator between them: `joinFields(",", name, 3)`.
 template <class First, class... Rest>
-FCString joinFields(TextView separator, const First& first, const Rest&... rest) {
+FCString joinFields([[maybe_unused]] TextView separator, const First& first, const Rest&... rest) {
     FCString result;
     result += first;
     ((result.append(separator) += rest), ...);

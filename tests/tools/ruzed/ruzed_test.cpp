@@ -41,7 +41,8 @@ TEST(Selection, FollowsTheMouse) {
 }
 
 TEST(Selection, TypedSizesDefaultToFourByThree) {
-    const std::pair<FCSize, FCSize> cases[] = {{{400, 0}, {400, 300}}, {{0, 300}, {400, 300}}, {{5, -1}, {7, 7}}, {{0, 0}, {7, 7}}};
+    const std::pair<FCSize, FCSize> cases[] = {
+        {{400, 0}, {400, 300}}, {{0, 300}, {400, 300}}, {{5, -1}, {7, 7}}, {{0, 0}, {7, 7}}};
     for (const auto& [typed, expected] : cases) {
         const RuzedSettings settings;
         Selection selection(settings);
@@ -55,18 +56,20 @@ TEST(RuzedSettings, ShapeTheOutput) {
     const FCRect area(10, 20, 110, 70);
     EXPECT_EQ(RuzedSettings{.bracketed = true}.outputText(area), "( 10, 20, 100, 50 )");
     EXPECT_EQ(RuzedSettings{RuzedSettings::Position}.outputText(area), "10, 20");
-    EXPECT_EQ(RuzedSettings{RuzedSettings::ClientSideMap}.outputText(area), R"(<AREA SHAPE="RECT" COORDS="10, 20, 109, 69" HREF="" TARGET="">)");
+    EXPECT_EQ(RuzedSettings{RuzedSettings::ClientSideMap}.outputText(area),
+              R"(<AREA SHAPE="RECT" COORDS="10, 20, 109, 69" HREF="" TARGET="">)");
 }
 
 TEST(RuzedSettings, SurviveARestartAndADamagedRegistry) {
     RuzedSettings settings;
-    driveDialog([&] { editOptions(nullptr, settings); }, [](DrivenDialog& dialog) {
-        dialog.click(1051);
-        dialog.click(1056);
-        dialog.type(1066, 0);
-        dialog.type(1054, 2);
-        dialog.ok();
-    });
+    driveDialog([&] { editOptions(nullptr, settings); },
+                [](DrivenDialog& dialog) {
+                    dialog.click(1051);
+                    dialog.click(1056);
+                    dialog.type(1066, 0);
+                    dialog.type(1054, 2);
+                    dialog.ok();
+                });
     EXPECT_EQ(settings, (RuzedSettings{.stepX = 8}));
     settings.saveRegistrySettings();
     FCRegistry key;
@@ -83,28 +86,31 @@ TEST(RuzedSettings, SurviveARestartAndADamagedRegistry) {
 
 TEST(Snippets, PrintArea) {
     FCEditPrintArea area{{.objectName = "p", .argument = "表", .x = 32, .y = 48, .width = 320, .height = 100}};
-    driveDialog([&] { runSnippetDialog(nullptr, area); }, [](DrivenDialog& dialog) {
-        for (const int id : {1019, 1045, 1047, 1034, 1036, 1025})
-            dialog.click(id);
-        dialog.type(1037, "");
-        dialog.ok();
-    });
+    driveDialog([&] { runSnippetDialog(nullptr, area); },
+                [](DrivenDialog& dialog) {
+                    for (const int id : {1019, 1045, 1047, 1034, 1036, 1025})
+                        dialog.click(id);
+                    dialog.type(1037, "");
+                    dialog.ok();
+                });
     const std::string rule = "// " + std::string(68, '-') + "\n";
-    EXPECT_EQ(FCClipboardText().getText(),
-              rule + "// printArea p(表)の作成\n" + rule +
-                  "scobjPrintArea\tp(\"表\", SCOBJ_LOCAL);\n\tp.clip(32, 48, 320, 100);\n\tp.position(32, 48);\n\tp.height(18);\n"
-                  "\tp.setKind(FCPRINTAREA_CENTER | FCPRINTAREA_BOLDEDGE);\n"
-                  "\tp.font(16, FCFONT_MIDIUM, (FCFONT_UNDERLINE | FCFONT_ITALIC), FCFONT_FIXED, FCFONT_SHIFTJIS, \"ＭＳゴシック\");\n"
-                  "\tp.relate();\n");
+    EXPECT_EQ(FCClipboardText().getText(), rule + "// printArea p(表)の作成\n" + rule +
+                                               "scobjPrintArea\tp(\"表\", SCOBJ_LOCAL);\n\tp.clip(32, 48, 320, "
+                                               "100);\n\tp.position(32, 48);\n\tp.height(18);\n"
+                                               "\tp.setKind(FCPRINTAREA_CENTER | FCPRINTAREA_BOLDEDGE);\n"
+                                               "\tp.font(16, FCFONT_MIDIUM, (FCFONT_UNDERLINE | FCFONT_ITALIC), "
+                                               "FCFONT_FIXED, FCFONT_SHIFTJIS, \"ＭＳゴシック\");\n"
+                                               "\tp.relate();\n");
 }
 
 TEST(Snippets, AViewportGainsNoFlagByBeingOpenedAgain) {
     FCEditViewport viewport{{.objectName = "v"}};
-    driveDialog([&] { runSnippetDialog(nullptr, viewport); }, [](DrivenDialog& dialog) {
-        dialog.click(1015);
-        dialog.type(1017, "a.zup");
-        dialog.ok();
-    });
+    driveDialog([&] { runSnippetDialog(nullptr, viewport); },
+                [](DrivenDialog& dialog) {
+                    dialog.click(1015);
+                    dialog.type(1017, "a.zup");
+                    dialog.ok();
+                });
     driveDialog([&] { runSnippetDialog(nullptr, viewport); }, [](DrivenDialog& dialog) { dialog.ok(); });
     EXPECT_THAT(FCClipboardText().getText().c_str(), EndsWith("v(\"\", 0, 0, 0, 0, SCOBJ_INITFILE, \"a.zup\");\n"));
 }

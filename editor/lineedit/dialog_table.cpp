@@ -5,6 +5,7 @@
 #include "editor/lineedit/command_table.h"
 
 // Flow
+#include "editor/dialogs/flow/flow_dialogs.h"
 
 // Messages and select items
 #include "editor/dialogs/message/frame_dialogs.h"
@@ -15,6 +16,41 @@
 std::span<const CommandDialogRow> commandDialogs() {
     static const std::vector<CommandDialogRow> rows = {
         // Flow
+        {CMD_BLOCK, runBlockDialog},
+        {CMD_FUNC, runSubroutineDialog},
+        {CMD_JUMP, runJumpDialog},
+        {CMD_CALL, runCallDialog},
+        {CMD_RETURN, runReturnDialog},
+        {CMD_CHANGESCENARIO, runChangeScenarioDialog},
+        {CMD_QUESTION, runQuestionDialog},
+        {CMD_SETREG, runSetRegisterDialog},
+        {CMD_SETSREG, runSetRegisterDialog},
+        {CMD_SETTREG, runSetRegisterDialog},
+        {CMD_CALCREG, runCalcRegisterDialog},
+        {CMD_Stagora, runRuntimeCommandDialog},
+        {CMD_ACTION, runActionDialog},
+        {CMD_CREATEDBINT, runCreateDatabaseDialog},
+        {CMD_CREATEDB, runCreateDatabaseDialog},
+        {CMD_GETDBINT, runDatabaseAccessDialog},
+        {CMD_GETDB, runDatabaseAccessDialog},
+        {CMD_SETDBINT, runDatabaseAccessDialog},
+        {CMD_SETDB, runDatabaseAccessDialog},
+        {CMD_SETLOADMASK, runLoadMaskDialog},
+        {CMD_TKSTART, runTimeKeeperStartDialog},
+        {CMD_TKCHECK, runTimeKeeperCheckDialog},
+        {CMD_TKCONTROL, runTimeKeeperControlDialog},
+        {CMD_WAIT, runWaitDialog},
+        {CMD_AUTOSAVE, runAutoSaveDialog},
+        {CMD_ENTERSKIPBLOCK, runEnterSkipBlockDialog},
+        {CMD_LEAVESKIPBLOCK, runLeaveSkipBlockDialog},
+        {CMD_SETDONEFLAG, runSetDoneFlagDialog},
+        {CMD_COMMENT, runCommentDialog},
+        {CMD_SEPARATOR, runSeparatorDialog},
+        {CMD_SYSTEM, runSystemTextDialog},
+        {CMD_DIRECT, runDirectLineDialog},
+        {CMD_DEBUGMESSAGE, runDebugMessageDialog},
+        {CMD_DEBUGREGVIEW, runDebugRegistersDialog},
+        {CMD_DEFDEBUG, runDebugSetupDialog},
 
         // Messages and select items
         {CMD_MESSAGE, runMessageDialog},

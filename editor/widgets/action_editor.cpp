@@ -84,6 +84,11 @@ ActionCall ActionFields::read() {
     return call;
 }
 
+FCString ActionFields::selectedText() {
+    const HTREEITEM selected = tree_.getSelection();
+    return selected ? tree_.getItemText(selected) : FCString();
+}
+
 int ActionFields::selectedNumber() {
     const HTREEITEM selected = tree_.getSelection();
     return selected ? parseInt(tree_.getItemText(selected)) : ActionCall::kNoAction;

@@ -69,6 +69,8 @@ protected:
     virtual void show(const Record& command) = 0;
     /// Checks the controls and puts their values into `command`, which starts as what was shown.
     virtual Refusal collect(Record& command) = 0;
+    /// For changes beside the line, which must not be made when OK is refused.
+    virtual void onStored(const Record&) {}
 
 private:
     void onInit() final {
@@ -82,7 +84,10 @@ private:
             return refusal;
         UxQuilletEditData line = param().line;
         command.write(line);
-        return store(line);
+        if (Refusal refusal = store(line))
+            return refusal;
+        onStored(command);
+        return {};
     }
 
     Record shown_{};

@@ -38,7 +38,8 @@ Layout ConditionItems::layout(EditorDialog& dialog, TextView caption, TextView b
     const auto openEditor = [&dialog, item = text] { editConditionToItem(dialog, item); };
     return group(caption, optionalField(check, "",
                                         pickerField(edit(text).chars(kConditionChars).grow(), editButton, openEditor,
-                                                    buttonText)));
+                                                    buttonText)))
+        .help(paneHelp(kConditionHelp));
 }
 
 void ConditionItems::show(FCDialogBase& dialog, const FCString& condition) const {

@@ -1,5 +1,7 @@
 #include "editor/widgets/editor_dialog.h"
 
+#include <algorithm>
+
 #include "editor/model/commands/field_io.h"
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
@@ -76,9 +78,16 @@ void EditorDialog::refuse(const Refusal& refusal) {
 }
 
 void EditorDialog::onHelp(int id) {
-    const FCString text = helpText(id);
-    if (text.empty())
-        return;
+    FCString text = helpText(id);
+    for (const ItemHelp& help : itemHelp()) {
+        if (std::ranges::count(help.items, id) > 0)
+            text = help.text;
+    }
+    if (!text.empty())
+        showHelp(text);
+}
+
+void EditorDialog::showHelp(const FCString& text) {
     const bool marked = text.startsWith(kPaneMark);
     if (!marked && item(kHintItem))
         return hint(text);

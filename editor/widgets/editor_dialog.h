@@ -28,6 +28,12 @@ struct Refusal {
 /// For `Layout::help`: a text that goes to the help pane. Any other goes to the hint strip.
 FCString paneHelp(TextView text);
 
+/// A row of a dialog's table of help texts.
+struct ItemHelp {
+    ItemIds items;
+    FCString text;
+};
+
 struct DroppedFiles {
     std::vector<FCString> paths;  ///< at least one
     FCPoint point;                ///< in the dialog's client area
@@ -42,6 +48,8 @@ public:
 
     /// Writes a text with colour mark-up into the hint strip.
     void hint(TextView text);
+    /// In the hint strip or, for a `paneHelp`, in the help pane.
+    void showHelp(const FCString& text);
 
     // These are called from `layout`, mostly by the components that it uses, and hold until the dialog closes.
 
@@ -54,6 +62,8 @@ public:
 protected:
     /// Checks the input and stores it, on OK. Throwing FieldSeparatorException refuses, too.
     virtual Refusal accept() { return {}; }
+    /// Keeps long help out of the layout. It goes before what the layout's `help` says of the same item.
+    virtual std::vector<ItemHelp> itemHelp() const { return {}; }
     /// The height of the hint strip; 0 for a dialog that has none, or places `hintStrip` itself.
     virtual int hintLines() const { return 3; }
     /// `okCancel("OK", "中止")` renames the buttons; `{}` leaves them to `layout`.

@@ -12,6 +12,48 @@ using Line = UxQuilletEditData;
 LineList sampleLines() {
     return {
         // Flow
+        Line(CMD_BLOCK, 7, "7,33882224,9,R1＝2;S3≠4,5,300,表,チ", "戦いの前 [4]", 0x2050070, 2),
+        Line(CMD_FUNC, 30, "30,0", "下請け", 9, 1),
+        Line(CMD_JUMP, 1, "1,R1≧5", "[ R1≧5 ] →", 1),
+        Line(CMD_CALL, 2, "2,R1＝0,R2=3;R4=R2", "BLOCK:2 [ R1＝0 ] INIT[ R2=3;R4=R2 ] ", 0, 1),
+        Line(CMD_RETURN, 0, "1,L3＜2", "[L3＜2] 呼び出し元に戻ります", 0, 1),
+        Line(CMD_CHANGESCENARIO, -1, "12,R1＝2,1", "StrREG:12 [ R1＝2 ]", 2, 2),
+        Line(CMD_QUESTION, 1200,
+             "1200\t1\t5000\t3\t-1\t8\t-1\t-1\t-1\t-1\t-1\t-1\t10\t0\t表,裏\t*\tチ\t*\t*\t*\t*\t*\t*\t*\tres\\g\\sy\\w."
+             "zup",
+             "結果：R1200 [1].表,裏", 2, 3),
+        Line(CMD_SETREG, 1000, "0,1000,6,0x10,R1＝2,", "[  ]  値：0x10 条件：R1＝2", 1),
+        Line(CMD_SETSREG, 1000005, "1,1000005,256,1,*,", "[  ] 代入(FLASH) 値：1 条件：*", 1),
+        Line(CMD_SETTREG, 12, "2,12,3,表,*,裏", "[  ] 置換 値：表->裏 条件：*", 1),
+        Line(CMD_CALCREG, -1, "2,1000,2,1,1001,0,3", "S1000＝R1001×3"),
+        Line(CMD_Stagora, 2, "2,1200,2,0,7", "戻値REG：1200, ロード画面を呼び出す, 0,7"),
+        Line(CMD_Stagora, 100, "100,-1,1,a,b", "外部コマンド:a,b"),
+        Line(CMD_ACTION, -1, "300,7,1200,5,0,0,*", "300 通常レジスタ代入 R1200=5"),
+        Line(CMD_CREATEDBINT, -1, "3,2.0;5.4,ide\\config\\db.txt", "DBID:3 TARGET:db.txt", 0, 1),
+        Line(CMD_CREATEDB, -1, "7,*,ide\\config\\db.txt", "DBID:7 TARGET:db.txt"),
+        Line(CMD_GETDBINT, -1, "1,R5,0,1000,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "DBID:1 KEY:R5 R1000=[0]"),
+        Line(CMD_GETDB, -1, "1,表,0,T12,15,S3,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "DBID:1 KEY:表 T12=[0] S3=[15]"),
+        Line(CMD_SETDBINT, -1, "2,4,1,R1+1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,7,9", "DBID:2 KEY:4 [1]=[R1+1] [7]=[9]"),
+        Line(CMD_SETDB, -1, "2,4,1,表,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "DBID:2 KEY:4 [1]=[表]"),
+        Line(CMD_SETLOADMASK, -1, "300,-1,256,999,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1",
+             "DLTID:300,-1,256,999,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", 0, 1),
+        Line(CMD_TKSTART, -1, "3,1,表通り", "中断:許可 中断時飛先: 表通り"),
+        Line(CMD_TKCHECK, -1, "3,24500,61000,1000,129",
+             "0分24秒500(24500ms) まで待つ～1分1秒0(61000ms) まで R1000に1を返す。"),
+        Line(CMD_TKCONTROL, -1, "3,1", "中断:許可"),
+        Line(CMD_WAIT, 1234, "1234,1", "待ち時間 1234 ms, スキップ状態以外は必ず待ちます。"),
+        Line(CMD_AUTOSAVE, -1, "表,チ", "表,チ"),
+        Line(CMD_ENTERSKIPBLOCK, -1, "0", "スキップブロックの開始", 10),
+        Line(CMD_LEAVESKIPBLOCK, -1, "0", "スキップブロックの終了"),
+        Line(CMD_SETDONEFLAG, -1, "2,0,3.(10-12)", "未体験化 シーンID:3.(10-12)"),
+        Line(CMD_COMMENT, -1, "//;表,チ"),
+        Line(CMD_SEPARATOR, -1, "第二幕", "第二幕"),
+        Line(CMD_SYSTEM, 0, "表,チ"),
+        Line(CMD_DIRECT, -1, "2,a,b", "a,b", 0, 1),
+        Line(CMD_DEBUGMESSAGE, -1, "表,チ"),
+        Line(CMD_DEBUGREGVIEW, -1, "0,12,-1,0,2,5,-1,0,-1,0,-1,0,-1,0,1,9", "R12, T5, S9"),
+        Line(CMD_DEFDEBUG, 1, "562102913,86,1,2,300,40,0,12,1,3,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0",
+             "標準出力←Name Rreg ・LID:86←Reg Cam ", 0, 2),
 
         // Messages and select items
         Line(CMD_MESSAGE, 3, "3,-1,1,1,0,0,0,1073741824,-1,-1,0,0,0,-1,表子,表", "表子.表子", 2, 4),
@@ -68,7 +110,10 @@ protected:
     /// A sample lies between a block and a subroutine that samples can refer to.
     static constexpr int kRow = 2;
 
-    DialogTable() { editor.defineCharacters(); }
+    DialogTable() {
+        editor.defineCharacters();
+        editor.define("db.txt", "");
+    }
 
     LineList sceneWith(const Line& sample) const {
         return {Line(CMD_SYSTEM, kEntryLine, "scene"), Line(CMD_BLOCK, 1, "1,0,-1", "", 0, 1), sample,

@@ -1,0 +1,179 @@
+#include "editor/dialogs/flow/flow_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/model/project/definitions.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+class FlowDialogs : public testing::Test {
+protected:
+    /// The line that the script makes of a new one, once OK is pressed.
+    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
+        const auto confirm = [&](DrivenDialog& d) {
+            script(d);
+            d.ok();
+        };
+        return driveCommandDialog(run, {view, 1, kind}, confirm).value_or(Line());
+    }
+
+    RegisterNames& registers() { return editor.project().definitions().registers; }
+
+    TestEditor editor;
+    TestSceneView view{editor, {Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}};
+};
+
+TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<int> ticked;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;
+    } cases[] = {
+        {runBlockDialog, CMD_BLOCK, {1079}, {{1276, "R1=2"}}, "実行条件に、誤った演算子"},
+        {runBlockDialog, CMD_BLOCK, {1078}, {{1275, "R1==2,3"}}, "区切り文字"},
+        {runJumpDialog, CMD_JUMP, {}, {}, "分岐先ブロック番号を入力"},
+        {runJumpDialog, CMD_JUMP, {1126}, {{1270, "4"}}, "条件式を入力"},
+        {runCallDialog, CMD_CALL, {1079}, {{1270, "4"}, {1272, "R1=2,R2=3"}}, "区切り文字"},
+        {runReturnDialog, CMD_RETURN, {1078}, {{1270, "!R1"}}, "呼び出し条件に誤った演算子"},
+        {runSubroutineDialog, CMD_FUNC, {}, {{1270, "4"}}, "e-line の設定"},
+        {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1607}, {}, "文字列データベースID"},
+        {runQuestionDialog, CMD_QUESTION, {1079}, {{1681, "1000"}, {1033, "表"}}, "1以上"},
+        {runQuestionDialog, CMD_QUESTION, {1078}, {{1681, "1000"}, {1270, "1"}, {1032, "a\tb"}}, "区切り文字"},
+        {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}}, "設定する値を入力"},
+        {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}, {1271, "1,2"}}, "区切り文字"},
+        {runCalcRegisterDialog, CMD_CALCREG, {}, {{1270, "1"}, {1272, "2"}}, "左辺を設定"},
+        {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
+        {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
+        {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
+        {runTimeKeeperStartDialog, CMD_TKSTART, {}, {}, "飛び先シナリオ名を入力"},
+        {runWaitDialog, CMD_WAIT, {}, {}, "時間をmsで"},
+        {runSetDoneFlagDialog, CMD_SETDONEFLAG, {}, {}, "またはIDを指定"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandName(c.kind));
+        driveCommandDialog(c.run, {view, 1, c.kind}, [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.tick(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.text(kHintItem).c_str();
+            for (const auto& [id, text] : c.typed)
+                EXPECT_EQ(d.text(id), text);
+        });
+    }
+    EXPECT_FALSE(registers().getRegisterName(RegisterKind::Ordinary, 1000));
+}
+
+TEST_F(FlowDialogs, BlockCountsOnTheDescriptionAndQuotesIt) {
+    const Line line = added(runBlockDialog, CMD_BLOCK, [](DrivenDialog& d) {
+        d.click(1053);
+        d.tick(1085);
+        d.click(1052);
+        d.tick(1087);
+        d.type(1270, "ff0080");
+        d.tick(1078);
+        d.tick(1080);
+        d.type(1277, "R1>2");
+    });
+    EXPECT_EQ(line.text, "-1,33554432,-1,R1＞2,0,0,表 [2]");
+    EXPECT_EQ(line.backColour, 0xFF0080);
+}
+
+TEST_F(FlowDialogs, ConditionEditorKeepsAlternativesBeyondItsRows) {
+    const Line line = added(runJumpDialog, CMD_JUMP, [](DrivenDialog& d) {
+        d.type(1270, 4);
+        d.tick(1126);
+        d.type(1162, "a==1;;c;d;e;f;g;h;i");
+        d.click(1623, [](DrivenDialog& editor) {
+            EXPECT_FALSE(editor.isChecked(1079));
+            EXPECT_EQ(editor.text(1277), "h;i");
+            editor.ok();
+        });
+    });
+    EXPECT_EQ(line.text2, "[ a＝1;c;d;e;f;g;h;i ] →表 [1]");
+}
+
+TEST_F(FlowDialogs, SubroutineGetsItsNameBackFromLoadRestore) {
+    const Line line = added(runSubroutineDialog, CMD_FUNC, [](DrivenDialog& d) {
+        d.type(1270, 7);
+        d.type(1271, "表");
+        d.tick(1078);
+        EXPECT_EQ(d.text(1270), "999999");
+        d.tick(1078, false);
+        d.tick(1607);
+    });
+    EXPECT_EQ(line, Line(CMD_FUNC, 7, "7,1", "表", 10, 1));
+}
+
+TEST_F(FlowDialogs, QuestionNamesItsRegisterAndCompletesSelectItems) {
+    const Line line = added(runQuestionDialog, CMD_QUESTION, [](DrivenDialog& d) {
+        d.type(1681, 1000);
+        d.tick(1092);
+        d.tick(1078);
+        d.type(1270, 1);
+        d.type(1032, "10; 答;0;0;;panel.png");
+    });
+    EXPECT_EQ(line.text2, "結果：R1000 [1].10;答;0;0;true;panel.png");
+    EXPECT_EQ(registers().getRegisterName(RegisterKind::Ordinary, 1000), "[選択] 10; 答;0;0;;panel.png");
+}
+
+TEST_F(FlowDialogs, RegisterPickerSearchesAndGivesALocalRegister) {
+    registers().setRegisterName(RegisterKind::System, 3, "チ");
+    registers().setRegisterName(RegisterKind::System, 1000012, "表の好感度");
+    const Line line = added(runSetRegisterDialog, CMD_SETREG, [](DrivenDialog& d) {
+        d.tick(1596);
+        d.click(1624, [](DrivenDialog& picker) {
+            picker.ok();
+            EXPECT_TRUE(picker.isOpen());
+            picker.type(1146, "好感");
+            picker.click(3);
+            picker.choose(1490, 0);
+            picker.ok();
+        });
+        EXPECT_EQ(d.text(1270), "12");
+        d.type(1271, 1);
+    });
+    EXPECT_EQ(line, Line(CMD_SETSREG, 1000012, "1,1000012,0,1,*,", "[ 表の好感度 ] 代入 値：1 条件：*", 1));
+}
+
+TEST_F(FlowDialogs, RuntimeCommandsFillDefaultsAndNormalizeOnlyTheirCondition) {
+    const auto textOf = [this](int command, const char* parameters) {
+        const auto fill = [&](DrivenDialog& d) {
+            d.choose(1146, command);
+            d.type(1270, parameters);
+        };
+        return added(runRuntimeCommandDialog, CMD_Stagora, fill).text;
+    };
+    EXPECT_EQ(textOf(29, ""), "29,-1,2,0, 0");
+    EXPECT_EQ(textOf(51, "R1==1,a>b"), "51,-1,8,R1＝1,a>b");
+    EXPECT_EQ(textOf(51, ""), "");
+}
+
+TEST_F(FlowDialogs, CheckPointConvertsItsTimesBetweenForms) {
+    const Line line = added(runTimeKeeperCheckDialog, CMD_TKCHECK, [](DrivenDialog& d) {
+        d.type(1270, 61000);
+        d.click(1596);
+        EXPECT_EQ(d.text(1270), "1'1'0");
+    });
+    EXPECT_EQ(line.text, "0,61000,-1,-1,1");
+}
+
+TEST_F(FlowDialogs, DebugSetupHandsItsRegisterNamesToTheRegisterDialog) {
+    const Line line = added(runDebugSetupDialog, CMD_DEFDEBUG, [](DrivenDialog& d) {
+        d.tick(1124);
+        d.type(1270, "r12 S3");
+        d.click(1636, [](DrivenDialog& registerDialog) {
+            EXPECT_EQ(registerDialog.text(1271), "3");
+            registerDialog.ok();
+        });
+    });
+    EXPECT_EQ(line.text, "548732928,86,0,0,800,64,0,12,1,3,-1,0,-1,0,-1,0,-1,0,-1,0,-1,0");
+}
+
+}  // namespace

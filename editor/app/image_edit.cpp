@@ -73,6 +73,7 @@ MainWindowLinks ImageEdit::linksForViews() {
         .nodeChanged = [this](NodeSerial) { nodeTree_.refreshChart(); },
         .showNodeInChart = [this](NodeSerial node) { nodeTree_.selectChartNode(project_.chart().find(node)); },
         .dockHelpPane = [this](HWND view, HelpPane::Side side) { helpPane_.dock(view, side); },
+        .openLinePreview = [this](HWND view, const PreviewRequest& line) { linePreview_.showPreview(view, line); },
     };
 }
 

@@ -9,6 +9,7 @@
 #include "editor/lineedit/edit_views.h"
 #include "editor/model/project/editor_configuration.h"
 #include "editor/widgets/help_pane.h"
+#include "editor/widgets/line_preview_window.h"
 #include "lib/core/ui/window.h"
 
 class ImageEdit : public FCAppWindow, public ChartHost {
@@ -69,6 +70,7 @@ private:
     Project project_;
     NodeTree nodeTree_{*this};
     HelpPane helpPane_{*this};
+    LinePreviewWindow linePreview_{project_};
     EditViews editViews_{*this, linksForViews()};
     HWND statusBar_ = nullptr;
     bool routingWheel_ = false;

@@ -75,8 +75,10 @@ constexpr Choice kAutomaticChoice{Automatic, "標準位置（自動指定）",
 
 Layout radioGroup(const char* caption, std::span<const Choice> choices) {
     Layout radios = column();
-    for (const Choice& choice : choices)
-        radios.add(radio(choice.id, choice.caption).help(choice.help));
+    for (const Choice& choice : choices) {
+        Layout option = radio(choice.id, choice.caption).help(choice.help);
+        radios.add(choice.id == Relative ? option.disabledBy(ProportionalBase) : std::move(option));
+    }
     return group(caption, std::move(radios));
 }
 
@@ -118,7 +120,7 @@ private:
             return label(id, text).grow().style(align);
         };
         return group(
-            "位置指定（スライダーの長さがビューの横幅）", slider(Slider, 0, 1).grow(),
+            "位置指定（スライダーの長さがビューの横幅）", slider(Slider, -1, 1).grow(),
             row(mark(LeftMark, "|←", SS_LEFT), mark(MiddleMark, "→|", SS_CENTER), mark(RightMark, "→|", SS_RIGHT)),
             row(number(LowLimit).readOnly(), spacer(),
                 button(ToBase, "基準位置")
@@ -149,6 +151,7 @@ private:
         setCbCurSel(Divisions, divisionIndex);
         sendItem(Slider, TBM_SETRANGEMIN, FALSE, -limit);
         sendItem(Slider, TBM_SETRANGEMAX, TRUE, limit);
+        setSliderPos(Slider, limit);  // the thumb follows a new range only when the position changes
         setSliderPos(Slider, step);
         setInt(LowLimit, -limit);
         setInt(HighLimit, limit);
@@ -161,7 +164,6 @@ private:
 
     void sync() override {
         setInt(Step, sliderPos(Slider));
-        enableItem(Relative, !isChecked(Automatic) && !isChecked(ProportionalBase));
         const bool marked = !isChecked(Automatic) && isChecked(Divided);
         const bool fromCentre = isChecked(CentreBase) || isChecked(ProportionalBase);
         showItems({LeftMark, RightMark}, marked && fromCentre);

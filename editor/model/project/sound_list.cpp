@@ -36,6 +36,12 @@ private:
     int current_ = SoundListItem::kTopLevel;
 };
 
+FCString normalisedFolder(const FCString& folder) {
+    char normal[MAX_PATH];
+    const DWORD length = GetFullPathNameA(folder.c_str(), MAX_PATH, normal, nullptr);
+    return folderPath(length > 0 && length < MAX_PATH ? normal : folder.c_str());
+}
+
 FCString numberedFile(int number, const char* extension = ".wav") {
     return FCString::format("%03d%s", number, extension);
 }
@@ -101,7 +107,7 @@ SoundList parseSoundList(const DefinitionLines& lines, const FCString& gameFolde
         if (line.startsWith("+"))
             builder.addHeading(line);
         else if (line.startsWith("@F") || line.startsWith("@f"))
-            builder.list.baseFolder = folderPath(gameFolder + definitionColumns(line)[1]);
+            builder.list.baseFolder = normalisedFolder(gameFolder + definitionColumns(line)[1]);
         else if (line.startsWith("*") || line.startsWithDigit())
             builder.addEntry(line);
     }

@@ -24,6 +24,7 @@
 namespace {
 
 enum Item { First = 1272, Second, Third, Preview };
+constexpr int kFirstCell = 1323;
 
 /// The dialog whose items the pickers fill.
 class CallingDialog : public EditorDialog {
@@ -51,12 +52,18 @@ protected:
         ASSERT_TRUE(MoveFileA(bitmap.c_str(), path.c_str()));
     }
 
+    static UxQuilletEditData bodyLine(int body, int block, int faces) {
+        return UxQuilletEditData(CMD_DEFCHARACTER, 0,
+                                 joinFields(",", 3, body, block, "0,0,15,,,,,,,,,,,,", faces, "0,0"));
+    }
+
+    void saveBodies(const LineList& lines) {
+        saveStagingFile(paths.getScenarioFilePath(ScenarioFile::Staging, "defChara").c_str(), lines, 0);
+    }
+
     /// Gives character 3 the bodies 10 and 11 of block 0, and 20 of block 1 with `faces` faces.
     void defineBodies(int faces) {
-        LineList lines;
-        for (const auto& [body, block, count] : {std::array{10, 0, 2}, {11, 0, 1}, {20, 1, faces}})
-            lines.emplace_back(CMD_DEFCHARACTER, 0, joinFields(",", 3, body, block, "0,0,15,,,,,,,,,,,,", count, "0,0"));
-        saveStagingFile(paths.getScenarioFilePath(ScenarioFile::Staging, "defChara").c_str(), lines, 0);
+        saveBodies({bodyLine(10, 0, 2), bodyLine(11, 0, 1), bodyLine(20, 1, faces)});
         for (const int body : {10, 11, 20})
             savePicture(paths.getCharacterImagePaths(3, body).body, {200, 400});
         savePicture(paths.getCharacterImagePaths(3, 20).face, {20, 20}, faces);
@@ -79,20 +86,22 @@ protected:
 
 TEST_F(Pickers, ChooseCharactersByRowAndByCheckBox) {
     editor.define("def.characters.txt", "0\tn\t記述\n3\ta\t表子\n7\tb\t表子\n9\tc\tチカ\n");
-    driveDialog([&] { pickCharacterToItems(caller, First, Second, Third); }, [](DrivenDialog& d) {
-        d.ok();
-        d.choose(kPickerListItem, 2);
-        d.ok();
-    });
+    driveDialog([&] { pickCharacterToItems(caller, First, Second, Third); },
+                [](DrivenDialog& d) {
+                    d.ok();
+                    d.choose(kPickerListItem, 2);
+                    d.ok();
+                });
     EXPECT_EQ(joinFields("/", caller.text(First), caller.text(Second), caller.text(Third)), "7/表子/b");
 
     caller.setText(First, "3 7");
-    driveDialog([&] { pickCharactersToItem(caller, First, ' '); }, [](DrivenDialog& d) {
-        ListView_SetCheckState(d.item(kPickerListItem), 0, FALSE);
-        ListView_SetCheckState(d.item(kPickerListItem), 2, TRUE);
-        saveScreenshot(d.hwnd, "checked");
-        d.ok();
-    });
+    driveDialog([&] { pickCharactersToItem(caller, First, ' '); },
+                [](DrivenDialog& d) {
+                    ListView_SetCheckState(d.item(kPickerListItem), 0, FALSE);
+                    ListView_SetCheckState(d.item(kPickerListItem), 2, TRUE);
+                    saveScreenshot(d.hwnd, "checked");
+                    d.ok();
+                });
     EXPECT_EQ(caller.text(First), "7 9");
 }
 
@@ -100,13 +109,14 @@ TEST_F(Pickers, RegisterAnUnknownCharacter) {
     EXPECT_EQ(registerCharacterIfUnknown(editor, caller.hwnd, "チカ"), 4);
     EXPECT_EQ(registerCharacterIfUnknown(editor, caller.hwnd, "新人"), -1);
     boxes.answers = {IDYES};
-    driveDialog([&] { EXPECT_EQ(registerCharacterIfUnknown(editor, caller.hwnd, "新人"), 5); }, [](DrivenDialog& d) {
-        d.type(1271, "chika");
-        d.ok();
-        EXPECT_TRUE(d.text(kHintItem).contains("object name"));
-        d.type(1271, "shin");
-        d.ok();
-    });
+    driveDialog([&] { EXPECT_EQ(registerCharacterIfUnknown(editor, caller.hwnd, "新人"), 5); },
+                [](DrivenDialog& d) {
+                    d.type(1271, "chika");
+                    d.ok();
+                    EXPECT_TRUE(d.text(kHintItem).contains("object name"));
+                    d.type(1271, "shin");
+                    d.ok();
+                });
     editor.project().definitions().clear();
     EXPECT_TRUE(editor.project().definitions().characters.findCharacterByKey("shin"));
 }
@@ -115,109 +125,152 @@ TEST_F(Pickers, ChooseALayerInEitherNumbering) {
     caller.setInt(First, 331);
     driveDialog([&] { EXPECT_TRUE(pickLayerToItem(caller, First, nullptr)); }, [](DrivenDialog& d) { d.ok(); });
     EXPECT_EQ(caller.textInt(First), 331);
-    driveDialog([&] { pickLayerToItem(caller, First, nullptr); }, [](DrivenDialog& d) {
-        d.click(1585);
-        selectInTree(d, 1775, 3, 2);
-        d.ok();
-    });
+    driveDialog([&] { pickLayerToItem(caller, First, nullptr); },
+                [](DrivenDialog& d) {
+                    d.click(1585);
+                    selectInTree(d, 1775, 3, 2);
+                    d.ok();
+                });
     EXPECT_EQ(caller.textInt(First), 1004);
 }
 
 TEST_F(Pickers, ChooseAColourAndAFont) {
     caller.setText(First, "0080ff");
-    driveDialog([&] { pickColorToItem(caller, First); }, [](DrivenDialog& d) {
-        EXPECT_EQ(d.sliderPos(1705), 128);
-        d.slide(1704, 53);
-        EXPECT_EQ(d.text(1270), "3580ff");
-        SendMessageA(d.hwnd, WM_HSCROLL, TB_PAGEDOWN, reinterpret_cast<LPARAM>(d.item(1704)));
-        d.ok();
-    });
+    driveDialog([&] { pickColorToItem(caller, First); },
+                [](DrivenDialog& d) {
+                    EXPECT_EQ(d.sliderPos(1705), 128);
+                    d.slide(1704, 53);
+                    EXPECT_EQ(d.text(1270), "3580ff");
+                    SendMessageA(d.hwnd, WM_HSCROLL, TB_PAGEDOWN, reinterpret_cast<LPARAM>(d.item(1704)));
+                    d.ok();
+                });
     EXPECT_EQ(caller.text(First), "3080ff");
 
-    FontSpec font{.faceName = "未導入", .flags = FontSpec::Edged | FontSpec::UsesPalette, .weight = 1500, .colour = 0x102030, .edgeColour = 7};
-    driveDialog([&] { EXPECT_TRUE(chooseFont(caller.hwnd, font)); }, [](DrivenDialog& d) {
-        d.tick(1078, false);
-        d.tick(1080, false);
-        d.type(1146, 24);
-        d.ok();
-    });
-    EXPECT_EQ(font, (FontSpec{.faceName = "未導入", .flags = FontSpec::NoLineBreaks, .weight = 1000, .size = 24, .colour = 0x102030}));
+    FontSpec font{.faceName = "未導入",
+                  .flags = FontSpec::Edged | FontSpec::UsesPalette,
+                  .weight = 1500,
+                  .colour = 0x102030,
+                  .edgeColour = 7};
+    driveDialog([&] { EXPECT_TRUE(chooseFont(caller.hwnd, font)); },
+                [](DrivenDialog& d) {
+                    d.tick(1078, false);
+                    d.tick(1080, false);
+                    d.type(1146, 24);
+                    d.ok();
+                });
+    EXPECT_EQ(
+        font,
+        (FontSpec{
+            .faceName = "未導入", .flags = FontSpec::NoLineBreaks, .weight = 1000, .size = 24, .colour = 0x102030}));
 }
 
 TEST_F(Pickers, ChooseACharacterPosition) {
     driveDialog([&] { pickCharaPositionToItem(caller, First, true); }, [](DrivenDialog& d) { d.ok(); });
     EXPECT_EQ(caller.text(First), "n/a");
-    driveDialog([&] { pickCharaPositionToItem(caller, First, true, Second); }, [](DrivenDialog& d) {
-        EXPECT_TRUE(d.isItemDisabled(1587));
-        d.tick(1078, false);
-        d.click(1587);
-        d.click(1614);
-        EXPECT_TRUE(d.isChecked(1588) && d.isItemDisabled(1587));
-        d.choose(1146, "16");
-        d.slide(1704, -7);
-        saveScreenshot(d.hwnd, "enabled");
-        d.ok();
-    });
+    driveDialog([&] { pickCharaPositionToItem(caller, First, true, Second); },
+                [](DrivenDialog& d) {
+                    EXPECT_TRUE(d.isItemDisabled(1587));
+                    d.tick(1078, false);
+                    d.click(1587);
+                    d.click(1614);
+                    EXPECT_TRUE(d.isChecked(1588) && d.isItemDisabled(1587));
+                    d.choose(1146, "16");
+                    d.slide(1704, -7);
+                    saveScreenshot(d.hwnd, "enabled");
+                    d.ok();
+                });
     EXPECT_EQ(caller.textInt(First), 0x020DFFF9);
     EXPECT_EQ(caller.text(Second), "下揃-中央 比率:-7(-8～8)");
 }
 
 TEST_F(Pickers, ChooseABodyThroughThePoseGridAndThenAFace) {
-    constexpr int kFirstCell = 1323;
     defineBodies(30);
     caller.setInt(First, 10);
-    driveDialog([&] { EXPECT_EQ(pickCharacterBody(caller, 3, First, Second), 20); }, [](DrivenDialog& d) {
-        EXPECT_EQ(ListView_GetItemCount(d.item(kPickerListItem)), 2);
-        EXPECT_FALSE(d.isShown(kFirstCell + 2));
-        d.click(1585);
-        d.click(1618, [](DrivenDialog& poses) {
-            EXPECT_EQ(poses.text(1730), "ポーズ選択  3 / 3");
-            SendMessageA(poses.hwnd, WM_COMMAND, kFirstCell + 2, 0);
-        });
-        EXPECT_EQ(d.text(1076), "200x400 Y補正:15");
-        SendMessageA(d.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(d.item(kFirstCell + 29)), HTCLIENT);
-        EXPECT_EQ(d.text(1077), "faceId：29");
-        saveScreenshot(d.hwnd, "faces");
-        for (const int face : {30, 29})
-            SendMessageA(d.hwnd, WM_COMMAND, kFirstCell + face, 0);
-    });
+    driveDialog([&] { EXPECT_EQ(pickCharacterBody(caller, 3, First, Second), 20); },
+                [](DrivenDialog& d) {
+                    EXPECT_EQ(ListView_GetItemCount(d.item(kPickerListItem)), 2);
+                    EXPECT_FALSE(d.isShown(kFirstCell + 2));
+                    d.click(1585);
+                    d.click(1618, [](DrivenDialog& poses) {
+                        EXPECT_EQ(poses.text(1730), "ポーズ選択  3 / 3");
+                        SendMessageA(poses.hwnd, WM_COMMAND, kFirstCell + 2, 0);
+                    });
+                    EXPECT_EQ(d.text(1076), "200x400 Y補正:15");
+                    SendMessageA(d.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(d.item(kFirstCell + 29)), HTCLIENT);
+                    EXPECT_EQ(d.text(1077), "faceId：29");
+                    saveScreenshot(d.hwnd, "faces");
+                    for (const int face : {30, 29})
+                        SendMessageA(d.hwnd, WM_COMMAND, kFirstCell + face, 0);
+                });
     EXPECT_EQ(caller.textInt(Second), 29);
+}
+
+TEST_F(Pickers, GridsGrowWithTheBodiesAndFaces) {
+    const struct {
+        int bodies;
+        int faces;
+        const char* heading;
+    } cases[] = {{29, 14, "ポーズ選択  29 / 29"}, {80, 15, "ポーズ選択  77 / 80 (77個以上は表示されていません)"}};
+    for (const auto& c : cases) {
+        LineList lines;
+        for (int body = 0; body < c.bodies; ++body)
+            lines.push_back(bodyLine(body, 0, c.faces));
+        saveBodies(lines);
+        driveDialog([&] { EXPECT_FALSE(pickCharacterBody(caller, 3, First, Second)); },
+                    [&](DrivenDialog& d) {
+                        d.click(1619, [&](DrivenDialog& poses) { EXPECT_EQ(poses.text(1730), c.heading); });
+                        d.choose(kPickerListItem, 0);
+                        EXPECT_TRUE(d.isShown(kFirstCell + c.faces - 1));
+                    });
+    }
 }
 
 TEST_F(Pickers, HelpWithAreas) {
     addUserArea(editor.project(), {10, 20, -5, 8});
-    driveDialog([&] { editRectFields(caller, {First, Second, Third}); }, [](DrivenDialog& d) {
-        selectInTree(d, 1775, 1, 0);
-        d.ok();
-    });
+    driveDialog(
+        [&] {
+            editRectFields(caller, {First, Second, Third});
+        },
+        [](DrivenDialog& d) {
+            selectInTree(d, 1775, 1, 0);
+            d.ok();
+        });
     EXPECT_EQ(joinFields(",", caller.text(First), caller.text(Second), caller.text(Third)), "5,20,5");
     EXPECT_EQ(editor.project().definitions().areas.of(AreaGroup::Latest).size(), 1u);
 
-    driveDialog([&] { EXPECT_EQ(editAreaExpansion(caller.hwnd, {10, 10, 50, 50}, {0, 5, 60, 70}), FCRect(5, 5, 55, 55)); },
-                [](DrivenDialog& d) {
-                    EXPECT_EQ(d.textInt(1272), 20);
-                    d.click(1052);
-                    d.ok();
-                });
-    driveDialog([&] { EXPECT_EQ(pickZoomPosition(caller, {First, Second}), 0x11F5); }, [](DrivenDialog& d) {
-        d.click(1588);
-        d.ok();
-    });
+    driveDialog(
+        [&] {
+            EXPECT_EQ(editAreaExpansion(caller.hwnd, {10, 10, 50, 50}, {0, 5, 60, 70}), FCRect(5, 5, 55, 55));
+        },
+        [](DrivenDialog& d) {
+            EXPECT_EQ(d.textInt(1272), 20);
+            d.click(1052);
+            d.ok();
+        });
+    driveDialog(
+        [&] {
+            EXPECT_EQ(pickZoomPosition(caller, {First, Second}), 0x11F5);
+        },
+        [](DrivenDialog& d) {
+            d.click(1588);
+            d.ok();
+        });
 }
 
 TEST_F(Pickers, ChooseASoundButNoGroup) {
     editor.define("def.se.txt", "+扉\n0 無音\n12 bell\n");
-    driveDialog([&] { pickSoundToItem(caller, First); }, [](DrivenDialog& d) {
-        selectInTree(d, 1774, 0, 0);
-        d.ok();
-        EXPECT_EQ(d.text(1455), "選択中：扉");
-        const HTREEITEM silent = TreeView_GetChild(d.item(1774), TreeView_GetSelection(d.item(1774)));
-        TreeView_SelectItem(d.item(1774), silent);
-        d.ok();
-        TreeView_SelectItem(d.item(1774), TreeView_GetNextSibling(d.item(1774), silent));
-        d.click(1567);
-        d.ok();
-    });
+    driveDialog([&] { pickSoundToItem(caller, First); },
+                [](DrivenDialog& d) {
+                    selectInTree(d, 1774, 0, 0);
+                    d.ok();
+                    EXPECT_EQ(d.text(1455), "選択中：扉");
+                    const HTREEITEM silent = TreeView_GetChild(d.item(1774), TreeView_GetSelection(d.item(1774)));
+                    TreeView_SelectItem(d.item(1774), silent);
+                    d.ok();
+                    TreeView_SelectItem(d.item(1774), TreeView_GetNextSibling(d.item(1774), silent));
+                    d.click(1567);
+                    d.ok();
+                });
     EXPECT_EQ(caller.textInt(First), 12);
 }
 
@@ -239,8 +292,11 @@ TEST_F(Pickers, StartTheThumbnailToolOnTheItemsFolder) {
 TEST_F(Pickers, FindUnusedCgIdsWithinTheirRange) {
     for (const int id : {398, 399})
         savePicture(paths.getCgPath(id), {4, 4});
-    const struct { int base; int direction; std::optional<int> found; } cases[] = {
-        {0, 0, 300}, {400, -1, 397}, {398, 0, 400}, {100, 0, 257}, {9999, 1, {}}, {257, -1, {}}};
+    const struct {
+        int base;
+        int direction;
+        std::optional<int> found;
+    } cases[] = {{0, 0, 300}, {400, -1, 397}, {398, 0, 400}, {100, 0, 257}, {9999, 1, {}}, {257, -1, {}}};
     for (const auto& c : cases) {
         caller.setInt(kBaseCgItem, c.base);
         EXPECT_EQ(findUnusedCgId(caller, Second, c.direction), c.found) << c.base;
@@ -248,16 +304,17 @@ TEST_F(Pickers, FindUnusedCgIdsWithinTheirRange) {
 }
 
 TEST_F(Pickers, MakeASequenceFile) {
-    driveDialog([&] { makeSequenceToItem(caller, First); }, [](DrivenDialog& d) {
-        d.type(1273, 2);
-        EXPECT_EQ(d.text(1280), "seq_00.png");
-        d.type(1281, "a.seq");
-        d.type(1277, 0);
-        d.ok();
-        EXPECT_TRUE(d.text(kHintItem).startsWith("STEP"));
-        d.type(1277, 1);
-        d.ok();
-    });
+    driveDialog([&] { makeSequenceToItem(caller, First); },
+                [](DrivenDialog& d) {
+                    d.type(1273, 2);
+                    EXPECT_EQ(d.text(1280), "seq_00.png");
+                    d.type(1281, "a.seq");
+                    d.type(1277, 0);
+                    d.ok();
+                    EXPECT_TRUE(d.text(kHintItem).startsWith("STEP"));
+                    d.type(1277, 1);
+                    d.ok();
+                });
     EXPECT_EQ(caller.text(First), "a.seq");
     EXPECT_TRUE(isFile(paths.toProjectPath("a.seq")));
 }
@@ -268,7 +325,11 @@ TEST_F(Pickers, DescribeImages) {
     FCFile(paths.getDltPath(300), CREATE_NEW, GENERIC_WRITE, 0).writeValue(animation);
     FCPictureControl preview;
     preview.attach(caller.hwnd, Preview);
-    const struct { ImageSource source; const char* text; const char* shown; } cases[] = {
+    const struct {
+        ImageSource source;
+        const char* text;
+        const char* shown;
+    } cases[] = {
         {ImageSource::CgId, "300", "0300.zup(8x6) 24bit/M:0"},
         {ImageSource::CgId, "301", "0301.zup"},
         {ImageSource::Colour, "A0FFA0", "0xa0ffa0"},
@@ -313,10 +374,14 @@ TEST_F(Pickers, MessageInfoAsksForTheCheckedKinds) {
         asked.push_back(flags);
         return FCString("12：3 [ 表子 ]");
     };
-    driveDialog([&] { showMessageInfo(caller.hwnd, {report, [](HWND) { return false; }}); }, [](DrivenDialog& d) {
-        for (const int id : {1079, 1081, 1052, 1078, 1078})
-            d.click(id);
-    });
+    driveDialog(
+        [&] {
+            showMessageInfo(caller.hwnd, {report, [](HWND) { return false; }});
+        },
+        [](DrivenDialog& d) {
+            for (const int id : {1079, 1081, 1052, 1078, 1078})
+                d.click(id);
+        });
     EXPECT_EQ(asked, (std::vector{0x31u, 0x21u, 0x23u, 0x2u, 0x23u}));
 }
 

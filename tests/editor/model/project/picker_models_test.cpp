@@ -12,7 +12,10 @@
 namespace {
 
 TEST(CharacterPlacement, RewritesCodesInTheNewForm) {
-    const struct { int code; int written; } cases[] = {
+    const struct {
+        int code;
+        int written;
+    } cases[] = {
         {kNotGiven, kNotGiven},   {40, kNotGiven},          {4, 0x01010000},          {26, 0x012100C8},
         {-2, 0x0003FFFE},         {0x010100C8, 0x010100C8}, {0x020D0009, 0x020D0008}, {0x0F69FF6A, 0x0F69FF6A},
         {0x04010138, 0x04010138}, {0x0101018F, 0x0101012C}, {0x07010064, 0x01010064},
@@ -24,12 +27,12 @@ TEST(CharacterPlacement, RewritesCodesInTheNewForm) {
 }
 
 TEST(SoundList, NestsHeadingsAndFollowsTheFolderLine) {
-    const SoundList list = parseSoundList(
-        {"1\t表", "++inner", "+++deep", "+++deeper", "*5;1,2,3,0,1 ring", "@F\tres\\..\\s\\", "+doors", "12  bell", "?"},
-        "C:\\game\\");
+    const SoundList list = parseSoundList({"1\t表", "++inner", "+++deep", "+++deeper", "*5;1,2,3,0,1 ring",
+                                           "@F\tres\\..\\s\\", "+doors", "12  bell", "?"},
+                                          "C:\\game\\");
     const std::vector<SoundListItem> expected{
-        {"標準効果音ライブラリ"}, {"1 表"}, {"+inner", 0}, {"+deep", 2}, {"deeper", 3}, {"*5;1,2,3,0,1 ring", 4},
-        {"doors", 0}, {"12 bell", 6}};
+        {"標準効果音ライブラリ"}, {"1 表"},     {"+inner", 0}, {"+deep", 2}, {"deeper", 3},
+        {"*5;1,2,3,0,1 ring", 4}, {"doors", 0}, {"12 bell", 6}};
     EXPECT_EQ(list.items, expected);
     EXPECT_EQ(list.baseFolder, "C:\\game\\s\\");
 }
@@ -39,7 +42,10 @@ TEST(SoundList, ReadsPlaySpecifications) {
     TempFolder folder;
     folder.write("005.wav", "");
     const FCString base = folder.path();
-    const struct { const char* text; std::vector<SoundCue> cues; } cases[] = {
+    const struct {
+        const char* text;
+        std::vector<SoundCue> cues;
+    } cases[] = {
         {"5 door", {{base + "005.wav"}}},
         {"[9]6", {{base + "006.ogg", 9, SoundCue::kLooped}}},
         {"[7]5 <env\\>", {{base + "env\\005.wav", 7, SoundCue::kOnce, Levels{128, 128}}}},

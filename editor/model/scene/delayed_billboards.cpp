@@ -1,6 +1,7 @@
 // The check for lines that reuse the layer of a delayed billboard.
 #include "editor/model/commands/effect/evaporation.h"
 #include "editor/model/commands/effect/fire.h"
+#include "editor/model/commands/flow/run_action.h"
 #include "editor/model/commands/layer/billboard.h"
 #include "editor/model/commands/layer/blink.h"
 #include "editor/model/commands/layer/fade_out.h"
@@ -119,9 +120,9 @@ private:
     void runAction(const Line& line) {
         constexpr int kEndDelayedBillboard = 255;
         constexpr int kObjectCount = 3;
-        const Fields action(line.text);
-        const int object = action.toInt(2);
-        if (action.toInt(0) == kEndDelayedBillboard && object >= 0 && object < kObjectCount)
+        const ActionCall action = RunAction::read(line).call;
+        const int object = action.parameters[0].toInt();
+        if (action.number == kEndDelayedBillboard && object >= 0 && object < kObjectCount)
             note(object == 0 ? std::exchange(held_, {}) : FCString(), "->ACTION255");
     }
 

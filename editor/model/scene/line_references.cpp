@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/model/commands/change_scenario.h"
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/shared_libraries.h"
 #include "editor/model/scene/system_lines.h"
 #include "lib/core/text/fields.h"
@@ -13,8 +14,7 @@ using Line = UxQuilletEditData;
 using Kind = LineAction::Kind;
 
 bool leadsTo(const Line& line, int blockId) {
-    constexpr int kElseTargetField = 2;
-    return (line.type == CMD_BLOCK ? Fields(line.text).toInt(kElseTargetField) : line.param) == blockId;
+    return (line.type == CMD_BLOCK ? Block::read(line).otherwise : line.param) == blockId;
 }
 
 LineAction openLinkedScene(const FCString& name, int linkKind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/message_line.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
@@ -12,10 +13,6 @@ using Line = UxQuilletEditData;
 
 bool passes(const auto& included, const auto& excluded, CommandType type) {
     return (std::empty(included) || std::ranges::count(included, type)) && !std::ranges::count(excluded, type);
-}
-
-bool isPublicSubroutine(const Line& line) {
-    return line.version() == 0 || (Fields(line.text).toInt(1) & 1);
 }
 
 bool showsOwnText(const Line& line) {
@@ -72,7 +69,7 @@ void matchSearchLine(SearchHits& hits, const Line& line, const LineSearch& searc
     if (!search.takesPart(line) || !search.matchesTextsOf(line))
         return;
     const bool wantsPublic = search.searchText.empty() && search.has(LineSearch::kPublicSubroutinesOnly);
-    if (wantsPublic && line.type == CMD_FUNC && !isPublicSubroutine(line))
+    if (wantsPublic && line.type == CMD_FUNC && !Subroutine::read(line).exported)
         return;
     addHit(hits, node, row, line, line.type == CMD_MESSAGE ? MessageFields(line).message() : hitText(line));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/flow/registers.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/scene/system_lines.h"
@@ -16,10 +17,8 @@ using Line = UxQuilletEditData;
 constexpr char kIndent[] = "    ";
 
 enum BlockFlag : unsigned {
-    kTemporaryBlock = 0x01,
     kHasMessageSetting = 0x10,
     kHasControlSetting = 0x20,
-    kMarkedBlock = 0x40,
 };
 constexpr int kInheritedMessageSetting = 254;
 constexpr int kStandardMessageSetting = 255;
@@ -253,8 +252,8 @@ FCString summaryText(const UxQuilletEditData& line) {
     switch (line.type) {
         case CMD_COMMENTGROUP: return concatenate(label, " ", line.children.size(), "行");
         case CMD_BLOCK:
-            return concatenate(labelPlusParam(line, ""), line.flags & kTemporaryBlock ? " TP" : "",
-                               line.flags & kMarkedBlock ? " モ" : "");
+            return concatenate(labelPlusParam(line, ""), line.flags & Block::kTemporary ? " TP" : "",
+                               line.flags & Block::kMosaic ? " モ" : "");
         case CMD_SETSREG:
             if (line.param >= kFirstLocalRegister)
                 return concatenate(label, " 対象：LC-", line.param - kFirstLocalRegister);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "editor/model/commands/flow/block.h"
+#include "editor/model/commands/flow/jump.h"
 #include "editor/model/commands/layer/draw.h"
 #include "editor/model/commands/layer/fade_out.h"
 #include "editor/model/commands/layer/layer_scene.h"
@@ -236,16 +238,14 @@ private:
     }
 
     bool beginBlock(const Line& line) {
-        constexpr unsigned kOpensBlock = 0x1;
         const bool labelled = line.param >= 0;
         inOddBlock_ ^= labelled;
-        const bool wasOpened = std::exchange(blockOpened_, line.flags & kOpensBlock);
+        const bool wasOpened = std::exchange(blockOpened_, line.flags & Block::kTemporary);
         return blockOpened_ || ((labelled || !wasOpened) && !isOpen(CMD_FUNC));
     }
 
     bool leaveSubroutine(const Line& line) {
-        const bool leavesEarly = line.version() >= 1 && (parseInt(line.text) & 1);
-        if (leavesEarly)
+        if (Return::isMarkedConditional(line))
             return true;
         const bool inSubroutine = isOpen(CMD_FUNC);
         slots_ = {};

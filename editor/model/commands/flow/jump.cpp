@@ -86,10 +86,11 @@ void Call::write(UxQuilletEditData& line) const {
 Return Return::read(const UxQuilletEditData& line) {
     if (line.version() == 0)
         return {readFields<ComparisonList>(line.text).condition(kType)};
-    bool conditional = false;
-    FCString condition;
-    FieldReader(line.text)(field::flags(field::bit(0x1, conditional)), condition);
-    return {conditional ? condition : FCString()};
+    return {isMarkedConditional(line) ? Fields(line.text)[1] : FCString()};
+}
+
+bool Return::isMarkedConditional(const UxQuilletEditData& line) {
+    return line.version() >= 1 && (line.text.toInt() & 0x1);
 }
 
 void Return::write(UxQuilletEditData& line) const {

@@ -43,4 +43,7 @@ struct Return {
 
     static Return read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
+
+    /// Whether the line says that it has a condition, which the oldest layout never does.
+    static bool isMarkedConditional(const UxQuilletEditData& line);
 };

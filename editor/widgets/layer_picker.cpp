@@ -3,6 +3,7 @@
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/line_queries.h"
 #include "editor/model/scene/scene_document.h"
+#include "editor/widgets/dialog_fields.h"
 #include "lib/core/ui/tree_view.h"
 
 namespace {
@@ -90,4 +91,8 @@ bool pickLayerToItem(EditorDialog& dialog, int item, SceneView* view, unsigned f
     if (layer)
         dialog.setInt(item, *layer);
     return layer.has_value();
+}
+
+Layout layerField(EditorDialog& dialog, int item, int buttonId, SceneView* view) {
+    return pickerField(number(item), buttonId, [&dialog, item, view] { pickLayerToItem(dialog, item, view); });
 }

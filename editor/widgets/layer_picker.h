@@ -13,3 +13,6 @@ void fillLayerIdTree(FCTreeViewControl& tree, const Project& project, unsigned f
 std::optional<int> pickLayer(EditorHost& host, HWND owner, int current, SceneView* view, unsigned flags);
 /// True when the item was written.
 bool pickLayerToItem(EditorDialog& dialog, int item, SceneView* view, unsigned flags = kCurrentLayers);
+
+/// A layer's number, with the button of the picker.
+Layout layerField(EditorDialog& dialog, int item, int buttonId, SceneView* view);

@@ -44,20 +44,16 @@ private:
                 setCbCurSel(reference.combo, 0);
         });
         return column(
-            row(group("横方向", form("親レイヤーID指定X", layerField(ParentX, PickParentX), "親の基準位置X",
-                                     combo(ParentReferenceX, {"左", "右", "中央"}), "相対位置指定X", number(X),
-                                     "基準位置X", combo(ReferenceX, {"左", "右", "中央", "線対称"}))),
-                group("縦方向", form("親レイヤーID指定Y", layerField(ParentY, PickParentY), "親の基準位置Y",
-                                     combo(ParentReferenceY, {"上", "下", "中央"}), "相対位置指定Y", number(Y),
-                                     "基準位置Y", combo(ReferenceY, {"上", "下", "中央", "線対称"})))),
+            row(group("横方向", form("親レイヤーID指定X", layerField(*this, ParentX, PickParentX, &view_),
+                                     "親の基準位置X", combo(ParentReferenceX, {"左", "右", "中央"}), "相対位置指定X",
+                                     number(X), "基準位置X", combo(ReferenceX, {"左", "右", "中央", "線対称"}))),
+                group("縦方向", form("親レイヤーID指定Y", layerField(*this, ParentY, PickParentY, &view_),
+                                     "親の基準位置Y", combo(ParentReferenceY, {"上", "下", "中央"}), "相対位置指定Y",
+                                     number(Y), "基準位置Y", combo(ReferenceY, {"上", "下", "中央", "線対称"})))),
             row(checkBox(EventRelative, "イベント相対指定"), button(TakePosition, "<POS").on([this] {
                 fillItemsFromRuzed(*this, {X, Y}, kWithoutRequest);
             }),
                 button(SendPosition, ">POS").on([this] { sendPosition(); })));
-    }
-
-    Layout layerField(int id, int buttonId) {
-        return pickerField(number(id), buttonId, [this, id] { pickLayerToItem(*this, id, &view_); });
     }
 
     int hintLines() const override { return 0; }

@@ -92,6 +92,11 @@ private:
         Layout speaker = editCombo(Speaker).chars(18).grow().on([this] { followSpeaker(); });
         Layout message = memo(Message).chars(64).lines(6).style(ES_NOHIDESEL).on([this] { showPreview(); });
         (isNewLine() ? speaker : message).focused();
+        // With the whole text selected, as the first focus leaves it, one key would wipe it.
+        whenReceived(WM_SHOWWINDOW, [this](WPARAM, LPARAM) {
+            const int end = text(Message).length();
+            sendItem(Message, EM_SETSEL, end, end);
+        });
         return column(
             row("発言者", speaker.help("登録されているキャラ一覧から、発言者を選択します。"), "呼称",
                 edit(SpecialName).chars(18).grow().on([this] { showPreview(); }).help(paneHelp(kSpecialNameHelp))),

@@ -53,22 +53,19 @@ Layout ItemPage::previewedField(const FileChoice& choice) {
                        [this, choice] { pickImageWithTool(dialog_, id(File), choice); });
 }
 
-Layout ItemPage::layerField(int item, int button) {
-    return pickerField(number(id(item)), id(button),
-                       [this, item] { pickLayerToItem(dialog_, id(item), &dialog_.view()); });
-}
-
 Layout ItemPage::messageFields(const MessageItems& items) {
     const auto tellRange = [this, items] {
-        if (items.offersRegister && dialog_.isChecked(id(items.check)))
+        if (items.isComplete && dialog_.isChecked(id(items.check)))
             dialog_.hint(stringRegisterRange());
     };
+    Layout layer = items.isComplete ? layerField(dialog_, id(items.layer), id(items.pickLayer), &dialog_.view())
+                                    : row(number(id(items.layer)), button(id(items.pickLayer), "参照..."));
     return column(
         row(checkBox(id(items.check), "ポイントメッセージ").on(tellRange),
             edit(id(items.text)).grow().enabledBy(id(items.check))),
-        row("レイヤー", layerField(items.layer, items.pickLayer),
+        row("レイヤー", std::move(layer),
             checkBox(id(items.isRegister), "ﾎﾟｲﾝﾄﾒｯｾｰｼﾞは文字列ﾚｼﾞｽﾀ番号で指定").on(tellRange).enabledIf([items] {
-                return items.offersRegister;
+                return items.isComplete;
             }))
             .indent()
             .enabledBy(id(items.check)));
@@ -115,7 +112,9 @@ void ItemPage::showPreview() {
     if (!dialog_.hasText(id(File)))
         return;
     const FCString path = dialog_.project().paths().toGamePath(dialog_.text(id(File)));
-    showPictureFile(dialog_, preview_, path, {.size = isFile(path) ? id(Note) : kNoItem});
+    showPictureFile(dialog_, preview_, path, {.size = id(Note)});
+    if (!fileExists(path))
+        dialog_.setText(id(Note), "file not exist");
     if (preview_.path() == path)
         onPreviewed(preview_.sourceSize());
 }
@@ -128,8 +127,8 @@ void ItemPage::setItemSize(int width, int height) {
 Layout PanelPage::layout() {
     Layout states = row(radio(id(Forward), "自動で次へ"), radio(id(Backward), "自動で前へ"), radio(id(Manual), "手動"),
                         checkBox(id(StopsAtEnds), "状態のループ禁止"));
-    Layout imagePlace =
-        row("レイヤー", layerField(ImageLayer, PickImageLayer), "位置(x, y)", number(id(ImageX)), number(id(ImageY)));
+    Layout imagePlace = row("レイヤー", layerField(dialog_, id(ImageLayer), id(PickImageLayer), &dialog_.view()),
+                            "位置(x, y)", number(id(ImageX)), number(id(ImageY)));
     return withPreview(
         column(form("画像", previewedField(kItemPicture), "抜色番号",
                     row(number(id(Transparent)), checkBox(id(IgnoresTransparent), kIgnoresTransparentCaption),

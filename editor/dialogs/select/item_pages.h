@@ -31,14 +31,13 @@ protected:
         int layer;
         int pickLayer;
         int isRegister;
-        bool offersRegister;
+        bool isComplete;  ///< sliders can neither pick the layer nor switch to a register
     };
 
     Layout withPreview(Layout fields, const char* note);
     Layout pictureField(int item, int button, const FileChoice& choice);
     /// The field of the picture that the preview shows.
     Layout previewedField(const FileChoice& choice);
-    Layout layerField(int item, int button);
     Layout messageFields(const MessageItems& items);
 
     void showFile(int item, const FCString& file);

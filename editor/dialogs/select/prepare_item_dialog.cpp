@@ -107,8 +107,12 @@ private:
     }
 
     Layout closingRow() override {
-        return row(spacer(), button(IDOK, "OK").help("各種パラメータを決定して、ダイアログを閉じます。"),
-                   button(IDCANCEL, "キャンセル").help("設定をキャンセルして、ダイアログを閉じます。"));
+        Layout buttons = okCancel();
+        for (Layout& each : buttons.node.children) {
+            each.help(each.node.id == IDOK ? "各種パラメータを決定して、ダイアログを閉じます。"
+                                           : "設定をキャンセルして、ダイアログを閉じます。");
+        }
+        return buttons;
     }
 
     void place() override { center(); }

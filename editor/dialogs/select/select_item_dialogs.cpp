@@ -2,7 +2,6 @@
 
 #include "editor/dialogs/select/input_fields.h"
 #include "editor/widgets/condition_editor.h"
-#include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
 
 namespace {
@@ -92,7 +91,7 @@ private:
     Layout layout() override {
         return column(
             row("ItemID(式可)", edit(ItemId).chars(10).enabledBy(OneItem), "レイヤーID",
-                pickerField(number(Layer), PickLayer, [this] { pickLayerToItem(*this, Layer, &view()); }))
+                layerField(*this, Layer, PickLayer, &view()))
                 .help(paneHelp(kItemHelp)),
             row(group("対象", radio(OneItem, "選択アイテム"), radio(OnLayer, "指定レイヤー"),
                       radio(OtherLayers, "指定レイヤー以外"), radio(InFront, "指定レイヤーより前"),

@@ -194,7 +194,8 @@ private:
 
     Layout layout() override {
         return column(
-            optionalField(Snaps, "SnapLID", row(layerField(SnapLayer, PickSnapLayer), "F/O ms", number(SnapTime))),
+            optionalField(Snaps, "SnapLID",
+                          row(layerField(*this, SnapLayer, PickSnapLayer, &view()), "F/O ms", number(SnapTime))),
             row("スナップリスト(-1.300-301形式)", edit(SnapList).grow()).indent().enabledBy(Snaps),
             optionalField(ShowsCg, "表示CGID", row(number(Cg), button(PickCg, "参照..."))),
             optionalField(Clips, "クリップ位置の設定(sx,sy,w,h)",
@@ -208,16 +209,13 @@ private:
     Layout layerRow(int index) {
         const int check = FirstRowCheck + index;
         const int layer = FirstRowLayer + 2 * index;
-        return row(checkBox(check, std::to_string(index + 1)), layerField(layer, kRowButtons[index]).enabledBy(check),
+        return row(checkBox(check, std::to_string(index + 1)),
+                   layerField(*this, layer, kRowButtons[index], &view()).enabledBy(check),
                    edit(layer + 1).grow().enabledBy(check));
     }
 
-    Layout layerField(int id, int buttonId) {
-        return pickerField(number(id), buttonId, [this, id] { pickLayerToItem(*this, id, &view()); });
-    }
-
     int hintLines() const override { return 0; }
-    Layout closingRow() override { return row(button(Arrange, "配置..."), okCancel("OK", "中止")); }
+    Layout closingRow() override { return row(button(Arrange, "配置..."), okCancel("OK", "中止").grow()); }
     Refusal accept() override { return Refusal::silent(); }
 };
 

@@ -121,6 +121,21 @@ FCString withLineFeeds(FCString text) {
     return text;
 }
 
+/// The summary is "name.name" or "name.special（name）", where either name may hold points and brackets of its own.
+Parenthesized namesInSummary(const FCString& summary) {
+    const std::string_view text = summary;
+    for (std::size_t point = text.find('.'); point != text.npos; point = text.find('.', point + 1)) {
+        const std::string_view name = text.substr(0, point);
+        const FCString form = text.substr(point + 1);
+        const FCString bracketed = joinFields("", kOpenBracket, name, kCloseBracket);
+        if (form == name)
+            return {name, {}};
+        if (form.endsWith(bracketed))
+            return {name, form.view().substr(0, form.size() - bracketed.size())};
+    }
+    return splitParenthesized(Fields(summary, ".", 2).view(1));
+}
+
 }  // namespace
 
 MessageLine MessageLine::read(const UxQuilletEditData& line) {
@@ -139,7 +154,7 @@ MessageLine MessageLine::read(const UxQuilletEditData& line) {
     scriptOptions(command).unpack(line.flags);
 
     // The stored name may have become "*", so both names come from the summary.
-    Parenthesized names = splitParenthesized(Fields(line.text2, ".", 2).view(1));
+    Parenthesized names = namesInSummary(line.text2);
     command.speakerName = std::move(names.inner);
     command.specialName = std::move(names.outer);
     return command;

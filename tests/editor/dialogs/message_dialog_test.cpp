@@ -4,6 +4,7 @@
 
 #include "editor/dialogs/message/markup_tools.h"
 #include "editor/model/commands/message_line.h"
+#include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
 
@@ -53,10 +54,18 @@ TEST_F(MessageDialog, ANewLineNeedsADefinedSpeakerAndLosesNothingWhenRefused) {
     EXPECT_EQ(line->param, 4);
 }
 
+TEST_F(MessageDialog, KeepsNamesWithPointsAndBrackets) {
+    editor.project().definitions().characters.addCharacter({5, "doctor", "Dr.表（偽）"}, false);
+    for (const char* specialName : {"", "先生（仮）"}) {
+        Line stored;
+        MessageLine{.characterId = 5, .speakerName = "Dr.表（偽）", .specialName = specialName}.write(stored);
+        EXPECT_TRUE(editLast({stored}, pressOk) == stored) << specialName;
+    }
+}
+
 TEST_F(MessageDialog, MarksUpTheSelectionAndTakesItBack) {
     using enum MarkupTools::Item;
     editLast({lineOf({.message = "a表\n通りチ"})}, [](DrivenDialog& d) {
-        d.sendItem(Message, EM_SETSEL, 0, 0);
         d.click(SetRuby);
         EXPECT_TRUE(d.text(kHintItem).startsWith("ルビは、"));
         EXPECT_TRUE(d.isItemDisabled(Undo));

@@ -3,6 +3,7 @@
 #include "editor/dialogs/message/frame_dialogs.h"
 #include "editor/dialogs/select/select_item_dialogs.h"
 #include "editor/dialogs/select/view_dialogs.h"
+#include "lib/media/image/png_codec.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
 
@@ -55,12 +56,16 @@ TEST_F(NewLine, APanelIsCheckedInOrder) {
     EXPECT_TRUE(text.startsWith("0,1,30,7,R1,2,R1＝2,res\\表.zup,-2,1,4098,-1,40,15,-1,0,0,-1,0,")) << text.c_str();
 }
 
-TEST_F(NewLine, ACheckBoxTakesAPlainNumberForARegister) {
-    const FCString text = add(runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, [](DrivenDialog& d) {
+TEST_F(NewLine, ACheckBoxTakesItsSizeFromItsPictureAndAPlainNumberForARegister) {
+    const std::vector<std::uint8_t> pixels(80 * 12 * 4);
+    const char* picture = editor.folder.write("box.png", encodePng(pixels.data(), 80, 12));
+    const FCString text = add(runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, [&](DrivenDialog& d) {
         for (const int item : {1271, 1478, 1743, 1755})
             d.type(item, 1);
         d.choose(kPages, 3);
-        mend(d, "チェックボックスの", kCheckBoxPage + 1270, "c.zup");
+        mend(d, "チェックボックスの", kCheckBoxPage + 1270, picture);
+        EXPECT_EQ(d.text(1740) + "x" + d.text(1698), "20x12");
+        d.type(kCheckBoxPage + 1270, "c.zup");
         d.tick(kCheckBoxPage + 1079);
         d.type(kCheckBoxPage + 1272, 12);
         d.ok();

@@ -2,6 +2,7 @@
 
 #include "editor/app/configuration_file.h"
 #include "editor/app/main_menu.h"
+#include "editor/chart/project_search.h"
 #include "editor/app/project_commands.h"
 #include "editor/app/runtime_requests.h"
 #include "editor/lineedit/edit_view.h"
@@ -73,6 +74,8 @@ MainWindowLinks ImageEdit::linksForViews() {
         .nodeChanged = [this](NodeSerial) { nodeTree_.refreshChart(); },
         .showNodeInChart = [this](NodeSerial node) { nodeTree_.selectChartNode(project_.chart().find(node)); },
         .dockHelpPane = [this](HWND view, HelpPane::Side side) { helpPane_.dock(view, side); },
+        .showQuickAccess = [this] { quickAccess_.open(); },
+        .showRecentNodes = [this](HWND owner) { showRecentNodes(*this, owner); },
         .openLinePreview = [this](HWND view, const PreviewRequest& line) { linePreview_.showPreview(view, line); },
     };
 }
@@ -83,6 +86,8 @@ void ImageEdit::setStatusText(TextView text, int part) {
 
 void ImageEdit::replaceProject(const std::function<void()>& change) {
     editViews_.reset();
+    results_.close();
+    quickAccess_.close();
     saveDefinitions(project_);
     configuration_.selectionMode = project_.settings().selectionMode();
     change();

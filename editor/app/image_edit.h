@@ -6,6 +6,8 @@
 #include "editor/app/editor_questions.h"
 #include "editor/chart/chart_host.h"
 #include "editor/chart/node_tree.h"
+#include "editor/chart/quick_access.h"
+#include "editor/chart/report_window.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/model/project/editor_configuration.h"
 #include "editor/widgets/help_pane.h"
@@ -24,6 +26,8 @@ public:
     HWND mainWindow() const override { return handle; }
     NodeTree& nodeTree() override { return nodeTree_; }
     EditViews& editViews() override { return editViews_; }
+    ResultWindow& results() override { return results_; }
+    QuickAccessWindow& quickAccess() { return quickAccess_; }
     void openEditView(NodeSerial node, int line = kNoLine) override;
     void openEditViewAtRecord(NodeSerial node, int record) override;
     SceneView* findSceneView(NodeSerial node) override;
@@ -72,6 +76,8 @@ private:
     HelpPane helpPane_{*this};
     LinePreviewWindow linePreview_{project_};
     EditViews editViews_{*this, linksForViews()};
+    ResultWindow results_{*this};
+    QuickAccessWindow quickAccess_{*this};
     HWND statusBar_ = nullptr;
     bool routingWheel_ = false;
 };

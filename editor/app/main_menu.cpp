@@ -7,6 +7,9 @@
 #include "editor/app/project_history.h"
 #include "editor/app/settings_dialog.h"
 #include "editor/app/voice_dialogs.h"
+#include "editor/chart/bulk_commands.h"
+#include "editor/chart/project_search.h"
+#include "editor/chart/snapshot_dialogs.h"
 #include "editor/lineedit/node_files.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
@@ -25,6 +28,16 @@ constexpr int kHistoryMenuPosition = 2;
 
 constexpr auto kInProject = MenuEntry::ProjectFolder;
 constexpr auto kOnNode = MenuEntry::SelectedNode;
+
+template <void (*command)(ChartHost&)>
+void run(ImageEdit& editor) {
+    command(editor);
+}
+
+template <int progress>
+void listByProgress(ImageEdit& editor) {
+    showProgressNodeList(editor, progress);
+}
 
 template <ProjectFolder kind>
 void openFolder(ImageEdit& editor) {
@@ -59,7 +72,7 @@ void startScriptPrinter(ImageEdit& editor) {
 }
 
 // Commands that several menus offer.
-const MenuEntry kQuickAccess{40272, "クイックノードアクセス... (&Q)"};
+const MenuEntry kQuickAccess{40272, "クイックノードアクセス... (&Q)", [](ImageEdit& e) { e.quickAccess().open(); }};
 const MenuEntry kDebugViewer{40114, "DebugViewの起動 (&D)ebug", [](ImageEdit& e) { startTool(e, kDebugViewerFile); }};
 const MenuEntry kReleaseNames{40435, "リリース名の設定(&N)...", editAndRedraw<editReleaseNames>};
 const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage"};
@@ -76,8 +89,8 @@ MenuTable fileMenu() {
         {40003, "保存する(&S)", [](ImageEdit& e) { saveCurrentProject(e); }, MenuEntry::UnsavedChanges},
         {40004, "名前を付けて保存する...(&A)", [](ImageEdit& e) { saveProject(e); }},
         {},
-        {40376, "全PLNのスナップショットを撮る...(&K)"},
-        {40378, "スナップ以降更新されたPLNの取得...(&U)"},
+        {40376, "全PLNのスナップショットを撮る...(&K)", run<takeSnapshot>, kInProject},
+        {40378, "スナップ以降更新されたPLNの取得...(&U)", run<compareSnapshots>, kInProject},
         {},
         {"フォルダを開く(&F)",
          {
@@ -99,39 +112,39 @@ MenuTable editMenu() {
         {40192, "シナリオテキストの編集 (&S)cenario", editScenarioText, kOnNode},
         {40193, "演出の編集 (&E)dit", editSelectedNode, kOnNode},
         {},
-        {40212, "全SCEの再作成... (R)ebuild"},
-        {40431, "更新が必要なSCEの作成... (&B)ilud"},
+        {40212, "全SCEの再作成... (R)ebuild", run<rebuildAllSce>, kInProject},
+        {40431, "更新が必要なSCEの作成... (&B)ilud", run<updateSce>, kInProject},
         {},
         {40254, "作られていないPLNをシナリオから作成する"},
         {40240, "[TM] 全ノードのＰＬＮをシナリオから作成する"},
-        {40467, "全ノードの進捗表示を更新する"},
+        {40467, "全ノードの進捗表示を更新する", run<updateProgressMarks>, kInProject},
     };
 }
 
 MenuTable searchMenu() {
     return {
-        {40429, "コマンドを検索(&C)..."},
-        {40141, "文字列を検索(&S)..."},
+        {40429, "コマンドを検索(&C)...", run<searchProject>, kInProject},
+        {40141, "文字列を検索(&S)...", run<searchProject>, kInProject},
         kQuickAccess,
         {},
-        {40135, "全ノード一覧 (&N)..."},
-        {40136, "独立ノード検出 (&I)..."},
-        {40137, "終端ノード検出 (&E)..."},
+        {40135, "全ノード一覧 (&N)...", run<pickAndOpenNode>},
+        {40136, "独立ノード検出 (&I)...", run<findIsolatedNodes>},
+        {40137, "終端ノード検出 (&E)...", run<findEndNodes>},
         {"進捗別のノード一覧(&P)",
          {
-             {40199, "未編集のノード一覧 (&0)"},
-             {40200, "演出中のノード一覧 (&1)"},
-             {40201, "承認待ちノード一覧 (&2)"},
-             {40202, "修正待ちノード一覧 (&3)"},
-             {40203, "完成ノード一覧 (&4)"},
-             {40204, "保留ノード一覧 (&5)"},
+             {40199, "未編集のノード一覧 (&0)", listByProgress<UxChartNode::NotDirected>},
+             {40200, "演出中のノード一覧 (&1)", listByProgress<UxChartNode::Directing>},
+             {40201, "承認待ちノード一覧 (&2)", listByProgress<UxChartNode::AwaitingApproval>},
+             {40202, "修正待ちノード一覧 (&3)", listByProgress<UxChartNode::AwaitingCorrections>},
+             {40203, "完成ノード一覧 (&4)", listByProgress<UxChartNode::Complete>},
+             {40204, "保留ノード一覧 (&5)", listByProgress<UxChartNode::OnHold>},
          }},
         {"更新が必要なノード(&U)",
          {
-             {40243, "(&1) PLNが出力されていないノード検出"},
-             {40244, "(&2) ORG->PLNの更新が必要なノード検出"},
-             {40246, "(&3) SCEが出力されていないノード検出"},
-             {40245, "(&4) PLN->SCEの更新が必要なノード検出"},
+             {40243, "(&1) PLNが出力されていないノード検出", run<findNodesWithoutPln>, kInProject},
+             {40244, "(&2) ORG->PLNの更新が必要なノード検出", run<findNodesNeedingPlnUpdate>, kInProject},
+             {40246, "(&3) SCEが出力されていないノード検出", run<findNodesWithoutSce>, kInProject},
+             {40245, "(&4) PLN->SCEの更新が必要なノード検出", run<findNodesNeedingSceUpdate>, kInProject},
          }},
     };
 }
@@ -221,7 +234,7 @@ MenuTable settingsMenu() {
 MenuTable windowMenu() {
     return {
         {40104, "編集中のビュー一覧(&V)...", showViewList},
-        {40292, "最近編集したノード(&R)..."},
+        {40292, "最近編集したノード(&R)...", [](ImageEdit& e) { showRecentNodes(e, e.handle); }},
         kQuickAccess,
         {},
         {40142, "全ての編集ウィンドウを保存して閉じる(&C)",

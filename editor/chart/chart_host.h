@@ -4,10 +4,12 @@
 #include "editor/widgets/editor_host.h"
 
 class EditViews;  // edit_views.h
+class ResultWindow;  // report_window.h
 class NodeTree;   // node_tree.h
 
 class ChartHost : public EditorHost {
 public:
     virtual NodeTree& nodeTree() = 0;
     virtual EditViews& editViews() = 0;
+    virtual ResultWindow& results() = 0;
 };

@@ -61,4 +61,4 @@ enum class JobResult { Done, Cancelled };
 
 /// Visits the listed nodes that still exist, in one cancellable stage of `progress` that shows each node's name.
 JobResult forEachNode(const Chart& chart, const NodeList& nodes, Progress& progress, const char* title,
-                      const std::function<void(UxChartNode&)>& visit);
+                      const std::function<void(UxChartNode&)>& visit, const char* firstText = "");

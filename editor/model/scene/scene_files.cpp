@@ -75,14 +75,15 @@ bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNod
     return true;
 }
 
-bool saveScene(SceneDocument& document, Project& project, UxChartNode& node) {
+bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, SceneBackup backup) {
     if (!checkSceneName(node.name))
         return false;
     const ProjectPaths& paths = project.paths();
     const FCString path = paths.getScenarioFilePath(ScenarioFile::Staging, node.name);
     if (isFile(path.c_str())) {
-        const FCString backup = paths.getScenarioFilePath(ScenarioFile::Backup, node.name);
-        FCFileUty::copy(backup.c_str(), path.c_str(), FCFileUty::kNeverOverwrite);
+        const FCString copy = paths.getScenarioFilePath(ScenarioFile::Backup, node.name);
+        if (!FCFileUty::copy(copy, path, FCFileUty::kNeverOverwrite) && backup == SceneBackup::Required)
+            return false;
     }
 
     const int progress = progressAfterSave(node.progress());

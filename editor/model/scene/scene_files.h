@@ -18,5 +18,9 @@ bool resetScene(SceneDocument& document, const UxChartNode* node, bool ask);
 /// Puts another staging file in place of the lines, as one edit. Without a path the user chooses the file.
 bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNode* node, FCString path = {});
 
-/// Keeps a backup, then writes the staging file and the scenario data. False when the node can have no files.
-bool saveScene(SceneDocument& document, Project& project, UxChartNode& node);
+/// The author's own save goes ahead without a backup, since the edits would otherwise be lost.
+enum class SceneBackup { Attempted, Required };
+
+/// Keeps a backup, then writes the staging file and the scenario data. False when the node can have no files, or
+/// a required backup failed.
+bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, SceneBackup backup = SceneBackup::Attempted);

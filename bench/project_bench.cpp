@@ -1,0 +1,19 @@
+// Passes over a whole project must cost about as much as compressing its text.
+#include "bench/sample_project.h"
+#include "editor/model/analysis/project_search.h"
+#include "editor/model/export/bulk_build.h"
+
+int main(int argc, char** argv) {
+    SampleProject sample;
+    Project& project = sample.project;
+    Progress progress;
+    LineSearch search;
+    search.searchText = "あいう";
+
+    sample.measureDeflate("deflate");
+    measure("search", [&] { searchNodes(project, search, progress); });
+    measure("rebuild", [&] { buildSceOfNodes(project, collectNodes(project, NodeFilter::Files)); });
+    expectRatio("search", "deflate", 2);
+    expectRatio("rebuild", "deflate", 10);
+    return runBenchmarks(argc, argv);
+}

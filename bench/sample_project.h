@@ -1,0 +1,70 @@
+// The project on which project-wide operations are measured, against the time that zlib takes to deflate its text.
+#pragma once
+
+#include <zlib.h>
+
+#include <random>
+
+#include "bench/ratios.h"
+#include "bench/sample_scene.h"
+#include "editor/model/project/chart.h"
+#include "editor/model/project/definitions.h"
+#include "editor/model/scene/staging_file.h"
+#include "editor/model/scene/system_lines.h"
+#include "lib/core/files/file_utility.h"
+
+class SampleProject {
+public:
+    static constexpr int kScenes = 500;
+    static constexpr int kLinesPerScene = 200;
+
+    explicit SampleProject(int sceneCount = kScenes) {
+        project.settings().projectFolder = FCPathName(FCPathName::TemporaryFolder).path() + FCString::format("bench%d\\", sceneCount);
+        FCFileUty::remove(project.settings().projectFolder, true);
+        project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
+        UxChartNode& group = *project.chart().root().addChild("group", 0, 0);
+        for (int i = 0; i < sceneCount; ++i)
+            addScene(*group.addChild(FCString::format("scene%03d", i), 0, 0));
+    }
+    ~SampleProject() { FCFileUty::remove(project.settings().projectFolder, true); }
+
+    /// Registers the baseline under this name.
+    void measureDeflate(const std::string& name) const {
+        measure(name, [this] {
+            constexpr int kLevel = 6;
+            uLongf size = compressBound(text_.size());
+            std::vector<Bytef> packed(size);
+            compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(text_.data()), text_.size(), kLevel);
+        });
+    }
+
+    Project project;
+
+private:
+    /// Messages differ from each other, as a story's do; repeated ones would deflate at no cost.
+    FCString randomSentence() {
+        constexpr int kFirstHiragana = 0x829F;
+        constexpr int kHiraganaCount = 83;
+        FCString sentence;
+        for (int length = 12 + random_() % 24; length > 0; --length)
+            sentence.appendChar(kFirstHiragana + random_() % kHiraganaCount);
+        return sentence + "。";
+    }
+
+    void addScene(const UxChartNode& node) {
+        LineList lines = sampleScene(kLinesPerScene);
+        for (UxQuilletEditData& line : lines) {
+            if (line.type != CMD_MESSAGE)
+                continue;
+            MessageLine message = MessageLine::read(line);
+            message.message = randomSentence();
+            message.write(line);
+        }
+        replaceSystemLines(lines, {node.name});
+        saveStagingFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str(), lines, 0);
+        text_ += buildStagingText(lines, 0).view();
+    }
+
+    std::mt19937 random_;
+    std::string text_;
+};

@@ -1,0 +1,62 @@
+#include "editor/chart/quick_access.h"
+
+#include "editor/chart/node_tree.h"
+#include "editor/lineedit/edit_views.h"
+
+namespace {
+
+enum Item { ShowNode = 1052, EditNode = 1053, StayOnTop = 1078 };
+
+}  // namespace
+
+QuickAccessWindow::QuickAccessWindow(ChartHost& host)
+    : LayoutDialog("クイックアクセス"),
+      host_(host),
+      field_(*this, host.project().chart(), [&host] { return collectNodes(host.project(), NodeFilter::Files); }) {}
+
+void QuickAccessWindow::open() {
+    if (hwnd)
+        field_.filter();
+    create(nullptr, SW_SHOWNORMAL);
+    SetForegroundWindow(hwnd);
+    focusItem(NodeFilterField::Name);
+}
+
+void QuickAccessWindow::close() {
+    if (hwnd)
+        end(IDCANCEL);
+}
+
+Layout QuickAccessWindow::layout() {
+    const auto keepOnTop = [this] {
+        SetWindowPos(hwnd, isChecked(StayOnTop) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    };
+    return column(field_.layout(), row(button(ShowNode, "ノードへ").on([this] { showSelected(); }),
+                                       button(EditNode, "編集").on([this] { openSelected(); }), spacer(),
+                                       checkBox(StayOnTop, "常に手前").on(keepOnTop), button(IDCANCEL, "閉じる")));
+}
+
+bool QuickAccessWindow::onOk() {
+    if (GetFocus() == item(NodeFilterField::List))
+        openSelected();
+    else
+        focusItem(NodeFilterField::List);
+    return false;
+}
+
+std::optional<LRESULT> QuickAccessWindow::onNotify(NMHDR& notification) {
+    field_.onNotify(notification);
+    if (notification.idFrom == NodeFilterField::List && (notification.code == NM_CLICK || pressedKey(notification) == VK_SPACE))
+        showSelected();
+    return std::nullopt;
+}
+
+void QuickAccessWindow::openSelected() {
+    if (const UxChartNode* node = field_.selectedNode())
+        host_.editViews().openNode(node->serial());
+}
+
+void QuickAccessWindow::showSelected() {
+    if (UxChartNode* node = field_.selectedNode())
+        host_.nodeTree().selectChartNode(node);
+}

@@ -1,0 +1,28 @@
+// The modeless window that leads to a scene by the start of its name.
+#pragma once
+
+#include "editor/chart/chart_host.h"
+#include "editor/widgets/node_filter.h"
+
+class QuickAccessWindow : public LayoutDialog {
+public:
+    explicit QuickAccessWindow(ChartHost& host);
+
+    /// Or brings it to the front.
+    void open();
+    void close();
+
+private:
+    Layout layout() override;
+    void onInit() override { field_.onInit(); }
+    void onResized() override { field_.onResized(); }
+    bool onOk() override;
+    void onDoubleClick(int) override { openSelected(); }
+    std::optional<LRESULT> onNotify(NMHDR& notification) override;
+
+    void openSelected();
+    void showSelected();
+
+    ChartHost& host_;
+    NodeFilterField field_;
+};

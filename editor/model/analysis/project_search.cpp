@@ -1,0 +1,29 @@
+#include "editor/model/analysis/project_search.h"
+
+#include "editor/model/scene/staging_file.h"
+
+std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& search, Progress& progress,
+                                      const OpenScenes& openScenes) {
+    SearchHits hits;
+    const auto searchNode = [&](const UxChartNode& node) {
+        if (node.has(UxChartNode::Link) || !search.matchesNode(node.name))
+            return;
+        if (const LineList* lines = openScenes ? openScenes(node.serial()) : nullptr) {
+            std::ranges::move(collectMatches(*lines, search, node.serial()), std::back_inserter(hits));
+            return;
+        }
+        walkStagingFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str(), kWalkAll,
+                        [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node.serial(), row); });
+    };
+    const NodeList nodes = collectNodes(project, search.has(LineSearch::kGroupNodes) ? NodeFilter::All : NodeFilter::Files);
+    if (forEachNode(project.chart(), nodes, progress, "ノードの検索", searchNode, "ノードの検索中です") == JobResult::Cancelled)
+        return std::nullopt;
+    return hits;
+}
+
+SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level, int category) {
+    SearchHits hits;
+    for (const UxChartNode* node : chart.find(nodes))
+        hits.push_back({node->serial(), 0, CMD_SYSTEM, node->name, level, category});
+    return hits;
+}

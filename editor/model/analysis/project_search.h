@@ -1,0 +1,15 @@
+// Searching every scene of a project.
+#pragma once
+
+#include "editor/model/project/chart.h"
+#include "editor/model/scene/line_search.h"
+
+/// The lines of a scene that is open for editing, which are searched in place of its file; else null.
+using OpenScenes = std::function<const LineList*(NodeSerial)>;
+
+/// Nothing when the user cancels.
+std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& search, Progress& progress,
+                                      const OpenScenes& openScenes = {});
+
+/// A hit for each node as a whole.
+SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level = 0, int category = 0);

@@ -1,0 +1,49 @@
+#include "editor/model/export/bulk_build.h"
+
+#include "editor/model/scene/scene_files.h"
+#include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file.h"
+#include "lib/core/system/progress.h"
+
+namespace {
+
+/// False also when the user has given up on a file.
+bool succeeds(const std::function<bool()>& step) {
+    try {
+        return step();
+    } catch (const CannotOpenException&) {
+    } catch (const CannotReadException&) {
+    } catch (const CannotWriteException&) {
+    }
+    return false;
+}
+
+}  // namespace
+
+FCString buildSceOfNodes(Project& project, const NodeList& nodes) {
+    FCString report;
+    for (UxChartNode* node : project.chart().find(nodes)) {
+        const bool built = succeeds([&] {
+            SceneDocument document;
+            openScene(document, project, node);
+            return saveScene(document, project, *node, SceneBackup::Required);
+        });
+        report += node->name + (built ? "を更新しました\n" : "は更新できませんでした\n");
+    }
+    return report;
+}
+
+JobResult syncProgressMarks(Project& project, Progress& progress) {
+    const NodeList nodes = collectNodes(project, NodeFilter::Files);
+    const auto syncNodeProgress = [&](UxChartNode& node) {
+        const int before = node.progress();
+        node.setProgress(readStagingProgress(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str()));
+        if (node.progress() != before)
+            project.markModified();
+        progress.setText((node.name + "\nを更新しています...").c_str());
+    };
+    if (nodes.empty())
+        return JobResult::Done;
+    return forEachNode(project.chart(), nodes, progress, "進行状態表示の一括更新", syncNodeProgress,
+                       "PLNの進行状態をノードビューに一括して適用します。");
+}

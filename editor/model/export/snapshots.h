@@ -1,0 +1,33 @@
+// Snapshots: copies of all staging files in a folder of their own, and what has changed since.
+#pragma once
+
+#include "editor/model/project/chart.h"
+
+/// Why a text cannot describe a permanent snapshot; null when it can.
+const char* snapshotDescriptionRefusal(TextView description);
+
+/// `folder` must not exist. After a cancel it does not either.
+JobResult writeSnapshot(const Project& project, const FCString& folder, Progress& progress);
+
+/// A snapshot's list is written last, so only a complete one has it.
+bool isSnapshot(const FCString& folder);
+/// Names that could not be a file's are left out.
+std::vector<FCString> snapshotNames(const FCString& folder);
+
+enum StagingDifference : unsigned { kBaseMissing = 0x1, kOtherMissing = 0x2, kTextsDiffer = 0x4 };
+
+/// Unless `strict`, headers, empty lines and what changes merely by showing a line do not count.
+unsigned compareStagingFiles(const FCString& base, const FCString& other, bool strict);
+
+struct SnapshotComparison {
+    std::vector<FCString> names;
+    FCString baseFolder;
+    FCString otherFolder;
+    FCString outputFolder;
+    bool skipsUnmatched = true;  ///< scenes that the other side does not have
+    bool strict = false;
+    bool copiesScenarioData = false;  ///< the project's, in place of the base's staging file
+};
+
+/// Copies the base's files that differ into the output folder.
+JobResult collectChangedFiles(const ProjectPaths& paths, const SnapshotComparison& comparison, Progress& progress);

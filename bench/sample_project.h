@@ -12,6 +12,7 @@
 #include "editor/model/scene/staging_file.h"
 #include "editor/model/scene/system_lines.h"
 #include "lib/core/files/file_utility.h"
+#include "lib/core/system/progress.h"
 
 class SampleProject {
 public:
@@ -19,7 +20,8 @@ public:
     static constexpr int kLinesPerScene = 200;
 
     explicit SampleProject(int sceneCount = kScenes) {
-        project.settings().projectFolder = FCPathName(FCPathName::TemporaryFolder).path() + FCString::format("bench%d\\", sceneCount);
+        project.settings().projectFolder =
+            FCPathName(FCPathName::TemporaryFolder).path() + FCString::format("bench%d\\", sceneCount);
         FCFileUty::remove(project.settings().projectFolder, true);
         project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
         UxChartNode& group = *project.chart().root().addChild("group", 0, 0);

@@ -2,9 +2,9 @@
 
 #include "editor/app/configuration_file.h"
 #include "editor/app/main_menu.h"
-#include "editor/chart/project_search.h"
 #include "editor/app/project_commands.h"
 #include "editor/app/runtime_requests.h"
+#include "editor/chart/project_search.h"
 #include "editor/lineedit/edit_view.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"

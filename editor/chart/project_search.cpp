@@ -27,7 +27,8 @@ void showNodeList(ChartHost& host, const NodeListing& listing) {
     const NodeList nodes = collectNodes(host.project(), listing.filter);
     if (nodes.empty())
         return infoBox(host.mainWindow(), listing.emptyText, listing.emptyCaption);
-    host.results().show({HitReport::Kind::Nodes, hitsOfNodes(host.project().chart(), nodes, listing.level, listing.category), listing.caption});
+    host.results().show({HitReport::Kind::Nodes,
+                         hitsOfNodes(host.project().chart(), nodes, listing.level, listing.category), listing.caption});
 }
 
 const char* listedProgressName(int progress) {
@@ -73,24 +74,29 @@ void findEndNodes(ChartHost& host) {
 }
 
 void findNodesWithoutPln(ChartHost& host) {
-    showNodeList(host, {NodeFilter::NoStagingFile, "PLNが存在しないノード", "全てのノードにPLNが存在します", "PLNがないノードの検出"});
+    showNodeList(host, {NodeFilter::NoStagingFile, "PLNが存在しないノード", "全てのノードにPLNが存在します",
+                        "PLNがないノードの検出"});
 }
 
 void findNodesNeedingPlnUpdate(ChartHost& host) {
-    showNodeList(host, {NodeFilter::StagingOutdated, "PLNの更新が必要なノード", "PLNの更新が必要なノードはありません", "更新が必要なノードの検出"});
+    showNodeList(host, {NodeFilter::StagingOutdated, "PLNの更新が必要なノード", "PLNの更新が必要なノードはありません",
+                        "更新が必要なノードの検出"});
 }
 
 void findNodesWithoutSce(ChartHost& host) {
-    showNodeList(host, {NodeFilter::NoScenarioData, "SCEが存在しないノード", "全てのノードにSCEが存在します", "SCEがないノードの検出"});
+    showNodeList(host, {NodeFilter::NoScenarioData, "SCEが存在しないノード", "全てのノードにSCEが存在します",
+                        "SCEがないノードの検出"});
 }
 
 void findNodesNeedingSceUpdate(ChartHost& host) {
-    showNodeList(host, {NodeFilter::ScenarioDataOutdated, "SCEの更新が必要なノード", "SCEの更新が必要なノードはありません", "更新が必要なノードの検出", kMustFix, kOutdatedProblem});
+    showNodeList(host, {NodeFilter::ScenarioDataOutdated, "SCEの更新が必要なノード",
+                        "SCEの更新が必要なノードはありません", "更新が必要なノードの検出", kMustFix, kOutdatedProblem});
 }
 
 void showProgressNodeList(ChartHost& host, int progress) {
     const FCString name = listedProgressName(progress);
-    showNodeList(host, {progressFilter(progress), name + "ノードの一覧", name + "ノードはありません", name + "ノードの検出"});
+    showNodeList(host,
+                 {progressFilter(progress), name + "ノードの一覧", name + "ノードはありません", name + "ノードの検出"});
 }
 
 void showRecentNodes(ChartHost& host, HWND owner) {

@@ -46,7 +46,8 @@ bool QuickAccessWindow::onOk() {
 
 std::optional<LRESULT> QuickAccessWindow::onNotify(NMHDR& notification) {
     field_.onNotify(notification);
-    if (notification.idFrom == NodeFilterField::List && (notification.code == NM_CLICK || pressedKey(notification) == VK_SPACE))
+    if (notification.idFrom == NodeFilterField::List &&
+        (notification.code == NM_CLICK || pressedKey(notification) == VK_SPACE))
         showSelected();
     return std::nullopt;
 }

@@ -19,17 +19,29 @@ struct Category {
 };
 
 constexpr Category kCategories[] = {
-    {kBranchProblem, "分岐", "[【0xC00000】分岐【-1】]: 分岐エラーがあります。\nノードビュー上で接続されたノードと、シナリオ中に書かれた分岐先の間に整合性がありません。"},
+    {kBranchProblem, "分岐",
+     "[【0xC00000】分岐【-1】]: "
+     "分岐エラーがあります。\nノードビュー上で接続されたノードと、シナリオ中に書かれた分岐先の間に整合性がありません"
+     "。"},
     {kObjectIdProblem, "OID", "[【0xC00000】OID【-1】]: 非標準のオブジェクトIDが使われています。"},
     {kSourceAreaProblem, "領域", "[【0xC00000】領域【-1】]: 転送元画像をはみ出す転送元領域が検出されました。"},
-    {kOutdatedProblem, "更新", "[【0xC00000】更新【-1】]: 更新する必要のあるSCEです。\n更新する必要があるのは、SCEがないか、PLN日付がSCEよりも新しい場合です。"},
+    {kOutdatedProblem, "更新",
+     "[【0xC00000】更新【-1】]: "
+     "更新する必要のあるSCEです。\n更新する必要があるのは、SCEがないか、PLN日付がSCEよりも新しい場合です。"},
     {kAsyncProblem, "Asyn", "[【0xC00000】Asyn【-1】]: ブロックをまたぐ非同期演出が検出されました。"},
     {kLayerProblem, "Layer", "[【0xC00000】Layer【-1】]: ブロックをまたぐレイヤーが検出されました。"},
-    {kClipperProblem, "Clipr", "[【0xC00000】Clipr【-1】]: シナリオファイルをまたぐクリッパーが検出されました。\n" "シナリオ中で作成されたクリッパーが、PLNの終点で破棄されていません。意図的にそうしているばあいは問題ありません。"},
+    {kClipperProblem, "Clipr",
+     "[【0xC00000】Clipr【-1】]: シナリオファイルをまたぐクリッパーが検出されました。\n"
+     "シナリオ中で作成されたクリッパーが、PLNの終点で破棄されていません。意図的にそうしているばあいは問題ありません。"},
     {kNoStagingFileProblem, "NoPln", "[【0xC00000】NoPLN【-1】]: ノードに対応するPLNファイルが存在していません。"},
-    {kOtherProblem, "他", "[【0xC00000】他【-1】]: その他のエラーが検出されました。\n" "1.コントロールプロパティの保存(action344)が行われたままになっている\n" "2.レイヤー保存(action345)が行われたままになっている\n等です。"},
+    {kOtherProblem, "他",
+     "[【0xC00000】他【-1】]: その他のエラーが検出されました。\n"
+     "1.コントロールプロパティの保存(action344)が行われたままになっている\n"
+     "2.レイヤー保存(action345)が行われたままになっている\n等です。"},
     {kJumpTargetProblem, "", "[【0xC00000】NoEntry【-1】]: JUMPやCALLの飛び先がありません。"},
-    {kSkipBlockProblem, "", "[【0xC00000】SkipBlock【-1】]: 演出ブロックに問題があります。\n" "ネストしているか、閉じていないか、挟むべきではないコマンドが含まれています。"},
+    {kSkipBlockProblem, "",
+     "[【0xC00000】SkipBlock【-1】]: 演出ブロックに問題があります。\n"
+     "ネストしているか、閉じていないか、挟むべきではないコマンドが含まれています。"},
 };
 
 struct Level {
@@ -41,10 +53,20 @@ struct Level {
 };
 
 constexpr Level kLevels[] = {
-    {kMustFix, 1078, "level.4", RGB(0xF0, 0xC0, 0xC0), "[【0xC00000】level.4【-1】] は必ず【0xC00000】修正しなければならないエラー【-1】を意味します。"},
-    {kNeedsCare, 1079, "level.3", RGB(0xF0, 0xE0, 0xE0), "[【0xC00000】level.3【-1】] は【0xC00000】手当てしていなければ問題が起こる可能性がある【-1】ことを意味します。\n" "例えば、ブロックをまたぐレイヤーが検出されても、ロードブロックで復帰させていれば問題ありません。"},
-    {kMayMatter, 1080, "level.2", kNoColour, "[【0xC00000】level.2【-1】] は、現在の実行には影響がありませんが、" "【0xC00000】コマンドの組み合わせや、意図によっては問題が起こる可能性がある【-1】ことを意味します。\n" "また将来的に、チェックが厳しくなると問題が表面化し、結果として互換性が失われる可能性がある場合もありますので、" "可能なら修正して下さい。"},
-    {kWarning, 1081, "warning", RGB(0xC0, 0xC0, 0xC0), "[【0xC00000】warning【-1】] は、【0xC00000】注意を喚起するべき記述【-1】を意味します。" "修正しなくても将来にわたり実行には影響がありません。\n" "例えば、存在しないクリッパーを削除しようとした場合、Stagoraは単にその処理を無視します。"},
+    {kMustFix, 1078, "level.4", RGB(0xF0, 0xC0, 0xC0),
+     "[【0xC00000】level.4【-1】] は必ず【0xC00000】修正しなければならないエラー【-1】を意味します。"},
+    {kNeedsCare, 1079, "level.3", RGB(0xF0, 0xE0, 0xE0),
+     "[【0xC00000】level.3【-1】] は【0xC00000】手当てしていなければ問題が起こる可能性がある【-1】ことを意味します。\n"
+     "例えば、ブロックをまたぐレイヤーが検出されても、ロードブロックで復帰させていれば問題ありません。"},
+    {kMayMatter, 1080, "level.2", kNoColour,
+     "[【0xC00000】level.2【-1】] は、現在の実行には影響がありませんが、"
+     "【0xC00000】コマンドの組み合わせや、意図によっては問題が起こる可能性がある【-1】ことを意味します。\n"
+     "また将来的に、チェックが厳しくなると問題が表面化し、結果として互換性が失われる可能性がある場合もありますので、"
+     "可能なら修正して下さい。"},
+    {kWarning, 1081, "warning", RGB(0xC0, 0xC0, 0xC0),
+     "[【0xC00000】warning【-1】] は、【0xC00000】注意を喚起するべき記述【-1】を意味します。"
+     "修正しなくても将来にわたり実行には影響がありません。\n"
+     "例えば、存在しないクリッパーを削除しようとした場合、Stagoraは単にその処理を無視します。"},
 };
 
 const Category* categoryOf(const UxSCVSearch& hit) {
@@ -100,7 +122,8 @@ Layout ResultWindow::layout() {
 void ResultWindow::onInit() {
     for (const Level& level : kLevels)
         check(level.box, level.level != kWarning);
-    list_.setUp(hwnd, List, {{"種類", listsProblems() ? 40 : 0}, {"ノード名", 100}, {"行数", 40}, {"CMD", 120}, {"説明", 200}},
+    list_.setUp(hwnd, List,
+                {{"種類", listsProblems() ? 40 : 0}, {"ノード名", 100}, {"行数", 40}, {"CMD", 120}, {"説明", 200}},
                 [this](int row, int column, UxLVCDATA& cell) {
                     if (row < std::ssize(rows_))
                         describeCell(*rows_[row], column, cell);

@@ -20,7 +20,8 @@ private:
     enum Item { Temporary = 1585, Permanent = 1596, Description = 1270 };
 
     Layout layout() override {
-        return column(radio(Temporary, "一時スナップ（常に上書きされます）"), radio(Permanent, "永続的スナップ（説明が同じなら上書きされます）"),
+        return column(radio(Temporary, "一時スナップ（常に上書きされます）"),
+                      radio(Permanent, "永続的スナップ（説明が同じなら上書きされます）"),
                       row("説明", edit(Description).grow()).indent().enabledBy(Permanent));
     }
     void onInit() override {
@@ -28,7 +29,8 @@ private:
         onClick(Temporary);
     }
     void onClick(int) override {
-        hint(isChecked(Temporary) ? "一時スナップは作成中にキャンセルすると削除されます" : snapshotDescriptionRefusal({}));
+        hint(isChecked(Temporary) ? "一時スナップは作成中にキャンセルすると削除されます"
+                                  : snapshotDescriptionRefusal({}));
     }
 
     Refusal accept() override {
@@ -57,8 +59,20 @@ private:
         const char* noFolder;
         const char* noList;
     };
-    static constexpr Side kBase{"オリジナル", 1585, 1596, 1270, 1624, "オリジナルのスナップショットを選択して下さい", "オリジナルのスナップショットリストがみつかりません。"};
-    static constexpr Side kOther{"比較対象", 1607, 1611, 1271, 1636, "比較対象のスナップショットを選択して下さい", "比較対象のスナップショットリストがみつかりません。"};
+    static constexpr Side kBase{"オリジナル",
+                                1585,
+                                1596,
+                                1270,
+                                1624,
+                                "オリジナルのスナップショットを選択して下さい",
+                                "オリジナルのスナップショットリストがみつかりません。"};
+    static constexpr Side kOther{"比較対象",
+                                 1607,
+                                 1611,
+                                 1271,
+                                 1636,
+                                 "比較対象のスナップショットを選択して下さい",
+                                 "比較対象のスナップショットリストがみつかりません。"};
 
     Layout layout() override {
         whenDropped([this](const DroppedFiles& drop) {
@@ -69,14 +83,17 @@ private:
         });
         return column(sideGroup(kBase), sideGroup(kOther),
                       group("差異のあるオリジナルをコピーするフォルダ",
-                            pickerField(edit(Output).grow(), PickOutput, [this] { browse(Output, "出力先フォルダの選択", text(Output)); })),
+                            pickerField(edit(Output).grow(), PickOutput,
+                                        [this] { browse(Output, "出力先フォルダの選択", text(Output)); })),
                       checkBox(SkipUnmatched, "比較対象にないファイルは無視する（取り出さない）"),
                       checkBox(ByMeaning, "意味を比較する（厳密に同値を比較せず、ヘッダや空行を無視します)"),
                       checkBox(ScenarioData, "PLNの代わりにSCEを出力する"));
     }
 
     Layout sideGroup(const Side& side) {
-        const auto pick = [this, &side] { browse(side.folder, "スナップショットの選択", stagingFolder() + "backup\\"); };
+        const auto pick = [this, &side] {
+            browse(side.folder, "スナップショットの選択", stagingFolder() + "backup\\");
+        };
         return group(side.caption, row(radio(side.source, "現在のソース"), radio(side.snapshot, "スナップショット")),
                      pickerField(edit(side.folder).grow(), side.pick, pick).enabledBy(side.snapshot));
     }
@@ -92,7 +109,9 @@ private:
     }
 
     FCString stagingFolder() const { return project().paths().getProjectPath(ProjectFolder::Staging); }
-    FCString folderOf(const Side& side) const { return isChecked(side.source) ? stagingFolder() : folderPath(text(side.folder)); }
+    FCString folderOf(const Side& side) const {
+        return isChecked(side.source) ? stagingFolder() : folderPath(text(side.folder));
+    }
 
     Refusal checkSides() const {
         for (const Side& side : {kBase, kOther}) {
@@ -127,8 +146,9 @@ private:
             return {"コピー先フォルダがみつかりません。", Output};
         if (const Refusal refusal = checkSides())
             return refusal;
-        const SnapshotComparison comparison{baseNames(), folderOf(kBase), folderOf(kOther), output,
-                                            isChecked(SkipUnmatched), !isChecked(ByMeaning), isChecked(ScenarioData)};
+        const SnapshotComparison comparison{
+            baseNames(),           folderOf(kBase),        folderOf(kOther), output, isChecked(SkipUnmatched),
+            !isChecked(ByMeaning), isChecked(ScenarioData)};
         if (comparison.names.empty())
             return "オリジナルのPLNがありません";
         collect(comparison, isNew);
@@ -140,7 +160,8 @@ private:
         if (collectChangedFiles(project().paths(), comparison, progress) == JobResult::Done)
             return;
         const FCString cancelled = "スナップショットの比較がキャンセルされました。";
-        infoBox(hwnd, outputIsNew ? cancelled + "\n出力フォルダは削除されます。" : cancelled, "スナップショット比較の中断");
+        infoBox(hwnd, outputIsNew ? cancelled + "\n出力フォルダは削除されます。" : cancelled,
+                "スナップショット比較の中断");
         if (outputIsNew)
             FCFileUty::remove(comparison.outputFolder, true);
     }
@@ -154,11 +175,14 @@ void takeSnapshot(ChartHost& host) {
     if (dialog.doModal(owner) != IDOK)
         return;
     const FCString& folder = dialog.folder;
-    if (isFolder(folder) && !(askYesNo(owner, folder + "\n存在しています。上書きしてもよろしいですか？", "上書き確認") && FCFileUty::remove(folder, false)))
+    if (isFolder(folder) &&
+        !(askYesNo(owner, folder + "\n存在しています。上書きしてもよろしいですか？", "上書き確認") &&
+          FCFileUty::remove(folder, false)))
         return;
     DialogProgress progress(owner);
     if (writeSnapshot(host.project(), folder, progress) == JobResult::Cancelled) {
-        infoBox(owner, "スナップショットの作成がキャンセルされました。\nスナップショットフォルダは削除されます。", "スナップショット作成の中断");
+        infoBox(owner, "スナップショットの作成がキャンセルされました。\nスナップショットフォルダは削除されます。",
+                "スナップショット作成の中断");
     }
 }
 

@@ -12,11 +12,14 @@ std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& 
             std::ranges::move(collectMatches(*lines, search, node.serial()), std::back_inserter(hits));
             return;
         }
-        walkStagingFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str(), kWalkAll,
-                        [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node.serial(), row); });
+        walkStagingFile(
+            getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str(), kWalkAll,
+            [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node.serial(), row); });
     };
-    const NodeList nodes = collectNodes(project, search.has(LineSearch::kGroupNodes) ? NodeFilter::All : NodeFilter::Files);
-    if (forEachNode(project.chart(), nodes, progress, "ノードの検索", searchNode, "ノードの検索中です") == JobResult::Cancelled)
+    const NodeList nodes =
+        collectNodes(project, search.has(LineSearch::kGroupNodes) ? NodeFilter::All : NodeFilter::Files);
+    if (forEachNode(project.chart(), nodes, progress, "ノードの検索", searchNode, "ノードの検索中です") ==
+        JobResult::Cancelled)
         return std::nullopt;
     return hits;
 }

@@ -94,7 +94,8 @@ NodeList collectNodes(const Project& project, NodeFilter filter, const UxChartNo
 
 JobResult forEachNode(const Chart& chart, const NodeList& nodes, Progress& progress, const char* title,
                       const std::function<void(UxChartNode&)>& visit, const char* firstText) {
-    const ProgressScope stage(progress, {.title = title, .text = firstText, .steps = static_cast<int>(nodes.size()), .cancellable = true});
+    const ProgressScope stage(
+        progress, {.title = title, .text = firstText, .steps = static_cast<int>(nodes.size()), .cancellable = true});
     for (const NodeSerial serial : nodes) {
         if (const UxChartNode* node = chart.find(serial))
             progress.setText(node->name.c_str());

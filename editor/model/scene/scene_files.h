@@ -23,4 +23,5 @@ enum class SceneBackup { Attempted, Required };
 
 /// Keeps a backup, then writes the staging file and the scenario data. False when the node can have no files, or
 /// a required backup failed.
-bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, SceneBackup backup = SceneBackup::Attempted);
+bool saveScene(SceneDocument& document, Project& project, UxChartNode& node,
+               SceneBackup backup = SceneBackup::Attempted);

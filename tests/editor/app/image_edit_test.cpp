@@ -8,6 +8,7 @@
 #include "lib/core/system/clipboard.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
+#include "tests/editor/app/main_window.h"
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/locations.h"
@@ -21,14 +22,8 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::Pair;
 
-enum Command { New = 40001, Save = 40003, Settings = 40005, NewestInHistory = 40007, Play = 40102 };
+enum Command { New = MainWindow::kNewProject, Save = 40003, Settings = 40005, NewestInHistory = 40007, Play = 40102 };
 constexpr int kSettingsTree = 1776;
-
-struct CancelledFileDialogs : FileDialogService {
-    bool choose(OPENFILENAMEA&, bool) override { return false; }
-
-    ServiceOverride<FileDialogService> override{*this};
-};
 
 /// Double-clicks the setting whose text begins so, and returns its text afterwards.
 FCString editSetting(DrivenDialog& dialog, const char* label, const DialogScript& editor) {
@@ -56,63 +51,6 @@ DialogScript clickAndOk(int item) {
         dialog.ok();
     };
 }
-
-class MainWindow : public testing::Test {
-protected:
-    MainWindow() {
-        copyFolderTree(productPath("data\\"), folder.path("editor\\data\\"), kCreateTarget);
-        folder.write("editor\\data\\Stagora\\Stagora.exe", "program");
-        folder.makeFolder("作品表");
-        start();
-    }
-    ~MainWindow() override { discard(); }
-
-    void start() {
-        discard();
-        editor = std::make_unique<ImageEdit>(GetModuleHandleA(nullptr), nullptr, SW_SHOW, folder.path("editor\\"));
-        ASSERT_TRUE(editor->create());
-    }
-
-    /// The window's end posts a quit message, which would close the dialogs of later tests.
-    void discard() {
-        editor.reset();
-        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&message);
-    }
-
-    void command(int id) { SendMessageA(editor->handle, WM_COMMAND, id, 0); }
-    void drive(int id, const DialogScript& script = {}) {
-        driveDialog([&] { command(id); }, script);
-    }
-
-    DialogScript nameTheProject() {
-        return [this](DrivenDialog& dialog) {
-            dialog.type(1578, "demo");
-            dialog.ok();
-            EXPECT_TRUE(dialog.isOpen());
-            dialog.type(1577, folder.path("作品表"));
-            dialog.ok();
-        };
-    }
-
-    void createProject() {
-        boxes.answers = {IDYES};
-        drive(New, nameTheProject());
-        boxes.shown.clear();
-    }
-
-    void typeMemo(const char* text) {
-        SendMessageA(editor->nodeTree().memo().window(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
-    }
-
-    Project& project() { return editor->project(); }
-    UxChartNode* scene(const char* name) { return project().chart().findNodeByName(name); }
-    FCString projectFile() const { return folder.path("作品表\\demo.wks"); }
-
-    TempFolder folder;
-    ScriptedBoxes boxes;
-    std::unique_ptr<ImageEdit> editor;
-};
 
 TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
     boxes.answers = {IDYES};

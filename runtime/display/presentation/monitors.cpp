@@ -38,6 +38,19 @@ DEVMODEA MonitorService::currentMode(const char* device) {
     return mode;
 }
 
+std::vector<DEVMODEA> MonitorService::modes(const char* device) {
+    std::vector<DEVMODEA> found;
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    while (EnumDisplaySettingsA(device, found.size(), &mode))
+        found.push_back(mode);
+    return found;
+}
+
+bool MonitorService::changeMode(const char* device, DEVMODEA mode, DWORD flags) {
+    return ChangeDisplaySettingsExA(device, &mode, nullptr, flags, nullptr) == DISP_CHANGE_SUCCESSFUL;
+}
+
 void UxMonitorManager::enumerate(bool readModes) {
     MonitorService& service = MonitorService::current();
     const std::vector<MONITORINFOEXA> found = service.monitors();

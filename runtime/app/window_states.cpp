@@ -1,0 +1,170 @@
+// The application window between normal, minimised and full screen.
+#include "runtime/app/app_window.h"
+#include "runtime/app/client_window.h"
+#include "runtime/app/system_menu.h"
+#include "runtime/display/screen/layer_viewport.h"
+
+namespace {
+
+/// The system adds this to the flags of a WINDOWPOS that minimises, maximises or restores.
+constexpr UINT kStateChanged = 0x8000;
+constexpr DWORD kResizeSettlingMs = 1000;
+
+bool asksForNothing(const WINDOWPOS& position) {
+    return position.x == 0 && position.y == 0 && position.cx == 0 && position.cy == 0;
+}
+
+}  // namespace
+
+bool FCDesert::hasMonitorRecord() const {
+    return settings_.current.isSet() && monitors_.isMonitorNumber(settings_.current.monitor);
+}
+
+bool FCDesert::mayResize() const {
+    return hasMonitorRecord() ? settings_.current.isResizable() : options_.resizable;
+}
+
+int FCDesert::currentMonitor() const {
+    if (hasMonitorRecord())
+        return settings_.current.monitor;
+    return monitors_.monitorOfRect(state_ == WindowState::Minimized ? normalRect_ : frameRect());
+}
+
+void FCDesert::useSetting(const WINCNF_& setting) {
+    if (settings_.current.isResizable() && !setting.isResizable()) {
+        // While the old setting still lets the window change its size.
+        setFrameSize({width(), height()});
+        ClockService::current().sleep(kResizeSettlingMs);
+    }
+    settings_.current = setting;
+    const FCRect frame = frameRect();
+    normalRect_.setXYWH(frame.left, frame.top, width(), height());
+    applyDisplaySettings(false);
+    onSize(SIZE_RESTORED, 0);
+}
+
+void FCDesert::applyDisplaySettings(bool fullScreen) {
+    FCLayerViewport* const screen = gameScreen();
+    if (!screen || !hasMonitorRecord())
+        return;
+    WINCNF_& setting = settings_.current;
+    if (options_.layoutMode == StartOptions::PositionLayout) {
+        setting.setFlag(WINCNF_::kResizable | WINCNF_::kKeepAspect, false);
+        setting.computeDisplaySize({}, {});
+    }
+    screen->setDisplayMode(handle, client_->handle, fullScreen, setting);
+    // A new proxy has the game's size, whatever the window's is by now.
+    if (setting.isResizable())
+        screen->resizeProxy(client_->rectWidth(), client_->rectHeight(), true);
+}
+
+void FCDesert::setState(WindowState state) {
+    previousState_ = std::exchange(state_, state);
+    SetWindowPos(handle, state == WindowState::Maximized ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void FCDesert::minimize() {
+    if (state_ == WindowState::Minimized)
+        return;
+    if (hasMonitorRecord())
+        updateMenuState(0, SystemMenu::AllEntries);
+    if (state_ == WindowState::Normal)
+        normalRect_ = frameRect();
+    leaveFullScreenMode(WindowState::Minimized);
+}
+
+void FCDesert::maximize() {
+    if (state_ == WindowState::Maximized || (!hasMonitorRecord() && mayResize()))
+        return;
+    if (state_ == WindowState::Normal)
+        normalRect_ = frameRect();
+    enterFullScreenMode();
+    applyDisplaySettings(true);
+    if (hasMonitorRecord())
+        updateMenuState(SystemMenu::AboutEntry, SystemMenu::AllEntries);
+}
+
+void FCDesert::restore() {
+    const bool toFullScreen = state_ == WindowState::Minimized && previousState_ == WindowState::Maximized;
+    if (toFullScreen) {
+        updateMenuState(SystemMenu::AboutEntry, SystemMenu::AboutEntry);
+        enterFullScreenMode();
+        return;
+    }
+    if (hasMonitorRecord())
+        updateMenuState(SystemMenu::AllEntries & ~(mayResize() ? 0 : SystemMenu::SizeEntry), SystemMenu::AllEntries);
+    leaveFullScreenMode(WindowState::Normal);
+    applyDisplaySettings(false);
+}
+
+void FCDesert::enterFullScreenMode() {
+    if (hasMonitorRecord()) {
+        const WINCNF_& setting = settings_.current;
+        fullScreenMonitor_ = setting.monitor;
+        if (setting.needsModeChange(monitors_.desktopMode(setting.monitor).size))
+            fullScreenMode_.change(setting.monitor, setting.resolution(), 0, handle);
+    } else if (!mayResize()) {
+        settings_.loadWindowSettings(false);
+        fullScreenMonitor_ = monitors_.isMonitorNumber(settings_.gameMonitor) ? settings_.gameMonitor : currentMonitor();
+        if (const auto size = monitors_.chooseMode(fullScreenMonitor_, settings_.keepsMonitorAspect))
+            fullScreenMode_.change(fullScreenMonitor_, *size, settings_.screenDepth, handle);
+    }
+    setState(WindowState::Maximized);
+}
+
+void FCDesert::leaveFullScreenMode(WindowState state) {
+    const bool restored = fullScreenMode_.restoreDisplayMode();
+    setState(state);
+    if (restored)
+        fullScreenMode_.endFullScreen();
+}
+
+LRESULT FCDesert::onWindowPosChanging(WPARAM w, LPARAM l) {
+    WINDOWPOS& position = *reinterpret_cast<WINDOWPOS*>(l);
+    if (asksForNothing(position) || normalRect_.isEmpty())
+        return defaultProc(WM_WINDOWPOSCHANGING, w, l);
+
+    if (state_ == WindowState::Maximized && (hasMonitorRecord() || !mayResize())) {
+        coverMonitor(position);
+        return 0;
+    }
+    const WINCNF_& setting = settings_.current;
+    const bool changesMode =
+        hasMonitorRecord() ? setting.needsModeChange(monitors_.desktopMode(setting.monitor).size) : !mayResize();
+    if (changesMode && state_ != WindowState::Minimized)
+        holdNormalSize(position);
+    return defaultProc(WM_WINDOWPOSCHANGING, w, l);
+}
+
+// The client area fills the monitor, and the caption and borders lie outside it.
+void FCDesert::coverMonitor(WINDOWPOS& position) const {
+    RECT frame = monitors_.currentBounds(fullScreenMonitor_);
+    if (IsRectEmpty(&frame))
+        return;
+    AdjustWindowRect(&frame, style(), FALSE);
+    position.flags &= ~(SWP_NOSIZE | SWP_NOMOVE);
+    position.x = frame.left;
+    position.y = frame.top;
+    position.cx = frame.right - frame.left;
+    position.cy = frame.bottom - frame.top;
+}
+
+// A change of display mode has the system move and shrink the window; this undoes it.
+void FCDesert::holdNormalSize(WINDOWPOS& position) const {
+    const bool thrownIntoCorner = !(position.flags & SWP_NOMOVE) && position.x <= 0 && position.y <= 0;
+    position.cx = normalRect_.width();
+    position.cy = normalRect_.height();
+    if ((position.flags & kStateChanged) || thrownIntoCorner) {
+        position.flags &= ~(SWP_NOSIZE | SWP_NOMOVE);
+        position.x = normalRect_.left;
+        position.y = normalRect_.top;
+    } else {
+        position.flags |= SWP_NOSIZE;
+    }
+}
+
+LRESULT FCDesert::onNcHitTest(WPARAM w, LPARAM l) {
+    const LRESULT part = defaultProc(WM_NCHITTEST, w, l);
+    return !mayResize() && part >= HTSIZEFIRST && part <= HTSIZELAST ? HTBORDER : part;
+}

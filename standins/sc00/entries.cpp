@@ -1,0 +1,51 @@
+// A stand-in for a game's scenario DLL, which lets an author see a scene in test play. See docs/engine.md.
+#include "lib/core/files/ini_file.h"
+#include "runtime/host/scenario.h"
+#include "standins/sc00/player.h"
+
+namespace {
+
+/// Where the editor wants test play to begin.
+JumpRequest requestedStart() {
+    FCIniFile ini;
+    ini.open("Stagora.ini");
+    return {ini.getString("entry", "", "exec"), 0};
+}
+
+/// Runs until the game is closed.
+void serveLayoutEditor(FCScenario& scenario) {
+    Stage stage(scenario);
+    stage.showMessage("LAYOUT", "この代替エンジンは、エディタから届いたレイアウトを表示して返すだけです。");
+    for (;;) {
+        try {
+            stage.waitForClick();
+        } catch (const JumpRequest&) {
+            // There is no scene to leave.
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) void start(FCScenario* scenario) {
+    Player player(*scenario);
+    for (JumpRequest request = requestedStart();;) {
+        try {
+            player.play(request.scene, request.line);
+            break;
+        } catch (const JumpRequest& next) {
+            scenario->sound.stopAll();
+            request = next;
+        }
+    }
+    const FCAutoLock guard(scenario->lock);
+    scenario->nextEntry.clear();
+}
+
+extern "C" __declspec(dllexport) void layouter(FCScenario* scenario) {
+    serveLayoutEditor(*scenario);
+}
+
+extern "C" __declspec(dllexport) void _devuv(FCScenario* scenario) {
+    serveLayoutEditor(*scenario);
+}

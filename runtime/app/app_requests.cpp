@@ -84,7 +84,8 @@ LRESULT FCDesert::serveEngine(WPARAM request, LPARAM l) {
         case LoadFontOverrides: return l ? serveStorage(request, l, options_.configPath()) : 0;
         case FindEditor: return reinterpret_cast<LRESULT>(editorLink_.findEditorWindow());
         case WantSettingsDialog:
-            settingsRequest_ = std::max(settingsRequest_, l == kFirstRun ? SettingsRequest::FirstRun : SettingsRequest::Usual);
+            settingsRequest_ =
+                std::max(settingsRequest_, l == kFirstRun ? SettingsRequest::FirstRun : SettingsRequest::Usual);
             break;
         case IsSettingsDialogWanted: return settingsRequest_ != SettingsRequest::None;
         case SetScreenAspect: setScreenAspect(handle, static_cast<int>(l), options_.configPath()); break;
@@ -107,7 +108,7 @@ void FCDesert::restoreSize() {
     const DisplayRecord* record = layerViewportRecord();
     if (!record)
         return;
-    if (record->displayFlags & DisplayRecord::kStartsMaximized) {
+    if (record->flags & DisplayRecord::kStartsMaximized) {
         SendMessageA(handle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         return;
     }

@@ -72,7 +72,7 @@ DisplayRecord* FCDesert::layerViewportRecord() const {
 
 FCLayerViewport* FCDesert::gameScreen() const {
     if (const DisplayRecord* record = layerViewportRecord())
-        return record->screen;
+        return record->gameScreen;
     return nullptr;
 }
 
@@ -156,8 +156,7 @@ LRESULT FCDesert::onSysCommand(WPARAM w, LPARAM l) {
 }
 
 LRESULT FCDesert::showSystemMenuPopup(LPARAM l, bool doubleClickCloses) {
-    const int command =
-        SystemMenu(handle).track(state_ == WindowState::Minimized, isMaximized(), doubleClickCloses);
+    const int command = SystemMenu(handle).track(state_ == WindowState::Minimized, isMaximized(), doubleClickCloses);
     return command ? SendMessageA(handle, WM_SYSCOMMAND, command, l) : 0;
 }
 

@@ -102,31 +102,25 @@ LRESULT FCDesertClient::onUserMessage(UINT message, WPARAM w, LPARAM l) {
     if (!manager_)
         return defaultProc(message, w, l);
     switch (message) {
-    case client_request::EnterNames:
-        enterNames(w);
-        break;
-    case client_request::EnterText:
-        return w && enterText(*reinterpret_cast<TextEntryRequest*>(w));
-    case client_request::PlayMovie:
-        return onPlayMovie(w, l);
-    case client_request::StopMovie:
-        stopMovie();
-        return 0;
-    case client_request::Maximize:
-    case client_request::Restore:
-        postParent(WM_SYSCOMMAND, message == client_request::Maximize ? SC_MAXIMIZE : SC_RESTORE);
-        break;
-    case client_request::GetFrameState:
-        tellFrameState(reinterpret_cast<BYTE*>(w), reinterpret_cast<int*>(l));
-        break;
-    case client_request::GetActiveWindow:
-        if (w)
-            *reinterpret_cast<HWND*>(w) = GetActiveWindow();
-        break;
-    case client_request::ScenarioEnded:
-        manager_->waitForScenario();
-        postParent(WM_CLOSE);
-        return 0;
+        case client_request::EnterNames: enterNames(w); break;
+        case client_request::EnterText: return w && enterText(*reinterpret_cast<TextEntryRequest*>(w));
+        case client_request::PlayMovie: return onPlayMovie(w, l);
+        case client_request::StopMovie: stopMovie(); return 0;
+        case client_request::Maximize:
+        case client_request::Restore:
+            postParent(WM_SYSCOMMAND, message == client_request::Maximize ? SC_MAXIMIZE : SC_RESTORE);
+            break;
+        case client_request::GetFrameState:
+            tellFrameState(reinterpret_cast<BYTE*>(w), reinterpret_cast<int*>(l));
+            break;
+        case client_request::GetActiveWindow:
+            if (w)
+                *reinterpret_cast<HWND*>(w) = GetActiveWindow();
+            break;
+        case client_request::ScenarioEnded:
+            manager_->waitForScenario();
+            postParent(WM_CLOSE);
+            return 0;
     }
     return defaultProc(message, w, l);
 }
@@ -135,19 +129,15 @@ LRESULT FCDesertClient::onAppMessage(UINT message, WPARAM w, LPARAM l) {
     if (!manager_)
         return defaultProc(message, w, l);
     switch (message) {
-    case client_request::ConfirmExit:
-        return w == client_request::kExitMarker ? confirmExit() : 0;
-    case client_request::EditSystemSounds:
-        editSystemSounds();
-        break;
-    case kMovieEndMessage:
-        if (MovieEnd{w} == MovieEnd::Complete || MovieEnd{w} == MovieEnd::Skipped) {
-            stopMovie();
-            postParent(WM_LBUTTONDOWN);
-        }
-        break;
-    case client_request::Report:
-        return onReport(w, l);
+        case client_request::ConfirmExit: return w == client_request::kExitMarker ? confirmExit() : 0;
+        case client_request::EditSystemSounds: editSystemSounds(); break;
+        case kMovieEndMessage:
+            if (MovieEnd{w} == MovieEnd::Complete || MovieEnd{w} == MovieEnd::Skipped) {
+                stopMovie();
+                postParent(WM_LBUTTONDOWN);
+            }
+            break;
+        case client_request::Report: return onReport(w, l);
     }
     return defaultProc(message, w, l);
 }
@@ -254,22 +244,16 @@ void FCDesertClient::editSystemSounds() {
 
 LRESULT FCDesertClient::onReport(WPARAM subject, LPARAM l) {
     switch (subject) {
-    case client_request::SceneFile:
-        if (l) {
-            FCPathName path(reinterpret_cast<const char*>(l));
-            path.setExtension(".pln");
-            owner_.setSceneFile(path.getFileName());
-        }
-        return 0;
-    case client_request::SceneLine:
-        owner_.setSceneLine(l);
-        return 0;
-    case client_request::BorrowRegisters:
-        return reinterpret_cast<LRESULT>(owner_.registerList().lend());
-    case client_request::ReturnRegisters:
-        owner_.registerList().takeBack();
-        return 0;
-    default:
-        return defaultProc(client_request::Report, subject, l);
+        case client_request::SceneFile:
+            if (l) {
+                FCPathName path(reinterpret_cast<const char*>(l));
+                path.setExtension(".pln");
+                owner_.setSceneFile(path.getFileName());
+            }
+            return 0;
+        case client_request::SceneLine: owner_.setSceneLine(l); return 0;
+        case client_request::BorrowRegisters: return reinterpret_cast<LRESULT>(owner_.registerList().lend());
+        case client_request::ReturnRegisters: owner_.registerList().takeBack(); return 0;
+        default: return defaultProc(client_request::Report, subject, l);
     }
 }

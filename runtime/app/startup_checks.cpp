@@ -36,9 +36,10 @@ bool createSaveFolder(const StartOptions& options, bool restricted) {
     if (ensureFolder(options.userFolder))
         return true;
     const char* const failure =
-        restricted ? "\nの作成に失敗しました。本アプリケーションはUser権限で動作しているため、\n"
-                     "書き込み権限がない場所にはフォルダを作成できません。\n明示的に作成してからStagoraを起動して下さい。"
-                   : "\nが、作成できませんでした。明示的に作成してからStagoraを起動して下さい。";
+        restricted
+            ? "\nの作成に失敗しました。本アプリケーションはUser権限で動作しているため、\n"
+              "書き込み権限がない場所にはフォルダを作成できません。\n明示的に作成してからStagoraを起動して下さい。"
+            : "\nが、作成できませんでした。明示的に作成してからStagoraを起動して下さい。";
     messageBox(nullptr, folderPath(options.userFolder) + failure, kCaption, kFailureBoxStyle);
     return false;
 }
@@ -102,12 +103,13 @@ bool obtainPermission(const StartOptions& options, const UxOsVersion& system) {
 }
 
 void explainEnd(const StartOptions& options, bool restricted) {
-    const FCString folder = FCString("【0xC00000】") +
-                            (options.userFolder.empty() ? ".\\" : folderPath(options.userFolder)) + "【-1】";
+    const FCString folder =
+        FCString("【0xC00000】") + (options.userFolder.empty() ? ".\\" : folderPath(options.userFolder)) + "【-1】";
     FCString text = FCString("セーブデータが保存できないため実行を中止しました。\n\n1.") + folder + "が存在しない\n2.";
     if (restricted)
         text += folder + "に書き込める権限がない\n3.";
-    text += folder + "のドライブ容量が足りない\n等の理由が考えられます。\n\nドライブ容量が０に近くないかどうか確認して下さい。";
+    text += folder +
+            "のドライブ容量が足りない\n等の理由が考えられます。\n\nドライブ容量が０に近くないかどうか確認して下さい。";
     if (restricted)
         text += "また、起動時にwarden.exeが実行される場合は、実行を許可して下さい。";
     UxMessageDialog::show(nullptr, text, kPermissionCaption);
@@ -115,7 +117,8 @@ void explainEnd(const StartOptions& options, bool restricted) {
 
 const char* gdiOutlook(int freePercent) {
     if (freePercent >= kTightGdiPercent)
-        return "余裕のない状態での動作になるため、\n（動作はしますが）場合によっては、不安定な状態になるかも知れません。";
+        return "余裕のない状態での動作になるため、\n（動作はしますが）場合によっては、不安定な状態になるかも知れません"
+               "。";
     if (freePercent >= kScantGdiPercent)
         return "ぎりぎりの動作になるため、\nＯＳから警告を受けたり動作が不安定になる場合があります。";
     return "動作に不具合が起こる場合があります。";
@@ -148,9 +151,10 @@ Environment checkEnvironment(const FCString& title, const UxOsVersion& system, s
                                          kAmpleGdiPercent, *freeGdiPercent, gdiOutlook(*freeGdiPercent)),
                 caption))
         return Environment::Accepted;
-    messageBox(nullptr,
-               "GDIリソースは、\n１）同時に起動しているアプリケーションを終了させる\n２）デスクトップにあるアイコンの減らす\n"
-               "３）壁紙を非表示にする\n４）アクティブデスクトップを停止する\n等の手法で確保することが出来ます。",
-               caption, kFailureBoxStyle);
+    messageBox(
+        nullptr,
+        "GDIリソースは、\n１）同時に起動しているアプリケーションを終了させる\n２）デスクトップにあるアイコンの減らす\n"
+        "３）壁紙を非表示にする\n４）アクティブデスクトップを停止する\n等の手法で確保することが出来ます。",
+        caption, kFailureBoxStyle);
     return Environment::FewResourcesDeclined;
 }

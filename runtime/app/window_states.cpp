@@ -106,7 +106,8 @@ void FCDesert::enterFullScreenMode() {
             fullScreenMode_.change(setting.monitor, setting.resolution(), 0, handle);
     } else if (!mayResize()) {
         settings_.loadWindowSettings(false);
-        fullScreenMonitor_ = monitors_.isMonitorNumber(settings_.gameMonitor) ? settings_.gameMonitor : currentMonitor();
+        fullScreenMonitor_ =
+            monitors_.isMonitorNumber(settings_.gameMonitor) ? settings_.gameMonitor : currentMonitor();
         if (const auto size = monitors_.chooseMode(fullScreenMonitor_, settings_.keepsMonitorAspect))
             fullScreenMode_.change(fullScreenMonitor_, *size, settings_.screenDepth, handle);
     }

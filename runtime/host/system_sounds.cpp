@@ -40,13 +40,15 @@ FCString UxSystemSE::slotName(int slot) const {
     return FCString(slot < kFirstUserSlot ? "システム定義 " : "ユーザー定義 ").appendInt(slot);
 }
 
-void UxSystemSE::toText(FCString& out) const {
+FCString UxSystemSE::toText() const {
+    FCString out;
     const char* separator = "";
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (slots[slot].isUsed())
             out.append(std::exchange(separator, ";"))
                 .append(joinFields(",", slot, slots[slot].flags, slots[slot].seId));
     }
+    return out;
 }
 
 void UxSystemSE::fromText(const FCString& text) {

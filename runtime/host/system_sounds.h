@@ -34,8 +34,8 @@ public:
     /// As the player sees it.
     FCString slotName(int slot) const;
 
-    /// Appends "slot,flags,seId" for each slot in use, with ";" between them.
-    void toText(FCString& out) const;
+    /// "slot,flags,seId" for each slot in use, with ";" between them.
+    FCString toText() const;
     /// Slots that the text does not name stay as they are.
     void fromText(const FCString& text);
 

@@ -1,5 +1,6 @@
 // A stand-in for the engine library: it does what the runtime expects of one, and no more. See docs/engine.md.
 #include "lib/core/files/ini_file.h"
+#include "lib/core/system/diagnostic.h"
 #include "lib/protocol/app_requests.h"
 #include "runtime/display/screen/layer_viewport.h"
 #include "runtime/host/scenario.h"

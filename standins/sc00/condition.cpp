@@ -10,7 +10,7 @@ namespace {
 constexpr struct {
     std::string_view sign;
     bool (*holds)(std::partial_ordering);
-} kOperators[] = {{"＝", std::is_eq}, {"≠", std::is_neq}, {"＞", std::is_gt},
+} kOperators[] = {{"＝", std::is_eq},  {"≠", std::is_neq},  {"＞", std::is_gt},
                   {"≧", std::is_gteq}, {"≦", std::is_lteq}, {"＜", std::is_lt}};
 
 bool namesRegister(std::string_view operand, char letter) {

@@ -65,28 +65,19 @@ void Player::open(const FCString& scene, int line) {
 
 void Player::perform(const UxQuilletEditData& line) {
     switch (line.type) {
-    case CMD_MESSAGE:
-        return showMessage(line);
-    case CMD_DRAW:
-        return draw(line);
-    case CMD_WAIT:
-        return stage_.wait(Wait::read(line).time, !Wait::read(line).ignoresKeys);
-    case CMD_PLAYMUSIC:
-        return playMusic(line);
-    case CMD_STOPMUSIC:
-        return stopMusic(line.param);
-    case CMD_BLOCK:
-        return enterBlock(line);
-    case CMD_JUMP:
-        if (const Jump jump = Jump::read(line); conditionHolds(jump.condition, scenario_))
-            goToBlock(jump.target);
-        return;
-    case CMD_QUESTION:
-        return ask(line);
-    case CMD_CHANGESCENARIO:
-        return changeScenario(line);
-    default:
-        return;
+        case CMD_MESSAGE: return showMessage(line);
+        case CMD_DRAW: return draw(line);
+        case CMD_WAIT: return stage_.wait(Wait::read(line).time, !Wait::read(line).ignoresKeys);
+        case CMD_PLAYMUSIC: return playMusic(line);
+        case CMD_STOPMUSIC: return stopMusic(line.param);
+        case CMD_BLOCK: return enterBlock(line);
+        case CMD_JUMP:
+            if (const Jump jump = Jump::read(line); conditionHolds(jump.condition, scenario_))
+                goToBlock(jump.target);
+            return;
+        case CMD_QUESTION: return ask(line);
+        case CMD_CHANGESCENARIO: return changeScenario(line);
+        default: return;
     }
 }
 
@@ -95,7 +86,8 @@ FCString Player::speakerOf(const MessageFields& message) {
         return message.displayName();
     if (message.characterId() < kFirstUserCharacter || !knowsCharacters_)
         return {};
-    const UxQuilletCharacterData* character = project_.definitions().characters.findCharacterById(message.characterId());
+    const UxQuilletCharacterData* character =
+        project_.definitions().characters.findCharacterById(message.characterId());
     return character ? character->viewName : FCString();
 }
 

@@ -51,8 +51,10 @@ LineList readScene(const FCString& path) {
     const unsigned count = in.count(sizeof(RecordHead));
     // Scrambling begins at the number of libraries, and leaves no such small number there.
     if (in.u32() > kMostLibraries || usesSystemKey(path))
-        throw UnplayableScene(FCString("この代替エンジンは、暗号化された実行データを再生できません。\n"
-                              "シナリオのキーを 0 にして保存し直して下さい（def と $ で始まるシーンは対象外です）。\n") + path);
+        throw UnplayableScene(
+            FCString("この代替エンジンは、暗号化された実行データを再生できません。\n"
+                     "シナリオのキーを 0 にして保存し直して下さい（def と $ で始まるシーンは対象外です）。\n") +
+            path);
     in.seek(ScenarioDataHeader::kSize);
     LineList lines;
     while (in.ok() && lines.size() < count)

@@ -1,5 +1,6 @@
 #include "standins/sc00/stage.h"
 
+#include "lib/core/system/diagnostic.h"
 #include "lib/core/system/services.h"
 #include "lib/protocol/app_requests.h"
 #include "runtime/host/client_requests.h"
@@ -89,7 +90,8 @@ void Stage::waitForClick() {
     waitsForClick_ = true;
     redraw();
     waitsForClick_ = false;
-    while (!decides(poll())) {}
+    while (!decides(poll())) {
+    }
 }
 
 void Stage::wait(int milliseconds, bool skippable) {

@@ -113,6 +113,7 @@ void FullScreenMode::restoreWindowPositions() {
         // The handle may have passed to another window meanwhile.
         const auto now = describe(saved.handle);
         if (now && now->title == saved.title && now->className == saved.className)
-            MoveWindow(saved.handle, saved.place.left, saved.place.top, saved.place.width(), saved.place.height(), TRUE);
+            MoveWindow(saved.handle, saved.place.left, saved.place.top, saved.place.width(), saved.place.height(),
+                       TRUE);
     }
 }

@@ -95,7 +95,8 @@ WINCNF_ GameMonitors::autoConfigure(const WINCNF_& old, int monitor, int preset)
     if (setting.isResizable())
         setting.takeResolutionMode(old);
     else if (const auto size = chooseMode(monitor, false))
-        setting.setResolution(preset == WINCNF_::GameWidthPreset ? Resolution::GameWidth : Resolution::Automatic, *size);
+        setting.setResolution(preset == WINCNF_::GameWidthPreset ? Resolution::GameWidth : Resolution::Automatic,
+                              *size);
     else
         return autoConfigure(old, monitor, WINCNF_::ResizablePreset);
 

@@ -77,10 +77,11 @@ private:
     static constexpr int kLongestName = 8;  ///< in bytes
 
     Layout layout() override {
-        return column(form("現在の名前", edit(OldName).readOnly().grow(), "設定したい名前", edit(NewName).grow().focused()),
-                      richEdit(Explanation).readOnly().chars(56).lines(5).fixedHeight(),
-                      row(spacer(), button(Change, "変更").chars(11).asDefault(), button(Reset, "初期化").chars(11),
-                          button(IDCANCEL, "中止").chars(11)));
+        return column(
+            form("現在の名前", edit(OldName).readOnly().grow(), "設定したい名前", edit(NewName).grow().focused()),
+            richEdit(Explanation).readOnly().chars(56).lines(5).fixedHeight(),
+            row(spacer(), button(Change, "変更").chars(11).asDefault(), button(Reset, "初期化").chars(11),
+                button(IDCANCEL, "中止").chars(11)));
     }
 
     void onInit() override {

@@ -66,30 +66,28 @@ MonitorDialog::MonitorDialog(const GameMonitors& monitors, const MonitorSettings
 Layout MonitorDialog::layout() {
     const FCString heading = FCString("◆ フルスクリーン表示に利用するモニタの指定 （ゲームの解像度は ") +
                              resolutionText(monitors_.gameSize()) + "です）";
-    Layout monitorRow = row(
-        combo(Monitors).grow().help(
-            "このモニタでフルスクリーン化したときの動作を定義します。"
-            "このモニタでフルスクリーンにするための指定ではありませんのでご注意下さい。\n"
-            "ゲームを実行したいすべてのモニタで個別に設定して下さい。"),
-        button(Defaults, "標準に戻す").help("現在選択されているモニタの設定を標準に戻します。"));
+    Layout monitorRow =
+        row(combo(Monitors).grow().help("このモニタでフルスクリーン化したときの動作を定義します。"
+                                        "このモニタでフルスクリーンにするための指定ではありませんのでご注意下さい。\n"
+                                        "ゲームを実行したいすべてのモニタで個別に設定して下さい。"),
+            button(Defaults, "標準に戻す").help("現在選択されているモニタの設定を標準に戻します。"));
     return column(row(column(label(Heading, heading), monitorRow, windowGroup(), resolutionGroup(), scalingGroup()),
                       group("現在の状態", label(Summary).chars(48).lines(24))),
                   label(Help).chars(120).lines(5), okCancel());
 }
 
 Layout MonitorDialog::resolutionGroup() {
-    return group(
-        "フルスクリーン時の解像度",
-        radio(Automatic, "適切な解像度を自動選択する")
-            .disabledBy(Resizable)
-            .help("フルスクリーン時の画面解像度を自動で選択します。"),
-        radio(GameWidth, "ゲームの横幅をモニタに適用する")
-            .disabledBy(Resizable)
-            .help("フルスクリーン時の画面解像度の横幅を出来るだけゲームの解像度に合わせます。"),
-        radio(Unchanged, "解像度の変更無し").help("フルスクリーン時に画面解像度を変更しません。"),
-        row(radio(Chosen, "ユーザー指定の解像度を利用する"), combo(Resolutions).chars(16).enabledBy(Chosen))
-            .disabledBy(Resizable)
-            .help("フルスクリーン時の画面解像度を任意に指定します。"));
+    return group("フルスクリーン時の解像度",
+                 radio(Automatic, "適切な解像度を自動選択する")
+                     .disabledBy(Resizable)
+                     .help("フルスクリーン時の画面解像度を自動で選択します。"),
+                 radio(GameWidth, "ゲームの横幅をモニタに適用する")
+                     .disabledBy(Resizable)
+                     .help("フルスクリーン時の画面解像度の横幅を出来るだけゲームの解像度に合わせます。"),
+                 radio(Unchanged, "解像度の変更無し").help("フルスクリーン時に画面解像度を変更しません。"),
+                 row(radio(Chosen, "ユーザー指定の解像度を利用する"), combo(Resolutions).chars(16).enabledBy(Chosen))
+                     .disabledBy(Resizable)
+                     .help("フルスクリーン時の画面解像度を任意に指定します。"));
 }
 
 Layout MonitorDialog::scalingGroup() {
@@ -103,8 +101,9 @@ Layout MonitorDialog::scalingGroup() {
             .help(scalingHelp("方法を、速度重視にします。比較的高速ですが解像度によってはジャギが目立ちます。")),
         row(radio(ByDirect3D, "Direct3Dを利用する"), combo(Filters).chars(24).enabledBy(ByDirect3D))
             .enabledIf([this] { return cbCount(Filters) > 0; })
-            .help(scalingHelp("にＧＰＵを利用します。品質は、ポイントサンプル＜バイリニア＜その他のフィルタ群となります。"
-                              "高速で比較的綺麗ですが環境によっては選択できません。")),
+            .help(
+                scalingHelp("にＧＰＵを利用します。品質は、ポイントサンプル＜バイリニア＜その他のフィルタ群となります。"
+                            "高速で比較的綺麗ですが環境によっては選択できません。")),
         checkBox(IgnoreRounding, "ソフトウェア処理変形時、更新領域の計算誤差を無視して高速化する（非推奨）")
             .help("チェックすると、ソフトウェア処理変形時、更新される領域だけを対象に変形を行うようになります。"
                   "計算誤差の補正を行わないため処理が軽くなりますが、"

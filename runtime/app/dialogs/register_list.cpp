@@ -22,9 +22,9 @@ private:
     enum Item { First = 1091, Last = 1092, Comment = 1093, IsRange = 1113 };
 
     Layout layout() override {
-        return column(
-            group("対象REGID", row(number(First), "～", number(Last).enabledBy(IsRange), checkBox(IsRange, "範囲指定"))),
-            group("レジスタの説明", edit(Comment).grow()), okCancel());
+        return column(group("対象REGID",
+                            row(number(First), "～", number(Last).enabledBy(IsRange), checkBox(IsRange, "範囲指定"))),
+                      group("レジスタの説明", edit(Comment).grow()), okCancel());
     }
 
     void onInit() override {

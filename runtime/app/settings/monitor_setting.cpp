@@ -69,14 +69,15 @@ FCString aspectLine(const WINCNF_& setting) {
 FCString describeWindow(const WINCNF_& setting, bool noShrink) {
     if (!setting.isResizable())
         return "\nウィンドウのサイズの変更はできません（標準）\n＋最も高速に実行できます";
-    return FCString("\nウィンドウのサイズを変更できます") + (noShrink ? "\n※本作品は縮小側の変形が禁止されています" : "") +
-           aspectLine(setting) + kMethodHeading + methodName(setting);
+    return FCString("\nウィンドウのサイズを変更できます") +
+           (noShrink ? "\n※本作品は縮小側の変形が禁止されています" : "") + aspectLine(setting) + kMethodHeading +
+           methodName(setting);
 }
 
 FCString describeFullScreen(const WINCNF_& setting, int gameWidth, FCSize monitorSize) {
     const bool sameAspect = isSameAspect(setting.resolution(), monitorSize);
-    const FCString method = FCString(kMethodHeading) +
-                            (gameWidth == setting.width && sameAspect ? "変形は不要です" : methodName(setting));
+    const FCString method =
+        FCString(kMethodHeading) + (gameWidth == setting.width && sameAspect ? "変形は不要です" : methodName(setting));
     const FCString kept = kResolutionKept;
     if (setting.isResizable())
         return kept + "\nウィンドウの大きさを変えて最大化します" + aspectLine(setting) + method;
@@ -119,7 +120,8 @@ void WINCNF_::fromText(const FCString& text) {
 }
 
 FCString WINCNF_::toText() const {
-    return joinFields(",", kFormatVersion, flags, monitor, width, height, filter, displayWidth, displayHeight, reserved);
+    return joinFields(",", kFormatVersion, flags, monitor, width, height, filter, displayWidth, displayHeight,
+                      reserved);
 }
 
 void WINCNF_::setPreset(int preset) {

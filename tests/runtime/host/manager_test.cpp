@@ -39,7 +39,8 @@ protected:
     }
 
     FCVWin* request(int kind, const char* name, const char* parent = "") {
-        return FCWinRequest(&manager).create({.kind = kind, .rect = {0, 0, 64, 48}, .parentName = parent, .name = name});
+        return FCWinRequest(&manager).create(
+            {.kind = kind, .rect = {0, 0, 64, 48}, .parentName = parent, .name = name});
     }
 
     FCWindow top;
@@ -92,7 +93,9 @@ TEST_F(Manager, ServesARegisterViewer) {
     const TempFolder folder;
     Viewer viewer;
     const auto self = reinterpret_cast<WPARAM>(created(viewer));
-    const auto send = [this](UINT message, WPARAM w = 0, LPARAM l = 0) { return SendMessageA(top.handle, message, w, l); };
+    const auto send = [this](UINT message, WPARAM w = 0, LPARAM l = 0) {
+        return SendMessageA(top.handle, message, w, l);
+    };
     EXPECT_EQ(send(Attach, self), reinterpret_cast<LRESULT>(top.handle));
     send(SendIntRegs);
 

@@ -54,10 +54,12 @@ TEST_F(PlayedScene, FollowsAChoiceIntoAnotherScene) {
     Question question{.resultRegister = 5};
     question.choices[0] = {1, "裏道を行く"};
     question.choices[1] = {2, "表通りを行く"};
-    const MessageLine greeting{.characterId = 3,
-                               .speakerName = "チカ",
-                               .message = "おはよう～。今日はいい天気だね。こんな日は少し遠回りをして、寄り道したくなるなあ。\n"
-                                          "どっちの道から行こうか？"};
+    const MessageLine greeting{
+        .characterId = 3,
+        .speakerName = "チカ",
+        .message =
+            "おはよう～。今日はいい天気だね。こんな日は少し遠回りをして、寄り道したくなるなあ。\n"
+            "どっちの道から行こうか？"};
     exportScene("opening", {drawing(300), lineOf(greeting), lineOf(question), lineOf(Jump{8, "R5＝1;R5＞1&R5＜2"}),
                             lineOf(Jump{7, "R5≧2&S0＝0"}), lineOf(Block{.id = 8}), lineOf(greeting),
                             lineOf(Block{.id = 7}), lineOf(ChangeScenario{.target = "表通り"})});

@@ -22,8 +22,9 @@ inline bool eventually(const std::function<bool()>& condition) {
 class RunningGame : public testing::Test {
 protected:
     RunningGame() {
-        folder.write("game\\Stagora.ini", "[setting]\r\nCLASS=Probe\r\nTITLE=Probe\r\nUSER_FOLDER=save\r\n"
-                                          "[release]\r\nscenario=sc00.dll\r\nentry=start\r\n");
+        folder.write("game\\Stagora.ini",
+                     "[setting]\r\nCLASS=Probe\r\nTITLE=Probe\r\nUSER_FOLDER=save\r\n"
+                     "[release]\r\nscenario=sc00.dll\r\nentry=start\r\n");
         folder.makeFolder("game\\save");
         ini.open(folder.path("game\\Stagora.ini"));
         for (const std::string name : {"Stagora.exe", "hostcore.dll", "sc00.dll"})

@@ -12,22 +12,18 @@ TEST(SystemSounds, ThePlayersChoicesReachTheStoredText) {
     sounds.fromText("40,0,11;120,1,1;3,1");
     sounds.slots[40].level = 2;
     sounds.slots[40].candidates = &candidates;
-    const auto stored = [&] {
-        FCString text;
-        sounds.toText(text);
-        return text;
-    };
 
-    driveDialog([&] { SystemSoundDialog(sounds).doModal(nullptr); }, [&](DrivenDialog& d) {
-        EXPECT_EQ(stored(), "3,1,0;40,0,11");
-        d.choose(1100, 1);
-        d.click(1120, [](DrivenDialog& choice) {
-            choice.choose(1100, 1);
-            choice.ok();
-        });
-        d.click(1118);
-        EXPECT_EQ(stored(), "3,1,0;40,1,12");
-        ListView_SetCheckState(d.item(1100), 0, TRUE);
-    });
-    EXPECT_EQ(stored(), "3,0,0;40,1,12");
+    driveDialog([&] { SystemSoundDialog(sounds).doModal(nullptr); },
+                [&](DrivenDialog& d) {
+                    EXPECT_EQ(sounds.toText(), "3,1,0;40,0,11");
+                    d.choose(1100, 1);
+                    d.click(1120, [](DrivenDialog& choice) {
+                        choice.choose(1100, 1);
+                        choice.ok();
+                    });
+                    d.click(1118);
+                    EXPECT_EQ(sounds.toText(), "3,1,0;40,1,12");
+                    ListView_SetCheckState(d.item(1100), 0, TRUE);
+                });
+    EXPECT_EQ(sounds.toText(), "3,0,0;40,1,12");
 }

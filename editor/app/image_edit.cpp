@@ -4,6 +4,7 @@
 #include "editor/app/main_menu.h"
 #include "editor/app/project_commands.h"
 #include "editor/app/runtime_requests.h"
+#include "editor/chart/node_commands.h"
 #include "editor/chart/project_search.h"
 #include "editor/lineedit/edit_view.h"
 #include "editor/widgets/boxes.h"
@@ -72,7 +73,7 @@ SceneView* ImageEdit::findSceneView(NodeSerial node) {
 MainWindowLinks ImageEdit::linksForViews() {
     return {
         .nodeChanged = [this](NodeSerial) { nodeTree_.refreshChart(); },
-        .showNodeInChart = [this](NodeSerial node) { nodeTree_.selectChartNode(project_.chart().find(node)); },
+        .showNodeInChart = [this](NodeSerial node) { showNode(*this, project_.chart().find(node)); },
         .dockHelpPane = [this](HWND view, HelpPane::Side side) { helpPane_.dock(view, side); },
         .showQuickAccess = [this] { quickAccess_.open(); },
         .showRecentNodes = [this](HWND owner) { showRecentNodes(*this, owner); },
@@ -129,6 +130,8 @@ void ImageEdit::onCreated() {
     loadControlClasses();
     statusBar_ = CreateWindowA(STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, 0, 0, 0, 0,
                                handle, reinterpret_cast<HMENU>(kStatusBarId), instance, nullptr);
+    chartView_.create();
+    nodeTree_.setChartPane(chartView_);
     nodeTree_.create(handle);
     placePanes();
 }

@@ -5,6 +5,7 @@
 
 #include "editor/app/editor_questions.h"
 #include "editor/chart/chart_host.h"
+#include "editor/chart/chart_view.h"
 #include "editor/chart/node_tree.h"
 #include "editor/chart/quick_access.h"
 #include "editor/chart/report_window.h"
@@ -38,6 +39,7 @@ public:
     /// Lets go of the open project, has `change` put another in its place, and shows that one.
     void replaceProject(const std::function<void()>& change);
     void showProjectTitle();
+    UxChartView& chartView() { return chartView_; }
 
     int messageLoop() override;
 
@@ -73,6 +75,7 @@ private:
     EditorConfiguration configuration_;
     Project project_;
     NodeTree nodeTree_{*this};
+    UxChartView chartView_{*this};
     HelpPane helpPane_{*this};
     LinePreviewWindow linePreview_{project_};
     EditViews editViews_{*this, linksForViews()};

@@ -8,6 +8,7 @@
 #include "editor/app/settings_dialog.h"
 #include "editor/app/voice_dialogs.h"
 #include "editor/chart/bulk_commands.h"
+#include "editor/chart/node_commands.h"
 #include "editor/chart/project_search.h"
 #include "editor/chart/snapshot_dialogs.h"
 #include "editor/lineedit/node_files.h"
@@ -42,6 +43,11 @@ void listByProgress(ImageEdit& editor) {
 template <ProjectFolder kind>
 void openFolder(ImageEdit& editor) {
     editor.project().paths().openProjectFolder(kind);
+}
+
+void addNode(ImageEdit& editor) {
+    constexpr FCPoint kPosition{16, 16};
+    createNewNode(editor, kPosition);
 }
 
 void editSelectedNode(ImageEdit& editor) {
@@ -261,10 +267,11 @@ const MenuTable& mainMenu() {
 
 /// The commands work on the selected node.
 MenuTable nodeMenu(const UxChartNode* node) {
-    const MenuEntry properties{40034, "このノードのプロパティ...(&P)"};
-    const MenuEntry newScene{40026, "新規ファイル作成(&F)"};
+    const MenuEntry properties{40034, "このノードのプロパティ...(&P)",
+                               [](ImageEdit& e) { editNodeSettings(e, *e.nodeTree().selectedNode()); }, kOnNode};
+    const MenuEntry newScene{40026, "新規ファイル作成(&F)", addNode};
     if (!node || !node->parent())
-        return {{40024, "新規グループ作成(&G)"}};
+        return {{40024, "新規グループ作成(&G)", addNode}};
     if (!node->parent()->parent())
         return {newScene,
                 {40025, "このノードを削除(&D)", [](ImageEdit& e) { notImplementedBox(e.handle); }},
@@ -275,7 +282,7 @@ MenuTable nodeMenu(const UxChartNode* node) {
         {40106, "このノードを実行する(&X)"},
         {},
         newScene.captioned("新規ノード作成(&N)"),
-        {40027, "このノードを削除(&D)"},
+        {40027, "このノードを削除(&D)", [](ImageEdit& e) { deleteNode(e, *e.nodeTree().selectedNode()); }, kOnNode},
         {},
         properties,
     };

@@ -359,3 +359,11 @@ std::optional<int> pickCharacterBody(EditorDialog& dialog, int characterId, int 
     dialog.setInt(faceItem, picker.face);
     return picker.bodyId;
 }
+
+void pickBodyOfNamedCharacter(EditorDialog& dialog, int nameItem, int bodyItem, int faceItem, int messageItem) {
+    if (!dialog.hasText(nameItem))
+        dialog.setText(messageItem, "キャラ名を指定してください");
+    else if (const auto* character =
+                 dialog.project().definitions().characters.findCharacterByName(dialog.text(nameItem)))
+        pickCharacterBody(dialog, character->id, bodyItem, faceItem);
+}

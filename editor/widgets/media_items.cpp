@@ -85,6 +85,13 @@ bool pickImageWithTool(EditorDialog& dialog, int item, const FileChoice& choice)
     return browseGameResFileToItem(dialog, item, choice);
 }
 
+bool chooseImageNumberForItem(EditorDialog& dialog, int item, const FileChoice& choice) {
+    if (!pickImageWithTool(dialog, item, choice))
+        return false;
+    dialog.setInt(item, FCString(FCPathName(dialog.text(item)).getFileName()).toInt());
+    return true;
+}
+
 bool pickCgFromThumbnails(EditorDialog& dialog, int item) {
     const DrawCache& cache = dialog.project().definitions().drawCache;
     std::vector<ThumbnailChoice> choices;

@@ -16,6 +16,8 @@ bool pickVoiceToItem(EditorDialog& dialog, int item);
 /// Starts the project's thumbnail tool, from which the author drops a file. Without a tool, or while Shift is held,
 /// an open dialog fills the item.
 bool pickImageWithTool(EditorDialog& dialog, int item, const FileChoice& choice);
+/// The same, leaving only the number at the start of the file's name.
+bool chooseImageNumberForItem(EditorDialog& dialog, int item, const FileChoice& choice);
 /// Offers the CGs that were used last.
 bool pickCgFromThumbnails(EditorDialog& dialog, int item);
 /// Lets the author make a sequence file, and writes its name.

@@ -3,25 +3,12 @@
 #include "lib/core/files/file.h"
 #include "lib/core/files/file_enumeration.h"
 #include "lib/core/files/file_utility.h"
+#include "lib/core/files/path_checks.h"
 #include "lib/core/files/replacement.h"
 
 using namespace FCFileUty;
 
 namespace {
-
-bool identify(const FCPathName& path, BY_HANDLE_FILE_INFORMATION& info) {
-    const UniqueFileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    return file && GetFileInformationByHandle(file.get(), &info);
-}
-
-/// Whether two names lead to one file or folder. The time is compared too, because some servers number all files alike.
-bool isSameEntry(const FCPathName& first, const FCPathName& second) {
-    BY_HANDLE_FILE_INFORMATION a, b;
-    return identify(first, a) && identify(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow &&
-           CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) == 0;
-}
 
 bool prepareFolder(const FCString& folder) {
     if (ensureFolder(folder))

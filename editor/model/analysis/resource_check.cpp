@@ -1,0 +1,116 @@
+#include "editor/model/analysis/resource_check.h"
+
+#include <unordered_set>
+
+#include "editor/model/analysis/resource_detection.h"
+#include "editor/model/project/project.h"
+#include "editor/model/project/questions.h"
+#include "lib/core/files/safe_file.h"
+#include "lib/core/system/progress.h"
+
+namespace {
+
+constexpr unsigned kStandardOptions = kSkipSuppressedLines | kOpenOutputFolder | kAllResources;
+
+struct MissingFiles {
+    std::string text;
+    std::unordered_set<FCString> listed;
+};
+
+struct Findings {
+    MissingFiles required;
+    MissingFiles optional;
+    std::string_view writtenOrigin;
+
+    /// Each file is listed once, behind the origin of its first use.
+    void add(const ListedResource& entry, const FCString& relative) {
+        MissingFiles& list = entry.kind == ListedResource::Kind::Optional ? optional : required;
+        if (!list.listed.insert(relative).second)
+            return;
+        if (entry.origin != writtenOrigin)
+            list.text.append(writtenOrigin = entry.origin) += '\n';
+        list.text.append(relative.view()) += '\n';
+    }
+};
+
+/// Nothing when the user cancels.
+std::optional<Findings> findMissing(const ProjectPaths& paths, const ResourceList& list, Progress& progress) {
+    const std::vector<ListedResource> entries = readResourceList(list.text);
+    const ProgressScope stage(progress, {"リソースの検出中", "リソースの検出中です", static_cast<int>(entries.size()), true});
+    Findings findings;
+    for (const ListedResource& entry : entries) {
+        const FCString path = entry.kind == ListedResource::Kind::Folder ? folderPath(entry.path) : FCString(entry.path);
+        const FCString relative = paths.toGameRelativePath(path);
+        if (entry.kind == ListedResource::Kind::Unreadable)
+            findings.required.text.append("解析できない行：").append(entry.path) += '\n';
+        else if (!fileExists(path))
+            findings.add(entry, relative);
+        progress.setText(relative.c_str());
+        if (!progress.step())
+            return std::nullopt;
+    }
+    return findings;
+}
+
+FCString saveMissing(const FCString& path, const MissingFiles& missing, const char* subject) {
+    if (missing.text.empty())
+        return {};
+    writeWholeFile(path, missing.text);
+    return subject + path + "\nに保存しました。";
+}
+
+}  // namespace
+
+bool checkResources(const Project& project, TextView outputFolder, unsigned options, Progress& progress) {
+    if (options == 0)
+        options = kStandardOptions;
+    const FCString folder = folderPath(outputFolder.empty() ? TextView(project.settings().projectFolder) : outputFolder);
+    ResourceList list;
+    if (!prepareOutputFolder(folder) ||
+        detectResources(project, options | kWithOrigins, list, progress) == kDetectionCancelled)
+        return false;
+    if (options & kSaveResourceList)
+        saveResourceList(folder, list);
+
+    FCString summary;
+    const auto tell = [&summary](const FCString& notice) {
+        summary.append(summary.empty() || notice.empty() ? "" : "\n").append(notice);
+    };
+    if (const std::optional<Findings> findings = findMissing(project.paths(), list, progress)) {
+        tell(saveMissing(folder + "NotExistResourceList.txt", findings->required, "必要なのに存在していないリソースを、\n"));
+        tell(saveMissing(folder + "WarnResourceList.txt", findings->optional, "エラーではないが存在していないリソースを、\n"));
+        openOutputFolder(folder, options);
+    }
+    tell(saveResourceWarnings(folder, list));
+    if (!summary.empty())
+        showNotice(summary, "存在しないリソースの通知");
+    return true;
+}
+
+bool prepareOutputFolder(const FCString& folder) {
+    if (isFolder(folder))
+        return true;
+    if (!askYesNo(folder + "\nを作成してもよろしいですか？", "フォルダの作成"))
+        return false;
+    if (ensureFolder(folder))
+        return true;
+    warningBox(folder + "\nを作成できません。");
+    return false;
+}
+
+void saveResourceList(const FCString& folder, const ResourceList& list) {
+    writeWholeFile(folder + "resourceList.txt", list.text);
+}
+
+FCString saveResourceWarnings(const FCString& folder, const ResourceList& list) {
+    if (list.warnings.empty())
+        return {};
+    const FCString path = folder + "warning.txt";
+    writeWholeFile(path, list.warnings);
+    return "何らかのワーニングが、\n" + path + "\nに保存されました。";
+}
+
+void openOutputFolder(const FCString& folder, unsigned options) {
+    if (options & kOpenOutputFolder)
+        LaunchService::current().start({.file = folder.c_str()});
+}

@@ -11,6 +11,7 @@
 #include "editor/chart/node_commands.h"
 #include "editor/chart/project_search.h"
 #include "editor/chart/snapshot_dialogs.h"
+#include "editor/chart/resource_dialogs.h"
 #include "editor/lineedit/node_files.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
@@ -83,7 +84,7 @@ const MenuEntry kDebugViewer{40114, "DebugViewの起動 (&D)ebug", [](ImageEdit&
 const MenuEntry kReleaseNames{40435, "リリース名の設定(&N)...", editAndRedraw<editReleaseNames>};
 const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage"};
 const MenuEntry kPrintScripts{40242, "台本の印刷 (&P)rint", startScriptPrinter, kInProject};
-const MenuEntry kCheckResources{40133, "足りないリソースを検出する (&C)heck"};
+const MenuEntry kCheckResources{40133, "足りないリソースを検出する (&C)heck", [](ImageEdit& e) { openResourceCheckDialog(e); }, kInProject};
 
 MenuTable fileMenu() {
     return {
@@ -198,7 +199,7 @@ MenuTable scriptMenu() {
 
 MenuTable releaseMenu() {
     return {
-        {40132, "ゲームをリリースする (&R)elease"},
+        {40132, "ゲームをリリースする (&R)elease", [](ImageEdit& e) { openReleaseDialog(e); }, kInProject},
         kCheckResources,
         {},
         kReleaseNames.captioned("リリース名の設定 (&N)ame..."),
@@ -218,7 +219,7 @@ MenuTable toolMenu() {
         {40426, "ダミーファイルの作成 (&F)"},
         {},
         {40399, "アーカイブ音声データの調査 (&V)", [](ImageEdit& e) { surveyArchivedVoices(e); }, kInProject},
-        {40276, "CPP内リソースの検出支援(旧タイトルの移植用)"},
+        {40276, "CPP内リソースの検出支援(旧タイトルの移植用)", [](ImageEdit& e) { openCppResourceDialog(e); }},
         {40427, "外部チェッカーの結果の比較..."},
         {40476, "トラブルレスキュー..."},
         {},

@@ -31,7 +31,7 @@ enum Action {
     TestMusic = 319,
     TestEffect = 321,
     TestVoice = 323,
-    SetCursor = 334,
+    MouseCursor = 334,
     DefineSystemSounds = 338,
     DrawPattern = 343,
     External = 350,
@@ -240,8 +240,8 @@ void LayoutResources::collectMediaAction(const ActionRef& action) {
                 out_.addPicture(value < 0 ? text : out_.paths().getMpgPath(value));
             return;
         case MessageOverlay:
-        case SetCursor:
-            if (!text.empty() && (action.kind == SetCursor || text.toInt() != kNone))
+        case MouseCursor:
+            if (!text.empty() && (action.kind == MouseCursor || text.toInt() != kNone))
                 out_.addPicture(text);
             return;
         case TestMusic: return out_.addMusicResource(tested);

@@ -1,0 +1,112 @@
+#include "editor/model/export/release_folder.h"
+
+#include "editor/model/analysis/cpp_resources.h"
+#include "editor/model/analysis/resource_check.h"
+#include "lib/core/files/archive.h"
+#include "lib/core/files/file_enumeration.h"
+#include "tests/editor/model/analysis/resource_fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class ReleaseFolder : public ResourceFixture {
+protected:
+    /// Every file below the sub-folder.
+    std::vector<std::string> filesIn(const std::string& name, const std::string& below = "") const {
+        std::vector<std::string> files;
+        for (const FCPathName& entry : listFolder(folder.path(name + below))) {
+            const std::string path = below + entry.lastComponent();
+            for (const std::string& file : entry.hasFileName() ? std::vector{path} : filesIn(name, path))
+                files.push_back(file);
+        }
+        return files;
+    }
+
+    bool release(const char* target, unsigned options = kAllResources) {
+        return buildRelease(project, folder.path(target), options, progress);
+    }
+};
+
+TEST_F(ReleaseFolder, HoldsExactlyWhatIsDetectedAndNamesWhatIsMissing) {
+    for (const char* file : {"sce\\表.sce", "Stagora.exe", "Stagora.ini", "res\\g\\ev\\03\\0300.zup",
+                             "res\\g\\ev\\03\\0301.zup", "表\\a\\b.txt", "chance\\c.txt", "..\\secret.txt", "held.txt"})
+        folder.write(std::string("game\\") + file, file);
+    folder.makeFolder("out\\game\\held.txt");
+    setScene({line(CMD_ADDRESOURCE, "4,Stagora.exe"), line(CMD_ADDRESOURCE, "5,表"), line(CMD_ADDRESOURCE, "4,chance"),
+              line(CMD_DRAW, "300,531,400"), line(CMD_DRAW, "300,531,400"), line(CMD_ADDRESOURCE, "4,../secret.txt"),
+              line(CMD_ADDRESOURCE, FCString("4,") + folder.path("secret.txt")), line(CMD_ADDRESOURCE, "4,held.txt")});
+    ASSERT_TRUE(release("out"));
+
+    EXPECT_THAT(filesIn("out\\"), UnorderedElementsAre("game\\sce\\表.sce", "game\\Stagora.exe", "game\\表\\a\\b.txt",
+                                                       "game\\res\\g\\ev\\03\\0300.zup", "NotExistSrcList.txt", "warning.txt"));
+    EXPECT_EQ(folder.read("out\\game\\Stagora.exe"), "Stagora.exe");
+    EXPECT_EQ(folder.read("out\\NotExistSrcList.txt"), "res\\g\\ev\\04\\0400.dlt\n");
+    for (const char* refused : {"game\\chance", "game\\../secret.txt", "secret.txt", "game\\held.txt"})
+        EXPECT_THAT(folder.read("out\\warning.txt"), HasSubstr(folder.path(refused)));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(ReleaseFolder, ArchivesTheCopiedVoicesAndNeverTheProjectsOwn) {
+    folder.write("game\\res\\s\\v\\00\\00007.v", "voice");
+    setScene({line(CMD_MESSAGE, "3,7")});
+    const unsigned options = kVoiceResources | kArchiveVoices;
+    for (const char* target : {"", "GAME\\new", "out\\..\\"}) {
+        boxes.answers = {IDYES, IDYES};
+        EXPECT_FALSE(release(target, options)) << target;
+    }
+    EXPECT_THAT(filesIn("game\\"), UnorderedElementsAre("res\\s\\v\\00\\00007.v"));
+    EXPECT_TRUE(release("", options | kSaveResourceList));
+    EXPECT_THAT(folder.read("resourceList.txt"), HasSubstr("00007.v\n[ 表 ]: 1\n"));
+
+    boxes.answers = {IDYES, IDYES};
+    ASSERT_TRUE(release("out", options));
+    UxArchiveIdFile archive;
+    EXPECT_TRUE(archive.loadIndex(folder.path("out\\game\\res\\"), ArchiveKind::Voice) && archive.contains(7));
+    EXPECT_FALSE(folder.exists("out\\game\\res\\s\\v"));
+}
+
+TEST_F(ReleaseFolder, ACancelledRunClaimsNothing) {
+    setScene({line(CMD_DRAW, "300"), line(CMD_DRAW, "301")});
+    folder.makeFolder("out");
+    for (const int step : {1, 2}) {
+        progress.cancelAtStep = progress.steps + step;
+        EXPECT_FALSE(release("out", kPictureResources));
+        progress.cancelAtStep = progress.steps + step;
+        checkResources(project, folder.path("out"), kPictureResources, progress);
+    }
+    EXPECT_TRUE(folder.list("out").empty());
+}
+
+TEST_F(ReleaseFolder, TheCheckNamesEachMissingFileOnceAtItsOwnLine) {
+    folder.write("game\\res\\s\\m\\m01.ogg", "");
+    setScene({line(CMD_PLAYMUSIC, "1"), line(CMD_PREPAREANIMATIONS, "0,300,0,301"), line(CMD_DRAW, "0,531,300"),
+              line(CMD_ADDRESOURCE, "5,res")});
+    RecordedLaunches launches;
+    ASSERT_TRUE(checkResources(project, "", 0, progress));
+    EXPECT_EQ(folder.read("NotExistResourceList.txt"), "[ 表 ]: 2\nres\\g\\ev\\03\\0300.dlt\nres\\g\\ev\\03\\0301.dlt\n");
+    EXPECT_EQ(folder.read("WarnResourceList.txt"), "[ 表 ]: 3\nres\\g\\ev\\03\\0300.zup\n");
+    EXPECT_EQ(folder.read("warning.txt"), "SCEがありません：表\n");
+    EXPECT_EQ(launches.launches.size(), 1u);
+
+    boxes.answers = {IDYES};
+    EXPECT_FALSE(checkResources(project, folder.path("warning.txt\\below"), 0, progress));
+    EXPECT_THAT(boxes.lastText(), HasSubstr("作成できません"));
+}
+
+TEST_F(ReleaseFolder, OldSourcesAreReportedAndTheirFilesCopied) {
+    const std::string source = folder.write("src\\sub\\a.CPP",
+                                            "// s.say(1)\r\n\r\n\ts.playEffect(0, 12); s.draw(-1);\r\n"
+                                            "s.playMusic(123);\r\ns.playMusic(123); f(\"res\\..\\..\\up.txt\");\r\n");
+    folder.write("old\\game\\res\\s\\m\\m23.ogg", "music");
+    folder.write("old\\up.txt", "");
+    detectCppResources({folder.path("src"), folder.path("old\\game"), folder.path("new\\game"), true}, progress);
+    EXPECT_THAT(filesIn("new\\"), UnorderedElementsAre("game\\reslog.txt", "game\\res\\s\\m\\m23.ogg"));
+    EXPECT_EQ(folder.read("new\\game\\reslog.txt"),
+              "環境音指定はありません\nvoiceID はありません\nmusicID 一覧 / 総数：1\n" + source +
+                  "(2): s.playMusic(123);\nwavID 一覧 / 総数：1\n" + source +
+                  "(1): s.playEffect(0, 12); s.draw(-1);\nCGID はありません\n直接指定 一覧 / 総数：1\nres\\..\\..\\up.txt\n");
+}
+
+}  // namespace

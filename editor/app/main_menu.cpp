@@ -10,8 +10,8 @@
 #include "editor/chart/bulk_commands.h"
 #include "editor/chart/node_commands.h"
 #include "editor/chart/project_search.h"
-#include "editor/chart/snapshot_dialogs.h"
 #include "editor/chart/resource_dialogs.h"
+#include "editor/chart/snapshot_dialogs.h"
 #include "editor/lineedit/node_files.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
@@ -84,7 +84,8 @@ const MenuEntry kDebugViewer{40114, "DebugViewの起動 (&D)ebug", [](ImageEdit&
 const MenuEntry kReleaseNames{40435, "リリース名の設定(&N)...", editAndRedraw<editReleaseNames>};
 const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage"};
 const MenuEntry kPrintScripts{40242, "台本の印刷 (&P)rint", startScriptPrinter, kInProject};
-const MenuEntry kCheckResources{40133, "足りないリソースを検出する (&C)heck", [](ImageEdit& e) { openResourceCheckDialog(e); }, kInProject};
+const MenuEntry kCheckResources{40133, "足りないリソースを検出する (&C)heck",
+                                [](ImageEdit& e) { openResourceCheckDialog(e); }, kInProject};
 
 MenuTable fileMenu() {
     return {

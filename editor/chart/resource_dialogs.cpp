@@ -37,7 +37,8 @@ constexpr struct {
     {Music, kMusicResources, "音楽", "チェックすると、音楽リソースを出力対象にします。"},
     {Characters, kCharacterResources, "立ちキャラ画像", "チェックすると、キャラリソースを出力対象にします。"},
     {Voices, kVoiceResources, "音声", "チェックすると、音声リソースを出力対象にします。"},
-    {Others, kOtherResources, "その他のファイル", "チェックすると、上記以外のファイルを出力対象にします。フォルダやtteです。"},
+    {Others, kOtherResources, "その他のファイル",
+     "チェックすると、上記以外のファイルを出力対象にします。フォルダやtteです。"},
     {ScenarioData, kScenarioDataResources, "SCE（シナリオデータ）",
      "チェックすると、実際にノードが存在しているシナリオデータ(SCE)を出力対象にします。"},
 };
@@ -86,8 +87,9 @@ protected:
 
     unsigned options() const {
         const auto bit = [this](Item item, unsigned option) { return isChecked(item) ? option : 0; };
-        unsigned word = releaseBit(checkedIndex(kReleaseItems)) | (isChecked(WithSuppressed) ? 0u : kSkipSuppressedLines) |
-                        bit(SavesList, kSaveResourceList) | bit(OpensFolder, kOpenOutputFolder);
+        unsigned word = releaseBit(checkedIndex(kReleaseItems)) |
+                        (isChecked(WithSuppressed) ? 0u : kSkipSuppressedLines) | bit(SavesList, kSaveResourceList) |
+                        bit(OpensFolder, kOpenOutputFolder);
         for (const auto& kind : kKinds)
             word |= bit(kind.item, kind.option);
         return canArchive() ? word | bit(ArchivesVoices, kArchiveVoices) : word;
@@ -101,7 +103,8 @@ private:
         Layout releases = column();
         for (int release = 0; release < kReleaseCount; ++release)
             releases.add(radio(kReleaseItems[release], project().settings().releaseNames[release]));
-        return column(folderGroup(), row(group("対象", std::move(kinds)).grow(), group("リリース", std::move(releases)).grow()),
+        return column(folderGroup(),
+                      row(group("対象", std::move(kinds)).grow(), group("リリース", std::move(releases)).grow()),
                       optionGroup());
     }
 
@@ -118,7 +121,8 @@ private:
                      checkBox(WithSuppressed, "出力抑制行も対象にする")
                          .help("チェックすると、編集画面で無効にされているコマンドの情報も出力するようになります。"),
                      checkBox(SavesList, wording_.listBox)
-                         .help("チェックすると、実際のコピーを行わず、コピーされるファイルの一覧を記録したテキストファイルだけを出力します。"),
+                         .help("チェックすると、実際のコピーを行わず、コピーされるファイルの一覧を記録したテキストファ"
+                               "イルだけを出力します。"),
                      checkBox(OpensFolder, "処理終了後フォルダを開く")
                          .help("チェックすると、処理が終了した後、「リリース環境を作成するフォルダ」を開きます。"),
                      checkBox(ArchivesVoices, "音声をアーカイブする")

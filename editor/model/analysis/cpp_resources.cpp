@@ -31,10 +31,17 @@ constexpr struct {
     Kind kind;
     bool isSecondArgument = false;
 } kCalls[] = {
-    {".say(", Voice},           {".playMusic(", Music},      {".enterLoopEffect(", Effect},
-    {".enterEffect(", Effect},  {".playLoopEffect(", Effect}, {".playEffect(", Effect, true},
-    {".playEnv(", Ambient},     {".draw(", Cg},              {".maskDraw(", Cg},
-    {".drawZoom(", Cg},         {".flashback2(", Cg, true},
+    {".say(", Voice},
+    {".playMusic(", Music},
+    {".enterLoopEffect(", Effect},
+    {".enterEffect(", Effect},
+    {".playLoopEffect(", Effect},
+    {".playEffect(", Effect, true},
+    {".playEnv(", Ambient},
+    {".draw(", Cg},
+    {".maskDraw(", Cg},
+    {".drawZoom(", Cg},
+    {".flashback2(", Cg, true},
 };
 
 /// Old titles keep all CGs in one folder, and only the last digits of a long number. Empty: never copied.
@@ -103,7 +110,8 @@ private:
 
 /// False when the user cancels.
 bool scanFiles(Findings& findings, const std::vector<std::string_view>& files, Progress& progress) {
-    const ProgressScope stage(progress, {"CPP内リソースの検出", "CPP内のリソースを検出しています。", static_cast<int>(files.size()), true});
+    const ProgressScope stage(
+        progress, {"CPP内リソースの検出", "CPP内のリソースを検出しています。", static_cast<int>(files.size()), true});
     for (const FCString path : files) {
         progress.setText((FCString(FCPathName(path).getFileName()) + "を処理しています").c_str());
         findings.scanFile(path);
@@ -121,7 +129,8 @@ void copyResource(const CppResourceJob& job, const FCString& file) {
 }
 
 std::string reportAndCopy(const Findings& findings, const CppResourceJob& job, Progress& progress) {
-    const ProgressScope stage(progress, {"CPP内リソースのコピー", "CPP内のリソースをコピーしています。", findings.count(), true});
+    const ProgressScope stage(progress,
+                              {"CPP内リソースのコピー", "CPP内のリソースをコピーしています。", findings.count(), true});
     std::string report;
     bool cancelled = false;  // every later section still shows its first entry
     for (int kind = 0; kind < KindCount; ++kind) {

@@ -50,17 +50,20 @@ struct ViewerPicture {
 };
 
 constexpr ViewerPicture kRingPictures[] = {
-    {"ring.base", 1},     {"ring.SI.T", 2},     {"ring.SI.R", 3},     {"ring.SI.B", 4},  {"ring.SI.L", 5},
-    {"ring.SI.menu0", 6}, {"ring.SI.menu1", 7}, {"ring.SI.menu2", 8}, {"ring.menu", 10}, {"number.fname", 12, false},
+    {"ring.base", 1},          {"ring.SI.T", 2},
+    {"ring.SI.R", 3},          {"ring.SI.B", 4},
+    {"ring.SI.L", 5},          {"ring.SI.menu0", 6},
+    {"ring.SI.menu1", 7},      {"ring.SI.menu2", 8},
+    {"ring.menu", 10},         {"number.fname", 12, false},
     {"help.fname", 11, false},
 };
 
 constexpr ViewerPicture kViewPictures[] = {
-    {"view.all.icon", 100}, {"view.all.si", 101}, {"view.reset.icon", 102}, {"view.reset.si", 103},
-    {"return.icon", 104},   {"return.si", 105},   {"number.tb.icon", 111},  {"number.t.si", 112},
-    {"number.b.si", 113},   {"number.lr.icon", 114}, {"number.l.si", 115},  {"number.r.si", 116},
-    {"page.t.icon", 120},   {"page.t.si", 121},   {"page.r.icon", 122},     {"page.r.si", 123},
-    {"page.b.icon", 124},   {"page.b.si", 125},   {"page.l.icon", 126},     {"page.l.si", 127},
+    {"view.all.icon", 100},       {"view.all.si", 101},    {"view.reset.icon", 102}, {"view.reset.si", 103},
+    {"return.icon", 104},         {"return.si", 105},      {"number.tb.icon", 111},  {"number.t.si", 112},
+    {"number.b.si", 113},         {"number.lr.icon", 114}, {"number.l.si", 115},     {"number.r.si", 116},
+    {"page.t.icon", 120},         {"page.t.si", 121},      {"page.r.icon", 122},     {"page.r.si", 123},
+    {"page.b.icon", 124},         {"page.b.si", 125},      {"page.l.icon", 126},     {"page.l.si", 127},
     {"number.fname", 110, false},
 };
 
@@ -93,7 +96,8 @@ void addViewerPictures(ResourceWriter& out, const UxLyt& layout) {
     if (type >= std::size(kByType))
         return;
     for (const auto& [key, number, hasPosition] : kByType[type])
-        out.addPicture(fileOf(layout, key, hasPosition).value_or(FCString::format("res\\g\\sy\\03\\03_%03d.zup", number)));
+        out.addPicture(
+            fileOf(layout, key, hasPosition).value_or(FCString::format("res\\g\\sy\\03\\03_%03d.zup", number)));
 }
 
 void addThumbnails(ResourceWriter& out, const UxLyt& layout) {
@@ -135,7 +139,8 @@ void LayoutResources::collectResourceEntries(const std::vector<ResourceEntry>& e
         } else if (kind == Note) {
             out_.warn(text);
         } else {
-            const FCString path = out_.paths().toAbsolutePath(kind == GameFile ? PathBase::Game : PathBase::Project, text);
+            const FCString path =
+                out_.paths().toAbsolutePath(kind == GameFile ? PathBase::Game : PathBase::Project, text);
             isDefinition ? collectLayoutResources({path}, ScreenKind::Standard) : out_.appendResourceLine(path);
         }
     }

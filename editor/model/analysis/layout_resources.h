@@ -12,8 +12,8 @@ using ActionRef = UxQuadKey;
 enum class ScreenKind { Standard = 1, ConfigValues, Load, Save, Config, Backlog, CgViewer, Thumbnails };
 
 struct LayoutSource {
-    FCString path;         ///< absolute
-    FCString variables{};  ///< as `UxLyt::loadWithVariables` takes them
+    FCString path;          ///< absolute
+    FCString variables{};   ///< as `UxLyt::loadWithVariables` takes them
     std::uint32_t key = 0;  ///< with which the whole file is scrambled
 };
 

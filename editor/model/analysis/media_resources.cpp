@@ -109,7 +109,8 @@ void playEffect(ResourceFinder& out, ResourceLine line) {
     const unsigned kind = line.flags & kKindBits;
     const int id = PlaySoundEffect::read(line).sound.toInt();
     if (line.version() >= 2 && id == 0)
-        out.warn("[ " + out.scene + " ]：間接参照の" + (kind < std::size(kKindLabels) ? kKindLabels[kind] : "") + line.text);
+        out.warn("[ " + out.scene + " ]：間接参照の" + (kind < std::size(kKindLabels) ? kKindLabels[kind] : "") +
+                 line.text);
     else
         out.addSoundResource(id, static_cast<SoundFile>(kind));
 }

@@ -36,10 +36,12 @@ struct Findings {
 /// Nothing when the user cancels.
 std::optional<Findings> findMissing(const ProjectPaths& paths, const ResourceList& list, Progress& progress) {
     const std::vector<ListedResource> entries = readResourceList(list.text);
-    const ProgressScope stage(progress, {"リソースの検出中", "リソースの検出中です", static_cast<int>(entries.size()), true});
+    const ProgressScope stage(progress,
+                              {"リソースの検出中", "リソースの検出中です", static_cast<int>(entries.size()), true});
     Findings findings;
     for (const ListedResource& entry : entries) {
-        const FCString path = entry.kind == ListedResource::Kind::Folder ? folderPath(entry.path) : FCString(entry.path);
+        const FCString path =
+            entry.kind == ListedResource::Kind::Folder ? folderPath(entry.path) : FCString(entry.path);
         const FCString relative = paths.toGameRelativePath(path);
         if (entry.kind == ListedResource::Kind::Unreadable)
             findings.required.text.append("解析できない行：").append(entry.path) += '\n';
@@ -64,7 +66,8 @@ FCString saveMissing(const FCString& path, const MissingFiles& missing, const ch
 bool checkResources(const Project& project, TextView outputFolder, unsigned options, Progress& progress) {
     if (options == 0)
         options = kStandardOptions;
-    const FCString folder = folderPath(outputFolder.empty() ? TextView(project.settings().projectFolder) : outputFolder);
+    const FCString folder =
+        folderPath(outputFolder.empty() ? TextView(project.settings().projectFolder) : outputFolder);
     ResourceList list;
     if (!prepareOutputFolder(folder) ||
         detectResources(project, options | kWithOrigins, list, progress) == kDetectionCancelled)
@@ -77,8 +80,10 @@ bool checkResources(const Project& project, TextView outputFolder, unsigned opti
         summary.append(summary.empty() || notice.empty() ? "" : "\n").append(notice);
     };
     if (const std::optional<Findings> findings = findMissing(project.paths(), list, progress)) {
-        tell(saveMissing(folder + "NotExistResourceList.txt", findings->required, "必要なのに存在していないリソースを、\n"));
-        tell(saveMissing(folder + "WarnResourceList.txt", findings->optional, "エラーではないが存在していないリソースを、\n"));
+        tell(saveMissing(folder + "NotExistResourceList.txt", findings->required,
+                         "必要なのに存在していないリソースを、\n"));
+        tell(saveMissing(folder + "WarnResourceList.txt", findings->optional,
+                         "エラーではないが存在していないリソースを、\n"));
         openOutputFolder(folder, options);
     }
     tell(saveResourceWarnings(folder, list));

@@ -14,7 +14,8 @@ constexpr int kUnsetFile = -1;
 const ResourceRule* ruleOf(CommandType type) {
     static const auto byType = [] {
         std::array<const ResourceRule*, kCommandTypeCount> index{};
-        for (const auto rules : {sceneResourceRules(), mediaResourceRules(), screenResourceRules(), systemResourceRules()}) {
+        for (const auto rules :
+             {sceneResourceRules(), mediaResourceRules(), screenResourceRules(), systemResourceRules()}) {
             for (const ResourceRule& rule : rules)
                 index[rule.type] = &rule;
         }
@@ -91,7 +92,8 @@ void ResourceFinder::addFilesIfNamed(const Fields& fields, FieldNumbers numbers)
 
 int detectResources(const Project& project, unsigned options, ResourceList& out, Progress& progress) {
     const NodeList nodes = collectNodes(project, NodeFilter::Files);
-    const ProgressScope stage(progress, {"リソースの検出", "リソースの調査中です", static_cast<int>(nodes.size()), true});
+    const ProgressScope stage(progress,
+                              {"リソースの検出", "リソースの調査中です", static_cast<int>(nodes.size()), true});
     ResourceFinder finder(project, options, out);
     if (finder.wants(kVoiceResources))
         finder.voiceless.emplace(project.definitions().bodies);

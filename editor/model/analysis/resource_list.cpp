@@ -65,8 +65,8 @@ void ResourceWriter::appendTaggedResourceLine(std::string_view tag, TextView pat
 }
 
 void ResourceWriter::addSoundResource(int id, SoundFile kind) {
-    if (FCString line; kind >= SoundFile::WaveEffect && kind <= SoundFile::OggEffect &&
-                       appendSoundPath(paths_, line, id, kind)) {
+    if (FCString line;
+        kind >= SoundFile::WaveEffect && kind <= SoundFile::OggEffect && appendSoundPath(paths_, line, id, kind)) {
         list_.text += line.view();
         ++count_;
     }

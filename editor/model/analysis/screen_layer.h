@@ -27,9 +27,9 @@ struct QuilletSelectItemProp {
     int transparentColour = -2;
     unsigned flags = 0;
     int stateCount = 0;
-    int firstState = 0;       ///< the flags say which of these three gives the first state
+    int firstState = 0;  ///< the flags say which of these three gives the first state
     FCString stateExpression;
-    int link = -1;            ///< for levels and sliders, always given
+    int link = -1;  ///< for levels and sliders, always given
     int value = 0;
     FCRange<int> range;
     int soundChannel = -1;

@@ -88,7 +88,8 @@ SaveInfo SaveInfo::read(const UxLyt& lyt, bool inPieces) {
     info.unusedMemo = {unused[0], unused[1], unused[2]};
     info.name = lyt.textOr("info.name", "pa.info");
     info.clip = readRectangle(lyt, "info.clip");
-    forEachTarget(lyt, "info.clip", "", [&](int slot, const Fields& line) { info.clipTargets[slot] = readRectangle(line); });
+    forEachTarget(lyt, "info.clip", "",
+                  [&](int slot, const Fields& line) { info.clipTargets[slot] = readRectangle(line); });
     forEachTarget(lyt, "memo.edit", "", [&](int slot, const Fields& line) { readNumbers(info.memoSlots[slot], line); });
     info.font = readFontSpec(lyt, "info");
     if (readNumbers(info.timeColours, lyt, "info.timeColor"))

@@ -68,7 +68,8 @@ void readPreset(SystemScreenProp& screen, const UxLyt& lyt) {
 }  // namespace
 
 BlockAreaTable BlockAreaTable::read(const UxLyt& lyt, const ProjectPaths& paths) {
-    constexpr const char* kItemNames[ItemCount] = {"urlSource", "url", "follow", "reply", "voice", "load", "shop", "buy"};
+    constexpr const char* kItemNames[ItemCount] = {"urlSource", "url",  "follow", "reply",
+                                                   "voice",     "load", "shop",   "buy"};
     BlockAreaTable table;
     for (int item = 0; item < ItemCount; ++item)
         lyt.getInt(table.itemIds[item], screenKey("block.siid", kItemNames[item]));

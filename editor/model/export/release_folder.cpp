@@ -28,7 +28,8 @@ public:
     /// False when the user cancels.
     bool copyAll(ResourceList& list, Progress& progress) {
         const std::vector<ListedResource> entries = readResourceList(list.text);
-        const ProgressScope stage(progress, {"リソースのコピー", "リソースのコピー中です", static_cast<int>(entries.size()), true});
+        const ProgressScope stage(
+            progress, {"リソースのコピー", "リソースのコピー中です", static_cast<int>(entries.size()), true});
         for (const ListedResource& entry : entries) {
             if (entry.kind != ListedResource::Kind::Unreadable)
                 list.warnings += copyEntry(entry).view();
@@ -49,7 +50,8 @@ public:
 
     void packVoices(Progress& progress) const {
         const FCString voices = target_.getVoiceFolder();
-        if (isFolder(voices) && archiveVoices(voices, target_.getProjectPath(ProjectFolder::GameResources), true, progress))
+        if (isFolder(voices) &&
+            archiveVoices(voices, target_.getProjectPath(ProjectFolder::GameResources), true, progress))
             FCFileUty::remove(voices, true);
     }
 
@@ -71,7 +73,9 @@ private:
         const bool isWholeFolder = isFolder(path);
         if (isWholeFolder && entry.kind != ListedResource::Kind::Folder) {
             return "意図しないフォルダがコピーされようとしています：" + path +
-                   "\n  フォルダのコピーは行われません。必要なら「定義系コマンド」-「リリース時の追加ソース」でフォルダを明示的に選択して下さい。\n";
+                   "\n  "
+                   "フォルダのコピーは行われません。必要なら「定義系コマンド」-"
+                   "「リリース時の追加ソース」でフォルダを明示的に選択して下さい。\n";
         }
         const FCString destination = normalizedPath(gameFolder(target_) + relative);
         if (!FCFileUty::copy(isWholeFolder ? folderPath(destination) : destination, path, FCFileUty::kOverwriteOlder))

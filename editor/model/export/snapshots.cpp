@@ -1,5 +1,6 @@
 #include "editor/model/export/snapshots.h"
 
+#include "editor/model/project/file_routines.h"
 #include "editor/model/project/staging_backup.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file_utility.h"
@@ -11,15 +12,6 @@ namespace {
 
 constexpr char kListFile[] = "_snaplist_.txt";
 
-FCString comparableText(const FCString& stagingText) {
-    FCString text(stagingText.length() + 1);
-    for (const UxQuilletEditData& line : parseStagingText(stagingText).lines) {
-        if (line.type != CMD_INIT)
-            line.toComparableText(text);
-    }
-    return text;
-}
-
 void showFile(Progress& progress, const FCString& name) {
     progress.setText((name + ".plnを処理しています").c_str());
 }
@@ -29,8 +21,9 @@ void copyIfChanged(const ProjectPaths& paths, const SnapshotComparison& comparis
     if (stagingName.empty())
         return;
     const FCString base = comparison.baseFolder + stagingName;
-    const unsigned difference = compareStagingFiles(base, comparison.otherFolder + stagingName, comparison.strict);
-    if (difference == 0 || (difference & kBaseMissing) || ((difference & kOtherMissing) && comparison.skipsUnmatched))
+    const auto difference = compareStagingFiles(base, comparison.otherFolder + stagingName, comparison.strict);
+    if (difference != StagingComparison::Different &&
+        (difference != StagingComparison::SecondMissing || comparison.skipsUnmatched))
         return;
     const FCString source = comparison.copiesScenarioData ? paths.getScenarioFilePath(ScenarioFile::Data, name) : base;
     FCFileUty::copy(comparison.outputFolder, source, FCFileUty::kOverwrite);
@@ -80,15 +73,6 @@ std::vector<FCString> snapshotNames(const FCString& folder) {
             names.push_back(name);
     }
     return names;
-}
-
-unsigned compareStagingFiles(const FCString& base, const FCString& other, bool strict) {
-    const std::optional<FCString> baseText = loadTextIfPresent(base.c_str());
-    const std::optional<FCString> otherText = loadTextIfPresent(other.c_str());
-    if (!baseText || !otherText)
-        return (baseText ? 0u : kBaseMissing) | (otherText ? 0u : kOtherMissing);
-    const bool equal = *baseText == *otherText || (!strict && comparableText(*baseText) == comparableText(*otherText));
-    return equal ? 0u : kTextsDiffer;
 }
 
 JobResult collectChangedFiles(const ProjectPaths& paths, const SnapshotComparison& comparison, Progress& progress) {

@@ -14,11 +14,6 @@ bool isSnapshot(const FCString& folder);
 /// Names that could not be a file's are left out.
 std::vector<FCString> snapshotNames(const FCString& folder);
 
-enum StagingDifference : unsigned { kBaseMissing = 0x1, kOtherMissing = 0x2, kTextsDiffer = 0x4 };
-
-/// Unless `strict`, headers, empty lines and what changes merely by showing a line do not count.
-unsigned compareStagingFiles(const FCString& base, const FCString& other, bool strict);
-
 struct SnapshotComparison {
     std::vector<FCString> names;
     FCString baseFolder;

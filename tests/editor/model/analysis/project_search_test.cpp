@@ -2,6 +2,7 @@
 
 #include "editor/model/export/bulk_build.h"
 #include "editor/model/export/snapshots.h"
+#include "editor/model/project/file_routines.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/path_name.h"
 #include "tests/support/project_fixture.h"
@@ -56,9 +57,9 @@ TEST_F(ProjectPasses, SnapshotsAreComparedByMeaningAndNameNoOtherFolder) {
     const LineList lines{UxQuilletEditData(CMD_WAIT)};
     const char* first = folder.write("a.pln", buildStagingText(lines, 0).view());
     const char* second = folder.write("b.pln", ("\n" + buildStagingText(lines, 5)).view());
-    EXPECT_EQ(compareStagingFiles(first, second, false), 0u);
-    EXPECT_EQ(compareStagingFiles(first, second, true), kTextsDiffer);
-    EXPECT_EQ(compareStagingFiles(first, folder.path("none"), true), kOtherMissing);
+    EXPECT_EQ(compareStagingFiles(first, second, false), StagingComparison::Equal);
+    EXPECT_EQ(compareStagingFiles(first, second, true), StagingComparison::Different);
+    EXPECT_EQ(compareStagingFiles(first, folder.path("none"), true), StagingComparison::SecondMissing);
     folder.write("_snaplist_.txt", " 表\n;note\n\n..\\..\\x\n");
     EXPECT_EQ(snapshotNames(folder.path()), std::vector<FCString>{"表"});
 }

@@ -22,7 +22,8 @@ TEST_F(ResourceDetection, SceneCommandsNameTheirFiles) {
         {line(CMD_BILLBOARD, sparse(21, {{0, "12"}, {20, "表.zup"}}), 2), "表.zup "},
         {line(CMD_CREATECLIPPER, "0,0,0,0,0xFF"), ""},
         {line(CMD_CREATEOVERLAY, sparse(14, {{0, "1"}, {4, "0"}, {9, "Q:\\o.zup"}}), 1), "Q:/o.zup "},
-        {line(CMD_FACEUP, sparse(26, {{0, "0x30100004"}, {4, "a"}, {18, "300"}, {25, "b"}})), "a res/g/ev/03/0300.zup b "},
+        {line(CMD_FACEUP, sparse(26, {{0, "0x30100004"}, {4, "a"}, {18, "300"}, {25, "b"}})),
+         "a res/g/ev/03/0300.zup b "},
         {line(CMD_PREPAREPARAx2, "0,0,0,-1,a,0,b"), "b "},
         {line(CMD_PREPAREWEATHER, "0,0,rain,0,0,0,0,NULL"), "rain "},
         {line(CMD_MANPU, "0,0,0,18,1"), "res/g/ch/mp/1012.zup "},
@@ -64,8 +65,20 @@ TEST_F(ResourceDetection, DefinitionsNameTheirFiles) {
         {line(CMD_DEFCTRL, sparse(36, {{33, "a"}}), 2, 0), ""},
         {line(CMD_DEFSELECT, ",0,0,bar,x"), " bar "},
         {line(CMD_DEFCTRL2,
-              sparse(91, {{3, "bg"}, {10, "8"}, {11, "8"}, {12, "321"}, {13, "4"}, {19, "319"}, {20, "3"}, {26, "-2"},
-                          {29, "off"}, {43, "unused"}, {49, "0"}, {50, "e"}, {53, "319"}, {55, "3;-1;-1;-1;-1@tip"}}),
+              sparse(91, {{3, "bg"},
+                          {10, "8"},
+                          {11, "8"},
+                          {12, "321"},
+                          {13, "4"},
+                          {19, "319"},
+                          {20, "3"},
+                          {26, "-2"},
+                          {29, "off"},
+                          {43, "unused"},
+                          {49, "0"},
+                          {50, "e"},
+                          {53, "319"},
+                          {55, "3;-1;-1;-1;-1@tip"}}),
               5),
          "bg res/s/e/008.wav e res/s/m/m03.ogg res/s/e/004.wav "},
         {line(CMD_DEFMESSAGEAREA, sparse(39, {{35, "2"}, {36, "0;a;0$1;b;0"}, {37, "1;0;0;0;0;m;;n"}}), 6), "a b m n "},
@@ -77,7 +90,8 @@ TEST_F(ResourceDetection, DefinitionsNameTheirFiles) {
          "res/g/sy/tn/7.zup res/g/ev/03/0300.dlt res/s/e/004.wav res/g/ev/03/0301.zup res/g/ev/03/0302.mpg "
          "res/g/ev/03/0303.zup "},
         {line(CMD_ADDRESOURCE, "5,dir"), "@D\tdir "},
-        {line(CMD_Stagora, "42,-1,2,2,300.4.1.0;0;0;0;0;301"), "res/g/ev/03/0300.dlt res/s/e/004.wav res/g/ev/03/0301.zup "},
+        {line(CMD_Stagora, "42,-1,2,2,300.4.1.0;0;0;0;0;301"),
+         "res/g/ev/03/0300.dlt res/s/e/004.wav res/g/ev/03/0301.zup "},
         {line(CMD_ACTION, "338,-1,0,0,0,0,1,5.7/9"), "res/s/e/005.wav res/s/e/007.wav res/s/e/009.wav "},
         {line(CMD_ACTION, "51,-1,62,0,4,3,*"), "res/s/m/m03.ogg "},
         {line(CMD_ACTION, "12,-1,0,1,0,0,104,0,1,0,0,319,5"), ""},
@@ -146,7 +160,8 @@ TEST_F(ResourceDetection, ScreensWithFilesOfTheirOwn) {
     setScene({line(CMD_ACTION, "31")});
     EXPECT_EQ(detect(), "bg res/s/e/001.wav res/g/gn/help00.zup res/g/gn/help01.zup ");
 
-    FCString("CONSUMER_KEY=k\nFILE_TN=tn\nlayers=1\nlayer.1.create=1,0,0,bg\n").saveFile(folder.path("game\\t.lyt"), 77);
+    FCString("CONSUMER_KEY=k\nFILE_TN=tn\nlayers=1\nlayer.1.create=1,0,0,bg\n")
+        .saveFile(folder.path("game\\t.lyt"), 77);
     setScene({line(CMD_ACTION, "351,-1,77,0,0,0,t.lyt"), line(CMD_ACTION, "351,-1,0,0,0,0,t.lyt")});
     EXPECT_EQ(detect(kPictureResources), "tn bg ");
     EXPECT_THAT(list.warnings, HasSubstr("暗号化キーが指定されていないが"));

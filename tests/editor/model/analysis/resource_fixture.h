@@ -10,7 +10,8 @@
 
 class ResourceFixture : public ProjectFixture {
 protected:
-    static UxQuilletEditData line(CommandType type, TextView text, int version = 0, int param = -1, unsigned flags = 0) {
+    static UxQuilletEditData line(CommandType type, TextView text, int version = 0, int param = -1,
+                                  unsigned flags = 0) {
         return UxQuilletEditData(type, param, text, {}, flags, version);
     }
 

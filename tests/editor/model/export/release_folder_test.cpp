@@ -39,8 +39,9 @@ TEST_F(ReleaseFolder, HoldsExactlyWhatIsDetectedAndNamesWhatIsMissing) {
               line(CMD_ADDRESOURCE, FCString("4,") + folder.path("secret.txt")), line(CMD_ADDRESOURCE, "4,held.txt")});
     ASSERT_TRUE(release("out"));
 
-    EXPECT_THAT(filesIn("out\\"), UnorderedElementsAre("game\\sce\\表.sce", "game\\Stagora.exe", "game\\表\\a\\b.txt",
-                                                       "game\\res\\g\\ev\\03\\0300.zup", "NotExistSrcList.txt", "warning.txt"));
+    EXPECT_THAT(filesIn("out\\"),
+                UnorderedElementsAre("game\\sce\\表.sce", "game\\Stagora.exe", "game\\表\\a\\b.txt",
+                                     "game\\res\\g\\ev\\03\\0300.zup", "NotExistSrcList.txt", "warning.txt"));
     EXPECT_EQ(folder.read("out\\game\\Stagora.exe"), "Stagora.exe");
     EXPECT_EQ(folder.read("out\\NotExistSrcList.txt"), "res\\g\\ev\\04\\0400.dlt\n");
     for (const char* refused : {"game\\chance", "game\\../secret.txt", "secret.txt", "game\\held.txt"})
@@ -85,7 +86,8 @@ TEST_F(ReleaseFolder, TheCheckNamesEachMissingFileOnceAtItsOwnLine) {
               line(CMD_ADDRESOURCE, "5,res")});
     RecordedLaunches launches;
     ASSERT_TRUE(checkResources(project, "", 0, progress));
-    EXPECT_EQ(folder.read("NotExistResourceList.txt"), "[ 表 ]: 2\nres\\g\\ev\\03\\0300.dlt\nres\\g\\ev\\03\\0301.dlt\n");
+    EXPECT_EQ(folder.read("NotExistResourceList.txt"),
+              "[ 表 ]: 2\nres\\g\\ev\\03\\0300.dlt\nres\\g\\ev\\03\\0301.dlt\n");
     EXPECT_EQ(folder.read("WarnResourceList.txt"), "[ 表 ]: 3\nres\\g\\ev\\03\\0300.zup\n");
     EXPECT_EQ(folder.read("warning.txt"), "SCEがありません：表\n");
     EXPECT_EQ(launches.launches.size(), 1u);
@@ -103,10 +105,11 @@ TEST_F(ReleaseFolder, OldSourcesAreReportedAndTheirFilesCopied) {
     folder.write("old\\up.txt", "");
     detectCppResources({folder.path("src"), folder.path("old\\game"), folder.path("new\\game"), true}, progress);
     EXPECT_THAT(filesIn("new\\"), UnorderedElementsAre("game\\reslog.txt", "game\\res\\s\\m\\m23.ogg"));
-    EXPECT_EQ(folder.read("new\\game\\reslog.txt"),
-              "環境音指定はありません\nvoiceID はありません\nmusicID 一覧 / 総数：1\n" + source +
-                  "(2): s.playMusic(123);\nwavID 一覧 / 総数：1\n" + source +
-                  "(1): s.playEffect(0, 12); s.draw(-1);\nCGID はありません\n直接指定 一覧 / 総数：1\nres\\..\\..\\up.txt\n");
+    EXPECT_EQ(
+        folder.read("new\\game\\reslog.txt"),
+        "環境音指定はありません\nvoiceID はありません\nmusicID 一覧 / 総数：1\n" + source +
+            "(2): s.playMusic(123);\nwavID 一覧 / 総数：1\n" + source +
+            "(1): s.playEffect(0, 12); s.draw(-1);\nCGID はありません\n直接指定 一覧 / 総数：1\nres\\..\\..\\up.txt\n");
 }
 
 }  // namespace

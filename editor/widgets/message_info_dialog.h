@@ -5,15 +5,7 @@
 
 #include <functional>
 
-#include "lib/core/text/string.h"
-
-/// Whom the report lists. The last two narrow the first.
-enum MessageInfoFlag : unsigned {
-    kReportSpeakers = 0x1,
-    kReportSilent = 0x2,
-    kReportDefinedIds = 0x10,
-    kReportUndefinedIds = 0x20,
-};
+#include "editor/model/analysis/message_id_usage.h"
 
 struct MessageInfoSource {
     /// Takes MessageInfoFlags, and gives a text with colour mark-up.

@@ -161,6 +161,15 @@ void SoundResourceManager::playOnce(const FCString& path, int left, int right) {
     playCue({path, kLoopChannel, SoundCue::kOnce, SoundCue::Levels{left, right}});
 }
 
+bool SoundResourceManager::playVoice(int voiceId) {
+    constexpr int kFullVolume = 256;
+    const FCString path = paths_.getVoicePath(voiceId);
+    if (voiceId < 0 || !isFile(path))
+        return false;
+    playOnce(path, kFullVolume, kFullVolume);
+    return true;
+}
+
 void SoundResourceManager::playMusic(int id, int left, int right) {
     const FCPathName path(paths_.getMusicPath(id));
     if (path.exists())

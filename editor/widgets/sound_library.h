@@ -26,6 +26,8 @@ public:
     void playFile(const FCString& path, int channel, bool loop);
     void playLooped(const FCString& path, int left, int right);
     void playOnce(const FCString& path, int left, int right);
+    /// At full volume; false when the voice has no file.
+    bool playVoice(int voiceId);
     /// Tells the author when the project lacks the file.
     void playMusic(int id, int left, int right);
     void stopChannel(int channel) { device_.release(channel); }

@@ -48,7 +48,6 @@ constexpr Option kScriptOptions[] = {
 };
 constexpr std::span<const Option> kOptionGroups[] = {kDisplayOptions, kVoiceOptions, kScriptOptions};
 
-constexpr int kFullVolume = 256;
 
 constexpr char kOptionsHelp[] =
     "表示後入力を待つ：表示し終えたら、クリックやキー入力を待ちます。\n"
@@ -181,8 +180,7 @@ private:
         if (!player_)
             player_ = std::make_unique<SoundResourceManager>(hwnd, project().paths());
         player_->stopAll();
-        if (const int id = textInt(MessageId); hasVoice(id))
-            player_->playOnce(project().paths().getVoicePath(id), kFullVolume, kFullVolume);
+        player_->playVoice(textInt(MessageId));
     }
 
     void onDestroy() override { player_.reset(); }

@@ -18,7 +18,7 @@ constexpr unsigned kHighPassBits = 0xFFFF0000;
 constexpr std::string_view kOpenBracket = "（";
 constexpr std::string_view kCloseBracket = "）";
 
-enum FieldIndex { CharacterIdField = 0, MessageIdField = 1, DisplayFlagsField = 3 };
+enum FieldIndex { CharacterIdField = 0, MessageIdField = 1, WaitField = 2, DisplayFlagsField = 3 };
 
 /// The three numbers into which a line packs its options and voice effects.
 struct PackedOptions {
@@ -217,11 +217,32 @@ void MessageFields::setMessage(TextView message) {
     fields_.back() = withLineFeeds(message).view();
 }
 
+void MessageFields::upgrade() {
+    if (std::string& waits = fields_[WaitField]; !waits.empty())
+        waits = parseInt(waits) ? "1" : "0";
+    if (std::string& display = fields_[DisplayFlagsField]; !display.empty())
+        display = std::to_string(displayFlags());
+
+    UxQuilletEditData blank;
+    MessageLine().write(blank);
+    const MessageFields defaults(blank);
+    fields_.insert(fields_.begin() + numberCount(), defaults.fields_.begin() + numberCount(),
+                   defaults.fields_.begin() + defaults.numberCount());
+}
+
 FCString MessageFields::text() const {
     FieldWriter out;
     for (const std::string& stored : fields_)
         out.addRest(stored);
     return out.text();
+}
+
+void numberMessageLine(UxQuilletEditData& line, int messageId) {
+    constexpr int kRest = MessageIdField + 1;
+    const Fields stored(line.text, ",", kRest + 1);
+    line.text = joinFields(",", stored.view(CharacterIdField), messageId, stored.view(kRest));
+    if (line.version() >= 1)
+        line.flags &= ~MessageLine::kIsUnnumbered;
 }
 
 Parenthesized splitParenthesized(TextView text) {

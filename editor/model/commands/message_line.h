@@ -132,6 +132,9 @@ public:
     void setDisplayName(TextView name);
     void setMessage(TextView message);
 
+    /// Brings the fields into the layout of MessageLine::kVersion.
+    void upgrade();
+
     /// How many numbers precede the display name and the message.
     int numberCount() const { return static_cast<int>(fields_.size()) - 2; }
     /// For `UxQuilletEditData::setText`.
@@ -140,6 +143,9 @@ public:
 private:
     std::vector<std::string> fields_;
 };
+
+/// Changes nothing but the id and the flag that says there is none, also in a line that lacks fields.
+void numberMessageLine(UxQuilletEditData& line, int messageId);
 
 /// "outer（inner）"; without brackets the whole text is `inner`.
 struct Parenthesized {

@@ -10,12 +10,16 @@ constexpr std::string_view kClose = "》";
 constexpr std::string_view kLinkTag = "L";
 constexpr std::string_view kStyleTags = "CPUISWE";
 
+bool isStyleTag(std::string_view tag) {
+    return tag.size() == 1 && sjis::contains(kStyleTags, tag);
+}
+
 std::string_view visiblePart(std::string_view command) {
     FieldReader parts(command, ':');
     const std::string_view tag = parts.next();
     if (tag == kLinkTag)
         return parts.next();
-    return tag.size() == 1 && sjis::contains(kStyleTags, tag) ? std::string_view() : tag;
+    return isStyleTag(tag) ? std::string_view() : tag;
 }
 
 /// Takes the text before `mark`, and the mark, off the front.
@@ -52,4 +56,21 @@ FCString stripMessageMarkup(TextView text) {
         plain += visiblePart(takeUntil(rest, kClose));
     }
     return plain;
+}
+
+FCString spellOutMessageMarkup(TextView text) {
+    FCString spelled;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t open = sjis::find(rest, kOpen);
+        if (open == sjis::npos || sjis::findChar(rest, ':', open) == sjis::npos)
+            return spelled + rest;
+        spelled += takeUntil(rest, kOpen);
+        const std::string_view tag = takeUntil(rest, ":");
+        std::string_view parameter = takeUntil(rest, kClose);
+        if (tag == kLinkTag)
+            spelled += takeUntil(parameter, ":");
+        else if (!isStyleTag(tag))
+            spelled += joinFields("", kOpen, tag, "（ルビ：", parameter, "）", kClose);
+    }
+    return spelled;
 }

@@ -15,3 +15,5 @@ FCString withLink(TextView text, MessageLinkKind kind, int linkId, TextView targ
 bool hasMessageMarkup(TextView text);
 /// Styles vanish; a link leaves its text, and a ruby its base.
 FCString stripMessageMarkup(TextView text);
+/// For those who read a message aloud: as `stripMessageMarkup`, but a ruby is spelled out.
+FCString spellOutMessageMarkup(TextView text);

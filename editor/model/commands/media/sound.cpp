@@ -52,3 +52,12 @@ PlaySoundEffect PlaySoundEffect::read(const UxQuilletEditData& line) {
         in(field::flags(field::bit(kSourceBits, self.source), field::bit(kCharacterBits, self.characterId)));
     return self;
 }
+
+PlaySound PlaySound::read(const UxQuilletEditData& line) {
+    constexpr unsigned kVorbis = 0x80;
+
+    PlaySound self;
+    FieldReader in(line.text);
+    in(self.source, self.id, field::flags(field::bit(kVorbis, self.isVorbis)));
+    return self;
+}

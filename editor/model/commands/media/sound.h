@@ -79,3 +79,15 @@ struct PlaySoundEffect {
 
     static PlaySoundEffect read(const UxQuilletEditData& line);
 };
+
+struct PlaySound {
+    static constexpr CommandType kType = CMD_PLAYSOUND;
+
+    enum class Source { Effect, Loop, Voice };
+
+    Source source = Source::Effect;
+    int id = 0;
+    bool isVorbis = false;  ///< of an effect or a loop
+
+    static PlaySound read(const UxQuilletEditData& line);
+};

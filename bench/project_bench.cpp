@@ -2,6 +2,7 @@
 #include "bench/sample_project.h"
 #include "editor/model/analysis/project_search.h"
 #include "editor/model/export/bulk_build.h"
+#include "editor/model/analysis/message_id_usage.h"
 
 int main(int argc, char** argv) {
     SampleProject sample;
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     sample.measureDeflate("deflate");
     measure("search", [&] { searchNodes(project, search, progress); });
     measure("rebuild", [&] { buildSceOfNodes(project, collectNodes(project, NodeFilter::Files)); });
+    measure("survey", [&] { surveyMessageIds(project, progress, ""); });
+    expectRatio("survey", "deflate", 2);
     expectRatio("search", "deflate", 2);
     expectRatio("rebuild", "deflate", 10);
     return runBenchmarks(argc, argv);

@@ -88,11 +88,13 @@ void ImageEdit::setStatusText(TextView text, int part) {
 void ImageEdit::replaceProject(const std::function<void()>& change) {
     editViews_.reset();
     results_.close();
+    messageIdWindow_.close();
     quickAccess_.close();
     saveDefinitions(project_);
     configuration_.selectionMode = project_.settings().selectionMode();
     change();
     project_.settings().setSelectionMode(configuration_.selectionMode);
+    messageIdUsage_ = UxMessageIdUsage(project_.settings().messageCount);
     pendingPosition.reset();
     setStatusText({}, 1);
     nodeTree_.rebuild();

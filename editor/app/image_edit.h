@@ -14,6 +14,8 @@
 #include "editor/widgets/help_pane.h"
 #include "editor/widgets/line_preview_window.h"
 #include "lib/core/ui/window.h"
+#include "editor/chart/message_id_window.h"
+#include "editor/model/analysis/message_id_usage.h"
 
 class ImageEdit : public FCAppWindow, public ChartHost {
 public:
@@ -28,6 +30,8 @@ public:
     NodeTree& nodeTree() override { return nodeTree_; }
     EditViews& editViews() override { return editViews_; }
     ResultWindow& results() override { return results_; }
+    UxMessageIdUsage& messageIdUsage() override { return messageIdUsage_; }
+    MessageIdWindow& messageIdWindow() { return messageIdWindow_; }
     QuickAccessWindow& quickAccess() { return quickAccess_; }
     void openEditView(NodeSerial node, int line = kNoLine) override;
     void openEditViewAtRecord(NodeSerial node, int record) override;
@@ -80,6 +84,8 @@ private:
     LinePreviewWindow linePreview_{project_};
     EditViews editViews_{*this, linksForViews()};
     ResultWindow results_{*this};
+    UxMessageIdUsage messageIdUsage_{project_.settings().messageCount};
+    MessageIdWindow messageIdWindow_{*this};
     QuickAccessWindow quickAccess_{*this};
     HWND statusBar_ = nullptr;
     bool routingWheel_ = false;

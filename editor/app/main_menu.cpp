@@ -21,6 +21,9 @@
 #include "lib/core/system/command_line.h"
 #include "lib/core/ui/rich_text.h"
 #include "lib/protocol/position_tool.h"
+#include "editor/chart/message_id_commands.h"
+#include "editor/chart/message_tools.h"
+#include "editor/chart/screenplay_dialog.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ void startScriptPrinter(ImageEdit& editor) {
 const MenuEntry kQuickAccess{40272, "クイックノードアクセス... (&Q)", [](ImageEdit& e) { e.quickAccess().open(); }};
 const MenuEntry kDebugViewer{40114, "DebugViewの起動 (&D)ebug", [](ImageEdit& e) { startTool(e, kDebugViewerFile); }};
 const MenuEntry kReleaseNames{40435, "リリース名の設定(&N)...", editAndRedraw<editReleaseNames>};
-const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage"};
+const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage", [](ImageEdit& e) { e.messageIdWindow().runCheck(); }, kInProject};
 const MenuEntry kPrintScripts{40242, "台本の印刷 (&P)rint", startScriptPrinter, kInProject};
 const MenuEntry kCheckResources{40133, "足りないリソースを検出する (&C)heck",
                                 [](ImageEdit& e) { openResourceCheckDialog(e); }, kInProject};
@@ -186,12 +189,12 @@ MenuTable runMenu() {
 MenuTable scriptMenu() {
     return {
         kCheckMessageIds,
-        {40189, "メッセージIDを振る... (&N)umbering"},
-        {40194, "各キャラ音声数情報... (&I)nfo"},
+        {40189, "メッセージIDを振る... (&N)umbering", run<openNumberingDialog>, kInProject},
+        {40194, "各キャラ音声数情報... (&I)nfo", run<showMessageIdUsage>, kInProject},
         {},
-        {40191, "台本の出力 (&O)utput"},
+        {40191, "台本の出力 (&O)utput", run<outputScreenplays>, kInProject},
         kPrintScripts,
-        {40471, "テキスト出力ユーティリティ (O)ut..."},
+        {40471, "テキスト出力ユーティリティ (O)ut...", run<openMessageOutputDialog>, kInProject},
         {40469, "フローチャートの出力... (&F)low"},
         {},
         {40406, "音声データの作成... (&V)", [](ImageEdit& e) { openVoiceConvertDialog(e); }, kInProject},
@@ -222,7 +225,7 @@ MenuTable toolMenu() {
         {40399, "アーカイブ音声データの調査 (&V)", [](ImageEdit& e) { surveyArchivedVoices(e); }, kInProject},
         {40276, "CPP内リソースの検出支援(旧タイトルの移植用)", [](ImageEdit& e) { openCppResourceDialog(e); }},
         {40427, "外部チェッカーの結果の比較..."},
-        {40476, "トラブルレスキュー..."},
+        {40476, "トラブルレスキュー...", run<runRescue>, kInProject},
         {},
         {"アップデート(&U)", {{40415, "プロジェクト内の実行ファイル (&P)", updateRuntimeFiles, kInProject}}},
     };

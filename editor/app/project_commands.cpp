@@ -12,6 +12,7 @@
 #include "lib/core/files/path_name.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/progress_dialog.h"
+#include "editor/chart/message_id_commands.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ bool openProject(ImageEdit& editor, FCString path) {
     editor.replaceProject([&] { adoptProject(project, std::move(*data), path); });
     const bool moved = correctMovedFolder(editor);
     project.definitions().reloadDefinitions();
+    refreshMessageIdUsage(editor);
     if (moved && askYesNo("新しいプロジェクトフォルダが設定されました。\nプロジェクトをセーブしてよろしいですか？",
                           "プロジェクトの保存"))
         saveCurrentProject(editor);

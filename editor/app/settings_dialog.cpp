@@ -11,6 +11,7 @@
 #include "editor/widgets/setting_dialogs.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/tree_view.h"
+#include "editor/chart/message_id_commands.h"
 
 namespace {
 
@@ -127,9 +128,11 @@ private:
 }  // namespace
 
 void openProjectSettings(ImageEdit& editor) {
-    if (ProjectSettingsDialog(editor.project()).doModal(editor.handle) != IDOK)
-        return;
-    editor.project().markModified();
-    if (ensureProjectFolder(editor))
-        writeRuntimeIni(editor.project());
+    if (ProjectSettingsDialog(editor.project()).doModal(editor.handle) == IDOK) {
+        editor.project().markModified();
+        if (ensureProjectFolder(editor))
+            writeRuntimeIni(editor.project());
+    }
+    if (editor.project().settings().messageCount != editor.messageIdUsage().size)
+        refreshMessageIdUsage(editor);
 }

@@ -81,7 +81,7 @@ TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
     start();
     command(NewestInHistory + 1);
     EXPECT_EQ(project().filePath(), "");
-    command(NewestInHistory);
+    drive(NewestInHistory);
     EXPECT_EQ(project().settings(), left);
     EXPECT_EQ(left.releaseNames[4], "リリース4");
     EXPECT_EQ(left.releaseFocus(), 3);
@@ -130,9 +130,9 @@ TEST_F(MainWindow, AMovedProjectAsksForItsFolder) {
     createProject();
     const FCString moved = folder.write("moved\\demo.wks", folder.read("作品表\\demo.wks"));
     boxes.answers = {IDYES};
-    driveDialog([&] { openProject(*editor, moved); }, [](DrivenDialog& dialog) { dialog.ok(); });
+    driveDialogs([&] { openProject(*editor, moved); }, {[](DrivenDialog& dialog) { dialog.ok(); }, {}});
     EXPECT_EQ(project().settings().projectFolder, folder.path("moved\\"));
-    EXPECT_TRUE(openProject(*editor, moved));
+    driveDialog([&] { EXPECT_TRUE(openProject(*editor, moved)); });
     EXPECT_EQ(project().settings().projectFolder, folder.path("moved\\"));
 }
 

@@ -86,7 +86,7 @@ private:
                 entry.id = id;
             checkEffect(entry);
         } else if (line.type == CMD_PLAYSOUND) {
-            if (const PlaySound sound = PlaySound::read(line); sound.source == PlaySound::Source::Voice) {
+            if (const PlayChannelSound sound = PlayChannelSound::read(line); sound.source == PlayChannelSound::Source::Voice) {
                 entry.id = sound.id;
                 checkEffect(entry);
             }

@@ -53,10 +53,10 @@ PlaySoundEffect PlaySoundEffect::read(const UxQuilletEditData& line) {
     return self;
 }
 
-PlaySound PlaySound::read(const UxQuilletEditData& line) {
+PlayChannelSound PlayChannelSound::read(const UxQuilletEditData& line) {
     constexpr unsigned kVorbis = 0x80;
 
-    PlaySound self;
+    PlayChannelSound self;
     FieldReader in(line.text);
     in(self.source, self.id, field::flags(field::bit(kVorbis, self.isVorbis)));
     return self;

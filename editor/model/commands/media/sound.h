@@ -80,7 +80,7 @@ struct PlaySoundEffect {
     static PlaySoundEffect read(const UxQuilletEditData& line);
 };
 
-struct PlaySound {
+struct PlayChannelSound {
     static constexpr CommandType kType = CMD_PLAYSOUND;
 
     enum class Source { Effect, Loop, Voice };
@@ -89,5 +89,5 @@ struct PlaySound {
     int id = 0;
     bool isVorbis = false;  ///< of an effect or a loop
 
-    static PlaySound read(const UxQuilletEditData& line);
+    static PlayChannelSound read(const UxQuilletEditData& line);
 };

@@ -1,8 +1,8 @@
 // Passes over a whole project must cost about as much as compressing its text.
 #include "bench/sample_project.h"
+#include "editor/model/analysis/message_id_usage.h"
 #include "editor/model/analysis/project_search.h"
 #include "editor/model/export/bulk_build.h"
-#include "editor/model/analysis/message_id_usage.h"
 
 int main(int argc, char** argv) {
     SampleProject sample;

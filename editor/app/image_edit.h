@@ -6,16 +6,16 @@
 #include "editor/app/editor_questions.h"
 #include "editor/chart/chart_host.h"
 #include "editor/chart/chart_view.h"
+#include "editor/chart/message_id_window.h"
 #include "editor/chart/node_tree.h"
 #include "editor/chart/quick_access.h"
 #include "editor/chart/report_window.h"
 #include "editor/lineedit/edit_views.h"
+#include "editor/model/analysis/message_id_usage.h"
 #include "editor/model/project/editor_configuration.h"
 #include "editor/widgets/help_pane.h"
 #include "editor/widgets/line_preview_window.h"
 #include "lib/core/ui/window.h"
-#include "editor/chart/message_id_window.h"
-#include "editor/model/analysis/message_id_usage.h"
 
 class ImageEdit : public FCAppWindow, public ChartHost {
 public:

@@ -8,9 +8,12 @@
 #include "editor/app/settings_dialog.h"
 #include "editor/app/voice_dialogs.h"
 #include "editor/chart/bulk_commands.h"
+#include "editor/chart/message_id_commands.h"
+#include "editor/chart/message_tools.h"
 #include "editor/chart/node_commands.h"
 #include "editor/chart/project_search.h"
 #include "editor/chart/resource_dialogs.h"
+#include "editor/chart/screenplay_dialog.h"
 #include "editor/chart/snapshot_dialogs.h"
 #include "editor/lineedit/node_files.h"
 #include "editor/widgets/boxes.h"
@@ -21,9 +24,6 @@
 #include "lib/core/system/command_line.h"
 #include "lib/core/ui/rich_text.h"
 #include "lib/protocol/position_tool.h"
-#include "editor/chart/message_id_commands.h"
-#include "editor/chart/message_tools.h"
-#include "editor/chart/screenplay_dialog.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ void startScriptPrinter(ImageEdit& editor) {
 const MenuEntry kQuickAccess{40272, "クイックノードアクセス... (&Q)", [](ImageEdit& e) { e.quickAccess().open(); }};
 const MenuEntry kDebugViewer{40114, "DebugViewの起動 (&D)ebug", [](ImageEdit& e) { startTool(e, kDebugViewerFile); }};
 const MenuEntry kReleaseNames{40435, "リリース名の設定(&N)...", editAndRedraw<editReleaseNames>};
-const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage", [](ImageEdit& e) { e.messageIdWindow().runCheck(); }, kInProject};
+const MenuEntry kCheckMessageIds{40394, "メッセージIDのチェック... (&M)essage",
+                                 [](ImageEdit& e) { e.messageIdWindow().runCheck(); }, kInProject};
 const MenuEntry kPrintScripts{40242, "台本の印刷 (&P)rint", startScriptPrinter, kInProject};
 const MenuEntry kCheckResources{40133, "足りないリソースを検出する (&C)heck",
                                 [](ImageEdit& e) { openResourceCheckDialog(e); }, kInProject};

@@ -2,6 +2,7 @@
 
 #include "editor/app/image_edit.h"
 #include "editor/app/project_history.h"
+#include "editor/chart/message_id_commands.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/project_file.h"
 #include "editor/model/project/project_folder.h"
@@ -12,7 +13,6 @@
 #include "lib/core/files/path_name.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/progress_dialog.h"
-#include "editor/chart/message_id_commands.h"
 
 namespace {
 

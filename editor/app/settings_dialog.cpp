@@ -4,6 +4,7 @@
 
 #include "editor/app/image_edit.h"
 #include "editor/app/project_commands.h"
+#include "editor/chart/message_id_commands.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/runtime_ini.h"
 #include "editor/model/project/setting_table.h"
@@ -11,7 +12,6 @@
 #include "editor/widgets/setting_dialogs.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/tree_view.h"
-#include "editor/chart/message_id_commands.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "editor/widgets/editor_host.h"
 
-class EditViews;     // edit_views.h
-class ResultWindow;  // report_window.h
-class NodeTree;      // node_tree.h
+class EditViews;          // edit_views.h
+class ResultWindow;       // report_window.h
+class NodeTree;           // node_tree.h
 struct UxMessageIdUsage;  // message_id_usage.h
 
 class ChartHost : public EditorHost {

@@ -44,8 +44,10 @@ private:
         FCString text = "メッセージIDの検出は、トラブルを避けるため【0xC00000】実行禁止行も検出対象になります【-1】。";
         if (project().settings().has(ProjectSettings::ForbidMessageIdReset)) {
             disableItem(All);
-            text += "\n\n現在、「全てのメッセージIDの再定義」は、【0xC00000】プロジェクト設定で実行が禁止【-1】されています。"
-                    "必要ならプロジェクトの設定で、「全メッセージIDの再定義」を「許可」してから実行して下さい";
+            text +=
+                "\n\n現在、「全てのメッセージIDの再定義」は、【0xC00000】プロジェクト設定で実行が禁止【-"
+                "1】されています。"
+                "必要ならプロジェクトの設定で、「全メッセージIDの再定義」を「許可」してから実行して下さい";
         }
         hint(text);
     }
@@ -56,7 +58,8 @@ private:
         if (isChecked(All))
             options = {.mode = Mode::RenumberAll};
         else
-            options = {.mode = isChecked(FromZero) ? Mode::FillGaps : Mode::Continue, .writesLog = isChecked(WritesLog)};
+            options = {.mode = isChecked(FromZero) ? Mode::FillGaps : Mode::Continue,
+                       .writesLog = isChecked(WritesLog)};
         return {};
     }
 
@@ -140,7 +143,8 @@ void reportNumbering(ChartHost& host, Mode mode, NumberingResult result) {
         const FCString path = numberingLogPath(host.project().paths());
         infoBox(owner, "コンバートログが出力されました。\n出力ファイル名：" + highlighted(path), kNoticeTitle);
     } else if (result == NumberingResult::NothingToNumber && mode == Mode::FillGaps) {
-        infoBox(owner, "IDを処理したメッセージはありません。\nメッセージのIDはすべて設定済みか、メッセージがありません。",
+        infoBox(owner,
+                "IDを処理したメッセージはありません。\nメッセージのIDはすべて設定済みか、メッセージがありません。",
                 kNoticeTitle);
     } else if (mode != Mode::Continue) {
         showMessageIdUsage(host);

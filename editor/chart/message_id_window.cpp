@@ -1,6 +1,6 @@
 #include "editor/chart/message_id_window.h"
 
-#include "editor/chart/node_tree.h"
+#include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/widgets/editor_dialog.h"
 #include "editor/widgets/sound_library.h"
@@ -32,13 +32,13 @@ private:
     enum Item { Missing = 1078, Unused = 1079, Suppressed = 1080, Duplicates = 1081, Undefined = 1082, Effects = 1083 };
 
     Layout layout() override {
-        return column(group("調査対象",
-                            column(checkBox(Duplicates, "メッセージIDの重複"), checkBox(Undefined, "ID未定義のメッセージ"),
-                                   checkBox(Effects, "効果音扱いのメッセージ"))
-                                .disabled(),
-                            checkBox(Missing, "存在しない音声ファイル"),
-                            checkBox(Unused, "使用されていない音声ファイル")),
-                      checkBox(Suppressed, "出力抑制行も対象にする"));
+        return column(
+            group("調査対象",
+                  column(checkBox(Duplicates, "メッセージIDの重複"), checkBox(Undefined, "ID未定義のメッセージ"),
+                         checkBox(Effects, "効果音扱いのメッセージ"))
+                      .disabled(),
+                  checkBox(Missing, "存在しない音声ファイル"), checkBox(Unused, "使用されていない音声ファイル")),
+            checkBox(Suppressed, "出力抑制行も対象にする"));
     }
     Layout closingRow() override { return okCancel("実行", "中止"); }
 
@@ -102,8 +102,9 @@ Layout MessageIdWindow::layout() {
     Layout categories = column(radio(ShowsNothing, "非表示").on([this] { fillMessageInfoList(kNoCategory); }));
     for (int category = 0; category < kMessageInfoCategoryCount; ++category) {
         const std::size_t count = findings_[category].size();
-        Layout choice = radio(kCategories[category].radio, joinFields("", kCategories[category].caption, " (", count, ")"))
-                            .on([this, category] { fillMessageInfoList(category); });
+        Layout choice =
+            radio(kCategories[category].radio, joinFields("", kCategories[category].caption, " (", count, ")"))
+                .on([this, category] { fillMessageInfoList(category); });
         categories.add(count > 0 ? std::move(choice) : choice.disabled());
     }
     return column(row(reportList(List).chars(80).lines(16), group("表示", std::move(categories)).fixedWidth()),
@@ -124,7 +125,7 @@ void MessageIdWindow::onInit() {
 
 std::optional<LRESULT> MessageIdWindow::onNotify(NMHDR& header) {
     if (UxChartNode* node = header.idFrom == List && marksRow(header) ? selectedScene() : nullptr)
-        host_.nodeTree().selectChartNode(node);
+        showNode(host_, node);
     return std::nullopt;
 }
 

@@ -26,12 +26,13 @@ private:
 
     Layout layout() override {
         const char* reserved = "予約されています。【0xC00000】現在は何も行いません【-1】。";
-        return group("レスキュー対象",
-                     radio(Speakers, "メッセージコマンド内にある、CIDと名前の不整合を補正する")
-                         .help("メッセージ表示コマンド(CMD_MESSAGE)内に記録されているキャラクターID(CID)とキャラ名の間に"
-                               "不整合が発生している場合、【0xC00000】キャラ名にあわせてCIDを設定し直します【-1】。\n"
-                               "CIDを設定してシナリオをPLNにコンバートした後、CIDを変更したりするとこの問題が発生します。"),
-                     radio(Reserved, "reserved.").help(reserved), radio(OtherReserved, "reserved.").help(reserved));
+        return group(
+            "レスキュー対象",
+            radio(Speakers, "メッセージコマンド内にある、CIDと名前の不整合を補正する")
+                .help("メッセージ表示コマンド(CMD_MESSAGE)内に記録されているキャラクターID(CID)とキャラ名の間に"
+                      "不整合が発生している場合、【0xC00000】キャラ名にあわせてCIDを設定し直します【-1】。\n"
+                      "CIDを設定してシナリオをPLNにコンバートした後、CIDを変更したりするとこの問題が発生します。"),
+            radio(Reserved, "reserved.").help(reserved), radio(OtherReserved, "reserved.").help(reserved));
     }
     int hintLines() const override { return 6; }
     Layout closingRow() override { return okCancel("実行", "中止"); }
@@ -51,7 +52,8 @@ void offerRescueLog(ChartHost& host, const FCString& log) {
         return;
     }
     writeWholeFile(*path, log.view());
-    if (askYesNo(host.mainWindow(), "エラーログが出力されました。\n" + *path + "\n今すぐテキストエディタでひらきますか？",
+    if (askYesNo(host.mainWindow(),
+                 "エラーログが出力されました。\n" + *path + "\n今すぐテキストエディタでひらきますか？",
                  "エラーログ表示"))
         openDocument(*path);
 }
@@ -86,11 +88,12 @@ private:
             return group(groupId, row(checkBox(box, "指定する"), number(id).enabledBy(box))).enabledBy(Messages).grow();
         };
         Layout browse = button(Browse, "参照...").on([this] { browseFileToItem(*this, File, kFileChoice); });
-        Layout targets = row(radio(Messages, "メッセージ"), radio(Reserved, "reserved."), radio(OtherReserved, "reserved."));
-        return column(
-            group("出力ファイル名", row(edit(File).grow(), std::move(browse)), checkBox(OpensFile, "出力後エディタで開く")),
-            group("対象", targets.on([this] { showTarget(); })),
-            row(limit(FirstGroup, HasFirst, First), limit(LastGroup, HasLast, Last)));
+        Layout targets =
+            row(radio(Messages, "メッセージ"), radio(Reserved, "reserved."), radio(OtherReserved, "reserved."));
+        return column(group("出力ファイル名", row(edit(File).grow(), std::move(browse)),
+                            checkBox(OpensFile, "出力後エディタで開く")),
+                      group("対象", targets.on([this] { showTarget(); })),
+                      row(limit(FirstGroup, HasFirst, First), limit(LastGroup, HasLast, Last)));
     }
     Layout closingRow() override { return okCancel("出力", "閉じる"); }
 

@@ -41,13 +41,15 @@ private:
     static constexpr int kIdColumn = 1;
 
     Layout layout() override {
-        Layout format = group(
-            "出力形式", radio(TextForm, "印刷用TEXT形式"),
-            checkBox(KeepsExisting, "既に台本があれば出力しない").indent().enabledBy(TextForm), radio(HtmlForm, "HTML形式"),
-            row(checkBox(Thumbnails, "画像を出力する"), "横幅", number(Width)).indent().enabledBy(HtmlForm));
-        Layout contents = group("オプション", checkBox(Entrances, "登場/退場を出力"), checkBox(StripsQuotes, "「」を抑制する"),
-                                checkBox(KeepsMarkup, "拡張情報を出力する"), checkBox(Directions, "演出をコメント出力する"),
-                                checkBox(OpensFolder, "終了時、出力先フォルダを開く"));
+        Layout format =
+            group("出力形式", radio(TextForm, "印刷用TEXT形式"),
+                  checkBox(KeepsExisting, "既に台本があれば出力しない").indent().enabledBy(TextForm),
+                  radio(HtmlForm, "HTML形式"),
+                  row(checkBox(Thumbnails, "画像を出力する"), "横幅", number(Width)).indent().enabledBy(HtmlForm));
+        Layout contents =
+            group("オプション", checkBox(Entrances, "登場/退場を出力"), checkBox(StripsQuotes, "「」を抑制する"),
+                  checkBox(KeepsMarkup, "拡張情報を出力する"), checkBox(Directions, "演出をコメント出力する"),
+                  checkBox(OpensFolder, "終了時、出力先フォルダを開く"));
         Layout characters = column(listView(Characters).chars(32).lines(9),
                                    row(button(CheckAll, "全選択").on([this] { list_.checkAll(); }),
                                        button(UncheckAll, "全解除").on([this] { list_.uncheckAll(); })));
@@ -125,7 +127,8 @@ private:
             {{TextForm},
              "screenplay形式のテキスト台本を出力します。"
              "【0xFF0000】foliantを使用して印刷する場合はこの形式を選択【-1】してください。"},
-            {{HtmlForm}, "HTML形式で台本を出力します。【0xFF0000】webブラウザで見る場合はこの形式を選択【-1】してください。"},
+            {{HtmlForm},
+             "HTML形式で台本を出力します。【0xFF0000】webブラウザで見る場合はこの形式を選択【-1】してください。"},
         };
     }
 
@@ -135,7 +138,8 @@ private:
 bool ensureScreenplayFolder(HWND owner, const FCString& folder) {
     if (isFolder(folder))
         return true;
-    return askYesNo(owner, "台本フォルダ" + folder + "がありません。作成してもよろしいですか？", "台本フォルダ作成の確認") &&
+    return askYesNo(owner, "台本フォルダ" + folder + "がありません。作成してもよろしいですか？",
+                    "台本フォルダ作成の確認") &&
            ensureFolder(folder);
 }
 
@@ -148,10 +152,12 @@ void outputScreenplays(ChartHost& host) {
     if (dialog.doModal(owner) != IDOK || dialog.options.characters.empty())
         return;
     if (!ensureScreenplayFolder(owner, project.paths().getProjectPath(ProjectFolder::Screenplay))) {
-        infoBox(owner, "台本出力用フォルダの作成がキャンセルされました。\n台本は出力されていません", "derare information");
+        infoBox(owner, "台本出力用フォルダの作成がキャンセルされました。\n台本は出力されていません",
+                "derare information");
         return;
     }
-    if (!host.editViews().confirmCloseEditViews(owner, "台本の出力") || collectNodes(project, NodeFilter::Files).empty())
+    if (!host.editViews().confirmCloseEditViews(owner, "台本の出力") ||
+        collectNodes(project, NodeFilter::Files).empty())
         return;
     DialogProgress progress(owner);
     if (writeScreenplays(project, dialog.options, progress) == JobResult::Done && dialog.opensFolder)

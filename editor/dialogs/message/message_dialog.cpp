@@ -48,7 +48,6 @@ constexpr Option kScriptOptions[] = {
 };
 constexpr std::span<const Option> kOptionGroups[] = {kDisplayOptions, kVoiceOptions, kScriptOptions};
 
-
 constexpr char kOptionsHelp[] =
     "表示後入力を待つ：表示し終えたら、クリックやキー入力を待ちます。\n"
     "クチパクさせない：このメッセージの間、口を動かしません。\n"

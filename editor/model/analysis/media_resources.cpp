@@ -116,14 +116,11 @@ void playEffect(ResourceFinder& out, ResourceLine line) {
 }
 
 void playSound(ResourceFinder& out, ResourceLine line) {
-    enum { Channel, Sound, Options };
-    enum { EffectChannel, LoopChannel, VoiceChannel };
-    constexpr unsigned kVorbis = 0x80;
-    const Fields f(line.text);
-    const int channel = f.toInt(Channel);
-    const bool isVorbis = (channel == EffectChannel || channel == LoopChannel) && (f.toUInt(Options) & kVorbis);
+    using enum PlayChannelSound::Source;
+    const PlayChannelSound sound = PlayChannelSound::read(line);
+    const bool isVorbis = sound.isVorbis && (sound.source == Effect || sound.source == Loop);
     const SoundFile effect = isVorbis ? SoundFile::OggEffect : SoundFile::WaveEffect;
-    out.addSoundResource(f.toInt(Sound), channel == VoiceChannel ? SoundFile::Voice : effect);
+    out.addSoundResource(sound.id, sound.source == Voice ? SoundFile::Voice : effect);
 }
 
 void playAmbientVoice(ResourceFinder& out, ResourceLine line) {

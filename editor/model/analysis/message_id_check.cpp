@@ -12,10 +12,14 @@
 
 namespace {
 
+/// Taken once, since a table without its file asks for it at every lookup.
+using Characters = std::vector<UxQuilletCharacterData>;
+
 /// "speaker.message", on one line.
-FCString describeMessage(const MessageFields& fields, CharacterTable& characters) {
+FCString describeMessage(const MessageFields& fields, const Characters& characters) {
     FCString name = fields.displayName();
-    if (const auto* character = name == "*" ? characters.findCharacterById(fields.characterId()) : nullptr)
+    const auto character = std::ranges::find(characters, fields.characterId(), &UxQuilletCharacterData::id);
+    if (name == "*" && character != characters.end())
         name = character->viewName;
     FCString text = joinFields(".", name, fields.message());
     text.replace("\n", "\\n");
@@ -38,11 +42,10 @@ public:
         : project_(project), options_(options), uses_(std::max(project.settings().messageCount, 0)) {}
 
     void checkScene(const UxChartNode& node) {
-        walkStagingFile(getNodeFilePath(project_.paths(), node, ScenarioFile::Staging).c_str(),
-                        options_.includesSuppressed ? kWalkSuppressed : kWalkRowsInForce,
-                        [&](const UxQuilletEditData& line, int row) {
-                            checkLine(line, {.line = row, .sceneName = node.name});
-                        });
+        walkStagingFile(
+            getNodeFilePath(project_.paths(), node, ScenarioFile::Staging).c_str(),
+            options_.includesSuppressed ? kWalkSuppressed : kWalkRowsInForce,
+            [&](const UxQuilletEditData& line, int row) { checkLine(line, {.line = row, .sceneName = node.name}); });
     }
 
     void findUnusedVoices(Progress& progress) {
@@ -86,7 +89,8 @@ private:
                 entry.id = id;
             checkEffect(entry);
         } else if (line.type == CMD_PLAYSOUND) {
-            if (const PlayChannelSound sound = PlayChannelSound::read(line); sound.source == PlayChannelSound::Source::Voice) {
+            if (const PlayChannelSound sound = PlayChannelSound::read(line);
+                sound.source == PlayChannelSound::Source::Voice) {
                 entry.id = sound.id;
                 checkEffect(entry);
             }
@@ -94,7 +98,7 @@ private:
     }
 
     void checkMessage(const MessageFields& fields, MessageInfoEntry& entry) {
-        entry.description = describeMessage(fields, project_.definitions().characters);
+        entry.description = describeMessage(fields, characters_);
         if (!isMessageIdInRange(fields.messageId())) {
             findings[kUndefinedIds].push_back(entry);
             return;
@@ -132,6 +136,7 @@ private:
 
     const Project& project_;
     const MessageIdCheckOptions& options_;
+    const Characters characters_ = project_.definitions().characters.all();
     const VoicelessCharacters voiceless_{project_.definitions().bodies};
     std::vector<Use> uses_;
 };
@@ -160,13 +165,14 @@ FCString messageInfoText(std::span<const MessageInfoEntry> entries) {
 std::optional<MessageList> listMessages(const Project& project, int firstId, int lastId, Progress& progress) {
     std::string text = "行数\tシーン名\t音声ID\tメッセージ\n";
     FCString missingFiles;
+    const Characters characters = project.definitions().characters.all();
     const auto listScene = [&](const UxChartNode& node) {
         const auto listLine = [&](const UxQuilletEditData& line, int row) {
             if (line.type != CMD_MESSAGE)
                 return;
             const MessageFields fields(line);
             if (const int id = fields.messageId(); id >= firstId && id <= lastId)
-                appendRow(text, {id, row, node.name, describeMessage(fields, project.definitions().characters)});
+                appendRow(text, {id, row, node.name, describeMessage(fields, characters)});
         };
         const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
         if (!walkStagingFile(path.c_str(), kWalkRowsInForce, listLine))

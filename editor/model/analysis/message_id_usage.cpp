@@ -49,8 +49,9 @@ void UxMessageIdUsage::count(int characterId, int messageId, bool isRegistered) 
 FCString UxMessageIdUsage::overflowText() const {
     FCString text = "登録されているメッセージの範囲よりも大きなIDを持ったメッセージが検出されました。";
     if (nextId > kHighestVoiceId) {
-        text += "\nまた、10万以上のメッセージIDが検出されています。"
-                "【0xC00000】10万ワードを超えないゲームは、IDを10万未満に抑制して下さい【-1】。";
+        text +=
+            "\nまた、10万以上のメッセージIDが検出されています。"
+            "【0xC00000】10万ワードを超えないゲームは、IDを10万未満に抑制して下さい【-1】。";
     }
     return joinFields("", text, "\n\n既読管理される最大メッセージID：【0xC00000】", size - 1,
                       "【-1】\n利用されている最大メッセージID：【0xC00000】", nextId - 1, "【-1】\n",
@@ -122,7 +123,8 @@ std::optional<UxMessageIdUsage> surveyMessageIds(const Project& project, Progres
         if (forEachNode(project.chart(), scenes, progress, title, countScene, text) == JobResult::Done)
             return usage;
     } catch (const Diagnostic&) {
-        showNotice(highlighted(path) + "\nを読み込めないため、メッセージIDの調査を中止しました。", kMessageIdErrorTitle);
+        showNotice(highlighted(path) + "\nを読み込めないため、メッセージIDの調査を中止しました。",
+                   kMessageIdErrorTitle);
     }
     return std::nullopt;
 }

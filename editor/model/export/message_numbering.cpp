@@ -139,7 +139,8 @@ void Numbering::reportFailure() const {
 bool confirmOverflow(const UxMessageIdUsage& usage) {
     return askYesNo(
         usage.overflowText() +
-            "\nなお、【0xC00000】今回リナンバリングされたデータがある場合、それは正常にリナンバリングされています【-1】。"
+            "\nなお、【0xC00000】今回リナンバリングされたデータがある場合、それは正常にリナンバリングされています【-"
+            "1】。"
             "リナンバリングをこのまま有効にしたい場合は YES を、無効にして元に戻したい場合は NO を選択して下さい。",
         kMessageIdErrorTitle);
 }

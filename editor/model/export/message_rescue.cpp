@@ -1,5 +1,7 @@
 #include "editor/model/export/message_rescue.h"
 
+#include <algorithm>
+
 #include "editor/model/commands/message_line.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/staging_file.h"
@@ -12,14 +14,16 @@
 
 namespace {
 
+using Characters = std::span<const UxQuilletCharacterData>;
+
 /// False when the speaker is not registered.
-bool repairSpeaker(UxQuilletEditData& line, CharacterTable& characters) {
+bool repairSpeaker(UxQuilletEditData& line, Characters characters) {
     const Fields summary(line.text2, ".", 2);
-    const std::string_view name = sjis::trimLeft(summary.view(0));
-    const UxQuilletCharacterData* character = characters.findCharacterByName(name);
-    if (!character)
-        character = characters.findCharacterByKey(name);
-    if (!character)
+    const FCString name = sjis::trimLeft(summary.view(0));
+    auto character = std::ranges::find(characters, name, &UxQuilletCharacterData::viewName);
+    if (character == characters.end())
+        character = std::ranges::find(characters, name, &UxQuilletCharacterData::objectName);
+    if (character == characters.end())
         return false;
     if (character->id == line.param)
         return true;
@@ -31,7 +35,7 @@ bool repairSpeaker(UxQuilletEditData& line, CharacterTable& characters) {
     return true;
 }
 
-void repairFile(const FCString& path, const FCString& fileName, CharacterTable& characters, FCString& log) {
+void repairFile(const FCString& path, const FCString& fileName, Characters characters, FCString& log) {
     const std::optional<FCString> text = loadTextIfPresent(path.c_str());
     if (!text) {
         log += "// ファイルがありません。 " + path + '\n';
@@ -50,12 +54,13 @@ void repairFile(const FCString& path, const FCString& fileName, CharacterTable& 
 
 RescueReport repairSpeakerIds(const Project& project, Progress& progress) {
     RescueReport report;
+    const std::vector<UxQuilletCharacterData> characters = project.definitions().characters.all();
     const auto repairScene = [&](const UxChartNode& node) {
         const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
         const FCString fileName = getNodeFilePath(project.paths(), node, ScenarioFile::StagingName);
         progress.setText((fileName + "を処理しています").c_str());
         try {
-            repairFile(path, fileName, project.definitions().characters, report.log);
+            repairFile(path, fileName, characters, report.log);
         } catch (const Diagnostic&) {
             report.log += "// ファイルを処理できません。 " + path + '\n';
         }

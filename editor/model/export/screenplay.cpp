@@ -118,7 +118,8 @@ private:
         exit(command.replacedCharacter());
         const CharacterPose& pose = command.pose;
         if (const UxQuilletCharacterData* character = directedCharacter(pose.characterId))
-            form_.direction(joinFields("", "キャラ表示：", character->viewName, " bid：", pose.body, " fid：", pose.face));
+            form_.direction(
+                joinFields("", "キャラ表示：", character->viewName, " bid：", pose.body, " fid：", pose.face));
     }
 
     void exit(int characterId) {
@@ -141,23 +142,11 @@ private:
     bool hasText_ = false;
 };
 
-}  // namespace
-
-void ScreenplayForm::picture(int cgId) {
-    direction("ＣＧ表示：" + zeroPadded(cgId, kPictureIdDigits));
-}
-
-FCString zeroPadded(int number, int digits) {
-    const FCString plain = FCString().appendInt(number);
-    return plain.length() >= digits ? plain : FCString().appendInt(number, 10, digits, '0');
-}
-
 void writeScreenplay(const Project& project, const FCString& sceneName, const ScreenplayOptions& options,
                      int characterId) {
     CharacterTable& characters = project.definitions().characters;
     const bool isText = options.format == ScreenplayOptions::Format::Text;
-    if (characters.all().empty() ||
-        (isText && options.keepsExisting && isFile(textScreenplayPath(project.paths(), sceneName))))
+    if (isText && options.keepsExisting && isFile(textScreenplayPath(project.paths(), sceneName)))
         return;
 
     const std::unique_ptr<ScreenplayForm> form = isText ? makeTextScreenplay(project, sceneName, options)
@@ -172,7 +161,20 @@ void writeScreenplay(const Project& project, const FCString& sceneName, const Sc
         form->save();
 }
 
+}  // namespace
+
+void ScreenplayForm::picture(int cgId) {
+    direction("ＣＧ表示：" + zeroPadded(cgId, kPictureIdDigits));
+}
+
+FCString zeroPadded(int number, int digits) {
+    const FCString plain = FCString().appendInt(number);
+    return plain.length() >= digits ? plain : FCString().appendInt(number, 10, digits, '0');
+}
+
 JobResult writeScreenplays(const Project& project, const ScreenplayOptions& options, Progress& progress) {
+    if (project.definitions().characters.all().empty())
+        return JobResult::Done;
     std::vector<FCString> names;
     for (const UxChartNode* node : project.chart().find(collectNodes(project, NodeFilter::Files)))
         names.push_back(node->name);

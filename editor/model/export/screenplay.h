@@ -20,7 +20,6 @@ struct ScreenplayOptions {
     bool stripsQuotes = false;
 };
 
-/// Writes nothing for a scene without messages and printed comments, or in which the character does not speak.
-void writeScreenplay(const Project& project, const FCString& sceneName, const ScreenplayOptions& options,
-                     int characterId = ScreenplayOptions::kEverybody);
+/// Passes over scenes without messages and printed comments, and for a character those in which it does not speak.
+/// A project without characters has no screenplays.
 JobResult writeScreenplays(const Project& project, const ScreenplayOptions& options, Progress& progress);

@@ -11,13 +11,9 @@ constexpr char kSeparator[] = "`";
 void appendChangedLine(std::string& out, std::string_view stored, const UxQuilletEditData& before,
                        const UxQuilletEditData& after) {
     // In the order of the stored fields. The command and the child count always stay.
-    const bool changed[] = {false,
-                            before.param != after.param,
-                            before.flags != after.flags,
-                            before.flagWord != after.flagWord,
-                            false,
-                            before.text != after.text,
-                            before.text2 != after.text2};
+    const bool changed[] = {
+        false, before.param != after.param, before.flags != after.flags, before.flagWord != after.flagWord,
+        false, before.text != after.text,   before.text2 != after.text2};
     FCString written;
     after.toText(written);
     const std::vector<std::string_view> newFields = sjis::split(sjis::trimRight(written, "\n"), kSeparator);

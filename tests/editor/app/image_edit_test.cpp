@@ -129,6 +129,7 @@ TEST_F(MainWindow, TheOpenProjectSurvivesWhatIsRefusedOrCancelled) {
 TEST_F(MainWindow, AMovedProjectAsksForItsFolder) {
     createProject();
     const FCString moved = folder.write("moved\\demo.wks", folder.read("作品表\\demo.wks"));
+    copyFolderTree(folder.path("作品表\\ide\\"), folder.path("moved\\ide\\"), kCopySubfolders | kCreateTarget);
     boxes.answers = {IDYES};
     driveDialogs([&] { openProject(*editor, moved); }, {[](DrivenDialog& dialog) { dialog.ok(); }, {}});
     EXPECT_EQ(project().settings().projectFolder, folder.path("moved\\"));

@@ -40,7 +40,8 @@ TEST_F(MessageIds, TheSurveyCountsByCharacter) {
     const std::string total = std::string(53, '-') + "\n000002 : 000001   [ TOTAL ]\n";
     EXPECT_EQ(usage.characterReport(characters, kReportSpeakers | kReportDefinedIds),
               "000001 : 000000   [ 【0xFF0000】未定義のキャラ【-1】 ]\n"
-              "【0xA0A0A0】000001 : 000000   [ 記述 ]【-1】\n000001 : 000001   [ 太郎 ]\n" + total);
+              "【0xA0A0A0】000001 : 000000   [ 記述 ]【-1】\n000001 : 000001   [ 太郎 ]\n" +
+                  total);
     EXPECT_EQ(usage.characterReport(characters, kReportSpeakers | kReportUndefinedIds | kReportSilent),
               "000001 : 000001   [ 太郎 ]\n" + total);
     EXPECT_EQ(usage.characterReport(characters, kReportSilent), "000000 : 000000   [ チカ ]\n" + total);
@@ -77,7 +78,8 @@ TEST_F(MessageIds, NoModeGivesAnIdTwice) {
 TEST_F(MessageIds, NumberingChangesOnlyTheIdAndItsFlag) {
     const std::string head = "#102,1\r\n\r\n/ note\r\nCMD_FUTURE`1`2\r\n" + message(-4, -1);
     const std::string end = "CMD_TERMINATE`0`0`0`0``\r\n";
-    addScene("表", head + " CMD_MESSAGE`3`7`1048576`1`3,-1,1,チ\\n～,x`太郎.太郎\r\n@CMD_MESSAGE`3`2`0`0`03,-1,1`\n" + end + "lost");
+    addScene("表", head + " CMD_MESSAGE`3`7`1048576`1`3,-1,1,チ\\n～,x`太郎.太郎\r\n@CMD_MESSAGE`3`2`0`0`03,-1,1`\n" +
+                       end + "lost");
     EXPECT_EQ(number(Mode::Continue, true), NumberingResult::NumberedAndLogged);
     EXPECT_EQ(stored("表"),
               head + " CMD_MESSAGE`3`5`1048576`1`3,1,1,チ\\n～,x`太郎.太郎\r\n@CMD_MESSAGE`3`2`0`0`03,2,1`\n" + end);
@@ -114,8 +116,9 @@ TEST_F(MessageIds, ARunThatStopsLeavesEveryFileAsItWas) {
 }
 
 TEST_F(MessageIds, TheCheckSortsItsFindings) {
-    addScene("a", "#102,0\n" + message(3, 5) + message(3, 5, "チ,～") + "CMD_MESSAGEGROUP`0`0`0`1``\n@" + message(3, 5) +
-                      message(3, 5, "表", 0, "", kSuppressed) + message(0, 6) + message(3, 100) + message(5, 7) +
+    addScene("a", "#102,0\n" + message(3, 5) + message(3, 5, "チ,～") + "CMD_MESSAGEGROUP`0`0`0`1``\n@" +
+                      message(3, 5) + message(3, 5, "表", 0, "", kSuppressed) + message(0, 6) + message(3, 100) +
+                      message(5, 7) +
                       "CMD_PLAYSE`0`1`2097152`0`R1,1,1,0,1`\nCMD_PLAYSYNCSE`0`1`0`0`8,1,1,0`\n"
                       "CMD_PLAYSOUND`0`0`0`0`2,4000,0`\nCMD_PLAYSOUND`0`0`0`0`1,9,0`\n");
     for (const char* voice : {"00005.v", "00008.v", "00009.v"})
@@ -123,10 +126,8 @@ TEST_F(MessageIds, TheCheckSortsItsFindings) {
 
     const MessageIdFindings found = *checkMessageIds(project, {true, true, false}, progress);
     const char* expected[] = {
-        "1\ta\t5\t太郎.チ,～\n",
-        "5\ta\t-1\t太郎.表\n",
-        "6\ta\t7\tチカ.表\n",
-        "7\ta\t-1\t音声IDは間接参照されています\n8\ta\t8\t\n9\ta\t4000\t\n",
+        "1\ta\t5\t太郎.チ,～\n",        "5\ta\t-1\t太郎.表\n",
+        "6\ta\t7\tチカ.表\n",           "7\ta\t-1\t音声IDは間接参照されています\n8\ta\t8\t\n9\ta\t4000\t\n",
         "0\t未使用音声ファイル\t9\t\n",
     };
     for (int i = 0; i < kMessageInfoCategoryCount; ++i)
@@ -144,8 +145,9 @@ TEST_F(MessageIds, TheRescueFollowsTheSpeakersName) {
     addScene("a", kept + "@CMD_MESSAGE`3`4`0`0`3,9,7,-1,,0,0,謎,a.b,c`チカ.謎（チカ）\n");
     addScene("b");
     const RescueReport report = repairSpeakerIds(project, progress);
-    EXPECT_EQ(stored("a"), kept + "@CMD_MESSAGE`5`4`71303168,2,-1,0`0`"
-                                  "5,9,1,4294967295,,0,0,1073741824,-1,-1,0,0,0,-1,謎,a.b,c`チカ.謎（チカ）\n");
+    EXPECT_EQ(stored("a"), kept +
+                               "@CMD_MESSAGE`5`4`71303168,2,-1,0`0`"
+                               "5,9,1,4294967295,,0,0,1073741824,-1,-1,0,0,0,-1,謎,a.b,c`チカ.謎（チカ）\n");
     EXPECT_EQ(report.log, FCString("a.pln\t2\t誰か.誰かが登録されていません\n// ファイルがありません。 ") +
                               folder.path(fileOf("b")) + "\n");
 }

@@ -4,6 +4,8 @@
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/lineedit/view_menus.h"
+#include "editor/model/commands/flow/notes.h"
+#include "editor/model/scene/scenario_text.h"
 #include "editor/model/scene/scene_files.h"
 #include "editor/widgets/boxes.h"
 
@@ -49,6 +51,10 @@ void editLine(QuilletEditView& view, int row) {
     if (!form || !runDialog(param, *form))
         return;
     storeEditedLine(view.document(), row, param.line);
+    if (param.line.type == CMD_DIRECT) {
+        if (const DirectLine direct = DirectLine::read(param.line); direct.converts)
+            insertText(view.document(), view.project(), row, direct.content, Indentation::Keep);
+    }
     afterLineEdit(view, param.line.type);
 }
 

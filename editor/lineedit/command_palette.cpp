@@ -2,7 +2,9 @@
 
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
+#include "editor/lineedit/stored_lines.h"
 #include "editor/lineedit/view_menus.h"
+#include "editor/model/scene/fastcard.h"
 
 namespace {
 
@@ -36,6 +38,19 @@ FCRect onMonitor(FCRect rect) {
     return rect;
 }
 
+PaletteEntries templateEntries(const ProjectPaths& paths) {
+    PaletteEntries groups;
+    for (const FastcardGroup& group : fastcardGroups(paths)) {
+        PaletteEntries files;
+        for (const auto& [name, path] : group.files) {
+            files.emplace_back(name.c_str(), path.empty() ? ViewCommand::None : ViewCommand::RunFastcard);
+            files.back().templatePath = path.view();
+        }
+        groups.emplace_back(group.label.c_str(), std::move(files));
+    }
+    return groups;
+}
+
 }  // namespace
 
 void CommandPalette::open() {
@@ -62,6 +77,15 @@ void CommandPalette::showTarget() {
         setText(Target, target ? target->name : FCString("対象はありません"));
 }
 
+void CommandPalette::refreshTemplates() {
+    if (!isOpen())
+        return;
+    if (shown_[1] == &categories_.front().children)
+        shown_ = {&categories_};
+    categories_.front() = paletteCategories(templateEntries(views_.host().project().paths())).front();
+    updatePaletteLists();
+}
+
 Layout CommandPalette::layout() {
     Layout lists = row();
     for (int level = 0; level < kLevelCount; ++level) {
@@ -79,7 +103,7 @@ DWORD CommandPalette::windowStyle(bool resizable) const {
 }
 
 void CommandPalette::onInit() {
-    categories_ = paletteCategories();
+    categories_ = paletteCategories(templateEntries(views_.host().project().paths()));
     for (int level = 0; level < kLevelCount; ++level) {
         lists_[level].attach(hwnd, FirstList + level);
         lists_[level].dialogCode = DLGC_WANTALLKEYS;
@@ -222,17 +246,19 @@ bool CommandPalette::runPaletteEntry(int level) {
     const PaletteEntry* entry = selectedEntry(level);
     if (!entry || entry->command == ViewCommand::None)
         return false;
-    runCommand(entry->command);
+    runCommand(entry->command, entry->templatePath);
     return true;
 }
 
-void CommandPalette::runCommand(ViewCommand command) {
+void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     QuilletEditView* target = views_.toolTargetView();
     if (!target || command == ViewCommand::None)
         return;
     if (target->isBlocked())
         return target->activate();
     setText(Message, "");
+    if (!templatePath.empty())
+        return runFastcardFile(*target, target->selectedRow(), templatePath);
     const char* message = onPaletteCommand(*target, command);
     if (isOpen())
         setText(Message, message);

@@ -24,6 +24,8 @@ public:
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
     void showTarget();
+    /// Lists the Fastcards anew.
+    void refreshTemplates();
 
 private:
     Layout layout() override;
@@ -49,7 +51,7 @@ private:
     void focusLevel(int level);
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
-    void runCommand(ViewCommand command);
+    void runCommand(ViewCommand command, FCString templatePath = {});
 
     EditViews& views_;
     PaletteEntries categories_;

@@ -2,11 +2,10 @@
 
 #include <windowsx.h>
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "editor/lineedit/command_dispatch.h"
+#include "editor/lineedit/dropped_files.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/lineedit/row_drag.h"
 #include "editor/lineedit/view_menus.h"
@@ -15,6 +14,7 @@
 #include "editor/model/scene/row_states.h"
 #include "editor/model/scene/scene_files.h"
 #include "editor/widgets/boxes.h"
+#include "lib/core/files/drop_files.h"
 #include "lib/core/ui/dialog.h"
 
 namespace {
@@ -285,7 +285,12 @@ LRESULT QuilletEditView::onLButtonUp(WPARAM w, LPARAM l) {
 }
 
 LRESULT QuilletEditView::onDropFiles(WPARAM w, LPARAM) {
-    DragFinish(reinterpret_cast<HDROP>(w));
-    notImplementedBox(handle);
+    FCDropFiles drop;
+    if (!drop.attach(reinterpret_cast<HDROP>(w)) || isBlocked())
+        return 0;
+    std::vector<FCString> paths;
+    while (const char* path = drop.nextFile())
+        paths.emplace_back(path);
+    dropFiles(*this, list_.rowAtPoint(toScreen(list_.control, drop.point())), paths);
     return 0;
 }

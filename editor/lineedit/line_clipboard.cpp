@@ -2,12 +2,21 @@
 
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
-#include "editor/lineedit/view_command.h"
+#include "editor/lineedit/stored_lines.h"
+#include "editor/model/export/script_source.h"
 #include "editor/model/project/definitions.h"
+#include "editor/model/scene/scenario_text.h"
 
 namespace {
 
 constexpr char kClipboardMacro[] = "CTRL+Cで保存したマクロ";
+
+void pasteText(QuilletEditView& view, int row, FCClipboardText&& clipboard) {
+    if (const FCString text = clipboard.getText(); !text.empty()) {
+        insertText(view.document(), view.project(), row, text, Indentation::Keep);
+        clipboard.clear();
+    }
+}
 
 }  // namespace
 
@@ -36,7 +45,19 @@ void copyLines(QuilletEditView& view) {
 
 void pasteLines(QuilletEditView& view, int row) {
     if (IsClipboardFormatAvailable(CF_TEXT))
-        doLineCommand(view, ViewCommand::PasteText, row);
+        pasteText(view, row, FCClipboardText(view.handle));
     else if (!insertMacro(view, row, kClipboardMacro))
-        doLineCommand(view, ViewCommand::InsertMacro, row);
+        insertMacro(view, row);
+}
+
+void pastePlnCommands(QuilletEditView& view, int row) {
+    pasteText(view, row, QuilletClipboardCommand());
+}
+
+void copyScriptText(QuilletEditView& view) {
+    FCString text;
+    for (const int row : view.selectedRows())
+        appendCppSource(text, view.lines()[row]);
+    if (!text.empty())
+        FCClipboardText(view.handle).setText(text);
 }

@@ -22,3 +22,6 @@ bool insertMacro(QuilletEditView& view, int row, const FCString& name);
 void copyLines(QuilletEditView& view);
 /// Inserts the clipboard's text, or else the copied lines, or else a macro of the author's choice.
 void pasteLines(QuilletEditView& view, int row);
+void pastePlnCommands(QuilletEditView& view, int row);
+/// Puts the selected lines on the clipboard as source code.
+void copyScriptText(QuilletEditView& view);

@@ -18,6 +18,7 @@ struct PaletteEntry {
     std::string label;
     ViewCommand command = ViewCommand::None;
     std::vector<PaletteEntry> children;
+    std::string templatePath;  ///< the Fastcard that is run in place of the command
 };
 
 using PaletteEntries = std::vector<PaletteEntry>;

@@ -5,12 +5,17 @@
 #include "editor/lineedit/command_dispatch.h"
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
+#include "editor/lineedit/layout_commands.h"
 #include "editor/lineedit/line_clipboard.h"
 #include "editor/lineedit/node_files.h"
+#include "editor/lineedit/stored_lines.h"
+#include "editor/lineedit/text_editing.h"
 #include "editor/lineedit/view_search.h"
 #include "editor/model/export/record_layout.h"
 #include "editor/model/export/scenario_data.h"
+#include "editor/model/export/script_source.h"
 #include "editor/model/project/chart.h"
+#include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/row_operations.h"
 #include "editor/model/scene/scene_files.h"
 #include "editor/widgets/backup_dialog.h"
@@ -131,6 +136,13 @@ void sendLayoutToEditor(View& view, int row) {
         sendStateToLayoutEditor(view, row);
 }
 
+template <ViewCommand command>
+constexpr Action kFromLayout{command, Row, [](View& view, int row) { buildLinesFromLayout(view, command, row); }};
+
+void editInPlace(View& view, int row) {
+    view.lines()[row].type == CMD_INIT ? insertStageDirection(view, row) : editLineInPlace(view, row);
+}
+
 void sayNotImplemented(View& view, int) {
     notImplementedBox(view.handle);
 }
@@ -140,6 +152,9 @@ constexpr Action kActions[] = {
     // Files and test play
     {Save, Nothing, [](View& v, int) { v.saveScene(); }},
     {ExportScenarioData, Nothing, exportScenarioData},
+    {ExportScript, Nothing, [](View& v, int) { exportCppSource(v.lines(), v.project().paths()); }},
+    {InsertScenarioFile, Nothing, insertScenarioText},
+    {SwitchToTextManagement, Node, [](View& v, int) { switchToTextManagement(v); }},
     {SaveBackup, Node, [](View& v, int) { backupDialog(v); }},
     {LoadStagingFile, Nothing, loadOtherFile},
     {LoadBackup, Nothing, sayNotImplemented},
@@ -152,12 +167,16 @@ constexpr Action kActions[] = {
 
     // Editing
     {EditLine, Row, editLine},
+    {EditInPlace, Row, editInPlace},
+    {InsertStageDirection, Nothing, insertStageDirection},
     {ShowAddMenu, Row, [](View& v, int) { showAddMenu(v); }},
     {Undo, Nothing, [](View& v, int) { v.document().undo(); }},
     {Redo, Nothing, [](View& v, int) { v.document().redo(); }},
     {UndoOrRedo, Nothing, undoOrRedo},
     {Copy, Row, [](View& v, int) { copyLines(v); }, "COPYしました"},
     {Paste, Row, pasteLines},
+    {PastePlnCommands, Row, pastePlnCommands},
+    {CopyScriptText, Row, [](View& v, int) { copyScriptText(v); }},
     {InsertBlankLine, Nothing, [](View& v, int row) { insertBlankLines(v.document(), row, 1); }},
     {InsertManyBlankLines, Nothing, [](View& v, int row) { insertBlankLines(v.document(), row, kManyBlankLines); }},
     {DeleteLines, Row, onSelection<deleteLines>},
@@ -179,7 +198,16 @@ constexpr Action kActions[] = {
     {MarkOnHold, Node, markProgress<MarkOnHold>, "「保留」に変更"},
 
     // Macros and templates
+    {RegisterMacro, Row, [](View& v, int) { registerMacro(v); }},
+    {InsertMacro, Row, insertMacro},
+    {RunMacro, Row, insertMacro},
     {ArrangeMacros, Nothing, sayNotImplemented},
+    {RegisterFastcard, Row, [](View& v, int) { registerFastcard(v, FastcardArea::Local); }},
+    {RegisterSharedFastcard, Row, [](View& v, int) { registerFastcard(v, FastcardArea::Shared); }},
+    {RegisterTemporaryFastcard, Row, [](View& v, int) { registerFastcard(v, FastcardArea::Temporary); }},
+    {InsertFastcard, Row, [](View& v, int row) { runFastcardByName(v, row); }},
+    {RunFastcard, Row, [](View& v, int row) { runFastcardByName(v, row); }},
+    {RunTemporaryFastcard, Row, [](View& v, int row) { runFastcardByName(v, row, Fastcard::kTemporaryName); }},
 
     // Finding and checking
     {SearchText, Nothing, searchText},
@@ -222,6 +250,27 @@ constexpr Action kActions[] = {
 
     // The layout editor
     {SendLayout, Row, sendLayoutToEditor},
+    kFromLayout<LayoutFaceUp>,
+    kFromLayout<LayoutExitFaceUp>,
+    kFromLayout<LayoutSnapScene>,
+    kFromLayout<LayoutEnterAll>,
+    kFromLayout<LayoutMoveAll>,
+    kFromLayout<LayoutEnter>,
+    kFromLayout<LayoutMove>,
+    kFromLayout<LayoutBackground>,
+    kFromLayout<LayoutBackgroundAndEnter>,
+    kFromLayout<LayoutMoveBackground>,
+    kFromLayout<LayoutScene700>,
+    kFromLayout<LayoutScene900>,
+    kFromLayout<LayoutMoveBackgroundAndCharacters>,
+    kFromLayout<LayoutZoomSnap>,
+    kFromLayout<LayoutBlurredScene>,
+    kFromLayout<LayoutFramedScene>,
+    kFromLayout<LayoutEnterWithoutPosition>,
+    kFromLayout<LayoutFace>,
+    kFromLayout<LayoutFaceWithoutPosition>,
+    kFromLayout<LayoutMoveBackgroundAndLayers>,
+    kFromLayout<LayoutMonochromeScene>,
 };
 // clang-format on
 

@@ -128,7 +128,6 @@ enum class ViewCommand : int {
     EditInPlace,
     InsertStageDirection,
     InsertManyBlankLines,
-    PasteText,
     CopyScriptText,
     ToggleCommentForm,
     ToggleCommentGroups,

@@ -1,0 +1,263 @@
+#include "editor/lineedit/dropped_files.h"
+
+#include "editor/lineedit/edit_view.h"
+#include "editor/lineedit/stored_lines.h"
+#include "editor/lineedit/view_command.h"
+#include "editor/model/export/scenario_data.h"
+#include "editor/model/scene/character_lists.h"
+#include "editor/model/scene/fastcard.h"
+#include "editor/model/scene/layout_lines.h"
+#include "editor/model/scene/scenario_text.h"
+#include "editor/model/scene/scene_files.h"
+#include "editor/widgets/boxes.h"
+#include "editor/widgets/editor_dialog.h"
+#include "lib/core/files/file_utility.h"
+#include "lib/core/text/fields.h"
+#include "lib/core/ui/progress_dialog.h"
+#include "lib/media/image/image_info.h"
+
+namespace {
+
+/// The values are the ids of the radio buttons.
+enum TextKind {
+    Scenario = 1585,
+    Template = 1611,
+    Bodies = 1596,
+    CgModeList = 1607,
+    Corrections = 1612,
+    Characters = 1613
+};
+
+class DroppedTextKindDialog : public EditorDialog {
+public:
+    DroppedTextKindDialog(EditorHost& host, FCString fileName, TextKind preset, bool inCharacterScene)
+        : EditorDialog(host, "ドロップされたテキストファイルの選択"),
+          kind(preset),
+          fileName_(std::move(fileName)),
+          inCharacterScene_(inCharacterScene) {}
+
+    TextKind kind;
+
+private:
+    enum Item { FileName = 1270 };
+
+    int hintLines() const override { return 0; }
+
+    Layout layout() override {
+        return column(edit(FileName).readOnly().grow(), radio(Scenario, "quilletオリジナルシナリオ形式"),
+                      radio(Template, "derare外部マクロ形式(*.zev)"),
+                      radio(Bodies, "立ちキャラ定義ファイル(poslog.txt)"),
+                      radio(CgModeList, "CGMode定義形式(cgmode.csv)"), radio(Corrections, "立ちキャラ定義補正ファイル"),
+                      radio(Characters, "キャラ作成ファイル"));
+    }
+
+    void onInit() override {
+        setText(FileName, fileName_);
+        enableItems({Bodies, Corrections}, inCharacterScene_);
+        check(kind);
+    }
+
+    Refusal accept() override {
+        for (const TextKind each : {Scenario, Template, Bodies, CgModeList, Corrections, Characters}) {
+            if (isChecked(each))
+                kind = each;
+        }
+        return {};
+    }
+
+    FCString fileName_;
+    bool inCharacterScene_;
+};
+
+FCString contentsOf(const FCPathName& file) {
+    FCString text;
+    text.loadFile(file);
+    return text;
+}
+
+int numberOf(const FCPathName& file) {
+    return parseInt(file.getFileName());
+}
+
+UxQuilletEditData resourceLine(const ProjectPaths& paths, const FCPathName& file) {
+    enum Kind { Picture, Music, Effect, Voice, Other, Folder };
+    constexpr const char* kLabels[] = {"画像：", "音楽：", "効果音：", "音声：", "その他：", "フォルダ："};
+    constexpr std::pair<const char*, Kind> kKinds[] = {{"zup", Picture}, {"bmp", Picture}, {"png", Picture},
+                                                       {"dlt", Picture}, {"mpg", Picture}, {"ogg", Music},
+                                                       {"wav", Effect},  {"v", Voice}};
+    const auto known = std::ranges::find_if(kKinds, [&](const auto& row) { return file.isExtension(row.first); });
+    const Kind kind = isFolder(file) ? Folder : known != std::end(kKinds) ? known->second : Other;
+    const FCString path = paths.toGameRelativePath(file);
+    return UxQuilletEditData(CMD_ADDRESOURCE, -1, joinFields(",", int{kind}, path), FCString(kLabels[kind]) + path);
+}
+
+class Drop {
+public:
+    Drop(QuilletEditView& view, int row, std::size_t fileCount)
+        : view_(view), paths_(view.project().paths()), dropRow_(row), nextRow_(row) {
+        if (fileCount < 2)
+            copiesPictures_ = false;
+    }
+
+    void take(const FCPathName& file) {
+        const bool inGame = paths_.containsProjectPath(ProjectFolder::Game, file);
+        if (inGame && isFolder(file))
+            insert({resourceLine(paths_, file)});
+        else if (file.isExtension("zev"))
+            takeText(file, Template);
+        else if (file.isExtension("txt") || file.isExtension("csv"))
+            askTextKind(file, inGame);
+        else if (!inGame)
+            import(file);
+        else if (isCgToShow(file))
+            showCg(file);
+        else
+            insert({resourceLine(paths_, file)});
+    }
+
+    void report() const {
+        if (nextRow_ != dropRow_)
+            view_.list().selectRow(dropRow_);
+        FCString summary;
+        for (const Tally& tally : {pictures_, animations_, movies_, voices_}) {
+            if (tally.count > 0)
+                summary += joinFields("", tally.count, tally.text);
+        }
+        if (!summary.empty())
+            infoBox(view_.handle, summary, "リソース処理の通知");
+        if (needsImportTool_)
+            notImplementedBox(view_.handle);
+        const FCString question = FCString("立ちキャラ定義補正ログが出力されました。\n出力ファイル名：") + logPath_ +
+                                  "\n\n今すぐログファイルを開きますか？";
+        if (!logPath_.empty() && askYesNo(view_.handle, question, "ログの確認"))
+            LaunchService::current().start({logPath_.c_str()});
+    }
+
+private:
+    struct Tally {
+        const char* text;
+        int count = 0;
+    };
+
+    void insert(LineList lines) {
+        const int count = std::ssize(lines);
+        SceneEdit(view_.document(), "ファイルのドロップ").insertLines(nextRow_, std::move(lines));
+        if (nextRow_ >= 0)
+            nextRow_ += count;
+    }
+
+    void askTextKind(const FCPathName& file, bool inGame) {
+        const bool inCharacterScene = view_.name == kCharacterSceneName;
+        const TextKind preset = file.isExtension("csv") ? CgModeList : inCharacterScene && !inGame ? Bodies : Scenario;
+        DroppedTextKindDialog dialog(view_.host(), file.getFileName(), preset, inCharacterScene);
+        if (dialog.doModal(view_.handle) == IDOK)
+            takeText(file, dialog.kind);
+    }
+
+    void takeText(const FCPathName& file, TextKind kind) {
+        switch (kind) {
+            case Scenario: return insertScenarioFile(view_.document(), view_.project(), dropRow_, file);
+            case Template: return expandFastcard(view_, dropRow_, contentsOf(file));
+            case Bodies: return addCharacterLines(view_.document(), view_.project(), dropRow_, contentsOf(file));
+            case CgModeList: return expandFastcard(view_, dropRow_, cgModeFastcardText(contentsOf(file)), "CGMode追加");
+            case Corrections: return correctCharacters(contentsOf(file));
+            case Characters: return insert(characterCreationLines(contentsOf(file)));
+        }
+    }
+
+    void correctCharacters(const FCString& corrections) {
+        if (!view_.savePrompt())
+            return;
+        const int selected = view_.selectedRow();
+        logPath_ = correctCharacterScene(view_.project(), corrections);
+        openScene(view_.document(), view_.project(), view_.node());
+        if (selected >= 0)
+            view_.list().selectRow(std::min(selected, view_.document().rowCount() - 1));
+        exportSce(view_.document().linesToAnnotate(), view_.project(), false);
+    }
+
+    bool isCgToShow(const FCPathName& file) const {
+        const UxChartNode* node = view_.node();
+        const bool isDefinition = node && node->parent() && node->parent()->name == "定義";
+        return file.isExtension("zup") && paths_.containsProjectPath(ProjectFolder::EventGraphics, file) &&
+               !(keyModifiers() & kShift) && !isDefinition;
+    }
+
+    void showCg(const FCPathName& file) {
+        constexpr int kFadeTime = 300;
+        const ProjectSettings& settings = view_.project().settings();
+        DefCharaCorrect layout;
+        layout.baseId = numberOf(file);
+        layout.area = {0, 0, settings.viewWidth, settings.viewHeight};
+        if (UxImageInfo info; info.read(file.c_str()))
+            layout.area = {0, 0, info.width, info.height};
+        LayoutLines(view_.document(), view_.project(), dropRow_, layout).addDrawFromLayout(kFadeTime);
+    }
+
+    void import(const FCPathName& file) {
+        constexpr int kFirstNumberedFolder = 300;
+        const int id = numberOf(file);
+        if (file.isExtension("dlt") || file.isExtension("mpg")) {
+            const FCString folder = paths_.getCgFolder(id >= kFirstNumberedFolder ? id : ProjectPaths::kNoId);
+            copyAfterQuestion(file, folder, file.isExtension("dlt") ? animations_ : movies_);
+        } else if (file.isExtension("v")) {
+            voices_.count += FCFileUty::copy(paths_.getVoicePath(id), file, FCFileUty::kOverwrite);
+        } else if (file.isExtension("zup") && copiesPictures()) {
+            const FCString folder = paths_.getCgFolder(id);
+            if (isFolder(folder) ||
+                askYesNo(view_.handle, folder + "\nは存在しません。作成しますか？", "フォルダの作成"))
+                copyAfterQuestion(file, folder, pictures_);
+        } else if (UxImageInfo info; file.isExtension("wav") || file.isExtension("ogg") || file.isExtension("zup") ||
+                                     file.isExtension("bmp") || file.isExtension("png") || info.read(file.c_str())) {
+            needsImportTool_ = true;
+        }
+    }
+
+    bool copiesPictures() {
+        if (!copiesPictures_) {
+            copiesPictures_ =
+                askYesNo(view_.handle,
+                         "zupファイルがドロップされました。\nすでに、ID."
+                         "zupの形式になっているファイルならコピーで分配できます。\n"
+                         "一括してコピーで分配しますか？\n分配しない場合は、通常通り1ファイルずつ処理を決定します。",
+                         "一括処理の確認");
+        }
+        return *copiesPictures_;
+    }
+
+    void copyAfterQuestion(const FCPathName& file, const FCString& folder, Tally& tally) const {
+        const FCString target = folder + file.getFileName();
+        tally.count += confirmOverwrite(view_.handle, target) && FCFileUty::copy(target, file, FCFileUty::kOverwrite);
+    }
+
+    QuilletEditView& view_;
+    const ProjectPaths& paths_;
+    const int dropRow_;
+    int nextRow_;
+    std::optional<bool> copiesPictures_;
+    bool needsImportTool_ = false;
+    FCString logPath_;
+    Tally pictures_{"個のＣＧを処理しました。\n"};
+    Tally animations_{"個のDLTを処理しました。\n"};
+    Tally movies_{"個のMPGを処理しました。\n"};
+    Tally voices_{"個の音声を処理しました。\n"};
+};
+
+}  // namespace
+
+void dropFiles(QuilletEditView& view, int row, std::span<const FCString> paths) {
+    Drop drop(view, row, paths.size());
+    {
+        DialogProgress progress(view.handle);
+        const ProgressScope stage(progress, {"ドロップされたファイルの処理", "ドロップされたファイルを処理しています。",
+                                             static_cast<int>(paths.size()), true});
+        for (const FCString& path : paths) {
+            const FCPathName file(path);
+            progress.setText((FCString(file.getFileName()) + "を処理しています").c_str());
+            drop.take(file);
+            if (!progress.step())
+                break;
+        }
+    }
+    drop.report();
+}

@@ -22,7 +22,8 @@ public:
     explicit SampleProject(int sceneCount = kScenes) {
         project.settings().projectFolder =
             FCPathName(FCPathName::TemporaryFolder).path() + FCString::format("bench%d\\", sceneCount);
-        FCFileUty::remove(project.settings().projectFolder, true);
+        if (isFolder(project.settings().projectFolder))
+            FCFileUty::remove(project.settings().projectFolder, true);
         project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
         UxChartNode& group = *project.chart().root().addChild("group", 0, 0);
         for (int i = 0; i < sceneCount; ++i)

@@ -110,8 +110,8 @@ std::optional<UxMessageIdUsage> surveyMessageIds(const Project& project, Progres
     const auto countLine = [&](const UxQuilletEditData& line, int) {
         if (line.type != CMD_MESSAGE)
             return;
-        if (const MessageFields fields(line); acceptsCharacterId(fields.characterId()))
-            usage.count(fields.characterId(), fields.messageId(), registered[fields.characterId()]);
+        if (const MessageHead head = MessageHead::read(line); acceptsCharacterId(head.characterId))
+            usage.count(head.characterId, head.messageId, registered[head.characterId]);
     };
     FCString path;
     const auto countScene = [&](const UxChartNode& node) {

@@ -237,6 +237,13 @@ FCString MessageFields::text() const {
     return out.text();
 }
 
+MessageHead MessageHead::read(const UxQuilletEditData& line) {
+    MessageHead head;
+    FieldReader in(line.text);
+    in(head.characterId, head.messageId);
+    return head;
+}
+
 void numberMessageLine(UxQuilletEditData& line, int messageId) {
     constexpr int kRest = MessageIdField + 1;
     const Fields stored(line.text, ",", kRest + 1);

@@ -144,6 +144,14 @@ private:
     std::vector<std::string> fields_;
 };
 
+/// The two numbers with which every layout begins, for passes over a whole project that need no more.
+struct MessageHead {
+    int characterId = 0;
+    int messageId = 0;
+
+    static MessageHead read(const UxQuilletEditData& line);
+};
+
 /// Changes nothing but the id and the flag that says there is none, also in a line that lacks fields.
 void numberMessageLine(UxQuilletEditData& line, int messageId);
 

@@ -98,13 +98,13 @@ void Numbering::numberScene(const FCString& name) {
 }
 
 void Numbering::numberMessage(UxQuilletEditData& line, const FCString& sceneName) {
-    const MessageFields fields(line);
-    if (!acceptsCharacterId(fields.characterId()))
+    const MessageHead head = MessageHead::read(line);
+    if (!acceptsCharacterId(head.characterId))
         return;
-    const int oldId = fields.messageId();
+    const int oldId = head.messageId;
     const int id = oldId < 0 || mode_ == Mode::RenumberAll ? takeId() : oldId;
     numberMessageLine(line, id);
-    usage.count(fields.characterId(), id, registered_[fields.characterId()]);
+    usage.count(head.characterId, id, registered_[head.characterId]);
     if (id == oldId)
         return;
 

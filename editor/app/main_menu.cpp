@@ -11,6 +11,7 @@
 #include "editor/chart/message_id_commands.h"
 #include "editor/chart/message_tools.h"
 #include "editor/chart/node_commands.h"
+#include "editor/chart/problem_commands.h"
 #include "editor/chart/project_search.h"
 #include "editor/chart/resource_dialogs.h"
 #include "editor/chart/screenplay_dialog.h"
@@ -127,8 +128,8 @@ MenuTable editMenu() {
         {40212, "全SCEの再作成... (R)ebuild", run<rebuildAllSce>, kInProject},
         {40431, "更新が必要なSCEの作成... (&B)ilud", run<updateSce>, kInProject},
         {},
-        {40254, "作られていないPLNをシナリオから作成する"},
-        {40240, "[TM] 全ノードのＰＬＮをシナリオから作成する"},
+        {40254, "作られていないPLNをシナリオから作成する", run<convertMissingStagingFiles>, kInProject},
+        {40240, "[TM] 全ノードのＰＬＮをシナリオから作成する", run<convertAllScenarioTexts>, kInProject},
         {40467, "全ノードの進捗表示を更新する", run<updateProgressMarks>, kInProject},
     };
 }
@@ -163,15 +164,15 @@ MenuTable searchMenu() {
 
 MenuTable checkMenu() {
     return {
-        {40430, "エラーの一括チェック... (&E)rror"},
+        {40430, "エラーの一括チェック... (&E)rror", run<detectProblems>, kInProject},
         {},
-        {40249, "分岐エラーがあるノードの検出 (B)ranch"},
-        {40432, "JUMP/CALLの飛び先異常の検出(&J)"},
-        {40269, "例外的なobjectIDの検出 (&O)"},
-        {40385, "転送元画像をはみ出す転送元領域指定の検出 (&C)"},
-        {40386, "ブロックをまたぐ非同期演出の検出 (&A)"},
-        {40421, "ブロックをまたぐレイヤーの検出 (&Y)"},
-        {40400, "ファイル(PLN)をまたぐクリッパーの検出 (&L)"},
+        {40249, "分岐エラーがあるノードの検出 (B)ranch", run<detectBranchErrors>, kInProject},
+        {40432, "JUMP/CALLの飛び先異常の検出(&J)", run<detectMissingJumpTargets>, kInProject},
+        {40269, "例外的なobjectIDの検出 (&O)", run<detectNonstandardObjectIds>, kInProject},
+        {40385, "転送元画像をはみ出す転送元領域指定の検出 (&C)", run<detectClipOutsideSource>, kInProject},
+        {40386, "ブロックをまたぐ非同期演出の検出 (&A)", run<detectAsyncAcrossBlocks>, kInProject},
+        {40421, "ブロックをまたぐレイヤーの検出 (&Y)", run<detectLayersAcrossBlocks>, kInProject},
+        {40400, "ファイル(PLN)をまたぐクリッパーの検出 (&L)", run<detectClippersAcrossScenes>, kInProject},
         {},
         kCheckMessageIds,
         kCheckResources.captioned("存在しないリソースの検出 (&R)"),

@@ -1,9 +1,11 @@
 #include "editor/chart/bulk_commands.h"
 
 #include "editor/chart/node_tree.h"
+#include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/model/export/bulk_build.h"
 #include "editor/widgets/boxes.h"
+#include "lib/core/files/path_name.h"
 #include "lib/core/ui/progress_dialog.h"
 
 namespace {
@@ -18,6 +20,13 @@ void build(ChartHost& host, const NodeList& nodes) {
     if (nodes.empty())
         return;
     host.showHelpPane({"更新の確認", buildSceOfNodes(host.project(), nodes)});
+    host.nodeTree().refreshChart();
+}
+
+void convert(ChartHost& host, const NodeList& nodes) {
+    if (nodes.empty() || !host.editViews().closeAllEditViews(true))
+        return;
+    host.showHelpPane({"シナリオ→PLN変換の確認", convertScenarioTexts(host.project(), nodes)});
     host.nodeTree().refreshChart();
 }
 
@@ -51,4 +60,37 @@ void updateProgressMarks(ChartHost& host) {
     host.nodeTree().refreshChart();
     if (result == JobResult::Cancelled)
         infoBox(host.mainWindow(), "処理が中断されました。処理された部分までのノード表示は更新されています。");
+}
+
+void convertScenarioText(ChartHost& host, const UxChartNode& node) {
+    const HWND owner = host.mainWindow();
+    Project& project = host.project();
+    if (!hasScenarioText(project, node))
+        return infoBox(owner, node.name + ".txtが見つかりません。", "シナリオファイルからＰＬＮを作成");
+    const FCString question = node.name + ".plnは、すでに存在しています。\n上書きしてもよろしいですか？";
+    if (isFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging)) &&
+        !askYesNo(owner, question, "PLNファイルの上書き確認"))
+        return;
+    const bool wasOpen = host.findSceneView(node.serial()) != nullptr;
+    QuilletEditView* view = host.editViews().openEditView(node.serial());
+    if (view && !view->isBlocked() && (!wasOpen || view->saveScene()))
+        replaceByScenarioText(view->document(), project, *view->node());
+}
+
+void convertMissingStagingFiles(ChartHost& host) {
+    convert(host, collectNodes(host.project(), NodeFilter::NoStagingFile));
+}
+
+void convertAllScenarioTexts(ChartHost& host) {
+    const HWND owner = host.mainWindow();
+    const char* warning =
+        "危険！！）本コマンドを実行すると、オリジナルシナリオからＰＬＮを作成するため、"
+        "ＰＬＮに対して行った全ての編集は捨てられます。途中で中断することも出来ません。"
+        "オリジナルシナリオがないノードは処理の対象外となります。\n実行してもかまいませんか？";
+    if (!askYesNo(owner, warning, "オリジナルシナリオ→ＰＬＮの一括コンバート"))
+        return;
+    infoBox(owner, "実行が開始されたら、終了するまで入力を行わないでください。");
+    const char* question = "演出編集中のノードがあると実行できません。\n演出中のノードを保存して閉じても構いませんか？";
+    if (host.editViews().confirmCloseEditViews(owner, "ＳＣＥの一括ビルド", question))
+        convert(host, collectNodes(host.project(), NodeFilter::Files));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "editor/chart/bulk_commands.h"
 #include "editor/chart/node_commands.h"
 #include "editor/chart/node_settings_dialog.h"
 #include "editor/lineedit/node_files.h"
@@ -123,7 +124,8 @@ void runChartNodeMenu(UxChartView& view, UxChartNode& node, FCPoint at) {
               {40037, "リンクファイルを開く(&L)", !node.linkedFile.empty(),
                [&] { node.openLinkedFile(project.paths()); }},
               {40034, "ノードのプロパティ...(&P)", true, [&] { editNodeSettings(host, node); }},
-              {40213, "シナリオテキストから演出ファイルを作成する (&C)", false},
+              {40213, "シナリオテキストから演出ファイルを作成する (&C)", hasFiles,
+               [&] { convertScenarioText(host, node); }},
               {},
               {40028, "ノード削除(&D)", true, [&] { deleteNode(host, node); }},
               {40031, "リンクの解除（入力）(&I)", true, [&] { unlinkNode(host, node, UxChartNode::Incoming); }},

@@ -1,5 +1,9 @@
 #include "editor/model/export/bulk_build.h"
 
+#include <algorithm>
+
+#include "editor/model/project/staging_backup.h"
+#include "editor/model/scene/scenario_text.h"
 #include "editor/model/scene/scene_files.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
@@ -19,6 +23,33 @@ bool succeeds(const std::function<bool()>& step) {
 }
 
 }  // namespace
+
+bool hasScenarioText(const Project& project, const UxChartNode& node) {
+    return isFile(getNodeFilePath(project.paths(), node, ScenarioFile::Text));
+}
+
+void replaceByScenarioText(SceneDocument& document, Project& project, const UxChartNode& node) {
+    SceneDocument page(freshPage(sceneLinks(&node)));
+    const int emptyRow = std::ranges::find(page.lines(), CMD_INIT, &UxQuilletEditData::type) - page.lines().begin();
+    insertScenarioFile(page, project, emptyRow, getNodeFilePath(project.paths(), node, ScenarioFile::Text));
+    backupStagingFile(project, node.name, "シナリオ→PLN変換時");
+    SceneEdit(document, "シナリオ→PLN変換").replaceAll(page.lines());
+}
+
+FCString convertScenarioTexts(Project& project, const NodeList& nodes) {
+    FCString report;
+    for (UxChartNode* node : project.chart().find(nodes)) {
+        if (!hasScenarioText(project, *node))
+            continue;
+        const bool converted = succeeds([&] {
+            SceneDocument document;
+            replaceByScenarioText(document, project, *node);
+            return saveScene(document, project, *node);
+        });
+        report += node->name + (converted ? "を作成しました\n" : "は作成できませんでした\n");
+    }
+    return report;
+}
 
 FCString buildSceOfNodes(Project& project, const NodeList& nodes) {
     FCString report;

@@ -46,7 +46,9 @@ struct LineState {
 /// Builds the state line by line, for those who need it at many rows.
 class StateReplay {
 public:
-    explicit StateReplay(const Project& project) : project_(project) {}
+    enum class Scope { Everything, Layers };
+
+    explicit StateReplay(const Project& project, Scope scope = Scope::Everything) : project_(project), scope_(scope) {}
 
     void apply(const UxQuilletEditData& line);
     const std::map<FCString, FCString>& billboards() const { return state_.billboards; }
@@ -90,6 +92,7 @@ private:
     void prepareEvaporation(const UxQuilletEditData& line);
 
     const Project& project_;
+    Scope scope_;
     LineState state_;
     std::optional<int> clipPicture_;  // the clip is all of this CG, whose file is read only if that lasts
     ObjectLayers<2> blinkLayers_;

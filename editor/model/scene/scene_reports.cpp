@@ -48,7 +48,7 @@ SceneReport checkBlockLayers(const Project& project, LineSpan lines) {
                 "先頭に最低１つのブロックコマンドを配置した方が良いでしょう。"};
     }
     SceneReport report;
-    StateReplay replay(project);
+    StateReplay replay(project, StateReplay::Scope::Layers);
     int row = 0;
     for (const int block : blocks) {
         for (; row < block; ++row)

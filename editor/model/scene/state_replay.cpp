@@ -24,7 +24,6 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-constexpr int kLastZoomPictureCg = 32767;
 constexpr std::size_t kAnimationsEndedByFadeOut = 5;
 
 FCString decimal(int number) {
@@ -56,9 +55,11 @@ void StateReplay::apply(const Line& line) {
         return;
     if (line.type == CMD_BLOCK)
         state_.blockId = line.param >= 0 ? line.param : static_cast<int>(state_.blockId + 1u);
-    applyToSound(line);
+    if (scope_ == Scope::Everything) {
+        applyToSound(line);
+        applyToCharacters(line);
+    }
     applyToScreen(line);
-    applyToCharacters(line);
     applyToLayers(line);
     applyToEffects(line);
 }
@@ -158,7 +159,7 @@ void StateReplay::drawZoom(const Line& line) {
     const DrawZoom zoom = DrawZoom::read(line);
     state_.background = zoom.cg;
     showWholeScreen();
-    if (line.param < DrawZoom::kFullLayout || zoom.cg < kFirstPictureCg || zoom.cg > kLastZoomPictureCg)
+    if (line.param < DrawZoom::kFullLayout || !zoom.showsPicture())
         return;
     if (zoom.options & DrawZoom::kPreparesClip)
         showWholePicture(zoom.cg);
@@ -312,7 +313,6 @@ void StateReplay::enterCharacters(const Line& line) {
         if (pose.characterId != CharacterPose::kUnused)
             putCharacterEntry(pose);
     }
-    removeLayers({&entrance.snapshotLayer, 1});
 }
 
 void StateReplay::leaveCharacters(const Line& line) {
@@ -352,6 +352,7 @@ void StateReplay::applyToLayers(const Line& line) {
             for (const FCString& layer : Still::read(line).layers)
                 state_.billboards.erase(layer);
             break;
+        case CMD_ENTERCHARACTERS: removeLayers(std::array{EnterCharacters::read(line).snapshotLayer}); break;
         case CMD_ZOOMSNAP: putMadeLayer(ZoomSnapshot::read(line).layer, " ZOOMSNAP"); break;
         case CMD_ENTERBLINK: {
             const EnterBlink blink = EnterBlink::read(line);

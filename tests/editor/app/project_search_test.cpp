@@ -1,7 +1,8 @@
+#include "editor/chart/bulk_commands.h"
 #include "editor/model/analysis/problem.h"
+#include "editor/model/scene/scene_document.h"
 #include "editor/model/scene/staging_file.h"
-#include "editor/model/scene/system_lines.h"
-#include "lib/core/files/file.h"
+#include "lib/core/files/safe_file.h"
 #include "tests/editor/app/main_window.h"
 
 namespace {
@@ -70,6 +71,27 @@ TEST_F(ProjectWide, ProblemsReplaceAPlainListAndAreFilteredByLevel) {
     checkLayout(results().hwnd);
 }
 
+TEST_F(ProjectWide, AFaultIsListedUntilItIsMendedOrExcluded) {
+    constexpr int kCheckAll = 40430;
+    boxes.answers = {IDYES};
+    command(Rebuild);
+    const auto runChecks = [](DrivenDialog& dialog) { dialog.ok(); };
+    drive(kCheckAll, runChecks);
+    EXPECT_EQ(boxes.lastText(), "エラーは見つかりませんでした。");
+
+    editor->nodeTree().addNodeItem(*scene("表通り")->parent(), "unwritten", {});
+    drive(kCheckAll, runChecks);
+    EXPECT_EQ(results().textInt(Total), 1);
+    drive(kCheckAll, [](DrivenDialog& dialog) {
+        dialog.click(1052, [](DrivenDialog& picker) {
+            picker.type(1270, "unw");
+            picker.ok();
+        });
+        dialog.ok();
+    });
+    EXPECT_EQ(editor->results().hwnd, nullptr);
+}
+
 TEST_F(ProjectWide, QuickAccessOpensTheSceneTyped) {
     command(QuickAccess);
     DrivenDialog window(editor->quickAccess().hwnd);
@@ -93,6 +115,25 @@ TEST_F(ProjectWide, ARebuildLeavesASceneThatCannotBeBackedUp) {
     boxes.answers = {IDYES};
     command(Rebuild);
     EXPECT_TRUE(isFile(pathOf("表通り", ScenarioFile::Data)));
+}
+
+TEST_F(ProjectWide, AScenarioTextReplacesASceneOnlyWhenThatIsSaved) {
+    constexpr int kConvertAll = 40240;
+    const FCString textPath = pathOf("表通り", ScenarioFile::Text);
+    ensureFolder(FCPathName(textPath).getFolder());
+    writeWholeFile(textPath, std::string_view("// written\r\n"));
+    const auto stored = [this] { return *loadTextIfPresent(pathOf("表通り").c_str()); };
+
+    boxes.answers = {IDYES};
+    convertScenarioText(*editor, *scene("表通り"));
+    EXPECT_TRUE(editor->findSceneView(scene("表通り")->serial())->document().isModified());
+    EXPECT_TRUE(stored().contains("needle"));
+    editor->editViews().reset();
+
+    boxes.answers = {IDYES};
+    command(kConvertAll);
+    EXPECT_TRUE(stored().contains("written"));
+    EXPECT_FALSE(stored().contains("needle"));
 }
 
 TEST_F(ProjectWide, OnlyWhatChangedSinceASnapshotIsCollected) {

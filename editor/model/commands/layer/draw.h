@@ -82,4 +82,6 @@ struct DrawZoom {
     Sound showSound;
 
     static DrawZoom read(const UxQuilletEditData& line);
+
+    bool showsPicture() const { return cg >= kFirstPictureCg && cg <= INT16_MAX; }
 };

@@ -8,7 +8,6 @@
 #include "runtime/app/dialogs/engine_dialogs.h"
 #include "runtime/app/settings/config_file.h"
 #include "runtime/app/system_menu.h"
-#include "runtime/host/scenario_manager.h"
 #include "runtime/host/system_sounds.h"
 
 using namespace app_requests;
@@ -77,6 +76,7 @@ LRESULT FCDesert::onAppMessage(UINT message, WPARAM w, LPARAM l) {
 }
 
 LRESULT FCDesert::serveEngine(WPARAM request, LPARAM l) {
+    const auto hold = holdClose();
     switch (request) {
         case SaveSystemSounds:
         case LoadSystemSounds:

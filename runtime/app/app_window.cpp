@@ -8,7 +8,6 @@
 #include "runtime/app/placement.h"
 #include "runtime/app/system_menu.h"
 #include "runtime/display/screen/layer_viewport.h"
-#include "runtime/host/scenario_manager.h"
 
 namespace {
 
@@ -76,6 +75,12 @@ FCLayerViewport* FCDesert::gameScreen() const {
     return nullptr;
 }
 
+std::optional<FCZuvov::CloseHold> FCDesert::holdClose() const {
+    if (!layerViewportRecord())
+        return std::nullopt;
+    return std::optional<FCZuvov::CloseHold>(std::in_place, *client_->manager());
+}
+
 void FCDesert::onCreated() {
     warnOfFewColors(handle, monitors_);
     const FCRect frame = frameRect();
@@ -140,6 +145,7 @@ int FCDesert::updateMenuState(int enable, int mask) {
 }
 
 LRESULT FCDesert::onSysCommand(WPARAM w, LPARAM l) {
+    const auto hold = holdClose();
     if (w < SC_SIZE)
         return runMenuCommand(static_cast<int>(w)) ? 0 : defaultProc(WM_SYSCOMMAND, w, l);
     switch (w & kSystemCommandMask) {

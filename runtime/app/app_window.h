@@ -8,9 +8,9 @@
 #include "runtime/app/dialogs/register_list.h"
 #include "runtime/app/editor_link.h"
 #include "runtime/app/settings/window_settings.h"
+#include "runtime/host/scenario_manager.h"
 
 class FCDesertClient;
-class FCLayerViewport;
 
 class FCDesert : public FCAppWindow {
 public:
@@ -64,6 +64,8 @@ private:
     /// Null while no game runs.
     DisplayRecord* layerViewportRecord() const;
     FCLayerViewport* gameScreen() const;
+    /// Keeps the scenario's end from closing the window under a menu or a dialog.
+    std::optional<FCZuvov::CloseHold> holdClose() const;
     FCSize frameSizeFor(FCSize client) const;
     FCRect frameRect() const;
     void setFrameSize(FCSize size);

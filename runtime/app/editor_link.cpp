@@ -27,7 +27,7 @@ void addText(HWND owner, const char* format, TextView text) {
 
 void playScene(HWND frame, DisplayRecord* record) {
     const auto request = takeText(frame, kSceneNameFormat);
-    FCLayerViewport* const screen = request && record ? static_cast<FCLayerViewport*>(record->gameScreen) : nullptr;
+    FCLayerViewport* const screen = request && record ? record->gameScreen : nullptr;
     if (!screen)
         return;
     const Fields fields(*request, ",", 2);

@@ -2,12 +2,10 @@
 
 #include "lib/core/system/services.h"
 #include "lib/core/ui/menu.h"
-#include "lib/protocol/app_requests.h"
 
 namespace {
 
-constexpr char kSizeMenuCaption[] = "ウィンドウのサイズ (&W)indow";
-constexpr char kAboutCaption[] = "Stagoraについて (&A)bout";
+constexpr int kEnginePopupsResource = 110;
 
 constexpr struct {
     int command;
@@ -39,23 +37,6 @@ MenuItem submenu(const char* caption, MenuItems items, bool enabled) {
     return item;
 }
 
-MenuItems enginePopup(int popup) {
-    using namespace app_requests;
-    switch (popup) {
-        case SystemPopup:
-            return {{SystemMenu::OpenInEditor, "編集する (&E)dit"},
-                    {SystemMenu::ViewRegisters, "レジスタ参照 (&V)iew Reg"},
-                    {SystemMenu::About, kAboutCaption}};
-        case CharacterPopup:
-            return {{ChangeCharacter, "キャラ/ボディ/フェース変更 (&F)"},
-                    {SwapDepth, "前後入れ替え (&D)"},
-                    {},
-                    {ResetVerticalCorrection, "縦補正の初期化 (&Y)"}};
-        case EventPopup: return {{ChangeBackground, "背景変更 (&C)"}, {ResetSize, "等倍：サイズの初期化 (&0)"}};
-        default: return {};
-    }
-}
-
 void enableEntry(HMENU menu, UINT item, bool enabled, UINT addressing = MF_BYCOMMAND) {
     EnableMenuItem(menu, item, addressing | (enabled ? MF_ENABLED : MF_GRAYED));
 }
@@ -83,7 +64,7 @@ void SystemMenu::build(const StartOptions& options, bool resizable) {
                              {DoubleSize, "(&2) ２倍サイズ"},
                              {HalfSize, "(&3) 1/2サイズ"},
                              {QuarterSize, "(&4) 1/4サイズ"}};
-    MenuItems items = {{}, submenu(kSizeMenuCaption, sizes, resizable), {Settings, "ウィンドウの設定... se(&T)tings"}};
+    MenuItems items = {{}, submenu("ウィンドウのサイズ (&W)indow", sizes, resizable), {Settings, "ウィンドウの設定... se(&T)tings"}};
     if (hasEditor || options.debug)
         items.emplace_back(ViewRegisters, "レジスタの参照... (&V)iew Reg");
     if (hasEditor) {
@@ -91,7 +72,7 @@ void SystemMenu::build(const StartOptions& options, bool resizable) {
         items.push_back(submenu("SIZE for Developer", developerSizes(), resizable));
     }
     items.emplace_back();
-    items.emplace_back(About, kAboutCaption);
+    items.emplace_back(About, "Stagoraについて (&A)bout");
     appendMenuItems(menu_, items);
     DrawMenuBar(window_);
 }
@@ -146,8 +127,9 @@ int SystemMenu::track(bool minimized, bool maximized, bool doubleClickCloses) {
 }
 
 int trackEnginePopup(HWND owner, int popup) {
-    const MenuItems items = enginePopup(popup);
+    FCMenu2 popups;
+    popups.loadForOwner(owner, kEnginePopupsResource);
     POINT cursor{};
     GetCursorPos(&cursor);
-    return items.empty() ? 0 : FCMenu(owner, items).trackPopup(cursor.x, cursor.y, TPM_RETURNCMD | TPM_NONOTIFY);
+    return popups.trackPopupMenu(popup, cursor.x, cursor.y, TPM_RETURNCMD | TPM_NONOTIFY);
 }

@@ -15,6 +15,7 @@
 #include "runtime/display/windows/movie_window.h"
 #include "runtime/display/windows/name_viewport.h"
 #include "runtime/host/client_requests.h"
+#include "runtime/host/exceptions.h"
 #include "runtime/host/scenario_manager.h"
 
 namespace {
@@ -76,7 +77,11 @@ LRESULT FCDesertClient::onCreate(HWND, CREATESTRUCTA*) {
     manager->userFolder = options.userFolder;
     if (!options.asksBeforeClosing || options.isLayoutEditor())
         manager->closeQuestion.clear();
-    manager->load(options.scenario.c_str());
+    try {
+        manager->load(options.scenario.c_str());
+    } catch (const CannotLoadException&) {
+        return -1;  // the player has been told
+    }
 
     DisplayRecord& display = manager->display;
     display.layoutMode = options.layoutMode;

@@ -64,7 +64,8 @@ void SystemMenu::build(const StartOptions& options, bool resizable) {
                              {DoubleSize, "(&2) ２倍サイズ"},
                              {HalfSize, "(&3) 1/2サイズ"},
                              {QuarterSize, "(&4) 1/4サイズ"}};
-    MenuItems items = {{}, submenu("ウィンドウのサイズ (&W)indow", sizes, resizable), {Settings, "ウィンドウの設定... se(&T)tings"}};
+    MenuItems items = {
+        {}, submenu("ウィンドウのサイズ (&W)indow", sizes, resizable), {Settings, "ウィンドウの設定... se(&T)tings"}};
     if (hasEditor || options.debug)
         items.emplace_back(ViewRegisters, "レジスタの参照... (&V)iew Reg");
     if (hasEditor) {

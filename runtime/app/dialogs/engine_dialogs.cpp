@@ -33,7 +33,7 @@ private:
         for (const auto& choice : kChoices)
             choices.add(radio(choice.item, choice.caption));
         choices.add(radio(Other, "その他"));
-        return column(choices, richEdit(Explanation).readOnly().chars(76).lines(10).fixedHeight(),
+        return column(choices, richEdit(Explanation).readOnly().chars(76).lines(7).fixedHeight(),
                       row(spacer(), button(IDOK, "設定").chars(11).focused(), button(IDCANCEL, "中止").chars(11)));
     }
 

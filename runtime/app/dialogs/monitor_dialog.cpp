@@ -72,8 +72,8 @@ Layout MonitorDialog::layout() {
                                         "ゲームを実行したいすべてのモニタで個別に設定して下さい。"),
             button(Defaults, "標準に戻す").help("現在選択されているモニタの設定を標準に戻します。"));
     return column(row(column(label(Heading, heading), monitorRow, windowGroup(), resolutionGroup(), scalingGroup()),
-                      group("現在の状態", label(Summary).chars(48).lines(24))),
-                  label(Help).chars(120).lines(5), okCancel());
+                      group("現在の状態", label(Summary).chars(36).lines(24))),
+                  label(Help).chars(100).lines(5), okCancel());
 }
 
 Layout MonitorDialog::resolutionGroup() {
@@ -159,12 +159,12 @@ bool MonitorDialog::onOk() {
     return true;
 }
 
-bool MonitorDialog::onCancel() {
-    if (!opening_.firstRun)
-        return true;
+bool MonitorDialog::onCommand(int id, int) {
+    if (id != IDCANCEL || !opening_.firstRun)
+        return false;
     readMonitorDialog();
     end(IDOK);
-    return false;
+    return true;
 }
 
 void MonitorDialog::fillResolutionCombo() {

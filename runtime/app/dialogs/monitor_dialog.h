@@ -25,7 +25,7 @@ private:
     void onChange(int id) override;
     void onHelp(int id) override;
     bool onOk() override;
-    bool onCancel() override;
+    bool onCommand(int id, int code) override;
 
     Layout resolutionGroup();
     Layout scalingGroup();

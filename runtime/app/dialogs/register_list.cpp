@@ -64,9 +64,10 @@ void RegisterList::takeBack() {
 }
 
 Layout RegisterList::layout() {
+    const auto action = [](int id, const char* caption) -> Layout { return button(id, caption).chars(10); };
     return row(listView(List).style(LVS_OWNERDATA | LVS_SINGLESEL).pixels(344, 0).lines(16),
-               column(button(Add, "追加"), button(Remove, "削除"), button(RemoveAll, "全削除"), spacer(),
-                      button(Save, "セーブ"), button(Load, "ロード"), button(IDCANCEL, "閉じる"))
+               column(action(Add, "追加"), action(Remove, "削除"), action(RemoveAll, "全削除"), spacer(),
+                      action(Save, "セーブ"), action(Load, "ロード"), action(IDCANCEL, "閉じる"))
                    .fixedWidth());
 }
 

@@ -59,17 +59,23 @@ TEST(MonitorDialog, CannotBeCancelledOnTheFirstRun) {
 }
 
 TEST(EngineDialogs, AnAspectRatioOfThePlayersOwnIsLeftAlone) {
-    driveDialog([] { EXPECT_EQ(askScreenAspect(nullptr, {16, 10}), app_requests::AskAspect); },
-                [](DrivenDialog& d) {
-                    EXPECT_EQ(d.text(1024), "その他(ユーザー指定 16:10)");
-                    d.ok();
-                });
-    driveDialog([] { EXPECT_EQ(askScreenAspect(nullptr, {4, 3}), app_requests::Aspect5To4); },
-                [](DrivenDialog& d) {
-                    EXPECT_TRUE(d.isChecked(1022) && d.isItemDisabled(1024));
-                    d.click(1023);
-                    d.ok();
-                });
+    driveDialog(
+        [] {
+            EXPECT_EQ(askScreenAspect(nullptr, {16, 10}), app_requests::AskAspect);
+        },
+        [](DrivenDialog& d) {
+            EXPECT_EQ(d.text(1024), "その他(ユーザー指定 16:10)");
+            d.ok();
+        });
+    driveDialog(
+        [] {
+            EXPECT_EQ(askScreenAspect(nullptr, {4, 3}), app_requests::Aspect5To4);
+        },
+        [](DrivenDialog& d) {
+            EXPECT_TRUE(d.isChecked(1022) && d.isItemDisabled(1024));
+            d.click(1023);
+            d.ok();
+        });
 }
 
 TEST(EngineDialogs, ANameIsCutBetweenCharacters) {

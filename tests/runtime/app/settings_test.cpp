@@ -79,8 +79,8 @@ TEST_F(GameFolder, SavingKeepsWhatItDoesNotOwn) {
     settings.saveWindowSettings({-10, 20, 290, 220}, true);
 
     const std::string saved = folder.read("u\\config.lyt");
-    for (const char* line : {"systemSE=1,1,4\n", "wincnf2=1,131,77,800,600,0,0,0,7\n", "fExpl=32,255,0,0,0\n",
-                             "sx=-10\n", "sw=300\n"})
+    for (const char* line :
+         {"systemSE=1,1,4\n", "wincnf2=1,131,77,800,600,0,0,0,7\n", "fExpl=32,255,0,0,0\n", "sx=-10\n", "sw=300\n"})
         EXPECT_THAT(saved, HasSubstr(line));
     EXPECT_THAT(saved, Not(HasSubstr("fMaxLaunch")));
 }
@@ -100,7 +100,9 @@ TEST_F(GameFolder, TheAspectRatioSetsTheHeight) {
         const char* config;
         int height;
         int frameWidth;
-    } cases[] = {{"SAR=4:3\nsw=9", 768, 9}, {"SAR=5:4\nsw=9\nNEW_SAR=1", 819, 0}, {"SAR=0:0", 576, 0},
+    } cases[] = {{"SAR=4:3\nsw=9", 768, 9},
+                 {"SAR=5:4\nsw=9\nNEW_SAR=1", 819, 0},
+                 {"SAR=0:0", 576, 0},
                  {"SAR=1:2000000000", 576, 0}};
     for (const auto& c : cases) {
         folder.write("u\\config.lyt", c.config);
@@ -121,8 +123,9 @@ TEST(MonitorSetting, KeepsThePicturesShapeInAModeOfAnotherAspect) {
     WINCNF_ setting = settingOf("1,0x20282,1,1024,768,0,0,0,0");
     setting.computeDisplaySize({1920, 1080}, {800, 600});
     EXPECT_EQ(setting.toText(), "1,33686146,1,1024,768,0,768,600,0");
-    EXPECT_THAT(setting.describe(800, {1920, 1080}, false).c_str(),
-                HasSubstr("横を調整してアスペクト比を維持する\n　表示サイズ：768x600\n＋変形方法：ソフトウェア（バランス）"));
+    EXPECT_THAT(
+        setting.describe(800, {1920, 1080}, false).c_str(),
+        HasSubstr("横を調整してアスペクト比を維持する\n　表示サイズ：768x600\n＋変形方法：ソフトウェア（バランス）"));
     EXPECT_EQ(placeBySetting(setting, {{1024, 768}, {800, 600}, {800, 600}, true}), FCRect(128, 84, 896, 684));
 }
 
@@ -195,7 +198,8 @@ TEST_F(GameFolder, WritingIsTestedAgainAfterWarden) {
 
 TEST(Environment, WarnsOfFewResourcesByDegree) {
     const UxOsVersion windows98 = windows(4, 10, VER_PLATFORM_WIN32_WINDOWS);
-    for (const auto& [percent, outlook] : {std::pair{72, "72%では、動作に不具合"}, {75, "ぎりぎり"}, {79, "余裕のない"}}) {
+    for (const auto& [percent, outlook] :
+         {std::pair{72, "72%では、動作に不具合"}, {75, "ぎりぎり"}, {79, "余裕のない"}}) {
         ScriptedBoxes boxes;
         EXPECT_EQ(checkEnvironment("game", windows98, percent), Environment::FewResourcesDeclined);
         EXPECT_THAT(boxes.texts(), ElementsAre(HasSubstr(outlook), HasSubstr("壁紙")));

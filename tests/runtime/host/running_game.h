@@ -39,19 +39,21 @@ protected:
         folder.write("game\\" + name, readWholeFile(source));
     }
 
-    void start() {
+    void start(const std::string& arguments = {}) {
+        std::string commandLine = "Stagora.exe " + arguments;
         STARTUPINFOA startup{.cb = sizeof startup};
         PROCESS_INFORMATION started{};
-        ASSERT_TRUE(CreateProcessA(folder.path("game\\Stagora.exe"), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder.path("game"), &startup, &started));
+        ASSERT_TRUE(CreateProcessA(folder.path("game\\Stagora.exe"), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                   nullptr, folder.path("game"), &startup, &started));
         CloseHandle(started.hThread);
         process.reset(started.hProcess);
     }
 
-    bool endsWell() const {
+    bool endsWell() const { return exitCode() == 0; }
+    DWORD exitCode() const {
         DWORD code = STILL_ACTIVE;
         eventually([&] { return GetExitCodeProcess(process.get(), &code) && code != STILL_ACTIVE; });
-        return code == 0;
+        return code;
     }
 
     static HWND frame() { return FindWindowA("Probe.wndclass", nullptr); }

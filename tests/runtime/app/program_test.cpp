@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "editor/model/commands/message_line.h"
+#include "editor/model/export/scenario_data.h"
+#include "editor/model/project/project.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/protocol/runtime_link.h"
+#include "runtime/app/system_menu.h"
+#include "runtime/host/client_requests.h"
+#include "tests/runtime/host/running_game.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Stagora : public RunningGame {
+protected:
+    Stagora() { ini.writeInt("NoAbortCheck", 1, "option"); }
+
+    void startAndWait(const std::string& arguments = {}) {
+        start(arguments);
+        ASSERT_TRUE(eventually([] { return IsWindowVisible(child(runtime_link::kViewportClass)); }));
+    }
+    void quit() {
+        PostMessageA(frame(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_TRUE(endsWell());
+    }
+
+    static void command(int id) { SendMessageA(frame(), WM_SYSCOMMAND, id, 0); }
+    static HWND client() { return FindWindowExA(frame(), nullptr, "FCDesertClient", nullptr); }
+    static HWND scaledScreen() { return child("FCChildWindow"); }
+    static FCRect placeOf(HWND window) {
+        RECT place{};
+        GetWindowRect(window, &place);
+        return place;
+    }
+    static HWND awaitWindow(const char* title) {
+        EXPECT_TRUE(eventually([&] { return IsWindowVisible(FindWindowA(nullptr, title)); })) << title;
+        return FindWindowA(nullptr, title);
+    }
+};
+
+TEST_F(Stagora, KeepsThePlayersSettingsOverARestart) {
+    folder.write("game\\save\\config.lyt", "systemSE=1,1,1\n");
+    startAndWait();
+    EXPECT_FALSE(scaledScreen());
+    PostMessageA(frame(), WM_SYSCOMMAND, SystemMenu::Settings, 0);
+    const HWND dialog = awaitWindow("ウィンドウ/フルスクリーンの設定");
+    for (const int item : {1113, 1022, IDOK})
+        SendDlgItemMessageA(dialog, item, BM_CLICK, 0, 0);
+    ASSERT_TRUE(eventually([] { return IsWindowVisible(scaledScreen()); }));
+    command(SystemMenu::HalfSize);
+    SetWindowPos(frame(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(eventually([] { return placeOf(frame()).left == 120; }));
+    const FCRect place = placeOf(frame());
+    quit();
+
+    startAndWait();
+    EXPECT_TRUE(eventually([] { return placeOf(scaledScreen()).size() == FCSize{400, 300}; }));
+    EXPECT_EQ(placeOf(frame()), place);
+    PostMessageA(client(), client_request::EditSystemSounds, 0, 0);
+    PostMessageA(awaitWindow("システム効果音の設定"), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(eventually([] { return IsWindowEnabled(frame()); }));
+    quit();
+    const std::string config = folder.read("game\\save\\config.lyt");
+    EXPECT_THAT(config, HasSubstr("systemSE=0,0,0;1,1,1;2,0,2"));
+    EXPECT_THAT(config, HasSubstr("wincnf1=1,50397569,1,"));
+}
+
+TEST_F(Stagora, FillsTheMonitorAndComesBack) {
+    ini.writeInt("DPMODE", 1, "setting");
+    folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
+    startAndWait();
+    ASSERT_TRUE(eventually([] { return IsWindowVisible(scaledScreen()); }));
+    const FCRect place = placeOf(frame());
+    FCRect fitted(0, 0, 800, 600);
+    fitted.fitAspect(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+
+    PostMessageA(frame(), WM_SYSKEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(eventually([&] { return placeOf(scaledScreen()) == fitted; }))
+        << testing::PrintToString(placeOf(scaledScreen()));
+    PostMessageA(frame(), WM_SYSKEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(eventually([&] { return placeOf(frame()) == place; })) << testing::PrintToString(placeOf(frame()));
+    quit();
+}
+
+TEST_F(Stagora, ASecondInstanceHandsItsSceneToTheFirst) {
+    Project project;
+    project.settings().projectFolder = folder.path();
+    LineList lines(3);
+    for (UxQuilletEditData& line : lines)
+        MessageLine{.message = "おはよう"}.write(line);
+    folder.write("game\\sce\\表,通り.sce", buildScenarioData(lines, project));
+    const WNDCLASSA editorClass{.lpfnWndProc = DefWindowProcA, .lpszClassName = runtime_link::kEditorClass};
+    RegisterClassA(&editorClass);
+    const HWND editor = CreateWindowA(runtime_link::kEditorClass, "my editor", WS_POPUP, 0, 0, 9, 9, 0, 0, 0, 0);
+    const auto pump = [editor] {
+        MSG message;
+        return PeekMessageA(&message, editor, runtime_link::kShowScenePosition, runtime_link::kShowScenePosition,
+                            PM_REMOVE);
+    };
+
+    startAndWait("/P 1 /C \"my editor\"");
+    UniqueKernelHandle first = std::move(process);
+    FCClipboardLocalText(nullptr, runtime_link::kSceneNameFormat).setText("2,表,通り");
+    start("/P 1");
+    EXPECT_TRUE(endsWell());
+    process = std::move(first);
+    EXPECT_TRUE(eventually([&] {
+        command(SystemMenu::OpenInEditor);
+        return pump() && FCClipboardLocalText(nullptr, runtime_link::kScenePositionFormat).getText() == "2,表,通り.pln";
+    }));
+    EXPECT_EQ(SendMessageA(frame(), runtime_link::kGrabScreen, reinterpret_cast<WPARAM>(frame()), 0), 1);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+    DestroyWindow(editor);
+    quit();
+}
+
+TEST_F(Stagora, TheLayoutEditorTakesAndReturnsALayout) {
+    const auto editor = [] { return FindWindowA("ProbeEDIT.wndclass", runtime_link::kLayoutEditorTitle); };
+    start("/E 1 /P 1");
+    FCClipboardLocalText layout(nullptr, runtime_link::kLayoutTextFormat);
+    ASSERT_TRUE(eventually([&] {
+        layout.setText("表,1");
+        return SendMessageA(editor(), runtime_link::kCommand, runtime_link::TakeLayout, 0) != 0;
+    }));
+    EXPECT_EQ(layout.getText(), "");
+    SendMessageA(editor(), runtime_link::kCommand, runtime_link::GiveLayout, 0);
+    EXPECT_EQ(layout.getText(), "表,1");
+    PostMessageA(editor(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(endsWell());
+    EXPECT_TRUE(folder.exists("game\\save\\config.ruzed.lyt"));
+}
+
+TEST_F(Stagora, AMissingEngineIsLeftToTheScenario) {
+    DeleteFileA(folder.path("game\\hostcore.dll"));
+    start();
+    PostMessageA(awaitWindow("sc00"), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(endsWell());
+}
+
+TEST_F(Stagora, StartsDespiteDamagedFiles) {
+    ini.writeString("W_VIEW", "2000000000", "setting");
+    ini.writeString("H_VIEW", "tall", "setting");
+    folder.write("game\\save\\Probe.system.dat",
+                 "\x06\xFF\xFF\xFF"
+                 "FCReg\xFF\xFF");
+    for (const char* config : {"wincnf1=1,0x1000083,-7,-1,-1,99,-1\nfExpl=2000000000,1\nSAR=:\nsw=-1\n\x81",
+                               "wincnf1=1,0xFFFFFFFF,1,0,0,99999,1,1\ndefwin=1\n=\n"}) {
+        folder.write("game\\save\\config.lyt", config);
+        startAndWait();
+        EXPECT_EQ(placeOf(client()).size(), (FCSize{800, 600}));
+        command(SC_MAXIMIZE);
+        quit();
+    }
+}
+
+TEST_F(Stagora, AMissingScenarioIsReportedOnceAndTheDesktopIsRestored) {
+    const auto screenSaverIsOn = [] {
+        BOOL active = FALSE;
+        return SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0) && active;
+    };
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, TRUE, nullptr, 0);
+    ini.writeString("scenario", "missing.dll", "release");
+    start();
+    PostMessageA(awaitWindow("FCString class"), WM_CLOSE, 0, 0);
+    EXPECT_EQ(exitCode(), 1u);
+    EXPECT_TRUE(screenSaverIsOn());
+    EXPECT_FALSE(folder.exists("game\\save\\config.lyt"));
+}
+
+}  // namespace

@@ -18,6 +18,8 @@ FCZuvov::CloseHold::~CloseHold() {
 }
 
 void FCZuvov::subclassTopWindow() {
+    // The window may have had its WM_ACTIVATEAPP already.
+    applicationActive = GetActiveWindow() != nullptr;
     servedManager = this;
     savedProcedure_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(topWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(managerWndProc)));

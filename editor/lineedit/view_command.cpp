@@ -46,10 +46,12 @@ void exportScenarioData(View& view, int) {
 }
 
 void runFromRow(View& view, int row) {
+    const int record = sceRecordIndex(view.lines(), row);
+    correctEntryLine(view.document(), *view.node());
     const bool exported = exportSce(view.document().linesToAnnotate(), view.project(), false);
     view.list().refreshRows();
     if (exported)
-        runGameFromScene(view.host(), view.node()->name, sceRecordIndex(view.lines(), row));
+        runGameFromScene(view.host(), view.node()->name, record);
 }
 
 void loadOtherFile(View& view, int) {

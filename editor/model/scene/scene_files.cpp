@@ -75,6 +75,12 @@ bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNod
     return true;
 }
 
+void correctEntryLine(SceneDocument& document, const UxChartNode& node) {
+    const UxQuilletEditData* first = document.lineAt(0);
+    if (first && isSystemLine(*first, kEntryLine) && first->text != node.name)
+        document.rebuildSystemLines(sceneLinks(&node));
+}
+
 bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, SceneBackup backup) {
     if (!checkSceneName(node.name))
         return false;
@@ -86,6 +92,7 @@ bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, Sce
             return false;
     }
 
+    correctEntryLine(document, node);
     const int progress = progressAfterSave(node.progress());
     saveStagingFile(path.c_str(), document.lines(), progress);
     takeProgress(project, &node, progress);

@@ -2,9 +2,12 @@
 #include "editor/lineedit/layout_commands.h"
 #include "editor/lineedit/stored_lines.h"
 #include "editor/model/export/script_source.h"
+#include "editor/model/project/chart_node.h"
 #include "editor/model/scene/character_lists.h"
 #include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/scenario_text.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/system/clipboard.h"
 #include "tests/editor/lineedit/view_fixture.h"
 
 using testing::ElementsAre;
@@ -116,6 +119,146 @@ TEST_F(Inserting, DroppedFilesBecomeLinesInOrder) {
     dropFiles(view, -1, files);
     EXPECT_THAT(textsOf(view),
                 ElementsAre("//end", "1,表.OGG", "3,a.v", "300,9,0,300,0,0,0,0,0,800,600,-1,-1,65536,0,0", ""));
+}
+
+TEST_F(Inserting, ADroppedTextIsReadAsTheKindThatIsChosen) {
+    constexpr int kScenario = 1585, kBodies = 1596, kCgMode = 1607, kCharacters = 1613;
+    const struct {
+        int kind;
+        const char* contents;
+        std::size_t lineCount;
+        const char* lastText;
+    } cases[] = {
+        {kScenario, "//a\r\nomote.leave()\r\n", 2, "3,9"},
+        {kBodies, "3-1-0,5,-6\r\na,b\r\n9-2\r\nc\r\n", 2, "9,2,0,-1,0,0,-12345,-12345,c"},
+        {kCgMode, "1,20,3,4,表.zup,7,x,y\r\n", 3, "42,-1,2,7,y"},
+        {kCharacters, ";note\r\n3\tx  表子 2\t7\r\n", 1, "3,2,7,表子,,,,,,,,,,"},
+    };
+    QuilletEditView& view = open({comment("//end")}, kCharacterSceneName);
+    const FCString files[] = {editor.folder.path("list.txt")};
+    for (const auto& c : cases) {
+        editor.folder.write("list.txt", c.contents);
+        driveDialog([&] { dropFiles(view, 1, files); },
+                    [&](DrivenDialog& d) {
+                        EXPECT_TRUE(d.isChecked(kBodies));
+                        d.click(c.kind);
+                        d.ok();
+                    });
+        ASSERT_EQ(textsOf(view).size(), c.lineCount + 1) << c.contents;
+        EXPECT_EQ(textsOf(view)[c.lineCount - 1], c.lastText);
+        EXPECT_TRUE(IsWindowEnabled(view.handle));
+        view.document().undo();
+    }
+}
+
+TEST_F(Inserting, DroppedResourcesAreCopiedAndOnlyCopiesCounted) {
+    QuilletEditView& view = open({comment("//end")});
+    const ProjectPaths& paths = editor.project().paths();
+    std::vector<FCString> files;
+    for (const char* name : {"123.zup", "400.dlt", "op.mpg", "1234.v"}) {
+        editor.folder.write(name, name);
+        files.emplace_back(editor.folder.path(name));
+    }
+    boxes.answers = {IDYES, IDYES};  // copy in one go; make the folder
+    dropFiles(view, -1, files);
+    for (const FCString& copy : {paths.getCgFolder(123) + "123.zup", paths.getCgFolder(400) + "400.dlt",
+                                 paths.getCgFolder(ProjectPaths::kNoId) + "op.mpg", FCString(paths.getVoicePath(1234))})
+        EXPECT_TRUE(isFile(copy)) << copy.c_str();
+    EXPECT_EQ(boxes.lastText(),
+              "1個のＣＧを処理しました。\n1個のDLTを処理しました。\n1個のMPGを処理しました。\n1個の音声を処理しました。\n");
+
+    dropFiles(view, -1, std::span(files).subspan(1));  // declines to overwrite
+    EXPECT_EQ(boxes.lastText(), "1個の音声を処理しました。\n");
+}
+
+TEST_F(Inserting, ADroppedCorrectionKeepsUnsavedEdits) {
+    QuilletEditView& view = open({Line(CMD_DEFCHARACTER, -1, "3,1,2,-1,5,6,a")}, kCharacterSceneName);
+    SceneEdit(view.document(), "add").insertLine(SceneEdit::kAppend, comment("//new"));
+    editor.folder.write("fix.txt", "3\t1\t-12345\t-12345\t9\r\n");
+    const FCString files[] = {editor.folder.path("fix.txt")};
+    boxes.answers = {IDYES};
+    driveDialog([&] { dropFiles(view, -1, files); },
+                [](DrivenDialog& d) {
+                    d.click(1612);
+                    d.ok();
+                });
+    EXPECT_THAT(textsOf(view), ElementsAre("3,1,2,-1,9,6,-12345,-12345,a", "//new"));
+    EXPECT_THAT(editor.folder.read("game\\sce\\defChara.sce"), testing::HasSubstr("3,1,2,-1,9,6,"));
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("defCharaCorrectLog.txt"));
+}
+
+TEST_F(Inserting, TextOnTheClipboardIsPastedOnceAndScriptTextCopied) {
+    QuilletEditView& view = open({Line(CMD_STOPENV, -1, "5")});
+    select(view, {1});
+    doLineCommand(view, ViewCommand::Copy);
+    doLineCommand(view, ViewCommand::CopyScriptText);
+    EXPECT_EQ(FCClipboardText(view.handle).getText(), "system.stopEnv(5);\n");
+
+    FCClipboardText(view.handle).setText("//表\r\n");
+    for (int paste = 0; paste < 2; ++paste)
+        doLineCommand(view, ViewCommand::Paste, 1);
+    EXPECT_THAT(textsOf(view), ElementsAre("5", "//表", "5"));
+}
+
+TEST_F(Inserting, APastedEntryLineDoesNotRedirectTheSave) {
+    QuilletEditView& source = open({comment("//a")}, "a");
+    QuilletEditView& target = open({comment("//b")}, "b");
+    select(source, {0, 1});
+    doLineCommand(source, ViewCommand::Copy);
+    doLineCommand(target, ViewCommand::Paste, 0);
+    ASSERT_TRUE(target.saveScene());
+    EXPECT_FALSE(editor.folder.exists("game\\sce\\a.sce"));
+    EXPECT_TRUE(editor.folder.exists("game\\sce\\b.sce"));
+    EXPECT_THAT(textsOf(target), ElementsAre("//a", "//b"));
+}
+
+TEST_F(Inserting, GoingBackToTextManagementNeedsAYesAndLeavesABackup) {
+    QuilletEditView& view = open({comment("//a")});
+    const UxChartNode& node = *view.node();
+    doLineCommand(view, ViewCommand::SwitchToTextManagement);
+    EXPECT_TRUE(editor.folder.exists("ide\\data\\pln\\scene.pln"));
+    EXPECT_THAT(textsOf(view), ElementsAre("//a"));
+
+    boxes.answers = {IDYES};
+    doLineCommand(view, ViewCommand::SwitchToTextManagement);
+    pumpMessages();
+    EXPECT_FALSE(editor.folder.exists("ide\\data\\pln\\scene.pln"));
+    EXPECT_THAT(editor.folder.list("ide\\data\\pln\\backup\\scene"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(node.progress(), 12);
+    EXPECT_TRUE(views.all().empty());
+}
+
+TEST_F(Inserting, BuildsTheLinesOfALayout) {
+    using enum ViewCommand;
+    const DefCharaCorrect layout = DefCharaCorrect::parse(
+        "4,0;300,10,20,400,300;2,3,1,2,4,5,6,70,80,4,0,1,8,0,0,90,95;1,7,3,1,2,4,5,6,0,0;0;255,6,1,2,3,4,5,6");
+    const std::string unused = ",-1,0,0,0,0,-12345,-12345";
+    const std::string poses = ",3,1,2,4,-1,5,6,4,0,1,8,-1,0,0" + unused + unused + unused + unused;
+    const struct {
+        ViewCommand command;
+        int lineCount;
+        std::string firstText;
+    } cases[] = {
+        {LayoutFaceUp, 1, "1887518720,700,0,0,-1.0-699,0,0,-1,-1,0,400,*,350,0,0,-1,-1,16,300,10,20,400,300,0,0,*" + poses},
+        {LayoutScene700, 1, "1619001731,700,0.800,400,*,300,10,20,400,300" + poses},
+        {LayoutEnterAll, 1,
+         "2,3,1,2,4,-1,-12345,5,6,4,0,1,8,-1,-12345,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,"
+         "700,-1.0-699,350"},
+        {LayoutEnter, 2, "3,1,2,4,9,-1,-1,-1,-12345,5,6"},
+        {LayoutMove, 2, "3,400,0,0,0,0,4,0"},
+        {LayoutBackgroundAndEnter, 3, "300,9,0,400,0,0,0,10,20,400,300,-1,-1,65536,0,0"},
+        {LayoutMoveBackgroundAndLayers, 7, "10,20,400,300,1200,0,0,1"},
+        {LayoutZoomSnap, 1, "700,1,2,3,4,0,700,9,5,6,300"},
+        {LayoutFace, 1, "7,3,1,2,4,5,6,9,200"},
+        {LayoutFaceWithoutPosition, 1, "7,3,1,2,-12345,-12345,-12345,9,200"},
+    };
+    for (const auto& c : cases) {
+        SceneDocument document({comment("//end")});
+        LayoutLines lines(document, editor.project(), 0, layout);
+        buildLayoutLines(lines, c.command);
+        EXPECT_EQ(document.rowCount() - 1, c.lineCount) << c.firstText;
+        EXPECT_EQ(document.lines()[0].text.c_str(), c.firstText);
+    }
 }
 
 TEST_F(Inserting, CorrectsCharacterBodies) {

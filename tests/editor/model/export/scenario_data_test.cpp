@@ -130,6 +130,11 @@ TEST_F(SceneExport, ScramblesWithTheKeyThatTheNameSelects) {
         UxMemoryCrypto().apply(0, expected.data() + 16, expected.size() - 16, c.applied);
         EXPECT_EQ(folder.read(std::string("game\\sce\\") + c.name + ".sce"), expected) << c.name;
     }
+
+    // Key 5, worked out apart from the scrambler: the header's first four words and the last odd bytes stay plain.
+    const std::string file = folder.read("game\\sce\\defChara.sce");
+    EXPECT_EQ(file.substr(0, 24), words({0x53434500, 3, 272, 1, 0x7AC2E3A4, 0x23E9D727}));
+    EXPECT_EQ(file.substr(276), words({0x2DA07AB9}) + strings({"a"}));
 }
 
 TEST_F(SceneExport, RefusesWithoutTouchingAFile) {

@@ -49,19 +49,23 @@ MenuItems editMenu() {
         item(Paste, "張り付け(&P)"),
         item(PastePlnCommands, "PLNコマンドの貼り付け (&S)"),
         {},
+        item(SearchText, "文字列検索..."),
+        item(GoToPartner, "対のコマンドへ移動(&J)"),
+        item(RenewLinks, "シナリオのリンク状況を更新する(&L)"),
+    };
+}
+
+MenuItems storedLinesMenu() {
+    return {
         {"マクロ処理(&M)",
          {item(RegisterMacro, "登録(&S)..."), item(RunMacro, "実行(&E)..."), item(ArrangeMacros, "マクロ整理(&M)")}},
-        {"Fastcard(&F)",
+        {"Fastcard処理(&B)",
          {item(RegisterFastcard, "登録(S)..."),
           item(RegisterSharedFastcard, "共通領域への登録(&G)"),
           item(RunFastcard, "実行(E)..."),
           {},
           item(RegisterTemporaryFastcard, "FastcardTemporalの登録(&S)"),
           item(RunTemporaryFastcard, "FastcardTemporalの実行(&E)")}},
-        {},
-        item(SearchText, "文字列検索..."),
-        item(GoToPartner, "対のコマンドへ移動(&J)"),
-        item(RenewLinks, "シナリオのリンク状況を更新する(&L)"),
     };
 }
 
@@ -155,6 +159,7 @@ MenuItems viewMenuBar() {
         {"(&F)ile", fileMenu()},
         {"(&E)dit", editMenu()},
         {"(&V)iew", displayMenu()},
+        {"(&M)acro", storedLinesMenu()},
         {"(&D)ebug",
          {item(RunFromStart, "シーンの始めからデバッグ実行 (&D)"),
           item(RunFromRow, "カーソル行からデバッグ実行 (&L)")}},

@@ -164,8 +164,9 @@ TEST_F(Inserting, DroppedResourcesAreCopiedAndOnlyCopiesCounted) {
     for (const FCString& copy : {paths.getCgFolder(123) + "123.zup", paths.getCgFolder(400) + "400.dlt",
                                  paths.getCgFolder(ProjectPaths::kNoId) + "op.mpg", FCString(paths.getVoicePath(1234))})
         EXPECT_TRUE(isFile(copy)) << copy.c_str();
-    EXPECT_EQ(boxes.lastText(),
-              "1個のＣＧを処理しました。\n1個のDLTを処理しました。\n1個のMPGを処理しました。\n1個の音声を処理しました。\n");
+    EXPECT_EQ(
+        boxes.lastText(),
+        "1個のＣＧを処理しました。\n1個のDLTを処理しました。\n1個のMPGを処理しました。\n1個の音声を処理しました。\n");
 
     dropFiles(view, -1, std::span(files).subspan(1));  // declines to overwrite
     EXPECT_EQ(boxes.lastText(), "1個の音声を処理しました。\n");
@@ -239,10 +240,12 @@ TEST_F(Inserting, BuildsTheLinesOfALayout) {
         int lineCount;
         std::string firstText;
     } cases[] = {
-        {LayoutFaceUp, 1, "1887518720,700,0,0,-1.0-699,0,0,-1,-1,0,400,*,350,0,0,-1,-1,16,300,10,20,400,300,0,0,*" + poses},
+        {LayoutFaceUp, 1,
+         "1887518720,700,0,0,-1.0-699,0,0,-1,-1,0,400,*,350,0,0,-1,-1,16,300,10,20,400,300,0,0,*" + poses},
         {LayoutScene700, 1, "1619001731,700,0.800,400,*,300,10,20,400,300" + poses},
         {LayoutEnterAll, 1,
-         "2,3,1,2,4,-1,-12345,5,6,4,0,1,8,-1,-12345,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,"
+         "2,3,1,2,4,-1,-12345,5,6,4,0,1,8,-1,-12345,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,0,0,0,-1,0,0,0,0,"
+         "0,0,0,"
          "700,-1.0-699,350"},
         {LayoutEnter, 2, "3,1,2,4,9,-1,-1,-1,-12345,5,6"},
         {LayoutMove, 2, "3,400,0,0,0,0,4,0"},

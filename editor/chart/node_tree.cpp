@@ -95,10 +95,8 @@ POINT NodeTree::selectionPosition() {
 void NodeTree::selectChartNode(UxChartNode* node) {
     if (!node)
         node = &chart().root();
-    if (node->serial() == current_)
-        return;
-    makeCurrent(node);
-    host_.project().markModified();
+    if (node->serial() != current_)
+        makeCurrent(node);
 }
 
 void NodeTree::makeCurrent(UxChartNode* node) {

@@ -1,6 +1,6 @@
 #include "editor/chart/quick_access.h"
 
-#include "editor/chart/node_tree.h"
+#include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
 
 namespace {
@@ -59,5 +59,5 @@ void QuickAccessWindow::openSelected() {
 
 void QuickAccessWindow::showSelected() {
     if (UxChartNode* node = field_.selectedNode())
-        host_.nodeTree().selectChartNode(node);
+        showNode(host_, node);
 }

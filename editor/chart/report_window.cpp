@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "editor/chart/node_tree.h"
+#include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/model/analysis/problem.h"
+#include "editor/model/project/chart.h"
 #include "lib/core/ui/rich_text.h"
 
 namespace {
@@ -180,7 +181,7 @@ bool ResultWindow::onOk() {
 void ResultWindow::showSelectedNode() {
     const UxSCVSearch* hit = selectedHit();
     if (UxChartNode* node = hit ? host_.project().chart().find(hit->node) : nullptr)
-        host_.nodeTree().selectChartNode(node);
+        showNode(host_, node);
 }
 
 void ResultWindow::onChange(int id) {

@@ -40,6 +40,7 @@ protected:
 TEST_F(NodeTreeTest, MirrorsTheChartWithoutChangingTheProject) {
     EXPECT_EQ(itemCount(), 8);
     EXPECT_EQ(tree.currentNode(), &editor.project().chart().root());
+    select(&scene("start"));
     EXPECT_FALSE(editor.project().isModified());
 }
 

@@ -14,6 +14,8 @@ std::optional<Problems> checkAllScenes(ChartHost& host, int categories, const ch
     DialogProgress progress(host.mainWindow());
     std::optional<Problems> problems =
         findProblems(host.project(), {categories, ProblemRun::Scope::All, title, text}, progress);
+    if (problems && problems->hits.empty())
+        host.results().close();
     if (!problems)
         infoBox(host.mainWindow(),
                 "対象となるノードがありません。\nファイルノードのうちリンクノード以外が調査の対象となります。");

@@ -1,6 +1,6 @@
 #include "editor/chart/problem_dialog.h"
 
-#include "editor/chart/node_tree.h"
+#include "editor/chart/node_commands.h"
 #include "editor/widgets/editor_dialog.h"
 #include "editor/widgets/node_picker.h"
 #include "editor/widgets/report_list.h"
@@ -65,11 +65,12 @@ constexpr struct {
      "2.【0xC00000】レイヤープロパティの保存/復帰関連【-1】 (action345)"},
 };
 
+constexpr int kReservedBoxes[] = {1087, 1088, 1089, 1090};
 constexpr int kScopeRadios[] = {1585, 1596, 1607};
 
 class ProblemDialog : public EditorDialog {
 public:
-    explicit ProblemDialog(ChartHost& host) : EditorDialog(host, "問題の検出"), tree_(host.nodeTree()) {}
+    explicit ProblemDialog(ChartHost& host) : EditorDialog(host, "問題の検出"), chartHost_(host) {}
 
     std::optional<Problems> problems;
 
@@ -80,8 +81,11 @@ private:
         Layout checks = column();
         for (const auto& box : kCheckBoxes)
             checks.add(checkBox(box.id, box.caption).help(box.help));
+        Layout reserved = row();
+        for (const int id : kReservedBoxes)
+            reserved.add(checkBox(id, "reserved.").disabled().help("拡張用のチェックボックスです。"));
         return column(
-            row(group("検出する問題", std::move(checks)), exclusionGroup()),
+            row(group("検出する問題", std::move(checks), std::move(reserved)), exclusionGroup()),
             group(
                 "対象ノード",
                 radio(kScopeRadios[0], "エラーチェックが禁止されていないノードのみ調べる")
@@ -131,7 +135,7 @@ private:
 
     std::optional<LRESULT> onNotify(NMHDR& notification) override {
         if (UxChartNode* node = notification.code == NM_CLICK ? nodeAt(list_.nextSelected()) : nullptr)
-            tree_.selectChartNode(node);
+            showNode(chartHost_, node);
         return std::nullopt;
     }
 
@@ -177,7 +181,7 @@ private:
         return problems ? Refusal() : "調査する【0xC00000】ノードがありません【-1】。";
     }
 
-    NodeTree& tree_;
+    ChartHost& chartHost_;
     NodeList excluded_;
     ReportList list_;
 };

@@ -2,6 +2,8 @@
 
 #include "editor/model/analysis/project_search.h"
 #include "editor/model/analysis/scene_checks.h"
+#include "lib/core/files/file.h"
+#include "lib/core/files/path_name.h"
 #include "lib/core/system/progress.h"
 
 namespace {
@@ -23,14 +25,15 @@ bool isInScope(const UxChartNode& node, ProblemRun::Scope scope) {
 }
 
 void checkScene(const Project& project, const UxChartNode& node, int categories, SearchHits& hits, CgSizes& cgSizes) {
-    std::optional<StagingFile> file =
-        loadStagingFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str());
-    if (!file) {
-        if (categories & kNoStagingFileProblem)
+    const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
+    const std::optional<Bytes> stored = tryReadWholeFile(path);
+    if (!stored) {
+        // No check may pass a scene that is there but cannot be read.
+        if ((categories & kNoStagingFileProblem) || isFile(path))
             hits.push_back({node.serial(), 0, CMD_SYSTEM, node.name, kMustFix, kNoStagingFileProblem});
         return;
     }
-    PlnUty scene(project, node, std::move(file->lines), hits, cgSizes);
+    PlnUty scene(project, node, parseStagingText(asText(*stored)).lines, hits, cgSizes);
     for (const auto& check : kChecks) {
         if (categories & check.category)
             (scene.*check.run)();

@@ -7,6 +7,7 @@
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/shared_libraries.h"
 #include "editor/model/scene/line_state.h"
+#include "lib/core/files/file.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -35,8 +36,9 @@ private:
         const FCString name = sjis::trim(field);
         if (name.toInt() < 0 || !libraries_.insert(name).second)
             return;
-        walkStagingFile(paths_.getScenarioFilePath(ScenarioFile::Staging, name).c_str(), kWalkChildren,
-                        [this](const Line& line, int) { collect(line, true); });
+        if (const std::optional<Bytes> text = tryReadWholeFile(paths_.getScenarioFilePath(ScenarioFile::Staging, name)))
+            walkLines(parseStagingText(asText(*text)).lines, kWalkChildren,
+                      [this](const Line& line, int) { collect(line, true); });
     }
 
     const ProjectPaths& paths_;

@@ -1,6 +1,7 @@
 #include "editor/model/analysis/problem_detection.h"
 
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file.h"
 #include "tests/support/project_fixture.h"
 
 namespace {
@@ -61,6 +62,10 @@ TEST_F(ProblemDetection, EachCheckFindsItsFaultAtItsLine) {
         {kSourceAreaProblem,
          {line(CMD_CLIP), line(CMD_PREPARECLIP), line(CMD_CLIP, "0,0,800,600"), line(CMD_CLIP, "1,0,800,600")},
          "0 4 画像が準備されていないかもしれません|3 4 summary|"},
+        {kSourceAreaProblem,
+         {line(CMD_DRAW, "-1,0,0,0,0,0,0,0,0,800,600,0,0,65536"), line(CMD_ENTERCLIP, "0,0,800,600"),
+          line(CMD_DRAW, "-1,0,0,0,0,0,0,0,0,801,600,0,0,0"), line(CMD_CLIP, "0,0,1,1")},
+         "2 4 summary|3 4 画像が準備されていないかもしれません|"},
         {kObjectIdProblem,
          {line(CMD_ENTERMOVE, "5"), line(CMD_ENTERMOVE, "2"), line(CMD_ACTION, "345,-1,2,0,7,-1,*"),
           line(CMD_ACTION, "345,-1,1,0,7,0,*")},
@@ -80,6 +85,15 @@ TEST_F(ProblemDetection, LibrariesThatNameEachOtherGiveTheirSubroutines) {
     write("b", {line(CMD_DEFLIB, "a,-1"), line(CMD_FUNC, "", 5)});
     EXPECT_EQ(check(kJumpTargetProblem, {line(CMD_DEFLIB, "a,-1"), line(CMD_CALL, "", 5), line(CMD_JUMP, "", 5)}),
               "2 4 JUMPの飛び先が見つかりません。飛び先：5|");
+}
+
+TEST_F(ProblemDetection, ASceneThatCannotBeReadIsAHitAndTheRunGoesOn) {
+    group.addChild("locked", 0, 0);
+    group.addChild("last", 0, 0);
+    write("locked", {});
+    write("last", {line(CMD_CREATECLIPPER, "3")});
+    const FCFile lock(project.paths().getScenarioFilePath(ScenarioFile::Staging, "locked"), OPEN_EXISTING, GENERIC_WRITE, 0);
+    EXPECT_EQ(check(kClipperProblem, {}), "0 4 locked|0 4 clipperがPLNをまたぎます ID:3|");
 }
 
 TEST_F(ProblemDetection, TwoChangesToOneLinkedSceneAreNoBranchError) {

@@ -102,7 +102,7 @@ MenuTable fileMenu() {
         {40003, "保存する(&S)", [](ImageEdit& e) { saveCurrentProject(e); }, MenuEntry::UnsavedChanges},
         {40004, "名前を付けて保存する...(&A)", [](ImageEdit& e) { saveProject(e); }},
         {},
-        {40376, "全PLNのスナップショットを撮る...(&K)", run<takeSnapshot>, kInProject},
+        {40376, "全PLNのスナップショットを撮る...(&K)", [](ImageEdit& e) { takeSnapshot(e); }, kInProject},
         {40378, "スナップ以降更新されたPLNの取得...(&U)", run<compareSnapshots>, kInProject},
         {},
         {"フォルダを開く(&F)",

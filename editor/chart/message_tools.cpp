@@ -147,10 +147,10 @@ void runRescue(ChartHost& host) {
     infoBox(owner,
             "作業前にバックアップを作成しましょう。\n進むとバックアップ用のダイアログがひらきます。\n"
             "バックアップ処理が終わったら、続いて補正処理が行われます。");
-    takeSnapshot(host);
+    const NodeList withoutBackup = takeSnapshot(host);
 
     DialogProgress progress(owner);
-    const RescueReport report = repairSpeakerIds(host.project(), progress);
+    const RescueReport report = repairSpeakerIds(host.project(), progress, withoutBackup);
     if (!report.log.empty())
         offerRescueLog(host, report.log);
     if (report.result == JobResult::Done)

@@ -169,21 +169,28 @@ private:
 
 }  // namespace
 
-void takeSnapshot(ChartHost& host) {
+NodeList takeSnapshot(ChartHost& host) {
     const HWND owner = host.mainWindow();
     SnapshotDialog dialog(host);
     if (dialog.doModal(owner) != IDOK)
-        return;
+        return {};
     const FCString& folder = dialog.folder;
     if (isFolder(folder) &&
         !(askYesNo(owner, folder + "\n存在しています。上書きしてもよろしいですか？", "上書き確認") &&
           FCFileUty::remove(folder, false)))
-        return;
+        return {};
     DialogProgress progress(owner);
-    if (writeSnapshot(host.project(), folder, progress) == JobResult::Cancelled) {
+    const SnapshotOutcome outcome = writeSnapshot(host.project(), folder, progress);
+    if (outcome.result == JobResult::Cancelled) {
         infoBox(owner, "スナップショットの作成がキャンセルされました。\nスナップショットフォルダは削除されます。",
                 "スナップショット作成の中断");
+    } else if (!outcome.uncopied.empty()) {
+        FCString text = "次のPLNはコピーできなかったため、スナップショットに含まれていません。";
+        for (const UxChartNode* node : host.project().chart().find(outcome.uncopied))
+            text += "\n" + node->name;
+        infoBox(owner, text);
     }
+    return outcome.uncopied;
 }
 
 void compareSnapshots(ChartHost& host) {

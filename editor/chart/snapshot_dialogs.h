@@ -2,6 +2,8 @@
 #pragma once
 
 #include "editor/chart/chart_host.h"
+#include "editor/model/project/chart_node.h"
 
-void takeSnapshot(ChartHost& host);
+/// Returns the scenes that could not be copied, of which the author has been told.
+NodeList takeSnapshot(ChartHost& host);
 void compareSnapshots(ChartHost& host);

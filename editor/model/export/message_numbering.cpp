@@ -126,9 +126,13 @@ int Numbering::takeId() {
 void Numbering::restoreNumberBackups() const {
     const ProjectPaths& paths = project_.paths();
     for (const FCString& name : rewritten_) {
-        FCFileUty::copy(paths.getScenarioFilePath(ScenarioFile::Staging, name),
-                        backupFolder(paths) + paths.getScenarioFilePath(ScenarioFile::StagingName, name),
-                        FCFileUty::kOverwrite);
+        const FCString path = paths.getScenarioFilePath(ScenarioFile::Staging, name);
+        const FCString backup = backupFolder(paths) + paths.getScenarioFilePath(ScenarioFile::StagingName, name);
+        if (!FCFileUty::copy(path, backup, FCFileUty::kOverwrite)) {
+            showNotice(
+                highlighted(path) + "\nを元に戻せませんでした。次の調査の前に、\n" + backup + "\nから戻して下さい。",
+                kMessageIdErrorTitle);
+        }
     }
 }
 

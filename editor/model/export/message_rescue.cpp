@@ -52,12 +52,16 @@ void repairFile(const FCString& path, const FCString& fileName, Characters chara
 
 }  // namespace
 
-RescueReport repairSpeakerIds(const Project& project, Progress& progress) {
+RescueReport repairSpeakerIds(const Project& project, Progress& progress, const NodeList& withoutBackup) {
     RescueReport report;
     const std::vector<UxQuilletCharacterData> characters = project.definitions().characters.all();
     const auto repairScene = [&](const UxChartNode& node) {
         const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
         const FCString fileName = getNodeFilePath(project.paths(), node, ScenarioFile::StagingName);
+        if (std::ranges::count(withoutBackup, node.serial())) {
+            report.log += "// バックアップできなかったため、処理しません。 " + path + '\n';
+            return;
+        }
         progress.setText((fileName + "を処理しています").c_str());
         try {
             repairFile(path, fileName, characters, report.log);

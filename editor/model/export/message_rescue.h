@@ -8,5 +8,5 @@ struct RescueReport {
     FCString log;  ///< a line for each file and message that was left as it is for want of something
 };
 
-/// The files that were repaired before a cancel stay so.
-RescueReport repairSpeakerIds(const Project& project, Progress& progress);
+/// The files that were repaired before a cancel stay so. Scenes whose backup failed are left alone, and logged.
+RescueReport repairSpeakerIds(const Project& project, Progress& progress, const NodeList& withoutBackup = {});

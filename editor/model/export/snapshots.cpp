@@ -39,18 +39,21 @@ const char* snapshotDescriptionRefusal(TextView description) {
     return description.ends_with(' ') ? "説明の最後に半角スペースは配置できません。" : nullptr;
 }
 
-JobResult writeSnapshot(const Project& project, const FCString& folder, Progress& progress) {
+SnapshotOutcome writeSnapshot(const Project& project, const FCString& folder, Progress& progress) {
     ensureFolder(folder);
     const NodeList nodes = collectNodes(project, NodeFilter::Files);
     if (nodes.empty())
-        return JobResult::Done;
+        return {};
 
     FCString names;
+    NodeList uncopied;
     const auto copyScene = [&](const UxChartNode& node) {
         const FCString name = node.name;
+        const NodeSerial serial = node.serial();
         names += name + "\n";
         showFile(progress, name);
-        backupStagingFileTo(project.paths(), name, folder);
+        if (!backupStagingFileTo(project.paths(), name, folder))
+            uncopied.push_back(serial);
     };
     const JobResult result = forEachNode(project.chart(), nodes, progress, "スナップショット(PLN)の作成", copyScene,
                                          "PLNのスナップショットを作成してます");
@@ -58,7 +61,7 @@ JobResult writeSnapshot(const Project& project, const FCString& folder, Progress
         writeWholeFile(folder + kListFile, names.view());
     else
         FCFileUty::remove(folder, true);
-    return result;
+    return {result, uncopied};
 }
 
 bool isSnapshot(const FCString& folder) {

@@ -6,8 +6,13 @@
 /// Why a text cannot describe a permanent snapshot; null when it can.
 const char* snapshotDescriptionRefusal(TextView description);
 
+struct SnapshotOutcome {
+    JobResult result = JobResult::Done;
+    NodeList uncopied;  ///< the scenes whose copy failed
+};
+
 /// `folder` must not exist. After a cancel it does not either.
-JobResult writeSnapshot(const Project& project, const FCString& folder, Progress& progress);
+SnapshotOutcome writeSnapshot(const Project& project, const FCString& folder, Progress& progress);
 
 /// A snapshot's list is written last, so only a complete one has it.
 bool isSnapshot(const FCString& folder);

@@ -92,7 +92,8 @@ TEST_F(ProblemDetection, ASceneThatCannotBeReadIsAHitAndTheRunGoesOn) {
     group.addChild("last", 0, 0);
     write("locked", {});
     write("last", {line(CMD_CREATECLIPPER, "3")});
-    const FCFile lock(project.paths().getScenarioFilePath(ScenarioFile::Staging, "locked"), OPEN_EXISTING, GENERIC_WRITE, 0);
+    const FCFile lock(project.paths().getScenarioFilePath(ScenarioFile::Staging, "locked"), OPEN_EXISTING,
+                      GENERIC_WRITE, 0);
     EXPECT_EQ(check(kClipperProblem, {}), "0 4 locked|0 4 clipperがPLNをまたぎます ID:3|");
 }
 

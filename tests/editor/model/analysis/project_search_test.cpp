@@ -43,7 +43,7 @@ TEST_F(ProjectPasses, ACancelLeavesNoHitsAndNoSnapshot) {
     progress.cancelAtStep = 1;
     EXPECT_FALSE(searchNodes(project, LineSearch(), progress));
     progress.steps = 0;
-    EXPECT_EQ(writeSnapshot(project, folder.path("snap\\"), progress), JobResult::Cancelled);
+    EXPECT_EQ(writeSnapshot(project, folder.path("snap\\"), progress).result, JobResult::Cancelled);
     EXPECT_FALSE(folder.exists("snap"));
 }
 

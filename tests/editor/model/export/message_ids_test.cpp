@@ -3,6 +3,7 @@
 #include "editor/model/analysis/message_id_check.h"
 #include "editor/model/export/message_numbering.h"
 #include "editor/model/export/message_rescue.h"
+#include "editor/model/export/snapshots.h"
 #include "tests/editor/model/export/scene_fixture.h"
 
 namespace {
@@ -144,6 +145,13 @@ TEST_F(MessageIds, TheRescueFollowsTheSpeakersName) {
     const std::string kept = "#102,0\n" + message(3, 1) + message(3, 2, "表", 0, "誰か.誰か");
     addScene("a", kept + "@CMD_MESSAGE`3`4`0`0`3,9,7,-1,,0,0,謎,a.b,c`チカ.謎（チカ）\n");
     addScene("b");
+
+    const auto before = stored("a");
+    folder.makeFolder("snap\\a.pln");  // in the way of the copy
+    const SnapshotOutcome snapshot = writeSnapshot(project, folder.path("snap\\"), progress);
+    EXPECT_TRUE(repairSpeakerIds(project, progress, snapshot.uncopied).log.contains("バックアップ"));
+    EXPECT_EQ(stored("a"), before);
+
     const RescueReport report = repairSpeakerIds(project, progress);
     EXPECT_EQ(stored("a"), kept +
                                "@CMD_MESSAGE`5`4`71303168,2,-1,0`0`"

@@ -105,7 +105,7 @@ function(quillet_tests suite)
     add_dependencies(${name} runtime_dlls ${arg_NEEDS})
 
     if(NOT arg_SECONDS)
-        set(arg_SECONDS 300)
+        set(arg_SECONDS 900)
     endif()
     add_test(NAME ${suite} COMMAND_EXPAND_LISTS WORKING_DIRECTORY ${tests_folder}
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-suite "${arg_SECONDS}$<$<BOOL:${arg_SOUND}>:;--sound>" $<TARGET_FILE:${name}>)

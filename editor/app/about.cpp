@@ -25,7 +25,7 @@ void showEditorAbout(EditorHost& host) {
         info.message += FCString("\nSITE: ") + info.siteUrl + "\n";
     unsigned slot = 0;
     info.setLicence(slot++, "本体", info.message.c_str());
-    for (const char* library : {"zlib", "libpng", "libjpeg", "ogg"})
+    for (const char* library : {"zlib", "libpng", "libjpeg", "ogg", "mpg123"})
         info.setLicence(slot++, library);
     showAbout(info);
 }

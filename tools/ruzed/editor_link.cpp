@@ -60,6 +60,7 @@ void DOVaraz::takeBackground(const Request& request) {
     } else {
         return;
     }
+    pictures_.retireOverlay();
     fitWindow(false);
 }
 

@@ -240,8 +240,11 @@ void DOVaraz::pasteBackground() {
 }
 
 void DOVaraz::resetZoom() {
+    if (selection_.zoom() == 1)
+        return;
     selection_.resetZoom();
     pictures_.setZoom(1);
+    fitWindow(false);
 }
 
 void DOVaraz::setZoom(int zoom) {

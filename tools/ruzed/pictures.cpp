@@ -1,6 +1,7 @@
 #include "tools/ruzed/pictures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lib/core/files/file.h"
 #include "lib/media/image/dib.h"
@@ -41,7 +42,8 @@ const FCVSurface* Pictures::shownOverlay() const {
 }
 
 void Pictures::setZoom(int zoom) {
-    zoom_ = zoom;
+    if (std::exchange(zoom_, zoom) != zoom && overlayRetired_)
+        overlay_.reset();
     deriveBackground();
     deriveOverlay();
 }
@@ -77,6 +79,7 @@ void Pictures::loadOverlay(const char* path) {
     if (!loadPicture(picture, path))
         return;
     overlay_ = picture;
+    overlayRetired_ = false;
     deriveOverlay();
 }
 

@@ -20,6 +20,8 @@ public:
     void pasteBackground(const FCDib& dib);
     /// Black, with a line every 100 pixels.
     void createCanvas(int width, int height);
+    /// The overlay belongs to an earlier background: it is still shown, but goes at the next change of zoom.
+    void retireOverlay() { overlayRetired_ = true; }
     /// `area` is at full scale.
     void mergeOverlay(const FCRect& area);
 
@@ -33,6 +35,7 @@ private:
 
     int zoom_ = 1;
     bool isCanvas_ = false;  // its lines are drawn anew at each zoom, since scaling would fade them
+    bool overlayRetired_ = false;
     FCVSurface24 background_;
     FCVSurface24 smallBackground_;
     std::optional<FCVSurface> overlay_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "lib/core/files/byte_writer.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/core/system/registry.h"
 #include "lib/core/system/services.h"
@@ -115,20 +116,45 @@ TEST(Snippets, AViewportGainsNoFlagByBeingOpenedAgain) {
     EXPECT_THAT(FCClipboardText().getText().c_str(), EndsWith("v(\"\", 0, 0, 0, 0, SCOBJ_INITFILE, \"a.zup\");\n"));
 }
 
-TEST(Ruzed, AnswersTheEditorAtFullScale) {
-    using namespace position_tool;
-    ASSERT_TRUE(LaunchService::current().start({.file = productPath(kProgramFile).c_str()}));
-    HWND tool = nullptr;
-    for (int tries = 0; tries < 600 && !IsWindowVisible(tool = FindWindowA(kWindowClass, kWindowTitle)); ++tries)
-        Sleep(100);
-    ASSERT_NE(tool, nullptr);
-    const auto ask = [tool](UINT message) { return static_cast<int>(SendMessageA(tool, message, 0, 0)); };
-    const auto area = [&] { return joinFields(",", ask(kGetLeft), ask(kGetTop), ask(kGetWidth), ask(kGetHeight)); };
+using namespace position_tool;
 
-    Request request{100, 80, 200, 120};
-    request.setCanvas(640, 480);
-    FCClipboardText().setText(request.toText());
-    ask(kTakeRequest);
+/// The built program, spoken to as the editor does.
+class Ruzed : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LaunchService::current().start({.file = productPath(kProgramFile).c_str()}));
+        for (int tries = 0; tries < 600 && !IsWindowVisible(tool = FindWindowA(kWindowClass, kWindowTitle)); ++tries)
+            Sleep(100);
+        ASSERT_NE(tool, nullptr);
+    }
+    void TearDown() override { SendMessageA(tool, WM_CLOSE, 0, 0); }
+
+    int ask(UINT message) const { return static_cast<int>(SendMessageA(tool, message, 0, 0)); }
+    FCString area() const { return joinFields(",", ask(kGetLeft), ask(kGetTop), ask(kGetWidth), ask(kGetHeight)); }
+    void send(const Request& request) const {
+        FCClipboardText().setText(request.toText());
+        ask(kTakeRequest);
+    }
+    void turnWheel(int steps) const { SendMessageA(tool, WM_MOUSEWHEEL, MAKEWPARAM(0, steps * WHEEL_DELTA), 0); }
+    int shownWidth() const {
+        RECT client{};
+        GetClientRect(tool, &client);
+        return client.right;
+    }
+    static Request onCanvas() {
+        Request request{100, 80, 200, 120};
+        request.setCanvas(640, 480);
+        return request;
+    }
+    static Request withOverlay() {
+        return {.x = 40, .y = 20, .overlay = sourcePath("tests/lib/media/image/fixtures/masked.zup")};
+    }
+
+    HWND tool = nullptr;
+};
+
+TEST_F(Ruzed, AnswersTheEditorAtFullScale) {
+    send(onCanvas());
     EXPECT_EQ(FCClipboardText().getText(), "100, 80, 200, 120");
 
     SendMessageA(tool, WM_LBUTTONDOWN, 0, MAKELPARAM(150, 150));
@@ -136,20 +162,54 @@ TEST(Ruzed, AnswersTheEditorAtFullScale) {
     SendMessageA(tool, WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(area(), "120,90,200,120");
 
-    SendMessageA(tool, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    turnWheel(-1);
     SendMessageA(tool, WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(area(), "122,90,200,120");
-    RECT client{};
-    GetClientRect(tool, &client);
-    EXPECT_EQ(client.right, 320);
+    EXPECT_EQ(shownWidth(), 320);
 
-    request = {.x = 40, .y = 20, .overlay = sourcePath("tests/lib/media/image/fixtures/masked.zup")};
-    FCClipboardText().setText(request.toText());
-    ask(kTakeRequest);
-    SendMessageA(tool, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    send(withOverlay());
+    turnWheel(1);
     EXPECT_EQ(area(), "40,20,13,9");
     saveScreenshot(tool);
-    PostMessageA(tool, WM_CLOSE, 0, 0);
+}
+
+TEST_F(Ruzed, AnEarlierOverlayDoesNotSizeALaterRequest) {
+    send(withOverlay());
+    send(onCanvas());
+    turnWheel(-1);
+    EXPECT_EQ(area(), "100,80,200,120");
+}
+
+/// Hands out a black screen.
+class FakeRuntime : public FCWindow {
+public:
+    static constexpr int kWidth = 400;
+
+    const char* className() const override { return "fake.wndclass"; }
+    LRESULT onAppMessage(UINT, WPARAM, LPARAM) override {
+        constexpr int kHeight = 300;
+        ByteWriter dib;
+        dib.write(BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 24});
+        dib.zeros(3 * kWidth * kHeight);
+        return FCClipboard().setData(CF_DIB, dib.data(), true);
+    }
+};
+
+TEST_F(Ruzed, ShowsAGrabAtFullScaleOrElseTheOldBackground) {
+    const Request grab{.x = 11, .y = 21, .width = 31, .height = 41, .flags = GrabScreen};
+    send(onCanvas());
+    turnWheel(-1);
+    send(grab);
+    EXPECT_EQ(shownWidth(), 640);
+
+    FakeRuntime runtime;
+    runtime.create();
+    FCClipboardText().setText(joinFields(",", kGrabClassSetting, runtime.className()));
+    ask(kTakeSetting);
+    turnWheel(-1);
+    send(grab);
+    EXPECT_EQ(shownWidth(), FakeRuntime::kWidth);
+    EXPECT_EQ(area(), "11,21,31,41");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tools/glyphdress/command_line.h"
 #include "tools/glyphdress/icon_dialog.h"
 #include "tools/glyphdress/icon_file.h"
+#include "tools/glyphdress/replace_icon.h"
 
 using testing::ElementsAre;
 
@@ -72,6 +73,17 @@ TEST(Glyphdress, TheProgramGetsItsIconAndStillStarts) {
     EXPECT_EQ(SizeofResource(dressed.handle(), FindResourceA(dressed.handle(), "#150", RT_GROUP_ICON)), 34u);
     EXPECT_EQ(SizeofResource(dressed.handle(), FindResourceA(dressed.handle(), "#201", RT_ICON)), 16u);
     EXPECT_EQ(run(target, "missing.exe missing.ico 1 1"), 1u);
+}
+
+TEST(Glyphdress, TheRuntimeKeepsNoIconOfItsOwnInAnotherLanguage) {
+    const TempFolder folder;
+    const char* game = folder.write("game.exe", readWholeFile(productPath("data\\Stagora\\Stagora.exe")));
+    ASSERT_TRUE(replaceExeIcon(game, folder.write("good.ico", twoImageIcon()), 150, 150));
+    FCDll dressed;
+    ASSERT_TRUE(dressed.load(game, LOAD_LIBRARY_AS_DATAFILE));
+    const HRSRC group = FindResourceExA(dressed.handle(), RT_GROUP_ICON, "#150", MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+    EXPECT_EQ(SizeofResource(dressed.handle(), group), 34u);
+    EXPECT_FALSE(FindResourceA(dressed.handle(), "#1", RT_GROUP_ICON));  // the shell would show the first group
 }
 
 TEST(Glyphdress, TheDialogReportsEachStep) {

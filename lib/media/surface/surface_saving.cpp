@@ -1,7 +1,7 @@
 // Surfaces as BMP files, packed DIBs and stored records (docs/formats/surfaces.md).
 #include <cstring>
 
-#include "lib/core/files/file.h"
+#include "lib/core/files/safe_file.h"
 #include "lib/media/image/dib.h"
 #include "lib/media/image/signature.h"
 #include "lib/media/surface/row_scramble.h"
@@ -58,9 +58,9 @@ void DibSurface::restore(FCFile& file) {
 void DibSurface::save(const char* path) const {
     FCPathName name(path);
     name.setExtension(".bmp");
-    FCFile file;
-    file.openReadWrite(name);
+    SafeFile file(name);
     save(file);
+    file.commit();
 }
 
 void FCVSurface::save(FCFile& file) const {

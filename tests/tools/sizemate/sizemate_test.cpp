@@ -64,6 +64,13 @@ TEST(Sizemate, BuildsTheThreePanels) {
     }
 }
 
+TEST(Sizemate, APictureResizedInItsOwnFolderKeepsNoTail) {
+    const TempFolder folder;
+    plain(64, 64, kRed).save(folder.path("a.bmp"));
+    runBatch({.source = folder.path(), .destination = folder.path(), .size = {8, 8}}, std::nullopt, [](const char*) {});
+    EXPECT_EQ(folder.readBytes("a.bmp").size(), 54u + 8 * 8 * 3);
+}
+
 /// The built program, with its dialog driven by messages.
 class RunningSizemate {
 public:

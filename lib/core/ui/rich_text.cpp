@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "lib/core/files/path_checks.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/markup.h"
@@ -31,11 +32,10 @@ void placeCaret(HWND richEdit, int place) {
     SendMessageA(richEdit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
 }
 
-/// Nothing when a step of the link leads upwards.
+/// Nothing when the link leads out of the folder.
 std::optional<FCString> pathBelow(const FCString& folder, std::string_view link) {
-    for (const std::string_view step : sjis::split(link, "/\\"))
-        if (step.find("..") != std::string_view::npos && sjis::trim(step, ". ").empty())
-            return std::nullopt;
+    if (!staysInsideFolder(link))
+        return std::nullopt;
     FCString relative(link);
     relative.replace("/", "\\");
     return folder + relative;

@@ -98,7 +98,11 @@ void IconDialog::dropFileToItem(HDROP drop) {
     FCDropFiles files;
     files.attach(drop);
     const FCPathName file{TextView(files.nextFile())};
-    const int id = GetDlgCtrlID(RealChildWindowFromPoint(hwnd, files.point()));
-    if ((id == Program && file.isExtension("exe")) || (id == Icon && file.isExtension("ico")))
-        setText(id, file);
+    POINT at = files.point();
+    ClientToScreen(hwnd, &at);
+    // By its rectangle, since the system may name the group box around a field as the window at that point.
+    for (const auto& [id, extension] : {std::pair{Program, "exe"}, std::pair{Icon, "ico"}}) {
+        if (RECT field; file.isExtension(extension) && GetWindowRect(item(id), &field) && PtInRect(&field, at))
+            setText(id, file);
+    }
 }

@@ -4,6 +4,7 @@
 #include "editor/widgets/command_dialog.h"
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/dropping.h"
 
 /// Each returns the line that the dialog accepted, or nothing when it was cancelled or the script left it open. The
 /// scene itself stays as it is.
@@ -37,5 +38,3 @@ inline void pressOk(DrivenDialog& dialog) {
 
 /// Presses OK, expects the dialog to stay open, and returns what its hint strip then says.
 std::string refusalOf(DrivenDialog& dialog);
-/// As if the files were dropped on the item, or else on the dialog's corner.
-void dropFiles(DrivenDialog& dialog, const std::vector<std::string>& paths, int item = kNoItem);

@@ -5,6 +5,7 @@
 #include "lib/core/system/dll.h"
 #include "lib/core/system/services.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/dropping.h"
 #include "tests/support/locations.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
@@ -84,6 +85,17 @@ TEST(Glyphdress, TheRuntimeKeepsNoIconOfItsOwnInAnotherLanguage) {
     const HRSRC group = FindResourceExA(dressed.handle(), RT_GROUP_ICON, "#150", MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
     EXPECT_EQ(SizeofResource(dressed.handle(), group), 34u);
     EXPECT_FALSE(FindResourceA(dressed.handle(), "#1", RT_GROUP_ICON));  // the shell would show the first group
+}
+
+TEST(Glyphdress, EachFieldTakesDroppedFilesOfItsOwnKind) {
+    driveDialog([] { IconDialog().doModal(nullptr); },
+                [](DrivenDialog& dialog) {
+                    dropFiles(dialog, {"C:\\表.EXE", "C:\\second.exe"}, IconDialog::Program);
+                    dropFiles(dialog, {"C:\\a.ico"}, IconDialog::Icon);
+                    dropFiles(dialog, {"C:\\b.exe"}, IconDialog::Icon);
+                    EXPECT_EQ(dialog.text(IconDialog::Program), "C:\\表.EXE");
+                    EXPECT_EQ(dialog.text(IconDialog::Icon), "C:\\a.ico");
+                });
 }
 
 TEST(Glyphdress, TheDialogReportsEachStep) {

@@ -82,7 +82,8 @@ TEST(Glyphdress, TheRuntimeKeepsNoIconOfItsOwnInAnotherLanguage) {
     ASSERT_TRUE(replaceExeIcon(game, folder.write("good.ico", twoImageIcon()), 150, 150));
     FCDll dressed;
     ASSERT_TRUE(dressed.load(game, LOAD_LIBRARY_AS_DATAFILE));
-    const HRSRC group = FindResourceExA(dressed.handle(), RT_GROUP_ICON, "#150", MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+    const HRSRC group =
+        FindResourceExA(dressed.handle(), RT_GROUP_ICON, "#150", MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
     EXPECT_EQ(SizeofResource(dressed.handle(), group), 34u);
     EXPECT_FALSE(FindResourceA(dressed.handle(), "#1", RT_GROUP_ICON));  // the shell would show the first group
 }

@@ -180,6 +180,16 @@ TEST_F(Ruzed, AnEarlierOverlayDoesNotSizeALaterRequest) {
     EXPECT_EQ(area(), "100,80,200,120");
 }
 
+TEST(Pictures, ZoomWhatIsTinyOrNoPictureAtAll) {
+    Pictures pictures;
+    pictures.createCanvas(1, 1);
+    pictures.setZoom(4);
+    pictures.loadOverlay(sourcePath("README.md").c_str());
+    pictures.mergeOverlay({-3, -3, 50, 50});
+    pictures.loadBackground(sourcePath("README.md").c_str());
+    EXPECT_EQ(pictures.cutOut({-5, -5, 20, 20}).bounds(), FCRect(0, 0, 25, 25));
+}
+
 /// Hands out a black screen.
 class FakeRuntime : public FCWindow {
 public:

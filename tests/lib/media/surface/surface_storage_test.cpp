@@ -76,6 +76,7 @@ TEST(SurfaceStorage, UnusableDibsGiveThePlaceholder) {
 
 TEST(SurfaceStorage, SavesBitmapFiles) {
     const TempFolder folder;
+    folder.write("表.bmp", Bytes(1000));  // nothing of a longer file may remain
     trueColorOf(1, {0x99010203, 0x040506}).save(folder.path("表.png"));
     const Bytes file = folder.readBytes("表.bmp");
     ASSERT_EQ(file.size(), 62u);

@@ -25,3 +25,7 @@ bool UxOsVersion::isWindows7() const {
 bool UxOsVersion::isServer() const {
     return isAtLeast(kNever, _WIN32_WINNT_WS03) && info_.wProductType != VER_NT_WORKSTATION;
 }
+
+bool runsOnWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}

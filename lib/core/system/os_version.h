@@ -25,3 +25,5 @@ private:
 
     OSVERSIONINFOEXA info_{};
 };
+
+bool runsOnWine();

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "lib/core/system/os_version.h"
 #include "lib/media/surface/row_operations.h"
 #include "lib/media/surface/surface24.h"
 
@@ -79,6 +80,24 @@ ComPtr<IDirect3DSurface9> createLockableTarget(IDirect3DDevice9& device, const F
     return target;
 }
 
+/// What `Present` does, by way of memory. Wine shows nothing that is presented into a child window, and a picture
+/// presented into the top-level window would cover movies and entry fields.
+bool copyBackBufferTo(HWND window, IDirect3DDevice9& device, D3DTEXTUREFILTERTYPE filter) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const FCRect whole(0, 0, client.right, client.bottom);
+    ComPtr<IDirect3DSurface9> backBuffer;
+    const auto scaled = createLockableTarget(device, whole);
+    if (!scaled || FAILED(device.GetRenderTarget(0, backBuffer.put())) ||
+        FAILED(device.StretchRect(backBuffer.get(), nullptr, scaled.get(), nullptr, std::min(filter, D3DTEXF_LINEAR))))
+        return false;
+    return withPixels(*scaled.get(), whole, [&](PixelRows rows) {
+        FCVSurface24 picture(whole.width(), whole.height());
+        copyPixels(picture.rows(), rows);
+        picture.drawToWindow(window);
+    });
+}
+
 }  // namespace
 
 UxD3DPresenter::UxD3DPresenter() {
@@ -133,6 +152,9 @@ bool UxD3DPresenter::openDevice() {
     for (const DeviceAttempt& attempt : kDeviceAttempts) {
         // The call fills in what was left to its choice, and the next device may need another.
         D3DPRESENT_PARAMETERS parameters = parameters_;
+        // Wine would take a device's own window away from GDI, which `copyBackBufferTo` draws with.
+        if (runsOnWine())
+            parameters.hDeviceWindow = GetDesktopWindow();
         if (attempt.isAllowedBy(fallback) &&
             SUCCEEDED(direct3D_->CreateDevice(adapterOf(monitor_), attempt.type, focusWindow_,
                                               behaviour_ | attempt.vertexProcessing, &parameters, device_.put()))) {
@@ -241,6 +263,8 @@ bool UxD3DPresenter::drawQuad() {
     device_->SetFVF(kVertexFormat);
     device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
     device_->EndScene();
+    if (runsOnWine())
+        return copyBackBufferTo(parameters_.hDeviceWindow, *device_.get(), magFilter_);
     lost_ = device_->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST;
     return !lost_;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "lib/core/system/os_version.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/encoding.h"
 
@@ -48,10 +49,6 @@ bool succeeded(HRESULT code, const char* call) {
     if (FAILED(code))
         OutputDebugStringA(FCString::format("FAILED(hr=0x%x) in %s\n", static_cast<unsigned>(code), call).c_str());
     return SUCCEEDED(code);
-}
-
-bool runsOnWine() {
-    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 bool isConnected(IBaseFilter& renderer) {

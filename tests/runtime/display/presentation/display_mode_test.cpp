@@ -31,20 +31,23 @@ protected:
     std::unique_ptr<FCLayerViewport> screen = stage.openScreen(160, 120);
 };
 
-TEST_F(DisplayModes, EachSoftwareModeScalesWholeFramesAndChanges) {
+TEST_F(DisplayModes, EachModeScalesWholeFramesAndChanges) {
+    Pixel ground = kRed;
+    Pixel corner = kBlue;
     for (const unsigned method :
-         {DisplaySettings::kScaleSpeed, DisplaySettings::kScaleBalance, DisplaySettings::kScaleQuality,
-          DisplaySettings::kScaleBalance | DisplaySettings::kIgnoreRounding}) {
+         {DisplaySettings::kScaleSpeed, DisplaySettings::kScaleDirect3D, DisplaySettings::kScaleBalance,
+          DisplaySettings::kScaleQuality, DisplaySettings::kScaleBalance | DisplaySettings::kIgnoreRounding}) {
+        std::swap(ground, corner);  // so that what the last mode left in the window cannot pass for this one's
         for (const FCSize size : {FCSize{240, 180}, FCSize{80, 60}}) {
             SCOPED_TRACE(testing::Message() << std::hex << method << std::dec << " at " << size.cx);
             setMode(scaledBy(method), size);
             screen->removeLayer(1, true);
-            addPlainLayer(*screen, 0, {0, 0, 160, 120}, kRed);
+            addPlainLayer(*screen, 0, {0, 0, 160, 120}, ground);
             screen->showLayer(0);
-            addPlainLayer(*screen, 1, {120, 90, 160, 120}, kBlue);
+            addPlainLayer(*screen, 1, {120, 90, 160, 120}, corner);
             screen->showLayer(1);
-            EXPECT_EQ(shownAt(size.cx * 3 / 4 - 3, size.cy - 2), kRed);
-            EXPECT_EQ(shownAt(size.cx * 3 / 4 + 3, size.cy - 2), kBlue);
+            EXPECT_EQ(shownAt(size.cx * 3 / 4 - 3, size.cy - 2), ground);
+            EXPECT_EQ(shownAt(size.cx * 3 / 4 + 3, size.cy - 2), corner);
         }
     }
 }
@@ -69,7 +72,9 @@ TEST_F(DisplayModes, Direct3DPresents) {
     ASSERT_EQ(screen->displayMode, kDisplayDirect3D + 1);
     EXPECT_EQ(screen->presenter.textureSize(), (FCSize{256, 128}));
     const FCRect corner(150, 110, 170, 130);
+    screen->surface.fill(RGB(0, 255, 0));
     EXPECT_TRUE(screen->presenter.present(screen->surface, &corner));
+    EXPECT_EQ(shownAt(235, 175), kGreen);
 }
 
 TEST_F(DisplayModes, AFailedDirect3DLeavesOneProxyThatCanBeRemoved) {

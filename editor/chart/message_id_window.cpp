@@ -2,6 +2,7 @@
 
 #include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
+#include "editor/model/analysis/project_search.h"
 #include "editor/widgets/editor_dialog.h"
 #include "editor/widgets/sound_library.h"
 #include "editor/widgets/tool_links.h"
@@ -162,7 +163,7 @@ void MessageIdWindow::openEntry() {
         player_->stopAll();
         player_->playVoice(entry->id);
     } else if (const UxChartNode* node = selectedScene()) {
-        host_.editViews().openNode(node->serial(), entry->line);
+        host_.editViews().openNode(node->serial(), rowAfterOpening(host_.project(), *node, entry->line));
     }
 }
 

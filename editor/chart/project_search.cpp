@@ -50,14 +50,17 @@ void searchProject(ChartHost& host) {
     if (!editSearchOptions(host, host.mainWindow(), search))
         return;
     DialogProgress progress(host.mainWindow());
-    std::optional<SearchHits> hits = searchNodes(host.project(), search, progress, [&host](NodeSerial node) {
+    NodeList inViews;
+    std::optional<SearchHits> hits = searchNodes(host.project(), search, progress, [&](NodeSerial node) {
         SceneView* view = host.findSceneView(node);
+        if (view)
+            inViews.push_back(node);
         return view ? &view->document().lines() : nullptr;
     });
     if (hits && hits->empty())
         infoBox(host.mainWindow(), "マッチするデータがありません", "検索結果");
     else if (hits)
-        host.results().show({HitReport::Kind::Lines, std::move(*hits)});
+        host.results().show({HitReport::Kind::Lines, std::move(*hits), {}, std::move(inViews)});
 }
 
 void pickAndOpenNode(ChartHost& host) {

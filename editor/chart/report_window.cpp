@@ -5,7 +5,7 @@
 #include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/model/analysis/problem.h"
-#include "editor/model/project/chart.h"
+#include "editor/model/analysis/project_search.h"
 #include "lib/core/ui/rich_text.h"
 
 namespace {
@@ -173,8 +173,12 @@ const UxSCVSearch* ResultWindow::selectedHit() const {
 }
 
 bool ResultWindow::onOk() {
-    if (const UxSCVSearch* hit = selectedHit())
-        host_.editViews().openNode(hit->node, hit->line);
+    const UxSCVSearch* hit = selectedHit();
+    const UxChartNode* node = hit ? host_.project().chart().find(hit->node) : nullptr;
+    if (!node)
+        return false;
+    const bool isStoredRow = hit->type != CMD_SYSTEM && !std::ranges::count(report_.searchedInViews, hit->node);
+    host_.editViews().openNode(hit->node, isStoredRow ? rowAfterOpening(host_.project(), *node, hit->line) : hit->line);
     return false;
 }
 

@@ -15,7 +15,8 @@ struct HitReport {
 
     Kind kind = Kind::Lines;
     SearchHits hits;
-    FCString caption{};  ///< unless empty, the title of a window that is open already
+    FCString caption{};          ///< unless empty, the title of a window that is open already
+    NodeList searchedInViews{};  ///< their hits count the rows of a line editor, the others those of a file
 };
 
 /// A hit whose node has been deleted keeps its row, and leads nowhere.

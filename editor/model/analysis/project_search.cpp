@@ -1,6 +1,8 @@
 #include "editor/model/analysis/project_search.h"
 
+#include "editor/model/scene/scene_files.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file.h"
 
 std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& search, Progress& progress,
                                       const OpenScenes& openScenes) {
@@ -29,4 +31,15 @@ SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level, int
     for (const UxChartNode* node : chart.find(nodes))
         hits.push_back({node->serial(), 0, CMD_SYSTEM, node->name, level, category});
     return hits;
+}
+
+int rowAfterOpening(const Project& project, const UxChartNode& node, int storedRow) {
+    const Bytes stored =
+        tryReadWholeFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging)).value_or(Bytes());
+    LineList above = parseStagingText(asText(stored)).lines;
+    if (storedRow < 0 || storedRow >= std::ssize(above) || above[storedRow].type == CMD_SYSTEM)
+        return storedRow;
+    above.resize(storedRow);
+    replaceSystemLines(above, sceneLinks(&node));
+    return std::ssize(above);
 }

@@ -13,3 +13,7 @@ std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& 
 
 /// A hit for each node as a whole.
 SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level = 0, int category = 0);
+
+/// Where a row of the node's staging file stands in its line editor. Opening renews the lines that list the node's
+/// links, which moves the rest when links have changed since the last save.
+int rowAfterOpening(const Project& project, const UxChartNode& node, int storedRow);

@@ -1,4 +1,5 @@
 #include "editor/chart/bulk_commands.h"
+#include "editor/lineedit/edit_view.h"
 #include "editor/model/analysis/problem.h"
 #include "editor/model/scene/scene_document.h"
 #include "editor/model/scene/staging_file.h"
@@ -38,15 +39,20 @@ protected:
 };
 
 TEST_F(ProjectWide, AHitOpensItsLineUntilItsNodeIsDeleted) {
-    drive(Search, [](DrivenDialog& dialog) {
-        dialog.type(SearchText, "needle");
-        dialog.ok();
-    });
-    checkLayout(results().hwnd);
-    ASSERT_EQ(results().textInt(Total), 1);
-    results().choose(List, 0);
-    results().ok();
-    ASSERT_NE(editor->findSceneView(scene("表通り")->serial()), nullptr);
+    scene("start")->linkTo(*scene("表通り"));  // a line that the file does not have yet
+    for (const char* source : {"in the file", "in the open view"}) {
+        drive(Search, [](DrivenDialog& dialog) {
+            dialog.type(SearchText, "needle");
+            dialog.ok();
+        });
+        checkLayout(results().hwnd);
+        ASSERT_EQ(results().textInt(Total), 1);
+        results().choose(List, 0);
+        results().ok();
+        const QuilletEditView* view = editor->editViews().findEditView(scene("表通り")->serial());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->selectedRow(), 3) << source;
+    }
 
     editor->editViews().closeAllEditViews(true);
     editor->nodeTree().removeNode(*scene("表通り"));

@@ -63,7 +63,8 @@ void ImageEdit::openEditView(NodeSerial node, int line) {
 }
 
 void ImageEdit::openEditViewAtRecord(NodeSerial node, int record) {
-    editViews_.openEditView(node, record, EditViews::LineKind::Record);
+    if (ensureProjectFolder(*this))
+        editViews_.openEditView(node, record, EditViews::LineKind::Record);
 }
 
 SceneView* ImageEdit::findSceneView(NodeSerial node) {
@@ -141,13 +142,12 @@ void ImageEdit::onCreated() {
 bool ImageEdit::onClose() {
     if (!editViews_.offerToSaveAll("derareを終了しようとしていますが、\n[ %n ] が更新されています。\nセーブしますか？"))
         return false;
-    editViews_.reset();
     attempt(handle, [&] { saveDefinitions(project_); });
-    attempt(handle, [&] {
-        if (project_.isModified() &&
-            askYesNo(handle, "derareを終了しようとしています。\n現在のプロジェクトをセーブしますか？", {}))
-            saveCurrentProject(*this);
-    });
+    // A save that fails throws, which leaves the editor open with the author's work in it.
+    if (project_.isModified() &&
+        askYesNo(handle, "derareを終了しようとしています。\n現在のプロジェクトをセーブしますか？", {}))
+        saveCurrentProject(*this);
+    editViews_.reset();
     attempt(handle, [&] { storeConfiguration(); });
     return true;
 }

@@ -154,7 +154,6 @@ void saveDefinitions(Project& project) {
     definitions.areas.saveAreas();
     definitions.macros.saveMacros();
     definitions.registers.saveRegisterNames();
-    definitions.times.saveTimePresets();
     definitions.manpuPositions.saveManpuPositions();
 }
 

@@ -45,7 +45,14 @@ NameProblem checkNodeName(const Chart& chart, const UxChartNode& node) {
     const bool hasNamesake = chart.resolveLinkNode(node) != nullptr;
     if (node.has(UxChartNode::Link))
         return hasNamesake ? NameProblem::None : NameProblem::NoLinkTarget;
-    return hasNamesake ? NameProblem::Taken : NameProblem::None;
+    const bool sharesFiles = node.isFileNode() && hasSceneInOtherCase(chart, node.name);
+    return hasNamesake || sharesFiles ? NameProblem::Taken : NameProblem::None;
+}
+
+bool hasSceneInOtherCase(const Chart& chart, TextView name) {
+    return std::ranges::any_of(chart.root().descendants(), [&](const UxChartNode* other) {
+        return other->isFileNode() && other->name != name && sjis::equalsIgnoringCase(other->name, name);
+    });
 }
 
 void UxChartNodeSnap::take(const NodeRefs& nodes) {

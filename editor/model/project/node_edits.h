@@ -24,6 +24,8 @@ void renameWithMemo(UxChartNode& node, const FCString& name);
 
 enum class NameProblem { None, NoFileName, NoLinkTarget, Taken };
 NameProblem checkNodeName(const Chart& chart, const UxChartNode& node);
+/// Whether a scene has this name but for the case of its letters. To Windows their files would be the same.
+bool hasSceneInOtherCase(const Chart& chart, TextView name);
 
 /// Copies of childless nodes, with the links among them, to be made again in another group.
 class UxChartNodeSnap {

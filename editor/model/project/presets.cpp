@@ -56,6 +56,9 @@ void AreaPresets::loadAreas() {
 }
 
 void AreaPresets::saveAreas() const {
+    // Areas are never removed, so having none means that the file has none or could not be read.
+    if (std::ranges::all_of(groups_, &std::vector<FCRect>::empty))
+        return;
     FCString text = ";領域定義\n";
     for (std::size_t group = 0; group < groups_.size(); ++group) {
         text.append(kAreaHeadings[group]).append("\n");

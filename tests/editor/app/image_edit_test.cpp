@@ -3,6 +3,9 @@
 #include "editor/app/project_commands.h"
 #include "editor/app/runtime_requests.h"
 #include "editor/app/start_wizard.h"
+#include "editor/chart/node_commands.h"
+#include "editor/model/project/definitions.h"
+#include "editor/model/project/node_edits.h"
 #include "editor/widgets/test_play.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/clipboard.h"
@@ -124,6 +127,49 @@ TEST_F(MainWindow, TheOpenProjectSurvivesWhatIsRefusedOrCancelled) {
     EXPECT_TRUE(project().chart().find(start));
     EXPECT_TRUE(project().isModified());
     EXPECT_EQ(folder.read("作品表\\demo.wks"), stored);
+}
+
+TEST_F(MainWindow, StaysOpenWhenTheSaveAtExitFails) {
+    createProject();
+    project().markModified();
+    ASSERT_TRUE(DeleteFileA(projectFile().c_str()));
+    folder.makeFolder("作品表\\demo.wks");
+    boxes.answers = {IDYES, IDCANCEL};
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(editor->isLive());
+
+    boxes.answers = {IDNO};
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(editor->isLive());
+}
+
+TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {
+    createProject();
+    const std::string areas = "+User Area\n1,2,3,4\n";
+    std::string times;
+    for (int time = 0; time < 25; ++time)
+        times += std::to_string(time) + "\n";
+    folder.write("作品表\\ide\\config\\def.area.txt", areas);
+    folder.write("作品表\\ide\\config\\def.time.txt", times);
+    project().definitions().clear();
+    project().definitions().times.loadTimePresets();
+
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    EXPECT_EQ(folder.read("作品表\\ide\\config\\def.area.txt"), areas);
+    EXPECT_EQ(folder.read("作品表\\ide\\config\\def.time.txt"), times);
+}
+
+TEST_F(MainWindow, TwoScenesNeverShareTheirFiles) {
+    createProject();
+    editor->nodeTree().selectChartNode(scene("title"));
+    EXPECT_FALSE(createNodeByName(*editor, "Start", {}, true));
+
+    UxChartNode& renamed = *scene("title");
+    for (const auto& [name, problem] :
+         {std::pair{"START", NameProblem::Taken}, std::pair{"Title", NameProblem::None}}) {
+        renamed.name = name;
+        EXPECT_EQ(checkNodeName(project().chart(), renamed), problem) << name;
+    }
 }
 
 TEST_F(MainWindow, AMovedProjectAsksForItsFolder) {

@@ -47,7 +47,7 @@ void exportScenarioData(View& view, int) {
 
 void runFromRow(View& view, int row) {
     const int record = sceRecordIndex(view.lines(), row);
-    correctEntryLine(view.document(), *view.node());
+    correctEntryLine(view.document(), view.project(), *view.node());
     const bool exported = exportSce(view.document().linesToAnnotate(), view.project(), false);
     view.list().refreshRows();
     if (exported)

@@ -68,7 +68,8 @@ std::vector<UxLVColumnDef> columnsOf(LineSelectParam::Mode mode) {
         case Mode::Macros: return {{"マクロ名", kTextWidth}};
         case Mode::Notifications:
         case Mode::UserMenu: return {{"ID", kKeyWidth}, {"名称", kTextWidth}};
-        default: return {{"区分", kKeyWidth}, {"名称", kTextWidth}};
+        case Mode::Fastcards: return {{"種別", kKeyWidth}, {"Fast-Card", kTextWidth}};
+        default: return {{"種別", kKeyWidth}, {"FT Group", kTextWidth}};
     }
 }
 

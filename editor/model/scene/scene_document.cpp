@@ -15,6 +15,11 @@ void clearRowState(LineList& lines) {
     }
 }
 
+void setEntryName(LineList& lines, const FCString& name) {
+    if (!lines.empty() && isSystemLine(lines.front(), kEntryLine))
+        lines.front().setText(name);
+}
+
 }  // namespace
 
 void SceneDocument::clearChangedFlags() {
@@ -34,6 +39,11 @@ void SceneDocument::load(LineList lines) {
 void SceneDocument::rebuildSystemLines(const SceneLinks& links) {
     replaceSystemLines(lines_, links);
     matchSceneChanges(lines_);
+    // An undo must not take a renaming back: the scenario data would be saved under the old name.
+    for (Step& step : history_)
+        setEntryName(step.lines, links.name);
+    if (redoLines_)
+        setEntryName(*redoLines_, links.name);
     notify(SceneChange::SystemLines);
 }
 

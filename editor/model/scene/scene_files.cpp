@@ -1,7 +1,7 @@
 #include "editor/model/scene/scene_files.h"
 
 #include "editor/model/export/scenario_data.h"
-#include "editor/model/project/chart_node.h"
+#include "editor/model/project/chart.h"
 #include "editor/model/project/project.h"
 #include "editor/model/project/questions.h"
 #include "editor/model/scene/staging_file.h"
@@ -75,9 +75,10 @@ bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNod
     return true;
 }
 
-void correctEntryLine(SceneDocument& document, const UxChartNode& node) {
+void correctEntryLine(SceneDocument& document, const Project& project, const UxChartNode& node) {
     const UxQuilletEditData* first = document.lineAt(0);
-    if (first && isSystemLine(*first, kEntryLine) && first->text != node.name)
+    if (first && isSystemLine(*first, kEntryLine) && first->text != node.name &&
+        project.chart().findNodeByName(first->text))
         document.rebuildSystemLines(sceneLinks(&node));
 }
 
@@ -92,7 +93,7 @@ bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, Sce
             return false;
     }
 
-    correctEntryLine(document, node);
+    correctEntryLine(document, project, node);
     const int progress = progressAfterSave(node.progress());
     saveStagingFile(path.c_str(), document.lines(), progress);
     takeProgress(project, &node, progress);

@@ -18,9 +18,9 @@ bool resetScene(SceneDocument& document, const UxChartNode* node, bool ask);
 /// Puts another staging file in place of the lines, as one edit. Without a path the user chooses the file.
 bool loadStagingFileDialog(SceneDocument& document, Project& project, UxChartNode* node, FCString path = {});
 
-/// Renews the system lines if the entry line names another scene, whose scenario data an export would replace. That
-/// happens when lines are pasted with their entry line, or an undo goes back to before a renaming.
-void correctEntryLine(SceneDocument& document, const UxChartNode& node);
+/// Renews the system lines if the entry line names another scene of the chart, whose scenario data an export would
+/// replace. That happens when lines are pasted with their entry line. Any other name is the author's choice.
+void correctEntryLine(SceneDocument& document, const Project& project, const UxChartNode& node);
 
 /// The author's own save goes ahead without a backup, since the edits would otherwise be lost.
 enum class SceneBackup { Attempted, Required };

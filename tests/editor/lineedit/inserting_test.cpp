@@ -211,6 +211,20 @@ TEST_F(Inserting, APastedEntryLineDoesNotRedirectTheSave) {
     EXPECT_FALSE(editor.folder.exists("game\\sce\\a.sce"));
     EXPECT_TRUE(editor.folder.exists("game\\sce\\b.sce"));
     EXPECT_THAT(textsOf(target), ElementsAre("//a", "//b"));
+
+    SceneEdit(target.document(), "entry").changeLine(0)->setText("free");
+    ASSERT_TRUE(target.saveScene());
+    EXPECT_TRUE(editor.folder.exists("game\\sce\\free.sce"));
+}
+
+TEST_F(Inserting, UndoKeepsTheNewNameOfARenamedScene) {
+    QuilletEditView& view = open({comment("//a")});
+    doLineCommand(view, ViewCommand::InsertBlankLine, 1);
+    view.node()->name = "renamed";
+    views.refreshNodeLinkLines(view.nodeSerial());
+    doLineCommand(view, ViewCommand::Undo);
+    ASSERT_TRUE(view.saveScene());
+    EXPECT_THAT(editor.folder.list("game\\sce"), ElementsAre("renamed.sce"));
 }
 
 TEST_F(Inserting, GoingBackToTextManagementNeedsAYesAndLeavesABackup) {
@@ -287,6 +301,14 @@ TEST_F(Inserting, BuildsAJointMoveAsOneStep) {
     EXPECT_EQ(document.lines()[1].text, "1,3,4,0,10000,-1,0,0,0,-1,0,0,0,-1,0,0,0");
     EXPECT_EQ(document.historyEntries().size(), 1u);
     EXPECT_TRUE(DefCharaCorrect::parse("4,0;0;-5;-9").characters.empty());
+}
+
+TEST_F(Inserting, TheScriptFileIsOnlyReplacedByOneWithStatements) {
+    RecordedLaunches shell;
+    doLineCommand(open({Line(CMD_STOPENV, -1, "5")}, "a"), ViewCommand::ExportScript);
+    doLineCommand(open({comment("//none")}, "b"), ViewCommand::ExportScript);
+    EXPECT_EQ(editor.folder.read("cppSource.cpp"), "system.stopEnv(5);\n");
+    EXPECT_EQ(shell.launches.size(), 1u);
 }
 
 TEST(ScriptSource, WritesStatements) {

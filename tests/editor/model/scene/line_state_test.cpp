@@ -5,6 +5,7 @@
 #include <random>
 
 #include "editor/model/export/scenario_data.h"
+#include "editor/model/export/script_source.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/line_references.h"
 #include "editor/model/scene/line_texts.h"
@@ -169,6 +170,8 @@ TEST_F(SceneState, NoMalformedLineDoesHarm) {
         for (int row = 0; row < std::ssize(lines); ++row) {
             ::describe(lines[row]);
             doubleClickAction(lines, row, true);
+            FCString script;
+            appendCppSource(script, lines[row]);
         }
         describeStateAt(project, lines, std::ssize(lines), StateText::Layout);
         collectCharacterIds(project, lines, kEnteredCharacters | kSpeakingCharacters);

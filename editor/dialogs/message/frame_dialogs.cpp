@@ -36,10 +36,12 @@ private:
         if (!hasText(Frame))
             return Refusal::silent(Frame);
         command = {text(Frame), optionalInt(*this, HasHideTime, HideTime), optionalInt(*this, HasShowTime, ShowTime)};
-        // A text with a comma is about to be refused.
-        if (findCbString(Frame, command.frame) < 0 && !command.frame.contains(","))
-            project().definitions().messageAreas.addMessageArea(command.frame);
         return {};
+    }
+
+    void onStored(const SetMessageFrame& command) override {
+        if (findCbString(Frame, command.frame) < 0)
+            project().definitions().messageAreas.addMessageArea(command.frame);
     }
 };
 

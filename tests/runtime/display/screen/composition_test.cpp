@@ -88,6 +88,17 @@ TEST(Composition, GroupMasksApplyToLayersInTheirRange) {
     EXPECT_EQ(composed(*screen)[0], kRed);
 }
 
+TEST(Composition, ALayersOwnMaskKeepsPixelsOutOfAFade) {
+    const auto screen = makeScreen(2, 1);
+    screen->setLayer(1, LayerSetup::at({0, 0, 2, 1}));
+    FCLayerSurface& layer = screen->layers[1];
+    layer.surface.surface8()->fill(200);
+    layer.surface.createAlpha(kNoColorKey, false, kFullLevel);
+    layer.mask = std::make_unique<FCVSurface>(indexedOf(2, {0, 1}));
+    screen->showLayer(1, kEffectDeferred, 0);
+    EXPECT_EQ(composed(*screen), (Values{0, 0xC8C8C8}));
+}
+
 TEST(Composition, EveryCameraFilterZoomsOnlyTheLayersBelowIt) {
     using enum FCLayerViewport::ZoomFilter;
     const auto screen = makeScreen(32, 32);

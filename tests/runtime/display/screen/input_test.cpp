@@ -1,3 +1,5 @@
+#include <shlobj.h>
+
 #include "lib/core/system/clipboard.h"
 #include "lib/protocol/game_screen.h"
 #include "tests/runtime/display/screen/game_screen.h"
@@ -54,6 +56,23 @@ TEST_F(ScreenInput, ADragSwallowsClicksAndReportsItsEnd) {
     EXPECT_EQ(drain(), (Inputs{{1230, 0, Input::Command}, {3, 4, Input::LeftUp}}));
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ScreenInput, ADropIsFinishedEvenWhileInputIsOff) {
+    struct Drop {
+        DROPFILES header{sizeof(DROPFILES), {3, 4}, FALSE, FALSE};
+        char names[16] = "C:\\表.zup";
+    };
+    for (const bool enabled : {true, false}) {
+        const HGLOBAL drop = GlobalAlloc(GHND, sizeof(Drop));
+        *static_cast<Drop*>(GlobalLock(drop)) = {};
+        GlobalUnlock(drop);
+        screen->inputEnabled = enabled;
+        send(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
+        EXPECT_EQ(GlobalFlags(drop), static_cast<UINT>(GMEM_INVALID_HANDLE)) << enabled;
+        EXPECT_EQ(screen->droppedFiles.count(), enabled ? 1 : 0);
+    }
+    EXPECT_EQ(drain(), (Inputs{{3, 4, Input::Drop}}));
 }
 
 TEST_F(ScreenInput, TakesTextsOfOtherProgramsFromTheClipboard) {

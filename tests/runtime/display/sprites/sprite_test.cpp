@@ -7,6 +7,7 @@
 #include "runtime/display/sprites/animation_surface.h"
 #include "runtime/display/windows/click_map.h"
 #include "runtime/display/windows/viewport.h"
+#include "tests/runtime/display/screen/game_screen.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -50,6 +51,18 @@ TEST_F(Sprites, DrawOnlyTheirPartInsideTheClip) {
     FCRect rect;
     sprite->uniteRects(rect, 10, 0);
     EXPECT_EQ(rect, FCRect(12, 0, 16, 4));
+}
+
+TEST_F(Sprites, ShowBeyondTheirLayerAndLeaveWithIt) {
+    const auto game = makeScreen(16, 4);
+    addPlainLayer(*game, 0, {0, 0, 16, 4}, kBlue);
+    sprite->sequence->next(false);
+    sprite->x = 5;
+    addPlainLayer(*game, 1, {2, 0, 4, 4}, kGreen).sprites[0] = std::move(sprite);
+    game->updateLayer(1, false);
+    EXPECT_EQ(game->surface.getPixel(10, 3), RGB(20, 0, 0));
+    game->removeLayer(1, false);
+    EXPECT_EQ(game->surface.getPixel(10, 3), RGB(0, 0, 255));
 }
 
 TEST_F(Sprites, ShowScaledNumbers) {

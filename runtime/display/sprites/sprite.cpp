@@ -20,6 +20,20 @@ void forEachRect(const UxSprite& sprite, int originX, int originY, Take take) {
             take(rect);
 }
 
+/// Keeps a drawing that cannot be cut inside the clip: beyond it lies the finished picture, higher layers included.
+/// `draw` gets a surface and the place of its corner on the screen.
+template <class Draw>
+void drawInside(const FCRect& clip, const FCRect& covered, FCVSurface24& screen, Draw draw) {
+    if (clip.contains(covered)) {
+        draw(screen, FCPoint());
+        return;
+    }
+    FCVSurface24 part(clip.width(), clip.height());
+    screen.copyRectTo(part, {0, 0, clip.left, clip.top, clip.width(), clip.height()});
+    draw(part, clip.topLeft());
+    part.copyRectTo(screen, {clip.left, clip.top, 0, 0, clip.width(), clip.height()});
+}
+
 }  // namespace
 
 int UxSpriteParams::applyTo(UxSprite& parent) const {
@@ -209,7 +223,11 @@ void UxSprite::drawOnLayer(const FCRect& clip, FCVSurface24& screen, int originX
     const FCPoint base{originX + x, originY + y};
     const FrameRecord record = currentRecord();
     if (scale != kUnitScale || !digits.empty()) {
-        drawRecord(record, screen, base.x, base.y);
+        FCRect covered;
+        uniteRects(covered, originX, originY);
+        drawInside(clip, covered, screen, [&](FCVSurface24& target, FCPoint corner) {
+            drawRecord(record, target, base.x - corner.x, base.y - corner.y);
+        });
         return;
     }
     UxAnimationSurface* picture = shownPicture();

@@ -51,6 +51,11 @@ TEST_F(Sprites, DrawOnlyTheirPartInsideTheClip) {
     FCRect rect;
     sprite->uniteRects(rect, 10, 0);
     EXPECT_EQ(rect, FCRect(12, 0, 16, 4));
+
+    screen.fill(0);
+    sprite->setNumber(34, 10, 0, 0);
+    sprite->drawOnLayer({15, 1, 17, 16}, screen, 10, 0, UxSprite::kOwnLevel);
+    EXPECT_THAT((std::array{red(14, 1), red(15, 1), red(16, 1), red(17, 1), red(15)}), ElementsAre(0, 40, 50, 0, 0));
 }
 
 TEST_F(Sprites, ShowBeyondTheirLayerAndLeaveWithIt) {

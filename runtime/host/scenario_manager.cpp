@@ -51,6 +51,7 @@ FCZuvov::FCZuvov(HWND window) : gameWindow(window) {
 FCZuvov::~FCZuvov() {
     releaseTopWindow();
     stopEvent.set();
+    cancelMenus();
     waitForScenario();
     // A menu or a drag on the window thread swallows thread messages.
     do
@@ -80,6 +81,14 @@ void FCZuvov::requestStop() {
         ShowWindow(topWindow(), SW_SHOWNORMAL);
     gameWindow.postMessage(kEndEntryMessage);
     stopEvent.set();
+    cancelMenus();
+}
+
+// The scenario may be waiting for the answer to one.
+void FCZuvov::cancelMenus() const {
+    EndMenu();
+    if (const HWND owner = menuOwner_)
+        PostMessageA(owner, WM_CANCELMODE, 0, 0);
 }
 
 void FCZuvov::waitForScenario() const {

@@ -103,7 +103,7 @@ public:
     void load(const char* dll);
     /// Does nothing while a scenario runs. Its end is posted to the game window.
     void start(const char* entry);
-    /// Ends an entry window, and makes the scenario's next wait throw.
+    /// Ends an entry window or a menu, and makes the scenario's next wait throw.
     void requestStop();
     bool isStopping() const { return stopEvent.wait(0) == WAIT_OBJECT_0; }
     /// Serves sent messages meanwhile.
@@ -162,6 +162,7 @@ private:
     // scenario_manager.cpp
     static unsigned __stdcall scenarioThreadProc(void* manager);
     unsigned runScenario();
+    void cancelMenus() const;
     void runEntries(FCScenario& scenario);
     ScenarioEntry entryProc(FCScenario& scenario);
     void runWindowRequest(ThreadMessage message, WPARAM wParam, LPARAM lParam);
@@ -210,6 +211,7 @@ private:
     void detachRegViewer(bool notify);
 
     std::atomic<HWND> topWindow_ = nullptr;
+    std::atomic<HWND> menuOwner_ = nullptr;  // while the window thread shows a popup menu
     WNDPROC savedProcedure_ = nullptr;
     int closeHolds_ = 0;
     bool closePending_ = false;

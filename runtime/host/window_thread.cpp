@@ -213,8 +213,11 @@ void FCZuvov::popupMenu(const PopupMenuRequest& request) {
     if (request.position == PopupMenuRequest::kAtMouse)
         GetCursorPos(&position);
     busy = true;
-    const int command =
-        TrackPopupMenu(GetSubMenu(menu.get(), 0), TPM_RETURNCMD, position.x, position.y, 0, owner.handle, nullptr);
+    menuOwner_ = owner.handle;
+    int command = 0;
+    if (!isStopping())
+        command = TrackPopupMenu(GetSubMenu(menu.get(), 0), TPM_RETURNCMD, position.x, position.y, 0, owner.handle, nullptr);
+    menuOwner_ = nullptr;
     busy = false;
     if (request.result)
         *request.result = command;

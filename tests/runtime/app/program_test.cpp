@@ -86,6 +86,58 @@ TEST_F(Stagora, FillsTheMonitorAndComesBack) {
     quit();
 }
 
+TEST_F(Stagora, FullScreenOutlastsMinimizingAndARestart) {
+    ini.writeInt("recmax", 1, "option");
+    folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
+    const auto isFullScreen = [] {
+        RECT area{};
+        return GetClientRect(frame(), &area) && area.right == GetSystemMetrics(SM_CXSCREEN);
+    };
+    const auto minimizeAndRestore = [] {
+        command(SC_MINIMIZE);
+        EXPECT_TRUE(eventually([] { return IsIconic(frame()); }));
+        command(SC_RESTORE);
+        EXPECT_TRUE(eventually([] { return !IsIconic(frame()); }));
+    };
+    startAndWait();
+    const FCRect place = placeOf(frame());
+    const auto isBack = [&] { return placeOf(frame()) == place; };
+    minimizeAndRestore();
+    EXPECT_TRUE(eventually(isBack)) << testing::PrintToString(placeOf(frame()));
+    command(SC_MAXIMIZE);
+    ASSERT_TRUE(eventually(isFullScreen));
+    minimizeAndRestore();
+    EXPECT_TRUE(eventually(isFullScreen));
+    quit();
+
+    startAndWait();
+    ASSERT_TRUE(eventually(isFullScreen));
+    command(SC_RESTORE);
+    EXPECT_TRUE(eventually(isBack)) << testing::PrintToString(placeOf(frame()));
+    command(SC_MINIMIZE);
+    quit();
+    EXPECT_THAT(folder.read("game\\save\\config.lyt"), HasSubstr("sx=100\nsy=80\n"));
+}
+
+TEST_F(Stagora, ACloseUnderADialogWaitsForIt) {
+    startAndWait();
+    PostMessageA(frame(), WM_SYSCOMMAND, SystemMenu::Settings, 0);
+    const HWND dialog = awaitWindow("ウィンドウ/フルスクリーンの設定");
+    SendMessageA(frame(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(eventually([] { return !child(runtime_link::kViewportClass); }));
+    for (const int item : {1113, IDOK})
+        SendDlgItemMessageA(dialog, item, BM_CLICK, 0, 0);
+    EXPECT_TRUE(endsWell());
+}
+
+TEST_F(Stagora, TheRegisterListAndItsDialogGoWithTheGame) {
+    startAndWait();
+    command(SystemMenu::ViewRegisters);
+    PostMessageA(awaitWindow("レジスタの確認"), WM_COMMAND, 1004, 0);
+    awaitWindow("レジスタ操作");
+    quit();
+}
+
 TEST_F(Stagora, ASecondInstanceHandsItsSceneToTheFirst) {
     Project project;
     project.settings().projectFolder = folder.path();

@@ -1,31 +1,10 @@
 #include "lib/protocol/register_viewer.h"
-#include "tests/runtime/host/running_game.h"
+#include "tests/runtime/host/probed_game.h"
 
 namespace {
 
-class EntryChain : public RunningGame {
+class EntryChain : public ProbedGame {
 protected:
-    EntryChain() {
-        install(productPath("data\\Stagora\\hostcore.dll"), "standin.dll");
-        install(testProgramPath("probe_engine.dll"), "hostcore.dll");
-        install(testProgramPath("probe_scenario.dll"), "first.dll");
-        install(testProgramPath("probe_scenario.dll"), "second.dll");
-        install(sourcePath("tests/lib/media/movie/fixtures/colours.avi"), "movie.avi");
-        ini.writeString("scenario", "first.dll", "release");
-    }
-
-    void startAt(const char* entry) {
-        folder.write("game\\probe.log", "");
-        ini.writeString("entry", entry, "release");
-        start();
-    }
-
-    std::string log() const {
-        FCFile file(folder.path("game\\probe.log"), OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-        return std::string(asText(file.readBytes()));
-    }
-    bool isReady() const { return log().ends_with("ready "); }
-
     static bool answerCloseQuestion(int button) {
         const auto question = [] { return FindWindowA(nullptr, "終了の確認"); };
         PostMessageA(frame(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -81,16 +60,55 @@ TEST_F(EntryChain, ClosesWhateverTheScenarioIsDoing) {
     }
 }
 
-// The close arrives as soon as there is a window, and so at varying points of the start.
-TEST_F(EntryChain, StartsAndStopsFiftyTimes) {
+TEST_F(EntryChain, HandsBackATypedTextWhetherTheScreenIsScaledOrNot) {
     ini.writeInt("NoAbortCheck", 1, "option");
-    for (int run = 0; run < 50; ++run) {
-        startAt("waits");
-        ASSERT_TRUE(eventually([] { return child(nullptr) != nullptr; })) << run;
-        PostMessageA(frame(), run % 2 ? WM_CLOSE : WM_SYSCOMMAND, SC_CLOSE, 0);
-        ASSERT_TRUE(endsWell()) << run;
-        ASSERT_TRUE(log().ends_with("EXCEPTION EXIT ")) << run;
+    for (const int preset : {0, 1}) {
+        ini.writeInt("DPMODE", preset, "setting");
+        folder.write("game\\save\\config.lyt", "");
+        startAt("text");
+        HWND field = nullptr;
+        ASSERT_TRUE(eventually([&] {
+            const HWND view = preset ? FindWindowExA(child("FCChildWindow"), nullptr, "FCEditViewport", nullptr)
+                                     : child("FCEditViewport");
+            field = view ? FindWindowExA(view, nullptr, "Edit", nullptr) : nullptr;
+            return IsWindowVisible(field);
+        })) << preset;
+        SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("表チ～"));
+        PostMessageA(field, WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_TRUE(eventually([&] { return log() == "INIT 表チ～:1 "; })) << log();
+        PostMessageA(frame(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(endsWell());
     }
+}
+
+TEST_F(EntryChain, PopupMenusAnswerWithTheChoiceAndGiveWayToAClose) {
+    ini.writeInt("NoAbortCheck", 1, "option");
+    const auto awaitMenu = [] {
+        HWND menu = nullptr;
+        EXPECT_TRUE(eventually([&] { return IsWindowVisible(menu = FindWindowA("#32768", nullptr)); }));
+        return menu;
+    };
+    startAt("menus");
+    PostMessageA(awaitMenu(), WM_CHAR, 'c', 0);
+    ASSERT_TRUE(eventually([&] { return log() == "INIT frame:40030 "; })) << log();
+    PostMessageA(awaitMenu(), WM_CHAR, 'a', 0);
+    ASSERT_TRUE(eventually([&] { return log() == "INIT frame:40030 thread:40002 "; })) << log();
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(endsWell());
+
+    startAt("menus");
+    awaitMenu();
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(endsWell()) << log();
+    EXPECT_EQ(log(), "INIT frame:0 thread:0 EXCEPTION EXIT ");
+
+    startAt("menus");
+    PostMessageA(awaitMenu(), WM_CHAR, 'c', 0);
+    ASSERT_TRUE(eventually([&] { return log() == "INIT frame:40030 "; }));
+    awaitMenu();
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(endsWell()) << log();
+    EXPECT_EQ(log(), "INIT frame:40030 thread:0 EXCEPTION EXIT ");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Entries that make the requests of a real engine. A test installs this DLL as first.dll and as second.dll.
 #include "lib/core/text/fields.h"
+#include "lib/protocol/app_requests.h"
 #include "runtime/display/screen/layer_viewport.h"
 #include "runtime/display/windows/edit_viewport.h"
 #include "runtime/display/windows/name_viewport.h"
@@ -60,6 +61,19 @@ ENTRY movie(FCScenario* scenario) {
     note(joinFields(":", "movie", ask(scenario, client_request::PlayMovie, nullptr),
                     ask(scenario, client_request::PlayMovie, "movie.avi", 1)));
     note("ready");
+    idle(scenario);
+}
+
+ENTRY menus(FCScenario* scenario) {
+    FCZuvov& manager = *scenario->manager;
+    note(joinFields(":", "frame", SendMessageA(manager.display.appWindow, app_requests::kRequest,
+                                               app_requests::TrackPopup, app_requests::EventPopup)));
+    int chosen = 0;
+    const FCZuvov::PopupMenuRequest request{&manager, &chosen, 110, manager.gameWindow.handle};
+    manager.menuEvent.reset();
+    manager.windowThread.postMessage(FCZuvov::ShowPopupMenu, reinterpret_cast<WPARAM>(&request));
+    manager.menuEvent.wait();
+    note(joinFields(":", "thread", chosen));
     idle(scenario);
 }
 

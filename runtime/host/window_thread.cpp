@@ -216,7 +216,8 @@ void FCZuvov::popupMenu(const PopupMenuRequest& request) {
     menuOwner_ = owner.handle;
     int command = 0;
     if (!isStopping())
-        command = TrackPopupMenu(GetSubMenu(menu.get(), 0), TPM_RETURNCMD, position.x, position.y, 0, owner.handle, nullptr);
+        command =
+            TrackPopupMenu(GetSubMenu(menu.get(), 0), TPM_RETURNCMD, position.x, position.y, 0, owner.handle, nullptr);
     menuOwner_ = nullptr;
     busy = false;
     if (request.result)

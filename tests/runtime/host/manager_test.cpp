@@ -65,6 +65,27 @@ TEST_F(Manager, CreatesAndDestroysWindowsByName) {
     });
 }
 
+TEST_F(Manager, AShortPressOnADraggablePopupIsAClick) {
+    asScenario([this] {
+        constexpr int kWhole = FCWinRequest::Parameters::kWholeScreen;
+        const FCVWin* popup = FCWinRequest(&manager).create(
+            {.kind = FramelessPopupKind, .rect = {kWhole, kWhole, kWhole, kWhole}, .name = "w", .value2 = 1});
+        ASSERT_TRUE(popup);
+        FCRect place;
+        popup->getWindowRect(place);
+        EXPECT_EQ(place.width(), GetSystemMetrics(SM_CXSCREEN));
+
+        const FCVWin* inner = manager.findWindow("wClient");
+        const HANDLE answered = manager.armInput(FCZuvov::kAnyInput);
+        inner->postMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        inner->postMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(12, 8));
+        inner->postMessage(WM_LBUTTONUP, 0, MAKELPARAM(12, 8));
+        ASSERT_EQ(WaitForSingleObject(answered, 20000), WAIT_OBJECT_0);
+        EXPECT_EQ(manager.inputCode, VK_LBUTTON);
+        EXPECT_EQ(manager.inputParameter, MAKELPARAM(12, 8));
+    });
+}
+
 TEST_F(Manager, MapsInputByMode) {
     const struct {
         int mode;

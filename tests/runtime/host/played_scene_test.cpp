@@ -79,4 +79,19 @@ TEST_F(PlayedScene, FollowsAChoiceIntoAnotherScene) {
     EXPECT_TRUE(endsWell());
 }
 
+TEST_F(PlayedScene, ASceneThatIsCutShortIsExplainedUntilAKeyIsPressed) {
+    project.settings().projectFolder = folder.path();
+    exportScene("opening", {drawing(0x80FF8000), drawing(0x80FF8000)});
+    const std::string whole = folder.read("game\\sce\\opening.sce");
+    folder.write("game\\sce\\opening.sce", whole.substr(0, ScenarioDataHeader::kSize + 20));
+    ini.writeString("entry", "opening", "exec");
+    start();
+
+    ASSERT_TRUE(
+        eventually([] { return screen() && colourAt(5, 5) == RGB(0, 0, 0) && colourAt(30, 560) != RGB(0, 0, 0); }));
+    saveScreenshot(frame(), "-damaged");
+    EXPECT_TRUE(eventually([] { return !frame() || !PostMessageA(frame(), WM_KEYDOWN, VK_SPACE, 0); }));
+    EXPECT_TRUE(endsWell());
+}
+
 }  // namespace

@@ -66,8 +66,9 @@ ENTRY movie(FCScenario* scenario) {
 
 ENTRY menus(FCScenario* scenario) {
     FCZuvov& manager = *scenario->manager;
-    note(joinFields(":", "frame", SendMessageA(manager.display.appWindow, app_requests::kRequest,
-                                               app_requests::TrackPopup, app_requests::EventPopup)));
+    note(joinFields(":", "frame",
+                    SendMessageA(manager.display.appWindow, app_requests::kRequest, app_requests::TrackPopup,
+                                 app_requests::EventPopup)));
     int chosen = 0;
     const FCZuvov::PopupMenuRequest request{&manager, &chosen, 110, manager.gameWindow.handle};
     manager.menuEvent.reset();

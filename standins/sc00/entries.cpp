@@ -5,11 +5,14 @@
 
 namespace {
 
+/// The scene that a new project's story begins with.
+constexpr char kFirstScene[] = "start";
+
 /// Where the editor wants test play to begin.
 JumpRequest requestedStart() {
     FCIniFile ini;
     ini.open("Stagora.ini");
-    return {ini.getString("entry", "", "exec"), 0};
+    return {ini.getString("entry", kFirstScene, "exec"), 0};
 }
 
 /// Runs until the game is closed.

@@ -38,7 +38,8 @@ void Player::play(const FCString& scene, int line) {
     try {
         open(scene, line);
         while (next_ < std::ssize(lines_)) {
-            report(scenario_, client_request::SceneLine, next_);
+            // The editor takes this as a count of records, the running one included.
+            report(scenario_, client_request::SceneLine, next_ + 1);
             perform(UxQuilletEditData(lines_[next_++]));
         }
         stage_.showMessage({}, "― シーンの終わりです。クリックで終了します。 ―");

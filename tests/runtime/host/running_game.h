@@ -3,21 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "lib/core/files/file.h"
 #include "lib/core/files/ini_file.h"
+#include "tests/support/eventually.h"
 #include "tests/support/locations.h"
 #include "tests/support/temp_folder.h"
-
-inline bool eventually(const std::function<bool()>& condition) {
-    constexpr DWORD kPatience = 40000;
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatience; Sleep(20)) {
-        if (condition())
-            return true;
-    }
-    return false;
-}
 
 class RunningGame : public testing::Test {
 protected:

@@ -1,0 +1,67 @@
+#include "samples/sample_project.h"
+
+#include <stdexcept>
+
+#include "editor/app/configuration_file.h"
+#include "editor/app/project_history.h"
+#include "editor/model/project/project_file.h"
+#include "editor/model/project/project_folder.h"
+#include "editor/model/project/runtime_ini.h"
+#include "lib/core/files/file.h"
+#include "lib/core/files/file_utility.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/files/safe_file.h"
+#include "lib/core/system/progress.h"
+#include "lib/media/image/surface_files.h"
+#include "samples/music.h"
+#include "samples/pictures.h"
+#include "samples/story.h"
+
+namespace {
+
+constexpr int kMusicId = 1;
+
+void require(bool done, const FCString& path) {
+    if (!done)
+        throw std::runtime_error(("Cannot write " + path).c_str());
+}
+
+FCString withFolderMade(const FCString& path) {
+    require(ensureFolder(FCPathName(path).getFolder()), path);
+    return path;
+}
+
+void writeMedia(const ProjectPaths& paths) {
+    for (const SamplePicture picture : kSamplePictures) {
+        const FCString path = withFolderMade(paths.getCgPath(static_cast<int>(picture)));
+        require(saveSurfaceAsZup(paintSamplePicture(picture), path.c_str()), path);
+    }
+    writeWholeFile(withFolderMade(paths.getMusicPath(kMusicId)), composeSampleMusic());
+}
+
+void addToHistory(const FCString& editorFolder, const FCString& projectFile) {
+    EditorConfiguration configuration = loadConfiguration(editorFolder);
+    addProjectHistory(configuration.recentProjects, projectFile);
+    saveConfiguration(editorFolder, configuration);
+}
+
+}  // namespace
+
+void makeSampleProject(const FCString& folder, const FCString& editorFolder) {
+    Project project;
+    project.paths().setProgramFolder(editorFolder);
+    project.settings().projectName = kSampleName;
+    project.settings().projectFolder = folder;
+    project.settings().caption = "夏の終わりに";
+
+    Progress progress;
+    require(ensureFolder(folder) && prepareProjectFolder(project.paths(), folder, progress), folder);
+    writeStory(project, asText(readWholeFile(FCPathName(FCPathName::ProgramFolder).path() + "story.txt")));
+    writeMedia(project.paths());
+    require(writeRuntimeIni(project, {}), project.paths().getRuntimeIniPath());
+
+    // Last, so that a folder with this file is a whole sample.
+    const FCString projectFile = folder + kSampleName + ".wks";
+    writeProjectFile(project, projectFile);
+    addToHistory(editorFolder, projectFile);
+}

@@ -1,0 +1,143 @@
+#include "samples/story.h"
+
+#include <stdexcept>
+
+#include "editor/model/commands/change_scenario.h"
+#include "editor/model/commands/flow/block.h"
+#include "editor/model/commands/flow/notes.h"
+#include "editor/model/commands/flow/question.h"
+#include "editor/model/commands/media/sound.h"
+#include "editor/model/commands/message_line.h"
+#include "editor/model/project/chart.h"
+#include "editor/model/project/definitions.h"
+#include "editor/model/scene/scene_files.h"
+#include "lib/core/text/fields.h"
+#include "lib/core/text/shift_jis.h"
+
+namespace {
+
+constexpr int kPictureFadeTime = 500;
+constexpr int kMusicFadeTime = 3000;
+constexpr int kOtherFileResource = 4;
+
+class StoryWriter {
+public:
+    explicit StoryWriter(Project& project) : project_(project) {}
+
+    void read(const FCString& line) {
+        using Directive = void (StoryWriter::*)(const Fields&);
+        static const std::map<std::string_view, Directive> kDirectives = {
+            {"@character", &StoryWriter::character},
+            {"@group", &StoryWriter::group},
+            {"@scene", &StoryWriter::scene},
+            {"@note", &StoryWriter::note},
+            {"@file", &StoryWriter::file},
+            {"@block", &StoryWriter::block},
+            {"@picture", &StoryWriter::picture},
+            {"@music", &StoryWriter::music},
+            {"@silence", &StoryWriter::silence},
+            {"@choice", &StoryWriter::choice},
+            {"@go", &StoryWriter::go},
+        };
+        const Fields fields(line, "\t");
+        if (line.startsWith("@"))
+            (this->*kDirectives.at(fields.view(0)))(fields);
+        else if (!line.empty() && !line.startsWith(";"))
+            message(fields);
+    }
+
+    /// The links come first, since a scene's opening lines show them.
+    void save() {
+        for (const auto& [source, target] : links_)
+            source->linkTo(sceneNamed(target));
+        for (const auto& [node, lines] : scenes_) {
+            SceneDocument document(lines);
+            document.rebuildSystemLines(sceneLinks(node));
+            if (!saveScene(document, project_, *node))
+                throw std::runtime_error("A scene could not be saved");
+        }
+    }
+
+private:
+    struct Scene {
+        UxChartNode* node;
+        LineList lines;
+    };
+
+    UxChartNode& sceneNamed(const FCString& name) const {
+        UxChartNode* node = project_.chart().findNodeByName(name);
+        if (!node)
+            throw std::runtime_error(("There is no scene " + name).c_str());
+        return *node;
+    }
+
+    LineList& lines() { return scenes_.back().lines; }
+    void add(const auto& command) { command.write(lines().emplace_back()); }
+
+    // id, object name, name
+    void character(const Fields& f) { project_.definitions().characters.addCharacter({f.toInt(1), f[2], f[3]}); }
+
+    // name, x, y
+    void group(const Fields& f) { group_ = project_.chart().root().addChild(f[1], f.toInt(2), f.toInt(3)); }
+
+    // name, x, y, title
+    void scene(const Fields& f) {
+        scenes_.push_back({group_->addChild(f[1], f.toInt(2), f.toInt(3))});
+        scenes_.back().node->memo = f[4];
+    }
+
+    void note(const Fields& f) { add(Comment{.body = f[1]}); }
+    void file(const Fields& f) {
+        lines().emplace_back(CMD_ADDRESOURCE, -1, joinFields(",", kOtherFileResource, f[1]), f[1]);
+    }
+
+    // id, description
+    void block(const Fields& f) { add(Block{.id = f.toInt(1), .description = f[2]}); }
+    void picture(const Fields& f) {
+        const FCString text = joinFields(",", f[1], "9,0", kPictureFadeTime, "0,0,0,0,0,0,0,-1,-1,0,0,0");
+        lines().emplace_back(CMD_DRAW, f.toInt(1), text, f[2]);
+    }
+    void music(const Fields& f) {
+        constexpr int kVolume = StereoVolume::kStandard;
+        lines().emplace_back(CMD_PLAYMUSIC, f.toInt(1), joinFields(",", f[1], 0, kVolume, kVolume, "1,0"), f[2]);
+    }
+    void silence(const Fields&) { lines().emplace_back(CMD_STOPMUSIC, kMusicFadeTime, "", "フェードアウト"); }
+
+    // register, prompt, then the choices, whose values count from 1
+    void choice(const Fields& f) {
+        constexpr int kPrompt = 2;
+        Question question{.resultRegister = f.toInt(1), .prompt = f[kPrompt]};
+        for (int value = 1; !f[kPrompt + value].empty(); ++value)
+            question.choices.at(value - 1) = {value, f[kPrompt + value]};
+        add(question);
+    }
+
+    // scene, condition
+    void go(const Fields& f) {
+        add(ChangeScenario{.target = f[1], .condition = f[2]});
+        links_.emplace_back(scenes_.back().node, f[1]);
+    }
+
+    void message(const Fields& f) {
+        if (const UxQuilletCharacterData* speaker = project_.definitions().characters.findCharacterByName(f[0]))
+            add(MessageLine{.characterId = speaker->id, .speakerName = speaker->viewName, .message = f[1]});
+        else
+            add(MessageLine{.characterId = kNarrator, .speakerName = "記述", .message = f[0]});
+    }
+
+    static constexpr int kNarrator = 1;
+
+    Project& project_;
+    UxChartNode* group_ = nullptr;
+    std::vector<Scene> scenes_;
+    std::vector<std::pair<UxChartNode*, FCString>> links_;
+};
+
+}  // namespace
+
+void writeStory(Project& project, TextView story) {
+    StoryWriter writer(project);
+    for (const std::string_view line : sjis::splitLines(story))
+        writer.read(line);
+    writer.save();
+}

@@ -1,0 +1,290 @@
+#include "tests/journeys/journey.h"
+
+#include "editor/lineedit/line_list.h"
+#include "editor/lineedit/view_command.h"
+#include "lib/core/files/file_utility.h"
+#include "lib/core/system/drawing.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/surface/surface24.h"
+#include "lib/protocol/runtime_link.h"
+#include "samples/sample_project.h"
+#include "tests/support/eventually.h"
+#include "tests/support/locations.h"
+
+namespace {
+
+std::vector<HWND> visibleWindows() {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM list) WINAPI {
+            if (IsWindowVisible(window))
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string classOf(HWND window) {
+    char name[256] = "";
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+Remote awaitWindow(const std::string& what, const std::function<bool(HWND)>& matches) {
+    Remote found;
+    await("the window " + what, [&] {
+        for (const HWND window : visibleWindows()) {
+            if (IsWindowEnabled(window) && matches(window))
+                found.handle = window;
+        }
+        return found.handle != nullptr;
+    });
+    return found;
+}
+
+void endProcess(HANDLE process) {
+    if (process && TerminateProcess(process, 1))
+        WaitForSingleObject(process, INFINITE);
+}
+
+FCVSurface24 capture(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    FCVSurface24 picture(rect.right - rect.left, rect.bottom - rect.top);
+    const FCDeviceContext screen(nullptr, FCDeviceContext::Kind::Window);
+    BitBlt(SurfaceDC(picture).handle(), 0, 0, picture.width(), picture.height(), screen.handle(), rect.left, rect.top,
+           SRCCOPY);
+    return picture;
+}
+
+// Where the stand-in engine puts its panels on a screen of 800 x 600.
+constexpr POINT kMessageCorner{24, 575};
+constexpr POINT kChoiceEdges[] = {{133, 170}, {133, 245}};
+
+/// Whether the left border of a panel passes through the point: a light line with the dark panel beside it.
+bool hasPanelEdge(const Game& game, POINT point) {
+    return GetRValue(game.colourAt(point.x, point.y)) > GetRValue(game.colourAt(point.x + 3, point.y - 3)) + 80;
+}
+
+}  // namespace
+
+void await(const std::string& what, const std::function<bool()>& condition) {
+    if (eventually(condition))
+        return;
+    std::string report = "Waited in vain for " + what + ". Open windows:";
+    for (const HWND window : visibleWindows())
+        report += " [" + Remote{window}.text() + "]";
+    Remote{GetDesktopWindow()}.photograph(testing::UnitTest::GetInstance()->current_test_info()->name());
+    throw std::runtime_error(report);
+}
+
+Remote Remote::titled(const std::string& title) {
+    return awaitWindow(title, [&](HWND window) { return Remote{window}.text() == title; });
+}
+
+Remote Remote::ofClass(const std::string& windowClass) {
+    return awaitWindow(windowClass, [&](HWND window) { return classOf(window) == windowClass; });
+}
+
+Remote Remote::withItem(int id) {
+    return awaitWindow("with item " + std::to_string(id), [&](HWND window) { return GetDlgItem(window, id); });
+}
+
+Remote Remote::item(int id) const {
+    await("item " + std::to_string(id), [&] { return GetDlgItem(handle, id) != nullptr; });
+    return {GetDlgItem(handle, id)};
+}
+
+Remote Remote::child(const char* windowClass) const {
+    Remote found;
+    await(windowClass, [&] { return (found.handle = FindWindowExA(handle, nullptr, windowClass, nullptr)); });
+    return found;
+}
+
+std::string Remote::text() const {
+    char text[1024] = "";
+    GetWindowTextA(handle, text, sizeof text);
+    return text;
+}
+
+LRESULT Remote::send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return SendMessageA(handle, message, wParam, lParam);
+}
+
+void Remote::command(int id) const {
+    PostMessageA(handle, WM_COMMAND, id, 0);
+}
+
+void Remote::press(int key) const {
+    PostMessageA(handle, WM_KEYDOWN, key, 0);
+}
+
+void Remote::type(const std::string& text) const {
+    send(EM_SETSEL, 0, -1);
+    send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Remote::tick(int id, bool checked) const {
+    item(id).send(BM_SETCHECK, checked);
+    send(WM_COMMAND, id, reinterpret_cast<LPARAM>(item(id).handle));
+}
+
+void Remote::closeWith(int id) const {
+    const std::string title = text();
+    command(id);
+    await("the end of " + title, [&] { return !IsWindow(handle); });
+}
+
+void Remote::photograph(const char* name) const {
+    const char* shots = std::getenv("QUILLET_SHOTS");
+    if (!shots)
+        return;
+    // A window has been painted when it has looked the same a number of times.
+    constexpr int kSteadyLooks = 10;
+    FCVSurface24 picture = capture(handle);
+    int steady = 0;
+    eventually([&] {
+        const FCVSurface24 now = capture(handle);
+        steady = now.samePixels(picture) ? steady + 1 : 0;
+        picture = now;
+        return steady == kSteadyLooks;
+    });
+    EXPECT_EQ(writePngFile((FCString(shots) + "\\" + name + ".png").c_str(), picture, true), PngWriteResult::Written);
+}
+
+Remote SceneWindow::list() const {
+    return item(LineListControl::kId);
+}
+
+int SceneWindow::selectedRow() const {
+    return list().send(LVM_GETNEXTITEM, -1, LVNI_SELECTED);
+}
+
+void SceneWindow::selectRow(int row) const {
+    list().send(WM_KEYDOWN, VK_HOME);
+    for (int step = 0; step < row; ++step)
+        list().send(WM_KEYDOWN, VK_DOWN);
+    await("row " + std::to_string(row), [&] { return selectedRow() == row; });
+}
+
+void SceneWindow::retype(int row, const std::string& message) const {
+    constexpr int kText = 1270;
+    selectRow(row);
+    list().press(VK_F2);
+    const Remote field = withItem(kText);
+    field.item(kText).type(message);
+    field.closeWith(IDOK);
+    await("the next row", [&] { return selectedRow() == row + 1; });
+}
+
+void SceneWindow::save() const {
+    send(WM_COMMAND, static_cast<int>(ViewCommand::Save));
+}
+
+Game::Game(const std::string& name) {
+    Remote::withItem(IDYES).closeWith(IDYES);
+    frame_ = Remote::ofClass(runtime_link::windowClass(name, false).c_str());
+    screen_ = frame_.child("FCDesertClient").child(runtime_link::kViewportClass);
+}
+
+Game::~Game() {
+    DWORD id = 0;
+    GetWindowThreadProcessId(frame_.handle, &id);
+    endProcess(UniqueKernelHandle(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)).get());
+}
+
+COLORREF Game::colourAt(int x, int y) const {
+    // Other windows may cover the game.
+    if (GetForegroundWindow() != frame_.handle)
+        frame_.send(runtime_link::kCommand, runtime_link::ComeToFront);
+    POINT point{x, y};
+    ClientToScreen(screen_.handle, &point);
+    return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), point.x, point.y);
+}
+
+bool Game::showsMessage() const {
+    return hasPanelEdge(*this, kMessageCorner);
+}
+
+void Game::click(int x, int y) const {
+    screen_.send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    screen_.send(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void Game::readUntilChoice() const {
+    await("the choices", [&] {
+        click(5, 5);
+        return hasPanelEdge(*this, kChoiceEdges[0]) && hasPanelEdge(*this, kChoiceEdges[1]);
+    });
+}
+
+void Game::choose(int index) const {
+    click(kChoiceEdges[index].x + 10, kChoiceEdges[index].y);
+    await("the end of the choice", [&] { return !hasPanelEdge(*this, kChoiceEdges[0]); });
+}
+
+void Game::openLineInEditor() const {
+    constexpr int kOpenInEditor = 40001;
+    frame_.send(WM_SYSCOMMAND, kOpenInEditor);
+}
+
+Journey::Journey() {
+    folder.makeFolder("quillet");
+    EXPECT_TRUE(FCFileUty::copy(folder.path("quillet\\"), productPath("").c_str(), FCFileUty::kOverwriteOlder));
+    DeleteFileA(folder.path("quillet\\derare.configuration"));
+    folder.write("quillet\\derare.configuration",
+                 "system.sw = 860\r\nsystem.sh = 480\r\nsystem.wEditView = 1000\r\nsystem.hEditView = 440\r\n"
+                 "system.hx = 1000\r\nsystem.hy = 950\r\n");
+}
+
+void Journey::makeSample() const {
+    makeSampleProject(folder.path("novel\\"), folder.path("quillet\\"));
+}
+
+UniqueKernelHandle Journey::start(const std::string& subfolder, const std::string& program) const {
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(folder.path(subfolder + "\\" + program), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.path(subfolder), &startup, &started))
+        throw std::runtime_error("Cannot start " + program);
+    CloseHandle(started.hThread);
+    return UniqueKernelHandle(started.hProcess);
+}
+
+void Journey::startEditor(int wizardButton) {
+    editorProcess_ = start("quillet", "derare.exe");
+    const Remote wizard = Remote::titled("derare 起動時ウィザード");
+    editor = {GetWindow(wizard.handle, GW_OWNER)};
+    wizard.closeWith(wizardButton);
+}
+
+void Journey::openLatestProject() {
+    constexpr int kOpenLatest = 1053;
+    startEditor(kOpenLatest);
+    Remote::titled("メッセージ情報").closeWith(IDOK);
+}
+
+void Journey::killEditor() {
+    endProcess(editorProcess_.get());
+    editorProcess_.reset();
+    eventually([&] { return !IsWindow(editor.handle); });
+}
+
+void Journey::selectNode(const Scene& scene) const {
+    const Remote tree = editor.child(WC_TREEVIEWA);
+    LRESULT node = tree.send(TVM_GETNEXTITEM, TVGN_ROOT);
+    for (const int index : {scene.group, scene.index}) {
+        node = tree.send(TVM_GETNEXTITEM, TVGN_CHILD, node);
+        for (int step = 0; step < index; ++step)
+            node = tree.send(TVM_GETNEXTITEM, TVGN_NEXT, node);
+    }
+    tree.send(TVM_SELECTITEM, TVGN_CARET, node);
+}
+
+SceneWindow Journey::openScene(const Scene& scene) const {
+    constexpr int kEditStaging = 40193;
+    selectNode(scene);
+    editor.send(WM_COMMAND, kEditStaging);
+    return {Remote::titled(scene.name)};
+}

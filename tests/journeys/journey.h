@@ -1,0 +1,97 @@
+// An installed editor and its games, worked from outside through their windows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "lib/core/system/handle.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
+
+/// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
+void await(const std::string& what, const std::function<bool()>& condition);
+
+/// A window of another process.
+struct Remote {
+    HWND handle = nullptr;
+
+    /// These wait for a visible top-level window that takes input.
+    static Remote titled(const std::string& title);
+    static Remote ofClass(const std::string& windowClass);
+    static Remote withItem(int id);
+
+    Remote item(int id) const;
+    Remote child(const char* windowClass) const;
+    std::string text() const;
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+    void command(int id) const;
+    void press(int key) const;
+    void type(const std::string& text) const;
+    void tick(int id, bool checked = true) const;
+    /// Presses a dialog's button and waits until the dialog has gone.
+    void closeWith(int id) const;
+    /// When QUILLET_SHOTS names a folder, leaves <name>.png there.
+    void photograph(const char* name) const;
+};
+
+/// A line editor.
+struct SceneWindow : Remote {
+    Remote list() const;
+    int selectedRow() const;
+    void selectRow(int row) const;
+    /// Rewrites a message in place.
+    void retype(int row, const std::string& message) const;
+    void save() const;
+};
+
+/// A running game, whose process ends with this object.
+class Game {
+public:
+    /// Takes up a game at its first start, when it asks whether to make its folder of saved games.
+    explicit Game(const std::string& name);
+    ~Game();
+
+    const Remote& frame() const { return frame_; }
+    COLORREF colourAt(int x, int y) const;
+    bool showsMessage() const;
+    void click(int x, int y) const;
+    /// Turns the pages until two choices are offered.
+    void readUntilChoice() const;
+    void choose(int index) const;
+    void openLineInEditor() const;
+
+private:
+    Remote frame_;
+    Remote screen_;
+};
+
+class Journey : public testing::Test {
+protected:
+    /// A node's place in the project tree.
+    struct Scene {
+        int group;
+        int index;
+        const char* name;
+    };
+
+    Journey();
+    ~Journey() override { killEditor(); }
+
+    void makeSample() const;
+    /// Starts the editor and answers its wizard.
+    void startEditor(int wizardButton);
+    void openLatestProject();
+    void killEditor();
+    void selectNode(const Scene& scene) const;
+    SceneWindow openScene(const Scene& scene) const;
+    UniqueKernelHandle start(const std::string& subfolder, const std::string& program) const;
+
+    /// Holds the editor in "quillet", so that its configuration is this journey's own, and the project in "novel".
+    TempFolder folder;
+    Remote editor;
+
+private:
+    UniqueKernelHandle editorProcess_;
+};

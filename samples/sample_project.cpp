@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kMusicId = 1;
+constexpr FCPoint kHelpPanePosition{420, 480};
 
 void require(bool done, const FCString& path) {
     if (!done)
@@ -39,9 +40,12 @@ void writeMedia(const ProjectPaths& paths) {
     writeWholeFile(withFolderMade(paths.getMusicPath(kMusicId)), composeSampleMusic());
 }
 
-void addToHistory(const FCString& editorFolder, const FCString& projectFile) {
+void introduceToEditor(const FCString& editorFolder, const FCString& projectFile) {
     EditorConfiguration configuration = loadConfiguration(editorFolder);
     addProjectHistory(configuration.recentProjects, projectFile);
+    // Where it first appears, the help pane would cover the tree and the chart.
+    if (FCRect& help = configuration.helpPaneRect; help == EditorConfiguration().helpPaneRect)
+        help.moveTo(kHelpPanePosition.x, kHelpPanePosition.y);
     saveConfiguration(editorFolder, configuration);
 }
 
@@ -63,5 +67,5 @@ void makeSampleProject(const FCString& folder, const FCString& editorFolder) {
     // Last, so that a folder with this file is a whole sample.
     const FCString projectFile = folder + kSampleName + ".wks";
     writeProjectFile(project, projectFile);
-    addToHistory(editorFolder, projectFile);
+    introduceToEditor(editorFolder, projectFile);
 }

@@ -104,8 +104,18 @@ Remote Remote::child(const char* windowClass) const {
 
 std::string Remote::text() const {
     char text[1024] = "";
-    GetWindowTextA(handle, text, sizeof text);
+    // Only a caption can be read without asking the other process.
+    if (GetWindowLongA(handle, GWL_STYLE) & WS_CHILD)
+        send(WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    else
+        GetWindowTextA(handle, text, sizeof text);
     return text;
+}
+
+COLORREF Remote::colourAt(int x, int y) const {
+    POINT point{x, y};
+    ClientToScreen(handle, &point);
+    return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), point.x, point.y);
 }
 
 LRESULT Remote::send(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -198,9 +208,7 @@ COLORREF Game::colourAt(int x, int y) const {
     // Other windows may cover the game.
     if (GetForegroundWindow() != frame_.handle)
         frame_.send(runtime_link::kCommand, runtime_link::ComeToFront);
-    POINT point{x, y};
-    ClientToScreen(screen_.handle, &point);
-    return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), point.x, point.y);
+    return screen_.colourAt(x, y);
 }
 
 bool Game::showsMessage() const {

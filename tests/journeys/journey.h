@@ -24,6 +24,8 @@ struct Remote {
     Remote item(int id) const;
     Remote child(const char* windowClass) const;
     std::string text() const;
+    /// What the desktop shows at a point of the client area.
+    COLORREF colourAt(int x, int y) const;
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     void command(int id) const;

@@ -6,6 +6,7 @@
 #include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
+#include "lib/protocol/position_tool.h"
 #include "lib/protocol/runtime_link.h"
 #include "samples/pictures.h"
 #include "samples/sample_project.h"
@@ -80,6 +81,44 @@ TEST_F(Sample, GameAndEditorShowEachOtherALine) {
     scene.selectRow(0);
     game.openLineInEditor();
     await("the running line", [&] { return scene.selectedRow() == kFirstMessageRow + 2; });
+}
+
+TEST_F(Sample, PositionIsMarkedOnTheRunningGame) {
+    enum { kAddQuestion = 40109, kHasPosition = 1090, kX = 1236, kY = 1253, kSend = 1668, kTake = 1435 };
+    constexpr int kGrabScreen = 40020;
+    openLatestProject();
+    const SceneWindow scene = openScene(kStart);
+    scene.list().press(VK_F5);
+    const Game game(kSampleName);
+    awaitPage(game, SamplePicture::Meadow);
+
+    scene.selectRow(kFirstMessageRow);
+    scene.command(kAddQuestion);
+    const Remote dialog = Remote::withItem(kHasPosition);
+    dialog.tick(kHasPosition);
+    dialog.item(kX).type("120");
+    dialog.item(kY).type("80");
+    dialog.command(kSend);
+    const Remote tool = Remote::ofClass(position_tool::kWindowClass);
+    await("the rectangle in the tool", [&] { return tool.send(position_tool::kGetLeft) == 120; });
+
+    // Out of the way, so that the game itself is not taken for its copy.
+    SetWindowPos(game.frame().handle, nullptr, 750, 550, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tool.send(WM_COMMAND, kGrabScreen);
+    const COLORREF expected = paintSamplePicture(SamplePicture::Meadow).getPixel(400, 300);
+    await("the game's screen in the tool", [&] { return tool.colourAt(400, 300) == expected; });
+
+    // A new background ends the selection, so it is drawn anew.
+    tool.send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 150));
+    tool.send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));
+    tool.send(WM_LBUTTONUP, 0, MAKELPARAM(260, 190));
+    for (const int key : {VK_RIGHT, VK_RIGHT, VK_UP})
+        tool.send(WM_KEYDOWN, key);
+    dialog.send(WM_COMMAND, kTake, reinterpret_cast<LPARAM>(dialog.item(kTake).handle));
+    EXPECT_EQ(dialog.item(kX).text(), "202");
+    EXPECT_EQ(dialog.item(kY).text(), "149");
+    PostMessageA(tool.handle, WM_CLOSE, 0, 0);
+    await("the end of the tool", [&] { return !IsWindow(tool.handle); });
 }
 
 TEST_F(Sample, IsCheckedNumberedAndReleased) {

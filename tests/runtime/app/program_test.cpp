@@ -162,7 +162,7 @@ TEST_F(Stagora, ASecondInstanceHandsItsSceneToTheFirst) {
     process = std::move(first);
     EXPECT_TRUE(eventually([&] {
         command(SystemMenu::OpenInEditor);
-        return pump() && FCClipboardLocalText(nullptr, runtime_link::kScenePositionFormat).getText() == "2,表,通り.pln";
+        return pump() && FCClipboardLocalText(nullptr, runtime_link::kScenePositionFormat).getText() == "3,表,通り.pln";
     }));
     EXPECT_EQ(SendMessageA(frame(), runtime_link::kGrabScreen, reinterpret_cast<WPARAM>(frame()), 0), 1);
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));

@@ -37,7 +37,7 @@ public:
     FCString text(int id) const;
     int textInt(int id) const { return text(id).toInt(); }
     unsigned textUInt(int id) const { return text(id).toUInt(); }
-    double textDouble(int id) const { return text(id).toDouble(); }
+    double itemDouble(int id) const { return text(id).toDouble(); }
     void setText(int id, TextView value);
     void setInt(int id, int value, bool isSigned = true);
     void setDouble(int id, double value);

@@ -239,8 +239,7 @@ LRESULT ImageEdit::onInitMenuPopup(WPARAM wParam, LPARAM lParam) {
 LRESULT ImageEdit::onContextMenu(WPARAM wParam, LPARAM lParam) {
     if (reinterpret_cast<HWND>(wParam) != nodeTree_.window())
         return FCAppWindow::onContextMenu(wParam, lParam);
-    const POINTS position = MAKEPOINTS(lParam);
     const bool byKeyboard = lParam == -1;
-    runNodeMenu(*this, byKeyboard ? nodeTree_.selectionPosition() : POINT{position.x, position.y});
+    runNodeMenu(*this, byKeyboard ? nodeTree_.selectionPosition() : POINT(FCPoint::fromLParam(lParam)));
     return 0;
 }

@@ -4,15 +4,6 @@
 #include "editor/chart/chart_view.h"
 #include "editor/chart/node_commands.h"
 
-namespace {
-
-FCPoint pointOf(LPARAM position) {
-    const POINTS point = MAKEPOINTS(position);
-    return {point.x, point.y};
-}
-
-}  // namespace
-
 UxChartNode* UxChartView::nodeAt(FCPoint pixel) const {
     const FCPoint point = viewport_.screenToChart(pixel);
     return container().hitTest(point.x, point.y);
@@ -23,7 +14,7 @@ bool UxChartView::isInSelectionFrame(FCPoint pixel) const {
 }
 
 LRESULT UxChartView::onLButtonDown(WPARAM w, LPARAM l) {
-    const FCPoint at = pointOf(l);
+    const FCPoint at = FCPoint::fromLParam(l);
     SetFocus(parentHandle());
     Drag drag{.mode = Mode::Moving, .nodes = selection_, .press = at, .cursor = at, .visible = viewport_.visible};
     if (!isInSelectionFrame(at)) {
@@ -45,9 +36,9 @@ LRESULT UxChartView::onLButtonDown(WPARAM w, LPARAM l) {
 }
 
 LRESULT UxChartView::onMouseMove(WPARAM, LPARAM l) {
-    if (drag_.mode == Mode::Idle || pointOf(l) == drag_.cursor)
+    if (drag_.mode == Mode::Idle || FCPoint::fromLParam(l) == drag_.cursor)
         return 0;
-    drag_.cursor = pointOf(l);
+    drag_.cursor = FCPoint::fromLParam(l);
     drag_.moved = true;
     if (drag_.mode == Mode::Panning) {
         FCRect area = drag_.visible;
@@ -70,7 +61,7 @@ LRESULT UxChartView::onLButtonUp(WPARAM, LPARAM l) {
     invalidate();
     // A link can raise questions, which need the mouse.
     if (ended.mode == Mode::Linking)
-        finishLink(ended.nodes.front(), pointOf(l));
+        finishLink(ended.nodes.front(), FCPoint::fromLParam(l));
     return 0;
 }
 
@@ -104,9 +95,9 @@ void UxChartView::finishLink(NodeSerial from, FCPoint pixel) {
 }
 
 LRESULT UxChartView::onLButtonDblClk(WPARAM w, LPARAM l) {
-    UxChartNode* node = nodeAt(pointOf(l));
+    UxChartNode* node = nodeAt(FCPoint::fromLParam(l));
     if (!node)
-        createNodeAt(host_, viewport_.screenToChart(pointOf(l)));
+        createNodeAt(host_, viewport_.screenToChart(FCPoint::fromLParam(l)));
     else if (w & MK_CONTROL)
         editNodeSettings(host_, *node);
     else
@@ -117,7 +108,7 @@ LRESULT UxChartView::onLButtonDblClk(WPARAM w, LPARAM l) {
 LRESULT UxChartView::onRButtonDown(WPARAM, LPARAM l) {
     if (drag_.mode != Mode::Idle)
         return 0;
-    const FCPoint at = pointOf(l);
+    const FCPoint at = FCPoint::fromLParam(l);
     const bool onSelection = isInSelectionFrame(at);
     if (UxChartNode* node = nodeAt(at); node && !onSelection)
         runChartNodeMenu(*this, *node, at);

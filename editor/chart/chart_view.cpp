@@ -177,8 +177,7 @@ void UxChartView::onWheel(int distance) {
 
 LRESULT UxChartView::onMessage(UINT message, WPARAM w, LPARAM l) {
     if (message == WM_MOUSEWHEEL) {
-        const POINTS at = MAKEPOINTS(l);
-        if (drag_.mode == Mode::Idle && WindowFromPoint({at.x, at.y}) == handle)
+        if (drag_.mode == Mode::Idle && WindowFromPoint(FCPoint::fromLParam(l)) == handle)
             onWheel(GET_WHEEL_DELTA_WPARAM(w));
         return 0;
     }

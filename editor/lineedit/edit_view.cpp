@@ -1,7 +1,5 @@
 #include "editor/lineedit/edit_view.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "editor/lineedit/command_dispatch.h"
@@ -18,10 +16,6 @@
 #include "lib/core/ui/dialog.h"
 
 namespace {
-
-FCPoint pointOf(LPARAM packed) {
-    return {GET_X_LPARAM(packed), GET_Y_LPARAM(packed)};
-}
 
 FCPoint toScreen(HWND window, POINT point) {
     ClientToScreen(window, &point);
@@ -235,9 +229,9 @@ LRESULT QuilletEditView::onInitMenuPopup(WPARAM w, LPARAM l) {
 LRESULT QuilletEditView::onContextMenu(WPARAM w, LPARAM l) {
     const HWND window = reinterpret_cast<HWND>(w);
     if (window == tree_.control)
-        tree_.onContextMenu(pointOf(l));
+        tree_.onContextMenu(FCPoint::fromLParam(l));
     else if (window == list_.control)
-        showAddMenu(*this, l == -1 ? std::nullopt : std::optional(pointOf(l)));
+        showAddMenu(*this, l == -1 ? std::nullopt : std::optional(FCPoint::fromLParam(l)));
     else
         return FCWindow::onContextMenu(w, l);
     return 0;
@@ -271,7 +265,7 @@ std::optional<LRESULT> QuilletEditView::onListNotify(NMHDR& notification) {
 
 LRESULT QuilletEditView::onMouseMove(WPARAM w, LPARAM l) {
     if (drag_)
-        drag_->moveDragImage(toScreen(handle, pointOf(l)));
+        drag_->moveDragImage(toScreen(handle, FCPoint::fromLParam(l)));
     return FCWindow::onMouseMove(w, l);
 }
 
@@ -279,7 +273,7 @@ LRESULT QuilletEditView::onLButtonUp(WPARAM w, LPARAM l) {
     if (drag_) {
         const std::vector<int> rows = drag_->rows();
         drag_.reset();
-        dropRows(*this, rows, toScreen(handle, pointOf(l)));
+        dropRows(*this, rows, toScreen(handle, FCPoint::fromLParam(l)));
     }
     return FCWindow::onLButtonUp(w, l);
 }

@@ -221,7 +221,7 @@ LRESULT FCDesert::onLButtonDown(WPARAM w, LPARAM l) {
     const FCLayerViewport* screen = gameScreen();
     if (!screen)
         return defaultProc(WM_LBUTTONDOWN, w, l);
-    POINT point{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+    POINT point = FCPoint::fromLParam(l);
     MapWindowPoints(handle, screen->handle, &point, 1);
     screen->postMessage(WM_LBUTTONDOWN, w, MAKELPARAM(point.x, point.y));
     return 0;

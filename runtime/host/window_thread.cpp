@@ -1,6 +1,4 @@
 // The scenario manager's window thread: its messages, the player's input, and dragging.
-#include <windowsx.h>
-
 #include "lib/core/ui/callback_guard.h"
 #include "runtime/display/windows/popup_viewport.h"
 #include "runtime/host/scenario_manager.h"
@@ -31,10 +29,6 @@ public:
 
 bool isInput(UINT message) {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
-}
-
-FCPoint pointOf(const MSG& message) {
-    return {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
 }
 
 /// What a wait of that mode makes of an input code; nothing when it goes on waiting.
@@ -119,7 +113,7 @@ bool FCZuvov::filterWindowMessage(const MSG& message) {
             postClick(VK_LBUTTON, message.lParam);
             break;
         case WM_MOUSEMOVE:
-            if (const FCPoint point = pointOf(message);
+            if (const FCPoint point = FCPoint::fromLParam(message.lParam);
                 press_ && std::max(abs(point.x - press_->point.x), abs(point.y - press_->point.y)) > kPressTolerance)
                 drag();
             break;
@@ -160,7 +154,7 @@ bool FCZuvov::beginPress(const MSG& message) {
     const HWND target = press_ ? nullptr : findDragTarget(message.hwnd);
     if (!target)
         return false;
-    press_ = Press{target, pointOf(message)};
+    press_ = Press{target, FCPoint::fromLParam(message.lParam)};
     SetTimer(target, kPressTimer, kPressTime, nullptr);
     return true;
 }

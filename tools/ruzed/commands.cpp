@@ -137,7 +137,7 @@ LRESULT DOVaraz::onCommand(WPARAM w, LPARAM) {
 }
 
 LRESULT DOVaraz::onRButtonDown(WPARAM, LPARAM l) {
-    POINT at{LOWORD(l), HIWORD(l)};
+    POINT at = FCPoint::fromLParam(l);
     ClientToScreen(handle, &at);
     runCommand(chooseFromPopup(handle, popupItems(selection_.exists(), callWidth_ > 0), at));
     return 0;

@@ -18,10 +18,6 @@ constexpr int kLargestZoom = 4;
 constexpr int kInfoOffset = 8;
 constexpr FCSize kInfoSize{240, 24};
 
-FCPoint pointOf(LPARAM position) {
-    return {LOWORD(position), HIWORD(position)};
-}
-
 FCString formatLastError() {
     const DWORD code = GetLastError();
     char message[512] = {};
@@ -133,17 +129,17 @@ LRESULT DOVaraz::onWindowPosChanging(WPARAM, LPARAM l) {
 }
 
 LRESULT DOVaraz::onLButtonDown(WPARAM, LPARAM l) {
-    selection_.press(pointOf(l));
+    selection_.press(FCPoint::fromLParam(l));
     refresh();
     return 0;
 }
 
 LRESULT DOVaraz::onMouseMove(WPARAM, LPARAM l) {
     if (selection_.state() == Selection::State::Selected) {
-        SetCursor(LoadCursorA(nullptr, cursorOver(selection_, pointOf(l))));
+        SetCursor(LoadCursorA(nullptr, cursorOver(selection_, FCPoint::fromLParam(l))));
     } else if (selection_.state() != Selection::State::None) {
         invalidateSelection();
-        selection_.dragTo(pointOf(l));
+        selection_.dragTo(FCPoint::fromLParam(l));
         invalidateSelection();
         drawInfo();
     }

@@ -21,6 +21,10 @@ struct FCPoint {
     constexpr FCPoint(int x, int y) : x(x), y(y) {}
     constexpr FCPoint(const POINT& point) : x(point.x), y(point.y) {}
     constexpr operator POINT() const { return {x, y}; }
+    /// The position that a mouse message packs into its LPARAM. Either half may be negative.
+    static constexpr FCPoint fromLParam(LPARAM packed) {
+        return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+    }
     bool operator==(const FCPoint&) const = default;
 
     /// x and y as 32-bit integers; nothing happens when the file is not open.

@@ -1,7 +1,5 @@
 #include "lib/core/ui/list_view.h"
 
-#include <windowsx.h>
-
 #include <string>
 
 #include "lib/core/files/drop_files.h"
@@ -50,7 +48,7 @@ LRESULT UxListViewControl::windowProc(HWND window, UINT message, WPARAM wParam, 
 bool UxListViewControl::isPointerOutside(LPARAM position) const {
     RECT rect{};
     GetWindowRect(control, &rect);
-    return !PtInRect(&rect, {GET_X_LPARAM(position), GET_Y_LPARAM(position)});
+    return !PtInRect(&rect, FCPoint::fromLParam(position));
 }
 
 std::optional<LRESULT> UxListViewControl::onNotify(NMHDR& notification) {

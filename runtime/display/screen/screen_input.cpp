@@ -138,8 +138,8 @@ LRESULT FCLayerViewport::onUserMessage(UINT message, WPARAM w, LPARAM l) {
                 *active = GetActiveWindow();
             return 0;
         case kScreenStartDrag: {
-            const POINTS origin = MAKEPOINTS(w);
-            const POINTS size = MAKEPOINTS(l);
+            const FCPoint origin = FCPoint::fromLParam(w);
+            const FCPoint size = FCPoint::fromLParam(l);
             return startDrag(FCRect::fromXYWH(origin.x, origin.y, size.x, size.y));
         }
     }

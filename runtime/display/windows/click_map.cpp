@@ -13,7 +13,7 @@ int FCClickMap::hitTest(int x, int y) const {
 }
 
 bool FCClickMap::onMouse(UINT message, WPARAM, LPARAM lParam) {
-    lastPoint = {LOWORD(lParam), HIWORD(lParam)};
+    lastPoint = FCPoint::fromLParam(lParam);
     FCClickMap& keeper = master ? *master : *this;
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)
         keeper.current = kNoRegion;

@@ -1,7 +1,5 @@
 #include "runtime/display/windows/edit_viewport.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "runtime/display/screen/layer_viewport.h"
@@ -54,8 +52,8 @@ int FCEditViewport::messageLoop() {
 
 bool FCEditViewport::intercept(const MSG& message) {
     const bool isKey = message.message == WM_KEYDOWN && edit_.exists() && message.hwnd == edit_.handle();
-    const bool isBeside =
-        message.hwnd == handle && !editRect_.isInside(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
+    const FCPoint at = FCPoint::fromLParam(message.lParam);
+    const bool isBeside = message.hwnd == handle && !editRect_.isInside(at.x, at.y);
     if (message.message == kEndEntryMessage)
         finish(result_);
     else if ((isKey && message.wParam == VK_RETURN) || (isBeside && message.message == WM_LBUTTONDOWN))

@@ -1,7 +1,5 @@
 #include "runtime/display/windows/name_viewport.h"
 
-#include <windowsx.h>
-
 #include <utility>
 
 #include "lib/core/files/path_name.h"
@@ -175,7 +173,7 @@ void FCNameViewport::accept(bool keepText) {
 }
 
 LRESULT FCNameViewport::onLButtonDown(WPARAM w, LPARAM l) {
-    const FCPoint point{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    const FCPoint point = FCPoint::fromLParam(l);
     const int button = findRect(kButtons, point);
     if (const int field = findRect(kFields, point); field != kNone)
         selectField(field);

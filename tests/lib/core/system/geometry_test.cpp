@@ -7,6 +7,17 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+TEST(FCPoint, ReadsAMouseMessagesPosition) {
+    // Left of or above a window that has captured the mouse, a half is negative.
+    const std::pair<LPARAM, FCPoint> cases[] = {
+        {MAKELPARAM(10, 20), {10, 20}},
+        {MAKELPARAM(-3, -40), {-3, -40}},
+        {MAKELPARAM(32767, -32768), {32767, -32768}},
+    };
+    for (const auto& [packed, point] : cases)
+        EXPECT_EQ(FCPoint::fromLParam(packed), point) << packed;
+}
+
 TEST(FCRect, IntersectsAndUnitesAsTheSystemDoes) {
     const FCRect rects[] = {{0, 0, 10, 10}, {5, -5, 20, 8}, {10, 0, 20, 10}, {2, 2, 4, 4}, {3, 3, 3, 30}, {}};
     for (const FCRect& first : rects) {

@@ -140,7 +140,7 @@ std::int64_t FCString::toInt64(bool fromCursor) const {
 }
 
 double FCString::toDouble(bool fromCursor) const {
-    return std::strtod(fromCursor ? cursor() : c_str(), nullptr);
+    return parseDouble(fromCursor ? rest() : view());
 }
 
 int FCString::readPrefixedDigits(bool fromCursor, int radix) {

@@ -165,7 +165,7 @@ bool UxLayerSurface::setPaletteFrom(const FCVSurface& source, int start, int cou
 }
 
 bool UxLayerSurface::setPaletteEntry(int index, int red, int green, int blue) {
-    const RGBQUAD entry{static_cast<BYTE>(blue), static_cast<BYTE>(green), static_cast<BYTE>(red), 0};
+    const RGBQUAD entry = paletteEntryOf(RGB(red, green, blue));
     if (indexed_)
         indexed_->setPaletteEntries(&entry, index, 0, 1);
     return indexed_ != nullptr;

@@ -7,6 +7,10 @@
 
 struct IndexedBlend;
 
+constexpr RGBQUAD paletteEntryOf(COLORREF color) {
+    return {GetBValue(color), GetGValue(color), GetRValue(color), 0};
+}
+
 /// Palette indices, 256 colours, and optionally an alpha plane: another FCVSurface, of levels (0 to 16) or of 256
 /// values. The transfers that return `bool` say whether clipping left anything.
 class FCVSurface : public DibSurface {

@@ -19,16 +19,12 @@ int staticColorIndex(int number) {
     return number < kStaticColorsPerEnd ? number : kPaletteSize - 2 * kStaticColorsPerEnd + number;
 }
 
-RGBQUAD entryOf(int red, int green, int blue) {
-    return {static_cast<BYTE>(blue), static_cast<BYTE>(green), static_cast<BYTE>(red), 0};
-}
-
 /// `mix` is given each channel of the two palettes.
 template <class Mix>
 std::array<RGBQUAD, kPaletteSize> mixPalettes(const RGBQUAD* from, const RGBQUAD* to, Mix mix) {
     std::array<RGBQUAD, kPaletteSize> mixed;
     std::transform(from, from + kPaletteSize, to, mixed.begin(), [&mix](RGBQUAD a, RGBQUAD b) {
-        return entryOf(mix(a.rgbRed, b.rgbRed), mix(a.rgbGreen, b.rgbGreen), mix(a.rgbBlue, b.rgbBlue));
+        return paletteEntryOf(RGB(mix(a.rgbRed, b.rgbRed), mix(a.rgbGreen, b.rgbGreen), mix(a.rgbBlue, b.rgbBlue)));
     });
     return mixed;
 }
@@ -75,7 +71,7 @@ void FCVSurface::setPaletteEntry(int index, int red, int green, int blue) {
 void FCVSurface::setColorTableEntries(COLORREF color, int start, int count) {
     const auto end = std::min<std::int64_t>(std::int64_t{start} + count, kPaletteSize);
     for (int index = std::max(start, 0); index < end; ++index)
-        palette_[index] = entryOf(GetRValue(color), GetGValue(color), GetBValue(color));
+        palette_[index] = paletteEntryOf(color);
 }
 
 void FCVSurface::showPalette(const Palette& colors) {

@@ -17,10 +17,6 @@ constexpr int kBoxMargin = 2;
 constexpr FCPoint kEdgeShift{2, 1};
 constexpr int kLeavePixel = -1;
 
-RGBQUAD toEntry(COLORREF color) {
-    return {GetBValue(color), GetGValue(color), GetRValue(color), 0};
-}
-
 int coverageAt(ConstByteRows coverage, int x, int y) {
     return x >= 0 && y >= 0 && x < coverage.width && y < coverage.height ? coverage[y][x] : 0;
 }
@@ -108,7 +104,7 @@ void fillGradient(RGBQUAD* entries, int count, RGBQUAD from, RGBQUAD to) {
 void setGlyphPalette(FCVSurface& surface, const GlyphStyle& style, const GlyphColors& colors) {
     const auto setRamp = [&surface](int first, COLORREF from, COLORREF to, int count = kLevels, int skipped = 0) {
         RGBQUAD ramp[kLevels];
-        fillGradient(ramp, count, toEntry(from), toEntry(to));
+        fillGradient(ramp, count, paletteEntryOf(from), paletteEntryOf(to));
         if (first >= 0 && first + count - skipped <= kPaletteSize)
             surface.setPaletteEntries(ramp, first, skipped, count - skipped);
     };

@@ -66,7 +66,7 @@ void setBackgroundPalette(FCVSurface& picture) {
     std::array<RGBQUAD, kPaletteSize> entries{};
     int index = kFieldColorIndex;
     for (const COLORREF color : {kWell, kBackdrop, kFace, kLitFace, kRim, kCaption, kText})
-        entries[index++] = {GetBValue(color), GetGValue(color), GetRValue(color), 0};
+        entries[index++] = paletteEntryOf(color);
     picture.setPalette(entries.data());
 }
 

@@ -125,7 +125,7 @@ void UxLayerSurface::unlockDC() const {
 }
 
 bool UxLayerSurface::isOpaque() const {
-    if (indexed_ && (indexed_->drawMode() != DrawMode::Normal || indexed_->isAdditive()))
+    if (indexed_ && (indexed_->level() != DrawMode::Normal || indexed_->isAdditive()))
         return false;
     return surface() && !hasAlpha();
 }

@@ -41,7 +41,7 @@ void FCVSurface::create(int cx, int cy, int fillIndex) {
 
 void FCVSurface::release() {
     DibSurface::release();
-    drawMode_ = DrawMode::Normal;
+    level_ = DrawMode::Normal;
     alpha256_ = false;
     additive_ = false;
 }
@@ -59,7 +59,7 @@ void FCVSurface::assign(const FCVSurface& source) {
     copyPalette(source);
     copyPixels(rows(), source.rows());
     setAlphaEnabled(source.isAlphaEnabled());
-    drawMode_ = source.drawMode_;
+    level_ = source.level_;
     alpha256_ = source.alpha256_;
     additive_ = source.additive_;
     addsUpsideDown_ = source.addsUpsideDown_;

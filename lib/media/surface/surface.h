@@ -91,8 +91,9 @@ public:
     void expandAlphaLevels();
     void reduceAlphaLevels();
 
-    DrawMode drawMode() const { return drawMode_; }
-    void setDrawMode(DrawMode mode) { drawMode_ = mode; }
+    /// How a blend reads the indices; not a blend level.
+    DrawMode level() const { return level_; }
+    void setLevel(DrawMode mode) { level_ = mode; }
     bool isAdditive() const { return additive_; }
     void setAdditive(bool additive) { additive_ = additive; }
     void setAddsUpsideDown(bool upsideDown) { addsUpsideDown_ = upsideDown; }
@@ -157,7 +158,7 @@ private:
     IndexedBlend blendOf(FCVSurface24& destination, const BlitArea& clipped) const;
 
     alignas(Pixel) Palette palette_{};
-    DrawMode drawMode_ = DrawMode::Normal;
+    DrawMode level_ = DrawMode::Normal;
     bool alpha256_ = false;
     bool additive_ = false;
     bool addsUpsideDown_ = false;

@@ -34,7 +34,7 @@ IndexedBlend FCVSurface::blendOf(FCVSurface24& destination, const BlitArea& clip
         .alpha256 = alpha256_,
         .additive = additive_,
         .addsUpsideDown = addsUpsideDown_,
-        .drawMode = drawMode_,
+        .drawMode = level_,
     };
 }
 

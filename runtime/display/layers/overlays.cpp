@@ -90,7 +90,7 @@ void FCOverlaySurface::copyPaletteFrom(const UxLayerSurface& source) {
 
 void FCOverlaySurface::setDrawMode(DrawMode mode) {
     if (FCVSurface* indexed = picture.surface8()) {
-        indexed->setDrawMode(mode);
+        indexed->setLevel(mode);
         cache.reset();
     }
 }

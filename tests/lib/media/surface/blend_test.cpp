@@ -180,7 +180,7 @@ TEST(Blend, EveryStateOfAnIndexedPictureGivesItsExactBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FCVSurface s = noisyIndexed(c.highestAlpha);
-        s.setDrawMode(c.mode);
+        s.setLevel(c.mode);
         s.setAdditive(c.additive);
         const auto expect = [&](const char* operation, Formula formula, auto draw) {
             SCOPED_TRACE(operation);

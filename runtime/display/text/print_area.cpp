@@ -162,22 +162,17 @@ void FCPrintArea::saveBackground() {
     background_.create(bounds.width(), bounds.height());
     background_.copyPalette(*surface);
     surface->copyTo(background_, {0, 0, bounds.left, bounds.top, bounds.width(), bounds.height()});
-    setClearPicture(background_);
-}
-
-void FCPrintArea::setClearColor(int index) {
-    clearPicture_ = nullptr;
-    clearColor_ = index;
+    clearSource = &background_;
 }
 
 void FCPrintArea::clearArea(unsigned flags) {
     const FCAutoLock locked(lock);
     if (!surface)
         return;
-    if (clearPicture_)
-        clearPicture_->tileTo(*surface, &bounds, false);
+    if (const auto* picture = std::get_if<const FCVSurface*>(&clearSource))
+        (*picture)->tileTo(*surface, &bounds, false);
     else
-        surface->fill(clearColor_, &bounds);
+        surface->fill(std::get<int>(clearSource), &bounds);
     if (flags & kRefresh)
         refresh();
     if (flags & kWithLinked) {

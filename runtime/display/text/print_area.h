@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "lib/core/text/string.h"
@@ -87,9 +88,6 @@ public:
 
     /// Makes what the surface shows in the bounds the picture that `clear` restores.
     void saveBackground();
-    void setClearColor(int index);
-    /// Clears by tiling the picture.
-    void setClearPicture(const FCVSurface& picture) { clearPicture_ = &picture; }
     /// These two also go home.
     void clearArea(unsigned flags);
     void clear(bool withLinked, bool refreshNow);
@@ -133,6 +131,8 @@ public:
     int paletteBase = 0;  ///< 16 times the colour slot of glyph mode
     FCPoint lastStart;    ///< where the latest print began to draw
     std::vector<FCPAConvertContainer> conversions;
+    /// What `clearArea` fills the bounds with: a palette index, or a picture that it tiles.
+    std::variant<int, const FCVSurface*> clearSource = 255;
 
 private:
     class Printer;
@@ -147,8 +147,6 @@ private:
     void mirrorToOverlay();
 
     FCVSurface background_;
-    const FCVSurface* clearPicture_ = nullptr;
-    int clearColor_ = 255;
     std::optional<SurfaceDC> dc_;
     int dcUses_ = 0;
 };

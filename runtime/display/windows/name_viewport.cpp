@@ -87,7 +87,7 @@ void FCNameViewport::setupAreas() {
         area->attach(this);
     }
     fieldArea_.kindFlags = FCPRINTAREA_NOWRAP | FCPrintArea::kNoWait;
-    fieldArea_.setClearColor(kFieldColorIndex);
+    fieldArea_.clearSource = kFieldColorIndex;
     candidateArea_.bounds = kGrid;
     candidateArea_.saveBackground();
     editFont_.logFont = fieldArea_.font.logFont;

@@ -209,9 +209,16 @@ void FCZuvov::popupMenu(const PopupMenuRequest& request) {
     busy = true;
     menuOwner_ = owner.handle;
     int command = 0;
-    if (!isStopping())
+    if (!isStopping()) {
+        // A menu takes the keys only while its owner is in the foreground. The game wants them back afterwards,
+        // unless the player has gone to another window.
+        const HWND player = GetForegroundWindow();
+        SetForegroundWindow(owner.handle);
         command =
             TrackPopupMenu(GetSubMenu(menu.get(), 0), TPM_RETURNCMD, position.x, position.y, 0, owner.handle, nullptr);
+        if (player && GetForegroundWindow() == owner.handle)
+            SetForegroundWindow(player);
+    }
     menuOwner_ = nullptr;
     busy = false;
     if (request.result)

@@ -109,6 +109,24 @@ TEST_F(EntryChain, PopupMenusAnswerWithTheChoiceAndGiveWayToAClose) {
     PostMessageA(frame(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(endsWell()) << log();
     EXPECT_EQ(log(), "INIT frame:40030 thread:0 EXCEPTION EXIT ");
+    // Keys go to the foreground window, which the menu of the window thread must take for its own.
+    startAt("menus");
+    const auto press = [](WORD key) {
+        INPUT events[2] = {{.type = INPUT_KEYBOARD, .ki = {.wVk = key}},
+                           {.type = INPUT_KEYBOARD, .ki = {.wVk = key, .dwFlags = KEYEVENTF_KEYUP}}};
+        SendInput(2, events, sizeof(INPUT));
+    };
+    const struct {
+        WORD key;
+        const char* log;
+    } strokes[] = {{VK_ESCAPE, "INIT frame:0 "}, {'A', "INIT frame:0 thread:40002 "}};
+    for (const auto& stroke : strokes) {
+        awaitMenu();
+        press(stroke.key);
+        ASSERT_TRUE(eventually([&] { return log() == stroke.log; })) << log();
+    }
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(endsWell()) << log();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ DEV_INFO_::DEV_INFO_(const DEVMODEA& mode)
       frequency(mode.dmDisplayFrequency) {}
 
 bool DEV_INFO_::hasDepthAndRateOf(const DEV_INFO_& other) const {
-    return bitsPerPixel == other.bitsPerPixel && (other.frequency == 0 || frequency == other.frequency);
+    return bitsPerPixel == other.bitsPerPixel && (other.frequency <= kDefaultRate || frequency == other.frequency);
 }
 
 GameMonitors::GameMonitors(FCSize gameSize) : gameSize_(gameSize) {

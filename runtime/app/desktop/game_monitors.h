@@ -9,7 +9,10 @@
 struct DEV_INFO_ {
     explicit DEV_INFO_(const DEVMODEA& mode);
 
-    /// A frequency of 0 in the other stands for any.
+    /// A display reports 0 or 1 for the hardware's own rate, which the modes need not name.
+    static constexpr int kDefaultRate = 1;
+
+    /// A frequency of `kDefaultRate` or less in the other stands for any.
     bool hasDepthAndRateOf(const DEV_INFO_& other) const;
     bool matches(const DEV_INFO_& other) const { return hasDepthAndRateOf(other) && isSameAspect(size, other.size); }
     bool operator==(const DEV_INFO_&) const = default;

@@ -146,6 +146,23 @@ TEST(Monitors, GetAFirstSettingThatShowsTheWholeGame) {
     EXPECT_EQ(monitors.chooseMode(1, true), (FCSize{1600, 900}));
 }
 
+TEST(Monitors, AModeMatchesADesktopThatRunsAtTheHardwaresOwnRate) {
+    const auto mode = [](DWORD depth, DWORD rate) {
+        DEVMODEA record = FakeMonitors::mode(1024, 768, depth);
+        record.dmDisplayFrequency = rate;
+        return DEV_INFO_(record);
+    };
+    const struct {
+        DWORD desktopRate;
+        DWORD depth;
+        DWORD rate;
+        bool matches;
+    } cases[] = {{1, 32, 0, true}, {0, 32, 75, true}, {60, 32, 60, true}, {60, 32, 75, false}, {1, 16, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mode(c.depth, c.rate).hasDepthAndRateOf(mode(32, c.desktopRate)), c.matches)
+            << c.desktopRate << " " << c.depth << " " << c.rate;
+}
+
 TEST_F(GameFolder, TheDesktopComesBackAfterFullScreen) {
     FakeMonitors desktop;
     ManualClock clock;

@@ -79,17 +79,17 @@ void SystemMenu::build(const StartOptions& options, bool resizable) {
 }
 
 // Other programs add entries to system menus, so the position is not fixed.
-int SystemMenu::sizeMenuPosition() const {
+int SystemMenu::submenuPosition(int firstCommand) const {
     for (int position = 0; position < GetMenuItemCount(menu_); ++position) {
         const HMENU popup = GetSubMenu(menu_, position);
-        if (popup && GetMenuItemID(popup, 0) == StandardSize)
+        if (popup && static_cast<int>(GetMenuItemID(popup, 0)) == firstCommand)
             return position;
     }
     return -1;
 }
 
 int SystemMenu::update(int enable, int mask) {
-    const int sizeMenu = sizeMenuPosition();
+    const int sizeMenu = submenuPosition(StandardSize);
     if (sizeMenu < 0)
         return 0;
     const struct {
@@ -105,6 +105,9 @@ int SystemMenu::update(int enable, int mask) {
         if (mask & entry)
             enableEntry(menu_, item, enable & entry, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
     }
+    // The developer's sizes are greyed with the others, and say nothing of their own about the state.
+    if (const int developerMenu = submenuPosition(kDeveloperSizes[0].command); developerMenu >= 0 && (mask & SizeEntry))
+        enableEntry(menu_, developerMenu, enable & SizeEntry, MF_BYPOSITION);
     return before;
 }
 

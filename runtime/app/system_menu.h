@@ -34,8 +34,8 @@ public:
     int track(bool minimized, bool maximized, bool doubleClickCloses);
 
 private:
-    /// -1 when the menu has not been built.
-    int sizeMenuPosition() const;
+    /// The position of the submenu that begins with the command, or -1 when the menu has not been built.
+    int submenuPosition(int firstCommand) const;
 
     HWND window_;
     HMENU menu_;

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "lib/core/ui/file_dialog.h"
+#include "lib/core/ui/menu.h"
 #include "runtime/app/dialogs/engine_dialogs.h"
 #include "runtime/app/dialogs/monitor_dialog.h"
 #include "runtime/app/dialogs/notices.h"
 #include "runtime/app/dialogs/register_list.h"
+#include "runtime/app/system_menu.h"
 #include "tests/runtime/app/fake_monitors.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
@@ -106,6 +108,34 @@ TEST(About, NamesTheGame) {
                     EXPECT_EQ(d.title(), "表通り について");
                     EXPECT_THAT(d.text(1455).c_str(), HasSubstr("(C) 作者"));
                 });
+}
+
+TEST(SystemMenu, GreysTheDevelopersSizesWithTheWindowSizes) {
+    const HWND window = CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 0, 0);
+    StartOptions options;
+    options.editorTitle = "derare";
+    SystemMenu menu(window);
+    menu.build(options, false);
+    const auto isEnabled = [system = GetSystemMenu(window, FALSE)](TextView caption) {
+        char text[64] = "";
+        for (int position = 0; position < GetMenuItemCount(system); ++position) {
+            if (GetMenuStringA(system, position, text, sizeof text, MF_BYPOSITION) && caption == text)
+                return isMenuItemEnabled(system, position, true) > 0;
+        }
+        return false;
+    };
+    const struct {
+        int enable;
+        int before;
+        bool enabled;
+    } steps[] = {{SystemMenu::SizeEntry, SystemMenu::SettingsEntry | SystemMenu::AboutEntry, true},
+                 {0, SystemMenu::AllEntries, false}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(menu.update(step.enable, SystemMenu::SizeEntry), step.before);
+        EXPECT_EQ(isEnabled("ウィンドウのサイズ (&W)indow"), step.enabled);
+        EXPECT_EQ(isEnabled("SIZE for Developer"), step.enabled);
+    }
+    DestroyWindow(window);
 }
 
 struct ChosenFile : FileDialogService {

@@ -3,11 +3,11 @@
 #include "editor/widgets/tool_links.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/core/text/fields.h"
+#include "lib/protocol/game_screen.h"
 
 namespace {
 
 constexpr UINT kDialogDone = WM_APP + 60;
-constexpr char kAnswerFormat[] = "tintboardLocalText";
 /// Until the tool is told a project.
 constexpr char kFreshTitle[] = "tintboard";
 constexpr int kFailed = -1;
@@ -63,7 +63,7 @@ void PaletteToolLink::takeAnswer(int value, int item) {
         return;
     if (request->second == Answer::Number)
         return dialog_.setInt(item, value);
-    const FCString path = FCClipboardLocalText(dialog_.hwnd, kAnswerFormat).getText();
+    const FCString path = FCClipboardLocalText(dialog_.hwnd, kPaletteToolTextFormat).getText();
     const PathBase base = request->second == Answer::GameRelativePath ? PathBase::Game : PathBase::None;
     if (!path.empty())
         dialog_.setText(item, dialog_.project().paths().toRelativePath(base, path));

@@ -64,7 +64,7 @@ private:
             message.write(line);
         }
         replaceSystemLines(lines, {node.name});
-        saveStagingFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str(), lines, 0);
+        saveStagingFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(), lines, 0);
         text_ += buildStagingText(lines, 0).view();
     }
 

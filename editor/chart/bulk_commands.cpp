@@ -68,7 +68,7 @@ void convertScenarioText(ChartHost& host, const UxChartNode& node) {
     if (!hasScenarioText(project, node))
         return infoBox(owner, node.name + ".txtが見つかりません。", "シナリオファイルからＰＬＮを作成");
     const FCString question = node.name + ".plnは、すでに存在しています。\n上書きしてもよろしいですか？";
-    if (isFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging)) &&
+    if (isFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name)) &&
         !askYesNo(owner, question, "PLNファイルの上書き確認"))
         return;
     const bool wasOpen = host.findSceneView(node.serial()) != nullptr;

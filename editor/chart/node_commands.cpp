@@ -63,7 +63,7 @@ void explain(HWND owner, NameProblem problem) {
 bool acceptsOldData(ChartHost& host, const UxChartNode& node) {
     const ProjectPaths& paths = host.project().paths();
     if (!node.isFileNode() || !paths.hasProjectFolder() ||
-        !fileExists(getNodeFilePath(paths, node, ScenarioFile::Staging).c_str()))
+        !fileExists(paths.getScenarioFilePath(ScenarioFile::Staging, node.name).c_str()))
         return true;
     return askYesNo(host.mainWindow(),
                     "入力されたキャプション用の編集データが存在します。\n"

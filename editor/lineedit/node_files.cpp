@@ -50,22 +50,22 @@ void openNodeScenarioText(HWND owner, const Project& project, const UxChartNode&
     const ProjectPaths& paths = project.paths();
     if (!checkSceneName(node.name) || !ensureScenarioFolder(owner, paths.getProjectPath(ProjectFolder::ScenarioText)))
         return;
-    const FCString path = getNodeFilePath(paths, node, ScenarioFile::Text);
+    const FCString path = paths.getScenarioFilePath(ScenarioFile::Text, node.name);
     if (!fileExists(path))
         (FCString("// title: ") + node.name + kScenarioHints).saveFile(path);
     LaunchService::current().start({.file = path.c_str()});
 }
 
 void openNodeStagingFile(const Project& project, const UxChartNode& node) {
-    const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
+    const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
     if (isFile(path))
         LaunchService::current().start({.file = path.c_str()});
 }
 
 void copyNodeStagingFile(HWND owner, const Project& project, const UxChartNode& node) {
     const ProjectPaths& paths = project.paths();
-    const FCString source = getNodeFilePath(paths, node, ScenarioFile::Staging);
-    const FCString fileName = getNodeFilePath(paths, node, ScenarioFile::StagingName);
+    const FCString source = paths.getScenarioFilePath(ScenarioFile::Staging, node.name);
+    const FCString fileName = paths.getScenarioFilePath(ScenarioFile::StagingName, node.name);
     if (!isFile(source)) {
         infoBox(owner, FCString("コピー元のPLNファイルがありません。\n") + source, "derare WARNING");
         return;

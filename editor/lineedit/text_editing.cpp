@@ -119,7 +119,7 @@ void switchToTextManagement(QuilletEditView& view) {
         return;
     // The node can have gone while the question was open.
     UxChartNode* node = view.node();
-    const FCString path = node ? getNodeFilePath(project.paths(), *node, ScenarioFile::Staging) : FCString();
+    const FCString path = node ? project.paths().getScenarioFilePath(ScenarioFile::Staging, node->name) : FCString();
     if (!isFile(path) || !FCFileUty::remove(path, false))
         return;
     node->setProgress(UxChartNode::TextPolishing);

@@ -61,7 +61,7 @@ void loadOtherFile(View& view, int) {
 
 /// As a step of the history, so that a slip of the hand loses nothing.
 void reload(View& view, int) {
-    const FCString path = getNodeFilePath(view.project().paths(), *view.node(), ScenarioFile::Staging);
+    const FCString path = view.project().paths().getScenarioFilePath(ScenarioFile::Staging, view.node()->name);
     if (!path.empty())
         loadStagingFileDialog(view.document(), view.project(), view.node(), path);
     view.owner().nodeChanged(view.nodeSerial());

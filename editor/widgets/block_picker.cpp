@@ -39,7 +39,7 @@ std::optional<PickedSubroutine> pickInOtherScene(CommandDialogBase& dialog, bool
     SearchHits hits;
     const FCString scene = node->name;
     walkStagingFile(
-        getNodeFilePath(dialog.project().paths(), *node, ScenarioFile::Staging).c_str(), kWalkAll,
+        dialog.project().paths().getScenarioFilePath(ScenarioFile::Staging, node->name).c_str(), kWalkAll,
         [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node->serial(), row); });
     if (hits.empty()) {
         dialog.hint(kNoSubroutines);

@@ -43,7 +43,7 @@ public:
 
     void checkScene(const UxChartNode& node) {
         walkStagingFile(
-            getNodeFilePath(project_.paths(), node, ScenarioFile::Staging).c_str(),
+            project_.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(),
             options_.includesSuppressed ? kWalkSuppressed : kWalkRowsInForce,
             [&](const UxQuilletEditData& line, int row) { checkLine(line, {.line = row, .sceneName = node.name}); });
     }
@@ -174,7 +174,7 @@ std::optional<MessageList> listMessages(const Project& project, int firstId, int
             if (const int id = fields.messageId(); id >= firstId && id <= lastId)
                 appendRow(text, {id, row, node.name, describeMessage(fields, characters)});
         };
-        const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
+        const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
         if (!walkStagingFile(path.c_str(), kWalkRowsInForce, listLine))
             missingFiles += "PLNがありません：" + node.name + '\n';
     };

@@ -115,7 +115,7 @@ std::optional<UxMessageIdUsage> surveyMessageIds(const Project& project, Progres
     };
     FCString path;
     const auto countScene = [&](const UxChartNode& node) {
-        path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
+        path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
         walkStagingFile(path.c_str(), kWalkAll, countLine);
     };
     try {

@@ -25,7 +25,7 @@ bool isInScope(const UxChartNode& node, ProblemRun::Scope scope) {
 }
 
 void checkScene(const Project& project, const UxChartNode& node, int categories, SearchHits& hits, CgSizes& cgSizes) {
-    const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
+    const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
     const std::optional<Bytes> stored = tryReadWholeFile(path);
     if (!stored) {
         // No check may pass a scene that is there but cannot be read.

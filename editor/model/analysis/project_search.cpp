@@ -15,7 +15,7 @@ std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& 
             return;
         }
         walkStagingFile(
-            getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str(), kWalkAll,
+            project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(), kWalkAll,
             [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node.serial(), row); });
     };
     const NodeList nodes =
@@ -35,7 +35,7 @@ SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level, int
 
 int rowAfterOpening(const Project& project, const UxChartNode& node, int storedRow) {
     const Bytes stored =
-        tryReadWholeFile(getNodeFilePath(project.paths(), node, ScenarioFile::Staging)).value_or(Bytes());
+        tryReadWholeFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name)).value_or(Bytes());
     LineList above = parseStagingText(asText(stored)).lines;
     if (storedRow < 0 || storedRow >= std::ssize(above) || above[storedRow].type == CMD_SYSTEM)
         return storedRow;

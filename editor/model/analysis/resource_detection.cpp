@@ -51,7 +51,8 @@ void collectLines(ResourceFinder& out, std::string_view text) {
 }
 
 void collectScene(ResourceFinder& out, const UxChartNode& node) {
-    const std::optional<Bytes> staging = tryReadWholeFile(getNodeFilePath(out.paths(), node, ScenarioFile::Staging));
+    const std::optional<Bytes> staging =
+        tryReadWholeFile(out.paths().getScenarioFilePath(ScenarioFile::Staging, node.name));
     if (!staging) {
         out.warn("PLNがありません：" + node.name);
         return;
@@ -60,7 +61,7 @@ void collectScene(ResourceFinder& out, const UxChartNode& node) {
     if (out.wants(kWithOrigins))
         out.addSceneHeader(node.name);
     if (out.wants(kScenarioDataResources)) {
-        if (const FCString data = getNodeFilePath(out.paths(), node, ScenarioFile::Data); fileExists(data))
+        if (const FCString data = out.paths().getScenarioFilePath(ScenarioFile::Data, node.name); fileExists(data))
             out.appendResourceLine(data);
         else
             out.warn("SCEがありません：" + node.name);

@@ -25,13 +25,13 @@ bool succeeds(const std::function<bool()>& step) {
 }  // namespace
 
 bool hasScenarioText(const Project& project, const UxChartNode& node) {
-    return isFile(getNodeFilePath(project.paths(), node, ScenarioFile::Text));
+    return isFile(project.paths().getScenarioFilePath(ScenarioFile::Text, node.name));
 }
 
 void replaceByScenarioText(SceneDocument& document, Project& project, const UxChartNode& node) {
     SceneDocument page(freshPage(sceneLinks(&node)));
     const int emptyRow = std::ranges::find(page.lines(), CMD_INIT, &UxQuilletEditData::type) - page.lines().begin();
-    insertScenarioFile(page, project, emptyRow, getNodeFilePath(project.paths(), node, ScenarioFile::Text));
+    insertScenarioFile(page, project, emptyRow, project.paths().getScenarioFilePath(ScenarioFile::Text, node.name));
     backupStagingFile(project, node.name, "シナリオ→PLN変換時");
     SceneEdit(document, "シナリオ→PLN変換").replaceAll(page.lines());
 }
@@ -68,7 +68,8 @@ JobResult syncProgressMarks(Project& project, Progress& progress) {
     const NodeList nodes = collectNodes(project, NodeFilter::Files);
     const auto syncNodeProgress = [&](UxChartNode& node) {
         const int before = node.progress();
-        node.setProgress(readStagingProgress(getNodeFilePath(project.paths(), node, ScenarioFile::Staging).c_str()));
+        node.setProgress(
+            readStagingProgress(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str()));
         if (node.progress() != before)
             project.markModified();
         progress.setText((node.name + "\nを更新しています...").c_str());

@@ -56,8 +56,8 @@ RescueReport repairSpeakerIds(const Project& project, Progress& progress, const 
     RescueReport report;
     const std::vector<UxQuilletCharacterData> characters = project.definitions().characters.all();
     const auto repairScene = [&](const UxChartNode& node) {
-        const FCString path = getNodeFilePath(project.paths(), node, ScenarioFile::Staging);
-        const FCString fileName = getNodeFilePath(project.paths(), node, ScenarioFile::StagingName);
+        const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
+        const FCString fileName = project.paths().getScenarioFilePath(ScenarioFile::StagingName, node.name);
         if (std::ranges::count(withoutBackup, node.serial())) {
             report.log += "// バックアップできなかったため、処理しません。 " + path + '\n';
             return;

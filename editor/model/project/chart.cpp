@@ -6,13 +6,13 @@
 namespace {
 
 bool lacksFile(const ProjectPaths& paths, const UxChartNode& node, ScenarioFile type) {
-    return !fileExists(getNodeFilePath(paths, node, type).c_str());
+    return !fileExists(paths.getScenarioFilePath(type, node.name).c_str());
 }
 
 bool needsUpdate(const ProjectPaths& paths, const UxChartNode& node, ScenarioFile made, ScenarioFile source) {
     return isUsableFileName(node.name) &&
-           compareFileTimes(getNodeFilePath(paths, node, made).c_str(), getNodeFilePath(paths, node, source).c_str()) >
-               FileAge::NeitherExists;
+           compareFileTimes(paths.getScenarioFilePath(made, node.name).c_str(),
+                            paths.getScenarioFilePath(source, node.name).c_str()) > FileAge::NeitherExists;
 }
 
 bool isSceneChosen(const ProjectPaths& paths, const UxChartNode& node, NodeFilter filter) {
@@ -80,10 +80,6 @@ UxChartNode* findNamesakeNode(const UxChartNode& node, const NodeRefs& nodes, bo
             return other;
     }
     return nullptr;
-}
-
-FCString getNodeFilePath(const ProjectPaths& paths, const UxChartNode& node, ScenarioFile type) {
-    return paths.getScenarioFilePath(type, node.name);
 }
 
 NodeList collectNodes(const Project& project, NodeFilter filter, const UxChartNode* parent) {

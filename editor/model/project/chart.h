@@ -31,9 +31,6 @@ private:
 /// The first of `nodes`, other than `node` itself, that has its name.
 UxChartNode* findNamesakeNode(const UxChartNode& node, const NodeRefs& nodes, bool skipLinks);
 
-/// Empty when the node's name cannot be a file's; such a node has no files.
-FCString getNodeFilePath(const ProjectPaths& paths, const UxChartNode& node, ScenarioFile type);
-
 /// Only `All` chooses links, and from `Files` on (`Isolated` aside) only scenes are chosen.
 enum class NodeFilter {
     All = 0,

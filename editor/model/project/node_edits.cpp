@@ -90,7 +90,7 @@ void UxChartNodeSnap::paste(const NodeMaker& makeNode) const {
 }
 
 bool retargetStagingFile(Project& project, const UxChartNode& scene, const FCString& target) {
-    const FCString path = getNodeFilePath(project.paths(), scene, ScenarioFile::Staging);
+    const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, scene.name);
     const std::optional<FCString> stored = loadTextIfPresent(path.c_str());
     if (!stored)
         return false;

@@ -80,7 +80,7 @@ TEST_F(ChartEditing, DragsMoveNodesAndSelectionsButNotPastTheOrigin) {
 }
 
 TEST_F(ChartEditing, ALinkRetargetsAScenarioLinkNodeAndItsOpenView) {
-    const FCString path = getNodeFilePath(editor->project().paths(), *first, ScenarioFile::Staging);
+    const FCString path = editor->project().paths().getScenarioFilePath(ScenarioFile::Staging, first->name);
     saveStagingFile(path.c_str(), LineList{UxQuilletEditData(CMD_CHANGESCENARIO, -1, "old,R1＝2,0", "", 2, 2)}, 0);
     first->set(UxChartNode::ScenarioLink, true);
     editor->openEditView(first->serial());

@@ -208,8 +208,9 @@ TEST_F(EditView, ClosingOffersToSaveAndRemembersTheRow) {
     EXPECT_EQ(views.toolTargetView(), nullptr);
 
     const ProjectPaths& paths = editor.project().paths();
-    EXPECT_EQ(readStagingProgress(getNodeFilePath(paths, node, ScenarioFile::Staging).c_str()), UxChartNode::Complete);
-    EXPECT_TRUE(isFile(getNodeFilePath(paths, node, ScenarioFile::Data)));
+    EXPECT_EQ(readStagingProgress(paths.getScenarioFilePath(ScenarioFile::Staging, node.name).c_str()),
+              UxChartNode::Complete);
+    EXPECT_TRUE(isFile(paths.getScenarioFilePath(ScenarioFile::Data, node.name)));
     view = views.openEditView(node.serial());
     EXPECT_EQ(view->document().rowCount(), 200);
     EXPECT_EQ(view->selectedRow(), 100);

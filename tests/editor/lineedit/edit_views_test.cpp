@@ -41,7 +41,7 @@ TEST_F(OpenViews, AMissingScenarioTextIsMadeAndAnExistingOneKept) {
     RecordedLaunches shell;
     editor.project().settings().set(ProjectSettings::PreferScenarioText, true);
     const UxChartNode& node = editor.addScene("表");
-    const FCString path = getNodeFilePath(editor.project().paths(), node, ScenarioFile::Text);
+    const FCString path = editor.project().paths().getScenarioFilePath(ScenarioFile::Text, node.name);
     boxes.answers = {IDYES};
     views.openNode(node.serial());
     EXPECT_THAT(FCString().loadFile(path), StartsWith("// title: 表\n\n// この文章は"));

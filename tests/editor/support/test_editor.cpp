@@ -12,7 +12,7 @@ HWND hiddenWindow(const char* title) {
 
 void writeStagingFile(const ProjectPaths& paths, const UxChartNode& node, const LineList& lines) {
     ensureFolder(paths.getProjectPath(ProjectFolder::Staging));
-    saveStagingFile(getNodeFilePath(paths, node, ScenarioFile::Staging).c_str(), lines, node.progress());
+    saveStagingFile(paths.getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(), lines, node.progress());
 }
 
 }  // namespace

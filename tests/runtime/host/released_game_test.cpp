@@ -27,7 +27,7 @@ TEST_F(ReleasedGame, StartsWhenTheProjectNamesItsRuntime) {
     for (const char* resource : {"4,Stagora.exe", "4,Stagora.ini", "4,hostcore.dll", "4,sc00.dll", "5,save"})
         lines.emplace_back(CMD_ADDRESOURCE, -1, resource);
     const UxChartNode& scene = *project.chart().root().addChild("group", 0, 0)->addChild("opening", 0, 0);
-    saveStagingFile(getNodeFilePath(project.paths(), scene, ScenarioFile::Staging).c_str(), lines, 0);
+    saveStagingFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, scene.name).c_str(), lines, 0);
 
     Progress progress;
     ASSERT_TRUE(buildRelease(project, folder.makeFolder("out"), kAllResources, progress));

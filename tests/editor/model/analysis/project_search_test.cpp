@@ -16,8 +16,8 @@ protected:
         for (const char* name : {"F23", "F230", "other"}) {
             const LineList lines{UxQuilletEditData(CMD_WAIT), UxQuilletEditData(CMD_COMMENT, -1, "表")};
             saveStagingFile(
-                getNodeFilePath(project.paths(), *group.addChild(name, 0, 0), ScenarioFile::Staging).c_str(), lines,
-                14);
+                project.paths().getScenarioFilePath(ScenarioFile::Staging, group.addChild(name, 0, 0)->name).c_str(),
+                lines, 14);
         }
     }
 

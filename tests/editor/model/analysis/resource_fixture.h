@@ -27,7 +27,7 @@ protected:
         UxChartNode* node = project.chart().findNodeByName(name);
         if (!node)
             node = group.addChild(name, 0, 0);
-        saveStagingFile(getNodeFilePath(project.paths(), *node, ScenarioFile::Staging).c_str(), lines, 0);
+        saveStagingFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node->name).c_str(), lines, 0);
         return *node;
     }
 

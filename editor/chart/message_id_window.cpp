@@ -175,5 +175,5 @@ void MessageIdWindow::saveEntries() {
     chooser.setFileName("*.txt");
     chooser.ofn.Flags |= OFN_OVERWRITEPROMPT;
     if (chooser.run())
-        writeWholeFile(chooser.fileBuffer, messageInfoText(entries()).view());
+        writeWholeFile(chooser.fileBuffer, writeMessageInfoText(entries()).view());
 }

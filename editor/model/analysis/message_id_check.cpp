@@ -155,7 +155,7 @@ std::optional<MessageIdFindings> checkMessageIds(const Project& project, const M
     return std::move(check.findings);
 }
 
-FCString messageInfoText(std::span<const MessageInfoEntry> entries) {
+FCString writeMessageInfoText(std::span<const MessageInfoEntry> entries) {
     std::string text = "行数\tシーン名\t音声ID\t説明\n";
     for (const MessageInfoEntry& entry : entries)
         appendRow(text, entry);

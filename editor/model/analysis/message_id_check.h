@@ -38,10 +38,10 @@ std::optional<MessageIdFindings> checkMessageIds(const Project& project, const M
                                                  Progress& progress);
 
 /// A header line and a line for each entry, with tabs between the columns.
-FCString messageInfoText(std::span<const MessageInfoEntry> entries);
+FCString writeMessageInfoText(std::span<const MessageInfoEntry> entries);
 
 struct MessageList {
-    FCString text;          ///< in the form of `messageInfoText`
+    FCString text;          ///< in the form of `writeMessageInfoText`
     FCString missingFiles;  ///< a line for each scene that has no staging file
 };
 

@@ -132,7 +132,7 @@ TEST_F(MessageIds, TheCheckSortsItsFindings) {
         "0\t未使用音声ファイル\t9\t\n",
     };
     for (int i = 0; i < kMessageInfoCategoryCount; ++i)
-        EXPECT_EQ(messageInfoText(found[i]), FCString("行数\tシーン名\t音声ID\t説明\n") + expected[i]);
+        EXPECT_EQ(writeMessageInfoText(found[i]), FCString("行数\tシーン名\t音声ID\t説明\n") + expected[i]);
     EXPECT_EQ(checkMessageIds(project, {.includesSuppressed = true}, progress)->at(kDuplicateIds).size(), 2u);
 
     addScene("b");

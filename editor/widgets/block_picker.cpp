@@ -1,8 +1,8 @@
 #include "editor/widgets/block_picker.h"
 
+#include "editor/model/analysis/project_search.h"
 #include "editor/model/scene/line_references.h"
 #include "editor/model/scene/scene_document.h"
-#include "editor/model/scene/staging_file.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/list_picker.h"
 #include "editor/widgets/node_picker.h"
@@ -38,9 +38,7 @@ std::optional<PickedSubroutine> pickInOtherScene(CommandDialogBase& dialog, bool
     searchForSubroutines(search, publicOnly);
     SearchHits hits;
     const FCString scene = node->name;
-    walkStagingFile(
-        dialog.project().paths().getScenarioFilePath(ScenarioFile::Staging, node->name).c_str(), kWalkAll,
-        [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node->serial(), row); });
+    searchStagingFile(dialog.project(), *node, search, hits);
     if (hits.empty()) {
         dialog.hint(kNoSubroutines);
         return std::nullopt;

@@ -14,9 +14,7 @@ std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& 
             std::ranges::move(collectMatches(*lines, search, node.serial()), std::back_inserter(hits));
             return;
         }
-        walkStagingFile(
-            project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(), kWalkAll,
-            [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node.serial(), row); });
+        searchStagingFile(project, node, search, hits);
     };
     const NodeList nodes =
         collectNodes(project, search.has(LineSearch::kGroupNodes) ? NodeFilter::All : NodeFilter::Files);
@@ -24,6 +22,12 @@ std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& 
         JobResult::Cancelled)
         return std::nullopt;
     return hits;
+}
+
+void searchStagingFile(const Project& project, const UxChartNode& node, const LineSearch& search, SearchHits& hits) {
+    walkStagingFile(
+        project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(), kWalkAll,
+        [&](const UxQuilletEditData& line, int row) { matchSearchLine(hits, line, search, node.serial(), row); });
 }
 
 SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level, int category) {

@@ -10,6 +10,8 @@ using OpenScenes = std::function<const LineList*(NodeSerial)>;
 /// Nothing when the user cancels.
 std::optional<SearchHits> searchNodes(const Project& project, const LineSearch& search, Progress& progress,
                                       const OpenScenes& openScenes = {});
+/// Appends the hits among the lines of the node's staging file, as it is saved.
+void searchStagingFile(const Project& project, const UxChartNode& node, const LineSearch& search, SearchHits& hits);
 
 /// A hit for each node as a whole.
 SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level = 0, int category = 0);

@@ -46,7 +46,7 @@ Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::functi
                        const PositionButtons& buttons) {
     const int requestId = buttons.requestId;
     if (!send)
-        send = [&dialog, items, requestId] { startRuzedFromItems(dialog, items, {requestId}); };
+        send = [&dialog, items, requestId] { ruzedWithDialogItems(dialog, items, {requestId}); };
     dialog.whenActivated([&dialog, items, requestId] { fillItemsFromRuzed(dialog, items, requestId); });
     return row(
         button(buttons.take, "<POS").on([&dialog, items] { fillItemsFromRuzed(dialog, items, kWithoutRequest); }),

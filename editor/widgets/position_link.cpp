@@ -54,8 +54,8 @@ position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& i
     return request;
 }
 
-void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
-                         const FCString& background) {
+void ruzedWithDialogItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
+                          const FCString& background) {
     startRuzedEditing(dialog.host(), options.requestId, requestFromItems(dialog, items, options, background));
 }
 
@@ -78,7 +78,7 @@ bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int reques
     return area.has_value();
 }
 
-void editRectInPositionEditor(EditorHost& host, int requestId, int cgId, const StoredArea& area) {
+void ruzedWithCg(EditorHost& host, int requestId, int cgId, const StoredArea& area) {
     const bool shiftHeld = GetKeyState(VK_SHIFT) < 0;
     if (currentTarget(host, shiftHeld) != LayoutTarget::Ruzed && reachLayoutEditor(host)) {
         sendLayoutText(host, formatLayoutRect(cgId, area));

@@ -19,8 +19,8 @@ struct PositionOptions {
 inline constexpr int kDefaultPositionSize = 32;
 position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
                                         const FCString& background);
-void startRuzedFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options = {},
-                         const FCString& background = {});
+void ruzedWithDialogItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options = {},
+                          const FCString& background = {});
 
 /// The tool's selection; nothing when it does not run. Either way no request is pending afterwards.
 std::optional<StoredArea> queryRuzedValues(EditorHost& host);
@@ -33,7 +33,7 @@ bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int reques
 
 /// Shows an area of a CG in the layout editor; in the position tool when only that runs, when Shift is held, or when
 /// the layout editor cannot be started.
-void editRectInPositionEditor(EditorHost& host, int requestId, int cgId, const StoredArea& area);
+void ruzedWithCg(EditorHost& host, int requestId, int cgId, const StoredArea& area);
 /// The area from whichever of the two runs. No request is pending afterwards.
 std::optional<StoredArea> takeLayoutRect(EditorHost& host);
 

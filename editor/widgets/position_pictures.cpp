@@ -24,7 +24,7 @@ void fillEmptyItems(FCDialogBase& dialog, RectItems items, const FCRect& rect) {
 bool ruzedWithLastDrawnCg(CommandDialogBase& dialog, const RectItems& items, const PositionOptions& options) {
     const FCString picture = lastDrawnCgPath(dialog.project().paths(), dialog.sceneLines(), dialog.lineIndex());
     if (!picture.empty())
-        startRuzedFromItems(dialog, items, options, picture);
+        ruzedWithDialogItems(dialog, items, options, picture);
     return !picture.empty();
 }
 
@@ -34,7 +34,7 @@ bool ruzedWithCharacterImage(CommandDialogBase& dialog, const RectItems& items, 
         return false;
     const auto image = currentCharacterImage(dialog.project(), dialog.sceneLines(), characterId, dialog.lineIndex());
     if (image)
-        startRuzedFromItems(dialog, items, options, image->path);
+        ruzedWithDialogItems(dialog, items, options, image->path);
     return image.has_value();
 }
 
@@ -49,8 +49,8 @@ bool ruzedWithCharacterPose(EditorDialog& dialog, const RectItems& items, int ch
 
 void ruzedWithClipperFile(CommandDialogBase& dialog, const RectItems& items, int clipperId,
                           const PositionOptions& options) {
-    startRuzedFromItems(dialog, items, options,
-                        clipperFilePath(dialog.project().paths(), dialog.sceneLines(), clipperId, dialog.lineIndex()));
+    ruzedWithDialogItems(dialog, items, options,
+                         clipperFilePath(dialog.project().paths(), dialog.sceneLines(), clipperId, dialog.lineIndex()));
 }
 
 void ruzedWithBillboardCg(CommandDialogBase& dialog, const RectItems& items, int billboardId,

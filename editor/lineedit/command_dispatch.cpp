@@ -19,7 +19,7 @@ FCPoint cellPositionOf(QuilletEditView& view, int row) {
 }
 
 /// True when the parameter's line is to be stored.
-bool runDialog(CommandEditParam& param, CommandForm form) {
+bool runEditDialog(CommandEditParam& param, CommandForm form) {
     const CommandDialogRunner run = findCommandDialog(param.kind, form);
     if (!run) {
         notImplementedBox(param.view.viewWindow());
@@ -27,7 +27,7 @@ bool runDialog(CommandEditParam& param, CommandForm form) {
     }
     const int result = run(param);
     if (result == CommandDialogBase::kContinueWithDraw && param.kind == CMD_DRAW)
-        return runDialog(param, CommandForm::Usual);
+        return runEditDialog(param, CommandForm::Usual);
     return result == IDOK;
 }
 
@@ -48,7 +48,7 @@ void editLine(QuilletEditView& view, int row) {
     if (param.kind == CMD_PREPARECLIP || param.kind == CMD_RELEASECLIP)
         infoBox(view.handle, "このコマンドに編集処理はありません", commandName(param.kind));
     const std::optional<CommandForm> form = editableForm(param.line);
-    if (!form || !runDialog(param, *form))
+    if (!form || !runEditDialog(param, *form))
         return;
     storeEditedLine(view.document(), row, param.line);
     if (param.line.type == CMD_DIRECT) {
@@ -63,7 +63,7 @@ void runAddDialog(QuilletEditView& view, int row, const AddCommand& command) {
     param.cellPosition = cellPositionOf(view, row);
     if (hasNoFields(command.type))
         param.line = UxQuilletEditData(command.type);
-    else if (!runDialog(param, command.form))
+    else if (!runEditDialog(param, command.form))
         return;
     view.list().selectRow(addLine(view.document(), row, param.line) + 1);
     afterLineEdit(view, param.line.type);

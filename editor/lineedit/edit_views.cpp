@@ -91,7 +91,7 @@ QuilletEditView* EditViews::createView(UxChartNode& node) {
     setToolTargetView(&view);
     view.focusList();
     if (node.lastRow >= 0)
-        view.list().showRowInContext(node.lastRow, kRowsAboveLastRow);
+        view.list().selectRow(node.lastRow, kRowsAboveLastRow);
     return &view;
 }
 

@@ -104,7 +104,7 @@ void LineListControl::selectRow(int row) {
     send(LVM_ENSUREVISIBLE, row);
 }
 
-void LineListControl::showRowInContext(int row, int rowsAbove) {
+void LineListControl::selectRow(int row, int rowsAbove) {
     if (rowsPerPage() > rowsAbove) {
         send(LVM_ENSUREVISIBLE, clampRow(row - rowsAbove + rowsPerPage() - 1));
         send(LVM_ENSUREVISIBLE, clampRow(row - rowsAbove));
@@ -117,7 +117,7 @@ void LineListControl::goToRow(int row) {
     if (isRowVisible(row))
         selectLine(row);
     else
-        showRowInContext(row, rowsPerPage() / 3);
+        selectRow(row, rowsPerPage() / 3);
 }
 
 bool LineListControl::isRowVisible(int row) const {

@@ -26,7 +26,7 @@ public:
     void selectLine(int row);
     /// Selects the row, and scrolls to it if it is hidden.
     void selectRow(int row);
-    void showRowInContext(int row, int rowsAbove);
+    void selectRow(int row, int rowsAbove);
     /// Selects the row; one that was hidden gets some of its neighbours into view with it.
     void goToRow(int row);
     bool isRowVisible(int row) const;

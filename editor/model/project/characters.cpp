@@ -12,23 +12,6 @@ namespace {
 constexpr DefinitionFile kCharacterFile{"def.characters.txt", "キャラクター名前定義ファイルを選択してください",
                                         "キャラ名定義ファイル,*.txt,全てのファイル,*.*"};
 
-FCString offScreenText(int number) {
-    if (number == PositionCode::kOffLeft)
-        return "左外";
-    return number == PositionCode::kOffRight ? "右外" : "";
-}
-
-FCString horizontalText(const PositionCode& position) {
-    static constexpr const char* kAnchors[] = {"中央", "右端", "左端", "中央"};
-    const char* anchor = kAnchors[position.horizontalAnchor()];
-    if (position.horizontalAnchor() != PositionCode::kRatioAnchor)
-        return FCString::format("%s 相対:%dpix", anchor, position.number());
-    if (position.ratioScale() > PositionCode::kFinestRatio)
-        return FCString::format("%s 比率:%d(不明)", anchor, position.number());
-    const int half = 2 << position.ratioScale();
-    return FCString::format("%s 比率:%d(-%d～%d)", anchor, position.number(), half, half);
-}
-
 CharacterBody readBody(const Fields& fields, int version) {
     // The face data lie in the definition string, which the focus point of later versions pushes back.
     const int face = version == 0 ? 18 : 20;
@@ -123,19 +106,15 @@ FCString CharacterTable::characterText(int id, TextView format, TextView fallbac
 }
 
 FCString CharacterTable::positionCodeText(int code) {
-    static constexpr const char* kVerticalAnchors[] = {"下揃-", "下外-", "上外-", "上揃-"};
     if (code == kNotGiven)
         return "自動";
     const PositionCode position{code};
     if (position.isOld()) {
-        const FCString offScreen = offScreenText(code);
+        const FCString offScreen = PositionCode::offScreenText(code);
         return FCString("旧:") + (offScreen.empty() ? FCString().appendInt(code) : offScreen);
     }
-    const FCString vertical = kVerticalAnchors[position.verticalAnchor()];
-    if (!position.swaps())
-        return vertical + horizontalText(position);
-    if (position.number() <= 0 || position.number() >= kCharacterIdLimit)
-        return vertical + offScreenText(position.number());
+    if (!position.swaps() || position.number() <= 0 || position.number() >= kCharacterIdLimit)
+        return position.anchorText();
     const UxQuilletCharacterData* other = findCharacterById(position.number());
     return FCString("入替対象:") + (other ? other->viewName : FCString());
 }

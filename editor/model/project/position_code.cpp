@@ -51,6 +51,27 @@ CharacterPlacement fromOldCode(int code, int viewWidth) {
 
 }  // namespace
 
+FCString PositionCode::offScreenText(int number) {
+    if (number == kOffLeft)
+        return "左外";
+    return number == kOffRight ? "右外" : "";
+}
+
+FCString PositionCode::anchorText() const {
+    static constexpr const char* kVerticalAnchors[] = {"下揃-", "下外-", "上外-", "上揃-"};
+    static constexpr const char* kHorizontalAnchors[] = {"中央", "右端", "左端", "中央"};
+    const FCString vertical = kVerticalAnchors[verticalAnchor()];
+    if (swaps())
+        return vertical + offScreenText(number());
+    const char* anchor = kHorizontalAnchors[horizontalAnchor()];
+    if (horizontalAnchor() != kRatioAnchor)
+        return vertical + FCString::format("%s 相対:%dpix", anchor, number());
+    if (ratioScale() > kFinestRatio)
+        return vertical + FCString::format("%s 比率:%d(不明)", anchor, number());
+    const int half = 2 << ratioScale();
+    return vertical + FCString::format("%s 比率:%d(-%d～%d)", anchor, number(), half, half);
+}
+
 CharacterPlacement CharacterPlacement::fromCode(int code, int viewWidth) {
     const PositionCode position{code};
     if (position.isOld())

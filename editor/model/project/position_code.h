@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "lib/core/text/string.h"
+
 /// A signed number in the low half, and in the high half what that number means.
 struct PositionCode {
     static constexpr int kOffLeft = -1;
@@ -19,6 +21,11 @@ struct PositionCode {
     int verticalAnchor() const { return code >> 21 & 3; }
     /// The screen's width has 4 << this many steps.
     int ratioScale() const { return code >> 24 & 0xF; }
+
+    /// "左外" or "右外" for those two numbers; empty for any other.
+    static FCString offScreenText(int number);
+    /// A code of the new form in words. A swap is told by the side it leaves to; whom it names is the caller's to say.
+    FCString anchorText() const;
 
     int code;
 };

@@ -6,6 +6,7 @@
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/flow/registers.h"
 #include "editor/model/commands/message_line.h"
+#include "editor/model/project/position_code.h"
 #include "editor/model/scene/system_lines.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
@@ -119,45 +120,17 @@ FCString oldQuestionDescription(const Line& line) {
 // Characters
 
 constexpr char kCharacterSeparators[] = ", \t";
-constexpr Name kOffScreenPositions[] = {{-1, "左外"}, {-2, "右外"}};
-
 enum EntranceField { Character, Body, Face, Position, Method, Search, Translucency, CorrectionX = 9, CorrectionY };
 constexpr unsigned kEntranceWithCorrection = 11;
 
-/// A position whose upper half says how its lower half is meant.
-FCString alignedPositionText(unsigned position) {
-    constexpr int kOffScreen = 0x2;
-    constexpr int kHorizontalBits = 0xC;
-    constexpr int kByRatio = 0xC;
-    constexpr int kVerticalBits = 0x60;
-    constexpr int kWidestRatioScale = 4;
-    constexpr Name kVertical[] = {{0x00, "下揃-"}, {0x20, "下外-"}, {0x40, "上外-"}, {0x60, "上揃-"}};
-    constexpr Name kHorizontal[] = {{0x0, "中央"}, {0x4, "右端"}, {0x8, "左端"}, {kByRatio, "中央"}};
-
-    const int alignment = static_cast<int>(position >> 16);
-    const int offset = static_cast<std::int16_t>(position);
-    FCString text = nameOf(kVertical, alignment & kVerticalBits);
-    if (alignment & kOffScreen)
-        return text + nameOf(kOffScreenPositions, offset);
-
-    text += nameOf(kHorizontal, alignment & kHorizontalBits);
-    if ((alignment & kHorizontalBits) != kByRatio)
-        return concatenate(text, " 相対:", offset, "pix");
-    const int scale = (alignment >> 8) & 0xF;
-    const int reach = 2 << scale;
-    return concatenate(text, " 比率:", offset,
-                       scale <= kWidestRatioScale ? concatenate("(-", reach, "～", reach, ")") : "(不明)");
-}
-
 FCString positionText(std::string_view stored) {
-    const int position = parseInt(stored);
-    if (position == kNotGiven)
+    const PositionCode position{parseInt(stored)};
+    if (position.code == kNotGiven)
         return "自動";
-    const int upperHalf = position >> 16;
-    if (upperHalf != 0 && upperHalf != -1)
-        return alignedPositionText(static_cast<unsigned>(position));
-    const char* name = nameOf(kOffScreenPositions, position);
-    return *name ? name : stored;
+    if (!position.isOld())
+        return position.anchorText();
+    const FCString name = PositionCode::offScreenText(position.code);
+    return name.empty() ? FCString(stored) : name;
 }
 
 FCString correctionText(int x, int y) {

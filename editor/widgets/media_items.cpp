@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kFirstCgId = 257;
-constexpr int kLastCgId = 9999;
 constexpr int kDefaultBaseCg = 300;
 constexpr std::string_view kCgSubfolder = "g\\ev\\";
 
@@ -112,12 +111,12 @@ bool makeSequenceToItem(EditorDialog& dialog, int item) {
 
 std::optional<int> findUnusedCgId(EditorDialog& dialog, int resultItem, int direction, int messageItem) {
     const int typed = dialog.textInt(kBaseCgItem);
-    const int base = std::clamp(typed != 0 ? typed : kDefaultBaseCg, 0, kLastCgId + 1);
+    const int base = std::clamp(typed != 0 ? typed : kDefaultBaseCg, 0, ProjectPaths::kLastCgId + 1);
     const bool descends = direction < 0;
     const int start = descends ? base - 1 : std::max(base + direction, kFirstCgId);
 
     std::optional<int> found;
-    for (int id = start; !found && id >= kFirstCgId && id <= kLastCgId; id += descends ? -1 : 1) {
+    for (int id = start; !found && id >= kFirstCgId && id <= ProjectPaths::kLastCgId; id += descends ? -1 : 1) {
         if (!fileExists(dialog.project().paths().getCgPath(id)))
             found = id;
     }
@@ -125,6 +124,6 @@ std::optional<int> findUnusedCgId(EditorDialog& dialog, int resultItem, int dire
     if (messageItem >= 0)
         dialog.setText(messageItem, found ? FCString::format("未使用ID、%dが見つかりました。", *found)
                                           : FCString::format("%d～%dまでの間に未使用IDはありません。", start,
-                                                             descends ? kFirstCgId : kLastCgId));
+                                                             descends ? kFirstCgId : ProjectPaths::kLastCgId));
     return found;
 }

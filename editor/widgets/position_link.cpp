@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kMaxPosValues = 16;
-constexpr int kLastCgId = 9999;
 
 void handOver(EditorHost& host, HWND tool, const position_tool::Request& request) {
     FCClipboardText clipboard(host.mainWindow());
@@ -85,7 +84,8 @@ void ruzedWithCg(EditorHost& host, int requestId, int cgId, const StoredArea& ar
         host.pendingPosition = PositionRequest{requestId, true};
         return;
     }
-    const FCString picture = cgId >= 0 && cgId <= kLastCgId ? host.project().paths().getCgPath(cgId) : FCString();
+    const FCString picture =
+        cgId >= 0 && cgId <= ProjectPaths::kLastCgId ? host.project().paths().getCgPath(cgId) : FCString();
     startRuzedEditing(host, requestId, {area.x, area.y, area.width, area.height, picture});
 }
 

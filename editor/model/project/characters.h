@@ -12,6 +12,8 @@
 constexpr int kFirstUserCharacter = 3;
 /// Only ids below this can have bodies.
 constexpr int kCharacterIdLimit = 256;
+/// A character's layer on the game's screen is this plus its id.
+constexpr int kFirstCharacterLayer = 1000;
 
 struct UxQuilletCharacterData {
     int id = -1;

@@ -46,6 +46,8 @@ bool isUsableFileName(TextView name);
 class ProjectPaths {
 public:
     static constexpr int kNoId = -1;
+    /// The highest id that a CG can have.
+    static constexpr int kLastCgId = 9999;
 
     struct CharacterImages {
         FCString body;

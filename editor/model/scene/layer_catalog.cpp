@@ -7,7 +7,6 @@ namespace {
 
 using Items = std::vector<FCString>;
 
-constexpr int kFirstCharacterLayer = 1000;
 constexpr int kFirstFaceLayer = 2000;
 constexpr int kFaceLayerCount = 8;
 

@@ -337,7 +337,6 @@ void LayoutLines::addLeaveSkipBlock() {
 }
 
 void LayoutLines::addEnterMoveFromLayout(unsigned eLine) {
-    constexpr int kFirstCharacterLayer = 1000;
     if (layout_.characters.empty())
         return;
     FCString layers;

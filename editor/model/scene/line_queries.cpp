@@ -20,7 +20,6 @@ using Line = UxQuilletEditData;
 using enum SearchDirection;
 
 constexpr int kLastCharacterWithPictures = 998;
-constexpr int kFirstCharacterLayer = 1000;
 
 /// Those of an entrance or a layer scene.
 CharacterPoses posesOf(const Line& line) {

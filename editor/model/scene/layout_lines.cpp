@@ -20,11 +20,6 @@ constexpr char kLayersBelowSnapshot[] = "-1.0-699";
 constexpr unsigned kMoveELine = 14, kClipELine = 15, kSkipELine = 16;
 constexpr int kLayerMoveTime = 1200;
 
-template <class... Parts>
-FCString concat(const Parts&... parts) {
-    return joinFields("", parts...);
-}
-
 template <class... Values>
 FCString commas(const Values&... values) {
     return joinFields(",", values...);
@@ -54,13 +49,13 @@ FCString sceneSlotFields(std::span<const Slot> slots) {
 }
 
 FCString poseSummary(const Slot& slot, TextView position) {
-    return concat("CID:", slot.characterId, " 体:", slot.body, " 顔:", slot.face, " 位置:", position);
+    return concatenate("CID:", slot.characterId, " 体:", slot.body, " 顔:", slot.face, " 位置:", position);
 }
 
 FCString correctionSummary(StoredPoint correction) {
     if (correction == StoredPoint{kNotGiven, kNotGiven})
         return {};
-    return correction == StoredPoint{} ? " 補正解除" : concat(" 補正(", correction.x, ",", correction.y, ")");
+    return correction == StoredPoint{} ? " 補正解除" : concatenate(" 補正(", correction.x, ",", correction.y, ")");
 }
 
 struct SceneExitStyle {
@@ -113,8 +108,8 @@ FCString LayoutLines::sceneSlotNames(std::span<const Slot> slots) const {
     FCString names = " 全退";
     for (const Slot& slot : slots) {
         if (const UxQuilletCharacterData* character = characterOf(slot)) {
-            names += concat(slot.body == CharacterPose::kLeaves ? " 退:" : " ", character->viewName,
-                            slot.correction != Slot().correction ? " 補正有" : "");
+            names += concatenate(slot.body == CharacterPose::kLeaves ? " 退:" : " ", character->viewName,
+                                 slot.correction != Slot().correction ? " 補正有" : "");
         }
     }
     return names;
@@ -139,8 +134,9 @@ void LayoutLines::addFaceUpFromLayout() {
     const FCString cover = commas(kSnapshotLayer, 0, 0, kLayersBelowSnapshot, noArea, 0, kUsualTime, "*");
     const FCString event = commas(hasPicture ? kEventLayer : kNoLayer, noArea, kOpaque, cg,
                                   layout_.hasArea() ? areaFields(layout_.area) : noArea, 0, 0, "*");
-    const FCString summary = concat("lidCover:", kSnapshotLayer, ",lidEv:", hasPicture ? concat(kEventLayer) : "n/a",
-                                    ",srcEv:", cg, sceneSlotNames(layout_.characters));
+    const FCString summary =
+        concatenate("lidCover:", kSnapshotLayer, ",lidEv:", hasPicture ? concatenate(kEventLayer) : "n/a",
+                    ",srcEv:", cg, sceneSlotNames(layout_.characters));
     add(Line(CMD_FACEUP, -1, commas(options, cover, event) + sceneSlotFields(layout_.characters), summary, 0,
              kVersion));
 }
@@ -151,7 +147,7 @@ void LayoutLines::addExitFaceUpFromLayout(SceneExit exit) {
     constexpr int kVersion = 2;
 
     const SceneExitStyle& style = kSceneExits[static_cast<int>(exit)];
-    FCString layer = concat(style.layer);
+    FCString layer = concatenate(style.layer);
     std::optional<FCString> destroyed;
     if (const Line* start =
             exit == SceneExit::Destroy ? findPreviousLine(document_.lines(), row_, {CMD_FACEUP}) : nullptr) {
@@ -172,14 +168,15 @@ void LayoutLines::addExitFaceUpFromLayout(SceneExit exit) {
     const FCString text = commas(options, layer, style.cover, style.fadeTime, destroyed.value_or("*"), cg,
                                  areaFields(hasArea ? layout_.area : wholeView()));
 
-    FCString summary = concat("COVER:", layer, style.fadeTime > 0 ? concat("-F/O:", style.fadeTime) : "-KEEP");
+    FCString summary =
+        concatenate("COVER:", layer, style.fadeTime > 0 ? concatenate("-F/O:", style.fadeTime) : "-KEEP");
     if (exit == SceneExit::Fade700)
-        summary += concat(",COL:0x", style.cover);
+        summary += concatenate(",COL:0x", style.cover);
     if (destroyed)
-        summary += concat(",破棄:", *destroyed);
+        summary += concatenate(",破棄:", *destroyed);
     if (hasPicture)
-        summary += concat(",CG:", cg);
-    summary += concat(" LINK消去", sceneSlotNames(slots));
+        summary += concatenate(",CG:", cg);
+    summary += concatenate(" LINK消去", sceneSlotNames(slots));
     add(Line(CMD_EXITFACEUP, destroyed ? -1 : 0, text + sceneSlotFields(slots), summary, 0, kVersion));
 }
 
@@ -196,10 +193,10 @@ void LayoutLines::addCharacterEntersFromLayout(Entrance entrance) {
             continue;
         const StoredPoint correction = entrance == Entrance::WithoutCorrection ? Slot().correction : slot.correction;
         Line line(CMD_C_ENTER, slot.characterId, commas(poseFields(slot), method, correction.x, correction.y),
-                  concat(character->objectName, ".", character->viewName), EnterCharacter::kLayoutWithCorrection,
+                  concatenate(character->objectName, ".", character->viewName), EnterCharacter::kLayoutWithCorrection,
                   kVersion);
-        line.text3 = concat(poseSummary(slot, position), " 手法:", unseen ? "更新しない" : "フェードイン",
-                            " 検索:奧優先探索", correctionSummary(correction));
+        line.text3 = concatenate(poseSummary(slot, position), " 手法:", unseen ? "更新しない" : "フェードイン",
+                                 " 検索:奧優先探索", correctionSummary(correction));
         add(line, added++);
     }
 }
@@ -209,7 +206,7 @@ void LayoutLines::addCharacterMovesFromLayout() {
     for (const Slot& slot : layout_.characters) {
         if (const UxQuilletCharacterData* character = characterOf(slot)) {
             add(Line(CMD_C_MOVE, -1, commas(slot.characterId, kUsualTime, "0,0,0,0", slot.position, 0),
-                     concat("対象：", character->viewName, ", POS：", positionText(slot))),
+                     concatenate("対象：", character->viewName, ", POS：", positionText(slot))),
                 added++);
         }
     }
@@ -222,12 +219,12 @@ void LayoutLines::addCharactersEnterFromLayout() {
     const FCString poses = slotFields(
         layout_.characters, DefCharaCorrect::kMaxCharacters, "-1,0,0,0,0,0,0,0",
         [](const Slot& slot) { return commas(poseFields(slot), -1, kNotGiven, slot.correction.x, slot.correction.y); });
-    FCString summary = concat("snapLid:", kSnapshotLayer, " F/O:", kFadeTime, " ");
+    FCString summary = concatenate("snapLid:", kSnapshotLayer, " F/O:", kFadeTime, " ");
     for (const Slot& slot : layout_.characters) {
         if (const UxQuilletCharacterData* character = characterOf(slot))
-            summary += concat(character->viewName, "(", slot.body, ",", slot.face, ")", positionText(slot), " / ");
+            summary += concatenate(character->viewName, "(", slot.body, ",", slot.face, ")", positionText(slot), " / ");
     }
-    const FCString options = concat(unsigned{EnterCharacters::kSnapshotCover});
+    const FCString options = concatenate(unsigned{EnterCharacters::kSnapshotCover});
     add(Line(CMD_ENTERCHARACTERS, -1, commas(options + poses, kSnapshotLayer, kLayersBelowSnapshot, kFadeTime), summary,
              0, kVersion));
 }
@@ -241,11 +238,11 @@ void LayoutLines::addCharacterMoveFromLayout(Timing timing, int time, unsigned e
     const FCString rows = slotFields(
         slots, kRows, "-1,0,0,0", [&](const Slot& slot) { return commas(slot.characterId, slot.position, 0, time); });
     // The line opens with whether the scene goes on meanwhile.
-    const FCString text = concat(timing == Timing::Async ? 1 : 0, rows);
+    const FCString text = concatenate(timing == Timing::Async ? 1 : 0, rows);
     FCString summary = timing == Timing::Async ? "[非同期]" : "[同期]";
     for (const Slot& slot : slots) {
         if (const UxQuilletCharacterData* character = characterOf(slot))
-            summary += concat(" ", character->viewName, ":", positionText(slot), " /");
+            summary += concatenate(" ", character->viewName, ":", positionText(slot), " /");
     }
     add(Line(CMD_EXECMOVECHARACTERS, kFieldCount, text, summary, eLine));
 }
@@ -258,14 +255,14 @@ void LayoutLines::addDrawFromLayout(int time, Filter filter) {
     const int method = time == kNoUpdate ? kNoUpdateMethod : time == 0 ? kCut : kFadeIn;
     const FCString effect = time == kNoUpdate ? "更新無し"
                             : time == 0       ? "効果無し"
-                                              : concat("フェード( ", time, "ms )");
+                                              : concatenate("フェード( ", time, "ms )");
     const unsigned flags = kPreparesZoom | (layout_.hasArea() ? 0 : kWholePicture) |
                            (filter == Filter::Grey ? kGrey : 0) | (filter == Filter::StrongBlur ? kStrongBlur : 0);
     time = std::max(time, 0);
     const FCString text = commas(layout_.baseId, method, 0, time, "0,0,0",
                                  areaFields(layout_.hasArea() ? layout_.area : StoredArea{}), -1, -1, flags, 0, 0);
-    const FCString summary = concat("CG：", layout_.baseId, ", ", effect, " /拡縮準備",
-                                    flags & kGrey ? " /グレイ化" : "", flags & kStrongBlur ? " /ぼけ強" : "");
+    const FCString summary = concatenate("CG：", layout_.baseId, ", ", effect, " /拡縮準備",
+                                         flags & kGrey ? " /グレイ化" : "", flags & kStrongBlur ? " /ぼけ強" : "");
     add(Line(CMD_DRAW, layout_.baseId, text, summary, time));
 }
 
@@ -276,8 +273,9 @@ void LayoutLines::addClipFromLayout(Timing timing, int time, unsigned eLine) {
         return add(Line(CMD_LEAVECLIP, -1, "0,0,0,0,0,0,0,0,0,0", "実行の自然終了を待つ"));
     const StoredArea area = layout_.hasArea() ? layout_.area : wholeView();
     const bool highQuality = area != wholeView();
-    const FCString summary = concat(highQuality ? "HQ" : "ST", ", 実行時間：", time, "ms, ブラー：", 0, ", 現在->(",
-                                    area.x, ",", area.y, ")-(", area.width, "x", area.height, ")", " 加速：なし");
+    const FCString summary =
+        concatenate(highQuality ? "HQ" : "ST", ", 実行時間：", time, "ms, ブラー：", 0, ", 現在->(", area.x, ",",
+                    area.y, ")-(", area.width, "x", area.height, ")", " 加速：なし");
     add(Line(timing == Timing::Async ? CMD_ENTERCLIP : CMD_CLIP, -1,
              commas(areaFields(area), time, 0, 0, int{highQuality}), summary, eLine));
 }
@@ -288,10 +286,10 @@ void LayoutLines::addZoomSnapFromLayout() {
         return;
     int count, x, y, length, extra, precision, density;
     FieldReader(layout_.effectText)(count, x, y, length, extra, precision, density);
-    const FCString summary =
-        concat("LID:", kSnapshotLayer, " 中心:", x, ",", y, " 長さ:", length, extra != 0 ? concat("～", extra) : "",
-               " F/I:", kFadeTime, " 加速:", 0, " 対象:", kSnapshotLayer, FCString::format(" 0x%02x", kMode),
-               " 精度:", precision, " 濃度:", density);
+    const FCString summary = concatenate("LID:", kSnapshotLayer, " 中心:", x, ",", y, " 長さ:", length,
+                                         extra != 0 ? concatenate("～", extra) : "", " F/I:", kFadeTime, " 加速:", 0,
+                                         " 対象:", kSnapshotLayer, FCString::format(" 0x%02x", kMode),
+                                         " 精度:", precision, " 濃度:", density);
     add(Line(CMD_ZOOMSNAP, -1,
              commas(kSnapshotLayer, x, y, length, extra, 0, kSnapshotLayer, kMode, precision, density, kFadeTime),
              summary));
@@ -306,19 +304,19 @@ void LayoutLines::addDrawCharactersFromLayout(bool withPosition) {
         if (!withPosition)
             slot.position = slot.correction.x = slot.correction.y = kNotGiven;
         const FCString position = slot.position == kAtCorrection
-                                      ? concat("(", slot.correction.x, ",", slot.correction.y, ")")
+                                      ? concatenate("(", slot.correction.x, ",", slot.correction.y, ")")
                                       : positionText(slot);
         add(Line(CMD_DRAWCHARACTER, -1,
                  commas(slot.objectId, poseFields(slot), slot.correction.x, slot.correction.y, kFadeIn, kFadeTime),
-                 concat("OID:", slot.objectId, " ", character->viewName, " ", poseSummary(slot, position),
-                        " 手法:", "フェードイン")));
+                 concatenate("OID:", slot.objectId, " ", character->viewName, " ", poseSummary(slot, position),
+                             " 手法:", "フェードイン")));
     }
 }
 
 void LayoutLines::addRemoveBillboard(int layer) {
     constexpr int kVersion = 2;
     add(Line(CMD_REMOVEBILLBOARD, layer, commas(layer, kUsualTime, 0, "*"),
-             concat("LID:", layer, ", 消去時間：", kUsualTime, "ms", " F/O"), kUsualTime, kVersion));
+             concatenate("LID:", layer, ", 消去時間：", kUsualTime, "ms", " F/O"), kUsualTime, kVersion));
 }
 
 void LayoutLines::addFrameShow() {
@@ -343,15 +341,15 @@ void LayoutLines::addEnterMoveFromLayout(unsigned eLine) {
     const FCString rows =
         slotFields(layout_.characters, DefCharaCorrect::kMaxCharacters, "-1,-1,-1,-1", [&](const Slot& slot) {
             const std::int64_t layer = std::int64_t{kFirstCharacterLayer} + slot.characterId;
-            layers += concat(layers.empty() ? "" : ",", layer);
+            layers += concatenate(layers.empty() ? "" : ",", layer);
             return commas(layer, slot.layerPosition.x, slot.layerPosition.y, 0);
         });
     add(Line(CMD_ENTERMOVE, 1, commas(0, kLayerMoveTime, 1, 0) + rows,
-             concat("OID:", 0, ", TIME:", kLayerMoveTime, ", LID:", layers), eLine));
+             concatenate("OID:", 0, ", TIME:", kLayerMoveTime, ", LID:", layers), eLine));
 }
 
 void LayoutLines::addLeaveMove() {
-    add(Line(CMD_LEAVEMOVE, 0, "0,1", concat("OID:", 0, ", 終了を待つ"), 1));
+    add(Line(CMD_LEAVEMOVE, 0, "0,1", concatenate("OID:", 0, ", 終了を待つ"), 1));
 }
 
 void LayoutLines::addJointCharacterMove() {

@@ -49,11 +49,6 @@ private:
     std::vector<std::string_view> words_;
 };
 
-template <class... Parts>
-FCString concatenate(const Parts&... parts) {
-    return joinFields("", parts...);
-}
-
 // Summaries
 
 FCString labelPlusNumber(const Line& line, const char* infix, int number) {

@@ -56,3 +56,9 @@ FCString joinFields([[maybe_unused]] TextView separator, const First& first, con
     ((result.append(separator) += rest), ...);
     return result;
 }
+
+/// Texts and numbers one after another: `concatenate("CID:", 3)`.
+template <class... Parts>
+FCString concatenate(const Parts&... parts) {
+    return joinFields("", parts...);
+}

@@ -30,11 +30,6 @@ enum Action {
     ExternalCall = 350,
 };
 
-template <class... Parts>
-FCString text(const Parts&... parts) {
-    return joinFields("", parts...);
-}
-
 class SummaryWriter {
 public:
     SummaryWriter(const ActionCall& call, Definitions& definitions, FCString start)
@@ -45,38 +40,41 @@ public:
 
     FCString summary() const {
         switch (number_) {
-            case SetProjectId: return text(start_, "プロジェクト識別子の設定 ID:0x", s0_);
+            case SetProjectId: return concatenate(start_, "プロジェクト識別子の設定 ID:0x", s0_);
             case GetVoiceVolume:
             case GetVoiceMute: return start_ + character(0);
-            case InitializeGame: return text(start_, " ", s0_);
+            case InitializeGame: return concatenate(start_, " ", s0_);
             case ReleaseBillboard:
-                return text(start_, " OID:", p_[0], " LID:", p_[1].toInt() < 0 ? "破棄なし" : p_[1] + "を破棄");
-            case SetSaveComment: return text(start_, "262 標準セーブコメント：", s0_);
-            case SetOrdinaryRegister: return text(start_, " R", p_[0], "=", p_[1]);
-            case SetSystemRegister: return text(start_, " S", p_[0], "=", p_[1]);
-            case SetStringRegister: return text(start_, " T", p_[0], "=", s0_);
-            case SetLocalRegister: return text(start_, " L", p_[0], "=", p_[1]);
-            case SetVoiceVolume: return text("318 音声ボリュームの設定", character(3));
-            case MuteVoice: return text("327 音声ミュート", character(1));
+                return concatenate(start_, " OID:", p_[0], " LID:", p_[1].toInt() < 0 ? "破棄なし" : p_[1] + "を破棄");
+            case SetSaveComment: return concatenate(start_, "262 標準セーブコメント：", s0_);
+            case SetOrdinaryRegister: return concatenate(start_, " R", p_[0], "=", p_[1]);
+            case SetSystemRegister: return concatenate(start_, " S", p_[0], "=", p_[1]);
+            case SetStringRegister: return concatenate(start_, " T", p_[0], "=", s0_);
+            case SetLocalRegister: return concatenate(start_, " L", p_[0], "=", p_[1]);
+            case SetVoiceVolume: return concatenate("318 音声ボリュームの設定", character(3));
+            case MuteVoice: return concatenate("327 音声ミュート", character(1));
             case PlaySystemSound:
-                return text("331 システム効果音の再生 ID:", p_[0], isSet(1) ? " 非同期再生" : " 同期再生");
-            case StopSystemSound: return text("332 システム効果音の停止", isSet(0) ? " 終了を待つ" : " 強制終了");
-            case SetLocalFlag: return text("340 ローカルフラグの設定 F", p_[0], "=", p_[1]);
+                return concatenate("331 システム効果音の再生 ID:", p_[0], isSet(1) ? " 非同期再生" : " 同期再生");
+            case StopSystemSound:
+                return concatenate("332 システム効果音の停止", isSet(0) ? " 終了を待つ" : " 強制終了");
+            case SetLocalFlag: return concatenate("340 ローカルフラグの設定 F", p_[0], "=", p_[1]);
             case ControlStates:
                 return byMode(
                     {"344 PUSH 全コントロールの状態保存 (位置や透明度他の保存)", "344 POP  全コントロールの位置復帰",
                      "344 CHANGE 全コントロールの状態変更(任意データ利用)",
                      "344 CHANGE 全コントロールの状態変更(保存データ利用)", "344 選択実行時のSKIP・AUTOの停止処理"});
             case ClearRegisters:
-                return text(byMode({"346 通常レジスタ(R)の初期化", "346 文字列レジスタ(T)の初期化",
-                                    "346 ローカルシステムレジスタ(L)の初期化"}),
-                            " ", p_[1], " ～ ", p_[2]);
+                return concatenate(byMode({"346 通常レジスタ(R)の初期化", "346 文字列レジスタ(T)の初期化",
+                                           "346 ローカルシステムレジスタ(L)の初期化"}),
+                                   " ", p_[1], " ～ ", p_[2]);
             case AutoLink:
-                return byMode({text("347 オートリンクの初期化", isSet(1) ? " 初期時無効" : " 初期時有効"),
-                               text("347 オートリンクの設定", isSet(1) ? " 無効化" : " 有効化")});
-            case SetReadColour: return actionTitle(number_) + (isSet(0) ? text(" セクション:", p_[0]) : " 無効化");
-            case ExternalCall: return text("350 外部呼出", externalCall());
-            default: return text(start_, " p0:", p_[0], " p1:", p_[1], " p2:", p_[2], " p3:", p_[3], " s0:", s0_);
+                return byMode({concatenate("347 オートリンクの初期化", isSet(1) ? " 初期時無効" : " 初期時有効"),
+                               concatenate("347 オートリンクの設定", isSet(1) ? " 無効化" : " 有効化")});
+            case SetReadColour:
+                return actionTitle(number_) + (isSet(0) ? concatenate(" セクション:", p_[0]) : " 無効化");
+            case ExternalCall: return concatenate("350 外部呼出", externalCall());
+            default:
+                return concatenate(start_, " p0:", p_[0], " p1:", p_[1], " p2:", p_[2], " p3:", p_[3], " s0:", s0_);
         }
     }
 
@@ -95,13 +93,13 @@ private:
     FCString externalCall() const {
         enum Step { Load, Execute, Free };
         if (const auto name = definitions_.extensions.extensionTextFor(p_[0].toUInt(), p_[1].toUInt(), p_[2].toUInt()))
-            return text(" ", *name);
+            return concatenate(" ", *name);
         switch (p_[1].toInt()) {
-            case Load: return text(" LOAD ID:", p_[0], " ", s0_);
+            case Load: return concatenate(" LOAD ID:", p_[0], " ", s0_);
             case Execute:
-                return text(" EXEC ID:", p_[0], " CALL:", p_[2], " param:", p_[3],
-                            s0_ == field::kNone ? "" : text(", ", s0_));
-            case Free: return text(" FREE ID:", p_[0]);
+                return concatenate(" EXEC ID:", p_[0], " CALL:", p_[2], " param:", p_[3],
+                                   s0_ == field::kNone ? "" : concatenate(", ", s0_));
+            case Free: return concatenate(" FREE ID:", p_[0]);
             default: return {};
         }
     }
@@ -115,7 +113,7 @@ private:
 
 FCString catalogueEntry(int number) {
     const char* label = findActionLabel(number, 0);
-    return label ? text(number, " ", label) : text("actionID:", number);
+    return label ? concatenate(number, " ", label) : concatenate("actionID:", number);
 }
 
 }  // namespace

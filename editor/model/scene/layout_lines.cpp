@@ -96,7 +96,7 @@ const UxQuilletCharacterData* LayoutLines::characterOf(const Slot& slot) const {
     return project_.definitions().characters.findCharacterById(slot.characterId);
 }
 
-FCString LayoutLines::positionText(const Slot& slot) const {
+FCString LayoutLines::positionCodeText(const Slot& slot) const {
     return project_.definitions().characters.positionCodeText(slot.position);
 }
 
@@ -187,7 +187,7 @@ void LayoutLines::addCharacterEntersFromLayout(Entrance entrance) {
         unseen ? commas(kNoUpdateMethod, -1, 0, 1, kPaleGrey) : commas(kFadeIn, -1, -1, -1, kNotGiven);
     int added = 0;
     for (const Slot& slot : layout_.characters) {
-        const FCString position = positionText(slot);
+        const FCString position = positionCodeText(slot);
         const UxQuilletCharacterData* character = characterOf(slot);
         if (!character)
             continue;
@@ -206,7 +206,7 @@ void LayoutLines::addCharacterMovesFromLayout() {
     for (const Slot& slot : layout_.characters) {
         if (const UxQuilletCharacterData* character = characterOf(slot)) {
             add(Line(CMD_C_MOVE, -1, commas(slot.characterId, kUsualTime, "0,0,0,0", slot.position, 0),
-                     concatenate("対象：", character->viewName, ", POS：", positionText(slot))),
+                     concatenate("対象：", character->viewName, ", POS：", positionCodeText(slot))),
                 added++);
         }
     }
@@ -222,7 +222,7 @@ void LayoutLines::addCharactersEnterFromLayout() {
     FCString summary = concatenate("snapLid:", kSnapshotLayer, " F/O:", kFadeTime, " ");
     for (const Slot& slot : layout_.characters) {
         if (const UxQuilletCharacterData* character = characterOf(slot))
-            summary += concatenate(character->viewName, "(", slot.body, ",", slot.face, ")", positionText(slot), " / ");
+            summary += concatenate(character->viewName, "(", slot.body, ",", slot.face, ")", positionCodeText(slot), " / ");
     }
     const FCString options = concatenate(unsigned{EnterCharacters::kSnapshotCover});
     add(Line(CMD_ENTERCHARACTERS, -1, commas(options + poses, kSnapshotLayer, kLayersBelowSnapshot, kFadeTime), summary,
@@ -242,7 +242,7 @@ void LayoutLines::addCharacterMoveFromLayout(Timing timing, int time, unsigned e
     FCString summary = timing == Timing::Async ? "[非同期]" : "[同期]";
     for (const Slot& slot : slots) {
         if (const UxQuilletCharacterData* character = characterOf(slot))
-            summary += concatenate(" ", character->viewName, ":", positionText(slot), " /");
+            summary += concatenate(" ", character->viewName, ":", positionCodeText(slot), " /");
     }
     add(Line(CMD_EXECMOVECHARACTERS, kFieldCount, text, summary, eLine));
 }
@@ -305,7 +305,7 @@ void LayoutLines::addDrawCharactersFromLayout(bool withPosition) {
             slot.position = slot.correction.x = slot.correction.y = kNotGiven;
         const FCString position = slot.position == kAtCorrection
                                       ? concatenate("(", slot.correction.x, ",", slot.correction.y, ")")
-                                      : positionText(slot);
+                                      : positionCodeText(slot);
         add(Line(CMD_DRAWCHARACTER, -1,
                  commas(slot.objectId, poseFields(slot), slot.correction.x, slot.correction.y, kFadeIn, kFadeTime),
                  concatenate("OID:", slot.objectId, " ", character->viewName, " ", poseSummary(slot, position),

@@ -51,7 +51,7 @@ private:
     void addLeaveMove();
 
     const UxQuilletCharacterData* characterOf(const Slot& slot) const;
-    FCString positionText(const Slot& slot) const;
+    FCString positionCodeText(const Slot& slot) const;
     FCString sceneSlotNames(std::span<const Slot> slots) const;
     StoredArea wholeView() const;
 

@@ -118,7 +118,7 @@ constexpr char kCharacterSeparators[] = ", \t";
 enum EntranceField { Character, Body, Face, Position, Method, Search, Translucency, CorrectionX = 9, CorrectionY };
 constexpr unsigned kEntranceWithCorrection = 11;
 
-FCString positionText(std::string_view stored) {
+FCString entrancePositionText(std::string_view stored) {
     const PositionCode position{parseInt(stored)};
     if (position.code == kNotGiven)
         return "自動";
@@ -150,7 +150,7 @@ FCString entranceDescription(const Line& line) {
     add(Character, "CID:", fields[Character]);
     add(Body, " 体:", fields[Body]);
     add(Face, " 顔:", fields[Face]);
-    add(Position, " 位置:", positionText(fields[Position]));
+    add(Position, " 位置:", entrancePositionText(fields[Position]));
     add(Method, " 手法：", nameOf(kMethods, fields.toInt(Method) & 0xFFFF));
     add(Search, " 検索：", fields[Search]);
     if (fields[Position] == "DRAW_TRANSLUCENT")

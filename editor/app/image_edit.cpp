@@ -67,7 +67,7 @@ void ImageEdit::openEditViewAtRecord(NodeSerial node, int record) {
         editViews_.openEditView(node, record, EditViews::LineKind::Record);
 }
 
-SceneView* ImageEdit::findSceneView(NodeSerial node) {
+SceneView* ImageEdit::findEditView(NodeSerial node) {
     return editViews_.findEditView(node);
 }
 

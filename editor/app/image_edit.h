@@ -35,7 +35,7 @@ public:
     QuickAccessWindow& quickAccess() { return quickAccess_; }
     void openEditView(NodeSerial node, int line = kNoLine) override;
     void openEditViewAtRecord(NodeSerial node, int record) override;
-    SceneView* findSceneView(NodeSerial node) override;
+    SceneView* findEditView(NodeSerial node) override;
     void showHelpPane(const HelpPage& page) override { helpPane_.showPage(page); }
     void showCommandHelp(CommandType type, bool automatic) override { helpPane_.showCommandHelp(type, automatic); }
     void setStatusText(TextView text, int part = 0) override;

@@ -71,7 +71,7 @@ void convertScenarioText(ChartHost& host, const UxChartNode& node) {
     if (isFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name)) &&
         !askYesNo(owner, question, "PLNファイルの上書き確認"))
         return;
-    const bool wasOpen = host.findSceneView(node.serial()) != nullptr;
+    const bool wasOpen = host.findEditView(node.serial()) != nullptr;
     QuilletEditView* view = host.editViews().openEditView(node.serial());
     if (view && !view->isBlocked() && (!wasOpen || view->saveScene()))
         replaceByScenarioText(view->document(), project, *view->node());

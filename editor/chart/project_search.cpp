@@ -52,7 +52,7 @@ void searchProject(ChartHost& host) {
     DialogProgress progress(host.mainWindow());
     NodeList inViews;
     std::optional<SearchHits> hits = searchNodes(host.project(), search, progress, [&](NodeSerial node) {
-        SceneView* view = host.findSceneView(node);
+        SceneView* view = host.findEditView(node);
         if (view)
             inViews.push_back(node);
         return view ? &view->document().lines() : nullptr;

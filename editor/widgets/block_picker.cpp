@@ -20,7 +20,7 @@ std::optional<PickedSubroutine> pickInThisScene(CommandDialogBase& dialog, bool 
 }
 
 void offerToSave(CommandDialogBase& dialog, const UxChartNode& node) {
-    SceneView* view = dialog.host().findSceneView(node.serial());
+    SceneView* view = dialog.host().findEditView(node.serial());
     const FCString question = FCString("強制PLN検索が要求されましたが、\n") + node.name +
                               "は、開かれ、編集されいています。\n保存してもよろしいですか？\n\n"
                               "保存しない場合は、現在保存されているPLNで処理が継続されます。";

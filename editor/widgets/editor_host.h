@@ -43,7 +43,7 @@ public:
     /// The same, at a line as the runtime counts them.
     virtual void openEditViewAtRecord(NodeSerial node, int record) = 0;
     /// Null unless the scene is open in a line editor.
-    virtual SceneView* findSceneView(NodeSerial) { return nullptr; }
+    virtual SceneView* findEditView(NodeSerial) { return nullptr; }
 
     virtual void showHelpPane(const HelpPage& page) = 0;
     /// Help that is `automatic` can be switched off in the project's settings.

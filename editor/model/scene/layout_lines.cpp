@@ -222,7 +222,8 @@ void LayoutLines::addCharactersEnterFromLayout() {
     FCString summary = concatenate("snapLid:", kSnapshotLayer, " F/O:", kFadeTime, " ");
     for (const Slot& slot : layout_.characters) {
         if (const UxQuilletCharacterData* character = characterOf(slot))
-            summary += concatenate(character->viewName, "(", slot.body, ",", slot.face, ")", positionCodeText(slot), " / ");
+            summary +=
+                concatenate(character->viewName, "(", slot.body, ",", slot.face, ")", positionCodeText(slot), " / ");
     }
     const FCString options = concatenate(unsigned{EnterCharacters::kSnapshotCover});
     add(Line(CMD_ENTERCHARACTERS, -1, commas(options + poses, kSnapshotLayer, kLayersBelowSnapshot, kFadeTime), summary,

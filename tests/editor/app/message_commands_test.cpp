@@ -70,7 +70,7 @@ TEST_F(MessageCommands, AFindingOpensItsScene) {
     command(Check);
     window.choose(1490, 1);
     window.click(1052);
-    EXPECT_NE(editor->findSceneView(scene("表通り")->serial()), nullptr);
+    EXPECT_NE(editor->findEditView(scene("表通り")->serial()), nullptr);
 }
 
 TEST_F(MessageCommands, TheRescueGoesOnWithoutASnapshot) {

@@ -104,7 +104,7 @@ TEST_F(ProjectWide, QuickAccessOpensTheSceneTyped) {
     checkLayout(window.hwnd);
     window.type(1270, "表");
     window.click(1053);
-    EXPECT_NE(editor->findSceneView(scene("表通り")->serial()), nullptr);
+    EXPECT_NE(editor->findEditView(scene("表通り")->serial()), nullptr);
 }
 
 TEST_F(ProjectWide, ARebuildLeavesASceneThatCannotBeBackedUp) {
@@ -132,7 +132,7 @@ TEST_F(ProjectWide, AScenarioTextReplacesASceneOnlyWhenThatIsSaved) {
 
     boxes.answers = {IDYES};
     convertScenarioText(*editor, *scene("表通り"));
-    EXPECT_TRUE(editor->findSceneView(scene("表通り")->serial())->document().isModified());
+    EXPECT_TRUE(editor->findEditView(scene("表通り")->serial())->document().isModified());
     EXPECT_TRUE(stored().contains("needle"));
     editor->editViews().reset();
 

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(TestPlay, ShowsASceneOfANewProject) {
     editor->openEditView(scene("exit")->serial());
-    SceneView* view = editor->findSceneView(scene("exit")->serial());
+    SceneView* view = editor->findEditView(scene("exit")->serial());
     ASSERT_TRUE(view);
     const FCString orange = FCString().appendInt(0x80FF8000) + ",0,0,100,0,0,0,0,0,0,0,-1,-1,0,0,0";
     SceneEdit(view->document(), "draw").insertLine(2, UxQuilletEditData(CMD_DRAW, -1, orange));

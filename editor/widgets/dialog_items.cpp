@@ -11,13 +11,6 @@ void addEntries(FCDialogBase& dialog, int combo, std::initializer_list<const cha
         dialog.addCbString(combo, entry);
 }
 
-EditSelection reportedSelection(const FCDialogBase& dialog, int item) {
-    EditSelection selection;
-    dialog.sendItem(item, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
-                    reinterpret_cast<LPARAM>(&selection.end));
-    return selection;
-}
-
 int byteOffset(std::string_view text, int characters) {
     std::size_t position = 0;
     for (; characters > 0; --characters)
@@ -140,6 +133,13 @@ void refillComboKeepSelection(FCDialogBase& dialog, int combo, const std::vector
 void fillSearchHistoryCombo(FCDialogBase& dialog, int combo, std::span<const FCString> history) {
     for (auto entry = history.rbegin(); entry != history.rend(); ++entry)
         dialog.addCbString(combo, *entry);
+}
+
+EditSelection reportedSelection(const FCDialogBase& dialog, int item) {
+    EditSelection selection;
+    dialog.sendItem(item, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                    reinterpret_cast<LPARAM>(&selection.end));
+    return selection;
 }
 
 std::optional<EditSelection> getEditSelection(const FCDialogBase& dialog, int item, const ProjectSettings& settings,

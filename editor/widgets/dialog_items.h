@@ -66,6 +66,8 @@ struct EditSelection {
 
     bool operator==(const EditSelection&) const = default;
 };
+/// As the edit reports it: in bytes or in characters, whichever the edit counts.
+EditSelection reportedSelection(const FCDialogBase& dialog, int item);
 /// Nothing when the selection is empty. With `orAll` the whole text is then selected first.
 std::optional<EditSelection> getEditSelection(const FCDialogBase& dialog, int item, const ProjectSettings& settings,
                                               bool orAll = false);

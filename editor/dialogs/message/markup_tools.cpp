@@ -42,17 +42,9 @@ constexpr char kLinkHelp[] =
     "CALL：サブルーチンを呼び出します。「共有ｻﾌﾞﾙｰﾁﾝ参照」で他のシナリオから選べます。\n"
     "URL：システムが開けるものを開きます。開く前に必ずプレイヤーに確認します。";
 
-/// In the edit's own units, which are bytes or characters.
-EditSelection selectionOf(const FCDialogBase& dialog, int item) {
-    EditSelection selection;
-    dialog.sendItem(item, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
-                    reinterpret_cast<LPARAM>(&selection.end));
-    return selection;
-}
-
 int selectAll(const FCDialogBase& dialog, int item) {
     dialog.sendItem(item, EM_SETSEL, 0, -1);
-    return selectionOf(dialog, item).end;
+    return reportedSelection(dialog, item).end;
 }
 
 }  // namespace
@@ -118,7 +110,7 @@ bool MarkupTools::rewriteSelection(bool orAll, const Rewrite& rewrite) {
     const FCString text = dialog_.text(textItem_);
     const std::size_t end = std::min<std::size_t>(bytes->end, text.size());
     const std::size_t start = std::min<std::size_t>(bytes->start, end);
-    const EditSelection selected = selectionOf(dialog_, textItem_);
+    const EditSelection selected = reportedSelection(dialog_, textItem_);
     const int behind = selectAll(dialog_, textItem_) - selected.end;
 
     history_.pushUndoText();

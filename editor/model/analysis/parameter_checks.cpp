@@ -200,10 +200,10 @@ std::optional<FCRect> PlnUty::cgSizeRect(int cg) {
 
 void PlnUty::checkClipAreas() {
     FCRect source;
-    walk(kSourceAreaProblem, [&](const Line& line) { checkPictureArea(line, source); });
+    walk(kSourceAreaProblem, [&](const Line& line) { checkClipAreaLine(line, source); });
 }
 
-void PlnUty::checkPictureArea(const Line& line, FCRect& source) {
+void PlnUty::checkClipAreaLine(const Line& line, FCRect& source) {
     const FCRect screen(0, 0, project_.settings().viewWidth, project_.settings().viewHeight);
     const auto expectInside = [&](const StoredArea& area, const FCRect& picture) {
         if (!picture.contains(area.rect()))

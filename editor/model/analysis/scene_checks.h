@@ -32,7 +32,7 @@ private:
     /// A hit on the line that is being visited.
     void report(const FCString& text, ProblemLevel level);
     std::optional<FCRect> cgSizeRect(int cg);
-    void checkPictureArea(const UxQuilletEditData& line, FCRect& source);
+    void checkClipAreaLine(const UxQuilletEditData& line, FCRect& source);
 
     const Project& project_;
     const UxChartNode& node_;

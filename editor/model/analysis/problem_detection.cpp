@@ -30,7 +30,7 @@ void checkScene(const Project& project, const UxChartNode& node, int categories,
     if (!stored) {
         // No check may pass a scene that is there but cannot be read.
         if ((categories & kNoStagingFileProblem) || isFile(path))
-            hits.push_back({node.serial(), 0, CMD_SYSTEM, node.name, kMustFix, kNoStagingFileProblem});
+            addNodeHit(hits, node, kMustFix, kNoStagingFileProblem);
         return;
     }
     PlnUty scene(project, node, parseStagingText(asText(*stored)).lines, hits, cgSizes);

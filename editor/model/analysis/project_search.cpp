@@ -33,7 +33,7 @@ void searchStagingFile(const Project& project, const UxChartNode& node, const Li
 SearchHits hitsOfNodes(const Chart& chart, const NodeList& nodes, int level, int category) {
     SearchHits hits;
     for (const UxChartNode* node : chart.find(nodes))
-        hits.push_back({node->serial(), 0, CMD_SYSTEM, node->name, level, category});
+        addNodeHit(hits, *node, level, category);
     return hits;
 }
 

@@ -104,7 +104,7 @@ void PlnUty::checkBranches() {
     });
     const auto isLinked = [this](const FCString& target) { return node_.findOutgoing(target) != nullptr; };
     if (targets.size() != node_.outgoing().size() || !std::ranges::all_of(targets, isLinked))
-        hits_.push_back({node_.serial(), 0, CMD_SYSTEM, node_.name, kMustFix, kBranchProblem});
+        addNodeHit(hits_, node_, kMustFix, kBranchProblem);
 }
 
 void PlnUty::checkJumpTargets() {

@@ -31,6 +31,10 @@ void addHit(SearchHits& hits, NodeSerial node, int row, const Line& line, FCStri
 
 }  // namespace
 
+void addNodeHit(SearchHits& hits, const UxChartNode& node, int level, int category) {
+    hits.push_back({node.serial(), 0, CMD_SYSTEM, node.name, level, category});
+}
+
 void LineSearch::startFrom(const Line& line) {
     searchText = line.type == CMD_MESSAGE || line.type == CMD_COMMENT ? line.text : line.text2;
     commandTypes = {line.type};

@@ -56,6 +56,9 @@ private:
     mutable UxCompareStrings textMatcher_;
 };
 
+/// A hit on the node as a whole.
+void addNodeHit(SearchHits& hits, const UxChartNode& node, int level, int category);
+
 /// The project search's test of one line that was read from a staging file; appends its hit.
 void matchSearchLine(SearchHits& hits, const UxQuilletEditData& line, const LineSearch& search, NodeSerial node,
                      int row);

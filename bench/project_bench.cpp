@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     measure("checks", [&] { findProblems(project, {~0}, progress); });
     measure("checks of a tenth", [&] { findProblems(tenth.project, {~0}, progress); });
     measure("rebuild", [&] { buildSceOfNodes(project, collectNodes(project, NodeFilter::Files)); });
-    measure("survey", [&] { surveyMessageIds(project, progress, ""); });
+    measure("survey", [&] { scanMessageIds(project, progress, ""); });
     expectRatio("survey", "deflate", 2);
     expectRatio("search", "deflate", 2);
     expectRatio("checks", "deflate", 5);

@@ -124,7 +124,7 @@ bool resurveyMessageIds(ChartHost& host, HWND owner) {
     removeNumberBackups(project.paths());
     UncancellableProgress progress(owner);
     const std::optional<UxMessageIdUsage> usage =
-        surveyMessageIds(project, progress, "メッセージIDの調査", "ナンバリングされたメッセージを検出しています");
+        scanMessageIds(project, progress, "メッセージIDの調査", "ナンバリングされたメッセージを検出しています");
     if (!usage)
         return false;
     if (usage->overflows()) {
@@ -160,7 +160,7 @@ void refreshMessageIdUsage(ChartHost& host) {
 
 void showMessageIdUsage(ChartHost& host) {
     const auto report = [&host](unsigned flags) {
-        return host.messageIdUsage().characterReport(host.project().definitions().characters, flags);
+        return host.messageIdUsage().writeCharacterReport(host.project().definitions().characters, flags);
     };
     showMessageInfo(host.mainWindow(), {report, [&host](HWND owner) { return resurveyMessageIds(host, owner); }});
 }

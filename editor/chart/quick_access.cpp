@@ -16,7 +16,7 @@ QuickAccessWindow::QuickAccessWindow(ChartHost& host)
 
 void QuickAccessWindow::open() {
     if (hwnd)
-        field_.filter();
+        field_.runNodeFilter();
     create(nullptr, SW_SHOWNORMAL);
     SetForegroundWindow(hwnd);
     focusItem(NodeFilterField::Name);

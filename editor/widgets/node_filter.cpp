@@ -3,7 +3,7 @@
 #include "lib/core/text/shift_jis.h"
 
 Layout NodeFilterField::layout() {
-    return column(group(NameGroup, "ノード名", edit(Name).grow().focused().on([this] { filter(); })),
+    return column(group(NameGroup, "ノード名", edit(Name).grow().focused().on([this] { runNodeFilter(); })),
                   reportList(List).chars(56).lines(14));
 }
 
@@ -12,7 +12,7 @@ void NodeFilterField::onInit() {
         if (const UxChartNode* node = row < std::ssize(shown_) ? chart_.find(shown_[row]) : nullptr)
             cell.text = column == 0 ? node->name : node->titleText();
     });
-    filter();
+    runNodeFilter();
 }
 
 void NodeFilterField::onNotify(const NMHDR& notification) {
@@ -20,7 +20,7 @@ void NodeFilterField::onNotify(const NMHDR& notification) {
         dialog_.focusItem(Name);
 }
 
-void NodeFilterField::filter() {
+void NodeFilterField::runNodeFilter() {
     const std::string start = sjis::toUpper(dialog_.text(Name));
     shown_.clear();
     for (const UxChartNode* node : chart_.find(candidates_())) {

@@ -19,7 +19,7 @@ public:
     void onResized() { list_.fitLastColumn(); }
     void onNotify(const NMHDR& notification);
 
-    void filter();
+    void runNodeFilter();
     /// Null without a selected row, and when its node is gone.
     UxChartNode* selectedNode() const;
 

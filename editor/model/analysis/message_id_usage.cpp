@@ -66,7 +66,7 @@ FCString UxMessageIdUsage::summary() const {
                       "\n利用可能な最大メッセージID：", size - 1);
 }
 
-FCString UxMessageIdUsage::characterReport(CharacterTable& characters, unsigned flags) const {
+FCString UxMessageIdUsage::writeCharacterReport(CharacterTable& characters, unsigned flags) const {
     FCString text;
     if ((flags & kReportSpeakers) && isListed(unregistered, flags))
         text += tallyText(unregistered, "【0xFF0000】未定義のキャラ【-1】") + '\n';
@@ -103,8 +103,8 @@ bool acceptsCharacterId(int characterId) {
     return false;
 }
 
-std::optional<UxMessageIdUsage> surveyMessageIds(const Project& project, Progress& progress, const char* title,
-                                                 const char* text) {
+std::optional<UxMessageIdUsage> scanMessageIds(const Project& project, Progress& progress, const char* title,
+                                               const char* text) {
     UxMessageIdUsage usage(project.settings().messageCount);
     const CharacterIdSet registered = registeredCharacterIds(project);
     const auto countLine = [&](const UxQuilletEditData& line, int) {

@@ -39,7 +39,7 @@ struct UxMessageIdUsage {
     /// These three give texts with colour mark-up. `flags` are MessageInfoFlags.
     FCString overflowText() const;
     FCString summary() const;
-    FCString characterReport(CharacterTable& characters, unsigned flags) const;
+    FCString writeCharacterReport(CharacterTable& characters, unsigned flags) const;
 
     int size;
     int nextId = 1;
@@ -59,5 +59,5 @@ CharacterIdSet registeredCharacterIds(const Project& project);
 bool acceptsCharacterId(int characterId);
 
 /// Counts every message of every scene, suppressed and folded ones too. Nothing after a cancel or a failed read.
-std::optional<UxMessageIdUsage> surveyMessageIds(const Project& project, Progress& progress, const char* title,
-                                                 const char* text = "メッセージIDの利用状況を調査しています。");
+std::optional<UxMessageIdUsage> scanMessageIds(const Project& project, Progress& progress, const char* title,
+                                               const char* text = "メッセージIDの利用状況を調査しています。");

@@ -153,7 +153,7 @@ bool confirmOverflow(const UxMessageIdUsage& usage) {
 std::optional<UxMessageIdUsage> surveyBefore(const Project& project, Mode mode, Progress& progress) {
     if (mode == Mode::RenumberAll)
         return UxMessageIdUsage(project.settings().messageCount);
-    const std::optional<UxMessageIdUsage> found = surveyMessageIds(project, progress, "メッセージIDの事前調査");
+    const std::optional<UxMessageIdUsage> found = scanMessageIds(project, progress, "メッセージIDの事前調査");
     if (found && mode == Mode::FillGaps && found->maxId > std::min(found->size, UxMessageIdUsage::kHighestVoiceId))
         return std::nullopt;
     return found;

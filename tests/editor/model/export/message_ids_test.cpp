@@ -32,20 +32,20 @@ TEST_F(MessageIds, TheSurveyCountsByCharacter) {
     addScene("a", message(3, 7) + "@" + message(3, -1) + message(0, 100, "表", 0, "", kSuppressed) + message(9, 2) +
                       message(256, 500) + "CMD_TERMINATE`0`0`0`0``\n" + message(3, 900));
     addScene("no file");
-    usage = *surveyMessageIds(project, progress, "");
+    usage = *scanMessageIds(project, progress, "");
     EXPECT_EQ(usage.messageCount, 4);
     EXPECT_EQ(usage.nextId, 101);
     EXPECT_TRUE(usage.overflows());
 
     CharacterTable& characters = project.definitions().characters;
     const std::string total = std::string(53, '-') + "\n000002 : 000001   [ TOTAL ]\n";
-    EXPECT_EQ(usage.characterReport(characters, kReportSpeakers | kReportDefinedIds),
+    EXPECT_EQ(usage.writeCharacterReport(characters, kReportSpeakers | kReportDefinedIds),
               "000001 : 000000   [ 【0xFF0000】未定義のキャラ【-1】 ]\n"
               "【0xA0A0A0】000001 : 000000   [ 記述 ]【-1】\n000001 : 000001   [ 太郎 ]\n" +
                   total);
-    EXPECT_EQ(usage.characterReport(characters, kReportSpeakers | kReportUndefinedIds | kReportSilent),
+    EXPECT_EQ(usage.writeCharacterReport(characters, kReportSpeakers | kReportUndefinedIds | kReportSilent),
               "000001 : 000001   [ 太郎 ]\n" + total);
-    EXPECT_EQ(usage.characterReport(characters, kReportSilent), "000000 : 000000   [ チカ ]\n" + total);
+    EXPECT_EQ(usage.writeCharacterReport(characters, kReportSilent), "000000 : 000000   [ チカ ]\n" + total);
 }
 
 TEST_F(MessageIds, NoModeGivesAnIdTwice) {

@@ -48,7 +48,7 @@ void UxMessageIdUsage::count(int characterId, int messageId, bool isRegistered) 
 
 FCString UxMessageIdUsage::overflowText() const {
     FCString text = "登録されているメッセージの範囲よりも大きなIDを持ったメッセージが検出されました。";
-    if (nextId > kHighestVoiceId) {
+    if (nextId > ProjectPaths::kLastVoiceId) {
         text +=
             "\nまた、10万以上のメッセージIDが検出されています。"
             "【0xC00000】10万ワードを超えないゲームは、IDを10万未満に抑制して下さい【-1】。";

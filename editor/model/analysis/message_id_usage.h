@@ -20,9 +20,6 @@ enum MessageInfoFlag : unsigned {
 };
 
 struct UxMessageIdUsage {
-    /// The last id that the name of a voice file can hold.
-    static constexpr int kHighestVoiceId = 99999;
-
     struct Tally {
         int withId = 0;
         int withoutId = 0;

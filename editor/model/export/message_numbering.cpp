@@ -154,7 +154,7 @@ std::optional<UxMessageIdUsage> surveyBefore(const Project& project, Mode mode, 
     if (mode == Mode::RenumberAll)
         return UxMessageIdUsage(project.settings().messageCount);
     const std::optional<UxMessageIdUsage> found = scanMessageIds(project, progress, "メッセージIDの事前調査");
-    if (found && mode == Mode::FillGaps && found->maxId > std::min(found->size, UxMessageIdUsage::kHighestVoiceId))
+    if (found && mode == Mode::FillGaps && found->maxId > std::min(found->size, ProjectPaths::kLastVoiceId))
         return std::nullopt;
     return found;
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned kMaxVoiceId = 99999;
 constexpr unsigned kMaxThreshold = 32767;
 constexpr DWORD kPauseBeforeFile = 200;
 
@@ -102,7 +101,7 @@ std::optional<VoiceConversionReport> convertVoices(const VoiceConversion& conver
     const ProgressScope stage(progress,
                               {.title = "音声変換中", .steps = static_cast<int>(files.size()), .cancellable = true});
     for (auto file = files.begin(); file != files.end() && !report.cancelled; ++file) {
-        if (const std::optional<int> id = leadingNumber(file->getFileName(), kMaxVoiceId)) {
+        if (const std::optional<int> id = leadingNumber(file->getFileName(), ProjectPaths::kLastVoiceId)) {
             const FCPathName output(folderPath(conversion.outputFolder) + voiceSubfolder(*id) + voiceFileName(*id));
             progress.setText((file->path() + "\n↓\n" + output.path()).c_str());
             if (convertVoice(conversion, *file, output))

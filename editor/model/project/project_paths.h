@@ -48,6 +48,8 @@ public:
     static constexpr int kNoId = -1;
     /// The highest id that a CG can have.
     static constexpr int kLastCgId = 9999;
+    /// The last id that the name of a voice file can hold.
+    static constexpr int kLastVoiceId = 99999;
 
     struct CharacterImages {
         FCString body;

@@ -7,6 +7,7 @@
 #include "editor/model/project/project_file.h"
 #include "editor/model/project/project_folder.h"
 #include "editor/model/project/runtime_ini.h"
+#include "editor/model/project/sound_paths.h"
 #include "lib/core/files/file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
@@ -40,6 +41,13 @@ void writeMedia(const ProjectPaths& paths) {
     writeWholeFile(withFolderMade(paths.getMusicPath(kMusicId)), composeSampleMusic());
 }
 
+void writeRecordings(const FCString& folder, const std::vector<SampleVoice>& voices) {
+    for (const SampleVoice& voice : voices) {
+        const FCString name = FCString().appendInt(voice.id, 10, kVoiceIdDigits, '0') + ".wav";
+        writeWholeFile(withFolderMade(folder + name), speakSampleVoice(voice));
+    }
+}
+
 void introduceToEditor(const FCString& editorFolder, const FCString& projectFile) {
     EditorConfiguration configuration = loadConfiguration(editorFolder);
     addProjectHistory(configuration.recentProjects, projectFile);
@@ -51,6 +59,10 @@ void introduceToEditor(const FCString& editorFolder, const FCString& projectFile
 
 }  // namespace
 
+FCString sampleRecordingsFolder(const FCString& folder) {
+    return folder + "recordings\\";
+}
+
 void makeSampleProject(const FCString& folder, const FCString& editorFolder) {
     Project project;
     project.paths().setProgramFolder(editorFolder);
@@ -60,8 +72,11 @@ void makeSampleProject(const FCString& folder, const FCString& editorFolder) {
 
     Progress progress;
     require(ensureFolder(folder) && prepareProjectFolder(project.paths(), folder, progress), folder);
-    writeStory(project, asText(readWholeFile(FCPathName(FCPathName::ProgramFolder).path() + "story.txt")));
+    const std::vector<SampleVoice> voices =
+        writeStory(project, asText(readWholeFile(FCPathName(FCPathName::ProgramFolder).path() + "story.txt")));
     writeMedia(project.paths());
+    writeRecordings(sampleRecordingsFolder(folder), voices);
+    require(ensureFolder(project.paths().getVoiceFolder()), project.paths().getVoiceFolder());
     require(writeRuntimeIni(project, {}), project.paths().getRuntimeIniPath());
 
     // Last, so that a folder with this file is a whole sample.

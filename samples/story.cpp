@@ -13,6 +13,7 @@
 #include "editor/model/scene/scene_files.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
+#include "samples/voices.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ public:
     }
 
     /// The links come first, since a scene's opening lines show them.
-    void save() {
+    std::vector<SampleVoice> save() {
         for (const auto& [source, target] : links_)
             source->linkTo(sceneNamed(target));
         for (const auto& [node, lines] : scenes_) {
@@ -56,6 +57,7 @@ public:
             if (!saveScene(document, project_, *node))
                 throw std::runtime_error("A scene could not be saved");
         }
+        return voices_;
     }
 
 private:
@@ -74,8 +76,11 @@ private:
     LineList& lines() { return scenes_.back().lines; }
     void add(const auto& command) { command.write(lines().emplace_back()); }
 
-    // id, object name, name
-    void character(const Fields& f) { project_.definitions().characters.addCharacter({f.toInt(1), f[2], f[3]}); }
+    // id, object name, name, pitch of the voice
+    void character(const Fields& f) {
+        project_.definitions().characters.addCharacter({f.toInt(1), f[2], f[3]});
+        pitches_[f.toInt(1)] = f.toInt(4);
+    }
 
     // name, x, y
     void group(const Fields& f) { group_ = project_.chart().root().addChild(f[1], f.toInt(2), f.toInt(3)); }
@@ -118,11 +123,16 @@ private:
         links_.emplace_back(scenes_.back().node, f[1]);
     }
 
+    /// What the characters say has been numbered and recorded; the narration has not.
     void message(const Fields& f) {
-        if (const UxQuilletCharacterData* speaker = project_.definitions().characters.findCharacterByName(f[0]))
-            add(MessageLine{.characterId = speaker->id, .speakerName = speaker->viewName, .message = f[1]});
-        else
+        const UxQuilletCharacterData* speaker = project_.definitions().characters.findCharacterByName(f[0]);
+        if (!speaker) {
             add(MessageLine{.characterId = kNarrator, .speakerName = "記述", .message = f[0]});
+            return;
+        }
+        const SampleVoice& voice = voices_.emplace_back(std::ssize(voices_), pitches_.at(speaker->id), f[1]);
+        add(MessageLine{
+            .characterId = speaker->id, .speakerName = speaker->viewName, .message = f[1], .messageId = voice.id});
     }
 
     static constexpr int kNarrator = 1;
@@ -131,13 +141,15 @@ private:
     UxChartNode* group_ = nullptr;
     std::vector<Scene> scenes_;
     std::vector<std::pair<UxChartNode*, FCString>> links_;
+    std::map<int, int> pitches_;
+    std::vector<SampleVoice> voices_;
 };
 
 }  // namespace
 
-void writeStory(Project& project, TextView story) {
+std::vector<SampleVoice> writeStory(Project& project, TextView story) {
     StoryWriter writer(project);
     for (const std::string_view line : sjis::splitLines(story))
         writer.read(line);
-    writer.save();
+    return writer.save();
 }

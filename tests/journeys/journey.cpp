@@ -1,5 +1,7 @@
 #include "tests/journeys/journey.h"
 
+#include <shlobj.h>
+
 #include "editor/lineedit/line_list.h"
 #include "editor/lineedit/view_command.h"
 #include "lib/core/files/file_utility.h"
@@ -48,9 +50,8 @@ void endProcess(HANDLE process) {
         WaitForSingleObject(process, INFINITE);
 }
 
-FCVSurface24 capture(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
+/// What the desktop shows in the rectangle.
+FCVSurface24 capture(const RECT& rect) {
     FCVSurface24 picture(rect.right - rect.left, rect.bottom - rect.top);
     const FCDeviceContext screen(nullptr, FCDeviceContext::Kind::Window);
     BitBlt(SurfaceDC(picture).handle(), 0, 0, picture.width(), picture.height(), screen.handle(), rect.left, rect.top,
@@ -58,8 +59,18 @@ FCVSurface24 capture(HWND window) {
     return picture;
 }
 
-// Where the stand-in engine puts its panels on a screen of 800 x 600.
+FCVSurface24 capture(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return capture(rect);
+}
+
+// The name that the safe replacement of a file gives the new contents until they are whole.
+constexpr char kTemporaryFiles[] = ".*.tmp";
+
+// Where the stand-in engine puts its panels on a screen of 800 x 600, and the text within the message panel.
 constexpr POINT kMessageCorner{24, 575};
+constexpr RECT kMessageText{48, 456, 740, 568};
 constexpr POINT kChoiceEdges[] = {{133, 170}, {133, 245}};
 
 /// Whether the left border of a panel passes through the point: a light line with the dark panel beside it.
@@ -67,7 +78,36 @@ bool hasPanelEdge(const Game& game, POINT point) {
     return GetRValue(game.colourAt(point.x, point.y)) > GetRValue(game.colourAt(point.x + 3, point.y - 3)) + 80;
 }
 
+std::vector<std::string> temporaryFilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    const UniqueFindHandle search(FindFirstFileA((folder + kTemporaryFiles).c_str(), &found));
+    for (bool more = static_cast<bool>(search); more; more = FindNextFileA(search.get(), &found))
+        files.push_back(folder + std::string(found.cFileName));
+    return files;
+}
+
+bool removeTemporaryFiles(const std::string& folder) {
+    const std::vector<std::string> left = temporaryFilesIn(folder);
+    for (const std::string& file : left)
+        DeleteFileA(file.c_str());
+    return !left.empty();
+}
+
 }  // namespace
+
+std::optional<std::string> peek(const std::string& path) {
+    const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return std::nullopt;
+    std::string contents(GetFileSize(file.get(), nullptr), '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.get(), contents.data(), contents.size(), &read, nullptr) || read != contents.size())
+        return std::nullopt;
+    return contents;
+}
 
 void await(const std::string& what, const std::function<bool()>& condition) {
     if (eventually(condition))
@@ -123,6 +163,8 @@ LRESULT Remote::send(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 void Remote::command(int id) const {
+    // As a user can: not while a job or a box holds the window.
+    await("input to " + text(), [&] { return IsWindowEnabled(handle); });
     PostMessageA(handle, WM_COMMAND, id, 0);
 }
 
@@ -138,6 +180,23 @@ void Remote::type(const std::string& text) const {
 void Remote::tick(int id, bool checked) const {
     item(id).send(BM_SETCHECK, checked);
     send(WM_COMMAND, id, reinterpret_cast<LPARAM>(item(id).handle));
+}
+
+void Remote::drop(const std::vector<std::string>& paths) const {
+    DROPFILES header{sizeof header, {2, 2}, FALSE, FALSE};
+    std::string files(reinterpret_cast<const char*>(&header), sizeof header);
+    for (const std::string& path : paths)
+        files += path + '\0';
+    files += '\0';
+    // The shell gives the receiver a handle of its own. Memory placed in the receiver serves it as a fixed handle.
+    DWORD id = 0;
+    GetWindowThreadProcessId(handle, &id);
+    const UniqueKernelHandle receiver(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, id));
+    void* const memory = VirtualAllocEx(receiver.get(), nullptr, files.size(), MEM_COMMIT, PAGE_READWRITE);
+    if (!memory || !WriteProcessMemory(receiver.get(), memory, files.data(), files.size(), nullptr))
+        throw std::runtime_error("Cannot hand files to " + text());
+    send(WM_DROPFILES, reinterpret_cast<WPARAM>(memory));
+    VirtualFreeEx(receiver.get(), memory, 0, MEM_RELEASE);
 }
 
 void Remote::closeWith(int id) const {
@@ -215,6 +274,25 @@ bool Game::showsMessage() const {
     return hasPanelEdge(*this, kMessageCorner);
 }
 
+bool Game::showsText() const {
+    // Text is drawn in white; the panel, its border and what shows through it are darker.
+    constexpr int kLightest = 0xE0;
+    constexpr int kGlyphPixels = 40;
+    if (!showsMessage())
+        return false;
+    RECT area = kMessageText;
+    MapWindowPoints(screen_.handle, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const FCVSurface24 text = capture(area);
+    int white = 0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            const COLORREF colour = text.getPixel(x, y);
+            white += std::min({GetRValue(colour), GetGValue(colour), GetBValue(colour)}) >= kLightest;
+        }
+    }
+    return white >= kGlyphPixels;
+}
+
 void Game::click(int x, int y) const {
     screen_.send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     screen_.send(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
@@ -277,6 +355,21 @@ void Journey::killEditor() {
     endProcess(editorProcess_.get());
     editorProcess_.reset();
     eventually([&] { return !IsWindow(editor.handle); });
+}
+
+bool Journey::killEditorWhileReplacing(const std::string& file, const std::function<void()>& save) {
+    const std::string folder = file.substr(0, file.rfind('\\') + 1);
+    {
+        // Without leave to delete it, the file cannot be replaced.
+        const UniqueFileHandle held(CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!held)
+            throw std::runtime_error("Cannot hold " + file);
+        save();
+        await("the new contents beside " + file, [&] { return !temporaryFilesIn(folder).empty(); });
+        killEditor();
+    }
+    return removeTemporaryFiles(folder);
 }
 
 void Journey::selectNode(const Scene& scene) const {

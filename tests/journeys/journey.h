@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "lib/core/system/handle.h"
 #include "tests/support/printers.h"
@@ -11,6 +12,9 @@
 
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);
+
+/// A file's contents, read without keeping a program from replacing it; nothing while it cannot be opened.
+std::optional<std::string> peek(const std::string& path);
 
 /// A window of another process.
 struct Remote {
@@ -32,6 +36,8 @@ struct Remote {
     void press(int key) const;
     void type(const std::string& text) const;
     void tick(int id, bool checked = true) const;
+    /// As if the files were dropped on the window from the shell.
+    void drop(const std::vector<std::string>& paths) const;
     /// Presses a dialog's button and waits until the dialog has gone.
     void closeWith(int id) const;
     /// When QUILLET_SHOTS names a folder, leaves <name>.png there.
@@ -58,6 +64,8 @@ public:
     const Remote& frame() const { return frame_; }
     COLORREF colourAt(int x, int y) const;
     bool showsMessage() const;
+    /// Whether the message panel holds text, whatever its font.
+    bool showsText() const;
     void click(int x, int y) const;
     /// Turns the pages until two choices are offered.
     void readUntilChoice() const;
@@ -86,6 +94,9 @@ protected:
     void startEditor(int wizardButton);
     void openLatestProject();
     void killEditor();
+    /// Starts a save, and ends the editor while it replaces `file`, its new contents written beside it, which this
+    /// holds up. True when the new contents were left.
+    bool killEditorWhileReplacing(const std::string& file, const std::function<void()>& save);
     void selectNode(const Scene& scene) const;
     SceneWindow openScene(const Scene& scene) const;
     UniqueKernelHandle start(const std::string& subfolder, const std::string& program) const;

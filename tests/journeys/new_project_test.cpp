@@ -75,7 +75,7 @@ TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
 
     scene.list().press(VK_F5);
     const Game game("novel");
-    await("the message", [&] { return game.showsMessage(); });
+    await("the message on the game screen", [&] { return game.showsText(); });
     game.readUntilChoice();
     game.choose(1);
     await("the chosen scene in the editor", [&] {

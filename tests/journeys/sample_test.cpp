@@ -3,6 +3,7 @@
 #include "editor/chart/memo_pane.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/model/commands/message_line.h"
+#include "editor/model/project/project_file.h"
 #include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
@@ -25,8 +26,26 @@ protected:
     Sample() { makeSample(); }
 
     FCString pathOf(ScenarioFile file) const { return paths.getScenarioFilePath(file, kStart.name); }
-    std::string contents(ScenarioFile file) const { return std::string(asText(readWholeFile(pathOf(file)))); }
-    LineList startLines() const { return loadStagingFile(pathOf(ScenarioFile::Staging).c_str()).value().lines; }
+    /// Empty while the file cannot be read.
+    std::string contents(ScenarioFile file) const { return peek(pathOf(file).c_str()).value_or(""); }
+    LineList startLines() const { return parseStagingText(contents(ScenarioFile::Staging)).lines; }
+    FCString startMessage(int row) const {
+        const LineList lines = startLines();
+        return row < std::ssize(lines) ? MessageFields(lines[row]).message() : FCString();
+    }
+    int startMessageId(int row) const {
+        const LineList lines = startLines();
+        return row < std::ssize(lines) ? MessageFields(lines[row]).messageId() : MessageLine::kUnnumbered;
+    }
+    std::string projectFile() const { return folder.path("novel\\sample.wks"); }
+    FCString startMemo() const {
+        const std::string file = peek(projectFile()).value_or("");
+        ProjectData project;
+        const UxChartNode* start = decodeProject(asBytes(file), project) == ProjectFileStatus::Ok
+                                       ? project.chart.findNodeByName(kStart.name)
+                                       : nullptr;
+        return start ? start->memo : FCString("(unreadable)");
+    }
 
     /// Waits for a message in front of the picture.
     static void awaitPage(const Game& game, SamplePicture picture) {
@@ -83,8 +102,9 @@ TEST_F(Sample, GameAndEditorShowEachOtherALine) {
     await("the running line", [&] { return scene.selectedRow() == kFirstMessageRow + 2; });
 }
 
-TEST_F(Sample, PositionIsMarkedOnTheRunningGame) {
-    enum { kAddQuestion = 40109, kHasPosition = 1090, kX = 1236, kY = 1253, kSend = 1668, kTake = 1435 };
+TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
+    enum { kAddDebugSetup = 40112, kToLayer = 1117, kX = 1236, kY = 1253, kWidth = 1229, kHeight = 1190 };
+    enum { kTake = 1435, kSend = 1668 };
     constexpr int kGrabScreen = 40020;
     openLatestProject();
     const SceneWindow scene = openScene(kStart);
@@ -93,14 +113,19 @@ TEST_F(Sample, PositionIsMarkedOnTheRunningGame) {
     awaitPage(game, SamplePicture::Meadow);
 
     scene.selectRow(kFirstMessageRow);
-    scene.command(kAddQuestion);
-    const Remote dialog = Remote::withItem(kHasPosition);
-    dialog.tick(kHasPosition);
-    dialog.item(kX).type("120");
-    dialog.item(kY).type("80");
-    dialog.command(kSend);
+    scene.command(kAddDebugSetup);
+    const Remote dialog = Remote::titled("デバッグ出力設定");
+    dialog.tick(kToLayer);
+    const int area[][2] = {{kX, 200}, {kY, 150}, {kWidth, 60}, {kHeight, 40}};
+    for (const auto& [item, value] : area)
+        dialog.item(item).type(std::to_string(value));
+    const auto press = [&](int button) {
+        dialog.send(WM_COMMAND, button, reinterpret_cast<LPARAM>(dialog.item(button).handle));
+    };
+    press(kSend);
     const Remote tool = Remote::ofClass(position_tool::kWindowClass);
-    await("the rectangle in the tool", [&] { return tool.send(position_tool::kGetLeft) == 120; });
+    await("the rectangle in the tool",
+          [&] { return tool.send(position_tool::kGetLeft) == 200 && tool.send(position_tool::kGetHeight) == 40; });
 
     // Out of the way, so that the game itself is not taken for its copy.
     SetWindowPos(game.frame().handle, nullptr, 750, 550, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -108,21 +133,23 @@ TEST_F(Sample, PositionIsMarkedOnTheRunningGame) {
     const COLORREF expected = paintSamplePicture(SamplePicture::Meadow).getPixel(400, 300);
     await("the game's screen in the tool", [&] { return tool.colourAt(400, 300) == expected; });
 
-    // A new background ends the selection, so it is drawn anew.
-    tool.send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 150));
-    tool.send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));
-    tool.send(WM_LBUTTONUP, 0, MAKELPARAM(260, 190));
+    // A new background ends the selection, so the rectangle is handed over again. The tool takes it, and then the
+    // keys, in the order in which they were posted.
+    press(kSend);
     for (const int key : {VK_RIGHT, VK_RIGHT, VK_UP})
-        tool.send(WM_KEYDOWN, key);
-    dialog.send(WM_COMMAND, kTake, reinterpret_cast<LPARAM>(dialog.item(kTake).handle));
-    EXPECT_EQ(dialog.item(kX).text(), "202");
-    EXPECT_EQ(dialog.item(kY).text(), "149");
+        PostMessageA(tool.handle, WM_KEYDOWN, key, 0);
+    await("the moved rectangle",
+          [&] { return tool.send(position_tool::kGetLeft) == 202 && tool.send(position_tool::kGetTop) == 149; });
+    press(kTake);
+    for (const auto& [item, value] : {std::pair{kX, "202"}, {kY, "149"}, {kWidth, "60"}, {kHeight, "40"}})
+        EXPECT_EQ(dialog.item(item).text(), value) << item;
     PostMessageA(tool.handle, WM_CLOSE, 0, 0);
     await("the end of the tool", [&] { return !IsWindow(tool.handle); });
 }
 
-TEST_F(Sample, IsCheckedNumberedAndReleased) {
-    enum { kCheck = 40430, kNumber = 40189, kRelease = 40132, kReleaseFolder = 1270, kWithVoices = 1085 };
+TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
+    enum { kCheck = 40430, kNumber = 40189, kConvertVoices = 40406, kRelease = 40132 };
+    enum { kWaveFiles = 1490, kConversionReport = 1455, kReleaseFolder = 1270 };
     openLatestProject();
 
     editor.command(kCheck);
@@ -131,14 +158,28 @@ TEST_F(Sample, IsCheckedNumberedAndReleased) {
 
     editor.command(kNumber);
     Remote::titled("メッセージIDの設定").closeWith(IDOK);
-    await("message ids", [&] { return MessageFields(startLines().at(kFirstMessageRow + 2)).messageId() >= 0; });
+    // Once the first scene has its ids the job runs, and the next command waits for its end.
+    await("message ids", [&] { return startMessageId(kFirstMessageRow) >= 0; });
+
+    editor.command(kConvertVoices);
+    Remote::titled("warning").closeWith(IDOK);  // the sample needs no encoder, only the converter
+    const Remote conversion = Remote::titled("音声コンバート");
+    conversion.item(kWaveFiles).drop({sampleRecordingsFolder(folder.path("novel\\")).c_str()});
+    conversion.command(IDOK);
+    const int voiceCount = folder.list("novel\\recordings").size();
+    await("the converted voices", [&] {
+        return conversion.item(kConversionReport).text() == std::to_string(voiceCount) + "個のファイルを変換しました。";
+    });
+    conversion.closeWith(IDCANCEL);
 
     Remote::ofClass(runtime_link::kEditorClass).command(kRelease);
     const Remote release = Remote::titled("リリース環境の作成");
     release.item(kReleaseFolder).type(folder.makeFolder("release"));
-    release.tick(kWithVoices, false);
     release.closeWith(IDOK);
     EXPECT_EQ(folder.list("release").size(), 1u) << "nothing is missing or refused";
+    const ProjectSettings released{.projectFolder = folder.path("release\\")};
+    for (const int voice : {0, voiceCount - 1})
+        EXPECT_TRUE(fileExists(ProjectPaths(released).getVoicePath(voice))) << voice;
     killEditor();
     ASSERT_TRUE(MoveFileA(folder.path("novel"), folder.path("unreleased")));
 
@@ -157,28 +198,35 @@ TEST_F(Sample, IsCheckedNumberedAndReleased) {
 
 TEST_F(Sample, SurvivesBeingKilledWhileSaving) {
     enum { kSaveProject = 40003 };
-    // The editor dies as soon as it touches this folder, which is at another step of saving each time.
-    for (const ProjectFolder watched :
-         {ProjectFolder::Staging, ProjectFolder::ScenarioData, ProjectFolder::Root, ProjectFolder::Staging}) {
-        const LineList before = startLines();
-        const FCString oldMessage = MessageFields(before.at(kFirstMessageRow)).message();
+    // The files of a save, in the order in which it writes them, and whether one holds a message.
+    const struct {
+        std::string path;
+        std::function<bool(const FCString& message)> holds;
+    } files[] = {
+        {pathOf(ScenarioFile::Staging).c_str(),
+         [&](const FCString& message) { return startMessage(kFirstMessageRow) == message; }},
+        {pathOf(ScenarioFile::Data).c_str(),
+         [&](const FCString& message) { return contents(ScenarioFile::Data).find(message) != std::string::npos; }},
+        {projectFile(), [&](const FCString& message) { return startMemo() == message; }},
+    };
+
+    for (const auto& held : files) {
+        const FCString oldMessage = startMessage(kFirstMessageRow);
+        const FCString oldMemo = startMemo();
         const FCString newMessage = oldMessage + "表";
         openLatestProject();
         const SceneWindow scene = openScene(kStart);
         scene.retype(kFirstMessageRow, newMessage.c_str());
         editor.item(MemoPane::kControlId).type(newMessage.c_str());
 
-        const UniqueHandle<HANDLE, FindCloseChangeNotification> change(FindFirstChangeNotificationA(
-            paths.getProjectPath(watched).c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE));
-        scene.command(static_cast<int>(ViewCommand::Save));
-        editor.command(kSaveProject);
-        constexpr DWORD kPatience = 40000;
-        ASSERT_EQ(WaitForSingleObject(change.get(), kPatience), WAIT_OBJECT_0);
-        killEditor();
-
-        const LineList after = startLines();
-        ASSERT_EQ(after.size(), before.size());
-        EXPECT_THAT(MessageFields(after[kFirstMessageRow]).message(), testing::AnyOf(oldMessage, newMessage));
+        EXPECT_TRUE(killEditorWhileReplacing(held.path, [&] {
+            scene.command(static_cast<int>(ViewCommand::Save));
+            editor.command(kSaveProject);
+        }));
+        for (const auto& file : files) {
+            const FCString& old = file.path == projectFile() ? oldMemo : oldMessage;
+            EXPECT_TRUE(file.holds(old) || file.holds(newMessage)) << file.path << " while replacing " << held.path;
+        }
         EXPECT_THAT(contents(ScenarioFile::Data), HasSubstr("crossroads")) << "its last record";
     }
     openLatestProject();

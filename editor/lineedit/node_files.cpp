@@ -5,9 +5,9 @@
 #include "editor/model/export/scenario_data.h"
 #include "editor/model/project/chart.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/tool_links.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/system/services.h"
 
 namespace {
 
@@ -53,13 +53,14 @@ void openNodeScenarioText(HWND owner, const Project& project, const UxChartNode&
     const FCString path = paths.getScenarioFilePath(ScenarioFile::Text, node.name);
     if (!fileExists(path))
         (FCString("// title: ") + node.name + kScenarioHints).saveFile(path);
-    LaunchService::current().start({.file = path.c_str()});
+    openDocument(path);
 }
 
 void openNodeStagingFile(const Project& project, const UxChartNode& node) {
     const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name);
+    // Staging files are text, but the shell seldom knows their extension.
     if (isFile(path))
-        LaunchService::current().start({.file = path.c_str()});
+        openDocument(path);
 }
 
 void copyNodeStagingFile(HWND owner, const Project& project, const UxChartNode& node) {

@@ -81,7 +81,11 @@ FCString ProjectPaths::getProjectPath(ProjectFolder kind) const {
 }
 
 void ProjectPaths::openProjectFolder(ProjectFolder kind) const {
-    LaunchService::current().start({.file = getProjectPath(kind).c_str()});
+    // A folder that nothing has written to yet, such as the shared templates' beside a new install, is made here:
+    // the shell opens no missing folder and says nothing about it.
+    const FCString folder = getProjectPath(kind);
+    ensureFolder(folder);
+    LaunchService::current().start({.file = folder.c_str()});
 }
 
 FCString ProjectPaths::getFastcardFolder(bool shared) const {

@@ -63,7 +63,7 @@ public:
     void setProgramFolder(const FCString& folder) { programFolder_ = folder; }
 
     FCString getProjectPath(ProjectFolder kind) const;
-    /// Shows the folder in the shell.
+    /// Shows the folder in the shell, after making it when it is missing.
     void openProjectFolder(ProjectFolder kind) const;
 
     FCString getFastcardFolder(bool shared) const;

@@ -1,6 +1,7 @@
 #include "editor/model/project/project_paths.h"
 
 #include "editor/model/project/staging_backup.h"
+#include "lib/core/files/path_name.h"
 #include "tests/support/project_fixture.h"
 
 namespace {
@@ -43,6 +44,15 @@ TEST_F(Paths, RefuseNamesThatWouldLeaveTheirFolder) {
         EXPECT_EQ(project.paths().getScenarioFilePath(ScenarioFile::Staging, name), "") << name;
     for (const char* name : {"表", "ポ", "$def", "a.b"})
         EXPECT_TRUE(isUsableFileName(name)) << name;
+}
+
+TEST_F(Paths, OpenAFolderThatIsNotThereYet) {
+    RecordedLaunches shell;
+    project.paths().openProjectFolder(ProjectFolder::ScenarioText);
+    const FCString expected = folder.path("resource\\シナリオ\\1.original\\");
+    EXPECT_TRUE(isFolder(expected));
+    ASSERT_EQ(shell.launches.size(), 1u);
+    EXPECT_EQ(shell.launches[0].file, expected);
 }
 
 TEST_F(Paths, BackupsOfOneMomentGetTheirOwnNames) {

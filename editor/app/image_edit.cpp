@@ -10,6 +10,7 @@
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
 #include "lib/core/ui/callback_guard.h"
+#include "lib/core/ui/notification.h"
 #include "lib/protocol/runtime_link.h"
 
 namespace {
@@ -196,11 +197,12 @@ LRESULT ImageEdit::onCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ImageEdit::onNotify(WPARAM wParam, LPARAM lParam) {
-    const NMHDR& header = *reinterpret_cast<NMHDR*>(lParam);
+    const NotificationHeader notification(lParam);
+    const NMHDR& header = *notification;
     if (header.hwndFrom != nodeTree_.window())
         return FCAppWindow::onNotify(wParam, lParam);
     if (header.code == TVN_KEYDOWN)
-        onKeyDown(reinterpret_cast<NMTVKEYDOWN*>(lParam)->wVKey, 0);
+        onKeyDown(reinterpret_cast<const NMTVKEYDOWN&>(header).wVKey, 0);
     nodeTree_.onNotify(header);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/drop_files.h"
 #include "lib/core/ui/dialog.h"
+#include "lib/core/ui/notification.h"
 
 namespace {
 
@@ -238,7 +239,8 @@ LRESULT QuilletEditView::onContextMenu(WPARAM w, LPARAM l) {
 }
 
 LRESULT QuilletEditView::onNotify(WPARAM, LPARAM l) {
-    NMHDR& notification = *reinterpret_cast<NMHDR*>(l);
+    const NotificationHeader header(l);
+    NMHDR& notification = *header;
     if (notification.hwndFrom == list_.control)
         return onListNotify(notification).value_or(0);
     return notification.hwndFrom == tree_.control ? tree_.onNotify(notification).value_or(0) : 0;

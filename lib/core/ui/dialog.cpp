@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "lib/core/ui/control_tree.h"
+#include "lib/core/ui/notification.h"
 #include "lib/core/ui/view_control.h"
 
 namespace {
@@ -240,7 +241,7 @@ INT_PTR LayoutDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const auto result = onMessage(message, wParam, lParam))
         return answer(message, *result);
     if (message == WM_NOTIFY) {
-        const auto result = notify(*reinterpret_cast<NMHDR*>(lParam));
+        const auto result = notify(*NotificationHeader(lParam));
         return result ? answer(message, *result) : FALSE;
     }
     return handle(message, wParam, lParam);

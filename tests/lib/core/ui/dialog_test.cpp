@@ -3,8 +3,11 @@
 #include <commctrl.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/system/geometry.h"
+#include "lib/core/ui/notification.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
@@ -208,6 +211,29 @@ TEST(LayoutDialog, ShowsWhatHandlersThrow) {
     EXPECT_EQ(dialog.doModal(nullptr), IDCANCEL);
     EXPECT_FALSE(dialog.create(nullptr));
     EXPECT_THAT(boxes.texts(), ElementsAre("保存できません", "half filled", "half filled"));
+}
+
+TEST(NotificationHeader, ReadsPackedKeyPressesFromAnAlignedCopy) {
+    const struct {
+        UINT code;
+        std::size_t offset;
+        bool copied;
+    } cases[] = {
+        {LVN_KEYDOWN, 2, true},  {TVN_KEYDOWN, 1, true}, {TCN_KEYDOWN, 3, true},
+        {LVN_KEYDOWN, 0, false}, {NM_CLICK, 2, false},  // answers may be written into other notifications
+    };
+    for (const auto& c : cases) {
+        alignas(NMHDR) std::byte sent[sizeof(NMLVKEYDOWN) + alignof(NMHDR)]{};
+        const NMLVKEYDOWN press{{nullptr, A, c.code}, VK_SPACE, 0};
+        std::memcpy(sent + c.offset, &press, sizeof press);
+        const NotificationHeader header(reinterpret_cast<LPARAM>(sent + c.offset));
+        EXPECT_EQ(reinterpret_cast<std::byte*>(header.get()) != sent + c.offset, c.copied) << c.code;
+        if (!c.copied)
+            continue;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(header.get()) % alignof(NMHDR), 0u) << c.code;
+        EXPECT_EQ(header.get()->idFrom, UINT_PTR{A}) << c.code;
+        EXPECT_EQ(reinterpret_cast<const NMLVKEYDOWN&>(*header).wVKey, VK_SPACE) << c.code;
+    }
 }
 
 TEST(FCDialogBase, ReadsCombosAndPlacesItself) {

@@ -22,14 +22,6 @@ std::string_view visiblePart(std::string_view command) {
     return isStyleTag(tag) ? std::string_view() : tag;
 }
 
-/// Takes the text before `mark`, and the mark, off the front.
-std::string_view takeUntil(std::string_view& rest, std::string_view mark) {
-    const std::size_t end = sjis::find(rest, mark);
-    const std::string_view taken = rest.substr(0, end);
-    rest.remove_prefix(end == sjis::npos ? rest.size() : end + mark.size());
-    return taken;
-}
-
 }  // namespace
 
 FCString withRuby(TextView base, TextView ruby) {
@@ -52,8 +44,8 @@ bool hasMessageMarkup(TextView text) {
 FCString stripMessageMarkup(TextView text) {
     FCString plain;
     for (std::string_view rest = text; !rest.empty();) {
-        plain += takeUntil(rest, kOpen);
-        plain += visiblePart(takeUntil(rest, kClose));
+        plain += sjis::takeUntil(rest, kOpen);
+        plain += visiblePart(sjis::takeUntil(rest, kClose));
     }
     return plain;
 }
@@ -64,11 +56,11 @@ FCString spellOutMessageMarkup(TextView text) {
         const std::size_t open = sjis::find(rest, kOpen);
         if (open == sjis::npos || sjis::findChar(rest, ':', open) == sjis::npos)
             return spelled + rest;
-        spelled += takeUntil(rest, kOpen);
-        const std::string_view tag = takeUntil(rest, ":");
-        std::string_view parameter = takeUntil(rest, kClose);
+        spelled += sjis::takeUntil(rest, kOpen);
+        const std::string_view tag = sjis::takeUntil(rest, ":");
+        std::string_view parameter = sjis::takeUntil(rest, kClose);
         if (tag == kLinkTag)
-            spelled += takeUntil(parameter, ":");
+            spelled += sjis::takeUntil(parameter, ":");
         else if (!isStyleTag(tag))
             spelled += joinFields("", kOpen, tag, "（ルビ：", parameter, "）", kClose);
     }

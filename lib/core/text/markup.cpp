@@ -5,14 +5,6 @@
 
 namespace {
 
-/// Removes the text up to and including the bracket, or all of it, and returns what stood before the bracket.
-std::string_view takeUntil(std::string_view& text, std::string_view bracket) {
-    const std::size_t hit = sjis::find(text, bracket);
-    const std::string_view before = text.substr(0, hit);
-    text.remove_prefix(hit == sjis::npos ? text.size() : hit + bracket.size());
-    return before;
-}
-
 std::uint32_t colorFromRgb(std::uint32_t rgb) {
     return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
 }
@@ -39,10 +31,10 @@ std::vector<MarkupRun> parseMarkup(TextView text, TextView open, TextView close)
     std::vector<MarkupRun> runs;
     MarkupRun run;
     while (!text.empty()) {
-        run.text = takeUntil(text, open.empty() ? "【" : open);
+        run.text = sjis::takeUntil(text, open.empty() ? "【" : open);
         if (!run.text.empty())
             runs.push_back(run);
-        applyTag(takeUntil(text, close.empty() ? "】" : close), run);
+        applyTag(sjis::takeUntil(text, close.empty() ? "】" : close), run);
     }
     return runs;
 }

@@ -185,6 +185,13 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+std::string_view takeUntil(std::string_view& text, std::string_view mark) {
+    const std::size_t end = find(text, mark);
+    const std::string_view taken = text.substr(0, end);
+    text.remove_prefix(end == npos ? text.size() : end + mark.size());
+    return taken;
+}
+
 std::string toLower(std::string_view text) {
     return shiftLetters(text, 'A', 'Z', kCaseDistance);
 }

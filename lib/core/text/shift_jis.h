@@ -73,6 +73,9 @@ std::string_view trim(std::string_view text, std::string_view set = " \t");
 std::vector<std::string_view> split(std::string_view text, std::string_view separators, std::size_t maxParts = npos);
 /// The lines, ended by CR LF, LF or CR, empty ones included. A final line break opens no further line.
 std::vector<std::string_view> splitLines(std::string_view text);
+/// Takes the text before `mark`, and the mark, off the front of `text`, and returns that text; without a mark, all of
+/// it.
+std::string_view takeUntil(std::string_view& text, std::string_view mark);
 
 /// Case concerns single-byte ASCII letters only.
 std::string toLower(std::string_view text);

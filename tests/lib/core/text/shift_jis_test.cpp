@@ -38,6 +38,18 @@ TEST(ShiftJis, CutsBetweenCharacters) {
     EXPECT_EQ(sjis::split("チ``～`", "`"), (Parts{"チ", "", "～", ""}));
     EXPECT_EQ(sjis::split("a、b、c", "、", 2), (Parts{"a", "b、c"}));
     EXPECT_EQ(sjis::splitLines("a\r\n\nb\rc\n"), (Parts{"a", "", "b", "c"}));
+
+    const struct {
+        std::string_view text;
+        std::string_view mark;
+        std::string_view taken;
+        std::string_view rest;
+    } takes[] = {{"表\\x\\y", "\\", "表", "x\\y"}, {"チ", "`", "チ", ""}, {"【】b", "【】", "", "b"}};
+    for (const auto& c : takes) {
+        std::string_view rest = c.text;
+        EXPECT_EQ(sjis::takeUntil(rest, c.mark), c.taken) << c.text;
+        EXPECT_EQ(rest, c.rest) << c.text;
+    }
 }
 
 TEST(ShiftJis, CaseLeavesTrailBytesAlone) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-using DisplayInfo = UxMessageDialog::DIS_INFO_;
-
 class VersionResource {
 public:
     VersionResource() {
@@ -38,7 +36,8 @@ private:
 
 class AboutBox : public LayoutDialog {
 public:
-    explicit AboutBox(DisplayInfo& info) : info_(info), withLicences_(info.kind == DisplayInfo::AboutWithLicences) {
+    explicit AboutBox(UxMessageDialog::DIS_INFO_& info)
+        : info_(info), withLicences_(info.kind == UxMessageDialog::DIS_INFO_::AboutWithLicences) {
         if (!withLicences_) {
             headline_ = ownVersionLine(info.productName);
             return;
@@ -60,7 +59,7 @@ private:
 
     Layout layout() override {
         Layout pages = row().oneChoice();
-        if (withLicences_ || (info_.flags & DisplayInfo::LicenceButtons))
+        if (withLicences_ || (info_.flags & UxMessageDialog::DIS_INFO_::LicenceButtons))
             for (std::size_t slot = 0; slot < info_.licences.size(); ++slot)
                 if (const FCString& caption = info_.licences[slot].second; !caption.empty())
                     pages.add(radio(kPageButtons[slot], caption).on([this, slot] { showPage(info_.licences[slot]); }));
@@ -86,13 +85,13 @@ private:
     }
 
     void showPage(const FCString& content) {
-        setItemTextOrRich(hwnd, Page, content, info_.flags & DisplayInfo::RichText, info_.openBracket,
+        setItemTextOrRich(hwnd, Page, content, info_.flags & UxMessageDialog::DIS_INFO_::RichText, info_.openBracket,
                           info_.closeBracket);
     }
 
     void openSite() { LaunchService::current().start({.file = info_.siteUrl.c_str(), .owner = hwnd}); }
 
-    DisplayInfo& info_;
+    UxMessageDialog::DIS_INFO_& info_;
     bool withLicences_;
     FCString headline_;
 };
@@ -129,6 +128,6 @@ FCString ownVersionLine(TextView program) {
     return FCString(program) + FCString::format(" ver. %d.%d%d  rev. %d", major, minor, build, revision);
 }
 
-void showAbout(DisplayInfo& info) {
+void showAbout(UxMessageDialog::DIS_INFO_& info) {
     AboutBox(info).doModal(info.owner);
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-using DisplayInfo = UxMessageDialog::DIS_INFO_;
-
 constexpr int kButtonIds[] = {IDOK, IDCANCEL, IDYES, IDNO};
 constexpr const char* kButtonCaptions[] = {"OK", "キャンセル", "はい", "いいえ"};
 
@@ -25,7 +23,7 @@ std::vector<int> buttonsOf(UINT style) {
 
 class MessageDialog : public LayoutDialog {
 public:
-    MessageDialog(const DisplayInfo& info, UINT buttons)
+    MessageDialog(const UxMessageDialog::DIS_INFO_& info, UINT buttons)
         : LayoutDialog(info.title), info_(info), buttons_(buttonsOf(buttons)) {}
 
 private:
@@ -53,7 +51,7 @@ private:
     }
 
     void onInit() override {
-        const bool rich = info_.flags & DisplayInfo::RichText;
+        const bool rich = info_.flags & UxMessageDialog::DIS_INFO_::RichText;
         if (rich)
             enableRichEditLinks(hwnd, Message);
         setItemTextOrRich(hwnd, Message, info_.message, rich, info_.openBracket, info_.closeBracket);
@@ -78,22 +76,23 @@ private:
         return TRUE;
     }
 
-    const DisplayInfo& info_;
+    const UxMessageDialog::DIS_INFO_& info_;
     std::vector<int> buttons_;
     bool hadFocus_ = false;
 };
 
-DisplayInfo describe(HWND owner, TextView text, TextView title, bool markup, const char* open, const char* close) {
-    DisplayInfo info;
+UxMessageDialog::DIS_INFO_ describe(HWND owner, TextView text, TextView title, bool markup, const char* open,
+                                    const char* close) {
+    UxMessageDialog::DIS_INFO_ info;
     info.setup(owner, FCString(text).c_str(), FCString(title).c_str());
-    info.flags = markup ? DisplayInfo::RichText : 0;
+    info.flags = markup ? UxMessageDialog::DIS_INFO_::RichText : 0;
     info.setBrackets(open, close);
     return info;
 }
 
 }  // namespace
 
-void DisplayInfo::setup(HWND ownerWindow, const char* text, const char* caption) {
+void UxMessageDialog::DIS_INFO_::setup(HWND ownerWindow, const char* text, const char* caption) {
     if (text)
         message = text;
     if (caption)
@@ -102,7 +101,7 @@ void DisplayInfo::setup(HWND ownerWindow, const char* text, const char* caption)
     resetResults();
 }
 
-void DisplayInfo::setBrackets(const char* open, const char* close) {
+void UxMessageDialog::DIS_INFO_::setBrackets(const char* open, const char* close) {
     openBracket = open ? open : "【";
     closeBracket = close ? close : "】";
 }

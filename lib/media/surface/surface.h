@@ -29,7 +29,7 @@ public:
     using DibSurface::create;
     /// With a grey palette. A fill outside 0 to 255 leaves the pixels 0.
     void create(int cx, int cy, int fillIndex = kNoFill);
-    /// Also resets the draw mode and the additive and 256-value switches.
+    /// Also resets the level and the additive and 256-value switches.
     void release() override;
     /// Takes the pixels, palette and switches, and an alpha plane in use.
     void assign(const FCVSurface& source);

@@ -108,14 +108,7 @@ void ImageEdit::showProjectTitle() {
 }
 
 int ImageEdit::messageLoop() {
-    MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (!LayoutDialog::translateMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
-    return static_cast<int>(message.wParam);
+    return LayoutDialog::runMessageLoop();
 }
 
 HICON ImageEdit::icon() const {

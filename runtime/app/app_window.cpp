@@ -116,14 +116,8 @@ bool FCDesert::createClient() {
 }
 
 int FCDesert::messageLoop() {
-    MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (!LayoutDialog::translateMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
-    return startFailed_ ? EXIT_FAILURE : static_cast<int>(message.wParam);
+    const int code = LayoutDialog::runMessageLoop();
+    return startFailed_ ? EXIT_FAILURE : code;
 }
 
 bool FCDesert::onClose() {

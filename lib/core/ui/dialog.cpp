@@ -147,6 +147,17 @@ bool LayoutDialog::translateMessage(MSG& message) {
     return from(top) && IsDialogMessageA(top, &message);
 }
 
+int LayoutDialog::runMessageLoop() {
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!translateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
 void LayoutDialog::showItem(int id, bool shown) {
     if (!controls_->show(id, shown))
         FCDialogBase::showItem(id, shown);

@@ -27,6 +27,8 @@ public:
     /// For message loops: gives a modeless dialog of this class its Tab, Enter and Esc. True when that used the
     /// message.
     static bool translateMessage(MSG& message);
+    /// A program's message loop that does so for every message. Returns the code of WM_QUIT.
+    static int runMessageLoop();
     /// Null when the window is no such dialog.
     static LayoutDialog* from(HWND window);
 

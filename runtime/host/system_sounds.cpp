@@ -1,16 +1,10 @@
 #include "runtime/host/system_sounds.h"
 
 #include "lib/core/text/fields.h"
+#include "lib/protocol/system_sounds.h"
 
 namespace {
 
-constexpr const char* kFixedNames[] = {
-    "システム通知",           "プロパティを開く",       "クイックセーブ通知",   "セーブ画面を開く",
-    "ロード画面を開く",       "コンフィグ画面を開く",   "一覧履歴表表示を開く", "ヘルプ画面を開く",
-    "タイトルに戻る：確認時", "ゲーム終了：確認時",     "セーブの上書き確認時", "実際にセーブされる直前",
-    "実際にロードされる直前", "タイトルに戻る：確定時", "ゲーム終了：確定時",   "スキップ：開始",
-    "スキップ：停止",         "オート：開始",           "オート：停止",
-};
 constexpr int kFirstUserSlot = 30;
 
 }  // namespace
@@ -33,8 +27,8 @@ void UxSystemSE::setMuted(unsigned slot, bool muted) {
 }
 
 FCString UxSystemSE::slotName(int slot) const {
-    if (slot < std::ssize(kFixedNames))
-        return kFixedNames[slot];
+    if (const char* fixed = system_sounds::fixedSlotName(slot))
+        return fixed;
     if (!slots[slot].name.empty())
         return slots[slot].name;
     return FCString(slot < kFirstUserSlot ? "システム定義 " : "ユーザー定義 ").appendInt(slot);

@@ -7,6 +7,7 @@
 #include "editor/model/project/project.h"
 #include "lib/core/files/file_enumeration.h"
 #include "lib/core/text/fields.h"
+#include "lib/protocol/system_sounds.h"
 
 namespace {
 
@@ -99,14 +100,8 @@ std::vector<PickerRow> fillPicker(const Project& project, LineSpan lines, const 
 }
 
 FCString notificationName(int index) {
-    static constexpr const char* kNames[] = {
-        "システム通知",           "プロパティを開く",       "クイックセーブ通知",   "セーブ画面を開く",
-        "ロード画面を開く",       "コンフィグ画面を開く",   "一覧履歴表表示を開く", "ヘルプ画面を開く",
-        "タイトルに戻る：確認時", "ゲーム終了：確認時",     "セーブの上書き確認時", "実際にセーブされる直前",
-        "実際にロードされる直前", "タイトルに戻る：確定時", "ゲーム終了：確定時",   "スキップ：開始",
-        "スキップ：停止",         "オート：開始",           "オート：停止",
-    };
-    return index >= 0 && index < std::ssize(kNames) ? kNames[index] : "";
+    const char* name = system_sounds::fixedSlotName(index);
+    return name ? name : "";
 }
 
 FCString userMenuEntryName(int index) {

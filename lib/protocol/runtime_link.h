@@ -57,6 +57,8 @@ inline constexpr char kEditorClass[] = "quilletEditor";
 inline constexpr char kSceneEditorClass[] = "sceneEditor";
 
 inline constexpr char kRuntimeFile[] = "Stagora.exe";
+/// The runtime's settings, which the editor writes for test play and the engine reads too. In the game's folder.
+inline constexpr char kRuntimeIniFile[] = "Stagora.ini";
 inline constexpr char kLayoutEditorTitle[] = "LAYOUT EDITOR";
 /// The class of the runtime's child window that holds the game's screen.
 inline constexpr char kViewportClass[] = "FCViewport24";

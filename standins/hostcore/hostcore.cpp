@@ -2,6 +2,8 @@
 #include "lib/core/files/ini_file.h"
 #include "lib/core/system/diagnostic.h"
 #include "lib/protocol/app_requests.h"
+#include "lib/protocol/runtime_link.h"
+#include "lib/protocol/system_sounds.h"
 #include "runtime/display/screen/layer_viewport.h"
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
@@ -10,13 +12,13 @@
 namespace {
 
 /// The stand-in plays no system sounds. It lists the events that have fixed names, so that choices are kept.
-constexpr int kListedSounds = 19;
+constexpr int kListedSounds = std::size(system_sounds::kFixedSlotNames);
 
 UxSystemSE systemSounds;
 
 void initializeFromIni(FCScenario& scenario, const char* userFolder) {
     FCIniFile ini;
-    ini.open("Stagora.ini");
+    ini.open(runtime_link::kRuntimeIniFile);
     ini.setSection("setting");
     const FCString eudcFont = ini.getString("EUDC");
     const bool hasEudcFont = isFile(eudcFont);

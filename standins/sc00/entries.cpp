@@ -1,5 +1,6 @@
 // A stand-in for a game's scenario DLL, which lets an author see a scene in test play. See docs/engine.md.
 #include "lib/core/files/ini_file.h"
+#include "lib/protocol/runtime_link.h"
 #include "runtime/host/scenario.h"
 #include "standins/sc00/player.h"
 
@@ -11,7 +12,7 @@ constexpr char kFirstScene[] = "start";
 /// Where the editor wants test play to begin.
 JumpRequest requestedStart() {
     FCIniFile ini;
-    ini.open("Stagora.ini");
+    ini.open(runtime_link::kRuntimeIniFile);
     return {ini.getString("entry", kFirstScene, "exec"), 0};
 }
 

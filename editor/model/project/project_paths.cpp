@@ -6,6 +6,7 @@
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
+#include "lib/protocol/runtime_link.h"
 
 namespace {
 
@@ -207,12 +208,12 @@ FCString ProjectPaths::getDrawCachePath() const {
 }
 
 FCString ProjectPaths::getRuntimeIniPath() const {
-    return getProjectPath(ProjectFolder::Game) + "Stagora.ini";
+    return getProjectPath(ProjectFolder::Game) + runtime_link::kRuntimeIniFile;
 }
 
 FCString ProjectPaths::getRuntimePath() const {
     const FCString game = getProjectPath(ProjectFolder::Game);
-    const FCString runtime = game + "Stagora.exe";
+    const FCString runtime = game + runtime_link::kRuntimeFile;
     return fileExists(runtime.c_str()) ? runtime : game + "game.exe";
 }
 

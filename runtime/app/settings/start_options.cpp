@@ -21,7 +21,7 @@ void readViewLength(const FCIniFile& ini, const char* key, int& length) {
 
 void readIni(StartOptions& options) {
     FCIniFile ini;
-    ini.open(kRuntimeIniFile);
+    ini.open(runtime_link::kRuntimeIniFile);
 
     ini.setSection("setting");
     options.gameClass = ini.getString("CLASS", "Stagora");

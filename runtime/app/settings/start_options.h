@@ -4,9 +4,6 @@
 #include "lib/core/system/geometry.h"
 #include "lib/core/text/string.h"
 
-/// In the current folder.
-inline constexpr char kRuntimeIniFile[] = "Stagora.ini";
-
 struct StartOptions {
     enum LayoutMode { NoLayout, PositionLayout, Layouter };
     enum class ImeControl { Detach, Disable, HideStatus, Leave };

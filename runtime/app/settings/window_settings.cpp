@@ -1,6 +1,7 @@
 #include "runtime/app/settings/window_settings.h"
 
 #include "lib/core/files/ini_file.h"
+#include "lib/protocol/runtime_link.h"
 #include "runtime/app/settings/config_file.h"
 
 namespace {
@@ -63,7 +64,7 @@ void WindowSettings::readWindowConfig(const UxQuilletIni& config, bool full) {
 
 void WindowSettings::readWindowIni(bool full) {
     FCIniFile ini;
-    ini.open(kRuntimeIniFile);
+    ini.open(runtime_link::kRuntimeIniFile);
     ini.setSection(kIniSection);
     readSharedKeys([&](const FCString& key, int fallback) { return ini.getInt(key.c_str(), fallback); }, full);
     screenDepth = ini.getInt("screenDepth", 0);
@@ -109,7 +110,7 @@ void WindowSettings::readMonitorSettings(const UxQuilletIni& config) {
 void WindowSettings::saveWindowSettings(const FCRect& normalPlace, bool maximized) const {
     if (options_.userFolder.empty()) {
         FCIniFile ini;
-        ini.open(kRuntimeIniFile);
+        ini.open(runtime_link::kRuntimeIniFile);
         ini.writeInt("sx", normalPlace.left, kIniSection);
         ini.writeInt("sy", normalPlace.top, kIniSection);
         return;

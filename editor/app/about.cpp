@@ -23,10 +23,8 @@ void showEditorAbout(EditorHost& host) {
     info.message = "\nderare.exe %v%\n%c%";
     if (!info.siteUrl.empty())
         info.message += FCString("\nSITE: ") + info.siteUrl + "\n";
-    unsigned slot = 0;
-    info.setLicence(slot++, "本体", info.message.c_str());
-    for (const char* library : {"zlib", "libpng", "libjpeg", "ogg", "mpg123"})
-        info.setLicence(slot++, library);
+    info.setLicence(0, "本体", info.message.c_str());
+    setLinkedLicences(info, 1);
     showAbout(info);
 }
 

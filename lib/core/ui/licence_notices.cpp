@@ -129,3 +129,8 @@ void UxMessageDialog::DIS_INFO_::setLicence(unsigned slot, const char* name, con
     if (name && slot < licences.size())
         licences[slot].set(name, text ? FCString(text) : noticeFor(name));
 }
+
+void setLinkedLicences(UxMessageDialog::DIS_INFO_& info, unsigned firstSlot) {
+    for (const Notice& notice : kNotices)
+        info.setLicence(firstSlot++, notice.key.data());  // each key is a whole literal
+}

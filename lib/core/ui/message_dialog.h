@@ -54,6 +54,8 @@ public:
 };
 
 void showAbout(UxMessageDialog::DIS_INFO_& info);
+/// Gives the pages from `firstSlot` on to the libraries that every program links, each with its notice.
+void setLinkedLicences(UxMessageDialog::DIS_INFO_& info, unsigned firstSlot);
 
 /// These read the program's version resource, and leave their arguments alone when it has none.
 void readOwnFileVersion(int& major, int& minor, int& build, int& revision);

@@ -49,9 +49,7 @@ void showRuntimeAbout(HWND owner, const StartOptions& options) {
     if (!options.copyright.empty())
         info.message.prepend(FCString("\n") + options.copyright + "\n");
 
-    unsigned slot = 0;
-    info.setLicence(slot++, titled ? "本体" : "Stagora", info.message.c_str());
-    for (const char* library : {"zlib", "libpng", "libjpeg", "ogg", "mpg123"})
-        info.setLicence(slot++, library);
+    info.setLicence(0, titled ? "本体" : "Stagora", info.message.c_str());
+    setLinkedLicences(info, 1);
     showAbout(info);
 }

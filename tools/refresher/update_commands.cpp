@@ -90,7 +90,7 @@ bool writeIniEntry(const FCString& path, const Fields& entry) {
         ini.open(file);
         return ini.writeString(entry[1].c_str(), entry[2].c_str(), entry[0].c_str());
     };
-    const FCString copy = findFreeBackupName(FCPathName(path).getFolder() + "temp$$$%1.ini");
+    const FCString copy = findFreeBackupName(FCPathName(path).getFolder() + "temp$$$%1.ini", kCounterMark);
     if (!copyOverwriting(path, copy))
         return writeTo(path);
     if (writeTo(copy) && moveFile(copy, path, true))
@@ -109,7 +109,9 @@ public:
             case Kind::Update: return update(command);
             case Kind::Delete: return !command.first.empty() && remove(path, command.second);
             case Kind::MakeFolder: return ensureFolder(path);
-            case Kind::MakeBackupFolder: backupFolder_ = findFreeBackupName(path); return ensureFolder(backupFolder_);
+            case Kind::MakeBackupFolder:
+                backupFolder_ = findFreeBackupName(path, kCounterMark);
+                return ensureFolder(backupFolder_);
             case Kind::WriteIni: return writeIniEntry(path, Fields(command.second));
             // Lists copy and rename files that only some installations have.
             case Kind::Copy: return !fileExists(path) || copyOverwriting(path, inBackupOrInstall(command.second));
@@ -132,7 +134,7 @@ private:
     bool update(const CMD_DATA_& command) const {
         FCString backup;
         if (!command.third.empty()) {
-            backup = findFreeBackupName(inBackupOrInstall(command.third));
+            backup = findFreeBackupName(inBackupOrInstall(command.third), kCounterMark);
             ensureFolder(FCPathName(backup).getFolder());
         }
         return replaceFile(folders_.package + command.first, folders_.install + command.second, backup,
@@ -141,7 +143,7 @@ private:
 
     bool remove(const FCString& target, const FCString& backupPattern) const {
         if (fileExists(target) && !backupPattern.empty()) {
-            const FCString backup = findFreeBackupName(withBackupFolder(backupPattern));
+            const FCString backup = findFreeBackupName(withBackupFolder(backupPattern), kCounterMark);
             const bool saved =
                 target.endsWith("\\")
                     ? copyFolderTree(target, backup, kCopySubfolders | kCreateTarget | FCFileUty::kOverwrite)
@@ -167,7 +169,8 @@ UpdateOutcome runCopyForm(const UpdateList& list, UpdateObserver& observer) {
     for (const FCString& line : list.lines) {
         const Fields fields = listFields(line);
         const FCString target = folders.install + fields[1];
-        const FCString backup = fields[2].empty() ? FCString() : findFreeBackupName(folders.install + fields[2]);
+        const FCString backup =
+            fields[2].empty() ? FCString() : findFreeBackupName(folders.install + fields[2], kCounterMark);
         observer.showStep(target);
         failed |= !replaceFile(folders.package + fields[0], target, backup, copyOverwriting);
     }
@@ -191,14 +194,6 @@ UpdateOutcome runCommandForm(const UpdateList& list, UpdateObserver& observer) {
 }
 
 }  // namespace
-
-FCString findFreeBackupName(const FCString& pattern) {
-    for (unsigned number = 0;; ++number) {
-        FCString name = pattern;
-        if (name.replace(kCounterMark, FCString::format("%08x", number)) == 0 || !fileExists(name))
-            return name;
-    }
-}
 
 UpdateOutcome runUpdateList(const UpdateList& list, UpdateObserver& observer) {
     if (list.form < UpdateList::kCopyForm)

@@ -3,9 +3,6 @@
 
 #include "tools/refresher/update_list.h"
 
-/// The first name that is not taken, counting "%1" up from 00000000 in hexadecimal.
-FCString findFreeBackupName(const FCString& pattern);
-
 /// What a running update tells and asks.
 class UpdateObserver {
 public:

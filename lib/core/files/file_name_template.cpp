@@ -20,16 +20,6 @@ void replaceTimeTokens(FCString& pattern) {
         pattern.replace(field.token, FCString().appendInt(field.value, 10, field.width, '0'));
 }
 
-FCString firstUnusedName(const FCString& pattern) {
-    for (unsigned id = 0; id < UINT32_MAX; ++id) {
-        FCString candidate = pattern;
-        candidate.replace(kIdToken, FCString::format("%08x", id));
-        if (!fileExists(candidate))
-            return candidate;
-    }
-    return pattern;
-}
-
 }  // namespace
 
 void expandFileNameTemplate(FCString& pattern, bool reserve) {
@@ -40,7 +30,16 @@ void expandFileNameTemplate(FCString& pattern, bool reserve) {
     if (!pattern.contains(kIdToken) && fileExists(pattern))
         pattern = pattern + "." + kIdToken;
     if (pattern.contains(kIdToken))
-        pattern = firstUnusedName(pattern);
+        pattern = findFreeBackupName(pattern, kIdToken);
     if (reserve)
         FCFile().openReadWrite(pattern);
+}
+
+FCString findFreeBackupName(const FCString& pattern, TextView placeholder) {
+    for (unsigned number = 0; number < UINT32_MAX; ++number) {
+        FCString name = pattern;
+        if (name.replace(placeholder, FCString::format("%08x", number)) == 0 || !fileExists(name))
+            return name;
+    }
+    return pattern;
 }

@@ -96,3 +96,6 @@ bool ensureFolder(TextView path);
 /// Replaces %YYYY% %YY% %MM% %DD% %hh% %mm% %ss% %ms% by the local time, %id% by the first number that gives an
 /// unused name, and %unique% by all of them. With `reserve` the file is created, so that the name is taken.
 void expandFileNameTemplate(FCString& pattern, bool reserve);
+/// The pattern with every `placeholder` replaced by the first number, in eight hexadecimal digits counting up from
+/// 00000000, that gives an unused name. Without a placeholder, or when every number is taken, the pattern as it is.
+FCString findFreeBackupName(const FCString& pattern, TextView placeholder);

@@ -9,6 +9,7 @@
 #include "editor/model/scene/line_editing.h"
 #include "editor/widgets/editor_host.h"
 #include "lib/core/ui/window.h"
+#include "lib/protocol/runtime_link.h"
 
 class EditViews;
 class RowDrag;
@@ -63,7 +64,7 @@ public:
     /// Takes the title and the system lines from the node.
     void rebuildSystemLines();
 
-    const char* className() const override { return "quilletEditor"; }
+    const char* className() const override { return runtime_link::kEditorClass; }
 
 private:
     const char* windowTitle() const override { return name.c_str(); }

@@ -53,6 +53,7 @@ inline constexpr UINT kOpenNode = WM_APP + 34;
 
 /// The values of the runtime's switch P.
 enum EditorKind { NoEditor, QuilletEditor, SceneEditor };
+/// The class of the editor's main window, which its line editors share.
 inline constexpr char kEditorClass[] = "quilletEditor";
 inline constexpr char kSceneEditorClass[] = "sceneEditor";
 

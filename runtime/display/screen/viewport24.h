@@ -3,6 +3,7 @@
 
 #include "lib/core/ui/window.h"
 #include "lib/media/surface/surface24.h"
+#include "lib/protocol/runtime_link.h"
 #include "runtime/display/windows/window_kinds.h"
 
 class FCViewport24 : public FCChildWindow {
@@ -12,7 +13,7 @@ public:
 
     int classType() const override { return Viewport24Kind; }
     UINT classStyle() const override { return CS_BYTEALIGNCLIENT; }
-    const char* className() const override { return "FCViewport24"; }
+    const char* className() const override { return runtime_link::kViewportClass; }
     int showCommand() const override { return visible ? SW_SHOWNORMAL : SW_HIDE; }
     void onPaint(PAINTSTRUCT* paint) override;
 

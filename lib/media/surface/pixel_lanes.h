@@ -154,8 +154,11 @@ struct PaletteColors {
     ConstByteRows rows;
     const Pixel* palette;
 
+    /// Each entry goes from memory straight into a vector register; built as a vector of four, the entries would
+    /// pass through general registers, which 32-bit code has too few of.
     Quad load(const std::uint8_t* indices) const {
-        return Quad{palette[indices[0]], palette[indices[1]], palette[indices[2]], palette[indices[3]]};
+        const auto entry = [this, indices](int i) { return _mm_cvtsi32_si128(static_cast<int>(palette[indices[i]])); };
+        return Quad(_mm_unpacklo_epi64(_mm_unpacklo_epi32(entry(0), entry(1)), _mm_unpacklo_epi32(entry(2), entry(3))));
     }
 };
 

@@ -16,15 +16,19 @@ bool isInUse(const FCPathName& path) {
 
 }  // namespace
 
-FCString temporaryNameBeside(const FCPathName& target) {
+FCString nextNameBeside(const FCPathName& target) {
     static std::atomic<unsigned> serial = 0;
     FCString folder;
     target.getFolder(folder, FCPathName::kKeepSeparator | FCPathName::kEitherSeparator);
+    return FCPathName(folder + FCString::format(".%lx-%x.tmp", GetCurrentThreadId(), serial++)).path();
+}
+
+FCString temporaryNameBeside(const FCPathName& target) {
     FCString name;
     do {
-        name = folder + FCString::format(".%lx-%x.tmp", GetCurrentThreadId(), serial++);
+        name = nextNameBeside(target);
     } while (fileExists(name));
-    return FCPathName(name).path();
+    return name;
 }
 
 DWORD renameOver(const FCString& temporary, const FCPathName& target) {

@@ -3,7 +3,10 @@
 
 #include "lib/core/files/path_name.h"
 
-/// An unused name in the folder of `target`. It begins with a dot, so that enumerations pass over it.
+/// A name in the folder of `target` that this process has not used before. It begins with a dot, so that
+/// enumerations pass over it. Another process may have left a file of that name.
+FCString nextNameBeside(const FCPathName& target);
+/// A `nextNameBeside` that no file or folder has.
 FCString temporaryNameBeside(const FCPathName& target);
 /// Renames `temporary` to `target` in one step. Returns 0 or the error code.
 DWORD renameOver(const FCString& temporary, const FCPathName& target);

@@ -10,14 +10,16 @@ SafeFile::SafeFile(TextView path) : target_(followShortcut(path)) {
 
     const DWORD attributes =
         testFileAttributes(target_, FILE_ATTRIBUTE_HIDDEN) ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
+    // Creating the file tells whether its name is free. Asking first would cost a search through the whole folder,
+    // since a name must not match another that differs only in case.
     while (!isOpen()) {
-        temporary_ = temporaryNameBeside(target_);
+        temporary_ = nextNameBeside(target_);
         UniqueFileHandle file(
             CreateFileA(temporary_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
         if (file)
             attach(std::move(file), target_.path());
-        else
-            offerOpenRetry(target_.path(), GetLastError());
+        else if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS)
+            offerOpenRetry(target_.path(), error);
     }
 }
 

@@ -49,8 +49,10 @@ Result replaceFile(const FCPathName& destination, const FCPathName& source) {
 }
 
 Result createFile(const FCPathName& destination, const FCPathName& source) {
+    // The walk along the path, a look at each of its folders, is only needed for a folder to be made.
+    const FCString folder = destination.getFolder();
     FCString existingPart;
-    if (destination.findExistingPart(existingPart) && !prepareFolder(destination.getFolder()))
+    if (!isFolder(folder) && destination.findExistingPart(existingPart) && !prepareFolder(folder))
         return Result::Aborted;
     return CopyFileA(source.c_str(), destination.c_str(), TRUE) ? Result::Done : Result::Failed;
 }

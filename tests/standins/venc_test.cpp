@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "lib/core/system/services.h"
+#include "lib/media/sound/vorbis_decoder.h"
+#include "tests/support/locations.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/wave_files.h"
+
+namespace {
+
+/// The identification header follows the first page's 27 bytes and its one segment's length, then the packet
+/// type 1, "vorbis" and a 32-bit version.
+constexpr size_t kChannelsAt = 27 + 1 + 1 + 6 + 4;
+constexpr size_t kRateAt = kChannelsAt + 1;
+constexpr int16_t kLoudness = 10000;
+
+Samples tone(int rate, int channels, int frames) {
+    constexpr double kPitch = 440;
+    Samples samples;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double wave = std::sin(2 * std::numbers::pi * kPitch * frame / rate);
+        samples.insert(samples.end(), channels, static_cast<int16_t>(kLoudness * wave));
+    }
+    return samples;
+}
+
+std::optional<DWORD> runVenc(const std::string& arguments) {
+    const std::string program = productPath("venc.exe");
+    return LaunchService::current().run(
+        {.file = program.c_str(), .parameters = arguments.c_str(), .verb = nullptr, .show = SW_HIDE});
+}
+
+TEST(Venc, EncodesAWaveFileThatTheDecoderPlaysAtItsLengthAndRate) {
+    const struct {
+        int rate;
+        int channels;
+        int frames;
+        const char* quality;
+    } cases[] = {{44100, 2, 30000, "1"}, {22050, 1, 22050, "-0.5"}, {11025, 1, 1000, "10"}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string input = folder.write(
+            "12345 表.wav", waveFile(tone(c.rate, c.channels, c.frames), {.rate = c.rate, .channels = c.channels}));
+        const std::string output = folder.path("12\\12345.v");
+        folder.makeFolder("12");
+        ASSERT_EQ(runVenc(std::string("-q") + c.quality + " \"" + input + "\" \"" + output + '"'), 0u) << c.rate;
+
+        const Bytes file = folder.readBytes("12\\12345.v");
+        ASSERT_GT(file.size(), kRateAt + 4);
+        EXPECT_EQ(asText(ByteView(file).first(4)), kOggSignature);
+        EXPECT_EQ(file[kChannelsAt], c.channels);
+        EXPECT_EQ(file[kRateAt] | file[kRateAt + 1] << 8 | file[kRateAt + 2] << 16, c.rate);
+
+        FCWaveDecoder_VORBIS decoder;
+        decoder.open(output.c_str());
+        int frames = 0, peak = 0;
+        for (Samples frame(c.channels); decoder.readPcm(frame); ++frames)
+            peak = std::max(peak, std::abs(frame.front()));
+        EXPECT_EQ(frames, c.frames) << c.rate;
+        EXPECT_NEAR(peak, kLoudness, kLoudness / 10) << c.rate;
+    }
+}
+
+TEST(Venc, RefusesWhatItCannotEncode) {
+    TempFolder folder;
+    folder.write("8.wav", waveFile(tone(8000, 1, 100), {.rate = 8000, .channels = 1}));
+    folder.write("text.wav", "no wave");
+    for (const std::string name : {"8.wav", "text.wav", "missing.wav"}) {
+        const std::string out = folder.path("out.v");
+        EXPECT_NE(runVenc("-q1 \"" + std::string(folder.path(name)) + "\" \"" + out + '"'), 0u) << name;
+        EXPECT_FALSE(folder.exists("out.v")) << name;
+    }
+    EXPECT_NE(runVenc("-q1 \"" + std::string(folder.path("8.wav")) + '"'), 0u);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
+#include "lib/protocol/debug_viewer.h"
 #include "lib/protocol/position_tool.h"
 
 namespace {
@@ -86,7 +87,7 @@ HWND findRunningTool(const ProjectPaths& paths, TextView file) {
     if (name == position_tool::kProgramFile)
         return findRuzed();
     if (name == kDebugViewerFile)
-        return FindWindowA("dbgviewClass", nullptr);
+        return FindWindowA(debug_viewer::kWindowClass, nullptr);
     if (name == kScriptPrinterFile)
         return FindWindowA("#32770", "foliant");
     return name == kPaletteToolFile ? findTintboard(paths) : nullptr;

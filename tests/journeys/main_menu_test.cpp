@@ -104,7 +104,7 @@ TEST_F(MainMenu, EveryCommandOpensWhatItShouldAndLetsItClose) {
         {40394, {"メッセージID関連の調査"}},
         {40133, {"リソースの存在チェック"}},
         {40102, {"Stagora", "Stagora UAC Manager"}},
-        {40114, {kToolMissing}},
+        {40114, {"dbgview - デバッグ出力"}},
         {40108, {kInformation}},
         {40189, {"メッセージIDの設定"}},
         {40194, {"メッセージ情報"}},

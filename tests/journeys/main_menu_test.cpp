@@ -112,7 +112,7 @@ TEST_F(MainMenu, EveryCommandOpensWhatItShouldAndLetsItClose) {
         {40242, {kToolMissing}},
         {40471, {"テキスト出力ユーティリティ"}},
         {40469, {}},
-        {40406, {"warning", "音声コンバート"}},
+        {40406, {"音声コンバート"}},
         {40132, {"リリース環境の作成"}},
         {40435, {"リリース名の設定"}},
         {40113, {"position editor"}},

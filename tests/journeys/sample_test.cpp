@@ -161,8 +161,7 @@ TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
     // Once the first scene has its ids the job runs, and the next command waits for its end.
     await("message ids", [&] { return startMessageId(kFirstMessageRow) >= 0; });
 
-    editor.command(kConvertVoices);
-    Remote::titled("warning").closeWith(IDOK);  // the sample needs no encoder, only the converter
+    editor.command(kConvertVoices);  // into Ogg Vorbis, with the encoder beside the editor
     const Remote conversion = Remote::titled("音声コンバート");
     conversion.item(kWaveFiles).drop({sampleRecordingsFolder(folder.path("novel\\")).c_str()});
     conversion.command(IDOK);

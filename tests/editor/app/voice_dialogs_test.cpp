@@ -2,6 +2,7 @@
 
 #include "editor/model/export/voice_conversion.h"
 #include "lib/core/ui/list_view.h"
+#include "lib/media/sound/vorbis_decoder.h"
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
@@ -12,6 +13,34 @@ namespace {
 
 using testing::HasSubstr;
 
+UxListViewControl& inputList(DrivenDialog& dialog) {
+    return static_cast<UxListViewControl&>(*UxViewControl::from(dialog.item(1490)));
+}
+
+TEST(VoiceDialogs, ConvertsAWaveFileInEachFormatWithTheInstalledPrograms) {
+    const struct {
+        int format;
+        bool ogg;
+    } cases[] = {{1585, true}, {1596, false}, {1607, false}, {1611, false}};
+    for (const auto& c : cases) {
+        TestEditor editor;
+        ScriptedBoxes boxes;
+        const TempFolder& folder = editor.folder;
+        folder.write("収録\\12345.wav", waveFile(Samples(4000, 900), {.channels = 1}));
+        folder.makeFolder("game\\res\\s\\v");
+        driveDialog([&] { openVoiceConvertDialog(editor); },
+                    [&](DrivenDialog& dialog) {
+                        inputList(dialog).appendRow({"", folder.path("収録\\12345.wav")});
+                        dialog.click(1052);
+                        dialog.click(c.format);
+                        dialog.ok();
+                        EXPECT_EQ(dialog.text(1455), "1個のファイルを変換しました。") << c.format;
+                    });
+        EXPECT_THAT(boxes.texts(), testing::IsEmpty()) << "both programs are found";
+        EXPECT_EQ(folder.read("game\\res\\s\\v\\12\\12345.v").starts_with(kOggSignature), c.ogg) << c.format;
+    }
+}
+
 TEST(VoiceDialogs, AWaveFileComesBackFromTheArchiveAsTheConverterWroteIt) {
     TestEditor editor;
     ScriptedBoxes boxes;
@@ -20,8 +49,7 @@ TEST(VoiceDialogs, AWaveFileComesBackFromTheArchiveAsTheConverterWroteIt) {
     folder.write("収録 表\\7.wav", "no wave");
     driveDialog([&] { openVoiceConvertDialog(editor); },
                 [&](DrivenDialog& dialog) {
-                    auto& inputs = static_cast<UxListViewControl&>(*UxViewControl::from(dialog.item(1490)));
-                    inputs.appendRow({"", folder.path("収録 表")});
+                    inputList(dialog).appendRow({"", folder.path("収録 表")});
                     dialog.click(1052);
                     dialog.click(1607);
                     dialog.ok();

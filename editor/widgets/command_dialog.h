@@ -96,8 +96,9 @@ private:
 /// How the table of commands names a dialog. The result is IDOK when `param.line` is to be stored.
 using CommandDialogRunner = int (*)(CommandEditParam& param);
 
+/// The table's runner for one dialog class.
 template <class Dialog>
-int runCommandDialog(CommandEditParam& param) {
+int runDialog(CommandEditParam& param) {
     return Dialog(param).run();
 }
 

@@ -271,29 +271,29 @@ private:
 }  // namespace
 
 int runSetMessageFrameDialog(CommandEditParam& param) {
-    return runCommandDialog<SetMessageFrameDialog>(param);
+    return runDialog<SetMessageFrameDialog>(param);
 }
 
 int runFrameViewDialog(CommandEditParam& param) {
-    return runCommandDialog<FrameViewDialog>(param);
+    return runDialog<FrameViewDialog>(param);
 }
 
 int runControlViewDialog(CommandEditParam& param) {
-    return runCommandDialog<ControlViewDialog>(param);
+    return runDialog<ControlViewDialog>(param);
 }
 
 int runClearMessageDialog(CommandEditParam& param) {
-    return runCommandDialog<ClearMessageDialog>(param);
+    return runDialog<ClearMessageDialog>(param);
 }
 
 int runEnterTempHideFrameDialog(CommandEditParam& param) {
-    return runCommandDialog<EnterTempHideFrameDialog>(param);
+    return runDialog<EnterTempHideFrameDialog>(param);
 }
 
 int runLeaveTempHideFrameDialog(CommandEditParam& param) {
-    return runCommandDialog<LeaveTempHideFrameDialog>(param);
+    return runDialog<LeaveTempHideFrameDialog>(param);
 }
 
 int runSetHitWaitMarkDialog(CommandEditParam& param) {
-    return runCommandDialog<SetHitWaitMarkDialog>(param);
+    return runDialog<SetHitWaitMarkDialog>(param);
 }

@@ -193,5 +193,5 @@ private:
 }  // namespace
 
 int runMessageDialog(CommandEditParam& param) {
-    return runCommandDialog<MessageDialog>(param);
+    return runDialog<MessageDialog>(param);
 }

@@ -195,5 +195,5 @@ private:
 }  // namespace
 
 int runPrepareSelectItemDialog(CommandEditParam& param) {
-    return runCommandDialog<PrepareSelectItemDialog>(param);
+    return runDialog<PrepareSelectItemDialog>(param);
 }

@@ -159,13 +159,13 @@ private:
 }  // namespace
 
 int runExecSelectItemDialog(CommandEditParam& param) {
-    return runCommandDialog<ExecSelectItemDialog>(param);
+    return runDialog<ExecSelectItemDialog>(param);
 }
 
 int runControlSelectItemDialog(CommandEditParam& param) {
-    return runCommandDialog<ControlSelectItemDialog>(param);
+    return runDialog<ControlSelectItemDialog>(param);
 }
 
 int runExitSelectItemDialog(CommandEditParam& param) {
-    return runCommandDialog<ExitSelectItemDialog>(param);
+    return runDialog<ExitSelectItemDialog>(param);
 }

@@ -222,25 +222,25 @@ private:
 }  // namespace
 
 int runPrepareViewDialog(CommandEditParam& param) {
-    return runCommandDialog<PrepareViewDialog>(param);
+    return runDialog<PrepareViewDialog>(param);
 }
 
 int runShowViewDialog(CommandEditParam& param) {
-    return runCommandDialog<ShowViewDialog>(param);
+    return runDialog<ShowViewDialog>(param);
 }
 
 int runSelectViewDialog(CommandEditParam& param) {
-    return runCommandDialog<SelectViewDialog>(param);
+    return runDialog<SelectViewDialog>(param);
 }
 
 int runDestroyViewDialog(CommandEditParam& param) {
-    return runCommandDialog<DestroyViewDialog>(param);
+    return runDialog<DestroyViewDialog>(param);
 }
 
 int runRemoveViewDialog(CommandEditParam& param) {
-    return runCommandDialog<RemoveViewDialog>(param);
+    return runDialog<RemoveViewDialog>(param);
 }
 
 int runLayerLayoutDialog(CommandEditParam& param) {
-    return runCommandDialog<LayerLayoutDialog>(param);
+    return runDialog<LayerLayoutDialog>(param);
 }

@@ -14,7 +14,7 @@ std::optional<UxQuilletEditData> driveCommandDialog(CommandDialogRunner run, Com
 /// On the line at a row of a scene.
 template <class Dialog>
 auto editRowWith(SceneView& view, int row, const DialogScript& script) {
-    return driveCommandDialog(runCommandDialog<Dialog>, CommandEditParam::forRow(view, row), script);
+    return driveCommandDialog(runDialog<Dialog>, CommandEditParam::forRow(view, row), script);
 }
 
 /// On a line that is alone in its scene.
@@ -28,7 +28,7 @@ auto editLineWith(TestEditor& editor, const UxQuilletEditData& line, const Dialo
 template <class Dialog>
 auto addLineWith(TestEditor& editor, CommandType kind, const DialogScript& script) {
     TestSceneView view(editor, {UxQuilletEditData()});
-    return driveCommandDialog(runCommandDialog<Dialog>, {view, 0, kind}, script);
+    return driveCommandDialog(runDialog<Dialog>, {view, 0, kind}, script);
 }
 
 /// The script that changes nothing.

@@ -119,8 +119,8 @@ TEST_F(CommandDialogTest, RefusesASecondCopyWithoutDisturbingTheFirst) {
     TestSceneView second(editor, {stored}, "other");
     CommandEditParam param = CommandEditParam::forRow(second, 0);
     EXPECT_TRUE(editRowWith<SampleDialog>(first, 0, [&](DrivenDialog& d) {
-        EXPECT_EQ(runCommandDialog<SampleDialog>(param), IDCANCEL);
-        EXPECT_EQ(runCommandDialog<SampleDialog>(param), IDCANCEL);
+        EXPECT_EQ(runDialog<SampleDialog>(param), IDCANCEL);
+        EXPECT_EQ(runDialog<SampleDialog>(param), IDCANCEL);
         d.ok();
     }));
     EXPECT_THAT(boxes.lastText(), testing::StartsWith("表通りが同じダイアログを"));

@@ -103,9 +103,8 @@ Layout MessageIdWindow::layout() {
     Layout categories = column(radio(ShowsNothing, "非表示").on([this] { fillMessageInfoList(kNoCategory); }));
     for (int category = 0; category < kMessageInfoCategoryCount; ++category) {
         const std::size_t count = findings_[category].size();
-        Layout choice =
-            radio(kCategories[category].radio, joinFields("", kCategories[category].caption, " (", count, ")"))
-                .on([this, category] { fillMessageInfoList(category); });
+        Layout choice = radio(kCategories[category].radio, concatenate(kCategories[category].caption, " (", count, ")"))
+                            .on([this, category] { fillMessageInfoList(category); });
         categories.add(count > 0 ? std::move(choice) : choice.disabled());
     }
     return column(row(reportList(List).chars(80).lines(16), group("表示", std::move(categories)).fixedWidth()),

@@ -121,7 +121,7 @@ public:
         FCString summary;
         for (const Tally& tally : {pictures_, animations_, movies_, voices_}) {
             if (tally.count > 0)
-                summary += joinFields("", tally.count, tally.text);
+                summary += concatenate(tally.count, tally.text);
         }
         if (!summary.empty())
             infoBox(view_.handle, summary, "リソース処理の通知");

@@ -36,7 +36,7 @@ bool confirmLongTime(HWND owner, int milliseconds, bool allowMinusOne) {
     const auto time = static_cast<unsigned>(milliseconds);
     if (time < kLongTime || (allowMinusOne && milliseconds == -1))
         return true;
-    const FCString question = joinFields("", "時間指定に ", time / kSecond, ".", time % kSecond,
-                                         "秒が指定されました。\n少し長めの時間ですが、この指定で間違いありませんか？");
+    const FCString question = concatenate("時間指定に ", time / kSecond, ".", time % kSecond,
+                                          "秒が指定されました。\n少し長めの時間ですが、この指定で間違いありませんか？");
     return askYesNo(owner, question, "指定時間の確認");
 }

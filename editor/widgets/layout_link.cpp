@@ -16,7 +16,7 @@ constexpr int kUnreachable = -1;
 FCString layoutEditorArguments(HWND editor) {
     char title[MAX_PATH * 2] = "";
     GetWindowTextA(editor, title, sizeof title);
-    FCString arguments = joinFields("", " /E 1 /P ", static_cast<int>(runtime_link::QuilletEditor));
+    FCString arguments = concatenate(" /E 1 /P ", static_cast<int>(runtime_link::QuilletEditor));
     // A quote in the title would end the argument, and what follows it would be read as switches.
     FCString quoted = title;
     quoted.replace("\"", "");

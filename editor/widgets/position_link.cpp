@@ -114,6 +114,6 @@ std::vector<FCString> readPosValues(EditorHost& host) {
 
 FCString ruzedClipboardValue(const std::vector<FCString>& values, int index) {
     if (index < 0 || index >= kMaxPosValues)
-        return joinFields("", "指定されたnIndex(", index, ")が正常な範囲にありません。");
+        return concatenate("指定されたnIndex(", index, ")が正常な範囲にありません。");
     return index < std::ssize(values) ? values[index] : FCString();
 }

@@ -104,8 +104,8 @@ Refusal ItemPage::checkMessageRegister(const MessageItems& items) const {
 }
 
 FCString ItemPage::stringRegisterRange() const {
-    return joinFields("", "現在の設定で使用できる文字列レジスタは、０～", dialog_.project().settings().strRegCount - 1,
-                      "です。");
+    return concatenate("現在の設定で使用できる文字列レジスタは、０～", dialog_.project().settings().strRegCount - 1,
+                       "です。");
 }
 
 void ItemPage::showPreview() {

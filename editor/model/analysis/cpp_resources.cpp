@@ -88,7 +88,7 @@ private:
                 argument = sjis::trimLeft(argument.substr(std::min(argument.find(','), argument.size())), ", \t");
             const int id = parseInt(argument);
             if ((kind != Cg || id >= 0) && (kind == Voice || ids_[kind].insert(id).second))
-                add(kind, {joinFields("", path, "(", index, "): ", line), relativePathOf(kind, id)});
+                add(kind, {concatenate(path, "(", index, "): ", line), relativePathOf(kind, id)});
         }
         if (const std::size_t at = sjis::find(line, "res\\"); at != sjis::npos) {
             const FCString file = line.substr(at, line.find_first_of(",\"", at) - at);

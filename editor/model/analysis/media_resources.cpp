@@ -93,7 +93,7 @@ void controlMovie(ResourceFinder& out, ResourceLine line) {
 
 void playMusic(ResourceFinder& out, ResourceLine line) {
     if (const int id = PlayMusic::read(line).id; id >= PlayMusic::kFirstRegister)
-        out.warn(joinFields("", out.place(), "音楽が間接参照されているため無視します。実際の表記：", id));
+        out.warn(concatenate(out.place(), "音楽が間接参照されているため無視します。実際の表記：", id));
     else
         out.addMusicResource(id);
 }

@@ -19,7 +19,7 @@ FCString tallyText(const Tally& tally, TextView name) {
     constexpr int kDigits = 6;
     FCString text;
     text.appendInt(tally.withId, 10, kDigits, '0').append(" : ").appendInt(tally.withoutId, 10, kDigits, '0');
-    return joinFields("", text, "   [ ", name, " ]");
+    return concatenate(text, "   [ ", name, " ]");
 }
 
 bool isListed(const Tally& tally, unsigned flags) {
@@ -53,17 +53,17 @@ FCString UxMessageIdUsage::overflowText() const {
             "\nまた、10万以上のメッセージIDが検出されています。"
             "【0xC00000】10万ワードを超えないゲームは、IDを10万未満に抑制して下さい【-1】。";
     }
-    return joinFields("", text, "\n\n既読管理される最大メッセージID：【0xC00000】", size - 1,
-                      "【-1】\n利用されている最大メッセージID：【0xC00000】", nextId - 1, "【-1】\n",
-                      "\n検出されたメッセージIDを既読管理の対象にする場合は、今すぐ、",
-                      "【0xC00000】プロジェクト設定の「メッセージ数」を「利用されている最大メッセージID」"
-                      "よりも大きな値に変更【-1】して下さい。",
-                      "変更後は必ず、derareを再起動するか、メッセージID情報を表示して再調査をおこなって下さい。");
+    return concatenate(text, "\n\n既読管理される最大メッセージID：【0xC00000】", size - 1,
+                       "【-1】\n利用されている最大メッセージID：【0xC00000】", nextId - 1, "【-1】\n",
+                       "\n検出されたメッセージIDを既読管理の対象にする場合は、今すぐ、",
+                       "【0xC00000】プロジェクト設定の「メッセージ数」を「利用されている最大メッセージID」"
+                       "よりも大きな値に変更【-1】して下さい。",
+                       "変更後は必ず、derareを再起動するか、メッセージID情報を表示して再調査をおこなって下さい。");
 }
 
 FCString UxMessageIdUsage::summary() const {
-    return joinFields("", "利用されているメッセージ数：", messageCount, "\n次に利用されるメッセージID：", nextId,
-                      "\n利用可能な最大メッセージID：", size - 1);
+    return concatenate("利用されているメッセージ数：", messageCount, "\n次に利用されるメッセージID：", nextId,
+                       "\n利用可能な最大メッセージID：", size - 1);
 }
 
 FCString UxMessageIdUsage::writeCharacterReport(CharacterTable& characters, unsigned flags) const {

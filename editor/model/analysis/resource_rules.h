@@ -24,7 +24,7 @@ public:
     void addFilesUnlessUnset(const Fields& fields, FieldNumbers numbers);
     void addFilesIfNamed(const Fields& fields, FieldNumbers numbers);
     /// The scene and line, as warnings begin.
-    FCString place() const { return joinFields("", "[ ", scene, " ] ", lineNumber); }
+    FCString place() const { return concatenate("[ ", scene, " ] ", lineNumber); }
 
     const Project& project;
     LayoutResources layouts{*this};

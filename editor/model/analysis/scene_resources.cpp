@@ -36,9 +36,8 @@ void message(ResourceFinder& out, ResourceLine line) {
         return;
     }
     const UxQuilletCharacterData* character = out.project.definitions().characters.findCharacterById(speaker);
-    out.warn(joinFields("", "音声ファイルが存在しません：[", speaker,
-                        character ? " " + character->viewName : FCString(), "] ", voice, "\t[ ", out.scene, " ]",
-                        fields.message()));
+    out.warn(concatenate("音声ファイルが存在しません：[", speaker, character ? " " + character->viewName : FCString(),
+                         "] ", voice, "\t[ ", out.scene, " ]", fields.message()));
 }
 
 void draw(ResourceFinder& out, ResourceLine line) {

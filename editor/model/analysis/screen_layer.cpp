@@ -217,7 +217,7 @@ void QuilletLayerProp::collectResources(ResourceCollector& collector) const {
     else if (cgMode == Indirect)
         collector.addNote("間接参照 CGID:" + picture);
     else if (cgMode != NoPicture)
-        collector.addNote(joinFields("", "未知のCGMODE:", cgMode, ", ", picture));
+        collector.addNote(concatenate("未知のCGMODE:", cgMode, ", ", picture));
 
     for (const Item& item : items)
         item.collectResources(collector);

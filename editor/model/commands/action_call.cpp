@@ -13,7 +13,7 @@ FCString ActionCall::toText() const {
     if (number <= 0)
         return {};
     const char* label = findActionLabel(number, kAttachable);
-    return joinFields("", number, ".", label ? label : "未知のACTION", ",", argumentsText());
+    return concatenate(number, ".", label ? label : "未知のACTION", ",", argumentsText());
 }
 
 FCString ActionCall::argumentsText() const {

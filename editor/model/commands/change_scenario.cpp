@@ -22,7 +22,7 @@ ChangeScenario ChangeScenario::read(const UxQuilletEditData& line) {
 
 void ChangeScenario::write(UxQuilletEditData& line) const {
     const char* prefix = mode == Mode::StringRegister ? "StrREG:" : mode == Mode::Database ? "DBID:" : "";
-    const FCString summary = joinFields("", prefix, target, " [ ", shownCondition(), " ]");
+    const FCString summary = concatenate(prefix, target, " [ ", shownCondition(), " ]");
     line.set(kType, -1, writeFields(*this, kFlags), summary, kFlags, kVersion);
 }
 

@@ -13,7 +13,7 @@ CreateClipper CreateClipper::read(const UxQuilletEditData& line) {
 }
 
 void CreateClipper::write(UxQuilletEditData& line) const {
-    const FCString summary = joinFields("", "ID:", id, forEvent ? " (Event)" : " (View)", " range:", firstLayer, "～",
-                                        lastLayer, apply != Apply::None ? "/適用有" : "", redraws ? "/更新有" : "");
+    const FCString summary = concatenate("ID:", id, forEvent ? " (Event)" : " (View)", " range:", firstLayer, "～",
+                                         lastLayer, apply != Apply::None ? "/適用有" : "", redraws ? "/更新有" : "");
     line.set(kType, -1, writeFields(*this), summary, 0, 0);
 }

@@ -5,8 +5,8 @@
 
 FieldSeparatorException::FieldSeparatorException(TextView text, char separator)
     : Diagnostic(kWarningTitle,
-                 joinFields("", "「", text, "」には、区切り文字の ",
-                            separator == '\t' ? FCString("タブ") : FCString() + separator, " を使用できません。")) {}
+                 concatenate("「", text, "」には、区切り文字の ",
+                             separator == '\t' ? FCString("タブ") : FCString() + separator, " を使用できません。")) {}
 
 std::string_view FieldReader::next() {
     const std::size_t end = sjis::findChar(rest_, separator_);

@@ -10,8 +10,8 @@ FCString extentText(int extent, const char* whole) {
 }
 
 FCString flipText(const char* name, const LayerFilterEntry& filter) {
-    return joinFields("", name, filter.first, ",", filter.second, "-(", extentText(filter.width, "全幅"), "x",
-                      extentText(filter.height, "全高"), ")");
+    return concatenate(name, filter.first, ",", filter.second, "-(", extentText(filter.width, "全幅"), "x",
+                       extentText(filter.height, "全高"), ")");
 }
 
 const char* operationName(int operation) {
@@ -34,10 +34,10 @@ FCString LayerFilterEntry::describe() const {
         case Negative: return "ネガ";
         case FlipHorizontally: return flipText("左右反転", *this);
         case FlipVertically: return flipText("上下反転 ", *this);
-        case Monotone: return joinFields("", "モノトーン HI:0x", hexText(first));
-        case Blur: return joinFields("", "ぼかし ", first, "x", first);
-        case Mosaic: return joinFields("", "モザイク ", first, "x", second);
-        case SourceColour: return joinFields("", "ソース色 ", operationName(first), "0x", hexText(second));
+        case Monotone: return concatenate("モノトーン HI:0x", hexText(first));
+        case Blur: return concatenate("ぼかし ", first, "x", first);
+        case Mosaic: return concatenate("モザイク ", first, "x", second);
+        case SourceColour: return concatenate("ソース色 ", operationName(first), "0x", hexText(second));
     }
-    return joinFields("", "未知 ID:", static_cast<int>(type));
+    return concatenate("未知 ID:", static_cast<int>(type));
 }

@@ -127,7 +127,7 @@ Parenthesized namesInSummary(const FCString& summary) {
     for (std::size_t point = text.find('.'); point != text.npos; point = text.find('.', point + 1)) {
         const std::string_view name = text.substr(0, point);
         const FCString form = text.substr(point + 1);
-        const FCString bracketed = joinFields("", kOpenBracket, name, kCloseBracket);
+        const FCString bracketed = concatenate(kOpenBracket, name, kCloseBracket);
         if (form == name)
             return {name, {}};
         if (form.endsWith(bracketed))
@@ -262,5 +262,5 @@ Parenthesized splitParenthesized(TextView text) {
 }
 
 FCString joinParenthesized(TextView inner, TextView outer) {
-    return outer.empty() ? FCString(inner) : joinFields("", outer, kOpenBracket, inner, kCloseBracket);
+    return outer.empty() ? FCString(inner) : concatenate(outer, kOpenBracket, inner, kCloseBracket);
 }

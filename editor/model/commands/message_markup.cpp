@@ -25,16 +25,16 @@ std::string_view visiblePart(std::string_view command) {
 }  // namespace
 
 FCString withRuby(TextView base, TextView ruby) {
-    return joinFields("", kOpen, base, ":", ruby, kClose);
+    return concatenate(kOpen, base, ":", ruby, kClose);
 }
 
 FCString withStyle(TextView text, MessageStyle style, int value) {
     const char tag = static_cast<char>(style);
-    return joinFields("", kOpen, tag, ":", value, kClose, text, kOpen, tag, ":0", kClose);
+    return concatenate(kOpen, tag, ":", value, kClose, text, kOpen, tag, ":0", kClose);
 }
 
 FCString withLink(TextView text, MessageLinkKind kind, int linkId, TextView target) {
-    return joinFields("", kOpen, kLinkTag, ":", text, ":", static_cast<int>(kind), ";", linkId, ":", target, kClose);
+    return concatenate(kOpen, kLinkTag, ":", text, ":", static_cast<int>(kind), ";", linkId, ":", target, kClose);
 }
 
 bool hasMessageMarkup(TextView text) {
@@ -62,7 +62,7 @@ FCString spellOutMessageMarkup(TextView text) {
         if (tag == kLinkTag)
             spelled += sjis::takeUntil(parameter, ":");
         else if (!isStyleTag(tag))
-            spelled += joinFields("", kOpen, tag, "（ルビ：", parameter, "）", kClose);
+            spelled += concatenate(kOpen, tag, "（ルビ：", parameter, "）", kClose);
     }
     return spelled;
 }

@@ -20,8 +20,8 @@ int wrapped(std::int64_t value) {
 }
 
 FCString timeParts(int milliseconds, const char* afterMinutes, const char* afterSeconds) {
-    return joinFields("", milliseconds / kMinute, afterMinutes, milliseconds % kMinute / kSecond, afterSeconds,
-                      milliseconds % kSecond);
+    return concatenate(milliseconds / kMinute, afterMinutes, milliseconds % kMinute / kSecond, afterSeconds,
+                       milliseconds % kSecond);
 }
 
 std::uint32_t swapRedAndBlue(std::uint32_t colour) {
@@ -58,7 +58,7 @@ int parseIdText(TextView text) {
 
 FCString idText(int id) {
     const auto [base, rest] = splitIdBase(id);
-    return joinFields("", base == kSystemRegisterBase ? "S" : base == kRegisterBase ? "R" : "", rest);
+    return concatenate(base == kSystemRegisterBase ? "S" : base == kRegisterBase ? "R" : "", rest);
 }
 
 int parseTimeText(TextView text) {

@@ -135,8 +135,8 @@ FCString viewText(const Line& line, const ProjectPaths& paths) {
 bool checkExportFile(const FCString& path, TextView commandTitle) {
     if (isFile(path.c_str()))
         return true;
-    showNotice(joinFields("", commandTitle, "で指定されたファイル\n", path,
-                          "\nが、存在しないため、このコマンドはSCEに出力されません。ご注意下さい。"),
+    showNotice(concatenate(commandTitle, "で指定されたファイル\n", path,
+                           "\nが、存在しないため、このコマンドはSCEに出力されません。ご注意下さい。"),
                kExportErrorTitle);
     return false;
 }

@@ -136,7 +136,7 @@ Bytes buildScenarioData(std::span<UxQuilletEditData> lines, const Project& proje
 bool checkSceneName(TextView name) {
     if (isUsableFileName(name))
         return true;
-    warningBox(joinFields("", "シーン名「", name, "」はファイル名に使用できないため、保存できません。"));
+    warningBox(concatenate("シーン名「", name, "」はファイル名に使用できないため、保存できません。"));
     return false;
 }
 

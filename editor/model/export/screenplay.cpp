@@ -81,16 +81,16 @@ private:
         lastBlock_ = block.id == Block::kNextId ? lastBlock_ + 1 : block.id;
         const bool fallsThrough = block.otherwise == Block::kNextId;
         if (block.id >= 0 || labelsNextBlock_) {
-            form_.label({joinFields(":", lastBlock_, block.description), block.condition,
-                         fallsThrough ? joinFields("", "次のブロック：", lastBlock_ + 1)
-                                      : FCString().appendInt(block.otherwise)});
+            form_.label(
+                {joinFields(":", lastBlock_, block.description), block.condition,
+                 fallsThrough ? concatenate("次のブロック：", lastBlock_ + 1) : FCString().appendInt(block.otherwise)});
         }
         labelsNextBlock_ = !block.condition.empty() && fallsThrough;
     }
 
     void sceneChange(const ChangeScenario& change) {
         form_.sceneChange(change.mode == ChangeScenario::Mode::StringRegister
-                              ? joinFields("", "文字列レジスタによる分岐 index:", change.target.toInt())
+                              ? concatenate("文字列レジスタによる分岐 index:", change.target.toInt())
                               : change.target);
     }
 
@@ -118,8 +118,7 @@ private:
         exit(command.replacedCharacter());
         const CharacterPose& pose = command.pose;
         if (const UxQuilletCharacterData* character = directedCharacter(pose.characterId))
-            form_.direction(
-                joinFields("", "キャラ表示：", character->viewName, " bid：", pose.body, " fid：", pose.face));
+            form_.direction(concatenate("キャラ表示：", character->viewName, " bid：", pose.body, " fid：", pose.face));
     }
 
     void exit(int characterId) {

@@ -69,7 +69,7 @@ FCString escaped(FCString text) {
 }
 
 FCString span(TextView style, TextView html) {
-    return joinFields("", "<span class=\"", style, "\">", html, "</span>");
+    return concatenate("<span class=\"", style, "\">", html, "</span>");
 }
 
 FCString explanation(const FCString& text) {
@@ -129,12 +129,12 @@ public:
     }
 
     void question(const Question& question) override {
-        FCString html = joinFields("", "【 選択肢 R", question.resultRegister, " 】");
+        FCString html = concatenate("【 選択肢 R", question.resultRegister, " 】");
         if (!question.prompt.empty())
             html += explanation("質問：" + question.prompt);
         for (const Question::Choice& choice : question.choices) {
             if (choice.isUsed())
-                html += explanation(joinFields("", "答", choice.value, "：", choice.text));
+                html += explanation(concatenate("答", choice.value, "：", choice.text));
         }
         put(kNewLine + span("l_cmd2", html) + '\n');
     }
@@ -180,7 +180,7 @@ public:
         const FCString target = folder() + (isForEverybody() ? "汎用" : zeroPadded(characterId_, kFolderDigits)) + "\\";
         ensureFolder(target);
         const FCString page =
-            joinFields("", kBeforeTitle, escaped(title()), kBeforeStyles, kStyles, kBeforeBody, body_, kAfterBody);
+            concatenate(kBeforeTitle, escaped(title()), kBeforeStyles, kStyles, kBeforeBody, body_, kAfterBody);
         writeWholeFile(target + sceneName_ + kExtension, page.view());
     }
 

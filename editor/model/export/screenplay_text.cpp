@@ -34,15 +34,15 @@ public:
         int total = 0;
         for (const auto& [id, count] : counts_) {
             if (const UxQuilletCharacterData* character = characters_.findCharacterById(id)) {
-                speakers += joinFields("", ".", character->viewName, "\t", count, "\n");
+                speakers += concatenate(".", character->viewName, "\t", count, "\n");
                 ++speakerCount;
                 total += count;
             } else {
                 OutputDebugStringA(FCString::format("CID:%d番のキャラが登録されていません\n", id).c_str());
             }
         }
-        return joinFields("", ".scene\t", sceneName, "\n.start\t", firstId_, "\n.end\t", lastId_, "\n.chara\t",
-                          speakerCount, "\n", speakers, ".total\t", total, "\n");
+        return concatenate(".scene\t", sceneName, "\n.start\t", firstId_, "\n.end\t", lastId_, "\n.chara\t",
+                           speakerCount, "\n", speakers, ".total\t", total, "\n");
     }
 
 private:
@@ -89,7 +89,7 @@ public:
             putNote("質問：" + question.prompt);
         for (const Question::Choice& choice : question.choices) {
             if (choice.isUsed())
-                putNote(joinFields("", "答", choice.value, "：", choice.text));
+                putNote(concatenate("答", choice.value, "：", choice.text));
         }
         put("\n");
         previous_ = CMD_QUESTION;
@@ -118,7 +118,7 @@ public:
     }
 
 private:
-    void put(const auto&... parts) { body_ += joinFields("", parts...).view(); }
+    void put(const auto&... parts) { body_ += concatenate(parts...).view(); }
     void putNote(const FCString& text) { put(kDeepIndent, "* 【 ", text, " 】\n"); }
 
     /// An empty line sets the text off from the branches or the question before it.

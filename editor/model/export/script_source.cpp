@@ -38,7 +38,7 @@ public:
     /// The `values` take the places of "$$", in order.
     template <class... Values>
     void add(std::string_view pattern, const Values&... values) {
-        const std::vector<FCString> texts{joinFields("", values)...};
+        const std::vector<FCString> texts{concatenate(values)...};
         auto next = texts.begin();
         for (std::size_t at; (at = pattern.find('$')) != std::string_view::npos;) {
             text += pattern.substr(0, at);
@@ -65,7 +65,7 @@ private:
             case 'q': return joinFields(", ", boolText(value & 1), hexWord(value & ~1));
             case 'r': return cornersText(fields, index);
             case 'R':
-                return fields.toInt(index + 2) ? joinFields("", "&FCRect(", cornersText(fields, index), ")") : "NULL";
+                return fields.toInt(index + 2) ? concatenate("&FCRect(", cornersText(fields, index), ")") : "NULL";
             case 't': return line_.text;
             case 'v': return FCString().appendInt(line_.version());
             default: return FCString().appendInt(value);

@@ -20,13 +20,13 @@ std::vector<std::string_view> entriesOf(std::string_view text) {
 
 FCString summaryOf(const DefineCharacter& body, TextView name) {
     FCString summary =
-        joinFields("", "CID:", body.characterId, " ", name, ", body：", body.bodyId, ", block:", body.blockId);
+        concatenate("CID:", body.characterId, " ", name, ", body：", body.bodyId, ", block:", body.blockId);
     if (body.groupId >= 0)
         summary += ", gourp：";
     if (body.correction != StoredPoint{})
-        summary += joinFields("", ", 補正：", body.correction.x, ",", body.correction.y);
+        summary += concatenate(", 補正：", body.correction.x, ",", body.correction.y);
     if (body.focus != StoredPoint{kNotGiven, kNotGiven})
-        summary += joinFields("", ", 注目：", body.focus.x, ",", body.focus.y);
+        summary += concatenate(", 注目：", body.focus.x, ",", body.focus.y);
     return summary;
 }
 
@@ -69,7 +69,7 @@ bool applyCharaCorrection(DefineCharacter& body, std::span<CharaCorrection> corr
 }
 
 FCString logLine(int characterId, int bodyId, const char* outcome) {
-    return joinFields("", "CID:", characterId, " BID:", bodyId, " > ", outcome, "\n");
+    return concatenate("CID:", characterId, " BID:", bodyId, " > ", outcome, "\n");
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ LineList characterCreationLines(TextView text) {
         const FCString& name = fields[2];
         lines.emplace_back(CMD_CREATECHARACTER, -1,
                            joinFields(",", id, bodyCount, fields[4].toInt(), name) + kNoOtherNames,
-                           joinFields("", "CID:", id, ", body数：", bodyCount, ", ", name));
+                           concatenate("CID:", id, ", body数：", bodyCount, ", ", name));
         lines.back().extraValue = INT_MIN;
     }
     return lines;

@@ -47,7 +47,7 @@ void appendCgModeEntry(FCString& body, const Fields& entry) {
 
     const FCString item = joinFields(",", "0,1", layer, panel, entry.toInt(2), entry.toInt(3),
                                      FCString("res\\g\\sy\\tn\\") + entry[4], "-2,1,0,-1,-1,,0,0,0,0,0,0,0,0,0,0,0,0");
-    const FCString summary = joinFields("", "パネル, ID：", panel, ", LID：", layer, ", PATTERN：1, FILE：", entry[4]);
+    const FCString summary = concatenate("パネル, ID：", panel, ", LID：", layer, ", PATTERN：1, FILE：", entry[4]);
     appendCgModeLine(body, UxQuilletEditData(CMD_PREPARESELECTITEM, kPanelItem, item, summary));
 
     const FCString query = joinFields(",", 0, entry[6], 0, layer, panel);
@@ -57,7 +57,7 @@ void appendCgModeEntry(FCString& body, const Fields& entry) {
     const char* tag = kind >= 0 && kind < std::ssize(kTags) ? kTags[kind] : "";
     appendCgModeLine(body,
                      UxQuilletEditData(CMD_Stagora, kDrawCgMode, joinFields(",", kDrawCgMode, -1, 2, kind, entry[7]),
-                                       joinFields("", "CGMode描画-", tag, entry[7])));
+                                       concatenate("CGMode描画-", tag, entry[7])));
 }
 
 Files fastcardFiles(TextView folder) {

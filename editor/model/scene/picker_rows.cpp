@@ -29,7 +29,7 @@ Rows lineRows(LineSpan lines, const LineSelectParam& param) {
         if (!numbered)
             rows.push_back({FCString().appendInt(row), line.text});
         else if (!param.targetsOnly || isTarget(line))
-            rows.push_back({FCString().appendInt(row), joinFields("", "BID：", id, " ", line.text2), line.param});
+            rows.push_back({FCString().appendInt(row), concatenate("BID：", id, " ", line.text2), line.param});
     }
     return rows;
 }

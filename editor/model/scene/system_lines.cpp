@@ -29,7 +29,7 @@ bool followsLink(Line& change, const FCString& link) {
     if (ChangeScenario::hasOldestLayout(change))
         change.text = link;
     else
-        change.text2 = joinFields("", "[ ", command.shownCondition(), " ] ", link);
+        change.text2 = concatenate("[ ", command.shownCondition(), " ] ", link);
     return true;
 }
 

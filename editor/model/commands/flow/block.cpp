@@ -14,7 +14,7 @@ FCString countOn(const FCString& description) {
     if (bracket == sjis::npos || bracket < kShortestTitle)
         return description;
     const std::int64_t number = parseInt(sjis::trimLeft(text.substr(bracket + 1), " "));
-    return joinFields("", text.substr(0, bracket), "[", number + 1, "]");
+    return concatenate(text.substr(0, bracket), "[", number + 1, "]");
 }
 
 }  // namespace

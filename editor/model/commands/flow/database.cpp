@@ -51,7 +51,7 @@ void CreateDatabase::write(UxQuilletEditData& line) const {
     const FCString columns = resourceColumnsText(resourceColumns);
     const FCString text = FieldWriter()(id, field::starred(columns), field::rest(path)).text();
     const std::string_view fileName = sjis::split(path, "\\/").back();
-    line.set(type, -1, text, joinFields("", "DBID:", id, " TARGET:", fileName), 0, type == CMD_CREATEDBINT ? 1 : 0);
+    line.set(type, -1, text, concatenate("DBID:", id, " TARGET:", fileName), 0, type == CMD_CREATEDBINT ? 1 : 0);
 }
 
 void DatabaseAccess::fields(auto& io, auto& self) {
@@ -67,13 +67,13 @@ DatabaseAccess DatabaseAccess::read(const UxQuilletEditData& line) {
 }
 
 void DatabaseAccess::write(UxQuilletEditData& line) const {
-    FCString summary = joinFields("", "DBID:", id, " KEY:", key);
+    FCString summary = concatenate("DBID:", id, " KEY:", key);
     for (const Cell& cell : cells) {
         if (!cell.isUsed())
             continue;
         summary += isReading(type)
-                       ? joinFields("", type == CMD_GETDBINT ? " R" : " ", cell.operand, "=[", cell.column, "]")
-                       : joinFields("", " [", cell.column, "]=[", cell.operand, "]");
+                       ? concatenate(type == CMD_GETDBINT ? " R" : " ", cell.operand, "=[", cell.column, "]")
+                       : concatenate(" [", cell.column, "]=[", cell.operand, "]");
     }
     line.set(type, -1, writeFields(*this), summary, 0, 0);
 }
@@ -101,5 +101,5 @@ void LoadMask::write(UxQuilletEditData& line) const {
     FieldWriter writer;
     for (int index = 0; index < kPairCount; ++index)
         writer(index < std::ssize(pairs) ? onlyAnimations(pairs[index]) : Pair());
-    line.set(kType, -1, writer.text(), joinFields("", "DLTID:", writer.text()), 0, kVersion);
+    line.set(kType, -1, writer.text(), concatenate("DLTID:", writer.text()), 0, kVersion);
 }

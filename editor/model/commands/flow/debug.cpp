@@ -25,7 +25,7 @@ FCString contentWords(unsigned contents, const char* registerWord) {
 
 FCString DebugRegisters::Entry::name() const {
     const char* letter = registerLetter(static_cast<RegisterKind>(kind));
-    return *letter ? joinFields("", letter, number) : FCString();
+    return *letter ? concatenate(letter, number) : FCString();
 }
 
 void DebugRegisters::fields(auto& io, auto& self) {
@@ -108,8 +108,8 @@ void DebugSetup::write(UxQuilletEditData& line) const {
 FCString DebugSetup::summary() const {
     FCString text;
     if (standardOutput & kEnabled)
-        text += joinFields("", "標準出力←", contentWords(standardOutput, "Rreg "));
+        text += concatenate("標準出力←", contentWords(standardOutput, "Rreg "));
     if (layerOutput & kEnabled)
-        text += joinFields("", "・LID:", layer, "←", contentWords(layerOutput, "Reg "));
+        text += concatenate("・LID:", layer, "←", contentWords(layerOutput, "Reg "));
     return text.empty() ? "リリース版です。デバッグ出力は無効になり、Stagoraはstartから実行されます" : text;
 }

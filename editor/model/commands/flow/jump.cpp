@@ -39,7 +39,7 @@ struct ComparisonList {
             const char* quote = isString && isCall && !namesRegister ? "\"" : "";
             if (!text.empty())
                 text += isCall ? "＆" : "&";
-            text += joinFields("", registerLetter(kind), number, kOperators[operation], quote, values[i], quote);
+            text += concatenate(registerLetter(kind), number, kOperators[operation], quote, values[i], quote);
         }
         return text;
     }
@@ -59,7 +59,7 @@ Jump Jump::read(const UxQuilletEditData& line) {
 }
 
 void Jump::write(UxQuilletEditData& line) const {
-    FCString summary = joinFields("", "[ ", orStar(condition), " ] ");
+    FCString summary = concatenate("[ ", orStar(condition), " ] ");
     if (targetDescription)
         summary.append("→").append(*targetDescription);
     line.set(kType, target, writeFields(*this), summary, kFlags, 0);
@@ -77,9 +77,9 @@ Call Call::read(const UxQuilletEditData& line) {
 }
 
 void Call::write(UxQuilletEditData& line) const {
-    FCString summary = joinFields("", "BLOCK:", target, " [ ", orStar(condition), " ] ");
+    FCString summary = concatenate("BLOCK:", target, " [ ", orStar(condition), " ] ");
     if (!assignments.empty())
-        summary += joinFields("", "INIT[ ", assignments, " ] ");
+        summary += concatenate("INIT[ ", assignments, " ] ");
     line.set(kType, target, writeFields(*this), summary + targetDescription, 0, kVersion);
 }
 
@@ -96,6 +96,6 @@ bool Return::isMarkedConditional(const UxQuilletEditData& line) {
 void Return::write(UxQuilletEditData& line) const {
     const bool conditional = !condition.empty();
     const FCString text = FieldWriter()(conditional, conditional ? condition : "true").text();
-    const FCString guard = conditional ? joinFields("", "[", condition, "] ") : "";
+    const FCString guard = conditional ? concatenate("[", condition, "] ") : "";
     line.set(kType, 0, text, guard + "呼び出し元に戻ります", 0, kVersion);
 }

@@ -9,8 +9,8 @@ Wait Wait::read(const UxQuilletEditData& line) {
 
 void Wait::write(UxQuilletEditData& line) const {
     const char* skipping = ignoresKeys ? "スキップ状態以外は必ず待ちます。" : "決定キーでスキップします。";
-    line.set(kType, time, FieldWriter()(time, ignoresKeys).text(), joinFields("", "待ち時間 ", time, " ms, ", skipping),
-             0, 0);
+    line.set(kType, time, FieldWriter()(time, ignoresKeys).text(), concatenate("待ち時間 ", time, " ms, ", skipping), 0,
+             0);
 }
 
 AutoSave AutoSave::read(const UxQuilletEditData& line) {
@@ -33,6 +33,6 @@ void SetDoneFlag::write(UxQuilletEditData& line) const {
     constexpr const char* kKinds[] = {"ＣＧ", "音楽", "シーン", "メッセージ"};
     const auto index = static_cast<unsigned>(kind);
     const FCString summary =
-        joinFields("", done ? "体験済み " : "未体験化 ", index < std::size(kKinds) ? kKinds[index] : "", "ID:", ids);
+        concatenate(done ? "体験済み " : "未体験化 ", index < std::size(kKinds) ? kKinds[index] : "", "ID:", ids);
     line.set(kType, -1, writeFields(*this), summary, 0, 0);
 }

@@ -24,7 +24,7 @@ Question Question::read(const UxQuilletEditData& line) {
 }
 
 void Question::write(UxQuilletEditData& line) const {
-    const FCString summary = joinFields("", "結果：R", resultRegister, " [1].", choices[0].text);
+    const FCString summary = concatenate("結果：R", resultRegister, " [1].", choices[0].text);
     const auto used = std::ranges::count_if(choices, &Choice::isUsed);
     line.set(kType, resultRegister, writeFields<'\t'>(*this, kVersion), summary, used, kVersion);
 }

@@ -64,7 +64,7 @@ const char* SetRegister::summaryWord() const {
 }
 
 FCString SetRegister::summary() const {
-    FCString text = joinFields("", "[ ", description, " ] ", summaryWord(), flashes ? "(FLASH)" : "");
+    FCString text = concatenate("[ ", description, " ] ", summaryWord(), flashes ? "(FLASH)" : "");
     if (!clears())
         text.append(" 値：").append(value);
     if (!replacement.empty())
@@ -77,7 +77,7 @@ void CalcRegister::Operand::fields(auto& io, auto& self) {
 }
 
 FCString CalcRegister::Operand::text() const {
-    return joinFields("", kind == Register ? "R" : kind == SystemRegister ? "S" : "", value);
+    return concatenate(kind == Register ? "R" : kind == SystemRegister ? "S" : "", value);
 }
 
 void CalcRegister::fields(auto& io, auto& self) {
@@ -89,6 +89,6 @@ CalcRegister CalcRegister::read(const UxQuilletEditData& line) {
 }
 
 void CalcRegister::write(UxQuilletEditData& line) const {
-    const FCString summary = joinFields("", result.text(), "＝", left.text(), kOperators[operation], right.text());
+    const FCString summary = concatenate(result.text(), "＝", left.text(), kOperators[operation], right.text());
     line.set(kType, -1, writeFields(*this), summary, 0, 0);
 }

@@ -117,7 +117,7 @@ FCString RuntimeCommandRow::helpText() const {
         return help;
     return parameterCount == 0
                ? "パラメータはありません"
-               : joinFields("", "パラメータは", parameterCount, "個です。複数のときはカンマで区切ります。");
+               : concatenate("パラメータは", parameterCount, "個です。複数のときはカンマで区切ります。");
 }
 
 std::span<const RuntimeCommandRow> runtimeCommands() {
@@ -150,12 +150,12 @@ void RuntimeCommand::chooseRow(int index) {
 
 FCString RuntimeCommand::summary(const RuntimeCommandRow& row) const {
     if (number == kExternal)
-        return joinFields("", "外部コマンド:", parameters);
+        return concatenate("外部コマンド:", parameters);
     if (number == kDrawForCgMode) {
         constexpr const char* kModes[] = {"CHA：", "EVE：", "DLT：", "NSM：", "MOV："};
         const unsigned mode = parameters.toUInt();
-        return joinFields("", "CGMode描画-", mode < std::size(kModes) ? kModes[mode] : "", parameters);
+        return concatenate("CGMode描画-", mode < std::size(kModes) ? kModes[mode] : "", parameters);
     }
-    const FCString result = row.has(kReturns) ? joinFields("", "戻値REG：", resultRegister) : "戻値なし";
+    const FCString result = row.has(kReturns) ? concatenate("戻値REG：", resultRegister) : "戻値なし";
     return joinFields(", ", result, row.name, parameters);
 }

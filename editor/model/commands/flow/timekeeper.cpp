@@ -33,9 +33,9 @@ TimeKeeperCheck TimeKeeperCheck::read(const UxQuilletEditData& line) {
 }
 
 void TimeKeeperCheck::write(UxQuilletEditData& line) const {
-    FCString summary = joinFields("", timeText(start), "(", start, "ms) まで待つ");
+    FCString summary = concatenate(timeText(start), "(", start, "ms) まで待つ");
     if (resultRegister >= 0 && hasEnd())
-        summary += joinFields("", "～", timeText(end), "(", end, "ms) まで R", resultRegister, "に1を返す。");
+        summary += concatenate("～", timeText(end), "(", end, "ms) まで R", resultRegister, "に1を返す。");
     line.set(kType, -1, writeFields(*this), summary, 0, 0);
 }
 

@@ -11,7 +11,7 @@ FCString timeOrStandard(int time) {
 }
 
 FCString fadeOutText(int time) {
-    return time == 0 ? FCString("C/O") : joinFields("", "F/O:", time, "ms");
+    return time == 0 ? FCString("C/O") : concatenate("F/O:", time, "ms");
 }
 
 /// Sequences name patterns by the capital letters, so no more than those can be listed.
@@ -73,8 +73,8 @@ ClearMessage ClearMessage::read(const UxQuilletEditData& line) {
 }
 
 void ClearMessage::write(UxQuilletEditData& line) const {
-    const FCString summary = joinFields("", "消去時間：", fadeTime, clearsName ? ",名前領域も消去" : "",
-                                        clearsGroupedWindow ? ",グループ化時ウィンドウも削除" : "");
+    const FCString summary = concatenate("消去時間：", fadeTime, clearsName ? ",名前領域も消去" : "",
+                                         clearsGroupedWindow ? ",グループ化時ウィンドウも削除" : "");
     line.set(kType, -1, writeFields(*this, kVersion), summary, 0, kVersion);
 }
 
@@ -113,5 +113,5 @@ void SetHitWaitMark::write(UxQuilletEditData& line) const {
         stored.position = {};
     if (sequence.empty())
         stored.sequence = defaultSequence(patternCount);
-    line.set(kType, -1, writeFields(stored), joinFields("", "PTN:", patternCount, " ", file), 0, 0);
+    line.set(kType, -1, writeFields(stored), concatenate("PTN:", patternCount, " ", file), 0, 0);
 }

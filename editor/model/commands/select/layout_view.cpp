@@ -5,12 +5,12 @@
 namespace {
 
 FCString viewText(int viewId) {
-    return joinFields("", "viewId: ", viewId);
+    return concatenate("viewId: ", viewId);
 }
 
 /// Stored summaries use these words for fading out, too.
 FCString fadeText(int time) {
-    return time <= 0 ? FCString(", C/I") : joinFields("", ", F/I: ", time);
+    return time <= 0 ? FCString(", C/I") : concatenate(", F/I: ", time);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ SelectView SelectView::read(const UxQuilletEditData& line) {
 
 void SelectView::write(UxQuilletEditData& line) const {
     const SelectView stored{viewId, input.settled()};
-    line.set(kType, -1, writeFields(stored), joinFields("", "viewId：", viewId, stored.input.summary()), 0, 0);
+    line.set(kType, -1, writeFields(stored), concatenate("viewId：", viewId, stored.input.summary()), 0, 0);
 }
 
 DestroyView DestroyView::read(const UxQuilletEditData& line) {

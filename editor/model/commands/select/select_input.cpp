@@ -65,14 +65,14 @@ SelectInput SelectInput::settled() const {
 FCString SelectInput::summary() const {
     FCString text;
     if (timeOut > 0)
-        text += joinFields("", ", タイムアウト有効(", timeOut, ")ms");
-    text += joinFields("", ", 返値：R", resultRegister);
+        text += concatenate(", タイムアウト有効(", timeOut, ")ms");
+    text += concatenate(", 返値：R", resultRegister);
     if (layerRegister >= 0)
-        text += joinFields("", ", レイヤー取得：R", layerRegister);
+        text += concatenate(", レイヤー取得：R", layerRegister);
     if (extraRegister >= 0)
-        text += joinFields("", ", 追加情報取得：R", extraRegister);
+        text += concatenate(", 追加情報取得：R", extraRegister);
     if (xRegister >= 0)
-        text += joinFields("", ", 位置情報取得：xR", xRegister, ", yR", yRegister);
+        text += concatenate(", 位置情報取得：xR", xRegister, ", yR", yRegister);
     return text + marksOf(flags, kInputMarks);
 }
 
@@ -96,8 +96,7 @@ ExecSelectItem ExecSelectItem::read(const UxQuilletEditData& line) {
 void ExecSelectItem::write(UxQuilletEditData& line) const {
     ExecSelectItem stored = *this;
     stored.input = input.settled();
-    line.set(kType, -1, writeFields(stored, kFlags), joinFields("", "OID：", objectId, stored.input.summary()), kFlags,
-             0);
+    line.set(kType, -1, writeFields(stored, kFlags), concatenate("OID：", objectId, stored.input.summary()), kFlags, 0);
 }
 
 void ControlSelectItem::fields(auto& io, auto& self) {
@@ -112,14 +111,14 @@ ControlSelectItem ControlSelectItem::read(const UxQuilletEditData& line) {
 }
 
 void ControlSelectItem::write(UxQuilletEditData& line) const {
-    FCString summary = joinFields("", "[ ", condition.empty() ? FCString(field::kNone) : condition, "] ");
+    FCString summary = concatenate("[ ", condition.empty() ? FCString(field::kNone) : condition, "] ");
     if (target == Target::Item)
         summary += "ITEM:" + itemId;
-    summary += joinFields("", ", LID:", layer, targetSuffix(target));
-    summary += operations == kSetState ? joinFields("", " 状態：", state) : marksOf(operations, kOperationMarks);
+    summary += concatenate(", LID:", layer, targetSuffix(target));
+    summary += operations == kSetState ? concatenate(" 状態：", state) : marksOf(operations, kOperationMarks);
     line.set(kType, -1, writeFields(*this), summary + (redraws ? " 更新" : ""), 0, 0);
 }
 
 void ExitSelectItem::write(UxQuilletEditData& line) const {
-    line.set(kType, -1, FieldWriter()(objectId).text(), joinFields("", "破棄する選択アイテムObjID：", objectId), 0, 0);
+    line.set(kType, -1, FieldWriter()(objectId).text(), concatenate("破棄する選択アイテムObjID：", objectId), 0, 0);
 }

@@ -146,7 +146,7 @@ int kindCode(const SelectLevelPanel&) {
 }
 
 FCString whenUsed(const char* caption, int number) {
-    return number >= 0 ? joinFields("", caption, number) : FCString();
+    return number >= 0 ? concatenate(caption, number) : FCString();
 }
 
 FCString withoutFolders(const FCString& path) {
@@ -156,7 +156,7 @@ FCString withoutFolders(const FCString& path) {
 
 FCString summaryOf(const SelectPanel& panel, const FCString& ids) {
     using enum SelectPanel::Stepping;
-    FCString text = joinFields("", "パネル ", ids, ",PTN：", std::max(panel.stateCount, 1));
+    FCString text = concatenate("パネル ", ids, ",PTN：", std::max(panel.stateCount, 1));
     if (kindCode(panel) == kMultiStatePanel) {
         text += panel.stopsAtEnds ? ",LPなし" : "";
         text += panel.stepping == Backward ? ",自動前" : panel.stepping == Manual ? ",手動" : "";
@@ -170,13 +170,13 @@ FCString summaryOf(const SelectCheckBox& box, const FCString& ids) {
 }
 
 FCString summaryOf(const SelectSlider& slider, const FCString& ids) {
-    return joinFields("", "スライダー,", ids, ", RANGE：", slider.minimum, "～", slider.maximum,
-                      whenUsed(", lidMes:", slider.message.layer), ", BAR：", withoutFolders(slider.barFile));
+    return concatenate("スライダー,", ids, ", RANGE：", slider.minimum, "～", slider.maximum,
+                       whenUsed(", lidMes:", slider.message.layer), ", BAR：", withoutFolders(slider.barFile));
 }
 
 FCString summaryOf(const SelectLevelPanel& panel, const FCString& ids) {
-    return joinFields("", "LEVパネル ", ids, ",PTN：", panel.levelCount, whenUsed(",play：", panel.soundChannel),
-                      whenUsed(",lidMes:", panel.message.layer), ",FILE：", withoutFolders(panel.file));
+    return concatenate("LEVパネル ", ids, ",PTN：", panel.levelCount, whenUsed(",play：", panel.soundChannel),
+                       whenUsed(",lidMes:", panel.message.layer), ",FILE：", withoutFolders(panel.file));
 }
 
 /// The older layouts hold a position in registers as two numbers with their base.
@@ -217,7 +217,7 @@ PrepareSelectItem PrepareSelectItem::read(const UxQuilletEditData& line) {
 
 void PrepareSelectItem::write(UxQuilletEditData& line) const {
     FieldWriter out;
-    FCString summary = joinFields("", "OID:", objectId, " ", condition.empty() ? FCString() : "[" + condition + "] ");
+    FCString summary = concatenate("OID:", objectId, " ", condition.empty() ? FCString() : "[" + condition + "] ");
     std::visit(
         [&](const auto& own) {
             out(objectId, kindCode(own), layer, itemId, x, y, usedText(condition, !condition.empty()));

@@ -174,7 +174,7 @@ TEST_F(ResourceDetection, NoTextMakesARuleFail) {
     for (int i = 0; i < kCommandTypeCount * 6; ++i) {
         FCString text;
         for (int fields = random() % 50; fields > 0; --fields)
-            text += joinFields("", pieces[random() % std::size(pieces)], random() % 4 ? "," : "");
+            text += concatenate(pieces[random() % std::size(pieces)], random() % 4 ? "," : "");
         lines.push_back(line(static_cast<CommandType>(i % kCommandTypeCount), text, random() % 8, random() % 6));
     }
     setScene(lines);

@@ -13,11 +13,12 @@ struct DefCharaCorrect {
     static constexpr int kMaxFaces = 8;
     static constexpr int kFirstCg = 256;
 
+    /// Every value is unset until the text gives it, but for the object id.
     struct PointSlot {
-        int characterId = -1;
-        int body = 0;
-        int face = 0;
-        int position = 0;
+        int characterId = kNotGiven;
+        int body = kNotGiven;
+        int face = kNotGiven;
+        int position = kNotGiven;
         StoredPoint correction{kNotGiven, kNotGiven};
         StoredPoint layerPosition{kNotGiven, kNotGiven};
         int objectId = -1;  ///< of a face

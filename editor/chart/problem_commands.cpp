@@ -28,7 +28,7 @@ void runSingleCheck(ChartHost& host, ProblemCategory category, const char* title
     if (problems && problems->hits.empty())
         infoBox(host.mainWindow(), problems->cancelled ? kCancelled : whenNone);
     else if (problems)
-        host.results().show({HitReport::Kind::Problems, std::move(problems->hits)});
+        host.results().show({SearchResultDialogParam::Kind::Problems, std::move(problems->hits)});
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void detectProblems(ChartHost& host) {
         host.results().close();  // its rows are those of faults that have been mended
         infoBox(host.mainWindow(), "エラーは見つかりませんでした。", kDetectionCaption);
     } else {
-        host.results().show({HitReport::Kind::Problems, std::move(problems->hits), "エラー一覧"});
+        host.results().show({SearchResultDialogParam::Kind::Problems, std::move(problems->hits), "エラー一覧"});
     }
 }
 
@@ -68,7 +68,7 @@ void detectBranchErrors(ChartHost& host) {
         report += "処理がキャンセルされました\n";
 
     if (!nodes.empty())
-        host.results().show({HitReport::Kind::Nodes, std::move(nodes), "分岐エラーのあるノード"});
+        host.results().show({SearchResultDialogParam::Kind::Nodes, std::move(nodes), "分岐エラーのあるノード"});
     else
         infoBox(host.mainWindow(), problems->cancelled ? kCancelled : "分岐エラーのあるノードはありません。");
     if (!report.empty())

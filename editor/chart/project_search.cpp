@@ -27,7 +27,7 @@ void showNodeList(ChartHost& host, const NodeListing& listing) {
     const NodeList nodes = collectNodes(host.project(), listing.filter);
     if (nodes.empty())
         return infoBox(host.mainWindow(), listing.emptyText, listing.emptyCaption);
-    host.results().show({HitReport::Kind::Nodes,
+    host.results().show({SearchResultDialogParam::Kind::Nodes,
                          hitsOfNodes(host.project().chart(), nodes, listing.level, listing.category), listing.caption});
 }
 
@@ -60,7 +60,7 @@ void searchProject(ChartHost& host) {
     if (hits && hits->empty())
         infoBox(host.mainWindow(), "マッチするデータがありません", "検索結果");
     else if (hits)
-        host.results().show({HitReport::Kind::Lines, std::move(*hits), {}, std::move(inViews)});
+        host.results().show({SearchResultDialogParam::Kind::Lines, std::move(*hits), {}, std::move(inViews)});
 }
 
 void pickAndOpenNode(ChartHost& host) {
@@ -112,5 +112,5 @@ void showRecentNodes(ChartHost& host, HWND owner) {
         if (const UxChartNode* node = chart.findNodeByName(name))
             nodes.push_back(node->serial());
     }
-    host.results().show({HitReport::Kind::Nodes, hitsOfNodes(chart, nodes), "最近編集したノード"});
+    host.results().show({SearchResultDialogParam::Kind::Nodes, hitsOfNodes(chart, nodes), "最近編集したノード"});
 }

@@ -82,8 +82,8 @@ const Level* levelOf(const UxSCVSearch& hit) {
 
 }  // namespace
 
-void ResultWindow::show(HitReport report) {
-    if ((report.kind == HitReport::Kind::Problems) != listsProblems())
+void ResultWindow::show(SearchResultDialogParam report) {
+    if ((report.kind == SearchResultDialogParam::Kind::Problems) != listsProblems())
         close();
     rows_.clear();
     report_ = std::move(report);
@@ -162,7 +162,9 @@ void ResultWindow::describeCell(const UxSCVSearch& hit, int column, UxLVCDATA& c
                 cell.text = node->name;
             break;
         case LineColumn: cell.text.createInt(hit.line); break;
-        case CommandColumn: cell.text = report_.kind == HitReport::Kind::Nodes ? "----" : commandName(hit.type); break;
+        case CommandColumn:
+            cell.text = report_.kind == SearchResultDialogParam::Kind::Nodes ? "----" : commandName(hit.type);
+            break;
         case TextColumn: cell.text = hit.text; break;
     }
 }

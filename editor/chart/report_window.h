@@ -6,7 +6,7 @@
 #include "editor/widgets/report_list.h"
 #include "lib/core/ui/dialog.h"
 
-struct HitReport {
+struct SearchResultDialogParam {
     enum class Kind {
         Lines,
         Nodes,     ///< the command column says nothing
@@ -24,7 +24,7 @@ class ResultWindow : public LayoutDialog {
 public:
     explicit ResultWindow(ChartHost& host) : LayoutDialog("検索結果一覧"), host_(host) {}
 
-    void show(HitReport report);
+    void show(SearchResultDialogParam report);
     void close();
 
 private:
@@ -36,7 +36,7 @@ private:
     void onChange(int id) override;
     void onDestroy() override;
 
-    bool listsProblems() const { return report_.kind == HitReport::Kind::Problems; }
+    bool listsProblems() const { return report_.kind == SearchResultDialogParam::Kind::Problems; }
     bool isListed(const UxSCVSearch& hit) const;
     void fillResultList();
     void describeCell(const UxSCVSearch& hit, int column, UxLVCDATA& cell) const;
@@ -45,7 +45,7 @@ private:
     void explain(TextView text);
 
     ChartHost& host_;
-    HitReport report_;
+    SearchResultDialogParam report_;
     std::vector<const UxSCVSearch*> rows_;
     ReportList list_;
 };

@@ -64,7 +64,7 @@ TEST_F(ProjectWide, AHitOpensItsLineUntilItsNodeIsDeleted) {
 TEST_F(ProjectWide, ProblemsReplaceAPlainListAndAreFilteredByLevel) {
     command(WithoutSce);
     const NodeSerial node = scene("表通り")->serial();
-    editor->results().show({HitReport::Kind::Problems,
+    editor->results().show({SearchResultDialogParam::Kind::Problems,
                             {{node, 1, CMD_JUMP, "飛び先", kMustFix, kJumpTargetProblem},
                              {node, 2, CMD_BLOCK, "レイヤー", kNeedsCare, kLayerProblem},
                              {node, 2, CMD_WAIT, "注意", kWarning, kOtherProblem},

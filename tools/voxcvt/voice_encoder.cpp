@@ -2,7 +2,7 @@
 
 #include "lib/core/files/safe_file.h"
 #include "lib/media/sound/wave_buffer.h"
-#include "tools/voxcvt/resampler.h"
+#include "tools/voxcvt/resampled_source.h"
 #include "tools/voxcvt/wav_file.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// venc: encodes a wave file as Ogg Vorbis. venc -q<quality> "input.wav" "output"
+// venc: encodes a wave file as Ogg Vorbis at the rate that the game plays. venc -q<quality> "input.wav" "output"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "lib/core/files/file.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/diagnostic.h"
+#include "lib/media/sound/resampler.h"
 #include "lib/media/sound/riff_wave.h"
 #include "standins/venc/ogg_vorbis_encoder.h"
 
@@ -50,19 +51,31 @@ std::optional<Arguments> parseArguments(std::span<char*> arguments) {
 }
 
 /// Samples of 8 bits are unsigned, those of 16 bits signed.
-std::vector<float> toFloats(ByteView data, int bits) {
-    constexpr float kByteMiddle = 128;
-    constexpr float kWordScale = 32768;
-    std::vector<float> samples;
+std::vector<int16_t> toSamples(ByteView data, int bits) {
+    constexpr int kByteMiddle = 128;
+    constexpr int kByteScale = 256;
+    std::vector<int16_t> samples;
     if (bits == 8) {
         for (const uint8_t sample : data)
-            samples.push_back((sample - kByteMiddle) / kByteMiddle);
+            samples.push_back(static_cast<int16_t>((sample - kByteMiddle) * kByteScale));
         return samples;
     }
     ByteReader reader(data);
     for (size_t left = data.size() / sizeof(int16_t); left > 0; --left)
-        samples.push_back(reader.i16() / kWordScale);
+        samples.push_back(reader.i16());
     return samples;
+}
+
+/// The game plays Ogg Vorbis at its own rate and converts none, so a slower input is brought up to it.
+std::vector<float> atPlayingRate(std::vector<int16_t> samples, const PcmFormat& format) {
+    constexpr float kWordScale = 32768;
+    for (int rate = format.rate; rate < kWaveRate; rate *= 2)
+        samples = doubleRate(samples, format.channels);
+    std::vector<float> floats;
+    floats.reserve(samples.size());
+    for (const int16_t sample : samples)
+        floats.push_back(sample / kWordScale);
+    return floats;
 }
 
 bool encode(const Arguments& arguments) {
@@ -81,8 +94,8 @@ bool encode(const Arguments& arguments) {
     const ByteView data = ByteView(file).subspan(wave->dataOffset, wave->dataSizeWithin(file.size()));
     const size_t wholeFrames = data.size() / format->frameBytes() * format->frameBytes();
 
-    OggVorbisEncoder encoder(format->channels, format->rate, arguments.quality);
-    encoder.write(toFloats(data.first(wholeFrames), format->bits));
+    OggVorbisEncoder encoder(format->channels, kWaveRate, arguments.quality);
+    encoder.write(atPlayingRate(toSamples(data.first(wholeFrames), format->bits), *format));
     writeWholeFile(arguments.output, encoder.finish());
     return true;
 }

@@ -16,9 +16,9 @@ namespace {
 constexpr size_t kChannelsAt = 27 + 1 + 1 + 6 + 4;
 constexpr size_t kRateAt = kChannelsAt + 1;
 constexpr int16_t kLoudness = 10000;
+constexpr double kPitch = 440;
 
 Samples tone(int rate, int channels, int frames) {
-    constexpr double kPitch = 440;
     Samples samples;
     for (int frame = 0; frame < frames; ++frame) {
         const double wave = std::sin(2 * std::numbers::pi * kPitch * frame / rate);
@@ -33,13 +33,18 @@ std::optional<DWORD> runVenc(const std::string& arguments) {
         {.file = program.c_str(), .parameters = arguments.c_str(), .verb = nullptr, .show = SW_HIDE});
 }
 
-TEST(Venc, EncodesAWaveFileThatTheDecoderPlaysAtItsLengthAndRate) {
+/// A sine crosses zero twice a period.
+bool crossesZero(int16_t before, int16_t sample) {
+    return (before < 0) != (sample < 0);
+}
+
+TEST(Venc, EncodesAWaveFileThatTheGamePlaysAtItsLengthAndPitch) {
     const struct {
         int rate;
         int channels;
         int frames;
         const char* quality;
-    } cases[] = {{44100, 2, 30000, "1"}, {22050, 1, 22050, "-0.5"}, {11025, 1, 1000, "10"}};
+    } cases[] = {{44100, 2, 30000, "1"}, {22050, 1, 22050, "-0.5"}, {22050, 2, 5000, "3"}, {11025, 1, 4000, "10"}};
     for (const auto& c : cases) {
         TempFolder folder;
         const std::string input = folder.write(
@@ -52,15 +57,20 @@ TEST(Venc, EncodesAWaveFileThatTheDecoderPlaysAtItsLengthAndRate) {
         ASSERT_GT(file.size(), kRateAt + 4);
         EXPECT_EQ(asText(ByteView(file).first(4)), kOggSignature);
         EXPECT_EQ(file[kChannelsAt], c.channels);
-        EXPECT_EQ(file[kRateAt] | file[kRateAt + 1] << 8 | file[kRateAt + 2] << 16, c.rate);
+        EXPECT_EQ(file[kRateAt] | file[kRateAt + 1] << 8 | file[kRateAt + 2] << 16, kWaveRate);
 
         FCWaveDecoder_VORBIS decoder;
         decoder.open(output.c_str());
-        int frames = 0, peak = 0;
-        for (Samples frame(c.channels); decoder.readPcm(frame); ++frames)
+        int frames = 0, peak = 0, crossings = 0;
+        for (Samples frame(c.channels), before(c.channels); decoder.readPcm(frame); ++frames, before = frame) {
             peak = std::max(peak, std::abs(frame.front()));
-        EXPECT_EQ(frames, c.frames) << c.rate;
+            crossings += crossesZero(before.back(), frame.back());
+        }
+        const int playedFrames = c.frames * (kWaveRate / c.rate);
+        EXPECT_EQ(frames, playedFrames) << c.rate;
         EXPECT_NEAR(peak, kLoudness, kLoudness / 10) << c.rate;
+        const double periods = kPitch * playedFrames / kWaveRate;
+        EXPECT_NEAR(crossings, 2 * periods, periods / 50 + 2) << c.rate;
     }
 }
 

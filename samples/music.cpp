@@ -4,11 +4,12 @@
 #include <complex>
 #include <numbers>
 
+#include "lib/media/sound/wave_format.h"
 #include "standins/venc/ogg_vorbis_encoder.h"
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = kWaveRate;  // the game plays Ogg Vorbis at this rate alone
 constexpr int kNoteSamples = kRate * 3 / 10;
 constexpr int kRingingNotes = 5;
 
@@ -23,12 +24,13 @@ constexpr int kTune[] = {
 std::vector<float> playTune() {
     constexpr double kMiddleC = 261.63;
     constexpr double kLoudness = 0.2;
-    constexpr double kDecay = 0.99982;
-    constexpr int kAttackSamples = 60;
+    constexpr double kLeftAfterASecond = 0.019;
+    constexpr int kAttackSamples = kRate / 400;
+    const double decay = std::pow(kLeftAfterASecond, 1.0 / kRate);
     std::vector<float> samples(std::size(kTune) * kNoteSamples);
     for (std::size_t note = 0; note < std::size(kTune); ++note) {
         const double pitch = kMiddleC * std::exp2(kTune[note] / 12.0);
-        const std::complex<double> turn = std::polar(kDecay, 2 * std::numbers::pi * pitch / kRate);
+        const std::complex<double> turn = std::polar(decay, 2 * std::numbers::pi * pitch / kRate);
         std::complex<double> wave = kLoudness;
         // The last notes ring on into the first bar.
         for (int time = 0; time < kRingingNotes * kNoteSamples; ++time, wave *= turn) {

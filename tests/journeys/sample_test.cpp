@@ -17,6 +17,10 @@ namespace {
 
 using testing::HasSubstr;
 
+void closeWindow(HWND window) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
 class Sample : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
@@ -124,6 +128,10 @@ TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
     };
     press(kSend);
     const Remote tool = Remote::ofClass(position_tool::kWindowClass);
+    // The window manager does not always raise the tool over the line editor and the dialog, and only what is on top
+    // can be seen. Kept on top, it has to go however the journey ends.
+    SetWindowPos(tool.handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    UniqueHandle<HWND, closeWindow> raisedTool(tool.handle);
     await("the rectangle in the tool",
           [&] { return tool.send(position_tool::kGetLeft) == 200 && tool.send(position_tool::kGetHeight) == 40; });
 
@@ -143,7 +151,7 @@ TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
     press(kTake);
     for (const auto& [item, value] : {std::pair{kX, "202"}, {kY, "149"}, {kWidth, "60"}, {kHeight, "40"}})
         EXPECT_EQ(dialog.item(item).text(), value) << item;
-    PostMessageA(tool.handle, WM_CLOSE, 0, 0);
+    raisedTool.reset();
     await("the end of the tool", [&] { return !IsWindow(tool.handle); });
 }
 

@@ -49,6 +49,7 @@ using UniqueModule = UniqueHandle<HMODULE, FreeLibrary>;
 using UniqueRegistryKey = UniqueHandle<HKEY, RegCloseKey>;
 using UniqueGlobalMemory = UniqueHandle<HGLOBAL, GlobalFree>;
 using UniqueLocalMemory = UniqueHandle<HLOCAL, LocalFree>;
+using UniqueHook = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenu>;
 using UniqueIcon = UniqueHandle<HICON, DestroyIcon>;
 using UniqueMemoryDc = UniqueHandle<HDC, DeleteDC>;

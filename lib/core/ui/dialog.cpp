@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "lib/core/system/handle.h"
 #include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/notification.h"
 #include "lib/core/ui/view_control.h"
@@ -50,6 +51,22 @@ bool isChangeNotification(const NMHDR& header) {
         return header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW || header.code == TCN_SELCHANGE;
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
     return (change.uNewState ^ change.uOldState) & (LVIS_SELECTED | LVIS_STATEIMAGEMASK);
+}
+
+/// A modal loop offers modeless windows no keys, so while one runs this gives them to the modeless dialogs of this
+/// class. The loop's own dialog manager calls it again for the message that it hands on.
+LRESULT CALLBACK offerKeysToModelessDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    thread_local bool offering = false;
+    if (code == MSGF_DIALOGBOX && !offering) {
+        MSG& message = *reinterpret_cast<MSG*>(lParam);
+        const LayoutDialog* dialog = LayoutDialog::from(GetAncestor(message.hwnd, GA_ROOT));
+        offering = true;
+        const bool taken = dialog && !dialog->isModal() && LayoutDialog::translateMessage(message);
+        offering = false;
+        if (taken)
+            return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 class FlagScope {
@@ -110,6 +127,8 @@ int LayoutDialog::doModal(HWND ownerWindow) {
         return -1;
     const std::vector<WORD> words = prepare(ownerWindow, true);
     const Creation creation(*this);
+    const UniqueHook modelessKeys(
+        SetWindowsHookExA(WH_MSGFILTER, offerKeysToModelessDialogs, nullptr, GetCurrentThreadId()));
     return static_cast<int>(DialogBoxIndirectParamA(
         GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner, sharedProc, 0));
 }

@@ -201,6 +201,20 @@ TEST(LayoutDialog, IsWorkedByKeyboardAndSkipsHiddenAlternatives) {
     });
 }
 
+TEST(LayoutDialog, AModelessDialogKeepsItsKeysWhileAModalOneRuns) {
+    Sample pane(row(checkBox(A, "a"), button(IDCANCEL, "閉じる")));
+    ASSERT_TRUE(pane.create(nullptr));
+    const HWND paneWindow = pane.hwnd;
+    Sample(okCancel()).run([&](DrivenDialog& d) {
+        // What the modal dialog's own loop does with a key pressed in the pane.
+        MSG message{pane.item(A), WM_KEYDOWN, VK_RETURN};
+        EXPECT_TRUE(IsDialogMessageA(d.hwnd, &message));
+        EXPECT_FALSE(IsWindow(paneWindow));
+        EXPECT_TRUE(d.isOpen());
+        d.ok();
+    });
+}
+
 TEST(LayoutDialog, ShowsWhatHandlersThrow) {
     ScriptedBoxes boxes;
     Sample dialog(okCancel());

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kMusicId = 1;
-constexpr FCPoint kHelpPanePosition{420, 480};
+constexpr FCPoint kHelpPanePosition{420, 700};
 
 void require(bool done, const FCString& path) {
     if (!done)
@@ -51,7 +51,8 @@ void writeRecordings(const FCString& folder, const std::vector<SampleVoice>& voi
 void introduceToEditor(const FCString& editorFolder, const FCString& projectFile) {
     EditorConfiguration configuration = loadConfiguration(editorFolder);
     addProjectHistory(configuration.recentProjects, projectFile);
-    // Where it first appears, the help pane would cover the tree and the chart.
+    // Where it first appears, the help pane would cover the tree and the chart; here it stays below the chart's
+    // scenes and below the message counts that open with it.
     if (FCRect& help = configuration.helpPaneRect; help == EditorConfiguration().helpPaneRect)
         help.moveTo(kHelpPanePosition.x, kHelpPanePosition.y);
     saveConfiguration(editorFolder, configuration);

@@ -34,6 +34,7 @@ constexpr int kHistoryMenuPosition = 2;
 
 constexpr auto kInProject = MenuEntry::ProjectFolder;
 constexpr auto kOnNode = MenuEntry::SelectedNode;
+constexpr auto kOnScene = MenuEntry::SelectedScene;
 
 template <void (*command)(ChartHost&)>
 void run(ImageEdit& editor) {
@@ -122,8 +123,8 @@ MenuTable fileMenu() {
 MenuTable editMenu() {
     return {
         kQuickAccess,
-        {40192, "シナリオテキストの編集 (&S)cenario", editScenarioText, kOnNode},
-        {40193, "演出の編集 (&E)dit", editSelectedNode, kOnNode},
+        {40192, "シナリオテキストの編集 (&S)cenario", editScenarioText, kOnScene},
+        {40193, "演出の編集 (&E)dit", editSelectedNode, kOnScene},
         {},
         {40212, "全SCEの再作成... (R)ebuild", run<rebuildAllSce>, kInProject},
         {40431, "更新が必要なSCEの作成... (&B)ilud", run<updateSce>, kInProject},
@@ -285,7 +286,7 @@ MenuTable nodeMenu(const UxChartNode* node) {
                 {},
                 properties};
     return {
-        {40038, "このノードを編集する...(&E)", editSelectedNode, kOnNode},
+        {40038, "このノードを編集する...(&E)", editSelectedNode, kOnScene},
         {40106, "このノードを実行する(&X)"},
         {},
         newScene.captioned("新規ノード作成(&N)"),

@@ -21,6 +21,10 @@ bool isEnabled(ImageEdit& editor, const MenuEntry& command) {
     switch (command.needs) {
         case MenuEntry::UnsavedChanges: return editor.project().isModified();
         case MenuEntry::SelectedNode: return editor.nodeTree().selectedNode() != nullptr;
+        case MenuEntry::SelectedScene: {
+            const UxChartNode* node = editor.nodeTree().selectedNode();
+            return node && node->kind() == UxChartNode::Kind::File;
+        }
         default: return true;
     }
 }

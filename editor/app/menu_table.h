@@ -16,6 +16,7 @@ struct MenuEntry {
         ProjectFolder,  ///< which is asked for before the action runs
         UnsavedChanges,
         SelectedNode,
+        SelectedScene,  ///< a node with a staging file and a scenario text
     };
 
     MenuEntry() = default;

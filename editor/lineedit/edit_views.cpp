@@ -59,7 +59,8 @@ UxChartNode* EditViews::sceneOf(NodeSerial serial) const {
         if (node)
             showNodeInChart(node->serial());
     }
-    return node;
+    // The root and the groups have no files: a view of one would save a scene under a group's name.
+    return node && node->kind() == UxChartNode::Kind::File ? node : nullptr;
 }
 
 QuilletEditView* EditViews::openEditView(NodeSerial serial, int line, LineKind kind) {

@@ -84,6 +84,7 @@ public:
     bool previewLine(QuilletEditView& view, const UxQuilletEditData& line);
 
 private:
+    /// The file node that the node is or stands for; null for the root, a group or a link without its scene.
     UxChartNode* sceneOf(NodeSerial serial) const;
     QuilletEditView* createView(UxChartNode& node);
     void rememberNode(const FCString& name);

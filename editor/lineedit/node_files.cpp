@@ -48,7 +48,8 @@ bool ensureScenarioFolder(HWND owner, const FCString& folder) {
 
 void openNodeScenarioText(HWND owner, const Project& project, const UxChartNode& node) {
     const ProjectPaths& paths = project.paths();
-    if (!checkSceneName(node.name) || !ensureScenarioFolder(owner, paths.getProjectPath(ProjectFolder::ScenarioText)))
+    if (node.kind() != UxChartNode::Kind::File || !checkSceneName(node.name) ||
+        !ensureScenarioFolder(owner, paths.getProjectPath(ProjectFolder::ScenarioText)))
         return;
     const FCString path = paths.getScenarioFilePath(ScenarioFile::Text, node.name);
     if (!fileExists(path))

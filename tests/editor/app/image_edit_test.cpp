@@ -172,6 +172,28 @@ TEST_F(MainWindow, TwoScenesNeverShareTheirFiles) {
     }
 }
 
+TEST_F(MainWindow, OpensTheFilesOfScenesAlone) {
+    createProject();
+    const RecordedLaunches started;
+    UxChartNode* const start = scene("start");
+    const struct {
+        UxChartNode* node;
+        bool opens;
+    } cases[] = {
+        {&project().chart().root(), false},
+        {start->parent(), false},
+        {start, true},
+    };
+    for (const auto& c : cases) {
+        editor->nodeTree().selectChartNode(c.node);
+        command(40193);
+        command(40192);
+        const FCString text = project().paths().getScenarioFilePath(ScenarioFile::Text, c.node->name);
+        EXPECT_EQ(editor->editViews().findEditView(c.node->serial()) != nullptr, c.opens) << c.node->name;
+        EXPECT_EQ(fileExists(text), c.opens) << c.node->name;
+    }
+}
+
 TEST_F(MainWindow, AMovedProjectAsksForItsFolder) {
     createProject();
     const FCString moved = folder.write("moved\\demo.wks", folder.read("作品表\\demo.wks"));

@@ -220,8 +220,13 @@ void CommandPalette::onListKey(int level, int key) {
         focusLevel(level + step);
     } else if (key == VK_BACK || key == VK_LEFT) {
         focusLevel(level - 1);
-    } else if (key == VK_ESCAPE && views_.toolTargetView()) {
-        views_.toolTargetView()->activate();
+    } else if (key == VK_ESCAPE) {
+        // With no line editor to go back to, Esc closes the palette as it does elsewhere in a dialog; posted, because
+        // the list is still handling the key.
+        if (QuilletEditView* target = views_.toolTargetView())
+            target->activate();
+        else
+            PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);
     }
 }
 

@@ -67,11 +67,13 @@ TEST(PaletteTable, EveryEntryHasItsCommand) {
 
 class Palette : public ViewFixture {
 protected:
+    UxListViewControl& list(int level) {
+        return *static_cast<UxListViewControl*>(UxViewControl::from(views.palette().item(1490 + level)));
+    }
     void choose(int level, const char* label) {
-        auto& list = *static_cast<UxListViewControl*>(UxViewControl::from(views.palette().item(1490 + level)));
-        ASSERT_GE(list.findItem(label), 0) << label;
-        list.selectItem(list.findItem(label));
-        list.send(WM_KEYDOWN, VK_RETURN);
+        ASSERT_GE(list(level).findItem(label), 0) << label;
+        list(level).selectItem(list(level).findItem(label));
+        list(level).send(WM_KEYDOWN, VK_RETURN);
     }
 };
 
@@ -90,10 +92,15 @@ TEST_F(Palette, RunsItsEntriesOnTheViewThatIsItsTarget) {
     EXPECT_EQ(second.node()->progress(), UxChartNode::OnHold);
     EXPECT_EQ(palette.text(CommandPalette::Message), "「保留」に変更");
     EXPECT_FALSE(first.isModified());
+    list(2).send(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_TRUE(palette.isOpen());
 
     views.closeAllEditViews(true);
     EXPECT_EQ(palette.text(CommandPalette::Target), "対象はありません");
     choose(2, "完成");
+    list(2).send(WM_KEYDOWN, VK_ESCAPE);
+    pumpMessages();
+    EXPECT_FALSE(palette.isOpen());
 }
 
 TEST_F(Palette, FloatsToItsPlaceButStaysOnTheMonitor) {

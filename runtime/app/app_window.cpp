@@ -126,7 +126,7 @@ bool FCDesert::onClose() {
     if (client_ && GetWindowPlacement(handle, &placement)) {
         // Settings that cannot be saved must not keep the window open.
         guardCallback(handle, 0, [&] {
-            settings_.saveWindowSettings(placement.rcNormalPosition, isMaximized());
+            settings_.saveWindowSettings(placement.rcNormalPosition, isMaximized() || minimizedFromFullScreen());
             return 0;
         });
     }

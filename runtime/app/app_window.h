@@ -83,6 +83,8 @@ private:
     /// Whether the current setting is one of a monitor that exists, and so in force.
     bool hasMonitorRecord() const;
     bool mayResize() const;
+    /// A restore goes back to full screen; so does the next start when the game is closed now.
+    bool minimizedFromFullScreen() const;
     int currentMonitor() const;
     void useSetting(const WINCNF_& setting);
     void applyDisplaySettings(bool fullScreen);

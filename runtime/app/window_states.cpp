@@ -24,6 +24,10 @@ bool FCDesert::mayResize() const {
     return hasMonitorRecord() ? settings_.current.isResizable() : options_.resizable;
 }
 
+bool FCDesert::minimizedFromFullScreen() const {
+    return state_ == WindowState::Minimized && previousState_ == WindowState::Maximized;
+}
+
 int FCDesert::currentMonitor() const {
     if (hasMonitorRecord())
         return settings_.current.monitor;
@@ -86,8 +90,7 @@ void FCDesert::maximize() {
 }
 
 void FCDesert::restore() {
-    const bool toFullScreen = state_ == WindowState::Minimized && previousState_ == WindowState::Maximized;
-    if (toFullScreen) {
+    if (minimizedFromFullScreen()) {
         updateMenuState(SystemMenu::AboutEntry, SystemMenu::AboutEntry);
         enterFullScreenMode();
         return;

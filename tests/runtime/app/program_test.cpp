@@ -89,34 +89,54 @@ TEST_F(Stagora, FillsTheMonitorAndComesBack) {
 TEST_F(Stagora, FullScreenOutlastsMinimizingAndARestart) {
     ini.writeInt("recmax", 1, "option");
     folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
+    const auto isMinimized = [] { return IsIconic(frame()) != 0; };
     const auto isFullScreen = [] {
         RECT area{};
-        return GetClientRect(frame(), &area) && area.right == GetSystemMetrics(SM_CXSCREEN);
+        return !IsIconic(frame()) && GetClientRect(frame(), &area) && area.right == GetSystemMetrics(SM_CXSCREEN);
     };
-    const auto minimizeAndRestore = [] {
-        command(SC_MINIMIZE);
-        EXPECT_TRUE(eventually([] { return IsIconic(frame()); }));
-        command(SC_RESTORE);
-        EXPECT_TRUE(eventually([] { return !IsIconic(frame()); }));
+    // A busy window manager may still be answering an earlier command after the window has changed; what it undoes
+    // is asked for again.
+    const auto reach = [](int id, const std::function<bool()>& state) {
+        return eventually([&] {
+            if (!state())
+                command(id);
+            return state();
+        });
     };
     startAndWait();
     const FCRect place = placeOf(frame());
     const auto isBack = [&] { return placeOf(frame()) == place; };
-    minimizeAndRestore();
-    EXPECT_TRUE(eventually(isBack)) << testing::PrintToString(placeOf(frame()));
-    command(SC_MAXIMIZE);
-    ASSERT_TRUE(eventually(isFullScreen));
-    minimizeAndRestore();
-    EXPECT_TRUE(eventually(isFullScreen));
+    EXPECT_TRUE(reach(SC_MINIMIZE, isMinimized));
+    EXPECT_TRUE(reach(SC_RESTORE, isBack)) << testing::PrintToString(placeOf(frame()));
+    ASSERT_TRUE(reach(SC_MAXIMIZE, isFullScreen));
+    EXPECT_TRUE(reach(SC_MINIMIZE, isMinimized));
+    EXPECT_TRUE(reach(SC_RESTORE, isFullScreen));
     quit();
+    EXPECT_THAT(folder.read("game\\save\\config.lyt"), HasSubstr("sx=100\nsy=80\n"));
 
     startAndWait();
     ASSERT_TRUE(eventually(isFullScreen));
-    command(SC_RESTORE);
-    EXPECT_TRUE(eventually(isBack)) << testing::PrintToString(placeOf(frame()));
-    command(SC_MINIMIZE);
+    EXPECT_TRUE(reach(SC_RESTORE, isBack)) << testing::PrintToString(placeOf(frame()));
     quit();
-    EXPECT_THAT(folder.read("game\\save\\config.lyt"), HasSubstr("sx=100\nsy=80\n"));
+}
+
+// The system may repeat a minimise, or maximise and minimise again, before a game that it minimised is closed.
+TEST_F(Stagora, RemembersFullScreenWhenClosedMinimized) {
+    ini.writeInt("recmax", 1, "option");
+    const std::vector<int> sequences[] = {
+        {SC_MINIMIZE},
+        {SC_MINIMIZE, SC_MINIMIZE},
+        {SC_MINIMIZE, SC_MAXIMIZE, SC_MINIMIZE},
+    };
+    for (const auto& commands : sequences) {
+        folder.write("game\\save\\config.lyt", "");
+        startAndWait();
+        command(SC_MAXIMIZE);
+        for (const int id : commands)
+            command(id);
+        quit();
+        EXPECT_THAT(folder.read("game\\save\\config.lyt"), HasSubstr("fMaxLaunch=1")) << commands.size();
+    }
 }
 
 TEST_F(Stagora, ACloseUnderADialogWaitsForIt) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "editor/model/commands/message_line.h"
 #include "editor/model/export/scenario_data.h"
 #include "editor/model/project/project.h"
@@ -29,6 +31,20 @@ protected:
     }
 
     static void command(int id) { SendMessageA(frame(), WM_SYSCOMMAND, id, 0); }
+    static bool isMinimized() { return IsIconic(frame()) != 0; }
+    static bool isFullScreen() {
+        RECT area{};
+        return !IsIconic(frame()) && GetClientRect(frame(), &area) && area.right == GetSystemMetrics(SM_CXSCREEN);
+    }
+    /// A busy window manager may still be answering an earlier command after the window has changed; what it undoes
+    /// is asked for again.
+    static bool reach(int id, const std::function<bool()>& state) {
+        return eventually([&] {
+            if (!state())
+                command(id);
+            return state();
+        });
+    }
     static HWND client() { return FindWindowExA(frame(), nullptr, "FCDesertClient", nullptr); }
     static HWND scaledScreen() { return child("FCChildWindow"); }
     static FCRect placeOf(HWND window) {
@@ -89,20 +105,6 @@ TEST_F(Stagora, FillsTheMonitorAndComesBack) {
 TEST_F(Stagora, FullScreenOutlastsMinimizingAndARestart) {
     ini.writeInt("recmax", 1, "option");
     folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
-    const auto isMinimized = [] { return IsIconic(frame()) != 0; };
-    const auto isFullScreen = [] {
-        RECT area{};
-        return !IsIconic(frame()) && GetClientRect(frame(), &area) && area.right == GetSystemMetrics(SM_CXSCREEN);
-    };
-    // A busy window manager may still be answering an earlier command after the window has changed; what it undoes
-    // is asked for again.
-    const auto reach = [](int id, const std::function<bool()>& state) {
-        return eventually([&] {
-            if (!state())
-                command(id);
-            return state();
-        });
-    };
     startAndWait();
     const FCRect place = placeOf(frame());
     const auto isBack = [&] { return placeOf(frame()) == place; };
@@ -131,7 +133,7 @@ TEST_F(Stagora, RemembersFullScreenWhenClosedMinimized) {
     for (const auto& commands : sequences) {
         folder.write("game\\save\\config.lyt", "");
         startAndWait();
-        command(SC_MAXIMIZE);
+        ASSERT_TRUE(reach(SC_MAXIMIZE, isFullScreen));
         for (const int id : commands)
             command(id);
         quit();

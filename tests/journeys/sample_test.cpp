@@ -137,7 +137,9 @@ TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
 
     // Out of the way, so that the game itself is not taken for its copy.
     SetWindowPos(game.frame().handle, nullptr, 750, 550, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    tool.send(WM_COMMAND, kGrabScreen);
+    // Posted, as the menu would: the tool may still be handing its output over to the clipboard, and a command sent
+    // now would run inside that, while the clipboard is open and the game cannot put its screen there.
+    tool.command(kGrabScreen);
     const COLORREF expected = paintSamplePicture(SamplePicture::Meadow).getPixel(400, 300);
     await("the game's screen in the tool", [&] { return tool.colourAt(400, 300) == expected; });
 

@@ -251,8 +251,9 @@ void SceneWindow::save() const {
     send(WM_COMMAND, static_cast<int>(ViewCommand::Save));
 }
 
-Game::Game(const std::string& name) {
-    Remote::withItem(IDYES).closeWith(IDYES);
+Game::Game(const std::string& name, Start start) {
+    if (start == Start::First)
+        Remote::withItem(IDYES).closeWith(IDYES);
     frame_ = Remote::ofClass(runtime_link::windowClass(name, false).c_str());
     screen_ = frame_.child("FCDesertClient").child(runtime_link::kViewportClass);
 }

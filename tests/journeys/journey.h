@@ -57,8 +57,10 @@ struct SceneWindow : Remote {
 /// A running game, whose process ends with this object.
 class Game {
 public:
-    /// Takes up a game at its first start, when it asks whether to make its folder of saved games.
-    explicit Game(const std::string& name);
+    enum class Start { First, Later };
+
+    /// Takes up a starting game. At its first start it asks whether to make its folder of saved games.
+    explicit Game(const std::string& name, Start start = Start::First);
     ~Game();
 
     const Remote& frame() const { return frame_; }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "lib/core/system/clipboard.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -7,6 +10,7 @@ namespace {
 class NewProject : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
+    static constexpr Scene kTitle{1, 1, "title"};
     static constexpr Scene kExit{1, 2, "exit"};
 
     void create() {
@@ -27,6 +31,48 @@ protected:
         dialog.item(kSpeaker).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("記述"));
         dialog.item(kMessage).type(message);
         dialog.closeWith(IDOK);
+    }
+
+    /// Puts a message into a scene, in front of the row, and leaves the scene saved and closed.
+    void writeScene(const Scene& scene, int row, const std::string& message) const {
+        const SceneWindow window = openScene(scene);
+        window.selectRow(row);
+        addMessage(window, message);
+        window.save();
+        close(window);
+    }
+
+    static void close(const Remote& view) {
+        const std::string name = view.text();
+        view.send(WM_CLOSE);
+        await("the closed view of " + name, [&] { return !IsWindow(view.handle); });
+    }
+
+    /// Plays the scene from the top and takes the choice. Returns the scene that the game goes on to, once the game has
+    /// ended.
+    static const Scene& playChoosing(const SceneWindow& scene, int choice, Game::Start start) {
+        static constexpr Scene kDestinations[] = {kTitle, kExit};
+        const Scene* shown = nullptr;
+        scene.list().press(VK_F5);
+        {
+            const Game game("novel", start);
+            await("the message on the game screen", [&] { return game.showsText(); });
+            game.readUntilChoice();
+            game.choose(choice);
+            await("a scene opened from the game", [&] {
+                game.openLineInEditor();
+                const auto opened = std::ranges::find_if(
+                    kDestinations, [](const Scene& destination) { return FindWindowA(nullptr, destination.name); });
+                shown = opened == std::end(kDestinations) ? nullptr : &*opened;
+                return shown != nullptr;
+            });
+        }
+        // The editor takes each line that the game asks it to show from the clipboard. One asked for last may still
+        // be waiting there, and would open its scene again once its view has closed.
+        FCClipboard clipboard;
+        await("the clipboard", [&] { return clipboard.open(); });
+        clipboard.empty();
+        return *shown;
     }
 
     static void addQuestion(const SceneWindow& scene) {
@@ -54,34 +100,36 @@ protected:
 };
 
 TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
+    // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
+    constexpr int kExitBlankRow = 2;
+    constexpr int kTitleBlankRow = 3;
+    constexpr int kStartBlankRow = 2;
     create();
-    const SceneWindow ending = openScene(kExit);
-    ending.selectRow(2);
-    addMessage(ending, "おしまい。");
-    ending.save();
-    ending.send(WM_CLOSE);
-    await("the closed view", [&] { return !IsWindow(ending.handle); });
+    writeScene(kExit, kExitBlankRow, "おしまい。");
+    // The title goes on to the ending. A message there holds a game that reaches it.
+    writeScene(kTitle, kTitleBlankRow, "タイトル画面。");
 
-    // Row 2 is the blank one in front of the change to the linked scene. Each line goes in above the last.
+    // Each line goes in above the last, and the scene goes on to the title afterwards.
     const SceneWindow scene = openScene(kStart);
-    scene.selectRow(2);
+    scene.selectRow(kStartBlankRow);
     addSceneChange(scene, kExit.name, "R1000＝2");
-    scene.selectRow(2);
+    scene.selectRow(kStartBlankRow);
     addQuestion(scene);
-    scene.selectRow(2);
+    scene.selectRow(kStartBlankRow);
     addMessage(scene, "チカは表を見た～");
     scene.save();
     EXPECT_THAT(folder.read("novel\\game\\sce\\start.sce"), testing::HasSubstr("チカは表を見た～"));
 
-    scene.list().press(VK_F5);
-    const Game game("novel");
-    await("the message on the game screen", [&] { return game.showsText(); });
-    game.readUntilChoice();
-    game.choose(1);
-    await("the chosen scene in the editor", [&] {
-        game.openLineInEditor();
-        return FindWindowA(nullptr, kExit.name) != nullptr;
-    });
+    // One game for each choice.
+    const struct {
+        int choice;
+        const Scene& destination;
+    } cases[] = {{0, kTitle}, {1, kExit}};
+    for (const auto& c : cases) {
+        const Scene& shown = playChoosing(scene, c.choice, &c == &cases[0] ? Game::Start::First : Game::Start::Later);
+        EXPECT_STREQ(shown.name, c.destination.name) << "choice " << c.choice;
+        close(Remote::titled(shown.name));
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ public:
     /// Loads a library that is empty.
     const Table& soundDefs(SoundLibrary library);
     const SoundDefinition* find(SoundLibrary library, int id);
+    /// Forgets a library, so that the next lookup reads its file again.
+    void clearSoundDefs(SoundLibrary library) { libraries_[static_cast<int>(library)] = {}; }
     /// The file that the library was last loaded from.
     const FCString& soundDefPath(SoundLibrary library) const { return libraries_[static_cast<int>(library)].path; }
 

@@ -1,5 +1,6 @@
 #include "editor/model/project/picture_sequence.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "editor/model/commands/value_texts.h"
@@ -12,16 +13,27 @@ namespace {
 
 enum Token { SetPosition = 2, MoveBy = 3, BeginLoop = 5, EndLoop = 6 };
 
+/// Whether the number can be written in the pattern's digits without losing any.
+bool fitsDigits(std::int64_t number, int digits) {
+    constexpr int kDigitsOfAnyInt = 10;
+    std::int64_t limit = 1;
+    for (int digit = 0; digit < std::min(digits, kDigitsOfAnyInt); ++digit)
+        limit *= 10;
+    return digits <= 0 || digits >= kDigitsOfAnyInt || number < limit;
+}
+
 std::vector<FCString> picturePaths(const PictureSequence& sequence) {
     const bool ascends = sequence.step > 0;
     const std::int64_t first = sequence.first >= 0 ? sequence.first : ascends ? 0 : INT_MAX;
     const std::int64_t last = sequence.last >= 0 ? sequence.last : ascends ? INT_MAX : 0;
     std::vector<FCString> paths;
     for (std::int64_t number = first; ascends ? number <= last : number >= last; number += sequence.step) {
+        // A number too long for its digits would come round to an earlier file.
+        if (!fitsDigits(number, sequence.digits))
+            break;
         FCString path =
             formatNumberPattern(sequence.pathPattern, static_cast<int>(number), sequence.digits, sequence.pad);
-        // A pattern without "*", or with too few digits, comes round to its first file.
-        if (!isFile(path) || (!paths.empty() && path == paths.front()))
+        if (!isFile(path))
             break;
         paths.push_back(std::move(path));
     }
@@ -44,7 +56,8 @@ std::optional<FCPoint> firstInkPixel(const FCString& path) {
 }
 
 std::optional<FCString> buildSequenceFromPictures(const PictureSequence& sequence, Progress& progress) {
-    if (sequence.step == 0)
+    // Without a "*" every number names the same file, and an open end would never be reached.
+    if (sequence.step == 0 || sequence.pathPattern.view().find('*') == std::string_view::npos)
         return std::nullopt;
     const std::vector<FCString> paths = picturePaths(sequence);
     const ProgressScope stage(progress,

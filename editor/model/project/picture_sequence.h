@@ -23,5 +23,6 @@ struct PictureSequence {
 /// The first pixel that is not black, row by row; nothing when there is none.
 std::optional<FCPoint> firstInkPixel(const FCString& path);
 
-/// The run ends before the first missing picture. Nothing for a step of 0, or when the user cancels.
+/// The run ends before the first missing picture, or the first number too long for the digits. Nothing for a step
+/// of 0, for a pattern without "*", or when the user cancels.
 std::optional<FCString> buildSequenceFromPictures(const PictureSequence& sequence, Progress& progress);

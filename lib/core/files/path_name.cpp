@@ -276,6 +276,13 @@ FCString folderPath(TextView folder) {
     return resolved.path();
 }
 
+FCString extensionOf(TextView path) {
+    // A dot is never the second byte of a Shift-JIS character.
+    const std::string_view name = FCPathName(path).getFileName();
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? FCString() : FCString(name.substr(dot));
+}
+
 DWORD fileAttributes(TextView path) {
     return path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(FCPathName(path).c_str());
 }

@@ -79,6 +79,9 @@ private:
 /// The resolved path of a folder, with its backslash.
 FCString folderPath(TextView folder);
 
+/// The file name's extension with its dot; empty when it has none.
+FCString extensionOf(TextView path);
+
 /// `INVALID_FILE_ATTRIBUTES` when the path is empty or missing.
 DWORD fileAttributes(TextView path);
 /// True for folders too.

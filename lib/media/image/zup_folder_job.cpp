@@ -160,7 +160,7 @@ private:
 
     bool encode(ZupImage& image, const FCPathName& path, int key) const {
         const SourcePicture picture = loadSource(path);
-        if (!image.encode(picture.colors, key, kZupStoreLzss))
+        if (!image.encode(picture.colors, key, job_.storage))
             return false;
         if (job_.extra)
             image.applyExtra(*job_.extra);
@@ -190,6 +190,18 @@ bool convertFolderToZup(const ZupFolderJob& job) {
     if (!seeded.random)
         seeded.random = &ownGenerator;
     return FolderConverter(seeded).run();
+}
+
+bool convertImageToZup(TextView source, TextView maskSuffix, int key, TextView destination, int writerMode) {
+    if (!isFile(source))
+        return false;
+    ZupFolderJob job;
+    job.source = source;
+    job.maskSuffix = maskSuffix;
+    job.key = key;
+    job.output = destination;
+    job.storage = writerMode & kZupWriterLargeWindow ? kZupStoreLargeWindow : kZupStoreLzss;
+    return convertFolderToZup(job);
 }
 
 bool runZupFolderJob(TextView source, TextView maskSuffix, int key, TextView output, unsigned options,

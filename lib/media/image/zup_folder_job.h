@@ -28,11 +28,20 @@ struct ZupFolderJob {
     unsigned options = 0;
     FCRandom* random = nullptr;  ///< varies the random keys; null: a generator of the converter's own
     int minimumPixels = 0;
+    std::uint32_t storage = kZupStoreLzss;  ///< how the pixel block is compressed
 };
 
 /// True when at least one zup file was written. A source that cannot be read leaves its destination alone.
 /// A source's mask picture, or else its own mask or alpha channel, goes into the zup file.
 bool convertFolderToZup(const ZupFolderJob& job);
+
+/// The writer modes of one picture's conversion: 1 compresses the pixels; 0x100 widens the compression's window.
+inline constexpr int kZupWriterCompressed = 0x1;
+inline constexpr int kZupWriterLargeWindow = 0x100;
+
+/// Converts one picture file. A mask suffix names the mask picture in place of the source's extension.
+/// True when the destination was written; a failure leaves it as it was.
+bool convertImageToZup(TextView source, TextView maskSuffix, int key, TextView destination, int writerMode);
 
 bool runZupFolderJob(TextView source, TextView maskSuffix, int key, TextView output, unsigned options = 0,
                      const ZupExtraItem* extra = nullptr);

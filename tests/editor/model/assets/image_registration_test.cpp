@@ -1,6 +1,5 @@
 #include "editor/model/assets/image_registration.h"
 
-#include "lib/core/files/file.h"
 #include "tests/editor/model/assets/picture_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Small pictures in a scratch project, and what its zup files hold.
 #pragma once
 
-#include "lib/core/files/path_name.h"
+#include "lib/core/files/file.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/image/zup.h"
 #include "lib/media/surface/surface24.h"

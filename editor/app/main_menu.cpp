@@ -17,6 +17,11 @@
 #include "editor/chart/screenplay_dialog.h"
 #include "editor/chart/snapshot_dialogs.h"
 #include "editor/lineedit/node_files.h"
+#include "editor/sysscreen/cg_mode_thumbnail_dialog.h"
+#include "editor/sysscreen/dummy_cg_dialogs.h"
+#include "editor/sysscreen/dummy_file_dialog.h"
+#include "editor/sysscreen/picture_sorter_dialog.h"
+#include "editor/sysscreen/tally_comparison_dialog.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
 #include "editor/widgets/release_dialogs.h"
@@ -220,14 +225,15 @@ MenuTable toolMenu() {
         kPrintScripts.captioned("foliant(台本印刷ツール)の起動(&S)"),
         {40295, "(C)Gパレットの起動"},
         {},
-        {40297, "イベント画像の振り分け (L)"},
-        {40301, "CGモード用サブサムネールの作成 (&T)"},
-        {40241, "ダミー用イベントCGの作成 (D)"},
-        {40426, "ダミーファイルの作成 (&F)"},
+        {40297, "イベント画像の振り分け (L)", [](ImageEdit& e) { openPictureSorter(e, e.handle); }, kInProject},
+        {40301, "CGモード用サブサムネールの作成 (&T)", [](ImageEdit& e) { openSubThumbnailDialog(e, e.handle); },
+         kInProject},
+        {40241, "ダミー用イベントCGの作成 (D)", [](ImageEdit& e) { openDummyCgDialog(e, e.handle); }, kInProject},
+        {40426, "ダミーファイルの作成 (&F)", [](ImageEdit& e) { openDummyFileDialog(e, e.handle); }},
         {},
         {40399, "アーカイブ音声データの調査 (&V)", [](ImageEdit& e) { surveyArchivedVoices(e); }, kInProject},
         {40276, "CPP内リソースの検出支援(旧タイトルの移植用)", [](ImageEdit& e) { openCppResourceDialog(e); }},
-        {40427, "外部チェッカーの結果の比較..."},
+        {40427, "外部チェッカーの結果の比較...", [](ImageEdit& e) { openTallyComparison(e, e.handle); }},
         {40476, "トラブルレスキュー...", run<runRescue>, kInProject},
         {},
         {"アップデート(&U)", {{40415, "プロジェクト内の実行ファイル (&P)", updateRuntimeFiles, kInProject}}},

@@ -9,6 +9,8 @@
 #include "editor/model/scene/layout_lines.h"
 #include "editor/model/scene/scenario_text.h"
 #include "editor/model/scene/scene_files.h"
+#include "editor/sysscreen/image_registration_dialog.h"
+#include "editor/sysscreen/sound_registration_dialog.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/editor_dialog.h"
 #include "lib/core/files/file_utility.h"
@@ -69,6 +71,10 @@ private:
     bool inCharacterScene_;
 };
 
+bool isSoundFile(const FCPathName& file) {
+    return file.isExtension("wav") || file.isExtension("ogg");
+}
+
 FCString contentsOf(const FCPathName& file) {
     FCString text;
     text.loadFile(file);
@@ -93,10 +99,15 @@ UxQuilletEditData resourceLine(const ProjectPaths& paths, const FCPathName& file
 
 class Drop {
 public:
-    Drop(QuilletEditView& view, int row, std::size_t fileCount)
+    Drop(QuilletEditView& view, int row, std::span<const FCString> files)
         : view_(view), paths_(view.project().paths()), dropRow_(row), nextRow_(row) {
-        if (fileCount < 2)
+        if (files.size() < 2)
             copiesPictures_ = false;
+        // Only the last sound of a drop offers to edit its definitions.
+        const auto lastSound = std::find_if(files.rbegin(), files.rend(),
+                                            [](const FCString& path) { return isSoundFile(FCPathName(path)); });
+        if (lastSound != files.rend())
+            lastSound_ = *lastSound;
     }
 
     void take(const FCPathName& file) {
@@ -125,8 +136,6 @@ public:
         }
         if (!summary.empty())
             infoBox(view_.handle, summary, "リソース処理の通知");
-        if (needsImportTool_)
-            notImplementedBox(view_.handle);
         const FCString question = FCString("立ちキャラ定義補正ログが出力されました。\n出力ファイル名：") + logPath_ +
                                   "\n\n今すぐログファイルを開きますか？";
         if (!logPath_.empty() && askYesNo(view_.handle, question, "ログの確認"))
@@ -207,9 +216,13 @@ private:
             if (isFolder(folder) ||
                 askYesNo(view_.handle, folder + "\nは存在しません。作成しますか？", "フォルダの作成"))
                 copyAfterQuestion(file, folder, pictures_);
-        } else if (UxImageInfo info; file.isExtension("wav") || file.isExtension("ogg") || file.isExtension("zup") ||
-                                     file.isExtension("bmp") || file.isExtension("png") || info.read(file.c_str())) {
-            needsImportTool_ = true;
+        } else if (isSoundFile(file)) {
+            openSoundRegistration(view_.host(), view_.handle, file.path(), file.path() == lastSound_);
+        } else if (file.isExtension("zup") || file.isExtension("bmp") || file.isExtension("png")) {
+            openImageRegistration(view_.host(), view_.handle, file.path(), true);
+        } else if (UxImageInfo info; info.read(file.c_str())) {
+            // Other pictures only through the viewer's plug-ins, which are asked first.
+            openImageRegistration(view_.host(), view_.handle, file.path(), false);
         }
     }
 
@@ -235,7 +248,7 @@ private:
     const int dropRow_;
     int nextRow_;
     std::optional<bool> copiesPictures_;
-    bool needsImportTool_ = false;
+    FCString lastSound_;
     FCString logPath_;
     Tally pictures_{"個のＣＧを処理しました。\n"};
     Tally animations_{"個のDLTを処理しました。\n"};
@@ -246,7 +259,7 @@ private:
 }  // namespace
 
 void dropFiles(QuilletEditView& view, int row, std::span<const FCString> paths) {
-    Drop drop(view, row, paths.size());
+    Drop drop(view, row, paths);
     {
         DialogProgress progress(view.handle);
         const ProgressScope stage(progress, {"ドロップされたファイルの処理", "ドロップされたファイルを処理しています。",

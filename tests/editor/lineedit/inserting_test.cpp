@@ -8,6 +8,8 @@
 #include "editor/model/scene/scenario_text.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/surface/surface24.h"
 #include "tests/editor/lineedit/view_fixture.h"
 
 using testing::ElementsAre;
@@ -170,6 +172,32 @@ TEST_F(Inserting, DroppedResourcesAreCopiedAndOnlyCopiesCounted) {
 
     dropFiles(view, -1, std::span(files).subspan(1));  // declines to overwrite
     EXPECT_EQ(boxes.lastText(), "1個の音声を処理しました。\n");
+}
+
+TEST_F(Inserting, DroppedPicturesAndSoundsAreRegistered) {
+    QuilletEditView& view = open({comment("//end")});
+    const ProjectPaths& paths = editor.project().paths();
+    FCVSurface24 picture(800, 600);
+    picture.fill(RGB(10, 200, 30));
+    for (const char* name : {"drawn\\0300.png", "drawn\\0300_.png"})
+        writePngFile(editor.folder.write(name, ""), picture, true);
+    const FCString files[] = {editor.folder.path("drawn\\0300.png"), editor.folder.write("door.wav", "RIFF")};
+    boxes.answers = {IDYES};  // make the CG folder
+    const auto registerPicture = [](DrivenDialog& d) {
+        EXPECT_EQ(d.title(), "画像データの作成");
+        d.click(1078);
+        d.ok();
+    };
+    const auto registerSound = [](DrivenDialog& d) {
+        EXPECT_EQ(d.title(), "サウンドリソースの登録");
+        d.type(1271, 12);
+        d.ok();
+    };
+    driveDialogs([&] { dropFiles(view, -1, files); }, {registerPicture, registerSound});
+    EXPECT_TRUE(FCVSurface24(paths.getCgPath(300).c_str()).samePixels(picture));
+    EXPECT_EQ(editor.folder.read("game\\res\\s\\e\\012.wav"), "RIFF");
+    EXPECT_THAT(boxes.texts(), testing::Contains(testing::HasSubstr("効果音データベースファイルを修正しますか")));
+    EXPECT_THAT(textsOf(view), ElementsAre("//end"));
 }
 
 TEST_F(Inserting, ADroppedCorrectionKeepsUnsavedEdits) {

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "editor/model/assets/dummy_cg.h"
+#include "editor/sysscreen/cg_mode_thumbnail_dialog.h"
+#include "editor/sysscreen/dummy_cg_dialogs.h"
+#include "editor/sysscreen/dummy_file_dialog.h"
+#include "editor/sysscreen/image_registration_dialog.h"
+#include "editor/sysscreen/picture_sorter_dialog.h"
+#include "editor/sysscreen/sound_registration_dialog.h"
+#include "editor/sysscreen/tally_comparison_dialog.h"
+#include "editor/widgets/editor_dialog.h"
+#include "lib/core/files/file.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/image/zup.h"
+#include "lib/media/surface/surface24.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/test_editor.h"
+#include "tests/support/dropping.h"
+#include "tests/support/services.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class ImageTools : public testing::Test {
+protected:
+    const ProjectPaths& paths() const { return editor.TempProject::project.paths(); }
+
+    /// A picture of two colours, so that its copies can be told from others.
+    const char* savePng(const char* name, int width, int height) const {
+        FCVSurface24 picture(width, height);
+        picture.fill(RGB(40, 80, 160));
+        const FCRect corner(0, 0, width / 2, height / 2);
+        picture.fill(RGB(250, 250, 0), &corner);
+        const char* path = editor.folder.write(name, "");
+        writePngFile(path, picture, true);
+        return path;
+    }
+
+    static bool hasMask(const FCString& path) {
+        FCFile file;
+        ZupHeader header;
+        return file.tryOpenRead(path) && header.read(file) && header.hasMask();
+    }
+
+    TestEditor editor;
+    ScriptedBoxes boxes;
+    RecordedLaunches launches;
+};
+
+TEST_F(ImageTools, RegisterAPictureAsACgWithAMask) {
+    const char* source = savePng("drawn\\0300.png", 800, 600);
+    savePng("drawn\\0300_.png", 800, 600);
+    savePng("drawn\\narrow.png", 799, 600);
+    int id = -2;
+    boxes.answers = {IDYES};  // make the CG folder
+    driveDialog([&] { id = openImageRegistration(editor, nullptr, source, true); },
+                [&](DrivenDialog& d) {
+                    EXPECT_EQ(d.text(1272), "300");
+                    EXPECT_EQ(d.text(1740), "800");
+                    EXPECT_FALSE(d.isItemEnabled(1081));
+                    d.click(1078);
+                    EXPECT_EQ(d.text(1271), editor.folder.path("drawn\\0300_.png"));
+                    d.type(1271, editor.folder.path("drawn\\narrow.png"));
+                    EXPECT_EQ(refusalOf(d), "マスクとソースの大きさが異なります");
+                    EXPECT_FALSE(isFile(paths().getCgPath(300)));
+                    d.type(1271, editor.folder.path("drawn\\0300_.png"));
+                    d.ok();
+                });
+    EXPECT_EQ(id, 300);
+    const FCString cg = paths().getCgPath(300);
+    EXPECT_EQ(FCVSurface24(cg.c_str()).bounds().size(), (FCSize{800, 600}));
+    EXPECT_TRUE(hasMask(cg));
+    // The preview cache's folder was not to be made.
+    EXPECT_THAT(boxes.lastText(), HasSubstr("画像の出力は成功"));
+}
+
+TEST_F(ImageTools, RegistrationCopiesOnlyZupAndShowsFailures) {
+    const char* zup = editor.folder.write("drawn\\0400.zup", "");
+    saveSurfaceAsZup(FCVSurface24(8, 8), zup);
+    const char* broken = editor.folder.write("drawn\\0401.png", "no picture");
+    boxes.answers = {IDYES};
+    driveDialog([&] { openImageRegistration(editor, nullptr, zup, true); },
+                [&](DrivenDialog& d) {
+                    d.click(1081);
+                    EXPECT_TRUE(d.isChecked(1081));
+                    d.type(1270, broken);
+                    EXPECT_FALSE(d.isChecked(1081));
+                    EXPECT_FALSE(d.isItemEnabled(1081));
+                    EXPECT_THAT(refusalOf(d), HasSubstr("画像を出力できませんでした"));
+                    d.type(1270, "");
+                    EXPECT_EQ(refusalOf(d), "ソースファイルを指定してください。");
+                    d.type(1270, zup);
+                    d.click(1079);
+                    EXPECT_EQ(refusalOf(d), "ファイル名で出力する場合は、出力ファイル名を指定してください。");
+                    d.type(1273, "res\\g\\copy.zup");
+                    d.click(1081);
+                    d.ok();
+                });
+    EXPECT_EQ(editor.folder.read("game\\res\\g\\copy.zup"), editor.folder.read("drawn\\0400.zup"));
+    EXPECT_FALSE(isFile(paths().getCgPath(401)));
+
+    // Without a viewer plug-in, no other kind of picture is read.
+    const char* jpeg = editor.folder.write("drawn\\0402.jpg", "\xFF\xD8\xFF\xE0");
+    EXPECT_EQ(openImageRegistration(editor, nullptr, jpeg, false), -1);
+    EXPECT_THAT(boxes.lastText(), HasSubstr("JPEG"));
+}
+
+TEST_F(ImageTools, MakeDummyCgsForARangeWithOneExisting) {
+    ensureFolder(paths().getCgFolder(301));
+    editor.folder.write("game\\res\\g\\ev\\03\\0301.zup", "drawn");
+    driveDialog([&] { openDummyCgDialog(editor, nullptr); },
+                [&](DrivenDialog& d) {
+                    EXPECT_EQ(d.text(1740), "800");
+                    EXPECT_FALSE(d.isItemEnabled(1271));
+                    d.click(1078);
+                    EXPECT_EQ(d.text(1271), "300");
+                    d.type(1271, 299);
+                    EXPECT_EQ(refusalOf(d), "作成範囲の始点が終点よりも大きな値になっています。");
+                    d.type(1271, 302);
+                    d.type(1740, 96);
+                    d.type(1698, 72);
+                    d.click(1081);
+                    d.ok();
+                });
+    EXPECT_EQ(editor.folder.read("game\\res\\g\\ev\\03\\0301.zup"), "drawn");
+    for (const int id : {300, 302})
+        EXPECT_EQ(FCVSurface24(paths().getCgPath(id).c_str()).bounds().size(), (FCSize{96, 72})) << id;
+}
+
+TEST_F(ImageTools, TheDetailDialogAsksBeforeItReplacesAnotherCg) {
+    ensureFolder(paths().getCgFolder(301));
+    editor.folder.write("game\\res\\g\\ev\\03\\0301.zup", "drawn");
+    const auto range = [](DrivenDialog& d) {
+        d.click(1078);
+        d.type(1271, 303);
+        d.ok();
+    };
+    const auto firstId = [&](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1074), "300");
+        d.type(1074, 301);
+        d.type(1270, "説明");
+        d.ok();
+        EXPECT_TRUE(d.isOpen());
+        d.type(1074, 300);
+        d.ok();
+    };
+    const auto secondId = [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1074), "302");
+        d.click(3);
+    };
+    boxes.answers = {IDNO};
+    driveDialogs([&] { openDummyCgDialog(editor, nullptr); }, {range, firstId, secondId});
+    EXPECT_EQ(editor.folder.read("game\\res\\g\\ev\\03\\0301.zup"), "drawn");
+    EXPECT_TRUE(isFile(paths().getCgPath(300)));
+    EXPECT_FALSE(isFile(paths().getCgPath(302)));
+    EXPECT_THAT(boxes.texts(), testing::ElementsAre(HasSubstr("0301.zupはすでに存在しています")));
+}
+
+TEST_F(ImageTools, MakeTheSubThumbnailsOfAGroup) {
+    ensureFolder(paths().getCgFolder(1234));
+    saveSurfaceAsZup(FCVSurface24(320, 240), paths().getCgPath(1234).c_str());
+    const char* groups = editor.folder.write("cgmode\\groups.txt", "N.1\r\n0\t1\t1234\t0\t0\t0\t4\t5\t0\t0\t0\r\n");
+    const char* thumbnails = editor.folder.write("cgmode\\thumbnails.txt", "N.1\r\n0\t0\r\n");
+    const char* layout = editor.folder.write("cgmode\\layout.txt", "");
+    driveDialog([&] { openSubThumbnailDialog(editor, nullptr); },
+                [&](DrivenDialog& d) {
+                    EXPECT_EQ(d.text(1273), editor.folder.path("game\\res\\g\\sy\\tn\\"));
+                    EXPECT_FALSE(d.isItemEnabled(1274));
+                    EXPECT_EQ(refusalOf(d), "グループ定義ファイルを指定して下さい。");
+                    d.type(1270, groups);
+                    d.type(1271, thumbnails);
+                    d.type(1272, editor.folder.path("cgmode\\none.txt"));
+                    EXPECT_EQ(refusalOf(d), "指定されたレイアウト定義ファイルがありません。");
+                    d.type(1272, layout);
+                    d.type(1792, 0);
+                    d.ok();
+                    EXPECT_TRUE(d.isOpen());
+                });
+    const FCVSurface24 written(editor.folder.path("game\\res\\g\\sy\\tn\\12\\1234.zup"));
+    EXPECT_EQ(written.bounds().size(), (FCSize{144, 108}));
+    EXPECT_EQ(editor.folder.list("game\\res\\g\\sy\\tn"), std::vector<std::string>{"12"});
+}
+
+TEST_F(ImageTools, CompareAResultWithTheReferenceAndOpenTheReport) {
+    const char* reference =
+        editor.folder.write("product\\base.tally", "@D,D:\\\r\na.dat\t1\tX\r\n@E\r\n@S,C:\\g\\\r\n@E\r\n");
+    const char* user = editor.folder.write("sent\\user.tally", "@D,Q:\\\r\na.dat\t2\tY\r\nb.dat\t1\tZ\r\n@E\r\n");
+    driveDialog([&] { openTallyComparison(editor, nullptr); },
+                [&](DrivenDialog& d) {
+                    dropFiles(d, {reference}, 1271);
+                    dropFiles(d, {user});
+                    EXPECT_EQ(d.text(1271), reference);
+                    EXPECT_EQ(d.text(1270), user);
+                    d.type(1270, reference);
+                    d.type(1271, user);
+                    d.click(1796);
+                    const FCString summary = d.multilineText(kHintItem);
+                    EXPECT_THAT(summary.c_str(), HasSubstr("resultTally.txt"));
+                    EXPECT_THAT(summary.c_str(), HasSubstr("追加されたメディアファイルがあります"));
+                    EXPECT_THAT(summary.c_str(), HasSubstr("改変されたメディアファイルがあります"));
+                });
+    EXPECT_THAT(editor.folder.read("sent\\resultTally.txt"), HasSubstr("■追加されたメディアファイル\n  b.dat\n"));
+    ASSERT_EQ(launches.launches.size(), 1u);
+    EXPECT_EQ(launches.launches[0].file, editor.folder.path("sent\\resultTally.txt"));
+}
+
+TEST_F(ImageTools, SortDroppedPicturesIntoTheirFolders) {
+    const FCString own = editor.folder.write("game\\res\\g\\ev\\03\\0310.zup", "own");
+    const char* other = editor.folder.write("drop\\0123.zup", "a");
+    const char* unnumbered = editor.folder.write("drop\\abc.zup", "b");
+    driveDialog([&] { openPictureSorter(editor, nullptr); },
+                [&](DrivenDialog& d) {
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr("ドロップして下さい"));
+                    dropFiles(d, {own.c_str(), other, unnumbered});
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(),
+                                HasSubstr("振り分けできなかったファイルがあります"));
+                });
+    EXPECT_EQ(editor.folder.read("game\\res\\g\\ev\\03\\0310.zup"), "own");
+    EXPECT_EQ(editor.folder.read("game\\res\\g\\ev\\01\\0123.zup"), "a");
+    ASSERT_EQ(editor.helpPages.size(), 1u);
+    EXPECT_EQ(editor.helpPages[0].text, "振り分けできなかったファイルのリスト\nDIV ERROR: abc.zup\n");
+}
+
+TEST_F(ImageTools, WriteADummyFileOfAGivenSize) {
+    const FCString old = editor.folder.write("locked.dat", "old");
+    SetFileAttributesA(old.c_str(), FILE_ATTRIBUTE_READONLY);
+    boxes.answers = {IDYES};  // replace the old file
+    driveDialog([&] { openDummyFileDialog(editor, nullptr); },
+                [&](DrivenDialog& d) {
+                    EXPECT_EQ(d.text(1272), "10");
+                    EXPECT_TRUE(d.isChecked(1596));
+                    EXPECT_FALSE(d.isItemEnabled(1607));
+                    EXPECT_EQ(refusalOf(d), "出力するファイル名を入力して下さい。");
+                    d.type(1270, editor.folder.path("big.dat"));
+                    d.click(1585);
+                    d.type(1272, 1500);
+                    d.type(1273, 7);
+                    EXPECT_THAT(refusalOf(d), HasSubstr("は出力されました。"));
+                    d.type(1270, "locked.dat");
+                    d.type(1272, 0);
+                    EXPECT_THAT(refusalOf(d), HasSubstr("出力サイズが異常です"));
+                    d.type(1270, old);
+                    d.type(1272, 100);
+                    EXPECT_THAT(refusalOf(d), HasSubstr("は出力できませんでした。"));
+                });
+    SetFileAttributesA(old.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(editor.folder.readBytes("big.dat"), Bytes(1500, 7));
+    EXPECT_EQ(editor.folder.read("locked.dat"), "old");
+}
+
+TEST_F(ImageTools, RegisterADroppedWaveFileAsASound) {
+    const char* wave = editor.folder.write("recorded\\door.wav", "RIFF");
+    const char* music = editor.folder.write("recorded\\theme.mp3", "ID3");
+    int id = -2;
+    boxes.answers = {IDYES};
+    driveDialog([&] { id = openSoundRegistration(editor, nullptr, wave, true); },
+                [&](DrivenDialog& d) {
+                    EXPECT_TRUE(d.isChecked(1596));
+                    EXPECT_FALSE(d.isItemEnabled(1704));
+                    EXPECT_EQ(refusalOf(d), "出力ＩＤを指定して下さい。");
+                    d.type(1271, 7);
+                    d.ok();
+                });
+    EXPECT_EQ(id, 7);
+    EXPECT_EQ(editor.folder.read("game\\res\\s\\e\\007.wav"), "RIFF");
+    ASSERT_EQ(launches.launches.size(), 1u);
+    EXPECT_EQ(launches.launches[0].file, editor.folder.path("ide\\config\\def.se.txt"));
+
+    driveDialog([&] { id = openSoundRegistration(editor, nullptr, music, false); },
+                [&](DrivenDialog& d) {
+                    d.click(1585);
+                    EXPECT_TRUE(d.isItemEnabled(1704));
+                    d.type(1271, 7);
+                    d.ok();
+                });
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(boxes.shown.back().title, "orz...");
+    EXPECT_FALSE(isFile(paths().getMusicPath(7)));
+}
+
+}  // namespace

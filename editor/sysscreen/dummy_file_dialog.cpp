@@ -115,6 +115,7 @@ private:
         switch (writeDummyFile(request, size.bytes, dummyFileRandom(), progress)) {
             case DummyFileResult::Written: return Refusal(request.output + "\nは出力されました。");
             case DummyFileResult::Cancelled: return "出力を中断しました";
+            case DummyFileResult::NoBuffer: return "1MBのバッファがメモリ上に確保できません";
             case DummyFileResult::Failed: break;
         }
         return request.output + "\nは出力できませんでした。";

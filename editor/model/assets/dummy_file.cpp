@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "lib/core/files/path_name.h"
@@ -121,8 +122,13 @@ DummyFileResult writeDummyFile(const DummyFileRequest& request, std::int64_t siz
                                Progress& progress) {
     try {
         // Read first, since the output may replace the source itself.
+        std::vector<std::uint8_t> buffer;
+        try {
+            buffer.resize(kMegabyte);
+        } catch (const std::bad_alloc&) {
+            return DummyFileResult::NoBuffer;
+        }
         const SourceEnds ends = readSourceEnds(request, size);
-        std::vector<std::uint8_t> buffer(kMegabyte);
         SafeFile file(request.output);
         file.seek(FILE_BEGIN, static_cast<LONG>(size));
         SetEndOfFile(file.handle());

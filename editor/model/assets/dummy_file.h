@@ -32,7 +32,7 @@ DummyFileSize measureDummyFile(const DummyFileRequest& request);
 /// The size of the blocks that are copied from each end of a source of `bytes`, 0 for none.
 int endBlockSize(std::int64_t bytes);
 
-enum class DummyFileResult { Written, Cancelled, Failed };
+enum class DummyFileResult { Written, Cancelled, Failed, NoBuffer };
 
 /// The output gets its whole length first, so a cancelled file keeps it. A failure leaves an old file as it was.
 DummyFileResult writeDummyFile(const DummyFileRequest& request, std::int64_t size, UxStaticRandom& random,

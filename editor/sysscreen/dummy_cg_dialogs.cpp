@@ -16,6 +16,10 @@ constexpr int kStopRange = 3;
 
 enum SizeItem { Width = 1740, Height = 1698 };
 
+FCString failureText(int cgId) {
+    return FCString::format("%04d.zup を出力できませんでした。出力先に書き込めるか確かめて下さい。", cgId);
+}
+
 Layout sizeFields() {
     return group("画像サイズ", row(number(Width), "×", number(Height)));
 }
@@ -27,6 +31,8 @@ public:
 
 private:
     enum Item { CgId = 1074, Description = 1270, Material = 1271, PickMaterial = 1624, Preview = 1077 };
+    static constexpr int kPreviewWidth = 160;
+    static constexpr int kPreviewHeight = 120;
 
     Layout layout() override {
         whenDropped([this](const DroppedFiles& drop) {
@@ -38,7 +44,7 @@ private:
             column(group("CGID", number(CgId)), sizeFields(), group("説明", edit(Description).grow()),
                    group("素材画像", pickerField(
                                          edit(Material).grow(), PickMaterial, [this] { pickMaterial(); }, "参照"))),
-            pictureBox(Preview, 160, 120));
+            pictureBox(Preview, kPreviewWidth, kPreviewHeight));
     }
     Layout closingRow() override {
         return row(spacer(), button(IDOK, "OK"), button(IDCANCEL, "ｷｬﾝｾﾙ"),
@@ -93,7 +99,7 @@ private:
             return Refusal::silent(CgId);
         FCVSurface24 picture = makeDummyPicture(textInt(Width), textInt(Height), text(Material));
         if (!writeDummyCg(project(), picture, id, text(Description)))
-            return FCString::format("%04d.zup を出力できませんでした。", id) + "出力先に書き込めるか確かめて下さい。";
+            return failureText(id);
         preview_.detach();
         return {};
     }
@@ -179,8 +185,7 @@ private:
             },
             progress);
         if (outcome.failedId)
-            return FCString::format("%04d.zup を出力できませんでした。", *outcome.failedId) +
-                   "出力先に書き込めるか確かめて下さい。";
+            return failureText(*outcome.failedId);
         return {};
     }
 

@@ -235,8 +235,8 @@ std::vector<ItemHelp> ImageRegistrationDialog::itemHelp() const {
         {{AreaWidth, AreaHeight}, "変換対象領域の大きさです。ソースを選ぶと画像全体が入ります。"},
         {{Preview}, "ソース画像です。"},
         {{Facts}, "ソース画像の情報です。"},
-        {{1435}, "位置エディタから領域を取り込みます。"},
-        {{1668}, "位置エディタに領域を渡します。"},
+        {{PositionButtons{}.take}, "位置エディタから領域を取り込みます。"},
+        {{PositionButtons{}.send}, "位置エディタに領域を渡します。"},
         {{PickSource, PickMask, PickOutput}, "ファイルを一覧から選びます。"},
         {{PickOutputSize}, "出力サイズを領域の一覧から選びます。"},
     };

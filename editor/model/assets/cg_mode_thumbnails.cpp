@@ -1,10 +1,9 @@
 #include "editor/model/assets/cg_mode_thumbnails.h"
 
 #include "editor/model/analysis/cg_mode.h"
+#include "editor/model/assets/tool_pictures.h"
 #include "editor/model/project/definitions.h"
-#include "editor/model/project/project_folder.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/system/diagnostic.h"
 #include "lib/core/system/progress.h"
 #include "lib/media/image/zup_folder_job.h"
 #include "lib/media/surface/frame_strip.h"
@@ -14,14 +13,6 @@ namespace {
 
 constexpr int kMosaicBlock = 4;
 constexpr int kFirstBackground = 300;
-
-bool loadPicture(FCVSurface24& picture, const FCString& path) {
-    try {
-        return isFile(path) && picture.loadFile(path.c_str()) && !picture.bounds().isEmpty();
-    } catch (const Diagnostic&) {
-        return false;
-    }
-}
 
 bool isFlatBlock(ConstPixelRows rows, int x, int y, int width, int height, Pixel colour) {
     for (int row = y; row < y + height; ++row) {
@@ -36,7 +27,7 @@ bool isFlatBlock(ConstPixelRows rows, int x, int y, int width, int height, Pixel
 /// The reduced CG, with a mosaic over its large flat areas.
 bool drawEventCg(const Project& project, int cgId, FCVSurface24& thumbnail) {
     FCVSurface24 picture;
-    if (!loadPicture(picture, project.paths().getCgPath(cgId)))
+    if (!loadToolPicture(picture, project.paths().getCgPath(cgId)))
         return false;
     FCVSurface24 flat;
     markFlatAreas(picture, flat);
@@ -64,7 +55,7 @@ bool drawCharacter(const Project& project, const CgModeItem& item, int backgroun
     const int bodyId = item.values[0];
     const ProjectPaths::CharacterImages images = project.paths().getCharacterImagePaths(characterId, bodyId);
     FCVSurface24 body;
-    if (!loadPicture(body, images.body))
+    if (!loadToolPicture(body, images.body))
         return false;
     CharacterBodies& bodies = project.definitions().bodies;
     if (const CharacterBody* record = bodies.findBody(characterId, bodyId); record && isFile(images.face)) {
@@ -77,7 +68,7 @@ bool drawCharacter(const Project& project, const CgModeItem& item, int backgroun
 
     FCVSurface24 screen(settings.viewWidth, settings.viewHeight);
     screen.fill(0);
-    if (FCVSurface24 background; loadPicture(background, project.paths().getCgPath(backgroundId)))
+    if (FCVSurface24 background; loadToolPicture(background, project.paths().getCgPath(backgroundId)))
         fitPicture(background, screen);
     const FCSize bodySize = body.bounds().size();
     body.copyRectTo(screen, {(settings.viewWidth - bodySize.cx) / 2, settings.viewHeight - bodySize.cy, 0, 0,
@@ -88,7 +79,7 @@ bool drawCharacter(const Project& project, const CgModeItem& item, int backgroun
 
 void layMark(const FCString& path, FCVSurface24& thumbnail) {
     FCVSurface24 mark;
-    if (path.empty() || !loadPicture(mark, path))
+    if (path.empty() || !loadToolPicture(mark, path))
         return;
     // Its own alpha plane, or else the one of "mark_.png" beside "mark.png".
     const FCString extension = extensionOf(path);
@@ -98,21 +89,6 @@ void layMark(const FCString& path, FCVSurface24& thumbnail) {
         mark.loadAlpha(companion.c_str(), 0, 0, 0);
     const FCSize size = mark.bounds().size();
     mark.copyTo(thumbnail, {0, 0, 0, 0, size.cx, size.cy});
-}
-
-bool writeThumbnail(const Project& project, const FCVSurface24& thumbnail, const FCString& output) {
-    const std::optional<FCString> temporary = makeTempImagePath(project.paths(), ".bmp");
-    if (!temporary)
-        return false;
-    bool written = false;
-    try {
-        thumbnail.save(temporary->c_str());
-        written = convertImageToZup(*temporary, {}, 0, output, kZupWriterCompressed) && isFile(output);
-    } catch (const Diagnostic&) {
-        written = false;
-    }
-    DeleteFileA(temporary->c_str());
-    return written;
 }
 
 class SubThumbnailRun {
@@ -153,7 +129,8 @@ private:
             return;
         }
         layMark(job_.marks[item.kind], thumbnail);
-        if (!ensureFolder(FCPathName(output).getFolder()) || !writeThumbnail(project_, thumbnail, output))
+        if (!ensureFolder(FCPathName(output).getFolder()) ||
+            !writePictureAsZup(project_.paths(), thumbnail, output, kZupWriterCompressed))
             failures.push_back(output);
     }
 

@@ -1,12 +1,10 @@
 #include "editor/model/assets/dummy_cg.h"
 
 #include "editor/model/assets/image_registration.h"
-#include "editor/model/project/project_folder.h"
+#include "editor/model/assets/tool_pictures.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/system/diagnostic.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/system/progress.h"
-#include "lib/media/image/zup_folder_job.h"
 #include "lib/media/surface/surface24.h"
 
 namespace {
@@ -43,15 +41,11 @@ void printCaption(FCVSurface24& picture, int cgId, const FCString& description) 
 FCVSurface24 makeDummyPicture(int width, int height, const FCString& material) {
     FCVSurface24 picture(width, height);
     picture.fill(kDummyCgColour);
-    if (material.empty() || !isMaterialPicture(FCPathName(material)) || !isFile(material))
+    if (material.empty() || !isMaterialPicture(FCPathName(material)))
         return picture;
-    try {
-        FCVSurface24 drawing;
-        if (drawing.loadFile(material.c_str()) && !drawing.bounds().isEmpty())
-            drawing.smoothStretchTo(picture);
-    } catch (const Diagnostic&) {
-        // A material that cannot be read leaves the plain placeholder.
-    }
+    // A material that cannot be read leaves the plain placeholder.
+    if (FCVSurface24 drawing; loadToolPicture(drawing, material))
+        drawing.smoothStretchTo(picture);
     return picture;
 }
 
@@ -61,19 +55,7 @@ bool writeDummyCg(const Project& project, FCVSurface24& picture, int cgId, const
     const FCString output = paths.getCgPath(cgId);
     if (!ensureFolder(paths.getCgFolder(cgId)))
         return false;
-    const std::optional<FCString> temporary = makeTempImagePath(paths, ".bmp");
-    if (!temporary)
-        return false;
-    bool written = false;
-    try {
-        picture.save(temporary->c_str());
-        written = convertImageToZup(*temporary, {}, kZupDefaultKey, output, zupWriterMode(project.settings())) &&
-                  isFile(output);
-    } catch (const Diagnostic&) {
-        written = false;
-    }
-    DeleteFileA(temporary->c_str());
-    return written && setDummyFileDate(output);
+    return writePictureAsZup(paths, picture, output, zupWriterMode(project.settings())) && setDummyFileDate(output);
 }
 
 DummyCgOutcome makeDummyCgs(const Project& project, const DummyCgRange& range,

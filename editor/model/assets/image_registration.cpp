@@ -1,5 +1,6 @@
 #include "editor/model/assets/image_registration.h"
 
+#include "editor/model/assets/tool_pictures.h"
 #include "editor/model/project/project_folder.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
@@ -35,14 +36,6 @@ private:
 /// "a.bmp" with another ending in place of ".bmp".
 FCString withEnding(const FCString& temporary, TextView ending) {
     return FCString(temporary.view().substr(0, temporary.size() - std::size(kTemporaryExtension) + 1)) + ending;
-}
-
-bool loadPicture(FCVSurface24& picture, const FCString& path) {
-    try {
-        return picture.loadFile(path.c_str()) && !picture.bounds().isEmpty();
-    } catch (const Diagnostic&) {
-        return false;
-    }
 }
 
 /// The zup writer replaces the output in one step, so a failure leaves the old file or none.
@@ -81,7 +74,7 @@ public:
     }
 
     RegistrationResult convertPicture() {
-        if (!loadPicture(picture_, request_.source))
+        if (!loadToolPicture(picture_, request_.source))
             return RegistrationResult::NotWritten;
         const FCRect whole = picture_.bounds();
         area_ = request_.area.isEmpty() ? whole : request_.area;
@@ -96,7 +89,7 @@ private:
         if (!isFile(request_.mask))
             return RegistrationResult::NoMask;
         FCVSurface24 mask;
-        if (!loadPicture(mask, request_.mask))
+        if (!loadToolPicture(mask, request_.mask))
             return RegistrationResult::NotWritten;
         if (!mask.bounds().isSameSize(picture_.bounds()))
             return RegistrationResult::MaskSizeDiffers;

@@ -128,6 +128,20 @@ TEST_F(ImageTools, MakeDummyCgsForARangeWithOneExisting) {
         EXPECT_EQ(FCVSurface24(paths().getCgPath(id).c_str()).bounds().size(), (FCSize{96, 72})) << id;
 }
 
+TEST_F(ImageTools, ABatchEndsAtTheFirstCgThatCannotBeWritten) {
+    editor.folder.write("game\\res\\g\\ev\\04", "");  // where the folder of 400 should be
+    driveDialog([&] { openDummyCgDialog(editor, nullptr); },
+                [&](DrivenDialog& d) {
+                    d.type(1270, 399);
+                    d.click(1078);
+                    d.type(1271, 401);
+                    d.click(1081);
+                    EXPECT_THAT(refusalOf(d), HasSubstr("0400.zup を出力できませんでした。"));
+                });
+    EXPECT_TRUE(isFile(paths().getCgPath(399)));
+    EXPECT_FALSE(isFile(paths().getCgPath(401)));
+}
+
 TEST_F(ImageTools, TheDetailDialogAsksBeforeItReplacesAnotherCg) {
     ensureFolder(paths().getCgFolder(301));
     editor.folder.write("game\\res\\g\\ev\\03\\0301.zup", "drawn");
@@ -160,7 +174,8 @@ TEST_F(ImageTools, TheDetailDialogAsksBeforeItReplacesAnotherCg) {
 TEST_F(ImageTools, MakeTheSubThumbnailsOfAGroup) {
     ensureFolder(paths().getCgFolder(1234));
     saveSurfaceAsZup(FCVSurface24(320, 240), paths().getCgPath(1234).c_str());
-    const char* groups = editor.folder.write("cgmode\\groups.txt", "N.1\r\n0\t1\t1234\t0\t0\t0\t4\t5\t0\t0\t0\r\n");
+    const char* groups =
+        editor.folder.write("cgmode\\groups.txt", "N.1\r\n0\t1\t1234\t0\t0\t0\t4\t5\t0\t0\t0\t1\t999\t0\t0\t0\r\n");
     const char* thumbnails = editor.folder.write("cgmode\\thumbnails.txt", "N.1\r\n0\t0\r\n");
     const char* layout = editor.folder.write("cgmode\\layout.txt", "");
     driveDialog([&] { openSubThumbnailDialog(editor, nullptr); },
@@ -174,8 +189,7 @@ TEST_F(ImageTools, MakeTheSubThumbnailsOfAGroup) {
                     EXPECT_EQ(refusalOf(d), "指定されたレイアウト定義ファイルがありません。");
                     d.type(1272, layout);
                     d.type(1792, 0);
-                    d.ok();
-                    EXPECT_TRUE(d.isOpen());
+                    EXPECT_THAT(refusalOf(d), HasSubstr("09\\0999.zup"));
                 });
     const FCVSurface24 written(editor.folder.path("game\\res\\g\\sy\\tn\\12\\1234.zup"));
     EXPECT_EQ(written.bounds().size(), (FCSize{144, 108}));

@@ -3,6 +3,7 @@
 #include "editor/model/assets/tool_pictures.h"
 #include "editor/model/project/project_folder.h"
 #include "lib/core/files/file_utility.h"
+#include "lib/core/files/path_checks.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/system/handle.h"
@@ -66,9 +67,11 @@ public:
         : project_(project), output_(output), request_(request), mayOverwrite_(mayOverwrite) {}
 
     RegistrationResult copy() const {
+        // A file that is its own target is in its place already.
+        if (isSameEntry(FCPathName(output_), FCPathName(request_.source)))
+            return RegistrationResult::Written;
         if (!mayOverwrite_(output_))
             return RegistrationResult::OverwriteRefused;
-        // The copy leaves a file alone that is its own source.
         const bool copied = FCFileUty::copy(output_, request_.source, FCFileUty::kOverwrite) && isFile(output_);
         return copied ? RegistrationResult::Written : RegistrationResult::NotWritten;
     }

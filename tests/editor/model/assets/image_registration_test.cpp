@@ -84,7 +84,7 @@ TEST_F(ImageRegistrationTest, CopiesAZupUnchangedAndLeavesItsOwnFileAlone) {
     EXPECT_EQ(folder.readBytes("out.zup"), stored);
     EXPECT_EQ(registerAs(zup, copying), RegistrationResult::Written);
     EXPECT_EQ(folder.readBytes("in\\0311.zup"), stored);
-    EXPECT_EQ(overwriteQuestions, std::vector<FCString>{zup});
+    EXPECT_TRUE(overwriteQuestions.empty());
 }
 
 TEST_F(ImageRegistrationTest, FailuresLeaveTheOldOutputAsItWas) {

@@ -1,6 +1,7 @@
 #include "editor/model/assets/cg_mode_thumbnails.h"
 
 #include "editor/model/analysis/cg_mode.h"
+#include "editor/model/scene/staging_file.h"
 #include "tests/editor/model/assets/picture_fixture.h"
 
 namespace {
@@ -127,9 +128,17 @@ TEST_F(SubThumbnails, DrawCgsAndCharactersOnTheirBackgrounds) {
     saveCg(1234, cg);
     saveCg(300, plain(800, 600, RGB(0, 0, 255)));
     saveCg(301, plain(800, 600, RGB(0, 255, 0)));
-    const FCString body = paths().getCharacterImagePaths(3, 12).body;
-    ensureFolder(FCPathName(body).getFolder());
-    saveSurfaceAsZup(plain(100, 300, RGB(255, 0, 0)), body.c_str());
+    // Body 12 of character 3 has three faces of 60 x 60, laid at (10, 20).
+    const ProjectPaths::CharacterImages images = paths().getCharacterImagePaths(3, 12);
+    ensureFolder(FCPathName(images.body).getFolder());
+    saveSurfaceAsZup(plain(100, 300, RGB(255, 0, 0)), images.body.c_str());
+    FCVSurface24 faces = plain(180, 60, RGB(255, 255, 255));
+    const FCRect third = FCRect::fromXYWH(120, 0, 60, 60);
+    faces.fill(RGB(255, 0, 255), &third);
+    saveSurfaceAsZup(faces, images.face.c_str());
+    const UxQuilletEditData definition(CMD_DEFCHARACTER, -1, "3,12,0,0,0,0" + std::string(13, ',') + "3,10,20");
+    ensureFolder(paths().getProjectPath(ProjectFolder::Staging));
+    saveStagingFile(paths().getScenarioFilePath(ScenarioFile::Staging, "defChara").c_str(), {&definition, 1}, 0);
     job.marks[CgModeItem::Picture] = savePng("mark.png", plain(2, 2, RGB(255, 255, 0)));
     job.marks[CgModeItem::Animation] = job.marks[CgModeItem::Picture];
     folder.write("groups.txt",
@@ -152,6 +161,7 @@ TEST_F(SubThumbnails, DrawCgsAndCharactersOnTheirBackgrounds) {
     const FCVSurface24 onFirst = thumbnail("ch\\0003\\001200020300.zup");
     EXPECT_EQ(pixelAt(onFirst, 0, 0), makePixel(0, 0, 255));
     EXPECT_EQ(pixelAt(onFirst, 72, 100), makePixel(255, 0, 0));
+    EXPECT_EQ(pixelAt(onFirst, 70, 63), makePixel(255, 0, 255));
     EXPECT_EQ(pixelAt(thumbnail("ch\\0003\\001200010301.zup"), 0, 0), makePixel(0, 255, 0));
     EXPECT_TRUE(isFile(job.outputFolder + "ch\\0003\\001200000301.zup"));
     EXPECT_EQ(folder.list("game\\res\\g\\sy\\tn"), (std::vector<std::string>{"12", "ch"}));

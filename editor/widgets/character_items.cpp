@@ -186,19 +186,31 @@ std::optional<UxQuilletCharacterData> getSelectedCharacter(EditorDialog& dialog,
     return std::nullopt;
 }
 
-void fillCharacterComboForId(CommandDialogBase& dialog, int combo, int checkId, int id) {
-    const auto offers = [&](unsigned selection) {
-        dialog.resetCb(combo);
-        const bool filled = fillPresentCharacterCombo(dialog, combo, selection | kOnlyWithBodies);
+Layout characterChoice(CommandDialogBase& dialog, const CharacterChoice& choice, TextView caption) {
+    return row(combo(choice.combo).chars(20).grow(),
+               checkBox(choice.sceneOnly, caption).on([&dialog, choice] { offerCharacters(dialog, choice); }));
+}
+
+void offerCharacters(CommandDialogBase& dialog, const CharacterChoice& choice) {
+    const FCString chosen = dialog.selectedComboText(choice.combo);
+    dialog.resetCb(choice.combo);
+    fillPresentCharacterCombo(dialog, choice.combo, dialog.isChecked(choice.sceneOnly) ? choice.inScene : choice.all);
+    if (!chosen.empty())
+        selectName(dialog, choice.combo, chosen);
+}
+
+void offerCharactersSelecting(CommandDialogBase& dialog, const CharacterChoice& choice, int id) {
+    const UxQuilletCharacterData* character = id == -1 ? nullptr : charactersOf(dialog).findCharacterById(id);
+    const auto offers = [&](bool sceneOnly) {
+        dialog.check(choice.sceneOnly, sceneOnly);
+        dialog.resetCb(choice.combo);
+        const bool filled = fillPresentCharacterCombo(dialog, choice.combo, sceneOnly ? choice.inScene : choice.all);
         if (id == -1)
             return filled;
-        const UxQuilletCharacterData* character = charactersOf(dialog).findCharacterById(id);
-        return character && selectName(dialog, combo, character->viewName);
+        return character && selectName(dialog, choice.combo, character->viewName);
     };
-    const bool inScene = offers(kEnteredCharacters | kSpeakingCharacters);
-    if (!inScene)
-        offers(kDefinedCharacters);
-    dialog.check(checkId, inScene);
+    if (!offers(true))
+        offers(false);
 }
 
 bool pickCharacterToItems(EditorDialog& dialog, int idItem, int viewNameItem, int objectNameItem) {

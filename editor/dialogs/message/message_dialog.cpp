@@ -7,6 +7,7 @@
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/character_items.h"
 #include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/sound_fields.h"
 #include "editor/widgets/sound_library.h"
 #include "lib/core/files/path_name.h"
 
@@ -103,7 +104,9 @@ private:
 
     Layout voiceGroup() {
         return group("音声",
-                     row("メッセージID", number(MessageId).readOnly(), button(Play, "再生").on([this] { play(); }),
+                     row("メッセージID", number(MessageId).readOnly(),
+                         player_.button(*this, Play,
+                                        [this](SoundResourceManager& player) { player.playVoice(textInt(MessageId)); }),
                          button(ResetId, "初期化").on([this] { toggleId(); }))
                          .help(paneHelp(kMessageIdHelp)),
                      optionalField(HasEffects, "音声拡張設定",
@@ -175,19 +178,10 @@ private:
 
     bool hasVoice(int id) const { return id >= 0 && isFile(project().paths().getVoicePath(id)); }
 
-    void play() {
-        if (!player_)
-            player_ = std::make_unique<SoundResourceManager>(hwnd, project().paths());
-        player_->stopAll();
-        player_->playVoice(textInt(MessageId));
-    }
-
-    void onDestroy() override { player_.reset(); }
-
     MarkupTools markup_{*this, Message};
     BalloonFields balloon_{*this};
     int storedId_ = MessageLine::kUnnumbered;
-    std::unique_ptr<SoundResourceManager> player_;
+    DialogSoundPlayer player_;
 };
 
 }  // namespace

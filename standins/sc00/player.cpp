@@ -70,7 +70,7 @@ void Player::perform(const UxQuilletEditData& line) {
         case CMD_DRAW: return draw(line);
         case CMD_WAIT: return stage_.wait(Wait::read(line).time, !Wait::read(line).ignoresKeys);
         case CMD_PLAYMUSIC: return playMusic(line);
-        case CMD_STOPMUSIC: return stopMusic(line.param);
+        case CMD_STOPMUSIC: return stopMusic(StopMusic::read(line).fadeTime);
         case CMD_BLOCK: return enterBlock(line);
         case CMD_JUMP:
             if (const Jump jump = Jump::read(line); conditionHolds(jump.condition, scenario_))

@@ -115,7 +115,7 @@ private:
     }
 
     void entrance(const EnterCharacter& command) {
-        exit(command.replacedCharacter());
+        exit(command.replacedCharacter);
         const CharacterPose& pose = command.pose;
         if (const UxQuilletCharacterData* character = directedCharacter(pose.characterId))
             form_.direction(concatenate("キャラ表示：", character->viewName, " bid：", pose.body, " fid：", pose.face));

@@ -233,7 +233,7 @@ void StateReplay::applyToCharacters(const Line& line) {
     switch (line.type) {
         case CMD_C_ENTER: {
             const EnterCharacter entrance = EnterCharacter::read(line);
-            removeCharacterEntry(entrance.replacedCharacter());
+            removeCharacterEntry(entrance.replacedCharacter);
             putCharacterEntry(entrance.pose);
             break;
         }

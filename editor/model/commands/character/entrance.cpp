@@ -1,29 +1,50 @@
 #include "editor/model/commands/character/entrance.h"
 
 #include "editor/model/commands/field_io.h"
+#include "editor/model/project/characters.h"
+
+namespace {
+
+constexpr unsigned kMethodBits = 0x0000FFFF;
+constexpr unsigned kMoveTimeBits = 0xFFFF0000;
+constexpr int kSwapBit = 0x20000;
+constexpr int kSwapMark = 0x30000;
+constexpr int kSwappedIdBits = 0xFFFF;
+
+}  // namespace
 
 EnterCharacter EnterCharacter::read(const UxQuilletEditData& line) {
-    constexpr unsigned kMethodBits = 0x0000FFFF;
-    constexpr unsigned kMoveTimeBits = 0xFFFF0000;
-
     EnterCharacter self;
     CharacterPose& pose = self.pose;
+    const bool isNewest = line.flags == kLayoutWithCorrection;
     FieldReader in(line.text);
-    in(pose.characterId, pose.body, pose.face, pose.position,
-       field::flags(field::bit(kMethodBits, self.method), field::bit(kMoveTimeBits, self.moveTime)), self.virtualLayer,
-       self.methodValue);
-    if (line.flags == kLayoutWithAttribute || line.flags == kLayoutWithCorrection)
+    in(pose.characterId, pose.body, pose.face, pose.position);
+    if (isNewest)
+        in(field::flags(field::bit(kMethodBits, self.method), field::bit(kMoveTimeBits, self.moveTime)));
+    else
+        in(self.method);
+    in(self.virtualLayer, self.methodValue);
+    if (line.flags == kLayoutWithAttribute || isNewest)
         in(pose.attribute, pose.attributeValue);
-    if (line.flags == kLayoutWithCorrection)
+    if (isNewest)
         in(pose.correction);
+    const int swapped = pose.position & kSwappedIdBits;
+    if (isNewest && (pose.position & kSwapBit) && swapped >= 1 && swapped < kCharacterIdLimit)
+        self.replacedCharacter = swapped;
     return self;
 }
 
-int EnterCharacter::replacedCharacter() const {
-    constexpr int kSwapBits = 0x30000;
-    constexpr int kCharacterBits = 0xFFFF;
-    const bool swaps = pose.position >= 0 && (pose.position & kSwapBits) == kSwapBits;
-    return swaps ? pose.position & kCharacterBits : CharacterPose::kUnused;
+void EnterCharacter::write(UxQuilletEditData& line) const {
+    const unsigned time = static_cast<unsigned>(moveTime > 0 ? moveTime : kStandardMoveTime);
+    const unsigned methodWord =
+        method == kMoveAndFade ? (time << 16 | static_cast<unsigned>(method)) : static_cast<unsigned>(method);
+    CharacterPose stored = pose;
+    if (replacedCharacter != CharacterPose::kUnused)
+        stored.position = kSwapMark + replacedCharacter;
+    FieldWriter out;
+    out(stored.characterId, stored.body, stored.face, stored.position, methodWord, virtualLayer, methodValue,
+        stored.attribute, stored.attributeValue, stored.correction);
+    line.set(kType, pose.characterId, out.text(), characterName, kLayoutWithCorrection, kVersion);
 }
 
 EnterCharacters EnterCharacters::read(const UxQuilletEditData& line) {

@@ -31,23 +31,29 @@ using CharacterPoses = std::array<CharacterPose, 6>;
 
 struct EnterCharacter {
     static constexpr CommandType kType = CMD_C_ENTER;
+    static constexpr int kVersion = 2;
     /// This command tells its layouts apart by `flags`, which counts their fields.
     static constexpr unsigned kLayoutWithAttribute = 9;
     static constexpr unsigned kLayoutWithCorrection = 11;
     static constexpr int kFadeIn = 9;
+    /// Moves in from `methodValue`, a position code, over `moveTime`.
+    static constexpr int kMoveAndFade = 252;
+    static constexpr int kStandardMoveTime = 300;
     static constexpr int kSearchFromBack = -1;
     static constexpr int kSearchFromFront = -2;
+    static constexpr int kLastVirtualLayer = 3;
 
     CharacterPose pose;
     int method = kFadeIn;
     int moveTime = 0;
-    int virtualLayer = kSearchFromBack;
-    int methodValue = -1;  ///< the fade time, the start position or the opacity
+    int virtualLayer = kSearchFromBack;  ///< or one of 0 to kLastVirtualLayer
+    int methodValue = -1;                ///< the fade time, the start position or the opacity
+    /// The character whose place this one takes, in place of a position, or CharacterPose::kUnused.
+    int replacedCharacter = CharacterPose::kUnused;
+    FCString characterName;  ///< for the summary only: the object name, "." and the view name
 
     static EnterCharacter read(const UxQuilletEditData& line);
-
-    /// The character whose place this one takes, or CharacterPose::kUnused.
-    int replacedCharacter() const;
+    void write(UxQuilletEditData& line) const;
 };
 
 struct EnterCharacters {

@@ -7,8 +7,13 @@
 
 struct LeaveCharacter {
     static constexpr CommandType kType = CMD_C_LEAVE;
+    static constexpr int kVersion = 2;
 
     enum Option : unsigned { kFadeWhileSliding = 0x1, kMoveAndFade = 0x2, kTileImage = 0x80, kDiscardFaces = 0x100 };
+    /// The methods of the definitions that are stored in other ways.
+    enum Method { kFadeOut = 9, kSlideOut = 26, kMoveFade = 252, kTransition = 254 };
+    /// What a sliding method stores in place of its own code.
+    enum Direction { kLeft = 31, kDown = 33, kRight = 35, kUp = 37 };
 
     int characterId = 0;
     int method = 0;  ///< for the sliding methods, the direction
@@ -17,8 +22,13 @@ struct LeaveCharacter {
     int fadeTime = -1;
     int interpolation = 0;
     FCString transitionImage;
+    FCString characterName;  ///< for the summary only: the object name, "." and the view name
 
     static LeaveCharacter read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+    static void fields(auto& io, auto& self, int version);
+
+    bool slides() const { return method >= kLeft && method <= kUp && method % 2 == 1; }
 };
 
 struct LeaveCharacters {

@@ -1,6 +1,26 @@
 #include "editor/model/commands/media/sound.h"
 
 #include "editor/model/commands/field_io.h"
+#include "lib/core/text/fields.h"
+
+namespace {
+
+FCString volumeText(const StereoVolume& volume) {
+    return concatenate(", vol：", volume.left, "/", volume.right);
+}
+
+}  // namespace
+
+FCString soundNumberText(int value) {
+    return value >= kFirstSoundRegister ? concatenate("R", value - kFirstSoundRegister) : FCString().appendInt(value);
+}
+
+int parseSoundNumber(TextView text) {
+    const FCString typed(text);
+    if (typed.startsWith("R") || typed.startsWith("r"))
+        return kFirstSoundRegister + FCString(typed.c_str() + 1).toInt();
+    return typed.toInt();
+}
 
 PlayMusic PlayMusic::read(const UxQuilletEditData& line) {
     constexpr int kOldUnitsPerSecond = 1764;
@@ -16,11 +36,54 @@ PlayMusic PlayMusic::read(const UxQuilletEditData& line) {
     return self;
 }
 
+void PlayMusic::write(UxQuilletEditData& line) const {
+    const bool byRegister = id >= kFirstRegister;
+    const FCString shown = label.empty() ? soundNumberText(id) : label;
+    FCString summary = concatenate("MID：", byRegister ? shown : soundNumberText(id));
+    if (hasStart())
+        summary += concatenate(" 開始:", start);
+    summary += volumeText(volume);
+    if (loops && (hasLoopStart() || hasLoopEnd()))
+        summary += concatenate(" LP:", hasLoopStart() ? loopStart : FCString("先頭"), "<->",
+                               hasLoopEnd() ? loopEnd : FCString("終端"));
+    else
+        summary += loops ? ", LOOP再生" : ", １回再生";
+    if (reportsEnd)
+        summary += ", 通知有";
+    if (fadeTime != 0)
+        summary += concatenate(", F/0:", soundNumberText(fadeTime));
+    if (!byRegister)
+        summary += concatenate(", ", shown);
+    FieldWriter out;
+    out(id, fadeTime, volume, loops, reportsEnd, start, loopStart, loopEnd);
+    line.set(kType, -1, out.text(), summary, 0, kVersion);
+}
+
+StopMusic StopMusic::read(const UxQuilletEditData& line) {
+    StopMusic self;
+    FieldReader(line.text)(self.fadeTime, self.waits);
+    return self;
+}
+
+void StopMusic::write(UxQuilletEditData& line) const {
+    FCString summary = concatenate("F/O時間(ms)：", fadeTime);
+    if (waits && fadeTime > 0)
+        summary = "F/O時間が０でないため再生終了を待てません";
+    else if (waits)
+        summary += ", 再生終了を待つ";
+    line.set(kType, -1, FieldWriter()(fadeTime, waits).text(), summary, 0, 0);
+}
+
 PlayAmbientSound PlayAmbientSound::read(const UxQuilletEditData& line) {
     PlayAmbientSound self;
     FieldReader in(line.text);
     in(self.id, self.fadeTime, self.volume);
     return self;
+}
+
+void PlayAmbientSound::write(UxQuilletEditData& line) const {
+    line.set(kType, -1, FieldWriter()(id, fadeTime, volume).text(),
+             concatenate("envID：", id, ", F/I：", fadeTime, volumeText(volume), ", ", name), 0, 0);
 }
 
 PlayLoopSound PlayLoopSound::read(const UxQuilletEditData& line) {
@@ -30,6 +93,25 @@ PlayLoopSound PlayLoopSound::read(const UxQuilletEditData& line) {
     if (line.version() >= 1)
         in(self.isVorbis);
     return self;
+}
+
+void PlayLoopSound::write(UxQuilletEditData& line) const {
+    constexpr int kVersion = 1;
+    line.set(
+        kType, -1, FieldWriter()(id, fadeTime, volume, isVorbis).text(),
+        concatenate("envID：", id, isVorbis ? " ogg" : " wav", ", F/I：", fadeTime, volumeText(volume), ", ", name), 0,
+        kVersion);
+}
+
+StopLoopedSound StopLoopedSound::read(const UxQuilletEditData& line) {
+    StopLoopedSound self{line.type};
+    FieldReader(line.text)(self.fadeTime);
+    self.fadeTime = std::max(self.fadeTime, 0);
+    return self;
+}
+
+void StopLoopedSound::write(UxQuilletEditData& line) const {
+    line.set(type, -1, FieldWriter()(fadeTime).text(), concatenate("F/O時間(ms)：", fadeTime), 0, 0);
 }
 
 PlayAmbientVoice PlayAmbientVoice::read(const UxQuilletEditData& line) {
@@ -51,6 +133,54 @@ PlaySoundEffect PlaySoundEffect::read(const UxQuilletEditData& line) {
     if (line.version() >= 1)
         in(field::flags(field::bit(kSourceBits, self.source), field::bit(kCharacterBits, self.characterId)));
     return self;
+}
+
+void PlaySoundEffect::write(UxQuilletEditData& line) const {
+    constexpr int kVersionOfNumber = 1;
+    constexpr int kVersionOfExpression = 2;
+    constexpr int kLastWordCharacter = 0xFF;
+
+    const bool isVoice = source == Source::Voice;
+    const int usedChannel = isVoice ? 0 : channel;
+    const bool keepsCharacter = isVoice && characterId > 0 && characterId <= kLastWordCharacter;
+    const unsigned word =
+        static_cast<unsigned>(source) | (keepsCharacter ? static_cast<unsigned>(characterId) << 8 : 0);
+    const int number = sound.toInt();
+    FCString shown = number == 0 ? concatenate("参照:", sound) : isVoice ? FCString::format("%05d.v", number) : name;
+    FCString summary = concatenate("sid：", sound, source == Source::Vorbis ? "(ogg)" : "", ", channel：", usedChannel,
+                                   volumeText(volume));
+    if (isVoice && characterId > 0)
+        summary += concatenate(", CID:", characterId);
+    summary += concatenate(", ", shown);
+    line.set(waits ? CMD_PLAYSYNCSE : CMD_PLAYSE, usedChannel,
+             FieldWriter()(sound, volume, usedChannel, field::unsignedWord(word)).text(), summary, word,
+             number != 0 ? kVersionOfNumber : kVersionOfExpression);
+}
+
+StopSoundEffect StopSoundEffect::read(const UxQuilletEditData& line) {
+    constexpr int kAtOnce = -1;
+
+    StopSoundEffect self;
+    int mode = 0;
+    FieldReader in(line.text);
+    in(mode, self.channel);
+    if (line.version() >= 1)
+        in(self.isVoice);
+    self.waits = mode == 0;
+    self.fadeTime = mode == kAtOnce ? 0 : mode;
+    return self;
+}
+
+void StopSoundEffect::write(UxQuilletEditData& line) const {
+    const int mode = waits ? 0 : fadeTime == 0 ? -1 : fadeTime;
+    const int usedChannel = isVoice ? 0 : channel;
+    FCString summary =
+        concatenate("F/O時間(ms)：", fadeTime, isVoice ? FCString(", VOICE") : concatenate(", CH：", usedChannel));
+    if (waits)
+        summary += ", 終了を待つ";
+    else if (fadeTime == 0)
+        summary += ", 強制終了";
+    line.set(kType, usedChannel, FieldWriter()(mode, usedChannel, isVoice).text(), summary, isVoice ? 1 : 0, kVersion);
 }
 
 PlayChannelSound PlayChannelSound::read(const UxQuilletEditData& line) {

@@ -13,10 +13,17 @@ struct StereoVolume {
     static void fields(auto& io, auto& self) { io(self.left, self.right); }
 };
 
+/// An `id` or a time from here on names the register of the number above this.
+inline constexpr int kFirstSoundRegister = 1000000;
+/// "R12" for a register, else the number.
+FCString soundNumberText(int value);
+/// Reads what `soundNumberText` writes, with "r" as well as "R".
+int parseSoundNumber(TextView text);
+
 struct PlayMusic {
     static constexpr CommandType kType = CMD_PLAYMUSIC;
-    /// An `id` or a `fadeTime` from here on names the register of the number above this.
-    static constexpr int kFirstRegister = 1000000;
+    static constexpr int kVersion = 3;
+    static constexpr int kFirstRegister = kFirstSoundRegister;
 
     int id = 0;
     int fadeTime = 0;
@@ -27,8 +34,26 @@ struct PlayMusic {
     FCString start = "0";
     FCString loopStart = "0";
     FCString loopEnd = "-1";
+    FCString label;  ///< for the summary only: the music's entry in its list, or the number as typed
 
     static PlayMusic read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+
+    /// Unset, these three hold their defaults.
+    bool hasStart() const { return !start.empty() && start != "0"; }
+    bool hasLoopStart() const { return !loopStart.empty() && loopStart != "0"; }
+    bool hasLoopEnd() const { return !loopEnd.empty() && loopEnd != "-1"; }
+};
+
+/// CMD_STOPMUSIC.
+struct StopMusic {
+    static constexpr CommandType kType = CMD_STOPMUSIC;
+
+    int fadeTime = 0;
+    bool waits = false;  ///< for the end of the piece, which only a stop without a fade can
+
+    static StopMusic read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 struct PlayAmbientSound {
@@ -36,9 +61,11 @@ struct PlayAmbientSound {
 
     int id = 0;
     int fadeTime = 0;
-    StereoVolume volume;
+    StereoVolume volume{-1, -1};
+    FCString name;  ///< for the summary only
 
     static PlayAmbientSound read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 struct PlayLoopSound {
@@ -46,10 +73,21 @@ struct PlayLoopSound {
 
     int id = 0;
     int fadeTime = 0;
-    StereoVolume volume;
+    StereoVolume volume{256, 256};
     bool isVorbis = false;
+    FCString name;  ///< for the summary only
 
     static PlayLoopSound read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+};
+
+/// CMD_STOPENV or CMD_STOPLOOP, which end the ambient sound or the loop sound effect.
+struct StopLoopedSound {
+    CommandType type = CMD_STOPLOOP;
+    int fadeTime = 0;
+
+    static StopLoopedSound read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 struct PlayAmbientVoice {
@@ -71,13 +109,29 @@ struct PlaySoundEffect {
     enum class Source { Wave, Voice, Vorbis };
 
     FCString sound;  ///< the id of a sound effect or a message, or an expression
-    StereoVolume volume;
-    int channel = 0;
+    StereoVolume volume{256, 256};
+    int channel = 1;
     Source source = Source::Wave;
-    int characterId = 0;  ///< whose voice it is
+    int characterId = 0;  ///< whose voice it is; only ids up to 255 are kept
     bool waits = false;
+    FCString name;  ///< for the summary only: of the sound effect
 
     static PlaySoundEffect read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+};
+
+/// CMD_STOPSE, which ends a sound effect or a voice.
+struct StopSoundEffect {
+    static constexpr CommandType kType = CMD_STOPSE;
+    static constexpr int kVersion = 1;
+
+    int fadeTime = 0;    ///< 0: at once
+    bool waits = false;  ///< until the sound has ended, in place of a fade
+    int channel = 1;
+    bool isVoice = false;  ///< which plays on channel 0
+
+    static StopSoundEffect read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 struct PlayChannelSound {

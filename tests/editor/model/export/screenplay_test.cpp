@@ -30,7 +30,7 @@ TEST_F(Screenplay, TheTextForm) {
                  message(5, -1, "三", 9, "チカ.声（チカ）", kSuppressed) + message(3, 1, "黙", 0, "", kSuppressed) +
                  message(4, 7, "四", 0, "他.他") +
                  "CMD_BLOCK`-1`0`2097152`0`-1,33554432,-1,*,0,0,*`\nCMD_BLOCK`-1`0`2097152`0`-1,33554432,-1,*,0,0,*`\n"
-                 "CMD_C_ENTER`3`0`0`0`3,1,2,196613`\nCMD_DRAW`0`0`0`0`-2130771968`\nCMD_DRAWZOOM`0`0`0`0`300`\n"
+                 "CMD_C_ENTER`3`11`2097152`0`3,1,2,196613`\nCMD_DRAW`0`0`0`0`-2130771968`\nCMD_DRAWZOOM`0`0`0`0`300`\n"
                  "CMD_FADEOUTEVENT`0`0`1048576`0`0,0,0,400,255,83`\n"
                  "CMD_QUESTION`0`0`0`0`7\t0\t0\t1\t0\t3\t0\t0\t0\t0\t0\t0\tは\t*\tいいえ\t*\t*\t*\t*\t*\t*\t行く？`\n"
                  "CMD_JUMP`0`0`0`0``甲\nCMD_JUMP`0`0`0`0``乙\n" +

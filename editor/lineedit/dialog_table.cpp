@@ -7,6 +7,10 @@
 // Flow
 #include "editor/dialogs/flow/flow_dialogs.h"
 
+// Characters and sound
+#include "editor/dialogs/character/character_dialogs.h"
+#include "editor/dialogs/media/media_dialogs.h"
+
 // Messages and select items
 #include "editor/dialogs/message/frame_dialogs.h"
 #include "editor/dialogs/message/message_dialog.h"
@@ -71,6 +75,19 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_DESTROYVIEW, runDestroyViewDialog},
         {CMD_REMOVEVIEW, runRemoveViewDialog},
         {CMD_LAYOUT, runLayerLayoutDialog},
+
+        // Characters and sound
+        {CMD_C_ENTER, runEnterCharacterDialog},
+        {CMD_C_LEAVE, runLeaveCharacterDialog},
+        {CMD_PLAYMUSIC, runPlayMusicDialog},
+        {CMD_PLAYENV, runPlaySoundDialog},
+        {CMD_PLAYLOOP, runPlaySoundDialog},
+        {CMD_PLAYSE, runPlaySoundDialog},
+        {CMD_PLAYSYNCSE, runPlaySoundDialog},
+        {CMD_STOPMUSIC, runStopSoundDialog},
+        {CMD_STOPENV, runStopSoundDialog},
+        {CMD_STOPLOOP, runStopSoundDialog},
+        {CMD_STOPSE, runStopSoundDialog},
     };
     return rows;
 }

@@ -96,6 +96,10 @@ void CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool 
     folder_.write(kCharacterFile, text);
 }
 
+FCString objectAndViewName(const UxQuilletCharacterData& character) {
+    return concatenate(character.objectName, ".", character.viewName);
+}
+
 FCString CharacterTable::characterText(int id, TextView format, TextView fallback) {
     const UxQuilletCharacterData* character = id >= kFirstUserCharacter ? findCharacterById(id) : nullptr;
     FCString text = character ? format : fallback;

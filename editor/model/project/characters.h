@@ -23,6 +23,9 @@ struct UxQuilletCharacterData {
     bool operator==(const UxQuilletCharacterData&) const = default;
 };
 
+/// How the summaries of lines name a character: "omote.表子".
+FCString objectAndViewName(const UxQuilletCharacterData& character);
+
 /// "def.characters.txt", loaded whenever a lookup finds the list empty. A result is good until the list changes.
 class CharacterTable {
 public:

@@ -193,8 +193,7 @@ void LayoutLines::addCharacterEntersFromLayout(Entrance entrance) {
             continue;
         const StoredPoint correction = entrance == Entrance::WithoutCorrection ? Slot().correction : slot.correction;
         Line line(CMD_C_ENTER, slot.characterId, commas(poseFields(slot), method, correction.x, correction.y),
-                  concatenate(character->objectName, ".", character->viewName), EnterCharacter::kLayoutWithCorrection,
-                  kVersion);
+                  objectAndViewName(*character), EnterCharacter::kLayoutWithCorrection, kVersion);
         line.text3 = concatenate(poseSummary(slot, position), " 手法:", unseen ? "更新しない" : "フェードイン",
                                  " 検索:奧優先探索", correctionSummary(correction));
         add(line, added++);

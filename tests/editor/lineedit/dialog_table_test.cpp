@@ -92,6 +92,26 @@ LineList sampleLines() {
         Line(CMD_DESTROYVIEW, -1, "4,200", "viewId: 4, F/I: 200"),
         Line(CMD_REMOVEVIEW, -1, "4", "viewId: 4"),
         Line(CMD_LAYOUT),
+
+        // Characters and sound
+        Line(CMD_C_ENTER, 3, "3,1,2,65536,19661052,-2,196613,1,16711680,10,-12345", "omote.表子", 11, 2),
+        Line(CMD_C_ENTER, 4, "4,1,0,196611,528,2,6,2,12,-12345,-12345", "chika.チカ", 11, 2),
+        Line(CMD_C_ENTER, 3, "3,0,0,-12345,9,-1,500,0,0,-12345,0", "omote.表子", 11, 2),
+        Line(CMD_C_LEAVE, 4, "4,31,1,500,200,2,*", "chika.チカ", 0, 2),
+        Line(CMD_C_LEAVE, 4, "4,254,384,800,-1,1,g\\gn\\m\\表.zup", "chika.チカ", 0, 2),
+        Line(CMD_C_LEAVE, 3, "3,9,0,-1,700,0,*", "omote.表子", 0, 2),
+        Line(CMD_PLAYMUSIC, -1, "1000012,1000003,144,100,1,1,R5,4410,88200",
+             "MID：R12 開始:R5, vol：144/100 LP:4410<->88200, 通知有, F/0:R3", 0, 3),
+        Line(CMD_PLAYMUSIC, -1, "7,0,256,256,0,0,0,0,-1", "MID：7, vol：256/256, １回再生, 7", 0, 3),
+        Line(CMD_PLAYENV, -1, "2,300,-1,-1", "envID：2, F/I：300, vol：-1/-1, "),
+        Line(CMD_PLAYLOOP, -1, "5,0,256,192,1", "envID：5 ogg, F/I：0, vol：256/192, ", 0, 1),
+        Line(CMD_PLAYSE, 1, "R100,200,200,1,2", "sid：R100(ogg), channel：1, vol：200/200, 参照:R100", 2, 2),
+        Line(CMD_PLAYSYNCSE, 0, "1200,256,256,0,1025", "sid：1200, channel：0, vol：256/256, CID:4, 01200.v", 1025, 1),
+        Line(CMD_STOPMUSIC, -1, "800,0", "F/O時間(ms)：800"),
+        Line(CMD_STOPENV, -1, "300", "F/O時間(ms)：300"),
+        Line(CMD_STOPLOOP, -1, "0", "F/O時間(ms)：0"),
+        Line(CMD_STOPSE, 1, "-1,1,0", "F/O時間(ms)：0, CH：1, 強制終了", 0, 1),
+        Line(CMD_STOPSE, 0, "0,0,1", "F/O時間(ms)：0, VOICE, 終了を待つ", 1, 1),
     };
 }
 
@@ -112,6 +132,8 @@ protected:
 
     DialogTable() {
         editor.defineCharacters();
+        editor.defineBodies();
+        editor.defineStageModes();
         editor.define("db.txt", "");
     }
 

@@ -1,6 +1,7 @@
 #include "tests/editor/support/test_editor.h"
 
 #include "editor/model/project/chart.h"
+#include "editor/model/scene/character_lists.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/path_name.h"
 
@@ -29,6 +30,24 @@ void TempProject::define(std::string_view name, std::string_view contents) const
 
 void TempProject::defineCharacters() const {
     define("def.characters.txt", "0\tdesc\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n");
+}
+
+void TempProject::defineBodies() const {
+    const ProjectPaths& paths = project.paths();
+    ensureFolder(paths.getProjectPath(ProjectFolder::Staging));
+    const LineList bodies{UxQuilletEditData(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
+                          UxQuilletEditData(CMD_DEFCHARACTER, -1, "4,1,0,-1,0,0,b")};
+    saveStagingFile(paths.getScenarioFilePath(ScenarioFile::Staging, kCharacterSceneName).c_str(), bodies, 0);
+}
+
+void TempProject::defineStageModes() const {
+    define("common\\def.enterMode.txt",
+           "9\tDRAW_FADEIN\tフェードイン\r\n1\tDRAW_CUTIN\tカットイン\r\n252\tDRAW_MOVEFADE\t移動＋フェード\r\n"
+           "255\tDRAW_NOUPDATE\t更新しない\r\n528\tDRAW_TRANSLUCENT\tFadeIn-半透明\r\n");
+    define(
+        "common\\def.leaveMode.txt",
+        "9\tDRAW_FADEOUT\tフェードアウト（標準）\r\n1\tDRAW_CUTOUT\tカットアウト\r\n26\tDRAW_SLIDEOUT\t画面外へ移動\r\n"
+        "252\tDRAW_MOVEFADE\t移動＋フェード\r\n254\tDRAW_TRANSITION\tトランジション利用\r\n");
 }
 
 UxChartNode& TempProject::addScene(const char* name, const LineList& lines) {

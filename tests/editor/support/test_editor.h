@@ -19,6 +19,10 @@ public:
     void define(std::string_view name, std::string_view contents) const;
     /// Defines the characters 0 "記述", 3 "表子" (object "omote") and 4 "チカ" (object "chika").
     void defineCharacters() const;
+    /// Gives 表子 and チカ the body 1, which lists them among the characters that can stand on the stage.
+    void defineBodies() const;
+    /// The ways in which characters enter and leave, as the editor's templates have them.
+    void defineStageModes() const;
     /// Adds a scene to the first group, which is made when needed. Without lines it gets no staging file.
     UxChartNode& addScene(const char* name, const LineList& lines = {});
 

@@ -199,7 +199,7 @@ void offerCharacters(CommandDialogBase& dialog, const CharacterChoice& choice) {
         selectName(dialog, choice.combo, chosen);
 }
 
-void offerCharactersSelecting(CommandDialogBase& dialog, const CharacterChoice& choice, int id) {
+void fillCharacterComboSelecting(CommandDialogBase& dialog, const CharacterChoice& choice, int id) {
     const UxQuilletCharacterData* character = id == -1 ? nullptr : charactersOf(dialog).findCharacterById(id);
     const auto offers = [&](bool sceneOnly) {
         dialog.check(choice.sceneOnly, sceneOnly);

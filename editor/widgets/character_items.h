@@ -35,7 +35,7 @@ Layout characterChoice(CommandDialogBase& dialog, const CharacterChoice& choice,
 void offerCharacters(CommandDialogBase& dialog, const CharacterChoice& choice);
 /// Offers the scene's characters and checks the box, unless the scene has none or not the one to select (-1: none):
 /// then it offers all.
-void offerCharactersSelecting(CommandDialogBase& dialog, const CharacterChoice& choice, int id);
+void fillCharacterComboSelecting(CommandDialogBase& dialog, const CharacterChoice& choice, int id);
 
 /// True when a character was chosen.
 bool pickCharacterToItems(EditorDialog& dialog, int idItem, int viewNameItem = kNoItem, int objectNameItem = kNoItem);

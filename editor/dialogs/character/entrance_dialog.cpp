@@ -114,8 +114,8 @@ private:
         const bool isNewest = isNewLine() || param().line.flags == EnterCharacter::kLayoutWithCorrection;
         const CharacterPose& pose = command.pose;
         hint("全キャラを一覧したい場合は「キャラ」のチェックを外して下さい。");
-        offerCharactersSelecting(*this, kCharacter, isNewLine() ? -1 : pose.characterId);
-        offerCharactersSelecting(*this, kReplaced, command.replacedCharacter);
+        fillCharacterComboSelecting(*this, kCharacter, isNewLine() ? -1 : pose.characterId);
+        fillCharacterComboSelecting(*this, kReplaced, command.replacedCharacter);
         fillEnterModeCombo(*this, Method);
         fillSearchOrderCombo(*this, LayerSearch);
         setInt(Body, pose.body);
@@ -216,7 +216,7 @@ private:
     }
 
     void collectMethod(EnterCharacter& command) const {
-        const UxQuilletResData3* mode = selectedMode();
+        const UxQuilletResData3* mode = findEnterMode();
         command.method = mode ? mode->number : EnterCharacter::kFadeIn;
         const FCString value = text(MethodValue);
         command.moveTime = 0;
@@ -249,15 +249,15 @@ private:
 
     int correctionIn(int item) const { return isChecked(Corrects) && hasText(item) ? textInt(item) : kNotGiven; }
 
-    const UxQuilletResData3* selectedMode() const {
+    const UxQuilletResData3* findEnterMode() const {
         return project().definitions().enterModes.findByText(text(Method));
     }
     int methodCode() const {
-        const UxQuilletResData3* mode = selectedMode();
+        const UxQuilletResData3* mode = findEnterMode();
         return mode ? mode->number : -1;
     }
     bool takesMethodValue() const {
-        const UxQuilletResData3* mode = selectedMode();
+        const UxQuilletResData3* mode = findEnterMode();
         return mode && (mode->number == EnterCharacter::kFadeIn || mode->number == EnterCharacter::kMoveAndFade ||
                         mode->name == kTranslucentMethod);
     }
@@ -273,7 +273,7 @@ private:
 
     /// A method that takes a value starts with its standard one.
     void followMethod() {
-        const UxQuilletResData3* mode = selectedMode();
+        const UxQuilletResData3* mode = findEnterMode();
         if (!mode)
             return;
         if (mode->number == EnterCharacter::kFadeIn && !hasText(MethodValue))

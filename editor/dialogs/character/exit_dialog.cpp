@@ -122,7 +122,7 @@ private:
         check(DiscardFaces, command.options & LeaveCharacter::kDiscardFaces);
         check(kRight.id);
         check(command.options & LeaveCharacter::kTileImage ? Tile : Stretch);
-        offerCharactersSelecting(*this, kCharacter, isNewLine() ? -1 : command.characterId);
+        fillCharacterComboSelecting(*this, kCharacter, isNewLine() ? -1 : command.characterId);
         if (isNewLine())
             setCbCurSel(ExitMethod, 0);
         else
@@ -167,7 +167,7 @@ private:
             return {"退場方法を選択してください", ExitMethod};
         Definitions& definitions = project().definitions();
         const UxQuilletCharacterData* character = definitions.characters.findCharacterByName(text(kCharacter.combo));
-        const UxQuilletResData3* mode = definitions.leaveModes.findByText(text(ExitMethod));
+        const UxQuilletResData3* mode = findLeaveMode();
         if (!character || !mode)
             return Refusal::silent();
 
@@ -206,8 +206,12 @@ private:
         return {};
     }
 
+    const UxQuilletResData3* findLeaveMode() const {
+        return project().definitions().leaveModes.findByText(text(ExitMethod));
+    }
+
     Rows rows() const {
-        const UxQuilletResData3* mode = project().definitions().leaveModes.findByText(text(ExitMethod));
+        const UxQuilletResData3* mode = findLeaveMode();
         return mode ? rowsOf(mode->number) : Rows::None;
     }
 

@@ -34,20 +34,21 @@ public:
 
 private:
     Layout layout() override {
-        return column(group("曲選択（R指定可）",
-                            row(editCombo(Music).chars(32).grow(),
-                                player_.button(*this, Play, [this](SoundResourceManager& player) { play(player); }))),
-                      row(group("fade時間（R指定可）", presetCombo(Fade, kFadeInPresets)),
-                          group("ボリューム設定(L/R)", kVolume.layout(*this, "LR同期"))),
-                      group("再生", checkBox(Loops, "ループ再生"),
-                            column(loopPointRow(HasLoopStart, "ループ始点(Samples)を指定する", LoopStart,
-                                                &SoundDefinition::valueA),
-                                   loopPointRow(HasLoopEnd, "ループ終点(Samples)を指定する(未実装)", LoopEnd,
-                                                &SoundDefinition::valueB))
-                                .indent()
-                                .enabledBy(Loops),
-                            optionalField(HasStart, "再生開始位置を指定する", edit(Start).chars(12)),
-                            checkBox(ReportsEnd, "終了通知を行う")));
+        return column(
+            group("曲選択（R指定可）",
+                  row(editCombo(Music).chars(32).grow(),
+                      player_.button(*this, Play, [this](SoundResourceManager& player) { testPlayMusic(player); }))),
+            row(group("fade時間（R指定可）", presetCombo(Fade, kFadeInPresets)),
+                group("ボリューム設定(L/R)", kVolume.layout(*this, "LR同期"))),
+            group(
+                "再生", checkBox(Loops, "ループ再生"),
+                column(loopPointRow(HasLoopStart, "ループ始点(Samples)を指定する", LoopStart, &SoundDefinition::valueA),
+                       loopPointRow(HasLoopEnd, "ループ終点(Samples)を指定する(未実装)", LoopEnd,
+                                    &SoundDefinition::valueB))
+                    .indent()
+                    .enabledBy(Loops),
+                optionalField(HasStart, "再生開始位置を指定する", edit(Start).chars(12)),
+                checkBox(ReportsEnd, "終了通知を行う")));
     }
 
     /// A point that the author asks for starts as the music defines it.
@@ -116,14 +117,16 @@ private:
         if (!isChecked(Loops) || !music)
             return;
         const int definedEnd = music->valueB == 0 ? -1 : music->valueB;
-        const FCString start = replaceLoopPoint(HasLoopStart, LoopStart, 0, music->valueA, "ループ始点");
-        const FCString end = replaceLoopPoint(HasLoopEnd, LoopEnd, -1, definedEnd, "ループ終点");
+        const FCString start = replaceLoopPoint(HasLoopStart, LoopStart, 0, music->valueA,
+                                                "ループ始点が変更された。変更前の値は 【0xC00000】");
+        const FCString end =
+            replaceLoopPoint(HasLoopEnd, LoopEnd, -1, definedEnd, "ループ終点が変更された。変更前の値は 【0xC00000】");
         if (!start.empty() || !end.empty())
             hint(start.empty() || end.empty() ? start + end : start + "\n" + end);
     }
 
     /// What the author should know of the value replaced.
-    FCString replaceLoopPoint(int checkId, int item, int unset, int defined, const char* what) {
+    FCString replaceLoopPoint(int checkId, int item, int unset, int defined, const char* told) {
         const int current = isChecked(checkId) ? textInt(item) : unset;
         if (current == defined)
             return {};
@@ -132,11 +135,10 @@ private:
             setInt(item, defined);
         else
             setText(item, "");
-        return current > 0 ? concatenate(what, "が変更された。変更前の値は 【0xC00000】", current, "【-1】")
-                           : FCString();
+        return current > 0 ? concatenate(told, current, "【-1】") : FCString();
     }
 
-    void play(SoundResourceManager& player) const {
+    void testPlayMusic(SoundResourceManager& player) const {
         const auto audible = [](int volume) { return volume < 1 || volume > kLoudest ? kLoudest : volume; };
         const StereoVolume volume = kVolume.read(*this);
         player.playMusic(text(Music).toInt(), audible(volume.left), audible(volume.right));

@@ -161,7 +161,7 @@ private:
         check(std::ranges::find(kSources, command.source, &std::pair<Source, int>::first)->second);
         const bool namesCharacter = command.source == Source::Voice && command.characterId > 0;
         check(Item::AsCharacter, namesCharacter);
-        offerCharactersSelecting(*this, SoundFields::kCharacter, namesCharacter ? command.characterId : -1);
+        fillCharacterComboSelecting(*this, SoundFields::kCharacter, namesCharacter ? command.characterId : -1);
     }
 
     Refusal collect(PlaySoundEffect& command) override {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ranges>
 
+#include "editor/model/scene/staging_file.h"
 #include "lib/core/system/clipboard.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/locations.h"
 
 namespace {
 
@@ -98,6 +101,86 @@ protected:
         dialog.closeWith(IDOK);
     }
 };
+
+/// A command added through its dialog, and how the author fills it in.
+struct StageCommand {
+    int addCommand;
+    const char* title;
+    std::function<void(const Remote&)> fill;
+};
+
+/// A staging file without its messages. Saving puts a message into the form that the game is given, which the next
+/// save stores.
+std::string withoutMessages(const std::string& staged) {
+    std::string kept;
+    for (const auto& part : std::views::split(staged, '\n')) {
+        const std::string_view line(part.begin(), part.end());
+        if (!line.starts_with("CMD_MESSAGE`"))
+            kept.append(line).append("\n");
+    }
+    return kept;
+}
+
+void selectEntry(const Remote& dialog, int combo, const char* entry) {
+    ASSERT_GE(dialog.item(combo).send(CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(entry)), 0) << entry;
+}
+
+TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
+    constexpr int kStartBlankRow = 2;
+    create();
+    // The character 表子 with one body, a piece of music with its file and a sound effect.
+    folder.write("novel\\ide\\config\\def.characters.txt", "1\tstageDirection\t記述\r\n3\tomote\t表子\r\n");
+    saveStagingFile(folder.path("novel\\ide\\data\\pln\\defChara.pln"),
+                    LineList{UxQuilletEditData(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a")}, 0);
+    folder.write("novel\\ide\\config\\def.music.txt", "3\t0\t-1\t朝\r\n");
+    folder.write("novel\\ide\\config\\def.se.txt", "12 ドア\r\n");
+    folder.makeFolder("novel\\game\\res\\s\\m");
+    ASSERT_TRUE(CopyFileA(sourcePath("tests/lib/media/sound/fixtures/vorbis_stereo.ogg").c_str(),
+                          folder.path("novel\\game\\res\\s\\m\\m03.ogg"), FALSE));
+
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40062, "キャラクターの退場", [](const Remote& d) { selectEntry(d, 1146, "表子"); }},
+        {40042, "再生停止", [](const Remote& d) { d.item(1146).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("500")); }},
+        {40048, "再生停止", [](const Remote&) {}},
+        {40046, "効果音の再生", [](const Remote& d) { d.item(1270).type("12"); }},
+        {40041, "音楽の再生", [](const Remote& d) { selectEntry(d, 1146, "03"); }},
+        {40061, "立ちキャラ表示", [](const Remote& d) { selectEntry(d, 1072, "表子"); }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    scene.selectRow(kStartBlankRow);
+    addMessage(scene, "ドアが開いた。");
+    for (const StageCommand& command : commands) {
+        scene.selectRow(kStartBlankRow);
+        scene.command(command.addCommand);
+        const Remote dialog = Remote::titled(command.title);
+        command.fill(dialog);
+        dialog.closeWith(IDOK);
+    }
+    scene.save();
+    const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
+    for (const char* line :
+         {"CMD_C_ENTER`3`11`", "`3,0,0,-12345,9,-1,-1,-1,-12345,-12345,-12345`omote.表子", "CMD_PLAYMUSIC`-1`0`",
+          "`3,0,144,144,1,0,0,0,-1`MID：3, vol：144/144, LOOP再生, 03.朝", "`12,256,256,1,0`sid：12, channel：1",
+          "`-1,1,0`F/O時間(ms)：0, CH：1, 強制終了", "`500,0`F/O時間(ms)：500", "CMD_C_LEAVE`3`0`"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+
+    // Every line comes back through its dialog as it was.
+    for (int row = kStartBlankRow; const StageCommand& command : commands | std::views::reverse) {
+        scene.selectRow(row++);
+        scene.list().press(VK_RETURN);
+        Remote::titled(command.title).closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+
+    // The game goes through the entrance, the music and the sound up to the message.
+    scene.list().press(VK_F5);
+    const Game game("novel");
+    await("the message on the game screen", [&] { return game.showsText(); });
+}
 
 TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.

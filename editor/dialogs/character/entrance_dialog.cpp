@@ -80,7 +80,7 @@ private:
                   row(checkBox(Swaps, "登場中キャラと入れ替え"),
                       characterChoice(*this, kReplaced).enabledIf([this] { return replacesCharacter(); }))),
             group("表示方法",
-                  row(combo(Method).chars(24).on([this] { followMethod(); }),
+                  row(combo(Method).chars(24).on([this] { followMethod(); }), "パラメータ",
                       edit(MethodValue).chars(8).enabledIf([this] { return takesMethodValue(); })),
                   row("開始位置", positionField(StartPosition, PickStart, StartText), edit(StartText).readOnly().grow())
                       .enabledIf([this] { return methodCode() == EnterCharacter::kMoveAndFade; })),

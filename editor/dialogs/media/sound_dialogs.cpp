@@ -70,6 +70,20 @@ public:
 
     bool isEffect() const { return kind_ == CMD_PLAYSE || kind_ == CMD_PLAYSYNCSE; }
 
+    static std::vector<ItemHelp> help() {
+        return {
+            {{Sound, Pick},
+             paneHelp("再生する効果音の番号を指定します。「参照...」で一覧から選べます。\n"
+                      "効果音では、番号の代わりに式やレジスタ（R100 など）も書けます。音声では、メッセージIDです。")},
+            {{kVolume.left, kVolume.right, kVolume.same}, "左右の音量を0～256で指定します。-1は音量を指定しません。"},
+            {{Fade}, "フェードインの時間をmsで指定します。"},
+            {{Channel0, Channel1}, "効果音を再生するチャンネルです。音声はチャンネル0で再生されます。"},
+            {{Wave, Voice, Vorbis}, "再生するファイルの種類です。"},
+            {{Waits}, "チェックすると、再生が終わるまで次の行に進みません。"},
+            {{AsCharacter, kCharacterCombo, kCharacter.sceneOnly}, "音声を、指定したキャラの音声として出力します。"},
+        };
+    }
+
     /// The name of a numbered sound.
     FCString nameOf(SoundLibrary library, int id) const {
         const SoundDefinition* sound = dialog_.project().definitions().sounds.find(library, id);
@@ -89,6 +103,7 @@ public:
 
 private:
     Layout layout() override { return fields_.layout(); }
+    std::vector<ItemHelp> itemHelp() const override { return SoundFields::help(); }
     int hintLines() const override { return 2; }
 
     void show(const PlayAmbientSound& command) override {
@@ -114,6 +129,7 @@ public:
 
 private:
     Layout layout() override { return fields_.layout(); }
+    std::vector<ItemHelp> itemHelp() const override { return SoundFields::help(); }
     int hintLines() const override { return 2; }
 
     void show(const PlayLoopSound& command) override {
@@ -143,6 +159,7 @@ public:
 
 private:
     Layout layout() override { return fields_.layout(); }
+    std::vector<ItemHelp> itemHelp() const override { return SoundFields::help(); }
     int hintLines() const override { return 2; }
 
     PlaySoundEffect initial() override {
@@ -188,6 +205,16 @@ private:
 /// The fields of the stop dialogs, each enabled for the commands that store it.
 enum StopItem { FadeOut = 1146, StopChannel0 = 1585, StopChannel1 = 1596, WaitsForEnd = 1078, ForVoice = 1079 };
 
+std::vector<ItemHelp> stopHelp() {
+    return {
+        {{FadeOut}, "フェードアウトの時間をmsで指定します。0はすぐに止めます。"},
+        {{StopChannel0, StopChannel1}, "止める効果音のチャンネルです。"},
+        {{WaitsForEnd},
+         paneHelp("再生が終わるまで待ちます。\n音楽の終わりを待つときは、フェードアウトの時間を0にして下さい。")},
+        {{ForVoice}, "音声を止めます。音声はチャンネル0で再生されています。"},
+    };
+}
+
 Layout stopLayout(FCDialogBase& dialog, bool music, bool effect) {
     return column(
         group("fadeOut時間", presetCombo(FadeOut, kFadeOutPresets)).enabledIf([effect] { return !effect; }),
@@ -204,6 +231,7 @@ public:
 
 private:
     Layout layout() override { return stopLayout(*this, true, false); }
+    std::vector<ItemHelp> itemHelp() const override { return stopHelp(); }
 
     void show(const StopMusic& command) override {
         setInt(FadeOut, command.waits ? 0 : command.fadeTime);
@@ -226,6 +254,7 @@ public:
 
 private:
     Layout layout() override { return stopLayout(*this, false, false); }
+    std::vector<ItemHelp> itemHelp() const override { return stopHelp(); }
     StopLoopedSound initial() override { return {param().kind}; }
 
     void show(const StopLoopedSound& command) override { setInt(FadeOut, command.fadeTime); }
@@ -242,6 +271,7 @@ public:
 
 private:
     Layout layout() override { return stopLayout(*this, false, true); }
+    std::vector<ItemHelp> itemHelp() const override { return stopHelp(); }
 
     void show(const StopSoundEffect& command) override {
         setInt(FadeOut, command.fadeTime);

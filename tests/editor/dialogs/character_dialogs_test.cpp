@@ -81,9 +81,13 @@ TEST_F(CharacterDialogs, ANewEntranceFadesInWithStandardValues) {
         d.tick(SceneOnly, false);
         EXPECT_EQ(d.comboEntries(Character), (std::vector<FCString>{"表子", "チカ"}));
         EXPECT_EQ(d.text(Character), "表子");
+        d.askHelp(Method);
+        EXPECT_EQ(d.text(kHintItem), "ヘルプウィンドウをご覧下さい。");
         d.ok();
     });
     ASSERT_TRUE(line);
+    ASSERT_EQ(editor.helpPages.size(), 1u);
+    EXPECT_TRUE(editor.helpPages[0].text.contains("FadeIn-標準"));
     EXPECT_EQ(line->text, "3,0,0,-12345,9,-1,-1,-1,-12345,-12345,-12345");
     EXPECT_EQ(line->text2, "omote.表子");
     EXPECT_EQ(line->param, 3);

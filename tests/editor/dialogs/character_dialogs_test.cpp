@@ -241,9 +241,19 @@ TEST_F(CharacterDialogs, ACharacterLeavesBySlidingOrFading) {
     }
 }
 
-TEST_F(CharacterDialogs, ASlideThatFadesWithoutATimeTakesTheStandardOne) {
-    edit(runLeaveCharacterDialog, Line(CMD_C_LEAVE, 3, "3,33,1,-1,-1,0,*", "", 0, 2),
-         [](DrivenDialog& d) { EXPECT_EQ(d.text(First), "350"); });
+TEST_F(CharacterDialogs, AnExitOffersTheFieldsOfItsMethod) {
+    edit(runLeaveCharacterDialog, Line(CMD_C_LEAVE, 3, "3,33,1,-1,-1,0,*", "", 0, 2), [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(First), "350");
+        EXPECT_TRUE(d.isItemEnabled(Left));
+        EXPECT_FALSE(d.isItemEnabled(Image));
+        d.choose(ExitMethod, "フェードアウト（標準）");
+        EXPECT_FALSE(d.isItemEnabled(Left));
+        EXPECT_FALSE(d.isItemEnabled(HasSecond));
+        EXPECT_EQ(d.text(1731), "使用しない");
+        d.choose(ExitMethod, "トランジション利用");
+        EXPECT_TRUE(d.isItemEnabled(Image));
+        EXPECT_EQ(d.text(1730), "表示時間");
+    });
 }
 
 TEST_F(CharacterDialogs, RefuseBadInputAndKeepWhatWasTyped) {

@@ -75,7 +75,9 @@ public:
 
 private:
     Layout layout() override {
-        acceptFileNames(*this, {Image}, "zup");
+        whenDropped([this](const DroppedFiles& drop) {
+            return isItemEnabled(Image) && dropFileNameToItems(*this, drop, {Image}, "zup") != 0;
+        });
         const auto rowsAre = [this](std::initializer_list<Rows> wanted) {
             return [this, wanted = std::vector(wanted)] { return std::ranges::count(wanted, rows()) > 0; };
         };

@@ -242,7 +242,7 @@ TEST_F(CharacterDialogs, ACharacterLeavesBySlidingOrFading) {
 }
 
 TEST_F(CharacterDialogs, AnExitOffersTheFieldsOfItsMethod) {
-    edit(runLeaveCharacterDialog, Line(CMD_C_LEAVE, 3, "3,33,1,-1,-1,0,*", "", 0, 2), [](DrivenDialog& d) {
+    edit(runLeaveCharacterDialog, Line(CMD_C_LEAVE, 3, "3,33,1,-1,-1,0,*", "", 0, 2), [this](DrivenDialog& d) {
         EXPECT_EQ(d.text(First), "350");
         EXPECT_TRUE(d.isItemEnabled(Left));
         EXPECT_FALSE(d.isItemEnabled(Image));
@@ -250,9 +250,14 @@ TEST_F(CharacterDialogs, AnExitOffersTheFieldsOfItsMethod) {
         EXPECT_FALSE(d.isItemEnabled(Left));
         EXPECT_FALSE(d.isItemEnabled(HasSecond));
         EXPECT_EQ(d.text(1731), "使用しない");
+        const std::string dropped(editor.project().paths().toGamePath("res\\g\\gn\\m\\表.zup"));
+        dropFiles(d, {dropped});
+        EXPECT_EQ(d.text(Image), "");
         d.choose(ExitMethod, "トランジション利用");
         EXPECT_TRUE(d.isItemEnabled(Image));
         EXPECT_EQ(d.text(1730), "表示時間");
+        dropFiles(d, {dropped});
+        EXPECT_EQ(d.text(Image), "res\\g\\gn\\m\\表.zup");
     });
 }
 

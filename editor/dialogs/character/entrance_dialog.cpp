@@ -121,9 +121,11 @@ private:
         setInt(Body, pose.body);
         setInt(Face, pose.face);
 
-        check(Swaps, command.replacedCharacter != CharacterPose::kUnused);
-        showPosition(Position, command.replacedCharacter == CharacterPose::kUnused ? pose.position : kNotGiven,
-                     isNewest ? PositionText : kNoItem);
+        const bool swaps = command.replacedCharacter != CharacterPose::kUnused;
+        check(Swaps, swaps);
+        if (isNewest)
+            setText(PositionText, project().definitions().characters.positionCodeText(pose.position));
+        showPosition(Position, swaps ? kNotGiven : pose.position);
         showMethod(command, isNewest);
         showLayerSearch(command.virtualLayer, isNewest);
         showAttribute(pose);
@@ -134,9 +136,7 @@ private:
         }
     }
 
-    void showPosition(int item, int code, int textItem) {
-        if (textItem != kNoItem)
-            setText(textItem, project().definitions().characters.positionCodeText(code));
+    void showPosition(int item, int code) {
         if (code == kNotGiven)
             setText(item, kAutomatic);
         else
@@ -155,8 +155,10 @@ private:
             setInt(MethodValue, command.methodValue);
         else if (isNewest)
             setInt(MethodValue, -1);
-        if (command.method == EnterCharacter::kMoveAndFade)
-            showPosition(StartPosition, command.methodValue, StartText);
+        if (command.method == EnterCharacter::kMoveAndFade) {
+            setText(StartText, project().definitions().characters.positionCodeText(command.methodValue));
+            showPosition(StartPosition, command.methodValue);
+        }
     }
 
     void showTime(int time) {
@@ -278,9 +280,9 @@ private:
             return;
         if (mode->number == EnterCharacter::kFadeIn && !hasText(MethodValue))
             setText(MethodValue, kStandardTime);
-        else if (mode->number == EnterCharacter::kMoveAndFade && (!hasText(MethodValue) || textInt(MethodValue) <= 0))
+        else if (mode->number == EnterCharacter::kMoveAndFade && !hasText(MethodValue))
             setInt(MethodValue, EnterCharacter::kStandardMoveTime);
-        else if (mode->name == kTranslucentMethod && textInt(MethodValue) <= 0)
+        else if (mode->name == kTranslucentMethod && textInt(MethodValue) == 0)
             setInt(MethodValue, kStandardOpacity);
     }
 };

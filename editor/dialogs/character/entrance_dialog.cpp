@@ -211,7 +211,7 @@ private:
         command.replacedCharacter = isChecked(Swaps) ? replaced->id : CharacterPose::kUnused;
         command.characterName = objectAndViewName(*character);
         collectMethod(command);
-        command.virtualLayer = direct ? textInt(VirtualLayer) : kSearches[std::max(cbCurSel(LayerSearch), 0) % 2];
+        command.virtualLayer = direct ? textInt(VirtualLayer) : searchChosen();
         collectAttribute(pose);
         pose.correction = {correctionIn(CorrectX), correctionIn(CorrectY)};
         return {};
@@ -247,6 +247,12 @@ private:
     int positionIn(int item) const {
         const FCString typed = text(item);
         return typed.empty() || typed == kAutomatic ? kNotGiven : typed.toInt();
+    }
+
+    /// From the back also when the list shows nothing.
+    int searchChosen() const {
+        const int index = cbCurSel(LayerSearch);
+        return index >= 0 && index < kDirectLayer ? kSearches[index] : EnterCharacter::kSearchFromBack;
     }
 
     int correctionIn(int item) const { return isChecked(Corrects) && hasText(item) ? textInt(item) : kNotGiven; }

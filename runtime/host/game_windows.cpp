@@ -98,6 +98,29 @@ std::unique_ptr<FCWindow> makeViewport(HWND parent, const Parameters& wanted) {
     return viewport;
 }
 
+/// Layer 0 covers the screen and holds the requested picture, repeated, or colour.
+std::unique_ptr<FCWindow> makeGameScreen(HWND parent, const Parameters& wanted) {
+    auto screen = std::make_unique<FCLayerViewport>(parent, wanted.name.c_str(), wanted.rect);
+    const FCRect whole(0, 0, wanted.rect.width(), wanted.rect.height());
+    screen->setLayer(0, LayerSetup::at(whole));
+    FCLayerSurface& base = screen->layers[0];
+    if (wanted.imageFile.empty()) {
+        base.surface.fill(wanted.colorIndex);
+    } else {
+        const FCVSurface picture(wanted.imageFile.c_str());
+        base.takePalette(picture);
+        picture.tileToLayer(base.surface, nullptr, false);
+    }
+    screen->create(wanted.visible);
+    SetWindowPos(screen->handle, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW);
+    if (wanted.visible) {
+        screen->showLayer(0, kEffectImmediate);
+        screen->updateLayer(0, true);
+    }
+    screen->spare = wanted.value2 != 0;
+    return screen;
+}
+
 template <class Child>
 std::unique_ptr<Child> newChild(HWND parent, const Parameters& wanted) {
     const FCRect& rect = wanted.rect;
@@ -120,7 +143,7 @@ std::unique_ptr<FCWindow> makeWindow(HWND parent, const Parameters& wanted, Disp
     switch (wanted.kind) {
         case TextViewportKind: return makeViewport<FCViewport>(parent, wanted);
         case Viewport24Kind: return makeViewport<FCViewport24>(parent, wanted);
-        case LayerViewportKind: return makeViewport<FCLayerViewport>(parent, wanted);
+        case LayerViewportKind: return makeGameScreen(parent, wanted);
         case PopupKind:
         case FramelessPopupKind: return makePopup(parent, wanted, host);
         case AnimatedControlKind: return created(newChild<FCAnimatedControl>(parent, wanted));

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kPollTime = 30;
+/// The host's layer 0 lies below, in the colour the engine asked for.
+constexpr int kCanvasLayer = 1;
 constexpr int kLinesPerScreen = 25;
 constexpr int kMessageWindowLines = 6;
 
@@ -54,8 +56,8 @@ Stage::Stage(FCScenario& scenario)
     font_.logFont.lfCharSet = SHIFTJIS_CHARSET;
     font_.logFont.lfQuality = ANTIALIASED_QUALITY;
     font_.create();
-    screen_.setLayer(0, LayerSetup::at(view_, LayerSetup::kTrueColor));
-    screen_.showLayer(0);
+    screen_.setLayer(kCanvasLayer, LayerSetup::at(view_, LayerSetup::kTrueColor));
+    screen_.showLayer(kCanvasLayer);
     screen_.inputEnabled = true;
 }
 
@@ -247,7 +249,7 @@ void Stage::redraw() {
 void Stage::present() {
     {
         const FCAutoLock guard(screen_.lock);
-        canvas_.copyToLayer(screen_.layers[0].surface, wholeOf(canvas_));
+        canvas_.copyToLayer(screen_.layers[kCanvasLayer].surface, wholeOf(canvas_));
     }
-    screen_.updateLayer(0, true);
+    screen_.updateLayer(kCanvasLayer, true);
 }

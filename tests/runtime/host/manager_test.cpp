@@ -2,10 +2,12 @@
 
 #include "lib/core/files/byte_reader.h"
 #include "lib/protocol/register_viewer.h"
+#include "runtime/display/screen/layer_viewport.h"
 #include "runtime/display/windows/popup_viewport.h"
 #include "runtime/host/exceptions.h"
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
+#include "tests/lib/media/surface/pictures.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -63,6 +65,66 @@ TEST_F(Manager, CreatesAndDestroysWindowsByName) {
         EXPECT_FALSE(request(TextViewportKind, "orphan", "nobody"));
         EXPECT_TRUE(request(PopupKind, "left over"));
     });
+}
+
+/// What the window shows, in 0x00RRGGBB.
+Pixel shownAt(HWND window, int x, int y) {
+    const HDC context = GetDC(window);
+    const COLORREF shown = GetPixel(context, x, y);
+    ReleaseDC(window, context);
+    return GetRValue(shown) << 16 | GetGValue(shown) << 8 | GetBValue(shown);
+}
+
+void expectNear(Pixel actual, Pixel expected, const char* what) {
+    for (int shift = 0; shift < 24; shift += 8)
+        EXPECT_NEAR(static_cast<int>(actual >> shift & 255), static_cast<int>(expected >> shift & 255), 1)
+            << what << std::hex << " shows " << actual << ", not " << expected;
+}
+
+TEST_F(Manager, TheGameScreenStartsWithAFullScreenLayerOfTheRequestedPictureOrColour) {
+    const TempFolder folder;
+    FCVSurface picture = indexedOf(2, {7, 7, 7, 7});
+    picture.setPaletteEntry(7, 0x20, 0x40, 0x60);
+    picture.save(folder.path("base.bmp"));
+    ShowWindow(top.handle, SW_SHOWNOACTIVATE);
+
+    const struct {
+        const char* image;
+        BYTE colour;
+        Pixel base;
+    } cases[] = {{"", 200, 0xC8C8C8}, {"base.bmp", 0, 0x204060}};
+    for (const auto& c : cases) {
+        asScenario([&] {
+            const FCString image = *c.image ? FCString(folder.path(c.image)) : FCString();
+            auto* screen = static_cast<FCLayerViewport*>(FCWinRequest(&manager).create({.kind = LayerViewportKind,
+                                                                                        .rect = {0, 0, 64, 48},
+                                                                                        .name = "screen",
+                                                                                        .imageFile = image,
+                                                                                        .colorIndex = c.colour}));
+            ASSERT_TRUE(screen);
+            const FCLayerSurface* base = screen->usedLayer(0);
+            ASSERT_TRUE(base) << c.image;
+            EXPECT_TRUE(base->shown);
+            EXPECT_EQ(base->surface.kind(), UxLayerSurface::Kind::Indexed);
+            EXPECT_EQ(base->position, FCRect(0, 0, 64, 48));
+            EXPECT_EQ(base->surface.bounds(), FCRect(0, 0, 64, 48));
+            EXPECT_EQ(base->colourKey, kNoColorKey);
+            expectNear(shownAt(screen->handle, 1, 1), c.base, "layer 0");
+
+            LayerSetup half = LayerSetup::at({8, 8, 24, 24}, LayerSetup::kTrueColor);
+            half.opacity = kFullLevel / 2;
+            screen->setLayer(1, half);
+            screen->layers[1].surface.fill(0x0000FF);
+            screen->showLayer(1);
+            const Pixel blend = perChannel(c.base, 0x0000FF, [](int a, int b) { return (a + b) / 2; });
+            expectNear(shownAt(screen->handle, 10, 10), blend, "half a layer over it");
+            expectNear(shownAt(screen->handle, 30, 30), c.base, "beside that layer");
+
+            screen->removeLayer(1, true);
+            expectNear(shownAt(screen->handle, 10, 10), c.base, "the layer removed");
+            manager.requestWinDestroy("screen");
+        });
+    }
 }
 
 TEST_F(Manager, AShortPressOnADraggablePopupIsAClick) {

@@ -66,11 +66,16 @@ std::vector<int16_t> toSamples(ByteView data, int bits) {
     return samples;
 }
 
-/// The game plays Ogg Vorbis at its own rate and converts none, so a slower input is brought up to it.
+/// The game plays sound at one rate, so the input is brought to it here, once, rather than at every playing.
 std::vector<float> atPlayingRate(std::vector<int16_t> samples, const PcmFormat& format) {
     constexpr float kWordScale = 32768;
-    for (int rate = format.rate; rate < kWaveRate; rate *= 2)
-        samples = doubleRate(samples, format.channels);
+    if (format.rate != kWaveRate) {
+        RateConverter converter(format.rate, kWaveRate, format.channels);
+        std::vector<int16_t> converted;
+        converter.convert(samples, converted);
+        converter.finish(converted);
+        samples = std::move(converted);
+    }
     std::vector<float> floats;
     floats.reserve(samples.size());
     for (const int16_t sample : samples)
@@ -88,7 +93,8 @@ bool encode(const Arguments& arguments) {
     const auto wave = RiffWave::read(file);
     const auto format = wave ? wave->playableFormat() : std::nullopt;
     if (!format) {
-        std::fprintf(stderr, "venc: %s is no uncompressed wave file of 8 or 16 bits\n", arguments.input);
+        std::fprintf(stderr, "venc: %s is no uncompressed wave file of 8 or 16 bits, mono or stereo, at %d to %d Hz\n",
+                     arguments.input, PcmFormat::kLowestRate, PcmFormat::kHighestRate);
         return false;
     }
     const ByteView data = ByteView(file).subspan(wave->dataOffset, wave->dataSizeWithin(file.size()));

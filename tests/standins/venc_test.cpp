@@ -44,7 +44,9 @@ TEST(Venc, EncodesAWaveFileThatTheGamePlaysAtItsLengthAndPitch) {
         int channels;
         int frames;
         const char* quality;
-    } cases[] = {{44100, 2, 30000, "1"}, {22050, 1, 22050, "-0.5"}, {22050, 2, 5000, "3"}, {11025, 1, 4000, "10"}};
+        int playedFrames;
+    } cases[] = {{44100, 2, 30000, "1", 30000}, {22050, 1, 22050, "-0.5", 44100}, {22050, 2, 5000, "3", 10000},
+                 {11025, 1, 4000, "10", 16000}, {48000, 2, 48000, "1", 44100},    {32000, 1, 3200, "1", 4410}};
     for (const auto& c : cases) {
         TempFolder folder;
         const std::string input = folder.write(
@@ -66,7 +68,7 @@ TEST(Venc, EncodesAWaveFileThatTheGamePlaysAtItsLengthAndPitch) {
             peak = std::max(peak, std::abs(frame.front()));
             crossings += crossesZero(before.back(), frame.back());
         }
-        const int playedFrames = c.frames * (kWaveRate / c.rate);
+        const int playedFrames = c.playedFrames;
         EXPECT_EQ(frames, playedFrames) << c.rate;
         EXPECT_NEAR(peak, kLoudness, kLoudness / 10) << c.rate;
         const double periods = kPitch * playedFrames / kWaveRate;
@@ -76,14 +78,14 @@ TEST(Venc, EncodesAWaveFileThatTheGamePlaysAtItsLengthAndPitch) {
 
 TEST(Venc, RefusesWhatItCannotEncode) {
     TempFolder folder;
-    folder.write("8.wav", waveFile(tone(8000, 1, 100), {.rate = 8000, .channels = 1}));
+    folder.write("2k.wav", waveFile(tone(2000, 1, 100), {.rate = 2000, .channels = 1}));
     folder.write("text.wav", "no wave");
-    for (const std::string name : {"8.wav", "text.wav", "missing.wav"}) {
+    for (const std::string name : {"2k.wav", "text.wav", "missing.wav"}) {
         const std::string out = folder.path("out.v");
         EXPECT_NE(runVenc("-q1 \"" + std::string(folder.path(name)) + "\" \"" + out + '"'), 0u) << name;
         EXPECT_FALSE(folder.exists("out.v")) << name;
     }
-    EXPECT_NE(runVenc("-q1 \"" + std::string(folder.path("8.wav")) + '"'), 0u);
+    EXPECT_NE(runVenc("-q1 \"" + std::string(folder.path("2k.wav")) + '"'), 0u);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ private:
     void convert(const FCPathName& input, const FCPathName& output) {
         if (!tryEncode(input, output)) {
             failed_ = true;
+            if (!encoder_.failure().empty())
+                std::printf("%s ... not converted: %s\n", input.getFileName(), encoder_.failure().c_str());
             return;
         }
         std::printf("%s -> %s ... converted. ALL: %d, NOSND: %d, NOSNDSAMPLE: %d\n", input.getFileName(),

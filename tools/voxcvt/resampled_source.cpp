@@ -9,10 +9,9 @@ namespace {
 
 using Samples = std::vector<int16_t>;
 
-/// Samples taken from the source at once: doubling the rate starts afresh, by repeating a frame, in each chunk.
 constexpr size_t kChunkSamples = 16384;
 
-/// Passes another source through a conversion, a chunk at a time.
+/// Passes another source through a conversion, a chunk at a time. An empty chunk ends the stream.
 class ConvertedSource : public SampleSource {
 public:
     using Conversion = std::function<Samples(std::span<const int16_t>)>;
@@ -29,8 +28,11 @@ public:
 
 private:
     bool convertChunk() {
+        if (ended_)
+            return false;
         Samples chunk(kChunkSamples);
         chunk.resize(source_->read(chunk));
+        ended_ = chunk.empty();
         converted_ = convert_(chunk);
         next_ = 0;
         return !converted_.empty();
@@ -40,21 +42,27 @@ private:
     Conversion convert_;
     Samples converted_;
     size_t next_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<SampleSource> resample(std::unique_ptr<SampleSource> source, const PcmFormat& from,
                                        const PcmFormat& to) {
-    if (!from.isPlayable() || from.rate < kWaveRate / 2)
+    if (!from.isPlayable())
         return nullptr;
     if (from.channels != to.channels)
         source = std::make_unique<ConvertedSource>(std::move(source), to.channels == 1 ? stereoToMono : monoToStereo);
     if (from.rate != to.rate) {
-        const auto convert = to.rate > from.rate ? doubleRate : halveRate;
-        source = std::make_unique<ConvertedSource>(
-            std::move(source),
-            [convert, channels = to.channels](std::span<const int16_t> in) { return convert(in, channels); });
+        auto converter = std::make_shared<RateConverter>(from.rate, to.rate, to.channels);
+        source = std::make_unique<ConvertedSource>(std::move(source), [converter](std::span<const int16_t> in) {
+            Samples out;
+            if (in.empty())
+                converter->finish(out);
+            else
+                converter->convert(in, out);
+            return out;
+        });
     }
     return source;
 }

@@ -11,29 +11,43 @@ const VoiceCoding* codingOfMode(int mode) {
     return mode < UINT8_MAX ? findVoiceCoding(mode + 1) : nullptr;
 }
 
-std::unique_ptr<SampleSource> openInput(const char* path, const VoiceCoding& coding, bool resampling) {
+}  // namespace
+
+bool FCWaveEncoder_V::fail(FCString why) {
+    failure_ = std::move(why);
+    return false;
+}
+
+std::unique_ptr<SampleSource> FCWaveEncoder_V::openInput(const char* path, const VoiceCoding& coding, bool resampling) {
     auto file = std::make_unique<UxWavFile>();
-    if (!file->open(path))
+    if (!file->open(path)) {
+        fail("no uncompressed wave file of 16 bits");
         return nullptr;
+    }
     if (!resampling || file->isRaw())
         return file;
     const PcmFormat stored{file->sampleRate(), file->channels()};
-    return resample(std::move(file), stored, {coding.rate, coding.channels});
+    auto resampled = resample(std::move(file), stored, {coding.rate, coding.channels});
+    if (!resampled)
+        fail(FCString("only mono or stereo at ").appendInt(PcmFormat::kLowestRate) + " to " +
+             FCString().appendInt(PcmFormat::kHighestRate) + " Hz can be resampled");
+    return resampled;
 }
-
-}  // namespace
 
 bool FCWaveEncoder_V::encode(const char* outputPath, const char* inputPath, const VoiceSettings& settings) {
     blocks_ = silentBlocks_ = 0;
     adpcm_ = {};
+    failure_.clear();
     const VoiceCoding* coding = codingOfMode(settings.mode);
-    const auto input = coding ? openInput(inputPath, *coding, settings.resample) : nullptr;
+    if (!coding)
+        return fail(FCString("there is no mode ").appendInt(settings.mode));
+    const auto input = openInput(inputPath, *coding, settings.resample);
     if (!input)
         return false;
 
     SafeFile output(outputPath);
     if (!writeStream(output, *input, *coding, settings.border))
-        return false;
+        return fail("too long for voice data");
     output.commit();
     return true;
 }

@@ -22,12 +22,17 @@ public:
     /// The counts of the last conversion.
     int blocks() const { return blocks_; }
     int silentBlocks() const { return silentBlocks_; }
+    /// Why the last conversion failed.
+    const FCString& failure() const { return failure_; }
 
 private:
+    std::unique_ptr<SampleSource> openInput(const char* path, const VoiceCoding& coding, bool resampling);
     bool writeStream(FCFile& output, SampleSource& input, const VoiceCoding& coding, int border);
+    bool fail(FCString why);
     Bytes encodeBlock(std::span<const int16_t> samples, const VoiceCoding& coding, int border);
 
     int blocks_ = 0;
     int silentBlocks_ = 0;
     ImaAdpcm adpcm_;
+    FCString failure_;
 };

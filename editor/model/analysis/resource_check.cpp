@@ -7,10 +7,13 @@
 #include "editor/model/project/questions.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/progress.h"
+#include "lib/media/sound/sound_signatures.h"
 
 namespace {
 
 constexpr unsigned kStandardOptions = kSkipSuppressedLines | kOpenOutputFolder | kAllResources;
+/// Enough for an Ogg page header with its longest segment table, and the start of the first packet.
+constexpr DWORD kOggHeadBytes = 27 + 255 + 16;
 
 struct MissingFiles {
     std::string text;
@@ -21,6 +24,7 @@ struct Findings {
     MissingFiles required;
     MissingFiles optional;
     std::string_view writtenOrigin;
+    FCString warnings;
 
     /// Each file is listed once, behind the origin of its first use.
     void add(const ListedResource& entry, const FCString& relative) {
@@ -47,6 +51,8 @@ std::optional<Findings> findMissing(const ProjectPaths& paths, const ResourceLis
             findings.required.text.append("解析できない行：").append(entry.path) += '\n';
         else if (!fileExists(path))
             findings.add(entry, relative);
+        else
+            findings.warnings += checkOggVorbis(path);
         progress.setText(relative.c_str());
         if (!progress.step())
             return std::nullopt;
@@ -85,6 +91,7 @@ bool checkResources(const Project& project, TextView outputFolder, unsigned opti
         tell(saveMissing(folder + "WarnResourceList.txt", findings->optional,
                          "エラーではないが存在していないリソースを、\n"));
         openOutputFolder(folder, options);
+        list.warnings += findings->warnings.view();
     }
     tell(saveResourceWarnings(folder, list));
     if (!summary.empty())
@@ -118,4 +125,13 @@ FCString saveResourceWarnings(const FCString& folder, const ResourceList& list) 
 void openOutputFolder(const FCString& folder, unsigned options) {
     if (options & kOpenOutputFolder)
         LaunchService::current().start({.file = folder.c_str()});
+}
+
+FCString checkOggVorbis(const FCString& path) {
+    FCFile file;
+    if (!FCPathName(path).isExtension("ogg") || !file.tryOpenRead(path))
+        return {};
+    if (oggContentOf(file.readBytes(kOggHeadBytes)) == OggContent::Vorbis)
+        return {};
+    return "Ogg Vorbisではありません：" + path + "\n";
 }

@@ -18,3 +18,6 @@ void saveResourceList(const FCString& folder, const ResourceList& list);
 /// Returns the notice that tells of the file; an empty one when there are no warnings.
 FCString saveResourceWarnings(const FCString& folder, const ResourceList& list);
 void openOutputFolder(const FCString& folder, unsigned options);
+/// The line of a warning when an existing file named .ogg holds no Ogg Vorbis stream, which the game would play as
+/// silence; otherwise empty.
+FCString checkOggVorbis(const FCString& path);

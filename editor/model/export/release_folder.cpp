@@ -80,7 +80,7 @@ private:
         const FCString destination = normalizedPath(gameFolder(target_) + relative);
         if (!FCFileUty::copy(isWholeFolder ? folderPath(destination) : destination, path, FCFileUty::kOverwriteOlder))
             return "コピーに失敗しました：" + path + "\n";
-        return {};
+        return checkOggVorbis(path);
     }
 
     const ProjectPaths& source_;

@@ -29,13 +29,31 @@ void FCWaveDecoder_MP3::open(const char* path) {
 void FCWaveDecoder_MP3::rewind() {
     position_ = 0;
     handle_.reset(mpg123_new(nullptr, nullptr));
-    if (handle_ && !prepare(handle_.get()))
+    if (handle_ && !(prepare(handle_.get()) && readFormat()))
         handle_.reset();
+}
+
+bool FCWaveDecoder_MP3::readFormat() {
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    for (;;) {
+        const int status = mpg123_getformat(handle_.get(), &rate, &channels, &encoding);
+        if (status == MPG123_OK) {
+            output_.start(static_cast<int>(rate));
+            return true;
+        }
+        if (status != MPG123_NEED_MORE || !feed())
+            return false;
+    }
 }
 
 bool FCWaveDecoder_MP3::decode(FCWaveBuffer& buffer) {
     buffer.clear();
-    buffer.setValid(static_cast<int>(decodeFrames(std::as_writable_bytes(buffer.samples()))));
+    const size_t samples = output_.fill(buffer.samples(), [this](std::span<int16_t> out) {
+        return decodeFrames(std::as_writable_bytes(out)) / sizeof(int16_t);
+    });
+    buffer.setValid(static_cast<int>(samples * sizeof(int16_t)));
     buffer.markSilence();
     return buffer.valid() > 0;
 }

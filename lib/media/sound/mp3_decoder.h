@@ -3,12 +3,12 @@
 
 #include <memory>
 
+#include "lib/media/sound/resampler.h"
 #include "lib/media/sound/wave_decoder.h"
 #include "lib/media/sound/wave_source.h"
 
 struct mpg123_handle_struct;
 
-/// The stream's rate is taken to be the output's.
 class FCWaveDecoder_MP3 : public FCWaveDecoder {
 public:
     void open(const char* path) override;
@@ -25,8 +25,11 @@ private:
     /// Returns the number of bytes written, which is short only at the end of the stream.
     size_t decodeFrames(std::span<std::byte> out);
     bool feed();
+    /// Reads until the stream's format is known; false when it cannot be.
+    bool readFormat();
 
     WaveSource source_{kViewBytes};
     size_t position_ = 0;
     std::unique_ptr<mpg123_handle_struct, HandleDeleter> handle_;  // null once the stream has ended
+    OutputRate output_;
 };

@@ -7,10 +7,19 @@ namespace {
 constexpr size_t kPcmHeaderLimit = 4096;
 constexpr int kPcmNoiseLevel = 8;
 
-bool fill(FCWaveBuffer& buffer, const PcmFormat& format, ByteView piece) {
+/// `take` gives the next stored bytes, at most as many as it is asked for.
+template <class Take>
+bool fill(FCWaveBuffer& buffer, const PcmFormat& format, OutputRate& output, Take&& take) {
     buffer.clear();
-    buffer.setValid(static_cast<int>(format.convert(piece, buffer.samples())) * kWaveFrameBytes);
+    const size_t samples = output.fill(buffer.samples(), [&](std::span<int16_t> out) {
+        return format.convert(take(format.sourceBytes(out.size())), out) * kWaveChannels;
+    });
+    buffer.setValid(static_cast<int>(samples * sizeof(int16_t)));
     return buffer.valid() > 0;
+}
+
+int streamRate(const PcmFormat& format) {
+    return format.reachesOutputRateByRepeating() ? kWaveRate : format.rate;
 }
 
 }  // namespace
@@ -27,11 +36,18 @@ void FCWaveDecoder_PCM::open(const char* path) {
     rewind();
 }
 
+void FCWaveDecoder_PCM::rewind() {
+    position_ = dataStart_;
+    output_.start(streamRate(format_));
+}
+
 bool FCWaveDecoder_PCM::decode(FCWaveBuffer& buffer) {
-    const size_t wanted = std::min(format_.sourceBytes(buffer.samples().size()), dataEnd_ - position_);
-    const ByteView piece = source_.view(position_, wanted);
-    position_ += piece.size();
-    if (!fill(buffer, format_, piece))
+    const auto take = [this](size_t bytes) {
+        const ByteView piece = source_.view(position_, std::min(bytes, dataEnd_ - position_));
+        position_ += piece.size();
+        return piece;
+    };
+    if (!fill(buffer, format_, output_, take))
         return false;
     buffer.markSilenceWithin(kPcmNoiseLevel);
     return true;
@@ -46,13 +62,16 @@ void FCWaveDecoder_ADPCM::open(const char* path) {
 
 void FCWaveDecoder_ADPCM::rewind() {
     unplayed_ = {reinterpret_cast<const uint8_t*>(wave_.samples.data()), wave_.samples.size() * sizeof(int16_t)};
+    output_.start(streamRate(wave_.format));
 }
 
 bool FCWaveDecoder_ADPCM::decode(FCWaveBuffer& buffer) {
-    const size_t wanted = wave_.format.sourceBytes(buffer.samples().size());
-    const ByteView piece = unplayed_.first(std::min(wanted, unplayed_.size()));
-    unplayed_ = unplayed_.subspan(piece.size());
-    if (!fill(buffer, wave_.format, piece))
+    const auto take = [this](size_t bytes) {
+        const ByteView piece = unplayed_.first(std::min(bytes, unplayed_.size()));
+        unplayed_ = unplayed_.subspan(piece.size());
+        return piece;
+    };
+    if (!fill(buffer, wave_.format, output_, take))
         return false;
     buffer.markSilence();
     return true;

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "lib/media/sound/adpcm_wave.h"
+#include "lib/media/sound/resampler.h"
 #include "lib/media/sound/wave_decoder.h"
 #include "lib/media/sound/wave_source.h"
 
 class FCWaveDecoder_PCM : public FCWaveDecoder {
 public:
     void open(const char* path) override;
-    void rewind() override { position_ = dataStart_; }
+    void rewind() override;
     bool decode(FCWaveBuffer& buffer) override;
     WaveFileType type() const override { return WaveFileType::Pcm; }
 
@@ -17,6 +18,7 @@ private:
 
     WaveSource source_{kViewBytes};
     PcmFormat format_;
+    OutputRate output_;
     size_t dataStart_ = 0;
     size_t dataEnd_ = 0;
     size_t position_ = 0;
@@ -33,4 +35,5 @@ public:
 private:
     DecodedWave wave_;
     ByteView unplayed_;
+    OutputRate output_;
 };

@@ -9,8 +9,11 @@ int16_t widen(uint8_t unsignedSample) {
 }  // namespace
 
 bool PcmFormat::isPlayable() const {
-    return (rate == kWaveRate || rate == kWaveRate / 2 || rate == kWaveRate / 4) && (channels == 1 || channels == 2) &&
-           (bits == 8 || bits == 16);
+    return rate >= kLowestRate && rate <= kHighestRate && (channels == 1 || channels == 2) && (bits == 8 || bits == 16);
+}
+
+bool PcmFormat::reachesOutputRateByRepeating() const {
+    return rate == kWaveRate || rate == kWaveRate / 2 || rate == kWaveRate / 4;
 }
 
 size_t PcmFormat::convert(std::span<const uint8_t> source, std::span<int16_t> out) const {
@@ -22,7 +25,7 @@ size_t PcmFormat::convert(std::span<const uint8_t> source, std::span<int16_t> ou
     }
 
     const size_t rightOffset = channels == 2 ? step / 2 : 0;
-    const int repeats = kWaveRate / rate;
+    const int repeats = this->repeats();
     const auto read = [this](const uint8_t* sample) { return bits == 8 ? widen(*sample) : sampleAt(sample); };
 
     int16_t* to = out.data();

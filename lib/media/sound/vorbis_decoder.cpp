@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "lib/core/files/archive.h"
+
 namespace {
 
 constexpr size_t kReadBytes = 4096;
@@ -43,21 +45,27 @@ public:
         ogg_sync_clear(&sync_);
     }
 
-    bool readHeaders() {
+    /// Returns why the stream cannot be played; empty when it can.
+    std::string_view readHeaders() {
         ogg_page page;
         if (!feed() || ogg_sync_pageout(&sync_, &page) != 1 ||
             ogg_stream_init(&packets_, ogg_page_serialno(&page)) != 0)
-            return false;
+            return "no Ogg stream";
+        if (!asText({page.body, static_cast<size_t>(page.body_len)}).starts_with(kVorbisIdentification))
+            return "an Ogg stream, but not of Vorbis";
         ogg_stream_pagein(&packets_, &page);
         for (int i = 0; i < kHeaderPackets; ++i) {
             ogg_packet packet;
             if (!nextPacket(packet) || vorbis_synthesis_headerin(&info_, &comment_, &packet) != 0)
-                return false;
+                return "damaged Ogg Vorbis headers";
         }
-        return vorbis_synthesis_init(&dsp_, &info_) == 0 && vorbis_block_init(&dsp_, &block_) == 0;
+        if (vorbis_synthesis_init(&dsp_, &info_) != 0 || vorbis_block_init(&dsp_, &block_) != 0)
+            return "unplayable Ogg Vorbis settings";
+        return {};
     }
 
     int channels() const { return info_.channels; }
+    int rate() const { return static_cast<int>(info_.rate); }
 
     /// Fills `out` with frames of the given channels; returns the number of samples written.
     size_t read(std::span<int16_t> out, std::span<const int> layout) {
@@ -135,19 +143,28 @@ FCWaveDecoder_VORBIS::FCWaveDecoder_VORBIS() = default;
 FCWaveDecoder_VORBIS::~FCWaveDecoder_VORBIS() = default;
 
 void FCWaveDecoder_VORBIS::open(const char* path) {
+    name_ = path;
     source_.open(path);
     rewind();
 }
 
 void FCWaveDecoder_VORBIS::openArchived(const UxArchiveEntry& entry) {
+    name_ = entry.groupPath;
     source_.open(entry);
     rewind();
 }
 
 void FCWaveDecoder_VORBIS::rewind() {
     stream_ = std::make_unique<Stream>(*this);
-    if (!stream_->readHeaders())
-        stream_.reset();
+    failure_ = stream_->readHeaders();
+    if (failure_.empty()) {
+        output_.start(stream_->rate());
+        return;
+    }
+    stream_.reset();
+    OutputDebugStringA(FCString::format("FCWaveDecoder_VORBIS: %s is %.*s\n", name_.c_str(),
+                                        static_cast<int>(failure_.size()), failure_.data())
+                           .c_str());
 }
 
 void FCWaveDecoder_VORBIS::stop() {
@@ -159,7 +176,9 @@ bool FCWaveDecoder_VORBIS::decode(FCWaveBuffer& buffer) {
         return false;
     buffer.clear();
     const int layout[] = {0, rightChannelOf(stream_->channels())};
-    buffer.setValid(static_cast<int>(stream_->read(buffer.samples(), layout) * sizeof(int16_t)));
+    const size_t samples =
+        output_.fill(buffer.samples(), [&](std::span<int16_t> out) { return stream_->read(out, layout); });
+    buffer.setValid(static_cast<int>(samples * sizeof(int16_t)));
     buffer.setSilent(false);
     return buffer.valid() > 0;
 }

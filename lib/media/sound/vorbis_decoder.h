@@ -2,14 +2,13 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
+#include "lib/media/sound/resampler.h"
+#include "lib/media/sound/sound_signatures.h"
 #include "lib/media/sound/wave_decoder.h"
 #include "lib/media/sound/wave_source.h"
 
-inline constexpr std::string_view kOggSignature = "OggS";
-
-/// The stream's rate is taken to be the output's. Of more than two channels the front pair is played.
+/// Of more than two channels the front pair is played.
 class FCWaveDecoder_VORBIS : public FCWaveDecoder {
 public:
     FCWaveDecoder_VORBIS();
@@ -26,10 +25,16 @@ public:
     /// Reads whole frames in the stream's own channel layout; false when no data is left.
     virtual bool readPcm(std::span<int16_t> pcm);
 
+    /// Why the last rewind found nothing to play, which also goes to the debugger output; empty after a good one.
+    std::string_view failure() const { return failure_; }
+
 private:
     class Stream;
     static constexpr int kViewBytes = 128 * 1024;
 
+    FCString name_;
     WaveSource source_{kViewBytes};
     std::unique_ptr<Stream> stream_;
+    OutputRate output_;
+    std::string_view failure_;
 };

@@ -8,6 +8,7 @@
 #include "lib/media/sound/mp3_decoder.h"
 #include "lib/media/sound/pcm_decoders.h"
 #include "lib/media/sound/riff_wave.h"
+#include "lib/media/sound/sound_signatures.h"
 #include "lib/media/sound/voice_decoder.h"
 #include "lib/media/sound/vorbis_decoder.h"
 
@@ -20,12 +21,12 @@ constexpr struct {
     std::string_view bytes;
     WaveFileType type;
 } kSignatures[] = {
-    {"\xFF\xFB\x92", WaveFileType::Mp3},  // a padded Layer III frame at 128 kbit/s and 44.1 kHz
     {"\x30\x26\xB2\x75", WaveFileType::Wma},
     {kOggSignature, WaveFileType::Vorbis},
 };
 
-WaveFileType typeOfContents(ByteView head) {
+template <class ViewAt>
+WaveFileType typeOfContents(ByteView head, ViewAt&& at) {
     if (const auto wave = RiffWave::readFormat(head)) {
         if (wave->formatTag == RiffWave::kPcm)
             return WaveFileType::Pcm;
@@ -36,7 +37,7 @@ WaveFileType typeOfContents(ByteView head) {
         if (asText(head).starts_with(signature.bytes))
             return signature.type;
     }
-    return WaveFileType::Unknown;
+    return isLayer3Stream(head, at) ? WaveFileType::Mp3 : WaveFileType::Unknown;
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ WaveFileType probeWaveFileType(const char* path) {
         return WaveFileType::Vorbis;
 
     FCFileMapping file;
-    return file.openRead(path) ? typeOfContents(file.view(0, kProbeBytes)) : WaveFileType::Unreadable;
+    if (!file.openRead(path))
+        return WaveFileType::Unreadable;
+    return typeOfContents(file.view(0, kProbeBytes), [&file](size_t offset) { return file.view(offset, kProbeBytes); });
 }
 
 std::unique_ptr<FCWaveDecoder> createWaveDecoder(WaveFileType type) {

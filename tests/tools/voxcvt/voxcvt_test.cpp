@@ -103,6 +103,8 @@ TEST_F(Voxcvt, QuietBlocksTakeOneByteAndRestartTheAdpcm) {
 }
 
 TEST_F(Voxcvt, ResamplesChannelsThenRate) {
+    // Each frame stands for the moment at its middle. Doubling the rate puts two frames a quarter of a frame on either
+    // side of each one, interpolated linearly and rounded; halving averages each pair, rounded up.
     const struct {
         WaveFileFormat from;
         int mode;
@@ -111,12 +113,14 @@ TEST_F(Voxcvt, ResamplesChannelsThenRate) {
         {kMono22, 3, {10, -21, 30, 41}},
         {kMono22, 2, {10, 10, -21, -21, 30, 30, 41, 41}},
         {kStereo22, 3, {-5, 35}},
-        {kMono22, 5, {10, 10, -5, -21, 4, 30, 35, 41}},
-        {kStereo22, 1, {10, -21, 10, -21, 20, 10, 30, 41}},
-        {kMono44, 3, {-5, 35}},
+        {kMono22, 5, {10, 2, -13, -8, 17, 33, 38, 41}},
+        {kStereo22, 1, {10, -21, 15, -5, 25, 26, 30, 41}},
+        {kMono44, 3, {-5, 36}},
         {kStereo44, 2, {20, 10}},
         {kStereo44, 3, {15}},
-        {kStereo22, 5, {-5, -5, 15, 35}},
+        {kStereo22, 5, {-5, 5, 25, 35}},
+        {{11025, 1}, 3, {10, 2, -13, -8, 17, 33, 38, 41}},
+        {{32000, 1}, 3, {3, 14, 41}},
     };
     for (const auto& c : cases) {
         const std::string written = encode(waveFile({10, -21, 30, 41}, c.from), {c.mode, 0, true});
@@ -138,8 +142,7 @@ TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
         {"no wave", "text", {}},
         {"8 bits", waveFile({500}, {.bits = 8}), {}},
         {"compressed", waveFile({500}, {.formatTag = 17}), {}},
-        {"48 kHz", waveFile({500, 500}, {.rate = 48000}), {.resample = true}},
-        {"11 kHz", waveFile({500, 500}, {.rate = 11025}), {.resample = true}},
+        {"2 kHz", waveFile({500, 500}, {.rate = 2000}), {.resample = true}},
         {"cut header", good.substr(0, 40), {}},
         {"endless chunk", good.substr(0, 12) + "JUNK\xF8\xFF\xFF\xFF" + good.substr(12), {}},
     };
@@ -156,6 +159,23 @@ TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
     }
     EXPECT_FALSE(FCWaveEncoder_V().encode("long.v", "long.raw", {}));
     EXPECT_EQ(folder.list(), (Names{"in.wav", "long.raw", "out.v"}));
+}
+
+TEST_F(Voxcvt, Converts48kHzRecordings) {
+    // The tones of 440 Hz on the left and 1000 Hz on the right, 2400 frames at 48 kHz, become 2205 frames of their
+    // average at 44.1 kHz, of which mono at that rate keeps an even number. Linear interpolation strays by about 100.
+    const std::string recording =
+        std::string(asText(readWholeFile(sourcePath("tests/lib/media/sound/fixtures/stereo48.wav"))));
+    const Samples tones =
+        samplesOf(std::string(asText(readWholeFile(sourcePath("tests/lib/media/sound/fixtures/stereo44.raw")))));
+    folder.write("48.wav", recording);
+    ASSERT_EQ(run("48.wav .\\ 0 5 1"), 0) << printed;
+    FCWaveDecoder_V decoder;
+    decoder.open("48.v");
+    const Samples played = drain(decoder);
+    ASSERT_EQ(played.size(), 2 * 2204u);
+    for (size_t i = 0; i < tones.size(); i += 2)
+        ASSERT_NEAR(played[i], (tones[i] + tones[i + 1]) / 2, 100) << "frame " << i / 2;
 }
 
 TEST_F(Voxcvt, NamesItsOutputs) {
@@ -191,7 +211,13 @@ TEST_F(Voxcvt, ExitCodeTellsOfFailures) {
     EXPECT_EQ(run("good.wav . 0 0 0 0 0 0"), 1);
     EXPECT_EQ(printed, "");
     EXPECT_EQ(run("*.wav"), 1);
+    EXPECT_EQ(printed,
+              "bad.wav ... not converted: no uncompressed wave file of 16 bits\n"
+              "good.wav -> good.v ... converted. ALL: 1, NOSND: 0, NOSNDSAMPLE: 128\n");
     EXPECT_EQ(folder.list(), (Names{"bad.wav", "good.v", "good.wav"}));
+    folder.write("2k.wav", waveFile({500, 500}, {.rate = 2000}));
+    EXPECT_EQ(run("2k.wav . 128 5 1"), 1);
+    EXPECT_EQ(printed, "2k.wav ... not converted: only mono or stereo at 4000 to 192000 Hz can be resampled\n");
 
     ScriptedBoxes cancelling;
     EXPECT_FALSE(runConversions({.input = "good.wav", .outFolder = "missing"}));

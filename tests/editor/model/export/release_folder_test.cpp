@@ -3,13 +3,20 @@
 #include "editor/model/analysis/cpp_resources.h"
 #include "editor/model/analysis/resource_check.h"
 #include "lib/core/files/archive.h"
+#include "lib/core/files/file.h"
 #include "lib/core/files/file_enumeration.h"
 #include "tests/editor/model/analysis/resource_fixture.h"
+#include "tests/support/locations.h"
 
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAre;
+
+std::string soundFixture(const char* name) {
+    return std::string(asText(readWholeFile(sourcePath(std::string("tests/lib/media/sound/fixtures/") + name))));
+}
 
 class ReleaseFolder : public ResourceFixture {
 protected:
@@ -81,7 +88,7 @@ TEST_F(ReleaseFolder, ACancelledRunClaimsNothing) {
 }
 
 TEST_F(ReleaseFolder, TheCheckNamesEachMissingFileOnceAtItsOwnLine) {
-    folder.write("game\\res\\s\\m\\m01.ogg", "");
+    folder.write("game\\res\\s\\m\\m01.ogg", soundFixture("vorbis_mono.ogg"));
     setScene({line(CMD_PLAYMUSIC, "1"), line(CMD_PREPAREANIMATIONS, "0,300,0,301"), line(CMD_DRAW, "0,531,300"),
               line(CMD_ADDRESOURCE, "5,res")});
     RecordedLaunches launches;
@@ -95,6 +102,20 @@ TEST_F(ReleaseFolder, TheCheckNamesEachMissingFileOnceAtItsOwnLine) {
     boxes.answers = {IDYES};
     EXPECT_FALSE(checkResources(project, folder.path("warning.txt\\below"), 0, progress));
     EXPECT_THAT(boxes.lastText(), HasSubstr("作成できません"));
+}
+
+TEST_F(ReleaseFolder, TheCheckAndTheReleaseNameAnOggFileThatHoldsNoVorbis) {
+    folder.write("game\\res\\s\\m\\m01.ogg", soundFixture("opus.ogg"));
+    folder.write("game\\res\\s\\m\\m02.ogg", soundFixture("vorbis_stereo.ogg"));
+    setScene({line(CMD_PLAYMUSIC, "1"), line(CMD_PLAYMUSIC, "2")});
+    const std::string named = std::string("Ogg Vorbisではありません：") + folder.path("game\\res\\s\\m\\m01.ogg");
+    ASSERT_TRUE(checkResources(project, "", 0, progress));
+    EXPECT_THAT(folder.read("warning.txt"), HasSubstr(named + "\n"));
+    EXPECT_THAT(folder.read("warning.txt"), Not(HasSubstr("m02")));
+    folder.makeFolder("out");
+    ASSERT_TRUE(release("out"));
+    EXPECT_THAT(folder.read("out\\warning.txt"), HasSubstr(named + "\n"));
+    EXPECT_THAT(folder.read("out\\warning.txt"), Not(HasSubstr("m02")));
 }
 
 TEST_F(ReleaseFolder, OldSourcesAreReportedAndTheirFilesCopied) {

@@ -69,6 +69,49 @@ TEST_F(WaveDecoders, AgreeWithOtherToolsAndRewind) {
     }
 }
 
+/// Each pair of frames at 44.1 kHz averages to about the frame of 22.05 kHz that they replace.
+Samples pairsAveraged(const Samples& samples) {
+    Samples averaged;
+    for (size_t i = 0; i + 3 < samples.size(); i += 4) {
+        for (size_t channel = 0; channel < 2; ++channel)
+            averaged.push_back(static_cast<int16_t>((samples[i + channel] + samples[i + 2 + channel]) / 2));
+    }
+    return averaged;
+}
+
+TEST_F(WaveDecoders, OtherRatesAreBroughtTo44kHz) {
+    // The tones of 48 kHz reach 2205 frames at 44.1 kHz, where they are the tones of stereo44.wav. A linear
+    // interpolation of the 1000 Hz tone strays by about 100 from them, and Vorbis adds its loss of up to 310; a stream
+    // played at its own rate strays by thousands within a few frames. Two frames that replace one of 22.05 kHz
+    // average to it, give or take an eighth of the stream's second difference, which reaches 10837 where the tones
+    // stop.
+    const Samples tones = samplesOf(fixtureBytes("stereo44.raw"));
+    const Samples mp3At22 = samplesOf(fixtureBytes("layer3_22k.raw"));
+    const struct {
+        const char* file;
+        WaveFileType type;
+        size_t frames;
+        const Samples& expected;
+        int tolerance;
+    } cases[] = {
+        {"stereo48.wav", Pcm, 2205, tones, 120},
+        {"vorbis48.ogg", Vorbis, 2205, tones, 450},
+        {"layer3_22k.mp3", Mp3, mp3At22.size(), mp3At22, 1360},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(probeWaveFileType(soundFixture(c.file).c_str()), c.type);
+        const auto decoder = createWaveDecoder(c.type);
+        decoder->open(soundFixture(c.file).c_str());
+        const Samples decoded = drain(*decoder);
+        EXPECT_EQ(decoded.size(), 2 * c.frames);
+        const Samples compared = c.type == Mp3 ? pairsAveraged(decoded) : decoded;
+        EXPECT_LE(largestDifference(compared, c.expected), c.tolerance);
+        decoder->rewind();
+        EXPECT_EQ(drain(*decoder), decoded);
+    }
+}
+
 TEST_F(WaveDecoders, ACutFileGivesTheStartOfItsSound) {
     for (const auto& c : kFixtures) {
         const std::string bytes = fixtureBytes(c.file);
@@ -96,7 +139,7 @@ TEST_F(WaveDecoders, UnplayableHeadersLeaveThemEmpty) {
         WaveFileType type;
         std::string bytes;
     } cases[] = {
-        {"48 kHz", Pcm, waveFile(level(100, 8), {.rate = 48000})},
+        {"2 kHz", Pcm, waveFile(level(100, 8), {.rate = 2000})},
         {"rate 0", Pcm, waveFile(level(100, 8), {.rate = 0})},
         {"24 bits", Pcm, waveFile(level(100, 9), {.bits = 24})},
         {"alignment 0", Pcm, patched(pcm, 32, "\0\0"s)},
@@ -105,6 +148,7 @@ TEST_F(WaveDecoders, UnplayableHeadersLeaveThemEmpty) {
         {"alignment 0", Adpcm, patched(adpcm, 32, "\0\0"s)},
         {"more samples than fit a block", Adpcm, patched(adpcm, 38, "\xFF\x7F")},
         {"not Ogg", Vorbis, pcm},
+        {"Opus", Vorbis, fixtureBytes("opus.ogg")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decode(c.type, c.bytes), Samples()) << c.what;
@@ -120,7 +164,16 @@ TEST_F(WaveDecoders, ProbeGoesByExtensionThenByContents) {
         {"a.ogg", "anything", Vorbis},
         {"a.wav", "OggS", Vorbis},
         {"a.wma", "\x30\x26\xB2\x75", Wma},
-        {"tagged.mp3", "ID3" + fixtureBytes("layer3.mp3"), Unknown},
+        {"tagged.mp3", fixtureBytes("tagged.mp3"), Mp3},
+        {"22k.mp3", fixtureBytes("layer3_22k.mp3"), Mp3},
+        {"padded tag.mp3", "ID3\4\0\0\0\0\0\0\0\0\0"s + fixtureBytes("layer3.mp3"), Mp3},
+        {"footer.mp3", "ID3\4\0\x10\0\0\0\0"s + std::string(10, 'x') + fixtureBytes("layer3.mp3"), Mp3},
+        {"a tag alone.mp3", "ID3\4\0\0\0\0\0\0"s, Unknown},
+        {"layer II.mp2", "\xFF\xFD\x92\x00"s, Unknown},
+        {"reserved rate.mp3", "\xFF\xFB\x9E\x00"s, Unknown},
+        {"bad bit rate.mp3", "\xFF\xFB\xF2\x00"s, Unknown},
+        {"reserved version.mp3", "\xFF\xEB\x92\x00"s, Unknown},
+        {"FF FB 92", "\xFF\xFB\x92", Mp3},
         {"float.wav", waveFile({}, {.formatTag = 3}), Unknown},
     };
     for (const auto& c : cases)
@@ -187,6 +240,24 @@ TEST_F(WaveDecoders, VorbisIsDescrambledUnlessThatIsSwitchedOff) {
 
     EXPECT_EQ(decode(Vorbis, scrambled, {.key = kKey, .words = 20}), decode(Vorbis, plain));
     EXPECT_EQ(decode(Vorbis, scrambled, {.key = kKey, .words = 20, .off = true}), Samples());
+}
+
+TEST_F(WaveDecoders, VorbisSaysWhyItHasNothingToPlay) {
+    const std::string vorbis = fixtureBytes("vorbis_stereo.ogg");
+    const struct {
+        std::string bytes;
+        std::string_view failure;
+    } cases[] = {
+        {vorbis, ""},
+        {fixtureBytes("opus.ogg"), "an Ogg stream, but not of Vorbis"},
+        {fixtureBytes("stereo44.wav"), "no Ogg stream"},
+        {vorbis.substr(0, 100), "damaged Ogg Vorbis headers"},
+    };
+    for (const auto& c : cases) {
+        FCWaveDecoder_VORBIS decoder;
+        decoder.open(folder.write("a.ogg", c.bytes));
+        EXPECT_EQ(decoder.failure(), c.failure);
+    }
 }
 
 TEST_F(WaveDecoders, StoppedVorbisGivesNothingUntilItIsRewound) {

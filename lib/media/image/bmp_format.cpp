@@ -46,6 +46,98 @@ RawDib readWindowsInfo(ByteReader& reader) {
     return dib;
 }
 
+/// Writes the pixels of a run-length stream into rows, from the bottom-left. A pair of bytes is a count and the
+/// pixels it repeats (for 4 bits, two that alternate); a count of 0 escapes: 0 ends the row, 1 the picture, 2 moves
+/// right and up by the next two bytes, and any more is a count of literal pixels that follow, padded to a word.
+/// Pixels outside the picture are dropped; those not written stay 0. The rows have 8 bits whatever the codes have.
+class RunLengthDecoder {
+public:
+    RunLengthDecoder(RawDib& dib, int bitCount) : dib_(dib), bitCount_(bitCount) {}
+
+    void decode(ByteView stream) {
+        ByteReader reader(stream);
+        while (reader.ok() && y_ < dib_.header.height) {
+            const std::uint8_t count = reader.u8();
+            const std::uint8_t value = reader.u8();
+            if (!reader.ok())
+                return;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i)
+                    put(pairPixel(value, i));
+                continue;
+            }
+            switch (value) {
+                case kEndOfRow:
+                    x_ = 0;
+                    ++y_;
+                    break;
+                case kEndOfPicture: return;
+                case kDelta:
+                    x_ = std::min(x_ + reader.u8(), dib_.header.width);
+                    y_ += reader.u8();
+                    break;
+                default: literal(reader, value); break;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint8_t kEndOfRow = 0;
+    static constexpr std::uint8_t kEndOfPicture = 1;
+    static constexpr std::uint8_t kDelta = 2;
+    static constexpr unsigned kNibbleBits = 4;
+    static constexpr std::uint8_t kLowNibble = 0x0F;
+
+    /// The `i`th pixel of a byte that holds one or two.
+    std::uint8_t pairPixel(std::uint8_t value, int i) const {
+        if (bitCount_ == 8)
+            return value;
+        return i % 2 == 0 ? value >> kNibbleBits : value & kLowNibble;
+    }
+
+    void literal(ByteReader& reader, int count) {
+        const int bytes = bitCount_ == 8 ? count : (count + 1) / 2;
+        const ByteView pixels = reader.bytes(bytes + bytes % 2);
+        if (!reader.ok())
+            return;
+        for (int i = 0; i < count; ++i)
+            put(bitCount_ == 8 ? pixels[i] : pairPixel(pixels[i / 2], i));
+    }
+
+    void put(std::uint8_t pixel) {
+        if (x_ == dib_.header.width)
+            return;
+        if (y_ < dib_.header.height)
+            dib_.row(dib_.header.height - 1 - y_)[x_] = pixel;
+        ++x_;
+    }
+
+    RawDib& dib_;
+    int bitCount_;
+    int x_ = 0;  ///< from the left, up to the width
+    int y_ = 0;  ///< from the bottom
+};
+
+bool isRunLength(const DibHeader& header) {
+    return (header.compression == kDibRunLength8 && header.bitCount == 8) ||
+           (header.compression == kDibRunLength4 && header.bitCount == 4);
+}
+
+/// Into plain rows of 8 bits, which every user of a DIB draws. A top-down picture cannot be run-length coded.
+std::optional<RawDib> expandRunLength(RawDib dib, ByteView stream) {
+    DibHeader& header = dib.header;
+    const int codeBits = header.bitCount;
+    header.bitCount = 8;
+    header.colorsUsed = static_cast<std::uint32_t>(dib.table.size());
+    header.compression = kDibUncompressed;
+    header.sizeImage = static_cast<std::uint32_t>(header.imageBytes());
+    if (header.height <= 0 || header.sizeImage == 0)
+        return std::nullopt;
+    dib.bits.assign(header.sizeImage, 0);
+    RunLengthDecoder(dib, codeBits).decode(stream);
+    return dib;
+}
+
 }  // namespace
 
 std::optional<RawDib> readBitmapInfo(ByteReader& reader) {
@@ -64,9 +156,13 @@ std::size_t storedImageBytes(const DibHeader& header) {
 std::optional<RawDib> readDibBits(std::optional<RawDib> dib, ByteReader& reader) {
     if (!dib)
         return std::nullopt;
-    const ByteView bits = reader.bytes(storedImageBytes(dib->header));
+    // Some writers leave the size of a run-length stream 0; it then runs to the end.
+    const bool runsToEnd = isRunLength(dib->header) && dib->header.sizeImage == 0;
+    const ByteView bits = runsToEnd ? reader.rest() : reader.bytes(storedImageBytes(dib->header));
     if (bits.empty())
         return std::nullopt;
+    if (isRunLength(dib->header))
+        return expandRunLength(std::move(*dib), bits);
     dib->bits.assign(bits.begin(), bits.end());
     return dib;
 }

@@ -11,6 +11,8 @@
 inline constexpr std::size_t kMaxPictureBytes = 512 * 1024 * 1024;
 
 inline constexpr std::uint32_t kDibUncompressed = 0;  // BI_RGB
+inline constexpr std::uint32_t kDibRunLength8 = 1;    // BI_RLE8
+inline constexpr std::uint32_t kDibRunLength4 = 2;    // BI_RLE4
 inline constexpr std::uint32_t kDibBitFields = 3;     // BI_BITFIELDS
 inline constexpr int kDibMaskCount = 3;
 inline constexpr int kMaxPaletteEntries = 256;

@@ -9,6 +9,7 @@
 #include "lib/media/image/viewer_plug_in.h"
 #include "lib/media/image/zup.h"
 #include "tests/lib/media/image/picture_fixtures.h"
+#include "tests/lib/media/surface/pictures.h"
 #include "tests/support/services.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,9 +27,9 @@ void patch(Bytes& bytes, std::size_t offset, std::uint32_t value) {
 
 TEST(PictureLoading, GivesThePixelsThatAnotherDecoderGives) {
     constexpr int kJpegTolerance = 2;
-    for (const char* name :
-         {"rgb24.bmp", "version5.bmp", "palette.bmp", "core.bmp", "rgb.png", "deep.png", "interlaced.png",
-          "palette.png", "grey.png", "grey2.png", "alpha.png", "grey_alpha.png", "keyed.png"})
+    for (const char* name : {"rgb24.bmp", "version5.bmp", "palette.bmp", "core.bmp", "run_length.bmp",
+                             "run_length4.bmp", "rgb.png", "deep.png", "interlaced.png", "palette.png", "grey.png",
+                             "grey2.png", "alpha.png", "grey_alpha.png", "keyed.png"})
         EXPECT_EQ(differenceFrom(name, FCVSurface24(pictureFixture(name).c_str())), 0) << name;
     for (const char* name : {"colour.jpg", "progressive.jpg", "grey.jpg"})
         EXPECT_LE(differenceFrom(name, FCVSurface24(pictureFixture(name).c_str())), kJpegTolerance) << name;
@@ -68,6 +69,73 @@ TEST(PictureLoading, RefusesTruncatedFilesAndSurvivesDamagedOnes) {
     }
 }
 
+/// A BMP file of 8 colours whose bits are a run-length stream.
+std::string runLengthFile(int width, int height, int bitCount, const std::string& stream, std::uint32_t size) {
+    const std::uint32_t compression = bitCount == 8 ? 1 : 2;
+    const std::uint32_t bitsOffset = 14 + 40 + 8 * 4;
+    const std::uint32_t info[] = {40,
+                                  static_cast<std::uint32_t>(width),
+                                  static_cast<std::uint32_t>(height),
+                                  1u | static_cast<std::uint32_t>(bitCount) << 16,
+                                  compression,
+                                  size,
+                                  0,
+                                  0,
+                                  8,
+                                  0};
+    std::string file = "BM" + std::string(8, '\0') + std::string(reinterpret_cast<const char*>(&bitsOffset), 4);
+    file.append(reinterpret_cast<const char*>(info), sizeof info);
+    for (std::uint32_t colour = 0; colour < 8; ++colour)
+        file.append(reinterpret_cast<const char*>(&colour), 4);
+    return file + stream;
+}
+
+TEST(BmpFile, ExpandsRunLengthStreamsIntoRowsOfEightBits) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        int width, height, bitCount;
+        std::string stream;
+        std::vector<std::uint8_t> rows;  // from the top
+    } cases[] = {
+        {"runs, rows and the end", 4, 2, 8, "\3\5\0\0\2\6\0\1"s, {6, 6, 0, 0, 5, 5, 5, 0}},
+        {"literal pixels with their padding", 4, 2, 8, "\0\3\7\1\2\0\0\0\1\4"s, {4, 0, 0, 0, 7, 1, 2, 0}},
+        {"a move right and up", 3, 3, 8, "\0\2\1\1\1\4\0\1"s, {0, 0, 0, 0, 4, 0, 0, 0, 0}},
+        {"pixels past the right edge and the top", 2, 1, 8, "\5\7\0\0\2\3"s, {7, 7}},
+        {"no end, and a cut pair", 3, 1, 8, "\2\1\1"s, {1, 1, 0}},
+        {"alternating pairs of 4 bits", 5, 1, 4, "\5\x12\0\1"s, {1, 2, 1, 2, 1}},
+        {"literal nibbles, padded to a word", 4, 2, 4, "\0\3\x56\x70\0\0\1\x30"s, {3, 0, 0, 0, 5, 6, 7, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::string file = runLengthFile(c.width, c.height, c.bitCount, c.stream, 0);
+        const auto dib = parseBmpFile(asBytes(file));
+        ASSERT_TRUE(dib) << c.what;
+        EXPECT_TRUE(dib->header.hasPlainRows() && dib->header.bitCount == 8) << c.what;
+        EXPECT_EQ(dib->table.size(), 8u) << c.what;
+        std::vector<std::uint8_t> rows;
+        for (int y = 0; y < c.height; ++y)
+            rows.insert(rows.end(), dib->row(y), dib->row(y) + c.width);
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+
+    const std::string stated = runLengthFile(2, 1, 8, "\2\3\0\1"s, 4);
+    EXPECT_TRUE(parseBmpFile(asBytes(stated)));
+    EXPECT_FALSE(parseBmpFile(asBytes(stated.substr(0, stated.size() - 1)))) << "shorter than it says";
+    std::string topDown = stated;
+    topDown[22] = '\xFF';
+    topDown[23] = topDown[24] = topDown[25] = '\xFF';
+    EXPECT_FALSE(parseBmpFile(asBytes(topDown))) << "top-down";
+}
+
+TEST(BmpFile, ARunLengthPictureLoadsAsAMaskToo) {
+    FCVSurface24 surface(13, 9);
+    surface.loadAlpha(pictureFixture("run_length.bmp").c_str(), 0, 0, 0);
+    const FCVSurface indices(pictureFixture("run_length.bmp").c_str());
+    ASSERT_EQ(indices.width(), 13);
+    EXPECT_EQ(valuesOf(*surface.alphaPlane()), valuesOf(indices));
+    EXPECT_NE(valuesOf(indices), Values(13 * 9, valuesOf(indices)[0])) << "one value throughout";
+}
+
 TEST(BmpFile, FollowsTheBitsOffsetAndDistrustsTheHeader) {
     const Bytes file = fixtureBytes("rgb24.bmp");
     Bytes withGap = file;
@@ -90,7 +158,7 @@ TEST(FCDib, DescribesItsColourTable) {
         int depth, colorCount, paletteSize;
         bool hasColorTable, hasPlainRows;
     } cases[] = {{"rgb24.bmp", 24, 0, 0, false, true},     {"bit_fields.bmp", 32, 3, 0, false, true},
-                 {"core.bmp", 8, 256, 256, true, true},    {"run_length.bmp", 8, 256, 256, true, false},
+                 {"core.bmp", 8, 256, 256, true, true},    {"run_length.bmp", 8, 256, 256, true, true},
                  {"palette.png", 8, 256, 256, true, true}, {"colour.jpg", 24, 0, 0, false, true}};
     for (const auto& c : cases) {
         FCDib dib;

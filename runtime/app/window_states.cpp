@@ -9,6 +9,8 @@ namespace {
 /// The system adds this to the flags of a WINDOWPOS that minimises, maximises or restores.
 constexpr UINT kStateChanged = 0x8000;
 constexpr DWORD kResizeSettlingMs = 1000;
+/// What the frame leaves off at full screen.
+constexpr DWORD kFrameParts = WS_CAPTION | WS_THICKFRAME;
 
 bool asksForNothing(const WINDOWPOS& position) {
     return position.x == 0 && position.y == 0 && position.cx == 0 && position.cy == 0;
@@ -62,10 +64,19 @@ void FCDesert::applyDisplaySettings(bool fullScreen) {
         screen->resizeProxy(client_->rectWidth(), client_->rectHeight(), true);
 }
 
+// At full screen the frame has no caption and no borders, so that the client area is all of it: a window manager
+// would keep a caption that lies above the monitor on it, and push the bottom of the picture off.
 void FCDesert::setState(WindowState state) {
     previousState_ = std::exchange(state_, state);
-    SetWindowPos(handle, state == WindowState::Maximized ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE);
+    const bool fullScreen = state == WindowState::Maximized;
+    const auto present = static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE));
+    const DWORD wanted = fullScreen ? present & ~kFrameParts : present | (style() & kFrameParts);
+    UINT flags = SWP_NOMOVE | SWP_NOSIZE;
+    if (wanted != present) {
+        SetWindowLongA(handle, GWL_STYLE, static_cast<LONG>(wanted));
+        flags |= SWP_FRAMECHANGED;
+    }
+    SetWindowPos(handle, fullScreen ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, flags);
 }
 
 void FCDesert::minimize() {
@@ -141,12 +152,12 @@ LRESULT FCDesert::onWindowPosChanging(WPARAM w, LPARAM l) {
     return defaultProc(WM_WINDOWPOSCHANGING, w, l);
 }
 
-// The client area fills the monitor, and the caption and borders lie outside it.
+// The client area fills the monitor, and whatever the frame still has lies outside it.
 void FCDesert::coverMonitor(WINDOWPOS& position) const {
     RECT frame = monitors_.currentBounds(fullScreenMonitor_);
     if (IsRectEmpty(&frame))
         return;
-    AdjustWindowRect(&frame, style(), FALSE);
+    AdjustWindowRect(&frame, static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE)), FALSE);
     position.flags &= ~(SWP_NOSIZE | SWP_NOMOVE);
     position.x = frame.left;
     position.y = frame.top;

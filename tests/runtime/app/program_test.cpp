@@ -6,6 +6,7 @@
 #include "editor/model/export/scenario_data.h"
 #include "editor/model/project/project.h"
 #include "lib/core/system/clipboard.h"
+#include "lib/media/surface/surface24.h"
 #include "lib/protocol/runtime_link.h"
 #include "runtime/app/system_menu.h"
 #include "runtime/host/client_requests.h"
@@ -100,6 +101,54 @@ TEST_F(Stagora, FillsTheMonitorAndComesBack) {
     PostMessageA(frame(), WM_SYSKEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(eventually([&] { return placeOf(frame()) == place; })) << testing::PrintToString(placeOf(frame()));
     quit();
+}
+
+TEST_F(Stagora, ThePictureFillsItsPlaceInEveryStateAndMode) {
+    // Red, with a green bottom row.
+    FCVSurface24 picture(800, 600);
+    picture.fill(RGB(255, 0, 0));
+    const FCRect bottomRow(0, 599, 800, 600);
+    picture.fill(RGB(0, 255, 0), &bottomRow);
+    folder.makeFolder("game\\res\\g\\ev\\03");
+    picture.save(folder.path("game\\res\\g\\ev\\03\\0300.bmp"));
+    Project project;
+    project.settings().projectFolder = folder.path();
+    LineList lines(2);
+    lines[0] = UxQuilletEditData(CMD_DRAW, -1, "300", {}, 0, 0);
+    MessageLine{.message = "待つ"}.write(lines[1]);
+    folder.write("game\\sce\\start.sce", buildScenarioData(lines, project));
+
+    const auto shownAt = [](HWND window, POINT point) {
+        ClientToScreen(window, &point);
+        const HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, point.x, point.y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    };
+    const auto showsPictureWhole = [&] {
+        const HWND shown = scaledScreen() ? scaledScreen() : child(runtime_link::kViewportClass);
+        RECT area{};
+        GetClientRect(shown, &area);
+        return shownAt(shown, {0, 0}) == RGB(255, 0, 0) && shownAt(shown, {area.right - 1, 0}) == RGB(255, 0, 0) &&
+               shownAt(shown, {0, area.bottom - 1}) == RGB(0, 255, 0) &&
+               shownAt(shown, {area.right - 1, area.bottom - 1}) == RGB(0, 255, 0);
+    };
+    for (const int scaled : {0, 1}) {
+        SCOPED_TRACE(scaled);
+        ini.writeInt("DPMODE", scaled, "setting");
+        folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
+        startAndWait();
+        EXPECT_TRUE(eventually(showsPictureWhole)) << "in a window";
+        ASSERT_TRUE(reach(SC_MAXIMIZE, isFullScreen));
+        EXPECT_TRUE(eventually(showsPictureWhole)) << "at full screen";
+        if (scaled) {
+            EXPECT_EQ(placeOf(scaledScreen()),
+                      FCRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+        }
+        EXPECT_TRUE(reach(SC_RESTORE, [] { return !isFullScreen(); }));
+        EXPECT_TRUE(eventually(showsPictureWhole)) << "restored";
+        quit();
+    }
 }
 
 TEST_F(Stagora, FullScreenOutlastsMinimizingAndARestart) {

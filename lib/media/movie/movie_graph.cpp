@@ -4,6 +4,7 @@
 #include <qedit.h>
 
 #include <atomic>
+#include <utility>
 
 #include "lib/core/system/com.h"
 
@@ -186,6 +187,16 @@ void MovieGraph::cue() {
 }
 
 void MovieGraph::run() {
+    if (std::exchange(unclocked_, false))
+        com_->graph->SetDefaultSyncSource();
+    connectCallback();
+    com_->control->Run();
+}
+
+void MovieGraph::runUnclocked() {
+    ComPtr<IMediaFilter> filter;
+    if (query(*com_->graph.get(), IID_IMediaFilter, filter))
+        unclocked_ = SUCCEEDED(filter->SetSyncSource(nullptr));
     connectCallback();
     com_->control->Run();
 }

@@ -28,6 +28,8 @@ public:
     /// Delivers the frame at the current position and pauses there.
     void cue();
     void run();
+    /// Runs as fast as the frames can be decoded, with no clock; the next run() has the clock again.
+    void runUnclocked();
     void pause();
     void resume();
     void stop();
@@ -49,4 +51,5 @@ private:
     std::unique_ptr<Interfaces> com_;
     BITMAPINFOHEADER frameFormat_{};
     bool canSeek_ = false;
+    bool unclocked_ = false;
 };

@@ -1,9 +1,11 @@
 #include "lib/media/movie/render_movie.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "lib/core/system/com.h"
 #include "lib/core/system/drawing.h"
+#include "lib/core/system/handle.h"
 #include "lib/core/system/services.h"
 #include "lib/media/image/raw_dib.h"
 
@@ -15,6 +17,18 @@ constexpr int kWaitStepMs = 10;
 constexpr int kOpenWaitMs = 2000;
 constexpr int kRequestWaitMs = 4000;
 constexpr int kFrameWaitMs = 3000;
+constexpr int kDecodeWaitMs = 300'000;
+/// How an MPEG program stream begins: a pack header.
+constexpr std::uint8_t kPackStart[] = {0x00, 0x00, 0x01, 0xBA};
+
+bool isProgramStream(const wchar_t* path) {
+    const UniqueFileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::uint8_t head[sizeof kPackStart]{};
+    DWORD read = 0;
+    return file && ReadFile(file.get(), head, sizeof head, &read, nullptr) && read == sizeof head &&
+           std::ranges::equal(head, kPackStart);
+}
 
 /// Waits for a tenth of `milliseconds` at most.
 template <class Condition>
@@ -39,6 +53,7 @@ int UxRenderMovie::open(const wchar_t* path) {
     graph_ = MovieGraph::open(path, std::bind_front(&UxRenderMovie::receiveFrame, this));
     if (!graph_)
         return -1;
+    seeksByDecoding_ = isProgramStream(path);
     UxMovieRange whole;
     whole.start = whole.loopStart = graph_->position();
     whole.stop = whole.loopStop = graph_->stopPosition();
@@ -131,12 +146,26 @@ void UxRenderMovie::showFrameAt(MediaTime position) {
     if (!graph_)
         return;
     stop();
-    seek(position);
-    // A paused graph delivers exactly one frame; a running one could be past it before it is stopped.
-    const int before = framesReceived_;
-    graph_->cue();
-    waitUntil(kFrameWaitMs, [&] { return framesReceived_ != before; });
+    if (seeksByDecoding_ && graph_->canSeek()) {
+        decodeUpTo(position);
+    } else {
+        seek(position);
+        // A paused graph delivers exactly one frame; a running one could be past it before it is stopped.
+        const int before = framesReceived_;
+        graph_->cue();
+        waitUntil(kFrameWaitMs, [&] { return framesReceived_ != before; });
+    }
     stop();
+}
+
+void UxRenderMovie::decodeUpTo(MediaTime position) {
+    seek(0);
+    limitReached_ = false;
+    frameLimit_ = position;
+    graph_->runUnclocked();
+    waitUntil(kDecodeWaitMs, [&] { return limitReached_ || graph_->takeEndOfStream(); });
+    graph_->stop();
+    frameLimit_ = kNoLimit;
 }
 
 void UxRenderMovie::drawTo(HDC dc, int x, int y, int width, int height) const {
@@ -166,6 +195,15 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
         if (!sampleTimeBase_)
             sampleTimeBase_ = sampleTime < segmentStart_ / 2 ? segmentStart_ : 0;
         base = *sampleTimeBase_;
+    }
+    if (const MediaTime limit = frameLimit_; limit != kNoLimit) {
+        // The stamps count from the stream's own start, which may lie later than 0.
+        if (index == 0)
+            firstStamp_ = base + sampleTime;
+        if ((base + sampleTime - firstStamp_) * kMediaSecond > limit) {
+            limitReached_ = true;
+            return;
+        }
     }
     copyFrame(index, base + sampleTime, frame);
     ++framesReceived_;

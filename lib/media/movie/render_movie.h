@@ -77,10 +77,19 @@ private:
     RangeEnd switchRange(const MovieSchedule::Step& step);
     void receiveFrame(int index, double sampleTime, std::span<const std::uint8_t> frame);
     void expectFramesFrom(MediaTime position);
+    /// Decodes from the start up to the frame at the position.
+    void decodeUpTo(MediaTime position);
+
+    static constexpr MediaTime kNoLimit = -1;
 
     std::unique_ptr<MovieGraph> graph_;
     std::atomic<State> state_ = State::Closed;
     std::atomic<bool> isSeeking_ = false;
+    /// A program stream's seeks land near the position only, and its time stamps then say where it was asked to be.
+    bool seeksByDecoding_ = false;
+    std::atomic<MediaTime> frameLimit_ = kNoLimit;  ///< later frames are dropped, and end a decoding up to it
+    std::atomic<bool> limitReached_ = false;
+    double firstStamp_ = 0;  ///< of a decoding up to the limit; on the streaming thread only
 
     FCThread thread_;
     FCEvent commandEvent_{false, false};

@@ -74,7 +74,7 @@ TEST(MovieSchedule, DecidesWhatFollows) {
 }
 
 /// Writes down the colour of each stretch of frames that it gets. The fixtures are red, green and blue for a second
-/// each.
+/// each, over a white bottom quarter.
 class WatchedMovie : public UxRenderMovie {
 public:
     ~WatchedMovie() override { release(); }
@@ -84,7 +84,7 @@ public:
     char colorAt(int y) const {
         constexpr int kTolerance = 24;
         FCVSurface24 frame(64, 48);
-        drawTo(SurfaceDC(frame).handle(), 0, 0, 0, 0);
+        drawTo(SurfaceDC(frame).handle(), 0, 0, frame.width(), frame.height());
         const auto isNear = [pixel = frame.getPixel(32, y)](int shift, int value) {
             return std::abs(static_cast<int>(pixel >> shift & 0xFF) - value * 255) <= kTolerance;
         };
@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
-    for (const char* name : {"colours.avi", "colours.mpg"}) {
+    for (const char* name : {"colours.avi", "colours.mpg", "mpeg1.mpg", "mpeg2.mpg", "mjpeg.avi", "colours.wmv"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(openFixture(name), 0);
         for (const auto& [time, color] : {std::pair{"0.2.200", 'B'}, {"0.0.500", 'R'}, {"0.1.500", 'G'}}) {

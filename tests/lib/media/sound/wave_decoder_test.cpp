@@ -110,6 +110,7 @@ TEST_F(WaveDecoders, OtherRatesAreBroughtTo44kHz) {
         decoder->rewind();
         EXPECT_EQ(drain(*decoder), decoded);
     }
+    EXPECT_GE(decode(Mp3, fixtureBytes("tagged.mp3")).size(), 2 * 2100u) << "behind its tag";
 }
 
 TEST_F(WaveDecoders, ACutFileGivesTheStartOfItsSound) {

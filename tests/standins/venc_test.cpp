@@ -76,6 +76,19 @@ TEST(Venc, EncodesAWaveFileThatTheGamePlaysAtItsLengthAndPitch) {
     }
 }
 
+TEST(Venc, EncodesA48kHzRecordingAtThePlayingRate) {
+    TempFolder folder;
+    const std::string output = folder.path("out.v");
+    ASSERT_EQ(runVenc("-q5 \"" + sourcePath("tests/lib/media/sound/fixtures/stereo48.wav") + "\" \"" + output + '"'),
+              0u);
+    FCWaveDecoder_VORBIS decoder;
+    decoder.open(output.c_str());
+    int frames = 0;
+    for (Samples frame(2); decoder.readPcm(frame);)
+        ++frames;
+    EXPECT_EQ(frames, 2205);  // the 2400 frames of 0.05 s
+}
+
 TEST(Venc, RefusesWhatItCannotEncode) {
     TempFolder folder;
     folder.write("2k.wav", waveFile(tone(2000, 1, 100), {.rate = 2000, .channels = 1}));

@@ -17,6 +17,9 @@
 #include "editor/dialogs/select/select_item_dialogs.h"
 #include "editor/dialogs/select/view_dialogs.h"
 
+// System screens
+#include "editor/sysscreen/interface_dialogs.h"
+
 std::span<const CommandDialogRow> commandDialogs() {
     static const std::vector<CommandDialogRow> rows = {
         // Flow
@@ -88,6 +91,19 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_STOPENV, runStopSoundDialog},
         {CMD_STOPLOOP, runStopSoundDialog},
         {CMD_STOPSE, runStopSoundDialog},
+
+        // System screens
+        {CMD_DEFMESSAGEAREA, runMessageAreaDialog},
+        {CMD_DEFSELECT, runSelectDisplayDialog},
+        {CMD_DEFDIALOG, runDefineDialogDialog},
+        {CMD_USERDIALOG, runUserDialogDialog},
+        {CMD_DEFCTRL, runControlDialog},
+        {CMD_DEFCTRL, runControlSoundsDialog, CommandForm::ControlSounds},
+        {CMD_DEFCTRL, runControlNoticesDialog, CommandForm::ControlLayout},
+        {CMD_DEFCTRL2, runControl2Dialog},
+        {CMD_DEFKEY, runDefineKeysDialog},
+        {CMD_DEFKEY1, runDefineKeyDialog},
+        {CMD_CGMODE, runCgModeDialog},
     };
     return rows;
 }

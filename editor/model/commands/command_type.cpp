@@ -8,6 +8,8 @@ namespace {
 constexpr unsigned kSummary = CommandRow::kShadesSummary;
 constexpr unsigned kDisplay = CommandRow::kShadesDisplayText;
 constexpr unsigned kBoth = kSummary | kDisplay;
+constexpr char kShortcutHelp[] =
+    "キーボードショートカットを定義します。\nショートカット定義は、プロパティを開くキーの定義よりも優先されます。";
 constexpr ListColour kNone = kNoListColour;
 
 #define NAMED(type) type, #type
@@ -73,7 +75,7 @@ constexpr CommandRow kRows[kCommandTypeCount] = {
     {NAMED(CMD_DEFCTRL), kBoth, kNone, kNone, "[定義] コントロール", "ゲーム画面に置くコントロールを定義します。"},
     {NAMED(CMD_PRECACHE), kSummary, kNone, 0xF0F0FF, "[補助] ファイル先読み",
      "後で使うファイルを先に読み込んでおきます。"},
-    {NAMED(CMD_DEFSELECT), kBoth, kNone, kNone, "[定義] 選択肢表示", "選択肢の表示方法を定義します。"},
+    {NAMED(CMD_DEFSELECT), kBoth, kNone, kNone, "[定義] 選択肢表示", "標準の文字列による選択肢を定義します。"},
     {NAMED(CMD_FUNC), kBoth, 0xF0F0F0, 0x404040, "サブルーチン",
      "サブルーチンを開始します。CALLの呼び出し先になります。"},
     {NAMED(CMD_CREATECHARACTER), kBoth, kNone, kNone, "[定義] キャラ作成", "キャラを作成します。"},
@@ -94,8 +96,8 @@ constexpr CommandRow kRows[kCommandTypeCount] = {
     {NAMED(CMD_GETDBINT), kBoth, kNone, kNone, "[DB-INT] 値取得", "整数のデータベースから値を取得します。"},
     {NAMED(CMD_SETDBINT), kBoth, kNone, kNone, "[DB-INT] 値設定", "整数のデータベースに値を設定します。"},
     {NAMED(CMD_DEFCTRL2), kBoth, kNone, kNone, "[定義] コントロール", "ゲーム画面に置くコントロールを定義します。"},
-    {NAMED(CMD_USERDIALOG), kSummary, kNone, kNone, "[表示] ダイアログ", "ユーザー定義のダイアログを表示します。"},
-    {NAMED(CMD_DEFDIALOG), kBoth, kNone, kNone, "[定義] 標準ダイアログ", "標準ダイアログを定義します。"},
+    {NAMED(CMD_USERDIALOG), kSummary, kNone, kNone, "[表示] ダイアログ", "ユーザー定義ダイアログを表示します。"},
+    {NAMED(CMD_DEFDIALOG), kBoth, kNone, kNone, "[定義] 標準ダイアログ", "各種ダイアログを定義します。"},
     {NAMED(CMD_DEFHELP), kBoth, kNone, kNone, "[定義] HELP画面", "HELP画面を定義します。"},
     {NAMED(CMD_DEBUGMESSAGE), kBoth, 0x80C080, 0xE8E8E8, "[DEBUG] メッセージ出力",
      "デバッグ用のメッセージを出力します。"},
@@ -149,10 +151,10 @@ constexpr CommandRow kRows[kCommandTypeCount] = {
     {NAMED(CMD_FADE), kBoth, kNone, kNone, "N/A", "N/A"},
     {NAMED(CMD_ENTERFADE), kBoth, kNone, kNone, "[フェード] 開始", "レイヤーのフェードを開始します。"},
     {NAMED(CMD_LEAVEFADE), kBoth, kNone, kNone, "[フェード] 終了", "レイヤーのフェードを終了します。"},
-    {NAMED(CMD_DEFKEY), kBoth, kNone, kNone, "[定義] ショートカット", "ショートカットキーを定義します。"},
+    {NAMED(CMD_DEFKEY), kBoth, kNone, kNone, "[定義] ショートカット", kShortcutHelp},
     {NAMED(CMD_LOCALPOSCORRECT), kBoth, kNone, kNone, "[LOCAL] 立ち位置補正",
      "キャラの立ち位置をローカルに補正します。"},
-    {NAMED(CMD_DEFKEY1), kBoth, kNone, kNone, "[定義] ショートカット", "ショートカットキーを定義します。"},
+    {NAMED(CMD_DEFKEY1), kBoth, kNone, kNone, "[定義] ショートカット", kShortcutHelp},
     {NAMED(CMD_ENTERMASK), kSummary, kNone, 0xE0FFD0, "[表示] ビルボード(DLT)",
      "DLTアニメーションをビルボードとして表示します。"},
     {NAMED(CMD_LEAVEMASK), kBoth, kNone, kNone, "N/A", "N/A"},
@@ -184,7 +186,7 @@ constexpr CommandRow kRows[kCommandTypeCount] = {
     {NAMED(CMD_PREPAREWEATHER), kBoth, kNone, kNone, "[天気] 準備", "天気の効果の内容を設定します。"},
     {NAMED(CMD_EXECWEATHER), kBoth, kNone, kNone, "[天気] 実行開始", "天気の効果を開始します。"},
     {NAMED(CMD_EXITWEATHER), kBoth, kNone, kNone, "[天気] 終了", "天気の効果を終了します。"},
-    {NAMED(CMD_CGMODE), kBoth, kNone, kNone, "[CGMODE]", "ＣＧモードの内容を定義します。"},
+    {NAMED(CMD_CGMODE), kBoth, kNone, kNone, "[CGMODE]", "標準のCGモード用メソッド群です。\nmode 0:データ登録 1:ページ設定 2:画像表示 3:後始末。"},
     {NAMED(CMD_DELAYBILLBOARD), kBoth, kNone, kNone, "遅延ビルボード表示", ""},
     {NAMED(CMD_ENTERCLIPVIEW), kSummary, kNone, 0xD0FFE0, "[ViewClip] 開始/実行",
      "表示範囲のクリップを開始、または実行します。"},

@@ -83,7 +83,7 @@ ShadowsForm(Shadow&, Shadow&) -> ShadowsForm<Shadow>;
 DefineMessageArea normalised(DefineMessageArea area) {
     using Background = DefineMessageArea::Background;
     if (area.background != Background::Plane) {
-        area.planeColour = kNoColour;
+        area.planeColour = DefineMessageArea::kNoColour;
         area.transparency = 16;
     }
     if (area.background != Background::Picture)
@@ -93,12 +93,12 @@ DefineMessageArea normalised(DefineMessageArea area) {
     if (!area.extended) {
         area.rubyHeight = area.rubySpacing = 0;
         area.decorationCorrection = {};
-        area.rubyColour = kNoColour;
+        area.rubyColour = DefineMessageArea::kNoColour;
         area.sections = {};
         area.hasRubyEdge = false;
     }
     if (!area.hasRubyEdge)
-        area.rubyEdgeColour = kNoColour;
+        area.rubyEdgeColour = DefineMessageArea::kNoColour;
     return area;
 }
 

@@ -8,9 +8,6 @@
 #include "editor/model/commands/stored_area.h"
 #include "editor/model/scene/edit_data.h"
 
-/// A colour that the line keeps as a COLORREF, or a negative number with a meaning of its own.
-inline constexpr int kNoColour = -1;
-
 /// A shadow behind printed text. The colour is a COLORREF.
 struct TextShadow {
     bool on = false;
@@ -55,6 +52,8 @@ struct DefineMessageArea {
     static constexpr int kSections = 6;
     static constexpr char kNoText[] = "-1";
     static constexpr char kNoStretch[] = "0";
+    /// In place of a COLORREF. A ruby colour can also be another negative number with a meaning of its own.
+    static constexpr int kNoColour = -1;
 
     enum class Background { Plane, Picture, None };
 

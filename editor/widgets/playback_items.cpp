@@ -27,7 +27,7 @@ void updateMovieFrameControls(FCDialogBase& dialog, UxRenderMovieOnStaticControl
     const MediaTime reached = whole.clamp(position);
     if (reached != movie.storedPosition()) {
         movie.storePosition(reached);
-        const MediaTimeFields time = splitReferenceTime(position);
+        const MediaTimeFields time = splitReferenceTime(reached);
         const std::pair<int, int> values[] = {{Items::Minutes, time.minutes},
                                               {Items::Seconds, time.seconds},
                                               {Items::Milliseconds, time.milliseconds},
@@ -41,4 +41,14 @@ void updateMovieFrameControls(FCDialogBase& dialog, UxRenderMovieOnStaticControl
     const int mark = scaleMoviePosition(whole, movie.storedPosition(), Items::kTrackbarRange);
     if (dialog.sliderPos(Items::Trackbar) != mark)
         dialog.setSliderPos(Items::Trackbar, mark);
+}
+
+MediaTime typedMovieTime(const FCDialogBase& dialog) {
+    using Items = MovieFrameItems;
+    return makeReferenceTime({dialog.textInt(Items::Minutes), dialog.textInt(Items::Seconds),
+                              dialog.textInt(Items::Milliseconds), dialog.textInt(Items::Microseconds)});
+}
+
+void applyTypedMovieTime(FCDialogBase& dialog, UxRenderMovieOnStaticControl& movie) {
+    updateMovieFrameControls(dialog, movie, typedMovieTime(dialog));
 }

@@ -17,3 +17,7 @@ struct MovieFrameItems {
 };
 /// Moves the movie as near to the position as it goes, and brings the items in line.
 void updateMovieFrameControls(FCDialogBase& dialog, UxRenderMovieOnStaticControl& movie, MediaTime position);
+/// The time in the four items; an empty one counts 0.
+MediaTime typedMovieTime(const FCDialogBase& dialog);
+/// Moves the movie to the time that the author typed.
+void applyTypedMovieTime(FCDialogBase& dialog, UxRenderMovieOnStaticControl& movie);

@@ -71,7 +71,7 @@ private:
                                .on([this, table, choice] { browseFileToItem(*this, table.field, choice); })
                                .enabledIf([this] { return modeRow().browses; })));
         }
-        return column(group("mode", std::move(modes)), group("param", std::move(fields)));
+        return column(group("mode", std::move(modes).oneChoice()), group("param", std::move(fields)));
     }
 
     Layout closingRow() override { return okCancel("OK", "キャンセル"); }

@@ -81,7 +81,7 @@ private:
             items.add(row(label(FCString().appendInt(i + 1)), placedFields(*this, kItems[i]).enabledIf(used)));
         }
         return column(
-            group("対象", std::move(kinds)),
+            group("対象", std::move(kinds).oneChoice()),
             group("コントロール用ベースファイル",
                   row(placedFields(*this, kBase), "表示位置(x, y)/ゲーム画面相対",
                       picturePositionButtons(*this, kBase.position(), kBase.file, {1435, 1668, 0}))),

@@ -309,7 +309,7 @@ private:
 
     void showExtended(const Area& area) {
         check(Extended, area.extended);
-        if (area.rubyHeight > 0) {
+        if (area.extended) {
             setInt(RubyHeight, area.rubyHeight);
             setInt(RubySpacing, area.rubySpacing);
             setText(RubyColour, colourText(area.rubyColour));

@@ -1,0 +1,282 @@
+#include "editor/sysscreen/interface_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "lib/core/text/fields.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+constexpr char kFont[] = "ＭＳ ゴシック,0,400,20,18,128,2,0,16777215";
+
+class InterfaceDialogs : public testing::Test {
+protected:
+    /// The line that the script makes of a new one, once OK is pressed.
+    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
+        const auto confirm = [&](DrivenDialog& d) {
+            script(d);
+            d.ok();
+            EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
+        };
+        return driveCommandDialog(run, {view, 0, kind}, confirm).value_or(Line());
+    }
+
+    /// The line that the script makes of an existing one.
+    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
+        TestSceneView lines(editor, {line});
+        const auto confirm = [&](DrivenDialog& d) {
+            script(d);
+            d.ok();
+        };
+        return driveCommandDialog(run, CommandEditParam::forRow(lines, 0), confirm).value_or(Line());
+    }
+
+    TestEditor editor;
+    TestSceneView view{editor, {Line()}};
+};
+
+TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<int> clicked;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;
+    } cases[] = {
+        {runSelectDisplayDialog, CMD_DEFSELECT, {}, {}, "背景用の画像ファイルを指定してください"},
+        {runSelectDisplayDialog, CMD_DEFSELECT, {}, {{1270, "bg.zup"}}, "選択肢用の選択アイテム（パネル）を指定して"},
+        {runSelectDisplayDialog, CMD_DEFSELECT, {}, {{1270, "b,g.zup"}, {1271, "p.zup"}}, "区切り文字"},
+        {runDefineDialogDialog, CMD_DEFDIALOG, {}, {{1273, ""}}, "ウィンドウレイヤーＩＤを指定してください。"},
+        {runDefineDialogDialog, CMD_DEFDIALOG, {}, {}, "ウィンドウを表す、背景画像ファイルを指定してください。"},
+        {runDefineDialogDialog, CMD_DEFDIALOG, {}, {{1274, "w.zup"}, {1275, ""}}, "ボタンレイヤーＩＤを指定して"},
+        {runDefineDialogDialog, CMD_DEFDIALOG, {}, {{1274, "w.zup"}}, "ボタンＡ用選択アイテムを指定してください"},
+        {runDefineDialogDialog, CMD_DEFDIALOG, {}, {{1274, "w.zup"}, {1277, "a.zup"}}, "ボタンＢ用選択アイテム"},
+        {runDefineDialogDialog, CMD_DEFDIALOG, {}, {{1274, "w,1.zup"}, {1277, "a"}, {1278, "b"}}, "区切り文字"},
+        {runControlDialog, CMD_DEFCTRL, {}, {}, "コントロール用ベースファイルが指定されていません。"},
+        {runControlDialog, CMD_DEFCTRL, {}, {{1270, "b.zup"}}, "コントロール用選択アイテムが指定されていません。"},
+        {runControlDialog, CMD_DEFCTRL, {1614}, {{1270, "b.zup"}, {1271, "s.zup"}}, "プロパティ用背景画像が指定"},
+        {runControlDialog,
+         CMD_DEFCTRL,
+         {1614, 1078},
+         {{1270, "b"}, {1271, "s"}, {1272, "bg"}},
+         "(DLT)が指定されていません"},
+        {runControlDialog, CMD_DEFCTRL, {1614}, {{1270, "b"}, {1271, "s"}, {1272, "bg"}}, "プロパティ用前景画像が指定"},
+        {runControlDialog,
+         CMD_DEFCTRL,
+         {1614},
+         {{1270, "b"}, {1271, "s"}, {1272, "bg"}, {1274, "fg"}},
+         "プロパティ用背景選択アイテム１が指定されていません。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {}, {}, "コントロール用ベースファイルが指定されていません。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {1084}, {{1270, "b.zup"}}, "ポップアップ用ファイル名が指定されていません。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {}, {{1270, "b.zup"}, {1167, "16"}}, "対象は0～15の値で指定して下さい。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {}, {{1270, "b.zup"}, {1167, "-1"}}, "対象は0～15の値で指定して下さい。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {1127}, {{1270, "b.zup"}, {1559, "a,b"}}, "区切り文字"},
+        {runCgModeDialog, CMD_CGMODE, {}, {{1270, "none.txt"}}, "ＣＧモードグループ定義ファイルが存在しません。"},
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1596}, {{1270, "a,b.zup"}}, "区切り文字"},
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "R1,R2"}}, "区切り文字"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandName(c.kind));
+        driveCommandDialog(c.run, {view, 0, c.kind}, [&](DrivenDialog& d) {
+            for (const int id : c.clicked)
+                d.click(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.multilineText(kHintItem).c_str();
+            for (const auto& [id, text] : c.typed)
+                EXPECT_EQ(d.text(id), text);
+        });
+    }
+}
+
+TEST_F(InterfaceDialogs, MessageAreaStartsAsAPlaneAndDerivesTheTextArea) {
+    const Line line = added(runMessageAreaDialog, CMD_DEFMESSAGEAREA, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1585));
+        EXPECT_EQ(d.text(1273), "000000");
+        EXPECT_EQ(d.text(1274), "8");
+        EXPECT_EQ(d.text(1164), "12");
+        d.type(1434, "2");
+        d.type(1165, "8");
+        d.click(1052);
+        EXPECT_EQ(d.text(1741), "376");
+        d.tick(1083);
+        d.choose(1146, 2);
+    });
+    const Fields fields(line.text);
+    EXPECT_EQ(fields.view(1), "12288");  // a balloon that keeps two
+    EXPECT_EQ(joinFields(",", fields[7], fields[8], fields[9], fields[10]), "0,0,400,300");
+    EXPECT_EQ(joinFields(",", fields[11], fields[12], fields[13], fields[14]), "12,8,376,284");
+    EXPECT_EQ(line.text2, "ID:2, 塗り背景：000000, NO-NAME, 領域：0,0,400,300");
+}
+
+TEST_F(InterfaceDialogs, MessageAreaKeepsItsSocketsByIdAndItsStretch) {
+    ScriptedBoxes boxes{IDNO};
+    const Line line = added(runMessageAreaDialog, CMD_DEFMESSAGEAREA, [&](DrivenDialog& d) {
+        d.type(1434, "0");
+        d.tick(1093);
+        const auto socket = [](const char* id, const char* picture) {
+            return [=](DrivenDialog& entry) {
+                entry.type(1445, id);
+                entry.type(1270, "a;b.zup");
+                EXPECT_TRUE(FCString(refusalOf(entry)).contains("区切り文字"));
+                entry.type(1270, picture);
+                entry.type(1743, "10");
+                entry.type(1698, "40");
+                entry.ok();
+            };
+        };
+        d.click(1053, socket("3", "g\\sy\\p.zup"));
+        d.click(1053, socket("4", "g\\sy\\q.zup"));
+        d.click(1053, socket("3", "g\\sy\\r.zup"));
+        d.choose(1489, 1);
+        d.click(1055);
+        EXPECT_EQ(boxes.lastText(), "PrintSocketID:4を削除してもよろしいですか？");
+        d.tick(1094);
+        d.click(1635, [](DrivenDialog& stretch) {
+            EXPECT_EQ(refusalOf(stretch), "");
+            stretch.type(1270, "l.zup");
+            stretch.type(1271, "c.zup");
+            stretch.type(1272, "r.zup");
+            stretch.ok();
+        });
+        EXPECT_EQ(d.text(1279), "1;0;0;0;0;l.zup;c.zup;r.zup");
+    });
+    const Fields fields(line.text);
+    EXPECT_EQ(fields.view(35), "2");
+    EXPECT_EQ(fields.view(36), "3;g\\sy\\r.zup;10;0;0;40;0;0;0;0$4;g\\sy\\q.zup;10;0;0;40;0;0;0;0");
+    EXPECT_EQ(fields.view(37), "1;0;0;0;0;l.zup;c.zup;r.zup");
+    EXPECT_TRUE(line.text2.contains("名伸張,") && line.text2.contains(", PS:2"));
+}
+
+TEST_F(InterfaceDialogs, MessageAreaKeepsSectionsWithoutRuby) {
+    const FCString stored =
+        FCString(
+            "1,2,-1,16,,,,0,0,640,480,0,0,640,480,0,0,0,0,0,0,-1,-1,-1,8421504,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,0,-1,0,"
+            "0xFFFFFFFF;0;0;0xFFFFFFFF;0;0,-1,0;0;0;0,") +
+        kFont + "," + kFont;
+    const Line line = edited(runMessageAreaDialog, Line(CMD_DEFMESSAGEAREA, 1, stored, "", 0, 9), [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1082));
+        EXPECT_TRUE(d.isChecked(1086));
+        EXPECT_EQ(d.text(1282), "808080");
+        EXPECT_EQ(d.text(1283), "");
+    });
+    EXPECT_EQ(line.text, stored);
+}
+
+TEST_F(InterfaceDialogs, StandardDialogTakesTheButtonsOfItsKind) {
+    const Line line = added(runDefineDialogDialog, CMD_DEFDIALOG, [](DrivenDialog& d) {
+        d.type(1274, "g\\sy\\w.zup");
+        d.choose(1146, "サウンドテスト解説");
+        EXPECT_EQ(d.text(1270), "1");
+        EXPECT_FALSE(d.isItemEnabled(1278));
+        d.type(1277, "g\\sy\\a.zup");
+        d.click(1607);
+    });
+    EXPECT_EQ(line.text, "6,131073,-1,-1,80,0,0,g\\sy\\w.zup,80,0,0,0,0,-1,10,0,0,g\\sy\\a.zup,11,0,0,-1,12,0,0,-1");
+    EXPECT_EQ(line.text2, "サウンドテスト解説, DLGID:6 AUTO:1, LID:80, BG:g\\sy\\w.zup");
+}
+
+TEST_F(InterfaceDialogs, UserDialogTakesARegisterAndAPosition) {
+    EXPECT_EQ(added(runUserDialogDialog, CMD_USERDIALOG, [](DrivenDialog&) {}).text, "0,-1,-12345,-12345,0,-1,1");
+    const Line line = added(runUserDialogDialog, CMD_USERDIALOG, [](DrivenDialog& d) {
+        d.type(1270, "12");
+        d.tick(1078);
+        d.type(1273, "0");
+        d.tick(1079);
+        d.type(1274, "0");
+        d.type(1275, "0");
+    });
+    EXPECT_EQ(line.text, "12,0,0,0,0,-1,1");
+    EXPECT_EQ(line.text2, "ID:12,R0");
+}
+
+TEST_F(InterfaceDialogs, ControlKindsDecideWhatIsWritten) {
+    const Line line = added(runControlDialog, CMD_DEFCTRL, [](DrivenDialog& d) {
+        d.click(1614);
+        d.click(1615);
+        EXPECT_FALSE(d.isItemEnabled(1279));
+        for (const auto& [id, text] : {std::pair{1270, "b"},
+                                       {1271, "s"},
+                                       {1272, "bg"},
+                                       {1274, "fg"},
+                                       {1275, "i1"},
+                                       {1276, "i2"},
+                                       {1277, "i3"},
+                                       {1278, "i4"}})
+            d.type(id, text);
+    });
+    EXPECT_EQ(line.text, "0,7,b,0,0,s,0,0,bg,0,0,-1,fg,0,0,i1,0,0,i2,0,0,i3,0,0,i4,0,0,-1,0,0,-1,0,0,-1,0,0");
+    EXPECT_EQ(line.text2, "LOG の設定");
+}
+
+TEST_F(InterfaceDialogs, ControlSoundsAndNoticesWriteTheirRows) {
+    EXPECT_EQ(added(runControlSoundsDialog, CMD_DEFCTRL, [](DrivenDialog& d) { d.type(1270, "4"); }).text2,
+              "効果音設定：/4/0/*/*/*/*/*/*");
+    const Line notices = added(runControlNoticesDialog, CMD_DEFCTRL, [](DrivenDialog& d) {
+        d.type(1270, "n.zup");
+        d.type(1743, "5");
+        d.tick(1079);
+    });
+    EXPECT_EQ(notices.text, "3,n.zup,5,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0");
+    EXPECT_EQ(notices.param, 3);
+}
+
+TEST_F(InterfaceDialogs, ControlKeepsNumbersThatItsListsLack) {
+    FCString stored =
+        "0,-1,-1,b.zup,0,0,-1,0,0,7,-1,-1,-1.何もしない,0,0,0,0,*,-2,-1.何もしない,0,0,0,0,*,-2,-2,-12345,"
+        "-12345,-1,0,-1,-1,0,0,-1,0,0,-1,999,-1,0,0,x.zup,1,2,28,5,*";
+    for (int row = 1; row < 7; ++row)
+        stored += ",-1,-1,0,0,-1,-1,*";
+    const Line line = edited(runControl2Dialog, Line(CMD_DEFCTRL2, -1, stored, "", 0, 5), [](DrivenDialog&) {});
+    EXPECT_EQ(line.text, stored);
+    FCString allKeys = "1,263,1,999,1,2";
+    for (int row = 2; row < 16; ++row)
+        allKeys += ",-1,-1,1";
+    EXPECT_EQ(edited(runDefineKeysDialog, Line(CMD_DEFKEY, -1, allKeys), [](DrivenDialog&) {}).text, allKeys);
+}
+
+TEST_F(InterfaceDialogs, ShortcutCallsABlockAndWarnsOfF10) {
+    const Line line = added(runDefineKeyDialog, CMD_DEFKEY1, [](DrivenDialog& d) {
+        EXPECT_FALSE(d.isItemEnabled(1270));
+        d.choose(1013, "1.CALL");
+        EXPECT_TRUE(FCString(d.multilineText(kHintItem)).contains("サブルーチンCALL"));
+        d.type(1270, "7");
+        d.choose(1172, "14.F10");
+        EXPECT_TRUE(FCString(d.multilineText(kHintItem)).contains("F10キーはwindowsが利用しています。"));
+        d.type(1275, "a,b");
+    });
+    EXPECT_EQ(line.text, "14,1000007,1,0,0,0,0,a;b");
+    EXPECT_EQ(line.text2, "KEY:F10 CALL:7");
+}
+
+TEST_F(InterfaceDialogs, CgModeEnablesWhatEachModeTakes) {
+    const Line line = added(runCgModeDialog, CMD_CGMODE, [](DrivenDialog& d) {
+        d.click(1611);
+        EXPECT_FALSE(d.isItemEnabled(1270));
+        d.click(1613);
+        EXPECT_TRUE(d.isItemEnabled(1271));
+        EXPECT_FALSE(d.isItemEnabled(1625));
+        d.type(1270, "0");
+        d.type(1271, "10;20;30;40");
+    });
+    EXPECT_EQ(line.text, "5,0,10;20;30;40,0");
+    EXPECT_EQ(line.text2, "各種設定 ヘルプ位置設定");
+}
+
+TEST_F(InterfaceDialogs, CgModeLooksForItsTablesUnderTheProject) {
+    editor.define("cg.group.txt", "");
+    editor.define("cg.tn.txt", "");
+    const FCString folder = "ide\\config\\";
+    driveCommandDialog(runCgModeDialog, {view, 0, CMD_CGMODE}, [&](DrivenDialog& d) {
+        d.type(1270, folder + "cg.group.txt");
+        d.type(1271, folder + "cg.tn.txt");
+        d.type(1272, folder + "cg.layout.txt");
+        EXPECT_TRUE(FCString(refusalOf(d)).contains("ＣＧモードレイアウト定義ファイルが存在しません。"));
+    });
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "editor/lineedit/view_command.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/system/clipboard.h"
 #include "tests/journeys/journey.h"
@@ -91,6 +92,33 @@ protected:
         dialog.closeWith(IDOK);
     }
 
+    /// Opens a dialog of the add menu, lets the script fill it, and confirms it.
+    static void addLine(const SceneWindow& scene, int command, int itemOfDialog,
+                        const std::function<void(const Remote&)>& fill) {
+        scene.selectRow(kStartBlankRow);
+        scene.command(command);
+        const Remote dialog = Remote::withItem(itemOfDialog);
+        fill(dialog);
+        dialog.closeWith(IDOK);
+    }
+
+    static void choose(const Remote& dialog, int combo, int index) {
+        dialog.item(combo).send(CB_SETCURSEL, index);
+        dialog.send(WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dialog.item(combo).handle));
+    }
+
+    /// Opens a sub-dialog with a button and fills it.
+    static void fillSubDialog(const Remote& dialog, int button, const char* title,
+                              std::initializer_list<std::pair<int, const char*>> fields) {
+        dialog.command(button);
+        const Remote sub = Remote::titled(title);
+        for (const auto& [id, text] : fields)
+            sub.item(id).type(text);
+        sub.closeWith(IDOK);
+    }
+
+    static constexpr int kStartBlankRow = 2;
+
     static void addSceneChange(const SceneWindow& scene, const char* target, const char* condition) {
         enum { kAddSceneChange = 40096, kTarget = 1270, kHasCondition = 1126, kCondition = 1162 };
         scene.command(kAddSceneChange);
@@ -126,7 +154,6 @@ void selectEntry(const Remote& dialog, int combo, const char* entry) {
 }
 
 TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
-    constexpr int kStartBlankRow = 2;
     create();
     // The character 表子 with one body, a piece of music with its file and a sound effect.
     folder.write("novel\\ide\\config\\def.characters.txt", "1\tstageDirection\t記述\r\n3\tomote\t表子\r\n");
@@ -186,7 +213,6 @@ TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
     constexpr int kExitBlankRow = 2;
     constexpr int kTitleBlankRow = 3;
-    constexpr int kStartBlankRow = 2;
     create();
     writeScene(kExit, kExitBlankRow, "おしまい。");
     // The title goes on to the ending. A message there holds a game that reaches it.
@@ -213,6 +239,84 @@ TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
         EXPECT_STREQ(shown.name, c.destination.name) << "choice " << c.choice;
         close(Remote::titled(shown.name));
     }
+}
+
+TEST_F(NewProject, DefinesItsInterfaceThroughTheDialogsAndKeepsItAsWritten) {
+    enum { kHint = 1455 };
+    create();
+    for (const char* table : {"cg.group.txt", "cg.tn.txt", "cg.layout.txt"})
+        folder.write(std::string("novel\\ide\\config\\") + table, "N.1\r\n");
+    const SceneWindow scene = openScene(kStart);
+    addLine(scene, 40110, 1434, [](const Remote& area) {
+        area.item(1434).type("1");
+        area.tick(1082);
+        area.item(1275).type("12");
+        area.tick(1085);
+        area.item(1280).type("FF0000");
+        area.tick(1093);
+        fillSubDialog(area, 1053, "プリントソケットの設定",
+                      {{1445, "1"}, {1270, "g\\sy\\00\\socket.zup"}, {1740, "80"}});
+        area.tick(1094);
+        fillSubDialog(area, 1635, "名前領域の伸張指定",
+                      {{1270, "g\\sy\\00\\left.zup"}, {1271, "g\\sy\\00\\centre.zup"}, {1272, "g\\sy\\00\\right.zup"}});
+    });
+    addLine(scene, 40187, 1283, [](const Remote& select) {
+        select.item(1270).type("g\\sy\\01\\bg.zup");
+        select.item(1271).type("g\\sy\\01\\panel.zup");
+    });
+    addLine(scene, 40235, 1280, [](const Remote& dialog) {
+        dialog.item(1274).type("g\\sy\\dialog.zup");
+        dialog.item(1277).type("g\\sy\\yes.zup");
+        dialog.item(1278).type("g\\sy\\no.zup");
+    });
+    addLine(scene, 40358, 1081, [](const Remote& show) {
+        show.item(1270).type("7");
+        show.tick(1078);
+        show.item(1273).type("1200");
+    });
+    addLine(scene, 40233, 1085, [](const Remote& sounds) { sounds.item(1270).type("3"); });
+    addLine(scene, 40234, 1743, [](const Remote& notices) { notices.item(1270).type("g\\sy\\notice.zup"); });
+    addLine(scene, 40232, 1167, [](const Remote& control) {
+        control.item(1167).type("2");
+        control.item(1270).type("g\\sy\\base.zup");
+        control.tick(1127);
+        control.item(1275).type("g\\sy\\row.zup");
+    });
+    addLine(scene, 40280, 1187, [](const Remote& keys) {
+        constexpr int kEsc = 1, kF1 = 11, kHelpScreen = 2;
+        choose(keys, 1172, kEsc);
+        choose(keys, 1013, kHelpScreen);
+        choose(keys, 1173, kF1);
+        choose(keys, 1014, kHelpScreen);
+    });
+    addLine(scene, 40347, 1081, [](const Remote& key) {
+        constexpr int kF2 = 12, kCall = 1;
+        choose(key, 1172, kF2);
+        choose(key, 1013, kCall);
+        key.item(1270).type("5");
+    });
+    addLine(scene, 40299, 1585, [](const Remote& gallery) {
+        gallery.item(1270).type("ide\\config\\cg.group.txt");
+        gallery.item(1271).type("ide\\config\\cg.tn.txt");
+        gallery.item(1272).type("ide\\config\\cg.layout.txt");
+    });
+    scene.save();
+    const std::string staging = "novel\\ide\\data\\pln\\start.pln";
+    const std::string written = folder.read(staging);
+    for (const char* part : {"1;g\\sy\\00\\socket.zup;0;0;80;0;0;0;0;0", "1;0;0;0;0;g\\sy\\00\\left.zup",
+                             "定義済:ESC,F1", "KEY:F2 CALL:5", "ide\\config\\cg.layout.txt"})
+        EXPECT_THAT(written, testing::HasSubstr(part));
+    EXPECT_THAT(folder.read("novel\\game\\sce\\start.sce"), testing::HasSubstr("g\\sy\\01\\panel.zup"));
+
+    // Each line, opened again and confirmed, stays as it was.
+    constexpr int kAdded = 10;
+    for (int row = kStartBlankRow; row < kStartBlankRow + kAdded; ++row) {
+        scene.selectRow(row);
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        Remote::withItem(kHint).closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_EQ(folder.read(staging), written);
 }
 
 }  // namespace

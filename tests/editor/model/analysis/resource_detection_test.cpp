@@ -1,5 +1,9 @@
 #include <random>
 
+#include "editor/model/commands/sysscreen/controls.h"
+#include "editor/model/commands/sysscreen/message_area.h"
+#include "editor/model/commands/sysscreen/select_display.h"
+#include "editor/model/commands/sysscreen/standard_dialog.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/model/analysis/resource_fixture.h"
 
@@ -96,6 +100,46 @@ TEST_F(ResourceDetection, DefinitionsNameTheirFiles) {
         {line(CMD_ACTION, "51,-1,62,0,4,3,*"), "res/s/m/m03.ogg "},
         {line(CMD_ACTION, "12,-1,0,1,0,0,104,0,1,0,0,319,5"), ""},
         {line(CMD_ACTION, "110,-1,0,0,0,0,*"), "res/c/menu.layout.lyt "},
+    };
+    for (const auto& c : cases) {
+        setScene({c.line});
+        EXPECT_EQ(detect(), c.files) << commandName(c.line.type) << " " << c.line.text.c_str();
+    }
+}
+
+TEST_F(ResourceDetection, InterfaceDefinitionsNameThePicturesThatTheirDialogsWrite) {
+    DefineMessageArea area;
+    area.background = DefineMessageArea::Background::Picture;
+    area.picture = "frame.zup";
+    area.openAnimation = "open.dlt";
+    area.printSockets = {PrintSocket{1, "socket.zup"}.toText()};
+    area.nameStretch = NamePlateStretch{{}, "left.zup", "centre.zup", "right.zup"}.toText();
+    DefineSelect select;
+    select.background = "back.zup";
+    select.panel = "panel.zup";
+    select.extraPanels[2] = "extra.zup";
+    DefineDialog dialog;
+    dialog.background = "window.zup";
+    dialog.buttons[0].picture = "yes.zup";
+    dialog.buttons[1].picture = "no.zup";
+    ControlNotices notices;
+    notices.notices[0].file = "notice.zup";
+    DefineControl2 control;
+    control.base.file = "base.zup";
+    const auto written = [](const auto& record) {
+        UxQuilletEditData line;
+        record.write(line);
+        return line;
+    };
+    const struct {
+        UxQuilletEditData line;
+        const char* files;
+    } cases[] = {
+        {written(area), "frame.zup open.dlt socket.zup left.zup centre.zup right.zup "},
+        {written(select), "back.zup panel.zup extra.zup "},
+        {written(dialog), "window.zup yes.zup no.zup "},
+        {written(notices), "notice.zup "},
+        {written(control), "base.zup "},
     };
     for (const auto& c : cases) {
         setScene({c.line});

@@ -41,7 +41,7 @@ private:
     void onInit() override {
         preview_.attach(hwnd, Preview);
         if (entry_.empty())
-            return;
+            return showMissingPicture(*this, preview_);
         const PrintSocket socket = PrintSocket::fromText(entry_);
         setInt(Id, socket.id);
         setText(Picture, socket.picture);

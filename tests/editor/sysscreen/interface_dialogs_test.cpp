@@ -239,6 +239,24 @@ TEST_F(InterfaceDialogs, ControlKeepsNumbersThatItsListsLack) {
     EXPECT_EQ(edited(runDefineKeysDialog, Line(CMD_DEFKEY, -1, allKeys), [](DrivenDialog&) {}).text, allKeys);
 }
 
+TEST_F(InterfaceDialogs, ControlCallsABlockOfAnotherScene) {
+    ScriptedBoxes boxes;
+    editor.addScene("Library", {Line(CMD_FUNC, 9, "9,1", "表示,共通", 0, 1)});
+    const Line line = added(runControl2Dialog, CMD_DEFCTRL2, [](DrivenDialog& d) {
+        d.type(1270, "b.zup");
+        d.tick(1089);
+        const auto chooseNode = [](DrivenDialog& picker) {
+            picker.type(1270, "Lib");
+            picker.ok();
+        };
+        driveDialogs([&] { d.click(1631); }, {chooseNode, pressOk});
+        EXPECT_EQ(d.text(1030), "CALL.9");
+        EXPECT_EQ(d.text(1032), "0,0,0,0,*");
+    });
+    EXPECT_TRUE(Fields(line.text).text(19) == "1000009.CALL") << line.text.c_str();
+    EXPECT_EQ(line.text2, "ID:0, ActL:-1.何もしない, ActR:CALL.9, PROP:0");
+}
+
 TEST_F(InterfaceDialogs, ShortcutCallsABlockAndWarnsOfF10) {
     const Line line = added(runDefineKeyDialog, CMD_DEFKEY1, [](DrivenDialog& d) {
         EXPECT_FALSE(d.isItemEnabled(1270));

@@ -1,7 +1,8 @@
 #include "editor/model/commands/sysscreen/controls.h"
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/numbered_combo.h"
-#include "editor/sysscreen/picture_choices.h"
+#include "editor/sysscreen/picture_position.h"
+#include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/action_editor.h"
 #include "editor/widgets/block_picker.h"
 #include "editor/widgets/boxes.h"
@@ -226,7 +227,7 @@ private:
         if (placed.file.empty())
             return;
         dialog.setText(file, placed.file);
-        at.write(dialog, {placed.position.x, placed.position.y});
+        at.write(dialog, {placed.at.x, placed.at.y});
     }
 
     void show(const Control& control) override {

@@ -1,6 +1,7 @@
 #include "editor/model/commands/sysscreen/controls.h"
 #include "editor/sysscreen/interface_dialogs.h"
-#include "editor/sysscreen/picture_choices.h"
+#include "editor/sysscreen/picture_position.h"
+#include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/media_items.h"
 
 namespace {
@@ -24,8 +25,8 @@ Layout placedFields(EditorDialog& dialog, const PlacedItems& items) {
 
 void showPlaced(FCDialogBase& dialog, const PlacedItems& items, const PlacedFile& placed) {
     dialog.setText(items.file, placed.file);
-    dialog.setInt(items.x, placed.position.x);
-    dialog.setInt(items.y, placed.position.y);
+    dialog.setInt(items.x, placed.at.x);
+    dialog.setInt(items.y, placed.at.y);
 }
 
 PlacedFile readPlaced(const FCDialogBase& dialog, const PlacedItems& items) {
@@ -148,7 +149,8 @@ private:
         control.animation =
             isChecked(HasAnimation) && isItemEnabled(Animation) ? text(Animation) : FCString(kUnusedFile);
         for (int i = 0; i < DefineControl::kItems; ++i)
-            control.items[i] = isItemEnabled(kItems[i].file) ? readPlaced(*this, kItems[i]) : PlacedFile{};
+            control.items[i] =
+                isItemEnabled(kItems[i].file) ? readPlaced(*this, kItems[i]) : PlacedFile{kUnusedFile, {}};
         return {};
     }
 };
@@ -244,16 +246,16 @@ private:
             if (notice.file != kUnusedFile)
                 setText(kRows[i].field, notice.file);
         }
-        kFirstPosition.write(*this, {notices.notices[0].position.x, notices.notices[0].position.y});
+        kFirstPosition.write(*this, {notices.notices[0].at.x, notices.notices[0].at.y});
     }
 
     Refusal collect(ControlNotices& notices) override {
         for (int i = 0; i < ControlNotices::kRows; ++i) {
             const bool used = isChecked(kRows[i].check) && hasText(kRows[i].field);
-            notices.notices[i] = used ? PlacedFile{text(kRows[i].field)} : PlacedFile{};
+            notices.notices[i] = used ? PlacedFile{text(kRows[i].field)} : PlacedFile{kUnusedFile, {}};
         }
         const StoredArea first = kFirstPosition.read(*this);
-        notices.notices[0].position = {first.x, first.y};
+        notices.notices[0].at = {first.x, first.y};
         return {};
     }
 };

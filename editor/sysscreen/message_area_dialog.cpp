@@ -2,7 +2,7 @@
 #include "editor/model/commands/value_texts.h"
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/message_area_parts.h"
-#include "editor/sysscreen/picture_choices.h"
+#include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/colour_chooser.h"
@@ -151,7 +151,7 @@ private:
         const auto picture = [this] { return isKind(Picture); };
         const auto plane = [this] { return isKind(Plane); };
         const auto sized = [this] { return !isKind(Picture); };
-        const FileChoice choice{"メッセージウィンドウＣＧの選択", kScreenPictureFilter, "g\\sy\\00\\"};
+        const FileChoice choice{"メッセージウィンドウＣＧの選択", kScreenPicture.filter, "g\\sy\\00\\"};
         return group("背景の設定",
                      row(radio(Plane, "背景は平面"), radio(Picture, "背景は画像"), radio(NoBackground, "背景なし")),
                      pickerField(edit(PictureFile).grow(), PickPicture,

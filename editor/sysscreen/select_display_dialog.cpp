@@ -1,7 +1,7 @@
 #include "editor/model/commands/sysscreen/select_display.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/sysscreen/interface_dialogs.h"
-#include "editor/sysscreen/picture_choices.h"
+#include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
@@ -48,8 +48,8 @@ private:
     static constexpr PositionButtons kBackgroundButtons{1435, 1668, 0};
     static constexpr PositionButtons kAreaButtons{1437, 1670, 1};
     static constexpr int kExtraButtons[DefineSelect::kExtraPanels] = {1648, 1649, 1650, 1651, 1652, 1626, 1627, 1628};
-    static constexpr FileChoice kBackgroundChoice{"選択肢背景ＣＧの選択", kScreenPictureFilter, "g\\sy\\01\\"};
-    static constexpr FileChoice kPanelChoice{"選択肢用選択アイテムの選択", kScreenPictureFilter, "g\\sy\\01\\"};
+    static constexpr FileChoice kBackgroundChoice{"選択肢背景ＣＧの選択", kScreenPicture.filter, "g\\sy\\01\\"};
+    static constexpr FileChoice kPanelChoice{"選択肢用選択アイテムの選択", kScreenPicture.filter, "g\\sy\\01\\"};
     static constexpr int kPanelStates = 3;  // side by side in the panel's picture
     static constexpr int kNewMaxChoices = 5;
 

@@ -1,6 +1,6 @@
 #include "editor/model/commands/sysscreen/standard_dialog.h"
 #include "editor/sysscreen/interface_dialogs.h"
-#include "editor/sysscreen/picture_choices.h"
+#include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/media_items.h"

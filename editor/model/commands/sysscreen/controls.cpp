@@ -60,7 +60,7 @@ void DefineControl::write(UxQuilletEditData& line) const {
         written.background.file = written.animation = written.foreground.file = kUnusedFile;
     }
     for (int i = itemCount(kind); i < kItems; ++i)
-        written.items[i] = {};
+        written.items[i] = {kUnusedFile, {}};
     line.set(kType, kParam, writeFields(written, kVersion), summaryOf(kind), 0, kVersion);
 }
 
@@ -86,7 +86,7 @@ ControlNotices ControlNotices::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(field::fixed(""));
     for (PlacedFile& notice : notices.notices) {
-        notice = {};
+        notice = {kUnusedFile, {}};
         if (!in.atEnd())
             in(notice);
     }
@@ -99,9 +99,9 @@ void ControlNotices::write(UxQuilletEditData& line) const {
     for (int row = 0; row < kRows; ++row) {
         const PlacedFile& notice = notices[row];
         if (notice.file.empty() || notice.file == kUnusedFile)
-            out(PlacedFile{});
+            out(PlacedFile{kUnusedFile, {}});
         else
-            out(notice.file, row == 0 ? notice.position : StoredPoint{});
+            out(notice.file, row == 0 ? notice.at : StoredPoint{});
     }
     line.set(kType, kParam, out.text(), "通知ダイアログ設定", 0, 0);
 }
@@ -183,14 +183,14 @@ void DefineControl2::write(UxQuilletEditData& line) const {
     if ((written & DeclaredKind) && !(written & DeclaredKinds))
         written &= ~DeclaredKind;
     FieldWriter out;
-    out(target, menuId, layerId, storedHeaderFile(base.file), base.position, storedHeaderFile(selectItem.file),
-        selectItem.position, kind, leftSound, rightSound);
+    out(target, menuId, layerId, storedHeaderFile(base.file), base.at, storedHeaderFile(selectItem.file), selectItem.at,
+        kind, leftSound, rightSound);
     for (const ControlAction* action : {&left, &right})
         out(action->storedForm(), action->numbers, action->text, kClosedAction);
     out(hasPopup ? kShownPopup : kNoPopup, hasPopup ? popupPosition : StoredPoint{kNoPosition, kNoPosition},
         hasPopup ? storedHeaderFile(popupPicture) : FCString(kUnusedFile), (written & Dynamic) ? dynamicValue : 0,
-        propertyLayer, storedHeaderFile(background.file), background.position, storedHeaderFile(foreground.file),
-        foreground.position, storedHeaderFile(animation), propertyKeys, field::unsignedWord(written));
+        propertyLayer, storedHeaderFile(background.file), background.at, storedHeaderFile(foreground.file),
+        foreground.at, storedHeaderFile(animation), propertyKeys, field::unsignedWord(written));
     for (const Row& row : rows) {
         if (row.isUsed())
             out(row.mid, row.picture, row.position, row.action, row.kind,

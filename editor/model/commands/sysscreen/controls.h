@@ -4,20 +4,19 @@
 #include <array>
 
 #include "editor/model/commands/stored_area.h"
+#include "editor/model/commands/sysscreen/screen_parts.h"
 #include "editor/model/scene/edit_data.h"
-#include "lib/core/text/fields.h"
 
 inline constexpr char kUnusedFile[] = "-1";
 
-/// A picture with its position.
-struct PlacedFile {
-    FCString file = kUnusedFile;
-    StoredPoint position;
-
-    bool operator==(const PlacedFile&) const = default;
-    bool isUsed() const { return parseInt(file) != -1; }
-    static void fields(auto& io, auto& self) { io(self.file, self.position); }
-};
+/// `count` files that are not used, behind `used` empty ones.
+template <std::size_t count>
+std::array<PlacedFile, count> unusedFiles(std::size_t used = 0) {
+    std::array<PlacedFile, count> files;
+    for (std::size_t i = used; i < count; ++i)
+        files[i].file = kUnusedFile;
+    return files;
+}
 
 /// A CMD_DEFCTRL line of parameter 0: one control and the property panel that it opens.
 struct DefineControl {
@@ -29,12 +28,12 @@ struct DefineControl {
     enum class Kind { Help, Abort, Save, Load, Config, Auto, Skip, Log };
 
     Kind kind = Kind::Help;
-    PlacedFile base{""};
-    PlacedFile selectItem{""};  ///< from the base's corner
-    PlacedFile background;
+    PlacedFile base;
+    PlacedFile selectItem;  ///< from the base's corner
+    PlacedFile background{kUnusedFile};
     FCString animation = kUnusedFile;
-    PlacedFile foreground;  ///< from the background's corner
-    std::array<PlacedFile, kItems> items;
+    PlacedFile foreground{kUnusedFile};  ///< from the background's corner
+    std::array<PlacedFile, kItems> items = unusedFiles<kItems>();
 
     /// How many of the property panel's select items the kind uses.
     static int itemCount(Kind kind);
@@ -64,7 +63,7 @@ struct ControlNotices {
     static constexpr int kParam = 3;
     static constexpr int kRows = 8;
 
-    std::array<PlacedFile, kRows> notices{PlacedFile{""}};
+    std::array<PlacedFile, kRows> notices = unusedFiles<kRows>(1);
 
     static ControlNotices read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
@@ -125,8 +124,8 @@ struct DefineControl2 {
     int target = 0;  ///< 0 to 15
     int menuId = -1;
     int layerId = -1;
-    PlacedFile base{""};  ///< the header's files are empty when unused
-    PlacedFile selectItem{""};
+    PlacedFile base;  ///< the header's files are empty when unused
+    PlacedFile selectItem;
     int kind = 0;
     int leftSound = -1;
     int rightSound = -1;
@@ -137,8 +136,8 @@ struct DefineControl2 {
     FCString popupPicture;
     int dynamicValue = 0;
     int propertyLayer = -1;
-    PlacedFile background{""};
-    PlacedFile foreground{""};
+    PlacedFile background;
+    PlacedFile foreground;
     FCString animation;
     std::array<int, 2> propertyKeys{-1, -1};
     unsigned options = 0;

@@ -1,15 +1,7 @@
 #include "editor/model/commands/sysscreen/select_display.h"
 
 #include "editor/model/commands/field_io.h"
-#include "lib/core/files/path_name.h"
-
-namespace {
-
-FCString fileNameOf(const FCString& path) {
-    return FCPathName(path).getFileName();
-}
-
-}  // namespace
+#include "editor/model/commands/sysscreen/screen_parts.h"
 
 void DefineSelect::fields(auto& io, auto& self, int version) {
     io(self.background, self.position, self.panel);
@@ -29,7 +21,7 @@ void DefineSelect::write(UxQuilletEditData& line) const {
     DefineSelect written = *this;
     if (!hasShadow())
         written.shadowColour = 0;
-    const FCString summary = concatenate("BG：", fileNameOf(background), ", SEL：", fileNameOf(panel), ", FONT：",
+    const FCString summary = concatenate("BG：", lastPathPart(background), ", SEL：", lastPathPart(panel), ", FONT：",
                                          font.faceName, ", ", font.size, "pt, 行高 ", font.lineHeight, "pix");
     line.set(kType, -1, writeFields(written, kVersion), summary, 0, kVersion);
 }

@@ -1,4 +1,4 @@
-#include "editor/sysscreen/picture_choices.h"
+#include "editor/sysscreen/picture_position.h"
 
 #include "editor/widgets/position_link.h"
 #include "lib/core/files/path_name.h"

@@ -79,6 +79,11 @@ private:
         Animation = 1273,
         PickAnimation = 1647,
         Pages = 1800,
+        SwapsClicks = 1079,
+        OffInStringSelect = 1080,
+        MasksInput = 1082,
+        KeepsMask = 1083,
+        RowsOnForeground = 1085,
     };
     static constexpr ActionItems kLeft{1029, 1031, 1625, 1088, 1790, 1679};
     static constexpr ActionItems kRight{1030, 1032, 1631, 1089, 1791, 1680};
@@ -147,7 +152,7 @@ private:
             kinds.add(radio(kKindRadios[i], kKindLabels[i]));
         return row(
             column(
-                checkBox(1082, "入力領域にマスクを適用する"), checkBox(1083, "描画時にマスクを転送しない"),
+                checkBox(MasksInput, "入力領域にマスクを適用する"), checkBox(KeepsMask, "描画時にマスクを転送しない"),
                 checkBox(HasPopup, "ポップアップを表示する").on([this] { resetPopupPosition(); }),
                 group("OnCursor用ポップアップ用画像ファイル指定", picture(Popup, PickPopup)).enabledBy(HasPopup),
                 group(PopupGroup, "表示位置(x, y):コントロール相対",
@@ -157,22 +162,23 @@ private:
                 checkBox(PopupByControl, "ポップアップ表示座標はコントロール相対").on([this] { showPopupCaption(); }),
                 row(checkBox(Dynamic, "動的作成").on([this] { noteDynamic(); }), "F/I時間",
                     number(DynamicValue).enabledBy(Dynamic))),
-            group("オプション", checkBox(1079, "クリックの左右を入れ替える"),
-                  checkBox(1080, "文字列選択コマンド時に無効化する"), checkBox(DeclaredKind, "種類を直接指定する"),
-                  std::move(kinds).enabledBy(DeclaredKind)));
+            group("オプション", checkBox(SwapsClicks, "クリックの左右を入れ替える"),
+                  checkBox(OffInStringSelect, "文字列選択コマンド時に無効化する"),
+                  checkBox(DeclaredKind, "種類を直接指定する"), std::move(kinds).enabledBy(DeclaredKind)));
     }
 
     Layout properties() {
-        return column(row(group("propLID", number(PropertyLayer).disabled()),
-                          group("プロパティを開くキー", row(combo(FirstKey).chars(12), combo(SecondKey).chars(12))),
-                          group("プロパティオプション", checkBox(1085, "プロパティ選択アイテムを前景に関連づける"))),
-                      group("プロパティ用前景画像指定",
-                            row(picture(Foreground, PickForeground), number(kForeground.x), number(kForeground.y))),
-                      group("プロパティ用背景画像指定",
-                            row(picture(Background, PickBackground), number(kBackground.x), number(kBackground.y),
-                                picturePositionButtons(*this, kBackground, Background, {1437, 1670, 1})),
-                            row(checkBox(HasAnimation, "op-anime"),
-                                fileField(*this, Animation, PickAnimation, kAnimationChoice).enabledBy(HasAnimation))));
+        return column(
+            row(group("propLID", number(PropertyLayer).disabled()),
+                group("プロパティを開くキー", row(combo(FirstKey).chars(12), combo(SecondKey).chars(12))),
+                group("プロパティオプション", checkBox(RowsOnForeground, "プロパティ選択アイテムを前景に関連づける"))),
+            group("プロパティ用前景画像指定",
+                  row(picture(Foreground, PickForeground), number(kForeground.x), number(kForeground.y))),
+            group("プロパティ用背景画像指定",
+                  row(picture(Background, PickBackground), number(kBackground.x), number(kBackground.y),
+                      picturePositionButtons(*this, kBackground, Background, {1437, 1670, 1})),
+                  row(checkBox(HasAnimation, "op-anime"),
+                      fileField(*this, Animation, PickAnimation, kAnimationChoice).enabledBy(HasAnimation))));
     }
 
     Layout propertyRows() {

@@ -118,6 +118,7 @@ private:
         DeleteSocket = 1055,
     };
     static constexpr RectItems kFrame{1743, 1755, 1740, 1698};
+    static constexpr PositionButtons kFrameButtons{};
     static constexpr RectItems kText{1747, 1759, 1741, 1699};
     static constexpr RectItems kName{1748, 1760, 1742, 1700};
     static constexpr std::array<int, 4> kCorrections{1299, 1300, 1301, 1302};
@@ -163,7 +164,8 @@ private:
                      row("始点(x, y)", number(kFrame.x), number(kFrame.y), "領域(w, h)",
                          number(kFrame.width).enabledIf(sized), number(kFrame.height).enabledIf(sized)),
                      row(button(EditFrame, "参照...").on([this] { editRectFields(*this, kFrame); }),
-                         positionButtons(*this, kFrame, [this] { sendFrame(); })));
+                         positionButtons(
+                             *this, kFrame, [this] { sendFrame(); }, kFrameButtons)));
     }
 
     Layout animations() {
@@ -474,7 +476,7 @@ std::vector<ItemHelp> MessageAreaDialog::itemHelp() const {
          paneHelp("平面の色をRRGGBB形式で指定します。(help/GLOSSARY/format.color.html)")},
         {{Transparency},
          paneHelp("平面の透明度を、Quillet標準透明度形式(0-16)で指定します。(help/GLOSSARY/format.fade.html)")},
-        {{kFrame.x, kFrame.y, kFrame.width, kFrame.height, EditFrame, 1435, 1668},
+        {{kFrame.x, kFrame.y, kFrame.width, kFrame.height, EditFrame, kFrameButtons.take, kFrameButtons.send},
          paneHelp(
              "背景の位置と大きさを、ゲーム画面の座標で指定します。画像の背景では大きさは画像のもので、指定できません。"
              "平面では位置と大きさを指定します。背景がなくても、論理的な背景領域は指定して下さい。")},

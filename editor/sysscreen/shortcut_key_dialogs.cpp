@@ -44,12 +44,22 @@ public:
     explicit DefineKeyDialog(CommandEditParam& param) : CommandDialog(param, "ショートカットの定義") {}
 
 private:
-    enum Item { Key = 1172, Action = 1013, Block = 1270, PickBlock = 1624, Text = 1275 };
+    enum Item {
+        Key = 1172,
+        Action = 1013,
+        Block = 1270,
+        PickBlock = 1624,
+        Text = 1275,
+        WhileMessageWaits = 1078,
+        WhileStringSelect = 1079,
+        WhileItemSelect = 1080,
+        ClearsShortcuts = 1081,
+    };
     static constexpr int kParameters[] = {1271, 1272, 1273, 1274};
-    static constexpr FlagItem kOptions[] = {{DefineKey::WhileMessageWaits, 1078},
-                                            {DefineKey::WhileStringSelect, 1079},
-                                            {DefineKey::WhileItemSelect, 1080},
-                                            {DefineKey::ClearsShortcuts, 1081}};
+    static constexpr FlagItem kOptions[] = {{DefineKey::WhileMessageWaits, WhileMessageWaits},
+                                            {DefineKey::WhileStringSelect, WhileStringSelect},
+                                            {DefineKey::WhileItemSelect, WhileItemSelect},
+                                            {DefineKey::ClearsShortcuts, ClearsShortcuts}};
     static constexpr int kCallAction = 1;
     static constexpr int kF10 = 14;
     static constexpr int kHelpedActions = 361;
@@ -66,9 +76,10 @@ private:
                       .enabledIf([this] { return callsBlock(); })),
             group("引数(p0,p1,p2,p3 / s0)", row(number(kParameters[0]), number(kParameters[1]), number(kParameters[2]),
                                                 number(kParameters[3]), edit(Text).chars(24).grow())),
-            row(group("動作マスク", row(checkBox(1078, "メッセージ待ち時"), checkBox(1079, "文字列選択時"),
-                                        checkBox(1080, "選択アイテム選択時"))),
-                group("option", checkBox(1081, "ショートカットデータベースを初期化する"))));
+            row(group("動作マスク",
+                      row(checkBox(WhileMessageWaits, "メッセージ待ち時"), checkBox(WhileStringSelect, "文字列選択時"),
+                          checkBox(WhileItemSelect, "選択アイテム選択時"))),
+                group("option", checkBox(ClearsShortcuts, "ショートカットデータベースを初期化する"))));
     }
 
     int hintLines() const override { return 5; }

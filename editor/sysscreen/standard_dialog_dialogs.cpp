@@ -44,6 +44,7 @@ private:
         {1277, 1650, 1238, 1255, 1596}, {1278, 1651, 1239, 1256, 1607}, {1279, 1652, 1240, 1257, 1611}};
     static constexpr RectItems kPosition{1236, 1253};
     static constexpr RectItems kArea{1237, 1254, 1230, 1191};
+    static constexpr PositionButtons kAreaButtons{};
     static constexpr int kSmallestBox = 48;
     static constexpr int kTargets[] = {NoTarget, 1596, 1607, 1611};
 
@@ -71,7 +72,8 @@ private:
                       group("ボタンレイヤーID", layerField(*this, ButtonLayer, PickButtonLayer, &view())),
                       group("ボタンレイヤー作成画像ファイル", checkBox(FromPicture, "ファイルから作成"),
                             picture(LayerPicture, PickLayerPicture).enabledBy(FromPicture)),
-                      row(rectFields(kArea), positionButtons(*this, kArea, [this] { sendArea(); })),
+                      row(rectFields(kArea), positionButtons(
+                                                 *this, kArea, [this] { sendArea(); }, kAreaButtons)),
                       std::move(buttons));
     }
 
@@ -96,7 +98,7 @@ private:
         for (int i = 0; i < DefineDialog::kButtons; ++i)
             enableItems({kButtons[i].picture, kButtons[i].pick}, i < count);
         const bool plain = !isChecked(FromPicture);
-        enableItems({kArea.width, kArea.height, 1435, 1668}, plain);
+        enableItems({kArea.width, kArea.height, kAreaButtons.take, kAreaButtons.send}, plain);
     }
 
     void chooseStandard() {

@@ -265,6 +265,12 @@ private:
         showPicture(*this, Background, kBackground, control.background);
         showPicture(*this, Foreground, kForeground, control.foreground);
         showOptional(*this, HasAnimation, Animation, control.animation);
+        showOptions(control);
+        for (int i = 0; i < Control::kRows; ++i)
+            showRow(kRows[i], control.rows[i]);
+    }
+
+    void showOptions(const Control& control) {
         showFlags(*this, kOptions, control.options);
         for (std::size_t i = 0; i < std::size(kKindRadios); ++i) {
             if (control.options & (kFirstKindBit << i)) {
@@ -280,8 +286,6 @@ private:
             setText(Popup, control.popupPicture);
             kPopup.write(*this, {control.popupPosition.x, control.popupPosition.y});
         }
-        for (int i = 0; i < Control::kRows; ++i)
-            showRow(kRows[i], control.rows[i]);
     }
 
     void showRow(const PropertyRowItems& items, const Control::Row& row) {

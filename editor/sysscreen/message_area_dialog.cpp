@@ -285,6 +285,12 @@ private:
             check(HasNameArea);
             kName.write(*this, area.nameArea);
         }
+        showNameAndDrawing(area);
+        showExtended(area);
+        showSockets(area);
+    }
+
+    void showNameAndDrawing(const Area& area) {
         check(HidesName, area.hidesName);
         showOptional(*this, Stretches, Stretch, area.hasNameStretch() ? area.nameStretch : FCString());
         check(Stretches, area.hasNameStretch());
@@ -296,8 +302,6 @@ private:
         check(Balloon, area.balloon > 0);
         if (area.balloon > 0)
             setCbCurSel(History, area.balloon - 1);
-        showExtended(area);
-        showSockets(area);
     }
 
     void showShadow(const ShadowItems& items, const TextShadow& shadow) {

@@ -5,7 +5,7 @@
 
 #include "editor/model/commands/change_scenario.h"
 #include "editor/model/commands/flow/block.h"
-#include "editor/model/commands/shared_libraries.h"
+#include "editor/model/commands/sysscreen/shared_libraries.h"
 #include "editor/model/scene/line_state.h"
 #include "lib/core/files/file.h"
 #include "lib/core/text/shift_jis.h"

@@ -4,7 +4,7 @@
 
 #include "editor/model/commands/change_scenario.h"
 #include "editor/model/commands/flow/block.h"
-#include "editor/model/commands/shared_libraries.h"
+#include "editor/model/commands/sysscreen/shared_libraries.h"
 #include "editor/model/scene/system_lines.h"
 #include "lib/core/text/fields.h"
 

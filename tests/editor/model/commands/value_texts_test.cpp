@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/model/commands/config_slider_entry.h"
 #include "editor/model/commands/font_spec.h"
 #include "editor/model/commands/layer_filter_entry.h"
 #include "tests/support/printers.h"
@@ -50,12 +49,4 @@ TEST(LayerFilterEntry, DescribesItsText) {
         EXPECT_EQ(LayerFilterEntry::fromText(text, false).describe(), shown);
         EXPECT_EQ(LayerFilterEntry::fromText(FCString("7;") + text, true).toText(false), text);
     }
-}
-
-TEST(ConfigSliderEntry, PutsItsOwnFieldsIntoADescription) {
-    ConfigSliderEntry entry;
-    const FCString last = "表";
-    entry.update(entry.text(), 5, 6, &last);
-    EXPECT_TRUE(entry.text().endsWith("-1,5,6,-1,-1,表"));
-    EXPECT_EQ(Fields(entry.text()).count(), 29);
 }

@@ -5,11 +5,13 @@
 
 #include "editor/model/scene/edit_data.h"
 
-/// The scenes whose scenario data the engine loads together with this one.
+/// The scenes whose scenario data the engine loads together with this one. Those that a line does not name are
+/// unloaded, so each line names the whole set.
 struct SharedLibraries {
     static constexpr CommandType kType = CMD_DEFLIB;
 
     std::array<FCString, 8> scenes;  ///< empty: unused
 
     static SharedLibraries read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };

@@ -1,0 +1,73 @@
+#include "editor/model/commands/sysscreen/decryption_key.h"
+
+#include "editor/model/commands/field_io.h"
+#include "editor/model/commands/sysscreen/screen_parts.h"
+#include "lib/core/text/shift_jis.h"
+
+namespace {
+
+constexpr int kKeyDigits = 8;
+constexpr int kHexRadix = 16;
+
+FCString keyText(std::uint32_t key) {
+    return FCString("0x").appendUInt(key, kHexRadix, kKeyDigits, '0');
+}
+
+/// Read through `parseKey`.
+template <class Key>
+struct KeyField {
+    Key& key;
+
+    void readFrom(FieldReader& in) const { key = DecryptionKey::parseKey(in.next()); }
+};
+
+}  // namespace
+
+std::uint32_t DecryptionKey::parseKey(TextView text) {
+    const std::string_view digits = sjis::trimLeft(text);
+    return digits.starts_with('-') ? static_cast<std::uint32_t>(parseInt(digits)) : parseUInt(digits);
+}
+
+DecryptionKey DecryptionKey::read(const UxQuilletEditData& line) {
+    DecryptionKey self;
+    int kind = 0;
+    FieldReader in(line.text);
+    in(kind);
+    self.kind = kind == 1 ? Kind::MusicList : kind == 10 ? Kind::Picture : kind == 11 ? Kind::Music : Kind::PictureList;
+    switch (self.kind) {
+        case Kind::PictureList: in(field::fixed("0"), field::fixed("0"), field::fixed("0"), field::fixed("0")); break;
+        case Kind::MusicList: in(self.musicMode, self.musicSize, field::fixed("0"), field::fixed("0")); break;
+        case Kind::Picture: in(self.id, KeyField{self.key}, field::fixed("0"), field::fixed("0")); break;
+        case Kind::Music: in(self.musicMode, self.musicSize, self.id, KeyField{self.key}); break;
+    }
+    if (self.isList())
+        in(self.keyList);
+    return self;
+}
+
+void DecryptionKey::write(UxQuilletEditData& line) const {
+    // Keys are written signed, as the engine reads them.
+    const int signedKey = static_cast<int>(key);
+    FieldWriter out;
+    out(kind);
+    FCString summary;
+    switch (kind) {
+        case Kind::PictureList:
+            out(0, 0, 0, 0, keyList);
+            summary = concatenate("CG用一括, ", lastPathPart(keyList));
+            break;
+        case Kind::MusicList:
+            out(musicMode, musicSize, 0, 0, keyList);
+            summary = concatenate("音楽用一括, SIZE:", musicSize, ",", lastPathPart(keyList));
+            break;
+        case Kind::Picture:
+            out(id, signedKey, 0, 0, "*");
+            summary = concatenate("CG用個別, CGID:", id, ",KEY:", keyText(key));
+            break;
+        case Kind::Music:
+            out(musicMode, musicSize, id, signedKey, "*");
+            summary = concatenate("音楽用個別, MusicID:", id, ",KEY:", keyText(key));
+            break;
+    }
+    line.set(kType, -1, out.text(), summary, 0, 0);
+}

@@ -1,0 +1,61 @@
+#include "editor/model/commands/sysscreen/help_screen.h"
+
+#include "editor/model/commands/field_io.h"
+
+namespace {
+
+/// An item that is not given keeps its three fields, empty.
+template <class Item>
+struct OptionalItem {
+    Item& item;
+
+    void readFrom(FieldReader& in) const {
+        HelpScreen::Item read;
+        in(read.file, read.at);
+        item.reset();
+        if (!read.file.empty())
+            item = read;
+    }
+    void writeTo(FieldWriter& out) const {
+        if (item)
+            out(item->file, item->at);
+        else
+            out("", "", "");
+    }
+};
+
+// A single page keeps the layout of pages, with their fields empty, from the page menu on.
+constexpr char kSinglePageRest[] = ",,,,,0,-1,,,,,,,,,,,,,,,,,,,,,,,,,,,,";
+
+}  // namespace
+
+HelpScreen HelpScreen::read(const UxQuilletEditData& line) {
+    HelpScreen screen;
+    int hasPages = 0;
+    FieldReader in(line.text);
+    in(screen.window, screen.windowAt, screen.pageMenu, screen.pageMenuAt, screen.pictureAt, hasPages, screen.pageSound,
+       OptionalItem{screen.closeItem});
+    for (auto& page : screen.pages)
+        in(OptionalItem{page});
+    if (!screen.hasPages()) {
+        screen.pages = {};
+        screen.pageMenu.clear();
+        screen.pageMenuAt = {};
+    }
+    if (hasPages < 1)
+        screen.pictureAt = {};
+    return screen;
+}
+
+void HelpScreen::write(UxQuilletEditData& line) const {
+    FieldWriter out;
+    out(window, windowAt);
+    if (hasPages()) {
+        out(pageMenu, pageMenuAt, pictureAt, 1, pageSound, OptionalItem{closeItem});
+        for (const auto& page : pages)
+            out(OptionalItem{page});
+    } else {
+        out.addRest(kSinglePageRest);
+    }
+    line.set(CMD_DEFHELP, -1, out.text(), concatenate(hasPages() ? "多ページ: " : "単ページ: ", window), 0, 0);
+}

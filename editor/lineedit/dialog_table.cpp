@@ -17,8 +17,9 @@
 #include "editor/dialogs/select/select_item_dialogs.h"
 #include "editor/dialogs/select/view_dialogs.h"
 
-// System screens
+// System screens and releases
 #include "editor/sysscreen/interface_dialogs.h"
+#include "editor/sysscreen/screen_definition_dialogs.h"
 
 std::span<const CommandDialogRow> commandDialogs() {
     static const std::vector<CommandDialogRow> rows = {
@@ -92,7 +93,7 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_STOPLOOP, runStopSoundDialog},
         {CMD_STOPSE, runStopSoundDialog},
 
-        // System screens
+        // System screens and releases
         {CMD_DEFMESSAGEAREA, runMessageAreaDialog},
         {CMD_DEFSELECT, runSelectDisplayDialog},
         {CMD_DEFDIALOG, runDefineDialogDialog},
@@ -104,6 +105,12 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_DEFKEY, runDefineKeysDialog},
         {CMD_DEFKEY1, runDefineKeyDialog},
         {CMD_CGMODE, runCgModeDialog},
+        {CMD_ADDRESOURCE, runReleaseResourceDialog},
+        {CMD_DEFLIB, runSharedLibrariesDialog},
+        {CMD_DESTROYCTRL, runDestroyControlDialog},
+        {CMD_SETCURSOR, runMouseCursorDialog},
+        {CMD_DEFCRYPTKEY, runDecryptionKeyDialog},
+        {CMD_DEFNOTIFY, runNotifyWindowDialog},
     };
     return rows;
 }

@@ -66,7 +66,7 @@ std::vector<UxLVColumnDef> columnsOf(LineSelectParam::Mode mode) {
     switch (mode) {
         case Mode::Lines: return {{"line", kKeyWidth}, {"explain", kTextWidth}};
         case Mode::Macros: return {{"マクロ名", kTextWidth}};
-        case Mode::Notifications:
+        case Mode::Notifications: return {{"ID", kKeyWidth / 2}, {"解説", kTextWidth}};
         case Mode::UserMenu: return {{"ID", kKeyWidth}, {"名称", kTextWidth}};
         case Mode::Fastcards: return {{"種別", kKeyWidth}, {"Fast-Card", kTextWidth}};
         default: return {{"種別", kKeyWidth}, {"FT Group", kTextWidth}};

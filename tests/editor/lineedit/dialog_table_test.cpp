@@ -113,7 +113,7 @@ LineList sampleLines() {
         Line(CMD_STOPSE, 1, "-1,1,0", "F/O時間(ms)：0, CH：1, 強制終了", 0, 1),
         Line(CMD_STOPSE, 0, "0,0,1", "F/O時間(ms)：0, VOICE, 終了を待つ", 1, 1),
 
-        // System screens
+        // System screens and releases
         Line(CMD_DEFMESSAGEAREA, 0,
              "0,29372417,-1,16,g\\sy\\00\\表.zup,g\\sy\\00\\o.dlt,,0,400,800,200,12,8,776,184,10,-30,200,40,12,2,-2,"
              "255,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,L9,2,1;g\\sy\\p.zup;10;20;30;40;0;0;0;0$2;g\\sy\\q.zup;1;2;3;4;0;0;"
@@ -147,6 +147,15 @@ LineList sampleLines() {
              "定義済:F1,[TK 4]"),
         Line(CMD_DEFKEY1, -1, "1,1000007,129,1,2,3,4,a;b", "KEY:F1 CALL:7", 0, 2),
         Line(CMD_CGMODE, 2, "2,R10,0,0", "画像描画：R10"),
+        Line(CMD_ADDRESOURCE, -1, "34052,res\\表.lyt", "その他＋内部解析：res\\表.lyt"),
+        Line(CMD_ADDRESOURCE, -1, "3,s\\v\\a.v", "音声：s\\v\\a.v"),
+        Line(CMD_DEFLIB, -1, "表,-1,-1,b,-1,-1,-1,チ", "表 / -1 / -1 / b / -1 / -1 / -1 / チ"),
+        Line(CMD_DESTROYCTRL, -1, "3,0,500", "ctrlID: 3, F/O:500ms"),
+        Line(CMD_SETCURSOR, -1, "0,g\\cur\\表.ani", "g\\cur\\表.ani"),
+        Line(CMD_SETCURSOR, -1, "1,", "標準矢印カーソル"),
+        Line(CMD_DEFCRYPTKEY, -1, "11,0,128,12,-1412567295,*", "音楽用個別, MusicID:12,KEY:0xabcdef01"),
+        Line(CMD_DEFCRYPTKEY, -1, "10,300,255,0,0,*", "CG用個別, CGID:300,KEY:0x000000ff"),
+        Line(CMD_DEFNOTIFY, -1, "3,10,-20,g\\nt\\a,表.zup", "3:セーブ画面を開く (10,-20) g\\nt\\a,表.zup"),
     };
 }
 

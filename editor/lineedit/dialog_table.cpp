@@ -105,6 +105,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_DEFKEY, runDefineKeysDialog},
         {CMD_DEFKEY1, runDefineKeyDialog},
         {CMD_CGMODE, runCgModeDialog},
+        {CMD_DEFSAVE, runSaveScreenDialog},
+        {CMD_DEFLOAD, runSaveScreenDialog},
         {CMD_ADDRESOURCE, runReleaseResourceDialog},
         {CMD_DEFLIB, runSharedLibrariesDialog},
         {CMD_DESTROYCTRL, runDestroyControlDialog},

@@ -1,10 +1,10 @@
 #include "editor/model/commands/sysscreen/notify_window.h"
 #include "editor/model/scene/picker_rows.h"
 #include "editor/sysscreen/screen_definition_dialogs.h"
+#include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/list_picker.h"
-#include "editor/widgets/position_link.h"
 
 namespace {
 
@@ -21,13 +21,12 @@ private:
 
     Layout layout() override {
         acceptFileNames(*this, {File}, "zup");
-        return column(
-            group("定義する通知ウィンドウ(ID, 説明)",
-                  row(pickerField(number(Id).on([this] { describe(); }), PickId, [this] { pickId(); }),
-                      edit(Description).readOnly().chars(32).grow())),
-            group("ファイル名", fileField(*this, File, Browse, kPicture)),
-            group("表示座標", row(number(kPosition.x), number(kPosition.y),
-                                  positionButtons(*this, kPosition, [this] { sendPosition(); }, {1435, 1668}))));
+        return column(group("定義する通知ウィンドウ(ID, 説明)",
+                            row(pickerField(number(Id).on([this] { describe(); }), PickId, [this] { pickId(); }),
+                                edit(Description).readOnly().chars(32).grow())),
+                      group("ファイル名", fileField(*this, File, Browse, kPicture)),
+                      group("表示座標", row(number(kPosition.x), number(kPosition.y),
+                                            pointPositionButtons(*this, kPosition, 0, kPositionSize, {}))));
     }
     Layout closingRow() override { return okCancel("OK", "中止"); }
 
@@ -46,15 +45,10 @@ private:
         }
     }
 
-    void sendPosition() {
-        const StoredPoint at{textInt(kPosition.x), textInt(kPosition.y)};
-        startRuzedEditing(host(), 0, {at.x, at.y, kPositionSize, kPositionSize});
-    }
-
     void show(const NotifyWindow& command) override {
         if (!isNewLine()) {
             setInt(Id, command.id);
-            kPosition.write(*this, {command.at.x, command.at.y});
+            showPoint(*this, kPosition, command.at);
             setText(File, command.file);
         }
         describe();
@@ -68,7 +62,7 @@ private:
         if (nameOfId().empty())
             return {"通知ウィンドウIDの【0xC00000】値が不正【-1】です。【0xC00000】0～31【-1】の範囲でご利用下さい。",
                     Id};
-        command = {textInt(Id), {textInt(kPosition.x), textInt(kPosition.y)}, text(File)};
+        command = {textInt(Id), readPoint(*this, kPosition), text(File)};
         return {};
     }
 };

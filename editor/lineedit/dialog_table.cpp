@@ -107,6 +107,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_CGMODE, runCgModeDialog},
         {CMD_DEFSAVE, runSaveScreenDialog},
         {CMD_DEFLOAD, runSaveScreenDialog},
+        {CMD_DEFLOG, runBacklogScreenDialog},
+        {CMD_DEFHELP, runHelpScreenDialog},
         {CMD_ADDRESOURCE, runReleaseResourceDialog},
         {CMD_DEFLIB, runSharedLibrariesDialog},
         {CMD_DESTROYCTRL, runDestroyControlDialog},

@@ -105,6 +105,7 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_DEFKEY, runDefineKeysDialog},
         {CMD_DEFKEY1, runDefineKeyDialog},
         {CMD_CGMODE, runCgModeDialog},
+        {CMD_DEFCONFIG, runConfigScreenDialog},
         {CMD_DEFSAVE, runSaveScreenDialog},
         {CMD_DEFLOAD, runSaveScreenDialog},
         {CMD_DEFLOG, runBacklogScreenDialog},

@@ -197,3 +197,7 @@ private:
 int runPrepareSelectItemDialog(CommandEditParam& param) {
     return runDialog<PrepareSelectItemDialog>(param);
 }
+
+int runPrepareSelectItemDialogOver(CommandEditParam& param, HWND callingDialog) {
+    return PrepareSelectItemDialog(param).run(callingDialog);
+}

@@ -4,6 +4,8 @@
 #include "editor/widgets/command_dialog.h"
 
 int runPrepareSelectItemDialog(CommandEditParam& param);
+/// For a select item that another dialog edits as a part of its own.
+int runPrepareSelectItemDialogOver(CommandEditParam& param, HWND callingDialog);
 int runExecSelectItemDialog(CommandEditParam& param);
 int runControlSelectItemDialog(CommandEditParam& param);
 int runExitSelectItemDialog(CommandEditParam& param);

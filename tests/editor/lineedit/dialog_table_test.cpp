@@ -147,6 +147,11 @@ LineList sampleLines() {
              "定義済:F1,[TK 4]"),
         Line(CMD_DEFKEY1, -1, "1,1000007,129,1,2,3,4,a;b", "KEY:F1 CALL:7", 0, 2),
         Line(CMD_CGMODE, 2, "2,R10,0,0", "画像描画：R10"),
+        Line(CMD_DEFCONFIG, -1,
+             "72,73,74,75,4,g\\sy\\表.zup,1,2,fg.zup,3,-4,it.zup,5,6,0,20,it.zup,7,8,sub.png,9,10;p1,1;p2,2;p3,3;p4,4",
+             "背景：表.zup / sub.png", 0, 2),
+        Line(CMD_DEFCONFIG, -1, "72,73,74,75,3,bg.zup,0,0,fg.zup,0,0,it.zup,0,0,0,0,it.zup,0,0,s\\チ.zup,0,0;a;b;c;-1",
+             "背景：bg.zup / チ.zup", 0, 2),
         Line(CMD_DEFSAVE, -1,
              "3,8,72,73,74,75,76,g\\sy\\表.zup,1,2,pm.zup,3,4,mb.zup,5,6,cm.zup,7,8,10,20,300,400,16,1,2,30,12,0,40,e."
              "zup,"

@@ -1,0 +1,60 @@
+#include "editor/sysscreen/config_page_dialog.h"
+
+#include <algorithm>
+
+#include "editor/dialogs/select/select_item_dialogs.h"
+
+namespace {
+
+/// The position tool gets the place alone.
+constexpr int kPointOnly = -1;
+
+}  // namespace
+
+ConfigPageDialog::ConfigPageDialog(CommandDialogBase& screen, ConfigPageForm& form, TextView text)
+    : EditorDialog(screen.host(), form.title()), screen_(screen), form_(form), input_(text) {}
+
+bool ConfigPageDialog::run(FCString& text, HWND owner) {
+    if (doModal(owner ? owner : screen_.hwnd) != IDOK)
+        return false;
+    text = output_;
+    return true;
+}
+
+bool editSliderSetting(EditorDialog& dialog, CommandDialogBase& screen, int item) {
+    constexpr int kSliderParam = 2;
+    CommandEditParam param(screen.view(), screen.lineIndex(), CMD_PREPARESELECTITEM);
+    if (dialog.hasText(item))
+        param.line.set(CMD_PREPARESELECTITEM, kSliderParam, sliderToSelectItem(readSlider(dialog, item)), "", 0, 0);
+    if (runPrepareSelectItemDialogOver(param, dialog.hwnd) != IDOK)
+        return false;
+    showSlider(dialog, item, sliderFromSelectItem(param.line.text));
+    return true;
+}
+
+Layout foregroundField(ConfigPageDialog& dialog) {
+    const PlacedFileItems& items = kPageForeground;
+    return group("サブメニュー用前景ファイル",
+                 row(fileField(dialog, items.file, items.browse, kScreenPicture).grow(), label("表示位置(x, y)"),
+                     number(items.at.x), number(items.at.y), pointPositionButtons(dialog, items.at, 0, kPointOnly, {})))
+        .help("サブメニューの前景画像と、その位置をサブメニュー背景相対で指定します。");
+}
+
+Layout pictureRow(ConfigPageDialog& dialog, TextView caption, const PlacedFileItems& items) {
+    return row(label(caption).chars(20), fileField(dialog, items.file, items.browse, kScreenPicture).grow(),
+               number(items.at.x), number(items.at.y));
+}
+
+Layout sliderRow(ConfigPageDialog& dialog, TextView caption, int item, int buttonId, TextView buttonText) {
+    return row(label(caption).chars(20), edit(item).readOnly().chars(48).grow(),
+               button(buttonId, buttonText).on([&dialog, item] { editSliderSetting(dialog, dialog.screen(), item); }));
+}
+
+void showSlider(FCDialogBase& dialog, int item, const SliderSetting& slider) {
+    const bool isSet = std::ranges::any_of(slider, [](const FCString& field) { return !field.empty(); });
+    dialog.setText(item, isSet ? sliderText(slider) : FCString());
+}
+
+SliderSetting readSlider(const FCDialogBase& dialog, int item) {
+    return sliderFromText(dialog.text(item));
+}

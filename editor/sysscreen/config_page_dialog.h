@@ -1,0 +1,68 @@
+// The window in which one page of the configuration screen is edited, and the controls that its pages share.
+#pragma once
+
+#include <memory>
+
+#include "editor/model/commands/sysscreen/slider_setting.h"
+#include "editor/sysscreen/screen_fields.h"
+#include "editor/widgets/command_dialog.h"
+
+class ConfigPageDialog;
+
+/// One page: its controls, and its text in the screen's line.
+class ConfigPageForm {
+public:
+    virtual ~ConfigPageForm() = default;
+
+    virtual const char* title() const = 0;
+    virtual Layout layout(ConfigPageDialog& dialog) = 0;
+    /// An empty text starts the page with the standard items.
+    virtual void show(ConfigPageDialog& dialog, TextView text) = 0;
+    virtual Refusal collect(ConfigPageDialog& dialog, FCString& text) = 0;
+};
+
+std::unique_ptr<ConfigPageForm> makeEffectsPageForm();
+std::unique_ptr<ConfigPageForm> makeMessagePageForm();
+std::unique_ptr<ConfigPageForm> makeSoundPageForm();
+std::unique_ptr<ConfigPageForm> makeVideoPageForm();
+/// The look of one sound group of the sound page.
+std::unique_ptr<ConfigPageForm> makeSoundGroupForm();
+
+/// Runs over the dialog of the screen, and hands the page's text back on OK only.
+class ConfigPageDialog : public EditorDialog {
+public:
+    ConfigPageDialog(CommandDialogBase& screen, ConfigPageForm& form, TextView text);
+
+    /// True when the author confirmed the page, whose text `text` then holds. By default over the screen's dialog.
+    bool run(FCString& text, HWND owner = nullptr);
+    CommandDialogBase& screen() const { return screen_; }
+
+private:
+    Layout layout() override { return form_.layout(*this); }
+    Layout closingRow() override { return okCancel("OK", "中止"); }
+    void onInit() override { form_.show(*this, input_); }
+    Refusal accept() override { return form_.collect(*this, output_); }
+
+    CommandDialogBase& screen_;
+    ConfigPageForm& form_;
+    FCString input_;
+    FCString output_;
+};
+
+/// Runs the select-item dialog on the slider that the read-only item holds, and puts the result back there.
+bool editSliderSetting(EditorDialog& dialog, CommandDialogBase& screen, int item);
+
+// The controls of the pages. Positions on a page are relative to its foreground, which is itself relative to the
+// common background of the pages.
+
+inline constexpr PlacedFileItems kPageForeground{1270, 1625, {1236, 1253}};
+/// The foreground, with the position tool's buttons for its place.
+Layout foregroundField(ConfigPageDialog& dialog);
+
+/// A toggle panel or another picture of a page: its file, "参照..." and place on one row, after the caption.
+Layout pictureRow(ConfigPageDialog& dialog, TextView caption, const PlacedFileItems& items);
+/// A slider's setting, read-only, and the button that edits it.
+Layout sliderRow(ConfigPageDialog& dialog, TextView caption, int item, int button, TextView buttonText = "設定...");
+
+void showSlider(FCDialogBase& dialog, int item, const SliderSetting& slider);
+SliderSetting readSlider(const FCDialogBase& dialog, int item);

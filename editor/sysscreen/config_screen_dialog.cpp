@@ -48,8 +48,11 @@ private:
             Layout box = checkBox(page.box, page.name);
             if (page.box != HasVideoPage)
                 box.disabled();
-            pages.add(row(std::move(box), edit(page.text).readOnly().chars(40).grow(),
-                          button(page.edit, "設定...").on([this, &page] { editPage(page); }))
+            Layout fields = row(edit(page.text).readOnly().chars(40).grow(),
+                                button(page.edit, "設定...").on([this, &page] { editPage(page); }));
+            if (page.box == HasVideoPage)
+                fields.enabledBy(HasVideoPage);
+            pages.add(row(std::move(box), std::move(fields))
                           .help("サブメニューページの設定文字列です。実際の設定は「設定」ボタンで行って下さい。"));
         }
         pages.add(row(label("選択肢数"), number(PageCount).readOnly()));

@@ -11,13 +11,22 @@ constexpr int kPointOnly = -1;
 
 }  // namespace
 
-ConfigPageDialog::ConfigPageDialog(CommandDialogBase& screen, ConfigPageForm& form, TextView text)
-    : EditorDialog(screen.host(), form.title()), screen_(screen), form_(form), input_(text) {}
+ConfigPageDialog::ConfigPageDialog(ConfigPageForm& form, ConfigPageParam& param)
+    : EditorDialog(param.screen.host(), form.title()), form_(form), param_(param) {}
 
-bool ConfigPageDialog::run(FCString& text, HWND owner) {
-    if (doModal(owner ? owner : screen_.hwnd) != IDOK)
+bool ConfigPageDialog::run(HWND owner) {
+    if (doModal(owner ? owner : param_.screen.hwnd) != IDOK)
         return false;
-    text = output_;
+    param_.output = output_;
+    return true;
+}
+
+bool editVoiceGroup(ConfigPageDialog& page, int item) {
+    const auto form = makeSoundGroupForm();
+    ConfigPageParam param{page.screen(), page.text(item)};
+    if (!ConfigPageDialog(*form, param).run(page.hwnd))
+        return false;
+    page.setText(item, param.output);
     return true;
 }
 

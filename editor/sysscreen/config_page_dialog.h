@@ -28,26 +28,35 @@ std::unique_ptr<ConfigPageForm> makeVideoPageForm();
 /// The look of one sound group of the sound page.
 std::unique_ptr<ConfigPageForm> makeSoundGroupForm();
 
-/// Runs over the dialog of the screen, and hands the page's text back on OK only.
+/// What a page's dialog gets from the screen's, and gives back.
+struct ConfigPageParam {
+    CommandDialogBase& screen;
+    FCString input;
+    FCString output = {};  ///< set on OK only
+};
+
+/// Runs over the dialog of the screen, or over another page.
 class ConfigPageDialog : public EditorDialog {
 public:
-    ConfigPageDialog(CommandDialogBase& screen, ConfigPageForm& form, TextView text);
+    ConfigPageDialog(ConfigPageForm& form, ConfigPageParam& param);
 
-    /// True when the author confirmed the page, whose text `text` then holds. By default over the screen's dialog.
-    bool run(FCString& text, HWND owner = nullptr);
-    CommandDialogBase& screen() const { return screen_; }
+    /// True when the author confirmed the page. By default over the screen's dialog.
+    bool run(HWND owner = nullptr);
+    CommandDialogBase& screen() const { return param_.screen; }
 
 private:
     Layout layout() override { return form_.layout(*this); }
     Layout closingRow() override { return okCancel("OK", "中止"); }
-    void onInit() override { form_.show(*this, input_); }
+    void onInit() override { form_.show(*this, param_.input); }
     Refusal accept() override { return form_.collect(*this, output_); }
 
-    CommandDialogBase& screen_;
     ConfigPageForm& form_;
-    FCString input_;
+    ConfigPageParam& param_;
     FCString output_;
 };
+
+/// Edits the look of a sound group, which the item holds as text, in the window of its own.
+bool editVoiceGroup(ConfigPageDialog& page, int item);
 
 /// Runs the select-item dialog on the slider that the read-only item holds, and puts the result back there.
 bool editSliderSetting(EditorDialog& dialog, CommandDialogBase& screen, int item);

@@ -49,6 +49,7 @@ struct SliderItems {
     int button;
     const char* caption;
     const char* missing;
+    const char* help;
 };
 
 Refusal checkSliders(const FCDialogBase& dialog, std::span<const SliderItems> sliders) {
@@ -62,10 +63,7 @@ Refusal checkSliders(const FCDialogBase& dialog, std::span<const SliderItems> sl
 Layout sliderGroup(ConfigPageDialog& dialog, TextView caption, std::span<const SliderItems> sliders) {
     Layout rows = column();
     for (const SliderItems& slider : sliders)
-        rows.add(sliderRow(dialog, slider.caption, slider.item, slider.button)
-                     .help(paneHelp(FCString(slider.caption) +
-                                    "をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って"
-                                    "下さい。")));
+        rows.add(sliderRow(dialog, slider.caption, slider.item, slider.button).help(slider.help));
     return group(caption, std::move(rows));
 }
 
@@ -75,14 +73,24 @@ class EffectsPageForm : public ConfigPageForm {
     static constexpr PanelItems kPanels{kPanelBrowse};
     static constexpr PlacedFileItems kFullscreen{1292, 1640, {1252, 1269}};
     static constexpr SliderItems kSliders[] = {
-        {1286, 1633, "キャラ登場時間", "キャラ登場時間指定スライダーの設定を行って下さい"},
-        {1287, 1634, "キャラ退場時間", "キャラ退場時間指定スライダーの設定を行って下さい"},
+        {1286, 1633, "キャラ登場時間", "キャラ登場時間指定スライダーの設定を行って下さい",
+         "キャラ登場時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい。"},
+        {1287, 1634, "キャラ退場時間", "キャラ退場時間指定スライダーの設定を行って下さい",
+         "キャラ退場時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい。"},
         {1288, 1635, "メニュー・コントロール表示時間",
-         "メニュー・コントロール表示時間指定スライダーの設定を行って下さい"},
+         "メニュー・コントロール表示時間指定スライダーの設定を行って下さい",
+         "メニュー・コントロールの表示時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行"
+         "って下さい。"},
         {1289, 1637, "メニュー・コントロール消去時間",
-         "メニュー・コントロール消去時間指定スライダーの設定を行って下さい"},
-        {1290, 1638, "ダイアログ表示時間", "ダイアログ表示時間指定スライダーの設定を行って下さい"},
-        {1291, 1639, "ダイアログ消去時間", "ダイアログ消去時間指定スライダーの設定を行って下さい"},
+         "メニュー・コントロール消去時間指定スライダーの設定を行って下さい",
+         "メニュー・コントロールの消去時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行"
+         "って下さい。"},
+        {1290, 1638, "ダイアログ表示時間", "ダイアログ表示時間指定スライダーの設定を行って下さい",
+         "ダイアログの表示時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい"
+         "。"},
+        {1291, 1639, "ダイアログ消去時間", "ダイアログ消去時間指定スライダーの設定を行って下さい",
+         "ダイアログの消去時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい"
+         "。"},
     };
     static constexpr const char* kPanelMessages[] = {
         "ウィンドウの表示効果用選択アイテムが指定されていません",
@@ -196,8 +204,12 @@ class MessagePageForm : public ConfigPageForm {
     static constexpr int kPanelBrowse[] = {1636, 1646, 1647};
     static constexpr PanelItems kPanels{kPanelBrowse};
     static constexpr SliderItems kSliders[] = {
-        {1286, 1633, "表示最小待ち時間", "最小待ち時間指定用スライダーの設定を行って下さい"},
-        {1287, 1634, "一文字待ち時間", "一文字待ち時間指定用スライダーの設定を行って下さい"},
+        {1286, 1633, "表示最小待ち時間", "最小待ち時間指定用スライダーの設定を行って下さい",
+         "メッセージ表示の最小待ち時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って"
+         "下さい。"},
+        {1287, 1634, "一文字待ち時間", "一文字待ち時間指定用スライダーの設定を行って下さい",
+         "一文字あたりの待ち時間をms単位で指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい"
+         "。"},
     };
 
     const char* title() const override { return "メッセージの設定"; }
@@ -240,8 +252,10 @@ class VideoPageForm : public ConfigPageForm {
     static constexpr int kPanelBrowse[] = {1636};
     static constexpr PanelItems kPanels{kPanelBrowse};
     static constexpr SliderItems kSliders[] = {
-        {1286, 1633, "ムービーの合成品質", "ムービーの合成品質設定用スライダーの設定を行って下さい"},
-        {1287, 1634, "ムービーの音量", "ムービーの音量設定用スライダーの設定を行って下さい"},
+        {1286, 1633, "ムービーの合成品質", "ムービーの合成品質設定用スライダーの設定を行って下さい",
+         "ムービーの合成品質を指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい。"},
+        {1287, 1634, "ムービーの音量", "ムービーの音量設定用スライダーの設定を行って下さい",
+         "ムービーの音量を指定するスライダーの設定文字列です。実際の設定は「設定」ボタンで行って下さい。"},
     };
 
     const char* title() const override { return "ムービー画面の設定"; }

@@ -112,9 +112,9 @@ private:
 
     void editPage(const PageItems& page) {
         const auto form = page.form();
-        FCString text;
-        if (ConfigPageDialog(*this, *form, this->text(page.text)).run(text))
-            setText(page.text, text);
+        ConfigPageParam param{*this, text(page.text)};
+        if (ConfigPageDialog(*form, param).run())
+            setText(page.text, param.output);
     }
 
     void onClick(int id) override {

@@ -38,7 +38,7 @@ class SoundPageForm : public ConfigPageForm {
         for (int g = 0; g < SoundPage::FirstVoice; ++g)
             standard.add(
                 row(label(kNames[g]), groupField(dialog, g), label("テストID"), number(testId(g)).help(kTestHelp[g])));
-        Layout voices = grid(row(blank(), "設定", blank(), "テストID", "キャラクター", "影響を受けるキャラクター"));
+        Layout voices = grid(row(blank(), "設定", "テストID", "キャラクター", "影響を受けるキャラクター"));
         for (int voice = 0; voice < SoundPage::kVoiceGroupCount; ++voice) {
             const int g = SoundPage::FirstVoice + voice;
             const int box = voiceBox(voice);
@@ -60,16 +60,9 @@ class SoundPageForm : public ConfigPageForm {
 
     static Layout groupField(ConfigPageDialog& dialog, int g) {
         return pickerField(
-                   edit(groupEdit(g)).chars(24).grow(), kEditButtons[g], [&dialog, g] { editGroup(dialog, g); },
-                   "設定...")
+                   edit(groupEdit(g)).chars(24).grow(), kEditButtons[g],
+                   [&dialog, g] { editVoiceGroup(dialog, groupEdit(g)); }, "設定...")
             .help("実際の設定は「設定...」ボタンで行って下さい。");
-    }
-
-    static void editGroup(ConfigPageDialog& dialog, int g) {
-        const auto form = makeSoundGroupForm();
-        FCString text;
-        if (ConfigPageDialog(dialog.screen(), *form, dialog.text(groupEdit(g))).run(text, dialog.hwnd))
-            dialog.setText(groupEdit(g), text);
     }
 
     void show(ConfigPageDialog& dialog, TextView text) override {

@@ -3,6 +3,7 @@
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/stored_lines.h"
 #include "editor/lineedit/view_command.h"
+#include "editor/model/commands/sysscreen/release_resource.h"
 #include "editor/model/export/scenario_data.h"
 #include "editor/model/scene/character_lists.h"
 #include "editor/model/scene/fastcard.h"
@@ -86,15 +87,17 @@ int numberOf(const FCPathName& file) {
 }
 
 UxQuilletEditData resourceLine(const ProjectPaths& paths, const FCPathName& file) {
-    enum Kind { Picture, Music, Effect, Voice, Other, Folder };
-    constexpr const char* kLabels[] = {"画像：", "音楽：", "効果音：", "音声：", "その他：", "フォルダ："};
-    constexpr std::pair<const char*, Kind> kKinds[] = {{"zup", Picture}, {"bmp", Picture}, {"png", Picture},
-                                                       {"dlt", Picture}, {"mpg", Picture}, {"ogg", Music},
-                                                       {"wav", Effect},  {"v", Voice}};
+    using Kind = ReleaseResource::Kind;
+    constexpr std::pair<const char*, Kind> kKinds[] = {
+        {"zup", Kind::Picture}, {"bmp", Kind::Picture}, {"png", Kind::Picture}, {"dlt", Kind::Picture},
+        {"mpg", Kind::Picture}, {"ogg", Kind::Music},   {"wav", Kind::Effect},  {"v", Kind::Voice}};
     const auto known = std::ranges::find_if(kKinds, [&](const auto& row) { return file.isExtension(row.first); });
-    const Kind kind = isFolder(file) ? Folder : known != std::end(kKinds) ? known->second : Other;
-    const FCString path = paths.toGameRelativePath(file);
-    return UxQuilletEditData(CMD_ADDRESOURCE, -1, joinFields(",", int{kind}, path), FCString(kLabels[kind]) + path);
+    ReleaseResource resource;
+    resource.kind = isFolder(file) ? Kind::Folder : known != std::end(kKinds) ? known->second : Kind::Other;
+    resource.path = paths.toGameRelativePath(file);
+    UxQuilletEditData line;
+    resource.write(line);
+    return line;
 }
 
 class Drop {

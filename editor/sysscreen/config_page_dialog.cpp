@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "editor/dialogs/select/select_item_dialogs.h"
+#include "editor/model/commands/field_io.h"
+#include "lib/core/text/shift_jis.h"
 
 namespace {
 
@@ -13,6 +15,16 @@ constexpr int kPointOnly = -1;
 
 ConfigPageDialog::ConfigPageDialog(ConfigPageForm& form, ConfigPageParam& param)
     : EditorDialog(param.screen.host(), form.title()), form_(form), param_(param) {}
+
+Refusal ConfigPageDialog::accept() {
+    constexpr char kPageSeparator = ';';
+    if (Refusal refusal = form_.collect(*this, output_))
+        return refusal;
+    for (const std::string_view field : sjis::split(output_, ","))
+        if (sjis::containsChar(field, kPageSeparator))
+            throw FieldSeparatorException(field, kPageSeparator);
+    return {};
+}
 
 bool ConfigPageDialog::run(HWND owner) {
     if (doModal(owner ? owner : param_.screen.hwnd) != IDOK)

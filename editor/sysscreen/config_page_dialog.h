@@ -48,7 +48,8 @@ private:
     Layout layout() override { return form_.layout(*this); }
     Layout closingRow() override { return okCancel("OK", "中止"); }
     void onInit() override { form_.show(*this, param_.input); }
-    Refusal accept() override { return form_.collect(*this, output_); }
+    /// The screen's line keeps the pages apart with ";", which no field of a page may hold.
+    Refusal accept() override;
 
     ConfigPageForm& form_;
     ConfigPageParam& param_;

@@ -219,6 +219,8 @@ TEST_F(ScreenDialogs, ConfigPagesStartWithTheStandardItems) {
     EXPECT_TRUE(FCString(effects).endsWith(",-1,0,0")) << effects;
 
     const std::string messages = pageText(1649, 1280, [](DrivenDialog& d) {
+        d.type(1270, "fg;zup");
+        EXPECT_TRUE(FCString(refusalOf(d)).contains("区切り文字の ;")) << d.multilineText(kHintItem).c_str();
         d.type(1270, "fg.zup");
         d.type(1416, "1,2,3");
         d.ok();

@@ -107,6 +107,12 @@ TEST_F(ScreenDefinitions, AreWrittenThroughTheDialogsAndKeptByteForByte) {
     };
     EXPECT_EQ(definitions(contentsOf(stagingFile)), definitions(saved));
 
+    const FCString scenarioData = editor.project().paths().getScenarioFilePath(ScenarioFile::Data, "scene");
+    DeleteFileA(scenarioData.c_str());
+    doLineCommand(reopened, ViewCommand::ExportScenarioData);
+    EXPECT_TRUE(fileExists(scenarioData));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();
+
     RecordedProgress progress;
     ResourceList list;
     detectResources(editor.project(), kAllResources & ~kScenarioDataResources, list, progress);

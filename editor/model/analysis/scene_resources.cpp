@@ -12,6 +12,7 @@
 #include "editor/model/commands/message/message_frame.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/commands/select/select_item.h"
+#include "editor/model/commands/sysscreen/mouse_cursor.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/lyt.h"
 #include "lib/core/text/tokens.h"
@@ -261,10 +262,8 @@ void hitWaitMark(ResourceFinder& out, ResourceLine line) {
 }
 
 void cursor(ResourceFinder& out, ResourceLine line) {
-    enum { Options, File };
-    constexpr unsigned kStandardCursor = 0x1;
-    if (const Fields f(line.text); !(f.toUInt(Options) & kStandardCursor))
-        out.addFileIfNamed(f.view(File));
+    if (const MouseCursor cursor = MouseCursor::read(line); !cursor.standard)
+        out.addFileIfNamed(cursor.file);
 }
 
 constexpr ResourceRule kRules[] = {

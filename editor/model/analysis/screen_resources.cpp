@@ -2,6 +2,9 @@
 #include <set>
 
 #include "editor/model/analysis/resource_rules.h"
+#include "editor/model/commands/sysscreen/backlog_screen.h"
+#include "editor/model/commands/sysscreen/notify_window.h"
+#include "editor/model/commands/sysscreen/save_screen.h"
 
 namespace {
 
@@ -57,12 +60,19 @@ void configScreen(ResourceFinder& out, ResourceLine line) {
 }
 
 void saveScreen(ResourceFinder& out, ResourceLine line) {
-    out.addFilesUnlessUnset(Fields(line.text), {7, 10, 13, 16, 30, 35, 40, 45});
+    const SaveScreen screen = SaveScreen::read(line);
+    for (const FCString* file :
+         {&screen.background.file, &screen.pageMenu.file, &screen.memoButtonLayer.file, &screen.currentMark.file,
+          &screen.entries.file, &screen.pageButtons.file, &screen.memoButtons.file, &screen.closeButton.file})
+        out.addFileUnlessUnset(*file);
 }
 
 void logScreen(ResourceFinder& out, ResourceLine line) {
-    if (line.text.toInt() != -1)
-        out.addFilesUnlessUnset(Fields(line.text), {0, 9});
+    const BacklogScreen screen = BacklogScreen::read(line);
+    if (parseInt(screen.window) != -1) {
+        out.addFileUnlessUnset(screen.window);
+        out.addFileUnlessUnset(screen.selectItem);
+    }
 }
 
 void oldControls(ResourceFinder& out, ResourceLine line) {
@@ -217,8 +227,7 @@ void messageArea(ResourceFinder& out, ResourceLine line) {
 }
 
 void notifyWindow(ResourceFinder& out, ResourceLine line) {
-    constexpr int kFile = 3;
-    out.addGameFile(Fields(line.text, ",", kFile + 1).view(kFile));
+    out.addGameFile(NotifyWindow::read(line).file);
 }
 
 void oldSystemSound(ResourceFinder& out, ResourceLine line) {

@@ -4,6 +4,7 @@
 
 #include "editor/dialogs/select/select_item_dialogs.h"
 #include "editor/model/commands/field_io.h"
+#include "editor/widgets/position_link.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -53,11 +54,18 @@ bool editSliderSetting(EditorDialog& dialog, CommandDialogBase& screen, int item
     return true;
 }
 
-Layout foregroundField(ConfigPageDialog& dialog) {
+Layout foregroundField(ConfigPageDialog& dialog, bool takesBackOnReturn) {
     const PlacedFileItems& items = kPageForeground;
+    const PositionButtons ids;
+    const RectItems at = items.at;
+    Layout buttons =
+        takesBackOnReturn
+            ? pointPositionButtons(dialog, at, 0, kPointOnly, ids)
+            : row(button(ids.take, "<POS").on([&dialog, at] { fillItemsFromRuzed(dialog, at, kWithoutRequest); }),
+                  button(ids.send, ">POS").on([&dialog, at] { sendPointToRuzed(dialog, at, 0, kPointOnly); }));
     return group("サブメニュー用前景ファイル",
                  row(fileField(dialog, items.file, items.browse, kScreenPicture).grow(), label("表示位置(x, y)"),
-                     number(items.at.x), number(items.at.y), pointPositionButtons(dialog, items.at, 0, kPointOnly, {})))
+                     number(at.x), number(at.y), std::move(buttons)))
         .help("サブメニューの前景画像と、その位置をサブメニュー背景相対で指定します。");
 }
 

@@ -262,7 +262,7 @@ class VideoPageForm : public ConfigPageForm {
 
     Layout layout(ConfigPageDialog& dialog) override {
         acceptFileNames(dialog, {kPageForeground.file, kPanels[0].file}, "");
-        return column(foregroundField(dialog), pictureRow(dialog, "サウンドデバイスの設定", kPanels[0]),
+        return column(foregroundField(dialog, false), pictureRow(dialog, "サウンドデバイスの設定", kPanels[0]),
                       sliderGroup(dialog, "ムービーのスライダー", kSliders));
     }
 

@@ -129,6 +129,21 @@ TEST_F(ScreenDialogs, NewLinesWithTheirStandardValues) {
     EXPECT_TRUE(hero.text.contains(",10551200,16777215,12632256,-1,")) << hero.text.c_str();
 }
 
+TEST_F(ScreenDialogs, FontsAreChosenInTheirOwnWindow) {
+    const Line save = added(runSaveScreenDialog, CMD_DEFSAVE, [](DrivenDialog& d) {
+        d.click(3, [](DrivenDialog& fonts) { fonts.cancel(); });
+        EXPECT_TRUE(d.isOpen());
+    });
+    EXPECT_TRUE(save.text.endsWith(",ＭＳ ゴシック,256,400,20,16,128,1,16777215,0")) << save.text.c_str();
+    const Line backlog = added(runBacklogScreenDialog, CMD_DEFLOG, [](DrivenDialog& d) {
+        d.type(1271, "a.zup");
+        d.type(1272, "b.zup");
+        d.click(1433, [](DrivenDialog& fonts) { fonts.ok(); });
+    });
+    // The chooser gives the font back with what the system says of it.
+    EXPECT_TRUE(backlog.text.contains(",ＭＳ Ｐゴシック,0,400,20,16,128,")) << backlog.text.c_str();
+}
+
 TEST_F(ScreenDialogs, HelpScreenWritesThePagesThatAreTicked) {
     const Line line = added(runHelpScreenDialog, CMD_DEFHELP, [](DrivenDialog& d) {
         d.type(1270, "bg.zup");

@@ -56,7 +56,7 @@ private:
         setText(KeyList, command.keyList);
         if (!command.isList()) {
             setInt(Id, command.id);
-            setText(Key, FCString("0x").appendUInt(command.key, 16, 8, '0'));
+            setText(Key, DecryptionKey::keyText(command.key));
         }
         if (command.isMusic()) {
             setInt(MusicSize, command.musicSize);

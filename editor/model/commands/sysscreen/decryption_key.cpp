@@ -9,10 +9,6 @@ namespace {
 constexpr int kKeyDigits = 8;
 constexpr int kHexRadix = 16;
 
-FCString keyText(std::uint32_t key) {
-    return FCString("0x").appendUInt(key, kHexRadix, kKeyDigits, '0');
-}
-
 /// Read through `parseKey`.
 template <class Key>
 struct KeyField {
@@ -22,6 +18,10 @@ struct KeyField {
 };
 
 }  // namespace
+
+FCString DecryptionKey::keyText(std::uint32_t key) {
+    return FCString("0x").appendUInt(key, kHexRadix, kKeyDigits, '0');
+}
 
 std::uint32_t DecryptionKey::parseKey(TextView text) {
     const std::string_view digits = sjis::trimLeft(text);

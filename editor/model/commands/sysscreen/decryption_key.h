@@ -24,6 +24,8 @@ struct DecryptionKey {
 
     /// Decimal, or hexadecimal after "0x". A minus sign gives the bits of the negative number.
     static std::uint32_t parseKey(TextView text);
+    /// "0x" and eight hexadecimal digits.
+    static FCString keyText(std::uint32_t key);
 
     static DecryptionKey read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;

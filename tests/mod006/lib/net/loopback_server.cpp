@@ -1,0 +1,142 @@
+#include "tests/mod006/lib/net/loopback_server.h"
+
+#include <winsock2.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+const char* reasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 302: return "Found";
+        case 404: return "Not Found";
+        default: return "Error";
+    }
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, SOMAXCONN);
+    int size = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+}
+
+LoopbackServer::~LoopbackServer() {
+    closesocket(listener_);
+    thread_.join();
+    WSACleanup();
+}
+
+std::string LoopbackServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::vector<ReceivedRequest> LoopbackServer::received() const {
+    const std::lock_guard guard(mutex_);
+    return received_;
+}
+
+void LoopbackServer::send(Connection connection, const std::string& bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const int count = ::send(connection, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
+        if (count <= 0)
+            return;
+        sent += count;
+    }
+}
+
+LoopbackServer::Answer LoopbackServer::sized(int status, const std::string& body, const std::string& extraHeaders) {
+    return [=](Connection connection) {
+        send(connection, "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) + "\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body);
+    };
+}
+
+LoopbackServer::Answer LoopbackServer::chunked(const std::string& body, std::size_t chunkSize) {
+    return [=](Connection connection) {
+        send(connection, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+        for (std::size_t at = 0; at < body.size(); at += chunkSize) {
+            const std::string piece = body.substr(at, chunkSize);
+            char size[16];
+            snprintf(size, sizeof size, "%zx\r\n", piece.size());
+            send(connection, size + piece + "\r\n");
+        }
+        send(connection, "0\r\n\r\n");
+    };
+}
+
+void LoopbackServer::serve() {
+    for (Connection connection; (connection = accept(listener_, nullptr, nullptr)) != INVALID_SOCKET;) {
+        handle(connection);
+        shutdown(connection, SD_BOTH);
+        closesocket(connection);
+    }
+}
+
+void LoopbackServer::handle(Connection connection) {
+    std::string bytes;
+    char buffer[4096];
+    std::size_t headerEnd = std::string::npos;
+    while ((headerEnd = bytes.find("\r\n\r\n")) == std::string::npos) {
+        const int count = recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            return;
+        bytes.append(buffer, count);
+    }
+    ReceivedRequest request;
+    std::size_t lineStart = 0;
+    for (bool first = true; lineStart < headerEnd; first = false) {
+        const std::size_t lineEnd = bytes.find("\r\n", lineStart);
+        const std::string line = bytes.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 2;
+        if (first) {
+            const auto space = line.find(' ');
+            request.verb = line.substr(0, space);
+            request.target = line.substr(space + 1, line.rfind(' ') - space - 1);
+        } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+            request.headers[lowered(line.substr(0, colon))] = trimmed(line.substr(colon + 1));
+        }
+    }
+    request.body = bytes.substr(headerEnd + 4);
+    const auto length = request.headers.find("content-length");
+    const std::size_t wanted = length == request.headers.end() ? 0 : std::stoul(length->second);
+    while (request.body.size() < wanted) {
+        const int count = recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            break;
+        request.body.append(buffer, count);
+    }
+    {
+        const std::lock_guard guard(mutex_);
+        received_.push_back(request);
+    }
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    const auto answer = routes_.find(path);
+    if (answer == routes_.end())
+        sized(404, "no such page")(connection);
+    else
+        answer->second(connection);
+}

@@ -1,0 +1,53 @@
+// A web server on the loopback address that answers from a table and records what it was sent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct ReceivedRequest {
+    std::string verb;
+    std::string target;
+    std::map<std::string, std::string> headers;  ///< by lower-case name
+    std::string body;
+};
+
+class LoopbackServer {
+public:
+    /// A socket.
+    using Connection = std::uintptr_t;
+
+    /// Writes the answer to the connection, which closes after it.
+    using Answer = std::function<void(Connection connection)>;
+
+    LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+    ~LoopbackServer();
+
+    void route(const std::string& path, Answer answer) { routes_[path] = std::move(answer); }
+    /// "http://127.0.0.1:<port><path>"
+    std::string url(const std::string& path) const;
+    std::vector<ReceivedRequest> received() const;
+
+    static void send(Connection connection, const std::string& bytes);
+    /// A complete answer with a length.
+    static Answer sized(int status, const std::string& body, const std::string& extraHeaders = {});
+    /// A complete answer in chunks of the given size.
+    static Answer chunked(const std::string& body, std::size_t chunkSize);
+
+private:
+    void serve();
+    void handle(Connection connection);
+
+    Connection listener_ = ~Connection{0};
+    int port_ = 0;
+    std::map<std::string, Answer> routes_;
+    mutable std::mutex mutex_;
+    std::vector<ReceivedRequest> received_;
+    std::thread thread_;
+};

@@ -57,3 +57,28 @@ SYSTEMTIME ClockService::localTime() {
 void ClockService::sleep(DWORD milliseconds) {
     Sleep(milliseconds);
 }
+
+bool InputService::isKeyDown(int virtualKey) {
+    return GetAsyncKeyState(virtualKey) < 0;
+}
+
+bool InputService::cursorPos(POINT& point) {
+    return GetCursorPos(&point);
+}
+
+bool InputService::setCursorPos(POINT point) {
+    return SetCursorPos(point.x, point.y);
+}
+
+void InputService::clickLeft() {
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+HWND InputService::windowFromPoint(POINT point) {
+    return WindowFromPoint(point);
+}
+
+DWORD InputService::waitAny(const HANDLE* handles, DWORD count, DWORD milliseconds) {
+    return WaitForMultipleObjects(count, handles, FALSE, milliseconds);
+}

@@ -101,3 +101,18 @@ public:
     virtual SYSTEMTIME localTime();
     virtual void sleep(DWORD milliseconds);
 };
+
+/// The keyboard, the mouse and the waits of a loop that reads them, which tests script.
+class InputService : public Service<InputService> {
+public:
+    /// Whether the key is down now. Reading also forgets a press that came and went since the last read.
+    virtual bool isKeyDown(int virtualKey);
+    /// On the desktop.
+    virtual bool cursorPos(POINT& point);
+    virtual bool setCursorPos(POINT point);
+    /// A press and release of the left button where the cursor is.
+    virtual void clickLeft();
+    virtual HWND windowFromPoint(POINT point);
+    /// As WaitForMultipleObjects for any one of them.
+    virtual DWORD waitAny(const HANDLE* handles, DWORD count, DWORD milliseconds);
+};

@@ -55,6 +55,12 @@ public:
 
     /// In `secondaryFlags`: the secondary's source rectangle is scaled to the position, not cropped.
     static constexpr unsigned kScaleSecondary = 0x800000;
+    /// Also in `secondaryFlags`: the layer scrolls to show an item's hot spot, and its items count as in view.
+    static constexpr unsigned kScrollToItems = 0x10000;
+    static constexpr unsigned kHitAtLevelZero = 0x20000;
+    /// An item's code in its layer; 0 stands for the layer itself.
+    static constexpr int kFirstItemCode = 1;
+    static constexpr int kLastItemCode = kSlotCount - 1;
     static constexpr unsigned kWrapAxisBits = 0x3;
 
     FCLayerSurface();
@@ -96,6 +102,53 @@ public:
     /// Hides and detaches the select item in a slot.
     void releaseSlot(int index);
     void releaseSlots();
+
+    // Select items. A code above 255, or one without an item, gives what the operation gives by default.
+
+    /// Only for an item that is on no layer; replaces the item at that code.
+    void attachItem(int code, FCLayerSelectItem* item, int x, int y, unsigned flags);
+    FCLayerSelectItem* itemAt(int code) const;
+    bool isItemEnabled(int code);
+    void enableItem(int code);
+    void disableItem(int code);
+    int itemCondition(int code);
+    void setItemCondition(int code, int index, bool redraw);
+    /// These five go to enabled items only, and give 0 otherwise; a release that the item takes as a click gives its
+    /// code + 0x10000.
+    int enterItem(int code);
+    int leaveItem(int code);
+    int releaseItem(int code);
+    /// The points are on the screen.
+    int moveOverItem(int code, int x, int y);
+    /// Goes to disabled items too; 1 where there is none.
+    int pressItem(int code, int x, int y);
+    bool itemActsOnPress(int code);
+
+    /// Makes the click map, the size of the picture, when there is none.
+    void create();
+    void fillClickMap(int fill, bool hitOnly);
+    /// Sets the picture's pixels in `rect` (null: all) to an index, only where the mask, laid at its top left, is not
+    /// 0.
+    void fillMasked(int colour, const FCRect* rect, const FCVSurface* mask) { surface.fill(colour, rect, mask); }
+    /// From the screen into the picture's coordinates, and a rectangle of those back onto the screen.
+    FCPoint toPicture(int x, int y) const;
+    FCRect toScreen(FCRect rect) const;
+    /// Whether the rectangle of the picture lies wholly within the layer's place.
+    bool isRectShown(const FCRect& rect) const;
+    /// True when the item's hot spot is in view; `point` (may be null) receives it on the screen.
+    bool itemHotSpot(int code, FCPoint* point);
+    /// As `itemHotSpot`, but with kScrollToItems the layer first scrolls to bring the item into view.
+    bool hotSpotPoint(int code, FCPoint* point);
+    /// The layer's index * 256 + the item's code at a point of the screen; code 0 is the layer itself, and 0 nothing.
+    int hitTest(int x, int y);
+
+    /// Loads the picture; `effects` are those of UxLayerSurface::load. A transparent index of -1 is the colour at the
+    /// top left.
+    void load(UxLayerSurface::Kind kind, const char* path, int transparent, int level, bool hitOnly, int decode,
+              unsigned effects);
+    void setPaletteEntry(int index, int red, int green, int blue);
+    /// The place, with the overlays that are drawn beside the picture.
+    FCRect drawnRect() const;
 
     bool hasSprites() const { return !sprites.empty(); }
     void clearSprites();

@@ -15,6 +15,16 @@ public:
     /// On either axis of the hot spot.
     static constexpr int kCentred = -1;
 
+    /// Bits of `flags`.
+    static constexpr unsigned kHighlighted = 0x4;
+    static constexpr unsigned kNotNavigated = 0x10000;  ///< left out of keyboard navigation
+    static constexpr unsigned kSetsLayerLevel = 0x20000;
+    static constexpr unsigned kKeepPaletteBlit = 0x100000;
+    /// Flags of `attach`; its bits 16 to 31 are ored into `flags`.
+    static constexpr unsigned kAttachHidden = 0x1;
+    static constexpr unsigned kAttachDisabled = 0x2;
+    static constexpr unsigned kAttachItemFlags = 0xFFFF0000;
+
     /// A false result undoes the step that called it.
     virtual bool draw(FCLayerSurface& on, bool enabled) = 0;
     virtual bool erase(FCLayerSurface& on, bool enabled) = 0;
@@ -40,9 +50,42 @@ public:
     virtual bool setCondition(int /*index*/, bool /*redraw*/) { return false; }
     virtual int condition() { return 0; }
 
-    /// Calls nest; returns the new show count.
-    int hide();
+    FCLayerSelectItem() = default;
+    FCLayerSelectItem(const FCLayerSelectItem&) = delete;
+    FCLayerSelectItem& operator=(const FCLayerSelectItem&) = delete;
+
+    /// Back to the state of a new item, keeping the rectangle; the mask goes.
+    void init();
+    /// For the layer only, which stores the item at `code` first.
+    void attach(int code, FCLayerSurface& on, int x, int y, unsigned attachFlags);
     void detach();
+    /// Has the layer hide, detach and forget the item.
+    void removeFromLayer();
+
+    /// The counts nest: two hides need two shows. Each returns the new count, or the old one without a layer.
+    int show();
+    int hide();
+    int enable();
+    int disable();
+
+    /// Fills the rectangle (the item's when null) with the layer's transparent index, within the mask if any.
+    void clearArea(const FCRect* area = nullptr);
+    /// Has the layer redraw the item's rectangle.
+    void invalidate();
+    /// Turns the mask into hit codes: the key becomes 0, all else the item's code.
+    void buildHitMask(int key);
+    void highlight() { flags |= kHighlighted; }
+    void unhighlight() { flags &= ~kHighlighted; }
+
+    /// These set the layer's level from the item's state, only with kSetsLayerLevel and only while shown.
+    void applyHoverLevel();
+    void applyStateLevel();
+    void applyNormalLevel();
+    void applyDisabledLevel();
+
+    /// On the screen; 0 without a layer.
+    int screenX() const;
+    int screenY() const;
 
     int code = kNoCode;
     FCRect rect;  ///< in the layer's picture
@@ -58,5 +101,13 @@ public:
     unsigned flags = 0;
 
 private:
+    void setLayerLevel(int level);
+    void writeHitArea();
     void clearHitArea();
 };
+
+/// The rule of item lists: kNextIndex and kPreviousIndex step and wrap, an index in 0..count-1 stands, and anything
+/// else gives -1.
+constexpr int kNextIndex = -10001;
+constexpr int kPreviousIndex = -10000;
+int stepItemIndex(int request, int current, int count);

@@ -21,6 +21,14 @@ public:
     LRESULT onRButtonDblClk(WPARAM w, LPARAM l) override { return onRButtonDown(w, l); }
     LRESULT onDropFiles(WPARAM w, LPARAM l) override;
 
+    /// Between a point of this window and one of the target's client area (null: `target`), by the two sizes. Either
+    /// stays as it is when the size that it would divide by is empty.
+    FCPoint toTarget(FCPoint point, HWND other = nullptr) const;
+    FCPoint fromTarget(FCPoint point, HWND other = nullptr) const;
+    /// In the target's coordinates. True when the cursor lies over this window; else it is only converted.
+    bool cursorPos(POINT& out, HWND other = nullptr) const;
+    void setCursorPos(FCPoint point, HWND other = nullptr) const;
+
     HWND target = nullptr;
 
 private:

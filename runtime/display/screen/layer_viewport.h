@@ -58,7 +58,10 @@ struct LayerGroup {
 
 /// What the scenario side's input wait remembers. An item's id is its layer times 256 plus its slot.
 struct InputWaitState {
+    static constexpr int kNoRequest = -1;
+
     unsigned endFlags = 0;
+    std::atomic<int> request = kNoRequest;  ///< what the engine asks of a wait; read when it times out
     int navigationKey = 0;
     int navigationOrigin = 0;
     int slice = 250;  ///< milliseconds

@@ -57,3 +57,11 @@ LaunchResult RecordedLaunches::record(const LaunchRequest& request, bool waited)
     exitCode_ = result && program ? program(launches.back()) : 0;
     return result;
 }
+
+DWORD ScriptedInput::waitAny(const HANDLE* handles, DWORD count, DWORD milliseconds) {
+    waits.push_back(milliseconds);
+    const DWORD result = WaitForMultipleObjects(count, handles, FALSE, 0);
+    if (result == WAIT_TIMEOUT)
+        ClockService::current().sleep(milliseconds);
+    return result;
+}

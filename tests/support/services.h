@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,34 @@ public:
 
 private:
     ServiceOverride<ClockService> override_{*this};
+};
+
+/// Keys held, a cursor and waits that pass without blocking: a wait that finds none of its objects signalled sleeps its
+/// time on the current clock, which a ManualClock records.
+class ScriptedInput : public InputService {
+public:
+    bool isKeyDown(int virtualKey) override { return held.contains(virtualKey); }
+    bool cursorPos(POINT& point) override {
+        point = cursor;
+        return true;
+    }
+    bool setCursorPos(POINT point) override {
+        cursor = point;
+        warps.push_back(point);
+        return true;
+    }
+    void clickLeft() override { ++clicks; }
+    HWND windowFromPoint(POINT) override { return nullptr; }
+    DWORD waitAny(const HANDLE* handles, DWORD count, DWORD milliseconds) override;
+
+    std::set<int> held;
+    POINT cursor{};
+    std::vector<POINT> warps;
+    int clicks = 0;
+    std::vector<DWORD> waits;
+
+private:
+    ServiceOverride<InputService> override_{*this};
 };
 
 /// Records what a job reports, and can cancel it.

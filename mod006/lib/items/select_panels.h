@@ -87,9 +87,13 @@ private:
 };
 
 /// Draws from a picture that it shares with other panels, a source rectangle for each look.
+/// Each panel leaves its layer first thing when destroyed, while its own handlers still exist.
 class FCLSISharePanel : public FCLayerSelectItem, public FCLSIMessage, public FCLSIParam, public FCLSIControl {
 public:
     ~FCLSISharePanel() override { removeFromLayer(); }
+
+    using FCLayerSelectItem::hide;
+    using FCLayerSelectItem::show;
 
     bool draw(FCLayerSurface& on, bool enabled) override;
     bool erase(FCLayerSurface& on, bool enabled) override;
@@ -125,7 +129,8 @@ class FramedPanel : public FCLayerSelectItem,
 public:
     enum Frame { Normal = 0, Highlighted = 1, Disabled = 2, FramesPerState = 3 };
 
-    ~FramedPanel() override { removeFromLayer(); }
+    using FCLayerSelectItem::hide;
+    using FCLayerSelectItem::show;
 
     int onPress(FCLayerSurface&, int, int) override { return 1; }
     void onAttach(FCLayerSurface&) override {}
@@ -143,6 +148,8 @@ protected:
 
 class FCLSIPanel2 : public FramedPanel {
 public:
+    ~FCLSIPanel2() override { removeFromLayer(); }
+
     bool draw(FCLayerSurface& on, bool enabled) override;
     bool erase(FCLayerSurface& on, bool enabled) override;
     bool onEnable(FCLayerSurface& on, bool shown) override;
@@ -161,6 +168,8 @@ public:
     static constexpr unsigned kStepBack = 2;
     static constexpr unsigned kStepBits = 0xF;
     static constexpr unsigned kNoStep = 16;
+
+    ~FCLSIConditionPanel() override { removeFromLayer(); }
 
     bool draw(FCLayerSurface& on, bool enabled) override;
     bool erase(FCLayerSurface& on, bool enabled) override;

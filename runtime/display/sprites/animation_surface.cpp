@@ -1,5 +1,7 @@
 #include "runtime/display/sprites/animation_surface.h"
 
+#include <algorithm>
+
 #include "lib/core/files/file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/media/image/signature.h"
@@ -9,8 +11,8 @@ namespace {
 constexpr char kFrameTag[] = "FCAnimationSurfaceContainer";
 constexpr char kSurfaceTag[] = "FCAnimationSurface";
 constexpr int kEndOfFrames = -1;
-/// A stored index beyond this is damage.
-constexpr int kLastStoredFrame = 0xFFFF;
+/// A stored count beyond this is damage.
+constexpr int kMostStoredFrames = 0x10000;
 
 /// A stored surface names its depth only by its tag, which a surface of the other depth leaves unread.
 void restoreEitherDepth(UxLayerSurface& holder, FCFile& file) {
@@ -56,6 +58,14 @@ void FCAnimationSurfaceContainer::draw(FCVSurface& target, const BlitArea& area)
 }
 
 void FCAnimationSurface::split(int count, const FCVSurface& strip, bool useKey, int key) {
+    if (count <= 0)
+        return;
+    // Frames beyond the new count go, so that the count never names a frame that is not there.
+    for (int i = count; i < std::min(frameCount_, frames_.size()); ++i) {
+        frames_[i].surface.release();
+        frames_[i].markEmpty();
+    }
+    frameCount_ = 0;
     for (int i = 0; i < count; ++i) {
         const int width = strip.width() / count;
         const BlitArea area{0, 0, i * width, 0, width, strip.height()};
@@ -101,10 +111,14 @@ void FCAnimationSurface::store(FCFile& file) const {
 }
 
 void FCAnimationSurface::restore(FCFile& file) {
-    if (!file.isOpen() || !FCSignature(kSurfaceTag).verify(file) || !file.readValue(frameCount_))
+    int count = 0;
+    if (!file.isOpen() || !FCSignature(kSurfaceTag).verify(file) || !file.readValue(count) || count < 0 ||
+        count > kMostStoredFrames)
         return;
+    frameCount_ = count;
+    // The index sizes the frames, so one that the count does not cover ends the reading, as does the end marker.
     int index = 0;
-    while (file.readValue(index) && index > kEndOfFrames && index <= kLastStoredFrame) {
+    while (file.readValue(index) && index >= 0 && index < frameCount_) {
         if (!frames_.increase(index).restore(file))
             return;
     }

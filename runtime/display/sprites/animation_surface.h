@@ -30,7 +30,7 @@ class FCAnimationSurface {
 public:
     virtual ~FCAnimationSurface() = default;
 
-    /// Cuts a strip into frames of equal width. They overwrite the first ones, and add to the count.
+    /// Cuts a strip into frames of equal width, which replace all the frames before; nothing for a count below 1.
     virtual void split(int count, const FCVSurface& strip, bool useKey, int key);
     virtual void load(int count, const char* path, bool useKey, int key);
     /// A file written by `store`; nothing happens when it is missing.

@@ -1,6 +1,17 @@
 #include "runtime/display/windows/click_map.h"
 
+#include "lib/core/files/file.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/system/services.h"
+#include "lib/media/image/dib.h"
+#include "lib/media/image/signature.h"
 #include "runtime/display/windows/viewport.h"
+
+namespace {
+
+constexpr char kMapTag[] = "FCClickMap";
+
+}  // namespace
 
 FCClickMap::~FCClickMap() {
     if (owner)
@@ -69,4 +80,68 @@ void FCClickMap::detach() {
     const FCAutoLock locked(queueLock_);
     event.set();
     event.close();
+}
+
+void FCClickMap::create(int cx, int cy, int fill, bool hoverReports, void* callerValue) {
+    param = callerValue;
+    hover = hoverReports;
+    position = {};
+    FCVSurface::create(cx, cy);
+    FCVSurface::fill(fill & 0xFF);
+}
+
+void FCClickMap::create(const FCDib& dib, bool hoverReports, void* callerValue) {
+    param = callerValue;
+    hover = hoverReports;
+    position = {};
+    DibSurface::create(dib);
+}
+
+void FCClickMap::load(FCFile& file, bool hoverReports, void* callerValue) {
+    if (!file.isOpen())
+        return;
+    if (isBitmapFile(file)) {
+        FCDib dib;
+        dib.create(file);
+        create(dib, hoverReports, callerValue);
+    } else if (FCSignature(kMapTag).verify(file)) {
+        file.seekRelative(-static_cast<LONG>(sizeof(std::uint32_t) + sizeof kMapTag));
+        restore(file);
+        param = callerValue;
+    }
+}
+
+bool FCClickMap::save(const char* path) const {
+    if (isFile(path)) {
+        const FCString question = FCString(path).append("は\nすでに存在しています。上書きしてもよろしいですか？");
+        if (messageBox(nullptr, question, "FCClickMap - save", MB_YESNO | kFailureBoxStyle) != IDYES)
+            return false;
+    }
+    FCFile file;
+    file.open(path, CREATE_ALWAYS, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ);
+    store(file);
+    return file.isOpen();
+}
+
+void FCClickMap::load(const char* path) {
+    FCFile file;
+    file.open(path, OPEN_EXISTING, GENERIC_READ, FILE_SHARE_READ);
+    restore(file);
+}
+
+void FCClickMap::store(FCFile& file) const {
+    if (!file.isOpen())
+        return;
+    FCSignature(kMapTag).write(file);
+    file.writeValue(position.x);
+    file.writeValue(position.y);
+    DibSurface::store(file);
+}
+
+void FCClickMap::restore(FCFile& file) {
+    if (!file.isOpen() || !FCSignature(kMapTag).verify(file))
+        return;
+    file.readValue(position.x);
+    file.readValue(position.y);
+    DibSurface::restore(file);
 }

@@ -7,6 +7,8 @@
 #include "lib/core/system/event.h"
 #include "lib/media/surface/surface.h"
 
+class FCDib;
+class FCFile;
 class FCViewport;
 
 class FCClickMap : public FCVSurface {
@@ -21,6 +23,28 @@ public:
 
     explicit FCClickMap(void* callerValue = nullptr) : param(callerValue) {}
     ~FCClickMap() override;
+
+    using FCVSurface::create;
+    using FCVSurface::load;
+
+    // Making and keeping a map. A map's file holds the tag "FCClickMap", the position, and the stored surface.
+
+    /// All of one region, at the window's top left.
+    virtual void create(int cx, int cy, int fill, bool hoverReports, void* callerValue);
+    /// An 8-bit picture keeps its indices as the regions.
+    virtual void create(const FCDib& dib, bool hoverReports, void* callerValue);
+    /// A BMP or a map's own record at the file's position; anything else changes nothing.
+    virtual void load(FCFile& file, bool hoverReports, void* callerValue);
+    virtual void setCallback(Callback routine) { callback = routine; }
+    virtual int x() const { return position.x; }
+    virtual int y() const { return position.y; }
+    virtual void setPosition(int left, int top) { position = {left, top}; }
+    /// Asks before it replaces a file; False when it wrote nothing.
+    virtual bool save(const char* path) const;
+    virtual void load(const char* path);
+    /// Nothing unless the file is open; `restore` reads nothing unless the map's tag is at the position.
+    void store(FCFile& file) const;
+    void restore(FCFile& file);
 
     /// The region at a point of the window, or kOutside.
     int hitTest(int x, int y) const;

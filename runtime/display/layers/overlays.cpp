@@ -24,9 +24,30 @@ void FCOverlaySurface::setup(const OverlaySetup& description, const FCVSurface& 
     } else {
         picture.assign(source);
     }
+    place(description, source.bounds().size());
+}
+
+void FCOverlaySurface::setup(const OverlaySetup& description, const FCVSurface24& source) {
+    release();
+    id = description.id;
+    order = description.order;
+    opacity.set(kFullLevel);
+    if (description.trueColor) {
+        flags = kTrueColor;
+        picture.assign(source);
+    } else {
+        picture.create(UxLayerSurface::Kind::Indexed, source.width(), source.height());
+        FCVSurface* indexed = picture.surface8();
+        indexed->setDefaultPalette(false);
+        source.stretchTo8(*indexed, stretchArea(indexed->bounds(), source.bounds()), 0);
+    }
+    place(description, source.bounds().size());
+}
+
+void FCOverlaySurface::place(const OverlaySetup& description, FCSize sourceSize) {
     const StretchArea& given = description.area;
-    const FCRect sourceRect = FCRect::fromXYWH(given.sx, given.sy, given.sw < 0 ? source.width() : given.sw,
-                                               given.sh < 0 ? source.height() : given.sh);
+    const FCRect sourceRect = FCRect::fromXYWH(given.sx, given.sy, given.sw < 0 ? sourceSize.cx : given.sw,
+                                               given.sh < 0 ? sourceSize.cy : given.sh);
     area.set(description.point, sourceRect, {given.dx, given.dy}, {given.dw, given.dh});
 }
 
@@ -115,11 +136,19 @@ void FCOverlaySurface::uniteRect(FCRect& rect, FCPoint layerOrigin) const {
 }
 
 void FCOverlayLayers::add(const OverlaySetup& description, const FCVSurface& source) {
+    addMade(description, [&](FCOverlaySurface& overlay) { overlay.setup(description, source); });
+}
+
+void FCOverlayLayers::add(const OverlaySetup& description, const FCVSurface24& source) {
+    addMade(description, [&](FCOverlaySurface& overlay) { overlay.setup(description, source); });
+}
+
+void FCOverlayLayers::addMade(const OverlaySetup& description, const std::function<void(FCOverlaySurface&)>& setup) {
     if (description.id == FCOverlaySurface::kNoId)
         return;
     // Made first, because the source may be the picture of the overlay that is replaced.
     auto overlay = std::make_unique<FCOverlaySurface>();
-    overlay->setup(description, source);
+    setup(*overlay);
 
     FCAutoLock guard(lock_);
     remove(description.id, false);

@@ -1,6 +1,7 @@
 // Small pictures that a layer draws below and above its own.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static constexpr unsigned kOwnOpacity = 0x8000;  ///< ignores the level that it is drawn with
 
     void setup(const OverlaySetup& description, const FCVSurface& source);
+    /// A 32-bit copy with `trueColor`; otherwise the whole source stretched into an 8-bit picture of its size.
+    void setup(const OverlaySetup& description, const FCVSurface24& source);
     void release();
 
     /// A negative level means the overlay's own. True when it is shown, whether or not it meets `clip`.
@@ -60,6 +63,7 @@ public:
 private:
     void setFlag(unsigned flag, bool on);
     void refreshCache();
+    void place(const OverlaySetup& description, FCSize sourceSize);
 };
 
 /// A change to an overlay: `what` says which of the other members count.
@@ -85,6 +89,7 @@ class FCOverlayLayers {
 public:
     /// Replaces an overlay of the same id.
     void add(const OverlaySetup& description, const FCVSurface& source);
+    void add(const OverlaySetup& description, const FCVSurface24& source);
     bool remove(int id, bool rebuild = true);
     void clear();
     void modify(int id, const OverlayChange& change);
@@ -105,6 +110,7 @@ public:
     const FCCriticalSection& lock() const { return lock_; }
 
 private:
+    void addMade(const OverlaySetup& description, const std::function<void(FCOverlaySurface&)>& setup);
     using Order = std::vector<FCOverlaySurface*>;
 
     bool draw(const Order& order, FCVSurface24& screen, FCPoint layerOrigin, int level, const FCRect& clip);

@@ -77,3 +77,21 @@ TEST_F(Overlays, AScaledOneFollowsItsPictureAndStaysInItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OverlaySetup, TakesATrueColourSourceAsItIsOrStretchedIntoEightBits) {
+    FCVSurface24 source(4, 2);
+    source.fill(0xFFFFFF);
+    for (const bool trueColor : {true, false}) {
+        FCOverlayLayers overlays;
+        overlays.add({.id = 3, .order = 1, .trueColor = trueColor}, source);
+        const FCOverlaySurface* overlay = overlays.find(3);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->picture.kind(), trueColor ? UxLayerSurface::Kind::TrueColor : UxLayerSurface::Kind::Indexed);
+        EXPECT_EQ(overlay->picture.bounds(), FCRect(0, 0, 4, 2));
+        EXPECT_EQ(overlay->area.source, FCRect(0, 0, 4, 2));
+    }
+}
+
+}  // namespace

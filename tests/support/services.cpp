@@ -60,6 +60,7 @@ LaunchResult RecordedLaunches::record(const LaunchRequest& request, bool waited)
 
 DWORD ScriptedInput::waitAny(const HANDLE* handles, DWORD count, DWORD milliseconds) {
     waits.push_back(milliseconds);
+    ++waitCount;
     const DWORD result = WaitForMultipleObjects(count, handles, FALSE, 0);
     if (result == WAIT_TIMEOUT)
         ClockService::current().sleep(milliseconds);

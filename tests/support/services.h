@@ -113,6 +113,7 @@ public:
     std::vector<POINT> warps;
     int clicks = 0;
     std::vector<DWORD> waits;
+    std::atomic<int> waitCount = 0;  ///< for other threads
 
 private:
     ServiceOverride<InputService> override_{*this};

@@ -1,4 +1,9 @@
+#include <thread>
+
 #include "lib/protocol/game_screen.h"
+#include "runtime/host/exceptions.h"
+#include "runtime/host/scenario.h"
+#include "runtime/host/scenario_manager.h"
 #include "tests/mod006/lib/screen_fixture.h"
 
 namespace {
@@ -164,6 +169,72 @@ TEST_F(Navigation, EnterClicksOnlyOverTheScreen) {
     input.cursor = {100, 100};
     EXPECT_EQ(host.navigate(VK_SPACE, 0, 0, nullptr, nullptr), 0);
     EXPECT_EQ(input.clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// A scenario manager whose window thread is not needed: keys are handed to a waiting scenario as its thread would.
+class KeyInput : public ScreenFixture {
+protected:
+    KeyInput() { screen->scenario = &scenario; }
+    ~KeyInput() override { screen->scenario = nullptr; }
+
+    /// Runs the wait while another thread presses the key whenever the wait listens. With `thenAbort`, the wait is
+    /// asked to end a while after the first press.
+    int waitWithKey(int key, DWORD timeout, unsigned flags, bool thenAbort = false) {
+        std::atomic<bool> done = false;
+        std::thread presser([&] {
+            // A key that comes before the first round is taken by the wait's setting up.
+            while (!done && input.waitCount == 0)
+                Sleep(1);
+            while (!done) {
+                if (manager.waiting.exchange(false)) {
+                    manager.inputCode = key;
+                    manager.inputEvent.set();
+                    if (thenAbort) {
+                        Sleep(50);
+                        screen->inputStatus |= FCLayerViewport::kJumpRequested;
+                        return;
+                    }
+                }
+                Sleep(1);
+            }
+        });
+        const int result = host.waitInput(timeout, flags);
+        done = true;
+        presser.join();
+        return result;
+    }
+
+    FCZuvov manager{nullptr};
+    FCScenario scenario{&manager};
+};
+
+constexpr unsigned kKeys = HostScreen::kNoKeyRelease | HostScreen::kKeepQueue;
+
+TEST_F(KeyInput, ReturnsAKeyThatNothingTakes) {
+    EXPECT_EQ(waitWithKey('A', INFINITE, kKeys), WaitResult::kKey + 'A');
+    EXPECT_EQ(waitWithKey(VK_TAB, INFINITE, kKeys | HostScreen::kNavigate), WaitResult::kKey + VK_TAB)
+        << "with no item to go to";
+    EXPECT_EQ(waitWithKey(0xFFF1, INFINITE, kKeys), WaitResult::kSystemKey);
+    EXPECT_EQ(waitWithKey(-2, INFINITE, kKeys), WaitResult::kTimeout);
+}
+
+TEST_F(KeyInput, TabMovesToAnItemButShiftTabComesBack) {
+    const auto panel = addPanel(1, 10, 10);
+    EXPECT_EQ(waitWithKey(VK_TAB, INFINITE, kKeys | HostScreen::kNavigate | HostScreen::kAbortable, true),
+              WaitResult::kAborted);
+    EXPECT_EQ(FCPoint(input.cursor), FCPoint(14, 13)) << "the key moved the cursor, and the wait went on";
+    input.held = {VK_SHIFT};
+    EXPECT_EQ(waitWithKey(VK_TAB, INFINITE, kKeys | HostScreen::kNavigate), WaitResult::kKey + VK_TAB);
+}
+
+TEST_F(KeyInput, TheStopOfTheScenarioEndsTheWait) {
+    manager.stopEvent.set();
+    EXPECT_THROW(host.waitInput(INFINITE, kKeys), ExitScenarioException);
+    manager.stopEvent.reset();
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ LaunchResult RecordedLaunches::record(const LaunchRequest& request, bool waited)
 DWORD ScriptedInput::waitAny(const HANDLE* handles, DWORD count, DWORD milliseconds) {
     waits.push_back(milliseconds);
     ++waitCount;
+    if (blocking)
+        return WaitForMultipleObjects(count, handles, FALSE, milliseconds);
     const DWORD result = WaitForMultipleObjects(count, handles, FALSE, 0);
     if (result == WAIT_TIMEOUT)
         ClockService::current().sleep(milliseconds);

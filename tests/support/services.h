@@ -90,8 +90,8 @@ private:
     ServiceOverride<ClockService> override_{*this};
 };
 
-/// Keys held, a cursor and waits that pass without blocking: a wait that finds none of its objects signalled sleeps its
-/// time on the current clock, which a ManualClock records.
+/// Keys held, a cursor and waits that pass without blocking, unless `blocking` is set: a wait that finds none of its
+/// objects signalled sleeps its time on the current clock, which a ManualClock records.
 class ScriptedInput : public InputService {
 public:
     bool isKeyDown(int virtualKey) override { return held.contains(virtualKey); }
@@ -114,6 +114,7 @@ public:
     int clicks = 0;
     std::vector<DWORD> waits;
     std::atomic<int> waitCount = 0;  ///< for other threads
+    bool blocking = false;           ///< waits really wait, for input that another thread gives
 
 private:
     ServiceOverride<InputService> override_{*this};

@@ -178,7 +178,10 @@ namespace {
 /// A scenario manager whose window thread is not needed: keys are handed to a waiting scenario as its thread would.
 class KeyInput : public ScreenFixture {
 protected:
-    KeyInput() { screen->scenario = &scenario; }
+    KeyInput() {
+        screen->scenario = &scenario;
+        input.blocking = true;
+    }
     ~KeyInput() override { screen->scenario = nullptr; }
 
     /// Runs the wait while another thread presses the key whenever the wait listens. With `thenAbort`, the wait is
@@ -189,6 +192,7 @@ protected:
             // A key that comes before the first round is taken by the wait's setting up.
             while (!done && input.waitCount == 0)
                 Sleep(1);
+            Sleep(10);
             while (!done) {
                 if (manager.waiting.exchange(false)) {
                     manager.inputCode = key;

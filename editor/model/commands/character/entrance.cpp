@@ -61,3 +61,27 @@ EnterCharacters EnterCharacters::read(const UxQuilletEditData& line) {
         in(self.snapshotLayer, self.snapshotList, self.snapshotFadeTime);
     return self;
 }
+
+void EnterCharacters::write(UxQuilletEditData& line) const {
+    const bool covers = options & kSnapshotCover;
+    FieldWriter out;
+    out(options);
+    FCString summary;
+    if (covers)
+        summary.append("snapLid:").appendInt(snapshotLayer).append(" F/O:").appendInt(snapshotFadeTime).append(" ");
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        const CharacterPose& pose = poses[i];
+        if (pose.characterId == CharacterPose::kUnused) {
+            out(CharacterPose::kUnused, 0, 0, 0, 0, 0, 0, 0);
+            continue;
+        }
+        out(pose);
+        summary.append(labels[i].name).append("(").appendInt(pose.body).append("-").appendInt(pose.face).append(")");
+        summary.append(labels[i].place).append(" / ");
+    }
+    if (covers)
+        out(snapshotLayer, snapshotList, snapshotFadeTime);
+    else
+        out(-1, "", 0);
+    line.set(kType, -1, out.text(), summary, 0, kVersion);
+}

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "editor/model/commands/character/move.h"
 #include "editor/model/commands/stored_area.h"
 #include "editor/model/scene/edit_data.h"
 
@@ -58,6 +59,7 @@ struct EnterCharacter {
 
 struct EnterCharacters {
     static constexpr CommandType kType = CMD_ENTERCHARACTERS;
+    static constexpr int kVersion = 3;
 
     enum Option : unsigned { kCutIn = 0x1, kSnapshotCover = 0x2, kAllLeaveFirst = 0x40, kSlideFromCentre = 0x80 };
 
@@ -66,6 +68,8 @@ struct EnterCharacters {
     int snapshotLayer = -1;
     FCString snapshotList;
     int snapshotFadeTime = 0;
+    std::array<SummaryLabel, 6> labels;
 
     static EnterCharacters read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };

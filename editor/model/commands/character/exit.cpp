@@ -27,3 +27,38 @@ LeaveCharacters LeaveCharacters::read(const UxQuilletEditData& line) {
         in(std::span(self.characterIds).first<4>(), self.options);
     return self;
 }
+
+void LeaveCharacters::write(UxQuilletEditData& line) const {
+    FieldWriter out;
+    out(options, characterIds);
+    FCString summary;
+    if (options & kDiscardFaces)
+        summary.append("LINK消去 ");
+    if (options & kDiscardOnly)
+        summary.append("破棄のみ ");
+    else if (options & kComposeIntoCg)
+        summary.append("CG合成 ");
+    else if (fadeTime() < 0)
+        summary.append("F/O ");
+    else
+        summary.append("F/O ").appendInt(fadeTime()).append("ms ");
+    if (options & kAllCharacters) {
+        summary.append("全キャラ");
+    } else {
+        for (std::size_t i = 0; i < characterIds.size(); ++i) {
+            if (characterIds[i] != -1)
+                summary.append(names[i]).append(" ");
+        }
+    }
+    line.set(kType, -1, out.text(), summary, 0, kVersion);
+}
+
+int LeaveCharacters::fadeTime() const {
+    return options & kHasFadeTime ? static_cast<int>((options & kFadeTimeBits) >> 8) : -1;
+}
+
+void LeaveCharacters::setFadeTime(int time) {
+    options &= ~(kHasFadeTime | kFadeTimeBits);
+    if (time != -1)
+        options |= static_cast<unsigned>(std::clamp(time, 0, kLongestFade)) << 8 | kHasFadeTime;
+}

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "editor/model/commands/character/move.h"
 #include "editor/model/scene/edit_data.h"
 
 struct LeaveCharacter {
@@ -33,6 +34,8 @@ struct LeaveCharacter {
 
 struct LeaveCharacters {
     static constexpr CommandType kType = CMD_LEAVECHARACTERS;
+    static constexpr int kVersion = 1;
+    static constexpr int kLongestFade = 0xFFFF;
 
     enum Option : unsigned {
         kDiscardOnly = 0x1,
@@ -45,6 +48,13 @@ struct LeaveCharacters {
 
     unsigned options = 0;
     std::array<int, 5> characterIds{-1, -1, -1, -1, -1};  ///< -1: unused
+    std::array<FCString, 5> names;                        ///< for the summary only
 
     static LeaveCharacters read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+
+    /// -1 for the standard time.
+    int fadeTime() const;
+    /// Clamped to what the flag word holds; -1 gives the standard time.
+    void setFadeTime(int time);
 };

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "editor/model/project/chart.h"
+#include "editor/model/scene/line_queries.h"
 #include "editor/model/scene/scene_document.h"
 #include "editor/widgets/boxes.h"
 
@@ -46,6 +47,13 @@ FCString sceneNameOf(const SceneView& view) {
 
 CommandDialogBase::CommandDialogBase(CommandEditParam& param, TextView title)
     : EditorDialog(param.view.host(), title), param_(param) {}
+
+const std::vector<int>& CommandDialogBase::sceneCharacterIds(unsigned selection) {
+    auto found = characterIds_.find(selection);
+    if (found == characterIds_.end())
+        found = characterIds_.emplace(selection, collectCharacterIds(project(), sceneLines(), selection)).first;
+    return found->second;
+}
 
 const LineList& CommandDialogBase::sceneLines() const {
     return view().document().lines();

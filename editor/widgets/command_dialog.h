@@ -1,6 +1,8 @@
 // The frame of the dialogs that edit one command line. See docs/dialogs.md.
 #pragma once
 
+#include <map>
+
 #include "editor/model/scene/edit_data.h"
 #include "editor/widgets/editor_dialog.h"
 
@@ -38,6 +40,8 @@ public:
     const LineList& sceneLines() const;
     int lineIndex() const { return param_.lineIndex; }
     bool isNewLine() const { return param_.isNewLine(); }
+    /// `collectCharacterIds` of the scene, which is searched once for each selection while the dialog is open.
+    const std::vector<int>& sceneCharacterIds(unsigned selection);
 
 protected:
     CommandDialogBase(CommandEditParam& param, TextView title);
@@ -55,6 +59,7 @@ private:
     bool rejectSecondDialog() const;
 
     CommandEditParam& param_;
+    std::map<unsigned, std::vector<int>> characterIds_;
 };
 
 /// `Record` has `static Record read(const UxQuilletEditData&)` and `void write(UxQuilletEditData&) const`.

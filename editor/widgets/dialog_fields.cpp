@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kELineRadios[] = {1585, 1596, 1607, 1611, 1612, 1613, 1614, 1615, 1616};
 constexpr int kELineCount = std::ssize(kELineRadios);
 constexpr int kFirstELine = 8;
 

@@ -5,7 +5,7 @@
 #include "editor/widgets/list_picker.h"
 
 bool fillPresentCharacterCombo(CommandDialogBase& dialog, int item, unsigned selection) {
-    const std::vector<int> ids = collectCharacterIds(dialog.project(), dialog.sceneLines(), selection);
+    const std::vector<int>& ids = dialog.sceneCharacterIds(selection);
     for (const int id : ids) {
         if (const UxQuilletCharacterData* character = dialog.project().definitions().characters.findCharacterById(id))
             dialog.addCbString(item, character->viewName);

@@ -209,6 +209,86 @@ TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
     await("the message on the game screen", [&] { return game.showsText(); });
 }
 
+TEST_F(NewProject, LetsAGroupEnterMoveAndAnimateAndLeave) {
+    constexpr int kStartBlankRow = 2;
+    create();
+    folder.write("novel\\ide\\config\\def.characters.txt",
+                 "1\tstageDirection\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n5\tura\t裏美\r\n");
+    saveStagingFile(folder.path("novel\\ide\\data\\pln\\defChara.pln"),
+                    LineList{UxQuilletEditData(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
+                             UxQuilletEditData(CMD_DEFCHARACTER, -1, "4,1,0,-1,0,0,b"),
+                             UxQuilletEditData(CMD_DEFCHARACTER, -1, "5,1,0,-1,0,0,c")},
+                    0);
+
+    enum { kAllRows = 1402, kThirdRowOn = 1082, kSecondMoveOn = 1079, kMovesInScene = 1083 };
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40251, "複数キャラの退場", [](const Remote& d) { d.tick(1087); }},
+        {40402, "キャラアニメの制御（シーケンス設定）",
+         [](const Remote& d) {
+             selectEntry(d, 1146, "チカ");
+             d.tick(1586, false);
+             d.tick(1587);
+         }},
+        {40402, "キャラアニメの制御（シーケンス設定）",
+         [](const Remote& d) {
+             selectEntry(d, 1146, "チカ");
+             d.tick(1586, false);
+             d.tick(1589);
+             d.item(1270).type("A.100B.100");
+         }},
+        {40183, "キャラの一括移動",
+         [](const Remote& d) {
+             d.tick(kMovesInScene, false);
+             d.tick(1078);
+             selectEntry(d, 1532, "表子");
+             d.item(1271).type("3");
+             d.tick(kSecondMoveOn);
+             selectEntry(d, 1533, "チカ");
+             d.item(1274).type("7");
+         }},
+        {40250, "立ちキャラ同時表示",
+         [](const Remote& d) {
+             d.tick(kAllRows, false);
+             d.tick(kThirdRowOn);
+             selectEntry(d, 1146, "表子");
+             selectEntry(d, 1148, "チカ");
+             selectEntry(d, 1150, "裏美");
+             d.item(1272).type("4");
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    scene.selectRow(kStartBlankRow);
+    addMessage(scene, "三人が並んだ。");
+    for (const StageCommand& command : commands) {
+        scene.selectRow(kStartBlankRow);
+        scene.command(command.addCommand);
+        const Remote dialog = Remote::titled(command.title);
+        command.fill(dialog);
+        dialog.closeWith(IDOK);
+    }
+    scene.save();
+    const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
+    for (const char* line :
+         {"CMD_ENTERCHARACTERS`-1`0`", "`0,3,0,0,4,-1,-12345,-12345,-12345,4,0,0,-12345,-1,-12345,-12345,-12345,5,0,0,",
+          "表子(0-0)", "裏美(0-0)自動 / \n", "CMD_EXECMOVECHARACTERS`17`-1`",
+          "`0,3,3,0,500,4,7,0,500,-1,0,0,0,-1,0,0,0`[同期] 表子:", "`4,0,1,A.100B.100,`対象：チカ 体 LP load:なし",
+          "`4,0,257,,`対象：チカ 体 停止 LP load:なし", "CMD_LEAVECHARACTERS`-1`0`",
+          "`16777216,-1,-1,-1,-1,-1`F/O 全キャラ"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    for (int row = kStartBlankRow; const StageCommand& command : commands | std::views::reverse) {
+        scene.selectRow(row++);
+        scene.list().press(VK_RETURN);
+        Remote::titled(command.title).closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}
+
 TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
     constexpr int kExitBlankRow = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "editor/lineedit/view_command.h"
 #include "editor/model/scene/staging_file.h"
@@ -10,6 +11,13 @@
 #include "tests/support/locations.h"
 
 namespace {
+
+/// A command added through its dialog, and how the author fills it in.
+struct StageCommand {
+    int addCommand;
+    const char* title;
+    std::function<void(const Remote&)> fill;
+};
 
 class NewProject : public Journey {
 protected:
@@ -79,6 +87,26 @@ protected:
         return *shown;
     }
 
+    /// Adds the commands at the row, each above the last, so that they stand in the reverse order.
+    static void addCommands(const SceneWindow& scene, int row, std::span<const StageCommand> commands) {
+        for (const StageCommand& command : commands) {
+            scene.selectRow(row);
+            scene.command(command.addCommand);
+            const Remote dialog = Remote::titled(command.title);
+            command.fill(dialog);
+            dialog.closeWith(IDOK);
+        }
+    }
+
+    /// Opens the lines that `addCommands` added, and confirms each as it is.
+    static void confirmEach(const SceneWindow& scene, int row, std::span<const StageCommand> commands) {
+        for (const StageCommand& command : commands | std::views::reverse) {
+            scene.selectRow(row++);
+            scene.list().press(VK_RETURN);
+            Remote::titled(command.title).closeWith(IDOK);
+        }
+    }
+
     static void addQuestion(const SceneWindow& scene) {
         enum { kAddQuestion = 40109, kRegister = 1681, kFirstUsed = 1078, kFirstValue = 1270, kFirstText = 1032 };
         scene.command(kAddQuestion);
@@ -130,13 +158,6 @@ protected:
     }
 };
 
-/// A command added through its dialog, and how the author fills it in.
-struct StageCommand {
-    int addCommand;
-    const char* title;
-    std::function<void(const Remote&)> fill;
-};
-
 /// A staging file without its messages. Saving puts a message into the form that the game is given, which the next
 /// save stores.
 std::string withoutMessages(const std::string& staged) {
@@ -177,13 +198,7 @@ TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
     const SceneWindow scene = openScene(kStart);
     scene.selectRow(kStartBlankRow);
     addMessage(scene, "ドアが開いた。");
-    for (const StageCommand& command : commands) {
-        scene.selectRow(kStartBlankRow);
-        scene.command(command.addCommand);
-        const Remote dialog = Remote::titled(command.title);
-        command.fill(dialog);
-        dialog.closeWith(IDOK);
-    }
+    addCommands(scene, kStartBlankRow, commands);
     scene.save();
     const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
     for (const char* line :
@@ -194,11 +209,7 @@ TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
     const std::string exported = folder.read("novel\\game\\sce\\start.sce");
 
     // Every line comes back through its dialog as it was.
-    for (int row = kStartBlankRow; const StageCommand& command : commands | std::views::reverse) {
-        scene.selectRow(row++);
-        scene.list().press(VK_RETURN);
-        Remote::titled(command.title).closeWith(IDOK);
-    }
+    confirmEach(scene, kStartBlankRow, commands);
     scene.save();
     EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
@@ -260,13 +271,7 @@ TEST_F(NewProject, LetsAGroupEnterMoveAndAnimateAndLeave) {
     const SceneWindow scene = openScene(kStart);
     scene.selectRow(kStartBlankRow);
     addMessage(scene, "三人が並んだ。");
-    for (const StageCommand& command : commands) {
-        scene.selectRow(kStartBlankRow);
-        scene.command(command.addCommand);
-        const Remote dialog = Remote::titled(command.title);
-        command.fill(dialog);
-        dialog.closeWith(IDOK);
-    }
+    addCommands(scene, kStartBlankRow, commands);
     scene.save();
     const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
     for (const char* line :
@@ -279,11 +284,7 @@ TEST_F(NewProject, LetsAGroupEnterMoveAndAnimateAndLeave) {
     const std::string exported = folder.read("novel\\game\\sce\\start.sce");
     EXPECT_FALSE(exported.empty());
 
-    for (int row = kStartBlankRow; const StageCommand& command : commands | std::views::reverse) {
-        scene.selectRow(row++);
-        scene.list().press(VK_RETURN);
-        Remote::titled(command.title).closeWith(IDOK);
-    }
+    confirmEach(scene, kStartBlankRow, commands);
     scene.save();
     EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);

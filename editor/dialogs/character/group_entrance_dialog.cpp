@@ -160,8 +160,8 @@ private:
         }
         if (isNew) {
             check(FadeIn);
-            check(kRows[0].isOn);
-            check(kRows[1].isOn);
+            setEntryRowEnabled(kRows[0], true);
+            setEntryRowEnabled(kRows[1], true);
             return;
         }
         showMethod(command);
@@ -188,7 +188,7 @@ private:
         if (pose.characterId < 0)
             return;
         selectCharacterInCombo(*this, items.character, pose.characterId);
-        check(items.isOn);
+        setEntryRowEnabled(items, true);
         setText(items.place, project().definitions().characters.positionCodeText(pose.position));
         setInt(items.body, pose.body);
         setInt(items.face, pose.face);
@@ -312,6 +312,9 @@ private:
         check(kRows[rows[0] + step].isSelected);
     }
 
+    /// The row's items follow its on/off box.
+    void setEntryRowEnabled(const EntryRowItems& items, bool on) { check(items.isOn, on); }
+
     /// False when either row is not there, or neither is on. A row that is off takes the place of one that is on.
     bool swapEntryRows(int a, int b) {
         if (a < 0 || b < 0 || a >= kRowCount || b >= kRowCount)
@@ -323,8 +326,8 @@ private:
         const RowContents first = contentsOf(kRows[a]);
         const RowContents second = contentsOf(kRows[b]);
         if (!isChecked(kRows[b].isOn)) {
-            check(kRows[a].isOn, false);
-            check(kRows[b].isOn);
+            setEntryRowEnabled(kRows[a], false);
+            setEntryRowEnabled(kRows[b], true);
         }
         showContents(kRows[a], second);
         showContents(kRows[b], first);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/dialogs/character_scene.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -40,33 +40,7 @@ enum LeaveItem {
     Image = 1505,
 };
 
-class CharacterDialogs : public testing::Test {
-protected:
-    CharacterDialogs() {
-        editor.defineCharacters();
-        editor.defineBodies();
-        editor.defineStageModes();
-    }
-
-    /// Lines are added and edited at kRow, after 表子 has entered.
-    static constexpr int kRow = 2;
-
-    std::optional<Line> add(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        view.document().load(sceneWith(Line()));
-        return driveCommandDialog(run, {view, kRow, kind}, script);
-    }
-    std::optional<Line> edit(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        view.document().load(sceneWith(line));
-        return driveCommandDialog(run, CommandEditParam::forRow(view, kRow), script);
-    }
-
-    static LineList sceneWith(const Line& line) {
-        return {Line(CMD_COMMENT, -1, "//"), Line(CMD_C_ENTER, 3, "3,1,0,-12345,9,-1,-1"), line};
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor};
-};
+using CharacterDialogs = CharacterScene;
 
 TEST_F(CharacterDialogs, ANewEntranceFadesInWithStandardValues) {
     const auto line = add(runEnterCharacterDialog, CMD_C_ENTER, [](DrivenDialog& d) {

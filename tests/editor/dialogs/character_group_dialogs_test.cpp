@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/character/character_dialogs.h"
-#include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/dialogs/character_scene.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -42,32 +42,7 @@ enum LeaveItem { LeaveRow1 = 1146, LeaveRow2 = 1147, LeaveRow2On = 1079, Everybo
 
 constexpr char kUnusedEntry[] = "-1,0,0,0,0,0,0,0";
 
-class CharacterGroupDialogs : public testing::Test {
-protected:
-    CharacterGroupDialogs() {
-        editor.defineCharacters();
-        editor.defineBodies();
-    }
-
-    /// Lines are added and edited at kRow, after 表子 has entered; チカ is defined but not in the scene.
-    static constexpr int kRow = 2;
-
-    std::optional<Line> add(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        view.document().load(sceneWith(Line()));
-        return driveCommandDialog(run, {view, kRow, kind}, script);
-    }
-    std::optional<Line> edit(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        view.document().load(sceneWith(line));
-        return driveCommandDialog(run, CommandEditParam::forRow(view, kRow), script);
-    }
-
-    static LineList sceneWith(const Line& line) {
-        return {Line(CMD_COMMENT, -1, "//"), Line(CMD_C_ENTER, 3, "3,1,0,-12345,9,-1,-1"), line};
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor};
-};
+using CharacterGroupDialogs = CharacterScene;
 
 std::string entrance(const std::string& options, std::vector<std::string> rows, const std::string& snapshot) {
     rows.resize(6, kUnusedEntry);

@@ -223,3 +223,24 @@ TEST(CharacterMoveRecords, AFileLocalCorrection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CharacterMoveRecords, AnEntranceMoveOfHalfAMinuteOrMoreKeepsItsTime) {
+    for (const int time : {32768, 40000, 65535}) {
+        EnterCharacter entrance;
+        entrance.pose.characterId = 3;
+        entrance.method = EnterCharacter::kMoveAndFade;
+        entrance.moveTime = time;
+        Line line;
+        entrance.write(line);
+        // The method word is stored signed: negative from 32768 ms on.
+        const int word = static_cast<int>(static_cast<unsigned>(time) << 16 | EnterCharacter::kMoveAndFade);
+        EXPECT_LT(word, 0);
+        EXPECT_TRUE(line.text.view().starts_with("3,0,0,-12345," + std::to_string(word) + ",")) << line.text;
+        EXPECT_EQ(EnterCharacter::read(line).moveTime, time);
+        EXPECT_EQ(EnterCharacter::read(line).method, EnterCharacter::kMoveAndFade);
+    }
+}
+
+}  // namespace

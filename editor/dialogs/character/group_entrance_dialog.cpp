@@ -80,16 +80,19 @@ CharacterChoice choiceOf(const EntryRowItems& row) {
     return {row.character, SceneOnly};
 }
 
+/// body, face, position, place, attribute value, dx and dy
+constexpr std::size_t kRowTextCount = 7;
+
 /// What a row shows, so that rows can trade places.
 struct RowContents {
     int character;
     int attribute;
     bool corrects;
-    std::array<FCString, 7> texts;
+    std::array<FCString, kRowTextCount> texts;
 };
 
 /// The items of a row that hold texts, in the order of `RowContents::texts`.
-std::array<int, 7> textItemsOf(const EntryRowItems& row) {
+std::array<int, kRowTextCount> textItemsOf(const EntryRowItems& row) {
     return {row.body, row.face, row.position, row.place, row.attributeValue, row.dx, row.dy};
 }
 
@@ -336,7 +339,7 @@ private:
 
     RowContents contentsOf(const EntryRowItems& items) const {
         RowContents contents{cbCurSel(items.character), cbCurSel(items.attribute), isChecked(items.corrects), {}};
-        const std::array<int, 7> textItems = textItemsOf(items);
+        const std::array<int, kRowTextCount> textItems = textItemsOf(items);
         for (std::size_t i = 0; i < textItems.size(); ++i)
             contents.texts[i] = text(textItems[i]);
         return contents;
@@ -346,7 +349,7 @@ private:
         setCbCurSel(items.character, contents.character);
         setCbCurSel(items.attribute, contents.attribute);
         check(items.corrects, contents.corrects);
-        const std::array<int, 7> textItems = textItemsOf(items);
+        const std::array<int, kRowTextCount> textItems = textItemsOf(items);
         for (std::size_t i = 0; i < textItems.size(); ++i)
             setText(textItems[i], contents.texts[i]);
     }

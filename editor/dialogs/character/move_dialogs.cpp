@@ -127,10 +127,10 @@ std::vector<ItemHelp> MoveCharacterDialog::itemHelp() const {
         {kDestination.ids(),
          "RUZEDを利用する都合上幅と高さがありますが、利用されるのはｘとｙのみです。位置表現を座標指定にして、通常は"
          "相対位置指定で利用します"},
-        {{1435}, "RUZEDから位置を取得します。"},
+        {{PositionButtons{}.take}, "RUZEDから位置を取得します。"},
         {{ByCoordinates}, "移動先を座標指定で設定します。相対位置指定での利用がほとんどです。"},
         {{PickRect}, "プリセットされた位置から、移動先座標を設定します。"},
-        {{1668}, "RUZEDで位置を設定します。"},
+        {{PositionButtons{}.send}, "RUZEDで位置を設定します。"},
         {{Relative},
          paneHelp("移動先を、現在の位置からの相対で指定します。位置IDでは現在の位置に指定値が加えられ、座標では現在の"
                   "座標に x と y が加えられます。\nGLOSSARY/characterPosition.html をご覧下さい。")},

@@ -55,9 +55,9 @@ constexpr const char* kLoadCaptions[] = {"何もしない（立ちキャラ設�
 /// The loads that need a sequence of the line's own.
 constexpr int kSequenceLoads[] = {kLoadRadios[2], kLoadRadios[3]};
 
-class CharacterAnimationDialog : public CommandDialog<CharacterAnimation> {
+class CtrlCharaAnimeDialog : public CommandDialog<CharacterAnimation> {
 public:
-    explicit CharacterAnimationDialog(CommandEditParam& param)
+    explicit CtrlCharaAnimeDialog(CommandEditParam& param)
         : CommandDialog(param, "キャラアニメの制御（シーケンス設定）") {}
 
 private:
@@ -176,7 +176,7 @@ private:
     FCPictureControl picture_;
 };
 
-std::vector<ItemHelp> CharacterAnimationDialog::itemHelp() const {
+std::vector<ItemHelp> CtrlCharaAnimeDialog::itemHelp() const {
     ItemIds targets{};
     for (const TargetRadio& each : kTargets)
         targets.push_back(each.id);
@@ -219,5 +219,5 @@ std::vector<ItemHelp> CharacterAnimationDialog::itemHelp() const {
 }  // namespace
 
 int runCharacterAnimationDialog(CommandEditParam& param) {
-    return runDialog<CharacterAnimationDialog>(param);
+    return runDialog<CtrlCharaAnimeDialog>(param);
 }

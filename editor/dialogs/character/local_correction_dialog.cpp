@@ -22,9 +22,9 @@ constexpr ModeRadio kRelease{1607, LocalPositionCorrection::kRelease, "解除す
 constexpr ModeRadio kApply{1611, LocalPositionCorrection::kApply, "現在登場しているキャラに適用する"};
 constexpr ModeRadio kModes[] = {kClear, kSet, kRelease, kApply};
 
-class LocalCorrectionDialog : public CommandDialog<LocalPositionCorrection> {
+class LocalPosCorrectDialog : public CommandDialog<LocalPositionCorrection> {
 public:
-    explicit LocalCorrectionDialog(CommandEditParam& param)
+    explicit LocalPosCorrectDialog(CommandEditParam& param)
         : CommandDialog(param, "キャラクターのファイルローカルな位置補正") {}
 
 private:
@@ -94,5 +94,5 @@ private:
 }  // namespace
 
 int runLocalCorrectionDialog(CommandEditParam& param) {
-    return runDialog<LocalCorrectionDialog>(param);
+    return runDialog<LocalPosCorrectDialog>(param);
 }

@@ -31,9 +31,9 @@ void showPlace(EditorDialog& dialog, int positionItem, int placeItem, int positi
     dialog.setText(placeItem, charactersOf(dialog).positionCodeText(position));
 }
 
-class MoveCharacterDialog : public CommandDialog<MoveCharacter> {
+class CMoveDialog : public CommandDialog<MoveCharacter> {
 public:
-    explicit MoveCharacterDialog(CommandEditParam& param) : CommandDialog(param, "キャラの移動") {}
+    explicit CMoveDialog(CommandEditParam& param) : CommandDialog(param, "キャラの移動") {}
 
 private:
     enum Item {
@@ -120,7 +120,7 @@ private:
     }
 };
 
-std::vector<ItemHelp> MoveCharacterDialog::itemHelp() const {
+std::vector<ItemHelp> CMoveDialog::itemHelp() const {
     return {
         {{kCharacterCombo}, "移動させるキャラを定義します。"},
         {{Time}, "移動させる時間をms単位で指定します。"},
@@ -143,9 +143,9 @@ std::vector<ItemHelp> MoveCharacterDialog::itemHelp() const {
     };
 }
 
-class PrepareMoveDialog : public CommandDialog<CharacterMove> {
+class PrepareMoveCharactersDialog : public CommandDialog<CharacterMove> {
 public:
-    explicit PrepareMoveDialog(CommandEditParam& param) : CommandDialog(param, "キャラ移動の準備") {}
+    explicit PrepareMoveCharactersDialog(CommandEditParam& param) : CommandDialog(param, "キャラ移動の準備") {}
 
 private:
     enum Item { Character = 1270, PickCharacter = 1625, Position = 1271, PickPosition = 1636, Place = 1568 };
@@ -210,9 +210,9 @@ constexpr MoveRowItems kMoveRows[] = {
 constexpr int kMoveRowCount = std::ssize(kMoveRows);
 static_assert(kMoveRowCount == std::tuple_size_v<decltype(MoveCharacters::moves)>);
 
-class MoveCharactersDialog : public CommandDialog<MoveCharacters> {
+class ExecMoveCharactersDialog : public CommandDialog<MoveCharacters> {
 public:
-    explicit MoveCharactersDialog(CommandEditParam& param) : CommandDialog(param, "キャラの一括移動") {}
+    explicit ExecMoveCharactersDialog(CommandEditParam& param) : CommandDialog(param, "キャラの一括移動") {}
 
 private:
     enum Item { SceneOnly = 1083, Asynchronous = 1082 };
@@ -304,7 +304,7 @@ private:
     }
 };
 
-std::vector<ItemHelp> MoveCharactersDialog::itemHelp() const {
+std::vector<ItemHelp> ExecMoveCharactersDialog::itemHelp() const {
     const auto itemsOf = [](int MoveRowItems::*member) {
         ItemIds ids{};
         for (const MoveRowItems& each : kMoveRows)
@@ -327,9 +327,9 @@ std::vector<ItemHelp> MoveCharactersDialog::itemHelp() const {
     };
 }
 
-class EndCharacterMovesDialog : public CommandDialog<EndCharacterMoves> {
+class ExitMoveCharactersDialog : public CommandDialog<EndCharacterMoves> {
 public:
-    explicit EndCharacterMovesDialog(CommandEditParam& param) : CommandDialog(param, "複数キャラ同時移動の後始末") {}
+    explicit ExitMoveCharactersDialog(CommandEditParam& param) : CommandDialog(param, "複数キャラ同時移動の後始末") {}
 
 private:
     enum Item { Waits = 1078 };
@@ -348,17 +348,17 @@ private:
 }  // namespace
 
 int runMoveCharacterDialog(CommandEditParam& param) {
-    return runDialog<MoveCharacterDialog>(param);
+    return runDialog<CMoveDialog>(param);
 }
 
 int runPrepareMoveCharactersDialog(CommandEditParam& param) {
-    return runDialog<PrepareMoveDialog>(param);
+    return runDialog<PrepareMoveCharactersDialog>(param);
 }
 
 int runMoveCharactersDialog(CommandEditParam& param) {
-    return runDialog<MoveCharactersDialog>(param);
+    return runDialog<ExecMoveCharactersDialog>(param);
 }
 
 int runEndCharacterMovesDialog(CommandEditParam& param) {
-    return runDialog<EndCharacterMovesDialog>(param);
+    return runDialog<ExitMoveCharactersDialog>(param);
 }

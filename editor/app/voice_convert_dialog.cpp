@@ -6,6 +6,7 @@
 #include "editor/model/project/questions.h"
 #include "editor/widgets/editor_host.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/system/command_line.h"
 #include "lib/core/ui/list_view.h"
 #include "lib/core/ui/progress_dialog.h"
 
@@ -17,7 +18,7 @@ constexpr int kUsualQuality = 1;
 constexpr int kUsualThreshold = 128;
 
 bool isInstalled(const char* program) {
-    return SearchPathA(nullptr, program, nullptr, 0, nullptr, nullptr) != 0;
+    return !findProgram(program).empty();
 }
 
 void appendFileList(FCString& text, const char* heading, const std::vector<FCString>& files) {

@@ -68,13 +68,16 @@ bool convertVoice(const VoiceConversion& conversion, const FCPathName& input, co
     ClockService::current().sleep(kPauseBeforeFile);
     if (!ensureFolder(output.getFolder()))
         return false;
+    const FCString program =
+        findProgram(conversion.format == VoiceFormat::OggVorbis ? kVoiceEncoderFile : kVoiceConverterFile);
+    if (program.empty())
+        return false;
     const FCString parameters = parametersFor(conversion, input, output);
-    const std::optional<DWORD> exitCode = LaunchService::current().run(
-        {.file = conversion.format == VoiceFormat::OggVorbis ? kVoiceEncoderFile : kVoiceConverterFile,
-         .parameters = parameters.c_str(),
-         .verb = nullptr,
-         .owner = conversion.owner,
-         .show = SW_HIDE});
+    const std::optional<DWORD> exitCode = LaunchService::current().run({.file = program.c_str(),
+                                                                        .parameters = parameters.c_str(),
+                                                                        .verb = nullptr,
+                                                                        .owner = conversion.owner,
+                                                                        .show = SW_HIDE});
     return exitCode == 0u && hasContents(output);
 }
 

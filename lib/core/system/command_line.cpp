@@ -23,3 +23,10 @@ FCString quoteArgument(TextView path) {
     const std::string_view closingBackslashes = path.substr(sjis::trimRight(path, "\\").size());
     return FCString("\"") + path + closingBackslashes + "\"";
 }
+
+FCString findProgram(TextView fileName) {
+    const FCString name(fileName);
+    char path[MAX_PATH];
+    const DWORD length = SearchPathA(nullptr, name.c_str(), nullptr, MAX_PATH, path, nullptr);
+    return length > 0 && length < MAX_PATH ? FCString(path) : FCString();
+}

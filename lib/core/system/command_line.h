@@ -28,3 +28,8 @@ private:
 
 /// A path as one argument of another program. Its closing backslashes are doubled, or they would escape the quote.
 FCString quoteArgument(TextView path);
+
+/// The full path of a program file as `SearchPath` finds it: beside this program first, then in the system's places
+/// and along PATH. Empty when there is none. A program found so must be started by this path, or the system's own
+/// search, which differs, may start another.
+FCString findProgram(TextView fileName);

@@ -1,11 +1,32 @@
 #include "editor/model/export/voice_conversion.h"
 
+#include "lib/core/files/safe_file.h"
 #include "tests/support/project_fixture.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+/// Puts a folder with both programs at the front of PATH, and takes it away again.
+class ProgramsOnPath {
+public:
+    explicit ProgramsOnPath(TempFolder& folder) : old_(environment("PATH")) {
+        folder.write("path\\venc.exe", "");
+        folder.write("path\\voxcvt.exe", "");
+        SetEnvironmentVariableA("PATH", (std::string(folder.path("path")) + ";" + old_).c_str());
+    }
+    ~ProgramsOnPath() { SetEnvironmentVariableA("PATH", old_.c_str()); }
+
+private:
+    static std::string environment(const char* name) {
+        char value[32768] = "";
+        GetEnvironmentVariableA(name, value, sizeof value);
+        return value;
+    }
+
+    std::string old_;
+};
 
 class VoiceConversionTest : public ProjectFixture {
 protected:
@@ -17,6 +38,7 @@ protected:
     ManualClock clock;
     RecordedLaunches started;
     RecordedProgress progress;
+    ProgramsOnPath programs{folder};
 };
 
 TEST_F(VoiceConversionTest, GivesEachProgramItsCommandLine) {
@@ -28,16 +50,35 @@ TEST_F(VoiceConversionTest, GivesEachProgramItsCommandLine) {
         const char* program;
         std::string parameters;
     } cases[] = {
-        {VoiceFormat::OggVorbis, "-0.5", "venc.exe", "-q-0.5 " + input + " \"" + path("v\\12\\12345.v") + '"'},
-        {VoiceFormat::Adpcm44, "128", "voxcvt.exe", toFolder + "6 1 5 0"},
-        {VoiceFormat::Pcm44, "128", "voxcvt.exe", toFolder + "5 1 5 0"},
-        {VoiceFormat::Pcm22, "128", "voxcvt.exe", toFolder + "3 1 5 0"},
+        {VoiceFormat::OggVorbis, "-0.5", "path\\venc.exe", "-q-0.5 " + input + " \"" + path("v\\12\\12345.v") + '"'},
+        {VoiceFormat::Adpcm44, "128", "path\\voxcvt.exe", toFolder + "6 1 5 0"},
+        {VoiceFormat::Pcm44, "128", "path\\voxcvt.exe", toFolder + "5 1 5 0"},
+        {VoiceFormat::Pcm22, "128", "path\\voxcvt.exe", toFolder + "3 1 5 0"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(convert(c.format, c.value));
-        EXPECT_EQ(started.launches.back().file, c.program);
+        EXPECT_EQ(started.launches.back().file, path(c.program));
         EXPECT_EQ(started.launches.back().parameters, c.parameters);
     }
+}
+
+TEST_F(VoiceConversionTest, StartsTheProgramThatTheSearchFindsFirst) {
+    folder.write("in\\1.wav", "x");
+    char module[MAX_PATH];
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    const FCString beside = FCPathName(module).getFolder() + "venc.exe";
+    ASSERT_FALSE(fileExists(beside.c_str()));
+    writeWholeFile(beside, "");
+    convert(VoiceFormat::OggVorbis, "1");
+    DeleteFileA(beside.c_str());
+    convert(VoiceFormat::OggVorbis, "1");
+    ASSERT_EQ(started.launches.size(), 2u);
+    EXPECT_EQ(started.launches[0].file, beside);
+    EXPECT_EQ(started.launches[1].file, path("path\\venc.exe"));
+
+    SetEnvironmentVariableA("PATH", "");
+    EXPECT_EQ(convert(VoiceFormat::OggVorbis, "1")->failed.size(), 1u);
+    EXPECT_EQ(started.launches.size(), 2u);
 }
 
 TEST_F(VoiceConversionTest, StartsNothingForAValueThatIsNoNumber) {

@@ -24,6 +24,17 @@ private:
     const CommandDialogBase* dialog_;
 };
 
+/// Raises the view, then the dialog that it has open, above whatever window asked, and gives the dialog the keyboard.
+void bringForward(HWND view, HWND dialog) {
+    if (IsIconic(view))
+        ShowWindow(view, SW_RESTORE);
+    const HWND front = GetLastActivePopup(view) != view ? GetLastActivePopup(view) : dialog;
+    for (const HWND window : {view, dialog, front})
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetForegroundWindow(front);
+    SetActiveWindow(front);
+}
+
 }  // namespace
 
 CommandEditParam::CommandEditParam(SceneView& view, int lineIndex, CommandType kind)
@@ -74,11 +85,12 @@ bool CommandDialogBase::rejectSecondDialog() const {
     if (first == openDialogs.end())
         return false;
     const HWND otherView = (*first)->view().viewWindow();
+    const HWND openDialog = (*first)->hwnd;
     const FCString question = sceneNameOf((*first)->view()) +
                               "が同じダイアログを開いています。\n先にそちらを終了させる必要があります。\n"
                               "当該ビューをアクティブにしますか？";
     if (askYesNo(view().viewWindow(), question, "警告！") && IsWindow(otherView))
-        SetForegroundWindow(GetLastActivePopup(otherView));
+        bringForward(otherView, openDialog);
     return true;
 }
 

@@ -127,6 +127,35 @@ TEST_F(CommandDialogTest, RefusesASecondCopyWithoutDisturbingTheFirst) {
     EXPECT_TRUE(editRowWith<SampleDialog>(second, 0, pressOk));
 }
 
+/// Whether `upper` lies above `lower` among the top-level windows.
+bool isAbove(HWND upper, HWND lower) {
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == upper || window == lower)
+            return window == upper;
+    }
+    return false;
+}
+
+TEST_F(CommandDialogTest, YesBringsTheOpenDialogAndItsViewToTheFront) {
+    TestSceneView holding(editor, {stored}, "表通り");
+    TestSceneView asking(editor, {stored}, "other");
+    for (const HWND view : {holding.viewWindow(), asking.viewWindow()})
+        ShowWindow(view, SW_SHOW);
+    CommandEditParam param = CommandEditParam::forRow(asking, 0);
+    editRowWith<SampleDialog>(holding, 0, [&](DrivenDialog& d) {
+        for (const int answer : {IDNO, IDYES}) {
+            SetForegroundWindow(asking.viewWindow());
+            SetWindowPos(asking.viewWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            boxes.answers = {answer};
+            EXPECT_EQ(runDialog<SampleDialog>(param), IDCANCEL);
+            EXPECT_EQ(GetForegroundWindow() == d.hwnd, answer == IDYES);
+            EXPECT_EQ(isAbove(holding.viewWindow(), asking.viewWindow()), answer == IDYES);
+            EXPECT_EQ(isAbove(d.hwnd, asking.viewWindow()), answer == IDYES);
+        }
+        d.ok();
+    });
+}
+
 TEST_F(CommandDialogTest, GivesHelpTakesDropsAndOffersFreeELines) {
     TestSceneView view(editor, {stored});
     UxQuilletEditData& line = view.document().linesToAnnotate()[0];

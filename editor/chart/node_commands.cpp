@@ -78,7 +78,8 @@ bool askUntilAcceptable(ChartHost& host, UxChartNode& node, bool throughLink, bo
     const std::uint32_t flags = node.flags & ~UxChartNode::Current;
     while (editProperties(host, node, throughLink)) {
         host.project().markModified();
-        if (const NameProblem problem = checkNodeName(host.project().chart(), node); problem != NameProblem::None) {
+        if (const NameProblem problem = checkNodeName(host.project().chart(), host.project().paths(), node);
+            problem != NameProblem::None) {
             node.name = name;
             node.memo = memo;
             node.flags = flags | (node.flags & UxChartNode::Current);

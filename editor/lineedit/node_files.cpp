@@ -48,7 +48,7 @@ bool ensureScenarioFolder(HWND owner, const FCString& folder) {
 
 void openNodeScenarioText(HWND owner, const Project& project, const UxChartNode& node) {
     const ProjectPaths& paths = project.paths();
-    if (node.kind() != UxChartNode::Kind::File || !checkSceneName(node.name) ||
+    if (node.kind() != UxChartNode::Kind::File || !checkSceneName(paths, node.name) ||
         !ensureScenarioFolder(owner, paths.getProjectPath(ProjectFolder::ScenarioText)))
         return;
     const FCString path = paths.getScenarioFilePath(ScenarioFile::Text, node.name);

@@ -133,8 +133,8 @@ Bytes buildScenarioData(std::span<UxQuilletEditData> lines, const Project& proje
     return file.take();
 }
 
-bool checkSceneName(TextView name) {
-    if (isUsableFileName(name))
+bool checkSceneName(const ProjectPaths& paths, TextView name) {
+    if (isUsableFileName(name) && paths.fitsPathLimit(name))
         return true;
     warningBox(concatenate("シーン名「", name, "」はファイル名に使用できないため、保存できません。"));
     return false;
@@ -148,7 +148,7 @@ bool exportSce(std::span<UxQuilletEditData> lines, const Project& project, bool 
         return false;
     }
     const FCString name = lines.front().text;
-    if (!checkSceneName(name))
+    if (!checkSceneName(project.paths(), name))
         return false;
     const FCString path = project.paths().getScenarioFilePath(ScenarioFile::Data, name);
     if (askBeforeOverwrite && fileExists(path.c_str()) &&

@@ -7,6 +7,7 @@
 #include "lib/core/files/byte_writer.h"
 
 class Project;
+class ProjectPaths;
 
 class ScenarioDataHeader {
 public:
@@ -34,4 +35,4 @@ Bytes buildScenarioData(std::span<UxQuilletEditData> lines, const Project& proje
 bool exportSce(std::span<UxQuilletEditData> lines, const Project& project, bool askBeforeOverwrite);
 
 /// Whether a scene of this name can have files; if not, tells the user.
-bool checkSceneName(TextView name);
+bool checkSceneName(const ProjectPaths& paths, TextView name);

@@ -39,8 +39,8 @@ void renameWithMemo(UxChartNode& node, const FCString& name) {
     node.memo = firstLine + FCString(memo.substr(lineEnd));
 }
 
-NameProblem checkNodeName(const Chart& chart, const UxChartNode& node) {
-    if (!node.has(UxChartNode::Container) && !isUsableFileName(node.name))
+NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node) {
+    if (!node.has(UxChartNode::Container) && (!isUsableFileName(node.name) || !paths.fitsPathLimit(node.name)))
         return NameProblem::NoFileName;
     const bool hasNamesake = chart.resolveLinkNode(node) != nullptr;
     if (node.has(UxChartNode::Link))

@@ -23,7 +23,8 @@ inline bool isInTextState(const UxChartNode& node) {
 void renameWithMemo(UxChartNode& node, const FCString& name);
 
 enum class NameProblem { None, NoFileName, NoLinkTarget, Taken };
-NameProblem checkNodeName(const Chart& chart, const UxChartNode& node);
+/// A scene's name must also fit its files, and their paths the system's limit.
+NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node);
 /// Whether a scene has this name but for the case of its letters. To Windows their files would be the same.
 bool hasSceneInOtherCase(const Chart& chart, TextView name);
 

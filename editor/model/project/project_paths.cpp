@@ -51,6 +51,17 @@ FCString atLeastDigits(int value, int width) {
     return value >= 0 && plain.length() > width ? plain : digits(value, width);
 }
 
+/// The names that Windows takes for a device, in any folder and with any extension.
+bool isDeviceName(TextView name) {
+    std::string stem = sjis::toLower(name.substr(0, std::min(name.find('.'), name.size())));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    for (const char* device : {"con", "prn", "aux", "nul"}) {
+        if (stem == device)
+            return true;
+    }
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+
 FCString timeStamp(const SYSTEMTIME& time) {
     return FCString::format("%04d%02d%02d.%02d%02d%02d.", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
                             time.wSecond);
@@ -70,7 +81,8 @@ FCString cutOut(TextView path, const FCString& folder) {
 }  // namespace
 
 bool isUsableFileName(TextView name) {
-    return sjis::findFirstNotOf(name, ".") != sjis::npos && sjis::findFirstOf(name, "\\/:*?\"<>|") == sjis::npos;
+    return sjis::findFirstNotOf(name, ".") != sjis::npos && sjis::findFirstOf(name, "\\/:*?\"<>|") == sjis::npos &&
+           !isDeviceName(name);
 }
 
 ProjectPaths::ProjectPaths(const ProjectSettings& settings)
@@ -182,6 +194,16 @@ FCString ProjectPaths::getScenarioFilePath(ScenarioFile type, TextView name, SYS
         case ScenarioFile::SnapshotFolder: return snapshotFolder(name);
     }
     return {};
+}
+
+bool ProjectPaths::fitsPathLimit(TextView sceneName) const {
+    // A backup holds the name twice: backup\name\name.YYYYMMDD.hhmmss.mmm.pln.
+    const std::size_t backup = getProjectPath(ProjectFolder::Staging).size() +
+                               std::string_view("backup\\\\.YYYYMMDD.hhmmss.mmm.pln").size() + 2 * sceneName.size();
+    std::size_t longest = backup;
+    for (const ScenarioFile file : {ScenarioFile::Staging, ScenarioFile::Data, ScenarioFile::Text})
+        longest = std::max(longest, getScenarioFilePath(file, sceneName).size());
+    return longest < MAX_PATH;
 }
 
 FCString ProjectPaths::newBackupPath(TextView name, SYSTEMTIME* time) const {

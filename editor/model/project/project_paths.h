@@ -37,8 +37,8 @@ enum class ScenarioFile { Staging, StagingName, Backup, Data, DataName, Text, Te
 /// What a stored relative path starts from.
 enum class PathBase { None, Game, Project };
 
-/// Whether a name from a user or a file may go into a path: it is not empty, not only dots, and has none of the
-/// single-byte characters that file names must not have.
+/// Whether a name from a user or a file may go into a path: it is not empty, not only dots, has none of the
+/// single-byte characters that file names must not have, and does not name a device ("con", "lpt1.txt").
 bool isUsableFileName(TextView name);
 
 /// Paths are absolute, and a folder's ends with a backslash. Nothing here asks a question: a command that can run
@@ -92,6 +92,8 @@ public:
     /// Empty for a name that fails `isUsableFileName`; only a snapshot folder can do without one. A backup gets a
     /// name that no file has yet, and `time` receives the local time in that name.
     FCString getScenarioFilePath(ScenarioFile type, TextView name, _SYSTEMTIME* time = nullptr) const;
+    /// Whether every file that a scene of this name has, its backups too, stays within the system's path limit.
+    bool fitsPathLimit(TextView sceneName) const;
     FCString getDrawCachePath() const;
     FCString getRuntimeIniPath() const;
     /// Stagora.exe in the game folder; when that is missing, game.exe.

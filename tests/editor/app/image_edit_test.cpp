@@ -159,16 +159,19 @@ TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {
     EXPECT_EQ(folder.read("作品表\\ide\\config\\def.time.txt"), times);
 }
 
-TEST_F(MainWindow, TwoScenesNeverShareTheirFiles) {
+TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
     createProject();
     editor->nodeTree().selectChartNode(scene("title"));
     EXPECT_FALSE(createNodeByName(*editor, "Start", {}, true));
 
     UxChartNode& renamed = *scene("title");
+    const std::string tooLong(240, 'a');
     for (const auto& [name, problem] :
-         {std::pair{"START", NameProblem::Taken}, std::pair{"Title", NameProblem::None}}) {
+         {std::pair{"START", NameProblem::Taken}, std::pair{"Title", NameProblem::None},
+          std::pair{"con", NameProblem::NoFileName}, std::pair{"lpt1.pln", NameProblem::NoFileName},
+          std::pair{tooLong.c_str(), NameProblem::NoFileName}}) {
         renamed.name = name;
-        EXPECT_EQ(checkNodeName(project().chart(), renamed), problem) << name;
+        EXPECT_EQ(checkNodeName(project().chart(), project().paths(), renamed), problem) << name;
     }
 }
 

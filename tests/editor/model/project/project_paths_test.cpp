@@ -40,10 +40,21 @@ TEST_F(Paths, NameResources) {
 }
 
 TEST_F(Paths, RefuseNamesThatWouldLeaveTheirFolder) {
-    for (const char* name : {"", ".", "..", "a\\b", "a/b", "c:", "a*", "a?", "\"", "<", ">", "|"})
+    for (const char* name : {"",  ".", "..",  "a\\b", "a/b",     "c:",      "a*",   "a?",       "\"",   "<",
+                             ">", "|", "con", "PRN",  "aux.txt", "Nul.a.b", "com1", "COM9.pln", "lpt3", "con .txt"})
         EXPECT_EQ(project.paths().getScenarioFilePath(ScenarioFile::Staging, name), "") << name;
-    for (const char* name : {"表", "ポ", "$def", "a.b"})
+    for (const char* name : {"表", "ポ", "$def", "a.b", "cons", "com0", "com10", "lpt", "icon", "表con"})
         EXPECT_TRUE(isUsableFileName(name)) << name;
+}
+
+TEST_F(Paths, KeepEveryFileOfASceneWithinThePathLimit) {
+    // The longest is a backup, which holds the name twice.
+    const std::size_t backupPath = project.paths().getProjectPath(ProjectFolder::Staging).size() +
+                                   std::string_view("backup\\\\.20240102.030405.678.pln").size();
+    const std::size_t longest = (MAX_PATH - 1 - backupPath) / 2;
+    EXPECT_TRUE(project.paths().fitsPathLimit(std::string(longest, 'a').c_str()));
+    EXPECT_FALSE(project.paths().fitsPathLimit(std::string(longest + 1, 'a').c_str()));
+    EXPECT_FALSE(project.paths().fitsPathLimit(std::string(240, 'a').c_str()));
 }
 
 TEST_F(Paths, OpenAFolderThatIsNotThereYet) {

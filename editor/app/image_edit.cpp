@@ -137,10 +137,12 @@ bool ImageEdit::onClose() {
     if (!editViews_.offerToSaveAll("derareを終了しようとしていますが、\n[ %n ] が更新されています。\nセーブしますか？"))
         return false;
     attempt(handle, [&] { saveDefinitions(project_); });
-    // A save that fails throws, which leaves the editor open with the author's work in it.
+    // A save that fails throws, and one that the author declines returns false; either leaves the editor open with
+    // the author's work in it.
     if (project_.isModified() &&
-        askYesNo(handle, "derareを終了しようとしています。\n現在のプロジェクトをセーブしますか？", {}))
-        saveCurrentProject(*this);
+        askYesNo(handle, "derareを終了しようとしています。\n現在のプロジェクトをセーブしますか？", {}) &&
+        !saveCurrentProject(*this))
+        return false;
     editViews_.reset();
     attempt(handle, [&] { storeConfiguration(); });
     return true;

@@ -137,7 +137,8 @@ bool saveProject(ImageEdit& editor, FCString path) {
     if (path.empty())
         return false;
     editor.nodeTree().memo().store();
-    writeProjectFile(editor.project(), path);
+    if (!writeProjectFile(editor.project(), path))
+        return false;
     addProjectHistory(editor.configuration().recentProjects, path);
     editor.showProjectTitle();
     return true;

@@ -4,9 +4,22 @@
 
 #include <bit>
 
+#include "editor/model/project/questions.h"
+
 FileStamp FileStamp::of(const FCString& path) {
     WIN32_FILE_ATTRIBUTE_DATA file;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file))
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file) ||
+        (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return {};
     return {std::bit_cast<std::uint64_t>(file.ftLastWriteTime), file.nFileSizeLow};
+}
+
+bool mayReplace(const FCString& path, const FileStamp& read) {
+    const FileStamp now = FileStamp::of(path);
+    if (read == FileStamp() || now == read || now == FileStamp())
+        return true;
+    return askYesNo(highlighted(path) +
+                        "\nは、読み込んだ後に他のプログラムによって変更されています。\n"
+                        "上書きすると、その変更は失われます。上書きしますか？",
+                    "ファイルの上書き");
 }

@@ -9,6 +9,7 @@ Project::~Project() = default;
 
 void Project::markStoredIn(const FCString& path) {
     filePath_ = path;
+    storedFile_ = path.empty() ? FileStamp() : FileStamp::of(path);
     modified_ = false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "editor/model/project/file_stamp.h"
 #include "editor/model/project/project_paths.h"
 #include "editor/model/project/project_settings.h"
 
@@ -33,6 +34,8 @@ public:
     void markModified() { modified_ = true; }
     /// The project is now what that file holds.
     void markStoredIn(const FCString& path);
+    /// The file as the project was last read from it or written to it.
+    const FileStamp& storedFile() const { return storedFile_; }
 
     /// What a reset gives, and what an old project file gets for the settings it lacks.
     ProjectSettings defaultSettings() const;
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<Definitions> definitions_;
     std::unique_ptr<Chart> chart_;
     FCString filePath_;
+    FileStamp storedFile_;
     bool modified_ = false;
     std::uint32_t defaultSystemKey_ = ProjectSettings::kDefaultSystemKey;
 };

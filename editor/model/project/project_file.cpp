@@ -116,7 +116,8 @@ std::optional<ProjectData> readProjectFile(const Project& project, const FCStrin
         QuestionService::current().versionNotice(FCString("このバージョンのderareでは読み込めないデータです。\n\n") +
                                                      path + "\n\n最新のderareは、上記URLにあります。",
                                                  kUnreadableTitle);
-    } else if (status == ProjectFileStatus::Damaged) {
+    } else if (status != ProjectFileStatus::Ok) {
+        // An empty file, a cut one and one of another program are all refused alike.
         showNotice(FCString("ファイルが壊れているため読み込めません。\n\n") + path, kUnreadableTitle);
     }
     if (status != ProjectFileStatus::Ok)
@@ -140,10 +141,13 @@ std::optional<FCString> movedProjectFolder(const Project& project) {
     return folder;
 }
 
-void writeProjectFile(Project& project, const FCString& path) {
+bool writeProjectFile(Project& project, const FCString& path) {
+    if (path == project.filePath() && !mayReplace(path, project.storedFile()))
+        return false;
     writeWholeFile(path.c_str(), encodeProject(project.settings(), project.chart()));
     project.markStoredIn(path);
     project.definitions().macros.saveMacros();
+    return true;
 }
 
 FCString projectFileName(const Project& project) {

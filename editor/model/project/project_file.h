@@ -27,7 +27,8 @@ void adoptProject(Project& project, ProjectData data, const FCString& path);
 /// The folder of the project's file, when that is not the project folder.
 std::optional<FCString> movedProjectFolder(const Project& project);
 
-/// Saves the project and its macros, and makes `path` its file. A failure throws and leaves the old file.
-void writeProjectFile(Project& project, const FCString& path);
+/// Saves the project and its macros, and makes `path` its file. A failure throws and leaves the old file. False, with
+/// nothing written, when the user keeps the file that another program wrote since the project was read.
+bool writeProjectFile(Project& project, const FCString& path);
 /// The name of the project's file, or the one that it should get.
 FCString projectFileName(const Project& project);

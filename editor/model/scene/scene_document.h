@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "editor/model/project/file_stamp.h"
 #include "editor/model/scene/edit_data.h"
 #include "editor/model/scene/system_lines.h"
 
@@ -40,6 +41,9 @@ public:
     bool isModified() const { return modified_; }
     /// The lines are now as on disk.
     void clearChangedFlags();
+    /// The staging file as this document last read or wrote it; all 0 while it has had none.
+    const FileStamp& storedFile() const { return storedFile_; }
+    void noteStoredFile(const FileStamp& stamp) { storedFile_ = stamp; }
 
     /// These two give unmodified content and leave the history alone.
     void load(LineList lines);
@@ -76,6 +80,7 @@ private:
     std::optional<LineList> redoLines_;
     std::size_t historyLimit_ = kDefaultHistoryLimit;
     bool modified_ = false;
+    FileStamp storedFile_;
     int openEdits_ = 0;
     std::optional<LineList> beforeEdit_;  // from the first change of the open edit on
     Listener listener_;

@@ -38,6 +38,7 @@ bool loadScene(SceneDocument& document, Project& project, UxChartNode& node) {
         return false;
     takeProgress(project, &node, file->progress);
     document.load(std::move(file->lines));
+    document.noteStoredFile(FileStamp::of(path));
     return true;
 }
 
@@ -83,10 +84,12 @@ void correctEntryLine(SceneDocument& document, const Project& project, const UxC
 }
 
 bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, SceneBackup backup) {
-    if (!checkSceneName(node.name))
+    if (!checkSceneName(project.paths(), node.name))
         return false;
     const ProjectPaths& paths = project.paths();
     const FCString path = paths.getScenarioFilePath(ScenarioFile::Staging, node.name);
+    if (!mayReplace(path, document.storedFile()))
+        return false;
     if (isFile(path.c_str())) {
         const FCString copy = paths.getScenarioFilePath(ScenarioFile::Backup, node.name);
         if (!FCFileUty::copy(copy, path, FCFileUty::kNeverOverwrite) && backup == SceneBackup::Required)
@@ -96,6 +99,7 @@ bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, Sce
     correctEntryLine(document, project, node);
     const int progress = progressAfterSave(node.progress());
     saveStagingFile(path.c_str(), document.lines(), progress);
+    document.noteStoredFile(FileStamp::of(path));
     takeProgress(project, &node, progress);
     exportSce(document.linesToAnnotate(), project, false);
     document.clearChangedFlags();

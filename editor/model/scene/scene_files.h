@@ -25,7 +25,7 @@ void correctEntryLine(SceneDocument& document, const Project& project, const UxC
 /// The author's own save goes ahead without a backup, since the edits would otherwise be lost.
 enum class SceneBackup { Attempted, Required };
 
-/// Keeps a backup, then writes the staging file and the scenario data. False when the node can have no files, or
-/// a required backup failed.
+/// Keeps a backup, then writes the staging file and the scenario data. False when the node can have no files, a
+/// required backup failed, or the user keeps the file that another program wrote since the document read it.
 bool saveScene(SceneDocument& document, Project& project, UxChartNode& node,
                SceneBackup backup = SceneBackup::Attempted);

@@ -171,6 +171,34 @@ TEST_F(SceneExport, SavingKeepsABackupAndAdvancesTheProgress) {
     EXPECT_FALSE(saveScene(document, project, node));
 }
 
+TEST_F(SceneExport, TwoEditorsOfOneSceneLoseNothingUnasked) {
+    folder.write("ide\\data\\pln\\a.pln", "#102,12\nCMD_SYSTEM`0`0`0`0`a`\n");
+    UxChartNode& node = *project.chart().root().addChild("group", 0, 0)->addChild("a", 0, 0);
+    SceneDocument first;
+    SceneDocument second;
+    openScene(first, project, &node);
+    openScene(second, project, &node);
+    SceneEdit(first, "first").insertBlankLine(SceneEdit::kAppend);
+    ASSERT_TRUE(saveScene(first, project, node));
+    const std::string saved = folder.read("ide\\data\\pln\\a.pln");
+
+    SceneEdit(second, "second").insertBlankLine(SceneEdit::kAppend);
+    SceneEdit(second, "second").insertBlankLine(SceneEdit::kAppend);
+    boxes.answers = {IDNO};
+    EXPECT_FALSE(saveScene(second, project, node));
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
+    EXPECT_EQ(folder.read("ide\\data\\pln\\a.pln"), saved);
+    EXPECT_TRUE(second.isModified());
+
+    boxes.answers = {IDYES};
+    EXPECT_TRUE(saveScene(second, project, node));
+    EXPECT_NE(folder.read("ide\\data\\pln\\a.pln"), saved);
+    // What it wrote itself is no other program's change.
+    SceneEdit(second, "again").insertBlankLine(SceneEdit::kAppend);
+    EXPECT_TRUE(saveScene(second, project, node));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
 TEST_F(SceneExport, NoDamageUpsetsReadingShowingOrExporting) {
     constexpr std::string_view kPieces[] = {",",  ",",    ",",  ";",  "\t",         "`",           "\n",  "@", "#",
                                             "-1", "\x95", "《", "表", "2147483647", "-2147483648", "347", "0", {"", 1}};

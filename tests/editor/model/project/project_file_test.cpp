@@ -177,15 +177,44 @@ TEST_F(ProjectFile, SurvivesDamage) {
 }
 
 TEST_F(ProjectFile, SaysWhyAFileIsRefused) {
+    createChartTemplate(project);
+    const Bytes whole = encodeProject(project.settings(), project.chart());
+    const std::string stored(whole.begin(), whole.end());
     const struct {
         std::string_view contents;
         const char* message;
-    } cases[] = {
-        {"RIFF", ""}, {{"WKSF\x0D\0\0\0", 8}, "このバージョン"}, {{"WKSF\x0C\0\0\0\xFF\xFF", 10}, "ファイルが壊れて"}};
+    } cases[] = {{"", "ファイルが壊れて"},
+                 {"RIFF\x93\x01\xFFrandom", "ファイルが壊れて"},
+                 {{"WKSF\x0D\0\0\0", 8}, "このバージョン"},
+                 {{"WKSF\x0C\0\0\0\xFF\xFF", 10}, "ファイルが壊れて"},
+                 {std::string_view(stored).substr(0, stored.size() / 2), "ファイルが壊れて"}};
     for (const auto& c : cases) {
+        boxes.shown.clear();
         EXPECT_FALSE(readProjectFile(project, folder.write("a.wks", c.contents)));
-        EXPECT_TRUE(boxes.lastText().starts_with(c.message));
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.contents.size();
+        EXPECT_TRUE(boxes.lastText().starts_with(c.message)) << boxes.lastText();
+        EXPECT_EQ(boxes.shown[0].title, "プロジェクトファイルが解析できません");
     }
+}
+
+TEST_F(ProjectFile, AsksBeforeReplacingWhatAnotherEditorSaved) {
+    createChartTemplate(project);
+    const FCString path = folder.path("表.wks");
+    ASSERT_TRUE(writeProjectFile(project, path));
+    Project other;
+    other.settings().projectFolder = folder.path();
+    adoptProject(other, readProjectFile(other, path).value(), path);
+    other.chart().root().addChild("other", 0, 0);
+    ASSERT_TRUE(writeProjectFile(other, path));
+    const std::string saved = folder.read("表.wks");
+
+    boxes.answers = {IDNO};
+    EXPECT_FALSE(writeProjectFile(project, path));
+    EXPECT_EQ(folder.read("表.wks"), saved);
+    boxes.answers = {IDYES};
+    EXPECT_TRUE(writeProjectFile(project, path));
+    EXPECT_NE(folder.read("表.wks"), saved);
+    EXPECT_TRUE(writeProjectFile(project, path));
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 

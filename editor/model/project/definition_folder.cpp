@@ -2,30 +2,11 @@
 
 #include "editor/model/project/questions.h"
 #include "lib/core/files/safe_file.h"
-#include "lib/core/text/shift_jis.h"
 
 std::optional<DefinitionLines> readDefinitionLines(const FCString& path) {
     if (path.empty() || !isFile(path.c_str()))
         return std::nullopt;
-    const Bytes text = readWholeFile(path.c_str());
-    DefinitionLines lines;
-    for (std::string_view line : sjis::splitLines(asText(text))) {
-        line = sjis::trimLeft(line);
-        if (!line.empty() && !line.starts_with(';'))
-            lines.emplace_back(line);
-    }
-    return lines;
-}
-
-DefinitionColumns definitionColumns(TextView line, TextView separators, std::optional<std::size_t> restColumn) {
-    DefinitionColumns columns;
-    std::string_view rest = line;
-    for (std::size_t index = 0; index < columns.size(); ++index) {
-        rest = sjis::trimLeft(rest, separators);
-        columns[index] = index == restColumn ? rest : rest.substr(0, sjis::findFirstOf(rest, separators));
-        rest.remove_prefix(columns[index].size());
-    }
-    return columns;
+    return definitionLines(asText(readWholeFile(path.c_str())));
 }
 
 FCString DefinitionFolder::pathOf(const DefinitionFile& file) const {
@@ -41,10 +22,36 @@ FCString DefinitionFolder::locate(const DefinitionFile& file) const {
     return QuestionService::current().chooseFile({file.title, file.filter, FCPathName(path).getFolder().c_str()});
 }
 
+std::optional<DefinitionLines> DefinitionFolder::read(const DefinitionFile& file) const {
+    const FCString path = locate(file);
+    if (path == pathOf(file))
+        noteRead(file);
+    return readDefinitionLines(path);
+}
+
+void DefinitionFolder::noteRead(const DefinitionFile& file) const {
+    if (const FCString path = pathOf(file); !path.empty())
+        known_[path.c_str()] = {FileStamp::of(path), std::nullopt};
+}
+
+void DefinitionFolder::remember(const DefinitionFile& file, std::string_view contents) const {
+    if (const FCString path = pathOf(file); !path.empty())
+        known_[path.c_str()].contents = contents;
+}
+
 void DefinitionFolder::write(const DefinitionFile& file, std::string_view contents) const {
     const FCString path = pathOf(file);
     if (path.empty())
         return;
-    ensureFolder(FCPathName(path).getFolder().c_str());
-    writeWholeFile(path.c_str(), contents);
+    Known& known = known_[path.c_str()];
+    if (known.contents == contents)
+        return;
+    const bool same = isFile(path.c_str()) && asText(readWholeFile(path.c_str())) == contents;
+    if (!same) {
+        if (!mayReplace(path, known.stamp))
+            return;
+        ensureFolder(FCPathName(path).getFolder().c_str());
+        writeWholeFile(path.c_str(), contents);
+    }
+    known = {FileStamp::of(path), std::string(contents)};
 }

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "editor/model/project/file_stamp.h"
 #include "editor/model/project/project_paths.h"
 
 /// A file of the config folder.
@@ -19,6 +22,7 @@ struct DefinitionFile {
 /// The lines of a definition text, without leading blanks; empty lines and ";" comments are left out.
 using DefinitionLines = std::vector<FCString>;
 
+DefinitionLines definitionLines(std::string_view text);
 /// Nothing when the file does not exist.
 std::optional<DefinitionLines> readDefinitionLines(const FCString& path);
 
@@ -42,7 +46,8 @@ void insertDefinition(std::vector<Row>& rows, int Row::*member, const Row& row) 
     rows.insert(std::ranges::upper_bound(rows, row.*member, {}, member), row);
 }
 
-/// While the project has no folder, nothing is found, asked for or written.
+/// While the project has no folder, nothing is found, asked for or written. Each table has a folder of its own, which
+/// remembers the table's files as it read and wrote them.
 class DefinitionFolder {
 public:
     explicit DefinitionFolder(const ProjectPaths& paths) : paths_(&paths) {}
@@ -52,10 +57,25 @@ public:
     FCString pathOf(const DefinitionFile& file) const;
     /// Where the file is; empty when it is missing and the user names no other.
     FCString locate(const DefinitionFile& file) const;
-    std::optional<DefinitionLines> read(const DefinitionFile& file) const { return readDefinitionLines(locate(file)); }
-    /// A failed write leaves the old file.
+    /// Also notes the file's state, as `noteRead` does.
+    std::optional<DefinitionLines> read(const DefinitionFile& file) const;
+    /// For a table that reads its file itself: the file as it is now is what the table holds.
+    void noteRead(const DefinitionFile& file) const;
+    /// The text that the table would write for what it has just read. While it would write the same, `write` leaves
+    /// the file as its author keeps it, comments, blank lines and line ends included.
+    void remember(const DefinitionFile& file, std::string_view contents) const;
+    /// Writes unless the contents are those remembered or those of the file. When another program has changed the
+    /// file since the table read it, the user is asked first; on No the file stays, and the table keeps its own. A
+    /// failed write leaves the old file.
     void write(const DefinitionFile& file, std::string_view contents) const;
 
 private:
+    struct Known {
+        FileStamp stamp;
+        std::optional<std::string> contents;
+    };
+
     const ProjectPaths* paths_;
+    /// By path, since the project folder can change.
+    mutable std::map<std::string, Known, std::less<>> known_;
 };

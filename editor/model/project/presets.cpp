@@ -53,19 +53,24 @@ void AreaPresets::loadAreas() {
         else if (group && !line.startsWith("+"))
             addArea(*group, readArea(line));
     }
+    folder_.remember(kAreaFile, text());
 }
 
 void AreaPresets::saveAreas() const {
     // Areas are never removed, so having none means that the file has none or could not be read.
     if (std::ranges::all_of(groups_, &std::vector<FCRect>::empty))
         return;
+    folder_.write(kAreaFile, text());
+}
+
+FCString AreaPresets::text() const {
     FCString text = ";領域定義\n";
     for (std::size_t group = 0; group < groups_.size(); ++group) {
         text.append(kAreaHeadings[group]).append("\n");
         for (const FCRect& area : groups_[group])
             text.append(joinFields(",", area.left, area.top, area.width(), area.height())).append("\n");
     }
-    folder_.write(kAreaFile, text);
+    return text;
 }
 
 bool AreaPresets::addArea(AreaGroup group, const FCRect& area, int limit) {
@@ -82,6 +87,8 @@ void MacroTable::loadMacros(const FCString& path) {
     const FCString source = path.empty() ? folder_.pathOf(kMacroFile) : path;
     if (!isFile(source.c_str()))
         return;
+    if (path.empty())
+        folder_.noteRead(kMacroFile);
     const Bytes bytes = readWholeFile(source.c_str());
     ByteReader reader(bytes);
     macros_.clear();
@@ -91,20 +98,25 @@ void MacroTable::loadMacros(const FCString& path) {
             macros_.push_back(std::move(macro));
     }
     state_ = reader.ok() ? State::Complete : State::Damaged;
+    if (path.empty() && state_ == State::Complete)
+        folder_.remember(kMacroFile, text());
     if (state_ == State::Damaged)
         showNotice(highlighted(source) + "\nが壊れています。読み込めたマクロだけを利用します。", "マクロの読み込み");
 }
 
 void MacroTable::saveMacros() const {
-    if (state_ != State::Complete)
-        return;
+    if (state_ == State::Complete)
+        folder_.write(kMacroFile, text());
+}
+
+std::string MacroTable::text() const {
     ByteWriter writer;
     writer.u32(static_cast<std::uint32_t>(macros_.size()));
     for (const UxQuilletResData2& macro : macros_) {
         writeStoredText(writer, macro.name);
         writeStoredText(writer, macro.text);
     }
-    folder_.write(kMacroFile, asText(writer.data()));
+    return std::string(asText(writer.data()));
 }
 
 std::optional<FCString> MacroTable::macroText(TextView name) const {
@@ -153,15 +165,19 @@ void TimePresets::loadTimePresets(bool force) {
     for (std::size_t index = 0; index < std::min(lines.size(), kMaxCount); ++index)
         times_.push_back(lines[index].toInt());
     std::ranges::sort(times_);
+    folder_.remember(kTimeFile, text());
 }
 
 void TimePresets::saveTimePresets() const {
-    if (times_.empty())
-        return;
+    if (!times_.empty())
+        folder_.write(kTimeFile, text());
+}
+
+FCString TimePresets::text() const {
     FCString text;
     for (const int time : times_)
         text.appendInt(time).append("\n");
-    folder_.write(kTimeFile, text);
+    return text;
 }
 
 const std::vector<int>& TimePresets::all() {
@@ -186,25 +202,30 @@ std::vector<int> TimePresets::choices() {
 
 void RegisterNames::loadRegisterNames(std::optional<RegisterKind> kind) {
     for (const RegisterKind each : kindsOf(kind)) {
-        const auto lines = folder_.read(kRegisterFiles[static_cast<int>(each)]);
-        if (!lines)
-            continue;
-        std::vector<FCIdString>& names = names_[static_cast<int>(each)];
-        names.clear();
-        for (const FCString& line : *lines) {
-            const DefinitionColumns columns = definitionColumns(line, kNumberSeparators, 1);
-            insertDefinition(names, &FCIdString::id, {columns[0].toInt(), columns[1]});
+        if (const auto lines = folder_.read(kRegisterFiles[static_cast<int>(each)])) {
+            std::vector<FCIdString>& names = names_[static_cast<int>(each)];
+            names.clear();
+            for (const FCString& line : *lines) {
+                const DefinitionColumns columns = definitionColumns(line, kNumberSeparators, 1);
+                insertDefinition(names, &FCIdString::id, {columns[0].toInt(), columns[1]});
+            }
         }
+        folder_.remember(kRegisterFiles[static_cast<int>(each)], text(each));
     }
 }
 
 void RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
     for (const RegisterKind each : kindsOf(kind)) {
-        FCString text;
-        for (const FCIdString& name : loaded(each))
-            text.appendInt(name.id).append(",").append(name.view()).append("\n");
-        folder_.write(kRegisterFiles[static_cast<int>(each)], text);
+        loaded(each);
+        folder_.write(kRegisterFiles[static_cast<int>(each)], text(each));
     }
+}
+
+FCString RegisterNames::text(RegisterKind kind) const {
+    FCString text;
+    for (const FCIdString& name : names_[static_cast<int>(kind)])
+        text.appendInt(name.id).append(",").append(name.view()).append("\n");
+    return text;
 }
 
 std::vector<FCIdString>& RegisterNames::loaded(RegisterKind kind) {
@@ -241,15 +262,19 @@ void ManpuPositions::loadManpuPositions() {
         const Fields fields(line, ",", Fields::kUnlimited, " \t");
         positions_.emplace(fields.toUInt(0), FCPoint(fields.toInt(1), fields.toInt(2)));
     }
+    folder_.remember(kManpuFile, text());
 }
 
 void ManpuPositions::saveManpuPositions() const {
-    if (positions_.empty())
-        return;
+    if (!positions_.empty())
+        folder_.write(kManpuFile, text());
+}
+
+FCString ManpuPositions::text() const {
     FCString text;
     for (const auto& [key, position] : positions_)
         text.append(joinFields(",", key, position.x, position.y)).append("\n");
-    folder_.write(kManpuFile, text);
+    return text;
 }
 
 std::optional<FCPoint> ManpuPositions::findManpuPosition(std::uint32_t key) const {

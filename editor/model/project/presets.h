@@ -26,6 +26,9 @@ public:
     bool addArea(AreaGroup group, const FCRect& area, int limit = 0);
 
 private:
+    /// What the file is written from.
+    FCString text() const;
+
     DefinitionFolder folder_;
     std::array<std::vector<FCRect>, 3> groups_;
 };
@@ -60,6 +63,7 @@ private:
 
     std::vector<UxQuilletResData2>::iterator findForEdit(TextView name);
     void saveEdit();
+    std::string text() const;
 
     DefinitionFolder folder_;
     std::vector<UxQuilletResData2> macros_;
@@ -86,6 +90,8 @@ public:
     std::vector<int> choices();
 
 private:
+    FCString text() const;
+
     DefinitionFolder folder_;
     std::vector<int> times_;
 };
@@ -109,6 +115,7 @@ public:
 
 private:
     std::vector<FCIdString>& loaded(RegisterKind kind);
+    FCString text(RegisterKind kind) const;
 
     DefinitionFolder folder_;
     std::array<std::vector<FCIdString>, 3> names_;
@@ -133,6 +140,8 @@ public:
     bool setManpuPosition(std::uint32_t key, FCPoint position);
 
 private:
+    FCString text() const;
+
     DefinitionFolder folder_;
     std::map<std::uint32_t, FCPoint> positions_;
 };

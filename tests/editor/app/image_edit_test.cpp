@@ -143,6 +143,19 @@ TEST_F(MainWindow, StaysOpenWhenTheSaveAtExitFails) {
     EXPECT_FALSE(editor->isLive());
 }
 
+TEST_F(MainWindow, StaysOpenWhenTheAuthorKeepsWhatAnotherEditorSaved) {
+    createProject();
+    project().markModified();
+    const std::string other = folder.read("作品表\\demo.wks") + "x";
+    folder.write("作品表\\demo.wks", other);
+    boxes.answers = {IDYES, IDNO};
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(editor->isLive());
+    EXPECT_THAT(boxes.lastText(), HasSubstr("他のプログラムによって変更されています"));
+    EXPECT_EQ(folder.read("作品表\\demo.wks"), other);
+    EXPECT_TRUE(project().isModified());
+}
+
 TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {
     createProject();
     const std::string areas = "+User Area\n1,2,3,4\n";
@@ -157,6 +170,25 @@ TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {
     SendMessageA(editor->handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(folder.read("作品表\\ide\\config\\def.area.txt"), areas);
     EXPECT_EQ(folder.read("作品表\\ide\\config\\def.time.txt"), times);
+}
+
+TEST_F(MainWindow, OpeningAndClosingAProjectChangesNoFile) {
+    createProject();
+    folder.write("作品表\\ide\\config\\def.area.txt", "; 領域\r\n\r\n+User Area\r\n1, 2, 3, 4\r\n");
+    folder.write("作品表\\ide\\config\\def.reg.txt", "; 説明\r\n1, 表\r\n");
+    const auto config = [&] {
+        std::vector<std::pair<std::string, FileStamp>> files;
+        for (const std::string& name : folder.list("作品表\\ide\\config"))
+            files.emplace_back(name, FileStamp::of(folder.path("作品表\\ide\\config\\" + name)));
+        files.emplace_back("demo.wks", FileStamp::of(projectFile()));
+        return files;
+    };
+    const auto before = config();
+    driveDialog([&] { EXPECT_TRUE(openProject(*editor, projectFile())); });
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(editor->isLive());
+    EXPECT_TRUE(config() == before);
+    EXPECT_EQ(folder.read("作品表\\ide\\config\\def.area.txt"), "; 領域\r\n\r\n+User Area\r\n1, 2, 3, 4\r\n");
 }
 
 TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {

@@ -160,6 +160,63 @@ TEST_F(DefinitionsTest, SavingRegisterNamesKeepsKindsThatWereNeverLookedAt) {
     EXPECT_EQ(read("def.regStr.txt"), "1,名前\n");
 }
 
+TEST_F(DefinitionsTest, TablesSavedUnchangedLeaveTheirFilesAsTheAuthorWroteThem) {
+    const struct {
+        const char* name;
+        std::string_view text;
+    } files[] = {
+        {"def.area.txt", "; mine\r\n\r\n+User Area\r\n1, 2, 3, 4\r\n"},
+        {"def.reg.txt", "; flags\r\n20, flag\r\n"},
+        {"def.regStr.txt", ""},
+        {"def.manpuPos.txt", "1, 2, 3\r\n"},
+        {"def.time.txt", "300\r\n0\r\n"},
+        {"def.macro.dat", {"\1\0\0\0\2\0\0\0a\0\2\0\0\0b\0", 16}},
+    };
+    std::vector<FileStamp> stamps;
+    for (const auto& file : files) {
+        write(file.name, file.text);
+        stamps.push_back(FileStamp::of(folder.path("ide\\config\\" + std::string(file.name))));
+    }
+    const auto saveAll = [&] {
+        definitions.reloadDefinitions();
+        definitions.registers.loadRegisterNames();
+        definitions.times.loadTimePresets(true);
+        definitions.areas.saveAreas();
+        definitions.macros.saveMacros();
+        definitions.registers.saveRegisterNames();
+        definitions.manpuPositions.saveManpuPositions();
+        definitions.times.saveTimePresets();
+    };
+    saveAll();
+    for (std::size_t index = 0; index < std::size(files); ++index) {
+        EXPECT_EQ(read(files[index].name), files[index].text) << files[index].name;
+        EXPECT_TRUE(FileStamp::of(folder.path("ide\\config\\" + std::string(files[index].name))) == stamps[index]);
+    }
+    EXPECT_FALSE(folder.exists("ide\\config\\def.regSystem.txt"));
+
+    definitions.areas.addArea(AreaGroup::User, FCRect(5, 5, 6, 6));
+    definitions.areas.saveAreas();
+    EXPECT_EQ(read("def.area.txt"), ";領域定義\n+Preset Area\n+User Area\n1,2,3,4\n5,5,1,1\n+Latest Area\n");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramWrote) {
+    write("def.area.txt", "+User Area\n1,2,3,4\n");
+    definitions.areas.loadAreas();
+    definitions.areas.addArea(AreaGroup::User, FCRect(5, 5, 6, 6));
+    const std::string other = "+User Area\n1,2,3,4\n7,7,7,7\n";
+    write("def.area.txt", other);
+
+    boxes.answers = {IDNO};
+    definitions.areas.saveAreas();
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
+    EXPECT_EQ(read("def.area.txt"), other);
+    boxes.answers = {IDYES};
+    definitions.areas.saveAreas();
+    EXPECT_THAT(read("def.area.txt"), testing::HasSubstr("1,2,3,4\n5,5,1,1\n"));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
 TEST_F(DefinitionsTest, KeyedTablesPackTheirNumbers) {
     write("def.extension.txt", "1, 0x2,\t0b11, text, more\n");
     EXPECT_EQ(definitions.extensions.getExtensionText(1050627), FCString("text, more"));

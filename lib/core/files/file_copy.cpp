@@ -54,7 +54,12 @@ Result createFile(const FCPathName& destination, const FCPathName& source) {
     FCString existingPart;
     if (!isFolder(folder) && destination.findExistingPart(existingPart) && !prepareFolder(folder))
         return Result::Aborted;
-    return CopyFileA(source.c_str(), destination.c_str(), TRUE) ? Result::Done : Result::Failed;
+    if (CopyFileA(source.c_str(), destination.c_str(), TRUE))
+        return Result::Done;
+    // A copy that stopped halfway, on a full disk say, must not pass for a whole one.
+    if (const DWORD error = GetLastError(); error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+        DeleteFileA(destination.c_str());
+    return Result::Failed;
 }
 
 /// One copy, through all its entries.

@@ -1,7 +1,10 @@
 #include "lib/core/files/replacement.h"
 
+#include <cstdio>
+
 #include "lib/core/system/handle.h"
 #include "lib/core/system/services.h"
+#include "lib/core/text/shift_jis.h"
 
 namespace {
 
@@ -14,13 +17,49 @@ bool isInUse(const FCPathName& path) {
     return !file && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
-}  // namespace
+/// Folds the name as the file system compares names, so that the prefix stays short however long the name is.
+std::uint32_t nameHash(const FCPathName& target) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : sjis::toLower(target.getFileName()))
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return hash;
+}
 
-FCString nextNameBeside(const FCPathName& target) {
-    static std::atomic<unsigned> serial = 0;
+FCString folderOf(const FCPathName& target) {
     FCString folder;
     target.getFolder(folder, FCPathName::kKeepSeparator | FCPathName::kEitherSeparator);
-    return FCPathName(folder + FCString::format(".%lx-%x.tmp", GetCurrentThreadId(), serial++)).path();
+    return folder;
+}
+
+/// What the names for this target begin with.
+FCString namePrefix(const FCPathName& target) {
+    return FCString::format(".%08x-", nameHash(target));
+}
+
+bool hasEnded(DWORD process) {
+    const UniqueKernelHandle handle(OpenProcess(SYNCHRONIZE, FALSE, process));
+    return !handle || WaitForSingleObject(handle.get(), 0) == WAIT_OBJECT_0;
+}
+
+}  // namespace
+
+FCString nextNameBeside(const FCPathName& target, DWORD process) {
+    static std::atomic<unsigned> serial = 0;
+    return FCPathName(folderOf(target) + namePrefix(target) + FCString::format("%lx-%x.tmp", process, serial++)).path();
+}
+
+void removeStaleNamesBeside(const FCPathName& target) {
+    // The enumeration of file_enumeration.h passes over these names.
+    const FCString folder = folderOf(target);
+    const FCString prefix = namePrefix(target);
+    WIN32_FIND_DATAA found;
+    const UniqueFindHandle search(FindFirstFileA((folder + prefix + "*.tmp").c_str(), &found));
+    for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found)) {
+        unsigned long process = 0;
+        if (std::sscanf(found.cFileName + prefix.size(), "%lx-", &process) == 1 && process != GetCurrentProcessId() &&
+            hasEnded(process))
+            DeleteFileA((folder + found.cFileName).c_str());
+    }
 }
 
 FCString temporaryNameBeside(const FCPathName& target) {

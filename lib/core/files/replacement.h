@@ -4,8 +4,11 @@
 #include "lib/core/files/path_name.h"
 
 /// A name in the folder of `target` that this process has not used before. It begins with a dot, so that
-/// enumerations pass over it. Another process may have left a file of that name.
-FCString nextNameBeside(const FCPathName& target);
+/// enumerations pass over it, and tells the target and the process that made it. Another process may have left a
+/// file of that name.
+FCString nextNameBeside(const FCPathName& target, DWORD process = GetCurrentProcessId());
+/// Deletes what `nextNameBeside` named for this target in processes that have ended: a save that was killed.
+void removeStaleNamesBeside(const FCPathName& target);
 /// A `nextNameBeside` that no file or folder has.
 FCString temporaryNameBeside(const FCPathName& target);
 /// Renames `temporary` to `target` in one step. Returns 0 or the error code.

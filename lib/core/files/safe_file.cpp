@@ -8,6 +8,7 @@ SafeFile::SafeFile(TextView path) : target_(followShortcut(path)) {
     while (testFileAttributes(target_, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
         offerOpenRetry(target_.path(), ERROR_ACCESS_DENIED);
 
+    removeStaleNamesBeside(target_);
     const DWORD attributes =
         testFileAttributes(target_, FILE_ATTRIBUTE_HIDDEN) ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
     // Creating the file tells whether its name is free. Asking first would cost a search through the whole folder,

@@ -6,6 +6,7 @@
 #include "lib/core/files/drop_files.h"
 #include "lib/core/files/file_mapping.h"
 #include "lib/core/files/ini_file.h"
+#include "lib/core/files/replacement.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/shortcut.h"
 #include "tests/support/printers.h"
@@ -143,6 +144,23 @@ TEST_F(Files, ASafeSaveChangesNothingUntilItIsCommitted) {
     writeWholeFile(path, "short");
     EXPECT_EQ(folder.read("台本表"), "short");
     EXPECT_THAT(folder.list(), ElementsAre("台本表"));
+}
+
+TEST_F(Files, ASafeSaveRemovesWhatAKilledSaveOfItsTargetLeft) {
+    const char* path = folder.write("台本表", "old");
+    const FCPathName target(path);
+    constexpr DWORD kEnded = 0x7FFFFFF0;
+    const FCString killed = nextNameBeside(target, kEnded);
+    const FCString otherTarget = nextNameBeside(FCPathName(folder.path("other")), kEnded);
+    const FCString live = nextNameBeside(target);
+    for (const FCString& name : {killed, otherTarget, live})
+        folder.write(FCPathName(name).getFileName(), "half");
+
+    writeWholeFile(path, "new");
+    EXPECT_FALSE(fileExists(killed));
+    EXPECT_TRUE(fileExists(otherTarget));
+    EXPECT_TRUE(fileExists(live));
+    EXPECT_EQ(folder.read("台本表"), "new");
 }
 
 TEST_F(Files, ASafeSaveRespectsFilesThatAreReadOnlyOrInUse) {

@@ -155,10 +155,11 @@ void UxQuilletEditData::copyColumnBitsTo(UxQuilletEditData& other) const {
 
 int UxQuilletEditData::parse(TextView line, bool numericType) {
     std::string_view rest = line.substr(0, line.find('\n'));
-    if (rest.empty() || rest.front() == '/')
+    if (!rest.empty() && rest.front() == kChildPrefix)
+        rest = sjis::trimLeft(rest.substr(1), " \t　");
+    // A row whose name begins like a comment, a header or a child would be written back as one, and lost.
+    if (rest.empty() || rest.front() == '/' || rest.front() == '#' || rest.front() == kChildPrefix)
         return kNoCommand;
-    if (rest.front() == kChildPrefix)
-        rest.remove_prefix(1);
 
     std::array<std::string_view, StoredFieldCount> fields;
     for (std::string_view& field : fields)

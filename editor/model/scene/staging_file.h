@@ -44,7 +44,9 @@ std::optional<StagingFile> loadStagingFile(const char* path);
 /// Makes a missing folder. A failed save leaves the old file.
 void saveStagingFile(const char* path, std::span<const UxQuilletEditData> lines, int progress);
 
-/// The second field of the first header line, unchecked; -1 without a file or a header.
+/// The second field of the first header line, unchecked; -1 without a header.
+int stagingProgressField(TextView text);
+/// The same of a file; -1 also without the file.
 int readStagingProgress(const char* path);
 
 /// What a walk visits beside the rows that are in force.

@@ -7,62 +7,6 @@
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/safe_file.h"
 
-namespace {
-
-constexpr std::string_view kMagic = "AiFS";
-constexpr std::size_t kTableHeaderSize = 16;
-
-}  // namespace
-
-void UxArchiveIdFileTable::create(int groupId, int firstId, std::size_t count) {
-    places_.assign(count, {});
-    groupId_ = groupId;
-    firstId_ = firstId;
-}
-
-bool UxArchiveIdFileTable::covers(int id) const {
-    return id >= firstId_ && std::int64_t{id} - firstId_ < std::ssize(places_);
-}
-
-bool UxArchiveIdFileTable::set(int id, Place place) {
-    if (!covers(id))
-        return false;
-    places_[id - firstId_] = place;
-    return true;
-}
-
-std::optional<UxArchiveIdFileTable::Place> UxArchiveIdFileTable::get(int id) const {
-    if (!covers(id))
-        return std::nullopt;
-    return places_[id - firstId_];
-}
-
-bool UxArchiveIdFileTable::has(int id) const {
-    return get(id).value_or(Place{}).size != 0;
-}
-
-void UxArchiveIdFileTable::write(ByteWriter& out) const {
-    out.i32(groupId_);
-    out.i32(firstId_);
-    out.i32(static_cast<int>(std::int64_t{firstId_} + std::ssize(places_) - 1));
-    out.u32(places_.size());
-    for (const Place& place : places_)
-        out.write(place);
-}
-
-bool UxArchiveIdFileTable::read(ByteReader& in) {
-    const int groupId = in.i32();
-    const int firstId = in.i32();
-    const std::int64_t lastId = in.i32();
-    const std::uint32_t count = in.count(sizeof(Place));
-    if (!in.ok() || count != lastId - firstId + 1)
-        return false;
-    create(groupId, firstId, count);
-    for (Place& place : places_)
-        place = in.read<Place>();
-    return true;
-}
-
 ByteView UxArchiveEntry::read(FCFileMapping& mapping, std::uint32_t position, std::uint32_t length) const {
     if (position >= size)
         return {};
@@ -74,34 +18,19 @@ bool UxArchiveIdFile::loadIndex(TextView folder, ArchiveKind kind) {
     const FCString path = resolved + archiveGroupName(kind, kArchiveIndexGroup);
     if (!fileExists(path))
         return false;
-    const Bytes bytes = readWholeFile(path);
-    ByteReader in(bytes);
-    if (!in.accept(kMagic))
+    std::optional<ArchiveIndex> index = ArchiveIndex::decode(readWholeFile(path));
+    if (!index)
         return false;
-    in.u16();  // reserved
-    const int width = in.i16();
-    const auto storedKind = in.read<ArchiveKind>();
-    std::vector<UxArchiveIdFileTable> tables(in.count(kTableHeaderSize));
-    if (!in.ok() || !std::ranges::all_of(tables, [&](UxArchiveIdFileTable& table) { return table.read(in); }))
-        return false;
-
     folder_ = resolved;
-    width_ = width;
-    kind_ = storedKind;
-    tables_ = std::move(tables);
+    width_ = index->width;
+    kind_ = index->kind;
+    tables_ = std::move(index->tables);
     return true;
 }
 
 void UxArchiveIdFile::writeIndex(TextView folder) const {
-    ByteWriter out;
-    out.text(kMagic);
-    out.u16(0);  // reserved
-    out.i16(static_cast<std::int16_t>(width_));
-    out.write(kind_);
-    out.u32(tables_.size());
-    for (const UxArchiveIdFileTable& table : tables_)
-        table.write(out);
-    writeWholeFile(folderPath(folder) + archiveGroupName(kind_, kArchiveIndexGroup), out.data());
+    const Bytes index = ArchiveIndex{width_, kind_, tables_}.encode();
+    writeWholeFile(folderPath(folder) + archiveGroupName(kind_, kArchiveIndexGroup), index);
 }
 
 bool UxArchiveIdFile::contains(int id) const {

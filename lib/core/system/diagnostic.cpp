@@ -1,10 +1,5 @@
+// The parts of diagnostic.h that need no window, so that code without windows can throw too.
 #include "lib/core/system/diagnostic.h"
-
-#include "lib/core/system/services.h"
-
-int Diagnostic::show(HWND owner) const {
-    return messageBox(owner, message_, where_, kFailureBoxStyle);
-}
 
 void Diagnostic::setWhere(const char* where) {
     if (where)
@@ -19,9 +14,3 @@ void Diagnostic::setMessage(const char* message) {
 NotEnoughMemoryException::NotEnoughMemoryException(TextView where) : Diagnostic(where, "メモリが足りません！") {}
 
 OutOfBoundException::OutOfBoundException(TextView where) : Diagnostic(where, "添え字が適正な範囲を超えています") {}
-
-void showLastErrorBox(TextView what) {
-    const DWORD code = GetLastError();
-    const FCString text = what + FCString::format("でエラーが発生しました\nエラーコードは、%luです", code);
-    messageBox(nullptr, text, "FCString class", kFailureBoxStyle);
-}

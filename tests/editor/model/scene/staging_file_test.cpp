@@ -85,6 +85,9 @@ TEST(StagingText, AttachesChildrenAndReadsTheHeader) {
         {row("a", 2000000000) + row("b") + "CMD_TERMINATE\n" + row("c"), "a(b)", {}},
         {row("a", 3) + row("b"), "a(b)", {}},
         {row("a", -1) + row("b"), "ab", {}},
+        {row("a") + "@#x`0`0`0`0`lost`\n@/x`0`0`0`0`lost`\n@@x`0`0`0`0`lost`\n@\t#x`0`0`0`0`lost`\n" + row("b"),
+         "ab",
+         {}},
     };
     for (const auto& c : cases) {
         const StagingFile file = parseStagingText(c.text);

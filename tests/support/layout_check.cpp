@@ -32,6 +32,27 @@ bool isInside(const Control& inner, const Control& outer) {
     return inner.parent && (inner.parent == &outer || isInside(*inner.parent, outer));
 }
 
+/// A list's columns must show their headings whole: the header needs 3 edges on either side of the text.
+void checkColumns(const Control& control, Faults& faults) {
+    char className[32] = "";
+    GetClassNameA(control.window, className, sizeof className);
+    if (std::string_view(className) != WC_LISTVIEWA)
+        return;
+    const HWND header = reinterpret_cast<HWND>(SendMessageA(control.window, LVM_GETHEADER, 0, 0));
+    const int margin = 6 * GetSystemMetrics(SM_CXEDGE);
+    for (int column = 0; header && column < Header_GetItemCount(header); ++column) {
+        char heading[256] = "";
+        LVCOLUMNA query{.mask = LVCF_TEXT | LVCF_WIDTH, .pszText = heading, .cchTextMax = sizeof heading};
+        SendMessageA(control.window, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&query));
+        const int needed = *heading ? static_cast<int>(SendMessageA(control.window, LVM_GETSTRINGWIDTHA, 0,
+                                                                    reinterpret_cast<LPARAM>(heading))) +
+                                          margin
+                                    : 0;
+        if (query.cx > 0 && query.cx < needed)
+            faults.insert(nameOf(control) + " cuts the heading \"" + std::string(heading) + "\" short");
+    }
+}
+
 void checkPlaces(const LayoutDialog& dialog, Faults& faults) {
     RECT client{};
     GetClientRect(dialog.hwnd, &client);
@@ -46,6 +67,7 @@ void checkPlaces(const LayoutDialog& dialog, Faults& faults) {
             faults.insert(nameOf(*control) + " lies outside the dialog");
         if (const SIZE text = captionExtent(*control, rect.width()); text.cx > rect.width() || text.cy > rect.height())
             faults.insert(nameOf(*control) + " clips its text");
+        checkColumns(*control, faults);
         for (const auto& [other, otherRect] : earlier)
             if (isInside(*control, *other) ? !otherRect.contains(rect) : otherRect.intersects(rect))
                 faults.insert(nameOf(*control) + " crosses " + nameOf(*other));

@@ -10,6 +10,7 @@ namespace {
 constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 constexpr int kBorder = 2;
+constexpr int kMaxHeading = 256;
 
 void applyColours(UxLVCDATA& cell, COLORREF textColour, COLORREF backColour) {
     if (textColour != kNoColour)
@@ -113,6 +114,26 @@ int UxListViewControl::headerCount() const {
         return 0;
     const HWND columns = ListView_GetHeader(control);
     return columns ? Header_GetItemCount(columns) : -1;
+}
+
+void UxListViewControl::fitColumns() {
+    // The header leaves this much around its text, with some to spare.
+    const int headingMargin = 8 * GetSystemMetrics(SM_CXEDGE);
+    for (int column = 0; column < headerCount(); ++column) {
+        char heading[kMaxHeading] = "";
+        LVCOLUMNA query{.mask = LVCF_TEXT, .pszText = heading, .cchTextMax = kMaxHeading};
+        send(LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&query));
+        setColumnWidth(column, LVSCW_AUTOSIZE);
+        const int headingWidth =
+            *heading ? static_cast<int>(send(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(heading))) + headingMargin
+                     : 0;
+        setColumnWidth(column, std::max(columnWidth(column), headingWidth));
+    }
+    // The last column also takes what room is left.
+    const int last = headerCount() - 1;
+    const int fitted = last >= 0 ? columnWidth(last) : 0;
+    setColumnWidth(last, LVSCW_AUTOSIZE_USEHEADER);
+    setColumnWidth(last, std::max(columnWidth(last), fitted));
 }
 
 int UxListViewControl::insertColumn(int index, const LVCOLUMNA* column) {

@@ -83,6 +83,10 @@ public:
     }
     /// Also takes LVSCW_AUTOSIZE and LVSCW_AUTOSIZE_USEHEADER.
     void setColumnWidth(int column, int width) { send(LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0)); }
+    int columnWidth(int column) const { return static_cast<int>(send(LVM_GETCOLUMNWIDTH, column)); }
+    /// Makes every column as wide as its widest cell, and never so narrow that its heading is cut short.
+    /// LVSCW_AUTOSIZE_USEHEADER does not promise the second under every system.
+    void fitColumns();
 
     /// Column 0 inserts a row and gives its index, or -1. Another column sets that cell, and gives 0 when it cannot.
     int putCell(int item, int column, const UxLVCDATA& cell);

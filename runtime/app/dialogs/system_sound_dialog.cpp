@@ -7,11 +7,6 @@ enum Column { CheckColumn, SlotColumn, SoundColumn, SlotNameColumn, SoundNameCol
 constexpr COLORREF kChoosableColour = RGB(0xF0, 0xF0, 0x80);
 constexpr COLORREF kCurrentColour = RGB(0xF0, 0xC0, 0x80);
 
-void fitColumns(UxListViewControl& list) {
-    for (int column = 0; column < list.headerCount(); ++column)
-        list.setColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-}
-
 class CandidateDialog : public LayoutDialog {
 public:
     explicit CandidateDialog(UxSystemSE::SLOT_& slot) : LayoutDialog("設定可能な効果音の選択"), slot_(slot) {}
@@ -26,7 +21,7 @@ private:
         list_.insertColumns({{"SE", 32}, {"SE 説明", 200}});
         if (slot_.candidates)
             fillCandidateList();
-        fitColumns(list_);
+        list_.fitColumns();
     }
 
     bool onOk() override {
@@ -67,7 +62,7 @@ void SystemSoundDialog::onInit() {
     list_.enableGridLines();
     list_.insertColumns({{"", 32}, {"ID", 32}, {"SE", 32}, {"ID 説明", 176}, {"SE 解説", 200}});
     fillSlotList();
-    fitColumns(list_);
+    list_.fitColumns();
 }
 
 void SystemSoundDialog::fillSlotList() {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "runtime/app/dialogs/system_sound_dialog.h"
 #include "tests/support/dialog_driver.h"
@@ -26,4 +26,11 @@ TEST(SystemSounds, ThePlayersChoicesReachTheStoredText) {
                     ListView_SetCheckState(d.item(1100), 0, TRUE);
                 });
     EXPECT_EQ(sounds.toText(), "3,0,0;40,1,12");
+}
+
+TEST(SystemSounds, ColumnsShowTheirHeadingsWholeBesideNumbersOfOneDigit) {
+    UxSystemSE sounds;
+    sounds.fromText("3,1,2");
+    driveDialog([&] { SystemSoundDialog(sounds).doModal(nullptr); },
+                [](DrivenDialog& d) { EXPECT_THAT(layoutFaults(d.hwnd), testing::IsEmpty()); });
 }

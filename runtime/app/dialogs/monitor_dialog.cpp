@@ -71,9 +71,11 @@ Layout MonitorDialog::layout() {
                                         "このモニタでフルスクリーンにするための指定ではありませんのでご注意下さい。\n"
                                         "ゲームを実行したいすべてのモニタで個別に設定して下さい。"),
             button(Defaults, "標準に戻す").help("現在選択されているモニタの設定を標準に戻します。"));
-    return column(row(column(label(Heading, heading), monitorRow, windowGroup(), resolutionGroup(), scalingGroup()),
+    // The help goes under the settings, beside the summary, so that no empty band opens above the buttons.
+    return column(row(column(label(Heading, heading), monitorRow, windowGroup(), resolutionGroup(), scalingGroup(),
+                             label(Help).lines(4).grow()),
                       group("現在の状態", label(Summary).chars(36).lines(24))),
-                  label(Help).chars(100).lines(5), okCancel());
+                  okCancel());
 }
 
 Layout MonitorDialog::resolutionGroup() {

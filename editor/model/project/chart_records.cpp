@@ -2,13 +2,11 @@
 
 #include <unordered_set>
 
+#include "editor/model/project/node_records.h"
 #include "editor/model/project/stored_text.h"
 
 namespace {
 
-constexpr std::uint32_t kRecordMarker = 0xFFFFFFFF;
-constexpr std::uint32_t kEndMarker = 0;
-constexpr std::uint32_t kRecordVersion = 101;
 constexpr std::uint32_t kNullId = 0;
 /// Far beyond what the editor makes, and far below what the stack bears.
 constexpr int kMaxDepth = 256;
@@ -18,7 +16,6 @@ constexpr FCString UxChartNode::*kTexts[] = {&UxChartNode::name,       &UxChartN
                                              &UxChartNode::extraText2, &UxChartNode::extraText3};
 constexpr int FCRect::*kEdges[] = {&FCRect::left, &FCRect::top, &FCRect::right, &FCRect::bottom};
 
-using IdList = std::vector<std::uint32_t>;
 using IdMap = std::unordered_map<const UxChartNode*, std::uint32_t>;
 
 /// A node keeps the id that it was read with; the others get unused ones.
@@ -40,8 +37,8 @@ IdMap assignIds(const NodeRefs& nodes) {
 }
 
 void writeRecord(ByteWriter& writer, const UxChartNode& node, const IdMap& ids) {
-    writer.u32(kRecordMarker);
-    writer.u32(kRecordVersion);
+    writer.u32(kNodeRecordMark);
+    writer.u32(kNodeRecordVersion);
     writer.u32(ids.at(&node));
     writer.u32(node.tag);
     writer.u32(node.flags & ~UxChartNode::Current);
@@ -59,13 +56,6 @@ void writeRecord(ByteWriter& writer, const UxChartNode& node, const IdMap& ids) 
     }
 }
 
-IdList readIds(ByteReader& reader) {
-    IdList ids(reader.count(sizeof(std::uint32_t)));
-    for (std::uint32_t& id : ids)
-        id = reader.u32();
-    return ids;
-}
-
 }  // namespace
 
 /// Joins stored records into a chart. It trusts no id: the tree grows from the root, and takes each record once.
@@ -75,8 +65,8 @@ public:
 
     /// Returns the number of dropped references.
     int build() {
-        while (reader_.u32() != kEndMarker)
-            readRecord();
+        for (StoredNode& stored : readNodeRecords(reader_))
+            addRecord(std::move(stored));
         if (records_.empty() || !reader_.ok())
             return 0;
         placeChildren(records_.front(), 0);
@@ -90,33 +80,31 @@ private:
         std::unique_ptr<UxChartNode> unplaced;  ///< owns the node until it joins the tree
         UxChartNode* node = nullptr;
         std::uint32_t parent = kNullId;
-        IdList incoming;
-        IdList outgoing;
-        IdList children;
+        NodeIds incoming;
+        NodeIds outgoing;
+        NodeIds children;
     };
 
-    void readRecord() {
+    void addRecord(StoredNode stored) {
         Record record;
         if (!records_.empty())
             record.unplaced = UxChartNode::create(root_.index_, nullptr);
         record.node = records_.empty() ? &root_ : record.unplaced.get();
 
         UxChartNode& node = *record.node;
-        const std::uint32_t version = reader_.u32();
-        node.id = reader_.u32();
-        node.tag = reader_.u32();
-        node.flags = reader_.u32() & ~UxChartNode::Current;
-        node.state = reader_.u32();
-        if (version == kRecordVersion)
-            node.lastRow = reader_.i32();
-        record.parent = reader_.u32();
-        for (const auto edge : kEdges)
-            node.rect.*edge = reader_.i32();
-        for (const auto text : kTexts)
-            node.*text = readStoredText(reader_);
-        record.incoming = readIds(reader_);
-        record.outgoing = readIds(reader_);
-        record.children = readIds(reader_);
+        node.id = stored.id;
+        node.tag = stored.tag;
+        node.flags = stored.flags & ~UxChartNode::Current;
+        node.state = stored.state;
+        node.lastRow = stored.lastRow.value_or(node.lastRow);
+        record.parent = stored.parent;
+        for (std::size_t edge = 0; edge < std::size(kEdges); ++edge)
+            node.rect.*kEdges[edge] = stored.edges[edge];
+        for (std::size_t text = 0; text < std::size(kTexts); ++text)
+            node.*kTexts[text] = std::move(stored.texts[text]);
+        record.incoming = std::move(stored.incoming);
+        record.outgoing = std::move(stored.outgoing);
+        record.children = std::move(stored.children);
 
         if (node.id != kNullId)
             byId_.emplace(node.id, records_.size());
@@ -143,7 +131,7 @@ private:
         }
     }
 
-    NodeRefs placedNodes(const IdList& ids) {
+    NodeRefs placedNodes(const NodeIds& ids) {
         NodeRefs nodes;
         for (const std::uint32_t id : ids) {
             if (const Record* record = find(id); record && !record->unplaced)
@@ -174,7 +162,7 @@ void writeChart(ByteWriter& writer, const Chart& chart) {
     const IdMap ids = assignIds(nodes);
     for (const UxChartNode* node : nodes)
         writeRecord(writer, *node, ids);
-    writer.u32(kEndMarker);
+    writer.u32(kChartEndMark);
 }
 
 int readChart(ByteReader& reader, Chart& chart) {

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "editor/model/project/chart.h"
-#include "lib/core/files/byte_reader.h"
-
-constexpr int kProjectFileVersion = 12;
+#include "editor/model/project/project_head.h"
 
 /// What a project file holds, apart from the open project.
 struct ProjectData {
@@ -13,14 +11,12 @@ struct ProjectData {
     int unresolved = 0;  ///< how many references between nodes had to be dropped
 };
 
-enum class ProjectFileStatus { Ok, NotAProject, TooNew, Damaged };
-
 /// What the file's version lacks keeps the value that `data.settings` has. After a failure `data` is of no use.
 ProjectFileStatus decodeProject(ByteView bytes, ProjectData& data);
 Bytes encodeProject(const ProjectSettings& settings, const Chart& chart);
 
 /// Reads a file without touching `project`, which gives the defaults. Gives nothing for a file that cannot be used,
-/// after telling the user why; only one that is no project file at all is refused silently.
+/// after telling the user why.
 std::optional<ProjectData> readProjectFile(const Project& project, const FCString& path);
 /// Makes `data` the open project. Its definitions are still to be loaded, since its folder may need correcting first.
 void adoptProject(Project& project, ProjectData data, const FCString& path);

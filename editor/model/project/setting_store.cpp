@@ -1,0 +1,29 @@
+// Storing what the author enters into a setting, with the checks of the settings dialog.
+#include "editor/model/project/questions.h"
+#include "editor/model/project/setting_table.h"
+#include "lib/core/files/path_name.h"
+
+void SettingField::storeNumber(Project& project, int value) const {
+    if (is(&ProjectSettings::localSysRegCount) && value < ProjectSettings::kReservedLocalRegisters) {
+        showNotice(
+            FCString::format("ローカルなシステムレジスタ数に、%dが指定されましたが、Stagoraが0～9を予約しているため、"
+                             "10以下の値を設定することはできません。10に変更します。",
+                             value),
+            {});
+        value = ProjectSettings::kReservedLocalRegisters;
+    }
+    setNumber(project.settings(), value);
+    project.markModified();
+}
+
+bool SettingField::storeText(Project& project, const FCString& value) const {
+    const bool isFolderField = editor == SettingEditor::Folder;
+    if (isFolderField && value.empty())
+        return false;
+    // No tool at all is a valid choice.
+    if (is(&ProjectSettings::thumbnailTool) && !value.empty() && !isFile(value.c_str()))
+        return false;
+    setText(project.settings(), isFolderField ? folderPath(value.c_str()) : value);
+    project.markModified();
+    return true;
+}

@@ -262,6 +262,8 @@ private:
         socketList_.attach(hwnd, Sockets);
         socketList_.addExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         socketList_.insertColumns({{"ID", 20}, {"fname", 200}, {"param", 0}});
+        socketList_.setColumnWidth(SocketId,
+                                   std::max(socketList_.columnWidth(SocketId), socketList_.headingWidth(SocketId)));
         setInt(MarginX, kDefaultMargin);
         setInt(MarginY, kDefaultMargin);
         if (!isNewLine())

@@ -116,18 +116,21 @@ int UxListViewControl::headerCount() const {
     return columns ? Header_GetItemCount(columns) : -1;
 }
 
-void UxListViewControl::fitColumns() {
+int UxListViewControl::headingWidth(int column) const {
     // The header leaves this much around its text, with some to spare.
     const int headingMargin = 8 * GetSystemMetrics(SM_CXEDGE);
+    char heading[kMaxHeading] = "";
+    LVCOLUMNA query{.mask = LVCF_TEXT, .pszText = heading, .cchTextMax = kMaxHeading};
+    send(LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&query));
+    if (!*heading)
+        return 0;
+    return static_cast<int>(send(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(heading))) + headingMargin;
+}
+
+void UxListViewControl::fitColumns() {
     for (int column = 0; column < headerCount(); ++column) {
-        char heading[kMaxHeading] = "";
-        LVCOLUMNA query{.mask = LVCF_TEXT, .pszText = heading, .cchTextMax = kMaxHeading};
-        send(LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&query));
         setColumnWidth(column, LVSCW_AUTOSIZE);
-        const int headingWidth =
-            *heading ? static_cast<int>(send(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(heading))) + headingMargin
-                     : 0;
-        setColumnWidth(column, std::max(columnWidth(column), headingWidth));
+        setColumnWidth(column, std::max(columnWidth(column), headingWidth(column)));
     }
     // The last column also takes what room is left.
     const int last = headerCount() - 1;

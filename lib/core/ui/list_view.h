@@ -84,6 +84,8 @@ public:
     /// Also takes LVSCW_AUTOSIZE and LVSCW_AUTOSIZE_USEHEADER.
     void setColumnWidth(int column, int width) { send(LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0)); }
     int columnWidth(int column) const { return static_cast<int>(send(LVM_GETCOLUMNWIDTH, column)); }
+    /// The least width that shows the column's heading whole; 0 without a heading.
+    int headingWidth(int column) const;
     /// Makes every column as wide as its widest cell, and never so narrow that its heading is cut short.
     /// LVSCW_AUTOSIZE_USEHEADER does not promise the second under every system.
     void fitColumns();

@@ -120,7 +120,8 @@ UxChartNode* createNodeByName(ChartHost& host, const FCString& name, FCPoint pos
     const UxChartNode* selected = host.nodeTree().selectedNode();
     const bool amongGroups = !selected || selected->has(UxChartNode::Container);
     const bool taken = host.project().chart().findNodeByName(name) != nullptr;
-    const bool hasOwnFiles = isUsableFileName(name) && (taken || !hasSceneInOtherCase(host.project().chart(), name));
+    const bool hasOwnFiles = isUsableFileName(name) && host.project().paths().fitsPathLimit(name) &&
+                             (taken || !hasSceneInOtherCase(host.project().chart(), name));
     if ((taken && !asLink) || (!amongGroups && !hasOwnFiles))
         return nullptr;
     UxChartNode* node = host.nodeTree().createNodeAtSelection(name, position);

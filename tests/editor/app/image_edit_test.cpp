@@ -4,6 +4,7 @@
 #include "editor/app/runtime_requests.h"
 #include "editor/app/start_wizard.h"
 #include "editor/chart/node_commands.h"
+#include "editor/lineedit/edit_view.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/node_edits.h"
 #include "editor/widgets/test_play.h"
@@ -205,6 +206,15 @@ TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
         renamed.name = name;
         EXPECT_EQ(checkNodeName(project().chart(), project().paths(), renamed), problem) << name;
     }
+
+    // A scene that an older editor let through reads and writes no device, and the project still opens.
+    renamed.name = "con";
+    ASSERT_TRUE(saveCurrentProject(*editor));
+    driveDialog([&] { EXPECT_TRUE(openProject(*editor, projectFile())); });
+    editor->openEditView(scene("con")->serial());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();
+    EXPECT_FALSE(editor->editViews().findEditView(scene("con")->serial())->saveScene());
+    EXPECT_THAT(boxes.lastText(), HasSubstr("シーン名「con」はファイル名に使用できない"));
 }
 
 TEST_F(MainWindow, OpensTheFilesOfScenesAlone) {

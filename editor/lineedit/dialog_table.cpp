@@ -81,6 +81,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_LAYOUT, runLayerLayoutDialog},
 
         // Characters and sound
+        {CMD_CREATECHARACTER, runCreateCharacterDialog},
+        {CMD_DEFCHARACTER, runDefineCharacterDialog},
         {CMD_C_ENTER, runEnterCharacterDialog},
         {CMD_C_LEAVE, runLeaveCharacterDialog},
         {CMD_ENTERCHARACTERS, runEnterCharactersDialog},
@@ -91,6 +93,13 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_EXITMOVECHARACTERS, runEndCharacterMovesDialog},
         {CMD_CTRLCHARAANIME, runCharacterAnimationDialog},
         {CMD_LOCALPOSCORRECT, runLocalCorrectionDialog},
+        {CMD_DEFDRAWCHARACTER, runDefineDrawCharacterDialog},
+        {CMD_DRAWCHARACTER, runDrawCharacterDialog},
+        {CMD_CLEARCHARACTER, runClearCharacterDialog},
+        {CMD_CORRECTCHARACTER, runCorrectCharacterDialog},
+        {CMD_SETCOLORFILTER, runSetColorFilterDialog},
+        {CMD_MANPU, runManpuDialog},
+        {CMD_CLEARMANPU, runClearManpuDialog},
         {CMD_PLAYMUSIC, runPlayMusicDialog},
         {CMD_PLAYENV, runPlaySoundDialog},
         {CMD_PLAYLOOP, runPlaySoundDialog},

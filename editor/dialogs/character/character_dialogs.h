@@ -1,7 +1,12 @@
-// The dialogs of the commands that bring characters on and off the stage. Each is a `CommandDialogRunner`.
+// The dialogs of the commands that make characters, bring them on and off the stage, move, draw, correct and mark
+// them. Each is a `CommandDialogRunner`.
 #pragma once
 
 struct CommandEditParam;
+
+// definition_dialogs.cpp
+int runCreateCharacterDialog(CommandEditParam& param);
+int runDefineCharacterDialog(CommandEditParam& param);
 
 // entrance_dialog.cpp
 int runEnterCharacterDialog(CommandEditParam& param);
@@ -26,3 +31,16 @@ int runCharacterAnimationDialog(CommandEditParam& param);
 
 // local_correction_dialog.cpp
 int runLocalCorrectionDialog(CommandEditParam& param);
+
+// drawing_dialogs.cpp
+int runDefineDrawCharacterDialog(CommandEditParam& param);
+int runDrawCharacterDialog(CommandEditParam& param);
+int runClearCharacterDialog(CommandEditParam& param);
+
+// correction_dialogs.cpp
+int runCorrectCharacterDialog(CommandEditParam& param);
+int runSetColorFilterDialog(CommandEditParam& param);
+
+// manpu_dialogs.cpp
+int runManpuDialog(CommandEditParam& param);
+int runClearManpuDialog(CommandEditParam& param);

@@ -1,4 +1,5 @@
 #include "editor/dialogs/character/character_dialogs.h"
+#include "editor/dialogs/character/leave_directions.h"
 #include "editor/model/commands/character/exit.h"
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/character_items.h"
@@ -34,16 +35,6 @@ constexpr CharacterChoice kCharacter{1146, 1078};
 constexpr int kStandardSlideFade = 350;
 constexpr FileChoice kImageChoice{"画像ファイルの選択", "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
                                   "g\\gn\\m\\"};
-
-struct DirectionRadio {
-    int id;
-    LeaveCharacter::Direction direction;
-};
-constexpr DirectionRadio kUp{1585, LeaveCharacter::kUp};
-constexpr DirectionRadio kLeft{1611, LeaveCharacter::kLeft};
-constexpr DirectionRadio kRight{1596, LeaveCharacter::kRight};
-constexpr DirectionRadio kDown{1607, LeaveCharacter::kDown};
-constexpr DirectionRadio kDirections[] = {kUp, kRight, kDown, kLeft};
 
 /// What the two time rows of a method mean.
 enum class Rows { Fade, Slide, Transition, None };
@@ -101,13 +92,6 @@ private:
                       .enabledIf(rowsAre({Rows::Transition}))));
     }
 
-    static Layout directionCross() {
-        const auto arrow = [](const DirectionRadio& radio) { return ::radio(radio.id, ""); };
-        return grid(row(blank(), arrow(kUp), blank()), row(arrow(kLeft), blank(), arrow(kRight)),
-                    row(blank(), arrow(kDown), blank()))
-            .oneChoice();
-    }
-
     std::vector<ItemHelp> itemHelp() const override;
 
     void onDestroy() override { preview_.detach(); }
@@ -122,7 +106,7 @@ private:
         fillInterpolationCombo(*this, Interpolation);
         setCbCurSel(Interpolation, command.interpolation);
         check(DiscardFaces, command.options & LeaveCharacter::kDiscardFaces);
-        check(kRight.id);
+        check(kRightRadio.id);
         check(command.options & LeaveCharacter::kTileImage ? Tile : Stretch);
         fillCharacterComboSelecting(*this, kCharacter, isNewLine() ? -1 : command.characterId);
         if (isNewLine())
@@ -137,7 +121,7 @@ private:
         if (command.slides()) {
             code =
                 command.options & LeaveCharacter::kMoveAndFade ? LeaveCharacter::kMoveFade : LeaveCharacter::kSlideOut;
-            check(std::ranges::find(kDirections, command.method, &DirectionRadio::direction)->id);
+            checkDirection(*this, command.method);
             showTime(HasSecond, Second, command.moveTime);
             if (code == LeaveCharacter::kMoveFade)
                 showTime(HasFirst, First, command.fadeTime);
@@ -196,10 +180,7 @@ private:
                 else if (isChecked(HasFirst))
                     exit.options |= LeaveCharacter::kFadeWhileSliding;
                 exit.interpolation = cbCurSel(Interpolation);
-                for (const DirectionRadio& radio : kDirections) {
-                    if (isChecked(radio.id))
-                        exit.method = radio.direction;
-                }
+                exit.method = checkedDirection(*this);
                 break;
             default: break;
         }
@@ -241,8 +222,8 @@ std::vector<ItemHelp> LeaveCharacterDialog::itemHelp() const {
                   "場合、該当オプションをチェックして下さい。\n"
                   "【0xFF0000】対応する立絵描画レイヤーも破棄する【-1】をチェックすると、退場させるキャラと同じキャラが"
                   "描画されている立絵描画レイヤーも同時に破棄されます。")},
-        {{Interpolation, HasFirst, HasSecond, ExitMethod, Image, kUp.id, kRight.id, kDown.id, kLeft.id, Stretch, Tile,
-          PickImage, First, Second},
+        {{Interpolation, HasFirst, HasSecond, ExitMethod, Image, kUpRadio.id, kRightRadio.id, kDownRadio.id,
+          kLeftRadio.id, Stretch, Tile, PickImage, First, Second},
          paneHelp(
              "【0xFF0000】退場方法【-1】には、以下のものがあります。\n"
              "【0x0000FF】フェードアウト（標準）【-1】は、フェードアウトします。\n"

@@ -3,7 +3,10 @@
 #include "editor/model/project/project_folder.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/diagnostic.h"
+#include "lib/core/text/fields.h"
+#include "lib/media/image/image_info.h"
 #include "lib/media/image/zup_folder_job.h"
+#include "lib/media/surface/frame_strip.h"
 #include "lib/media/surface/surface24.h"
 
 bool loadToolPicture(FCVSurface24& picture, const FCString& path) {
@@ -27,4 +30,31 @@ bool writePictureAsZup(const ProjectPaths& paths, const FCVSurface24& picture, c
     }
     DeleteFileA(temporary->c_str());
     return written;
+}
+
+std::optional<FirstPattern> writeFirstPattern(const ProjectPaths& paths, const FCString& picture) {
+    UxImageInfo info;
+    FCString extra;
+    if (!info.read(picture.c_str()) || !info.extraText(extra))
+        return std::nullopt;
+    // The extra text of an animated picture begins with its number of patterns.
+    const int patterns = Fields(extra, ",").toInt(0);
+    if (patterns <= 1)
+        return std::nullopt;
+    try {
+        UxAnimationSurface strip;
+        if (!strip.load(picture.c_str(), patterns))
+            return std::nullopt;
+        strip.splitFrames();
+        const FCSize size = strip.frameSize(0);
+        const std::optional<FCString> temporary = makeTempImagePath(paths, ".bmp");
+        if (size.cx <= 0 || !temporary)
+            return std::nullopt;
+        FCVSurface first(size.cx, size.cy, info.key);
+        strip.drawFrameTo8(first, 0, 0, 0, true);
+        first.save(temporary->c_str());
+        return FirstPattern{*temporary, size.cx, size.cy};
+    } catch (const Diagnostic&) {
+        return std::nullopt;
+    }
 }

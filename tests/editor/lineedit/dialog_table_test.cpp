@@ -8,7 +8,8 @@ namespace {
 using Line = UxQuilletEditData;
 
 /// For each dialog at least one valid line in the newest layout, with its summary and with unusual values:
-/// `Line(type, param, text, text2, flags, version)`. The characters 0, 3 and 4 are defined.
+/// `Line(type, param, text, text2, flags, version)`. The characters 0, 3 and 4 are defined; 表子 (3) enters in the
+/// scene.
 LineList sampleLines() {
     return {
         // Flow
@@ -94,6 +95,25 @@ LineList sampleLines() {
         Line(CMD_LAYOUT),
 
         // Characters and sound
+        Line(CMD_CREATECHARACTER, -1, "3,2,1,表子,表,子,おもて,こ,様,,,,,", "CID:3, body数：2, 表子"),
+        Line(CMD_DEFCHARACTER, -1, "4,1,0,2,-5,3,-12345,-12345,a,b;c",
+             "CID:4 チカ, body：1, block:0, gourp：2, 補正：-5,3", 0, 1),
+        Line(CMD_DEFCHARACTER, -1, "3,0,1,-1,0,0,40,-8,表", "CID:3 表子, body：0, block:1, 注目：40,-8", 0, 1),
+        Line(CMD_DEFDRAWCHARACTER, -1, "1,1000", "OID:1 利用LID:1000～1001"),
+        Line(CMD_DRAWCHARACTER, -1, "1,3,2,0,-12346,100,-20,9,-1",
+             "OID:1 表子 CID:3 体:2 顔:0 位置:(100,-20) 手法:フェードイン"),
+        Line(CMD_DRAWCHARACTER, -1, "0,4,1,1,196611,0,0,1,0", "OID:0 チカ CID:4 体:1 顔:1 位置:入替対象:表子 手法:カットイン"),
+        Line(CMD_CLEARCHARACTER, -1, "3,1,31,500,2,80,*", "OID:3,TM:500,DRAW_MOVEFADE"),
+        Line(CMD_CLEARCHARACTER, -1, "0,128,254,800,1,0,g\\gn\\m\\表.zup", "OID:0,TM:800,DRAW_TRANSITION 表.zup"),
+        Line(CMD_CORRECTCHARACTER, -1, "3,-12345,12648449,-32,0,-12345,-12345", "対象:表子 DB CH 設定 位置補正:-32,0"),
+        Line(CMD_CORRECTCHARACTER, -1, "3,1,8454146,0,0,40,-8", "対象:表子 bid:1 CH 設定 注目点:40,-8"),
+        Line(CMD_SETCOLORFILTER, -1, "1,16744448,128", "0xff8000 [128/256] 登場中キャラにも適用"),
+        Line(CMD_SETCOLORFILTER, -1, "0,0,0", "フィルタの破棄"),
+        Line(CMD_MANPU, -1, "1,1003,2,42,1,-20,10,80", "lid:1003-2 102a (-20,10)"),
+        Line(CMD_MANPU, -1, "1,30,1,1,0,0,0,120", "lid:30-1 0001 (0,0) 120ms"),
+        Line(CMD_CLEARMANPU, -1, "1,1003,2", "lid:1003 spriteId:2を消去"),
+        Line(CMD_CLEARMANPU, -1, "1,1004,-1", "lid:1004 上の漫符を全消去"),
+        Line(CMD_CLEARMANPU, -1, "1,-1,-1", "表示されている全ての漫符を消去"),
         Line(CMD_C_ENTER, 3, "3,1,2,65536,19661052,-2,196613,1,16711680,10,-12345", "omote.表子", 11, 2),
         Line(CMD_C_ENTER, 4, "4,1,0,196611,528,2,6,2,12,-12345,-12345", "chika.チカ", 11, 2),
         Line(CMD_C_ENTER, 3, "3,0,0,-12345,9,-1,500,0,0,-12345,0", "omote.表子", 11, 2),
@@ -235,8 +255,12 @@ protected:
     }
 
     LineList sceneWith(const Line& sample) const {
-        return {Line(CMD_SYSTEM, kEntryLine, "scene"), Line(CMD_BLOCK, 1, "1,0,-1", "", 0, 1), sample,
-                Line(CMD_FUNC, 2, "2,1", "", 0, 1), Line()};
+        return {Line(CMD_SYSTEM, kEntryLine, "scene"),
+                Line(CMD_BLOCK, 1, "1,0,-1", "", 0, 1),
+                sample,
+                Line(CMD_FUNC, 2, "2,1", "", 0, 1),
+                Line(CMD_C_ENTER, 3, "3,1,0,-12345,9,-1,-1,-1,-12345,-12345,-12345", "omote.表子", 11, 2),
+                Line()};
     }
 };
 

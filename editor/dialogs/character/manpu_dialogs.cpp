@@ -130,7 +130,7 @@ private:
 
     bool takeDroppedMark(const FCString& path) {
         const FCPathName file(path);
-        const auto id = file.isExtension(".zup") ? parseHexFileName(file.getFileName()) : std::nullopt;
+        const auto id = file.isExtension("zup") ? parseHexFileName(file.getFileName()) : std::nullopt;
         if (!id)
             return false;
         showMark(*id);

@@ -290,6 +290,97 @@ TEST_F(NewProject, LetsAGroupEnterMoveAndAnimateAndLeave) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
+void click(const Remote& dialog, int button) {
+    dialog.send(WM_COMMAND, button, reinterpret_cast<LPARAM>(dialog.item(button).handle));
+}
+
+TEST_F(NewProject, MakesACharacterAndMarksCorrectsAndTintsAnother) {
+    create();
+    folder.write("novel\\ide\\config\\def.characters.txt", "1\tstageDirection\t記述\r\n3\tomote\t表子\r\n");
+    saveStagingFile(folder.path("novel\\ide\\data\\pln\\defChara.pln"),
+                    LineList{UxQuilletEditData(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a")}, 0);
+
+    // In reading order: each line goes in at the blank row, which moves down.
+    const StageCommand commands[] = {
+        {40156, "キャラクターの新規作成",
+         [](const Remote& d) {
+             d.item(1270).type("新人");
+             d.command(IDOK);
+             // 新人 is not known yet, and is registered from the question.
+             Remote::withItem(IDYES).closeWith(IDYES);
+             const Remote registration = Remote::titled("キャラクターの新規登録");
+             registration.item(1271).type("shinjin");
+             registration.closeWith(IDOK);
+             await("the stored creation", [&] { return !IsWindow(d.handle); });
+         }},
+        {40157, "キャラクターの設定",
+         [](const Remote& d) {
+             d.item(1270).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("新人"));
+             d.item(1274).type("a,b");
+         }},
+        {40061, "立ちキャラ表示", [](const Remote& d) { selectEntry(d, 1072, "表子"); }},
+        {40472, "漫画符号の表示",
+         [](const Remote& d) {
+             for (const auto& [item, text] :
+                  {std::pair{1813, "1003"}, {1049, "1"}, {1814, "42"}, {1236, "10"}, {1253, "-20"}})
+                 d.item(item).type(text);
+             click(d, 1818);
+             EXPECT_EQ(d.item(1455).text(), "標準位置として記録されました。");
+         }},
+        {40472, "漫画符号の表示",
+         [](const Remote& d) {
+             for (const auto& [item, text] : {std::pair{1813, "1003"}, {1815, "1"}, {1049, "1"}, {1814, "42"}})
+                 d.item(item).type(text);
+             EXPECT_EQ(d.item(1236).text(), "10");
+             EXPECT_EQ(d.item(1253).text(), "-20");
+         }},
+        {40473, "漫画符号の消去", [](const Remote&) {}},
+        {40341, "キャラ補正値の設定",
+         [](const Remote& d) {
+             selectEntry(d, 1072, "表子");
+             d.tick(1079);
+             d.item(1169).type("-32");
+             d.item(1170).type("0");
+         }},
+        {40314, "キャラ用カラーフィルタの設定",
+         [](const Remote& d) {
+             d.item(1270).type("ff8000");
+             d.item(1271).type("128");
+             d.tick(1079);
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    for (int row = kStartBlankRow; const StageCommand& command : commands) {
+        scene.selectRow(row++);
+        scene.command(command.addCommand);
+        const Remote dialog = Remote::titled(command.title);
+        command.fill(dialog);
+        if (IsWindow(dialog.handle))
+            dialog.closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_THAT(folder.read("novel\\ide\\config\\def.characters.txt"), testing::HasSubstr("shinjin\t新人"));
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    for (const char* line :
+         {",1,0,新人,,,,,,,,,,`CID:", ",0,0,-1,0,0,-12345,-12345,a,b`CID:",
+          "`1,1003,0,42,1,10,-20,80`lid:1003-0 102a (10,-20)", "`1,1003,1,42,1,10,-20,80`lid:1003-1 102a (10,-20)",
+          "`1,-1,-1`表示されている全ての漫符を消去",
+          "`3,-12345,12648449,-32,0,-12345,-12345`対象:表子 DB CH 設定 位置補正:-32,0",
+          "`1,16744448,128`0xff8000 [128/256] 登場中キャラにも適用"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+
+    // Every line comes back through its dialog as it was.
+    for (int row = kStartBlankRow; const StageCommand& command : commands) {
+        scene.selectRow(row++);
+        scene.list().press(VK_RETURN);
+        Remote::titled(command.title).closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}
+
 TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
     constexpr int kExitBlankRow = 2;

@@ -50,7 +50,7 @@ private:
     static constexpr FileChoice kMarkChoice{"漫符の選択", "漫符ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
                                             "g\\ch\\mp\\"};
 
-    /// How `applyStandard` goes about it.
+    /// How `applyStandardManpuPosition` goes about it.
     enum StandardUse : unsigned { kReplaces = 0x1, kMayPickBody = 0x2, kQuiet = 0x80 };
 
     Layout layout() override {
@@ -66,10 +66,11 @@ private:
                  "SpriteID", number(Sprite)),
             group("漫符", row("blockID", number(Block), "漫符ID", number(Mark)),
                   pickerField(edit(Path).readOnly().chars(40).grow(), PickMark, [this] { pickMark(); })),
-            group("表示位置(対象相対)",
-                  row(rectFields(kPoint), positionButtons(*this, kPoint, [this] { sendMark(); }, {Take, Send}),
-                      button(TakeStandard, "< 標準").on([this] { applyStandard(kReplaces | kMayPickBody); }),
-                      button(RecordStandard, "> 標準").on([this] { recordStandard(); }))),
+            group(
+                "表示位置(対象相対)",
+                row(rectFields(kPoint), positionButtons(*this, kPoint, [this] { sendMark(); }, {Take, Send}),
+                    button(TakeStandard, "< 標準").on([this] { applyStandardManpuPosition(kReplaces | kMayPickBody); }),
+                    button(RecordStandard, "> 標準").on([this] { recordStandardManpuPosition(); }))),
             row("アニメ単位時間(ms)", number(UnitTime)));
     }
 
@@ -79,7 +80,7 @@ private:
         if (id == Block || id == Mark)
             showPath();
         if (id == Block || id == Mark || id == Layer)
-            applyStandard(kQuiet);
+            applyStandardManpuPosition(kQuiet);
     }
 
     void show(const Manpu& command) override {
@@ -134,7 +135,7 @@ private:
         if (!id)
             return false;
         showMark(*id);
-        applyStandard(kQuiet);
+        applyStandardManpuPosition(kQuiet);
         return true;
     }
 
@@ -162,10 +163,19 @@ private:
         }
         if (known->second || !mayPick)
             return known->second;
+        return chooseCharacterImage(character);
+    }
+
+    /// Asks the author for a body.
+    std::optional<Target> chooseCharacterImage(int character) {
         const auto body = pickCharacterBody(*this, character, kNoItem, kNoItem);
         if (!body)
             return std::nullopt;
         return Target{character, *body, project().paths().getCharacterImagePaths(character, *body).body};
+    }
+
+    std::optional<FCPoint> findStandardManpuPosition(const Target& target) const {
+        return project().definitions().manpuPositions.findManpuPosition(keyOf(target));
     }
 
     std::uint32_t keyOf(const Target& target) const {
@@ -173,7 +183,7 @@ private:
     }
 
     /// Puts the position that is recorded for the mark on the character's body into x and y.
-    void applyStandard(unsigned use) {
+    void applyStandardManpuPosition(unsigned use) {
         const bool quiet = use & kQuiet;
         const auto say = [this, quiet](TextView message) {
             if (!quiet)
@@ -189,7 +199,7 @@ private:
         const auto target = targetOf(*character, use & kMayPickBody);
         if (!target)
             return say("対象となるボディ指定がこのコマンド以前に見つからないため標準位置を決定できません。");
-        const auto standard = project().definitions().manpuPositions.findManpuPosition(keyOf(*target));
+        const auto standard = findStandardManpuPosition(*target);
         const FCString mark = Manpu{.mark = textInt(Mark), .block = textInt(Block)}.fileName();
         if (!standard)
             return say(concatenate("次の組み合わせの標準位置はまだ登録されていません\nCID:【0xC00000】",
@@ -203,7 +213,7 @@ private:
                         ", ", text(Y), "【-1】\n標準位置：【0xC00000】", standard->x, ", ", standard->y, "【-1】"));
     }
 
-    void recordStandard() {
+    void recordStandardManpuPosition() {
         if (!hasTexts({Layer, Block, Mark}))
             return hint("漫符ID、blockID、対象レイヤーIDの入力が必要です。");
         const auto character = characterOfLayer();

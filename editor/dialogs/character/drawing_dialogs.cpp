@@ -126,7 +126,7 @@ private:
             group("表示位置",
                   row(radio(ByCode, "仮想指定"),
                       row(pickerField(edit(Position).chars(10), PickPosition,
-                                      [this] { pickCharaPositionToItem(*this, Position, false, PositionText); }),
+                                      [this] { pickCharaPositionToItem(*this, Position, true, PositionText); }),
                           edit(PositionText).readOnly().grow())
                           .enabledBy(ByCode)),
                   row(radio(AtPoint, "座標指定"),

@@ -110,6 +110,25 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_STOPLOOP, runStopSoundDialog},
         {CMD_STOPSE, runStopSoundDialog},
 
+        // Animations
+        {CMD_VIEWANIMATION, runPlayAnimationDialog},
+        {CMD_ENTERANIMATION, runPlayAnimationDialog},
+        {CMD_INITANIMATION, runInitAnimationDialog},
+        {CMD_PREPAREANIMATIONS, runAnimationQueueDialog},
+        {CMD_APPENDANIMATIONS, runAnimationQueueDialog},
+        {CMD_EXECANIMATION, runAnimationStepDialog},
+        {CMD_NEXTANIMATION, runAnimationStepDialog},
+        {CMD_PAUSEANIMATION, runAnimationStepDialog},
+        {CMD_RESTARTANIMATION, runAnimationStepDialog},
+        {CMD_SPEEDANIMATION, runAnimationStepDialog},
+        {CMD_LEAVEANIMATION, runAnimationStepDialog},
+        {CMD_INITPARAx2, runInitFlipBookDialog},
+        {CMD_PREPAREPARAx2, runPrepareFlipBookPatternDialog},
+        {CMD_PREPAREPARAx2, runPrepareFlipBookBatchDialog, CommandForm::AllFramesAtOnce},
+        {CMD_EXECPARAx2, runAnimationStepDialog},
+        {CMD_CTRLPARAx2, runControlFlipBookDialog},
+        {CMD_EXITPARAx2, runAnimationStepDialog},
+
         // System screens and releases
         {CMD_DEFMESSAGEAREA, runMessageAreaDialog},
         {CMD_DEFSELECT, runSelectDisplayDialog},

@@ -1,5 +1,7 @@
 #include "editor/widgets/dialog_fields.h"
 
+#include "editor/model/commands/object_ids.h"
+
 #include "editor/widgets/position_link.h"
 
 namespace {
@@ -59,6 +61,14 @@ Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, 
     for (int index = 0; index < count; ++index)
         rows.add(makeRow(index));
     return rows;
+}
+
+Layout objectIdField(int item, CommandType type) {
+    constexpr int kIdChars = 6;
+    std::vector<std::string> ids;
+    for (const int id : standardObjectIds(type))
+        ids.push_back(std::to_string(id));
+    return editCombo(item, std::move(ids)).chars(kIdChars);
 }
 
 Layout eLineRadios() {

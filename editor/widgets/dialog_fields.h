@@ -34,6 +34,9 @@ Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::functi
 /// A grid of `count` rows, below the headings if there are any.
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings = {});
 
+/// An editable list of the object ids that the command's effects usually take; any other can be typed.
+Layout objectIdField(int item, CommandType type);
+
 inline constexpr int kELineRadios[] = {1585, 1596, 1607, 1611, 1612, 1613, 1614, 1615, 1616};
 /// The nine radio buttons by which an effect that runs over several lines takes one of the list's state columns.
 Layout eLineRadios();

@@ -74,6 +74,13 @@ int intOr(const FCDialogBase& dialog, int item, int whenEmpty) {
     return dialog.hasText(item) ? dialog.textInt(item) : whenEmpty;
 }
 
+void setIntsWhereEmpty(FCDialogBase& dialog, std::initializer_list<std::pair<int, int>> values) {
+    for (const auto& [item, value] : values) {
+        if (!dialog.hasText(item))
+            dialog.setInt(item, value);
+    }
+}
+
 int readTimeItem(const FCDialogBase& dialog, int item) {
     return parseTimeText(dialog.text(item));
 }

@@ -37,6 +37,8 @@ void showOptional(FCDialogBase& dialog, int checkId, int item, const FCString& t
 int optionalInt(const FCDialogBase& dialog, int checkId, int item, int none = -1);
 FCString optionalText(const FCDialogBase& dialog, int checkId, int item);
 int intOr(const FCDialogBase& dialog, int item, int whenEmpty);
+/// Gives each empty item of the pairs (item, value) its value; items with text keep it.
+void setIntsWhereEmpty(FCDialogBase& dialog, std::initializer_list<std::pair<int, int>> values);
 
 int readTimeItem(const FCDialogBase& dialog, int item);
 /// `formatted`: as minutes, seconds and milliseconds.

@@ -1,4 +1,4 @@
-// The dialogs of the commands that play and stop music and sounds. Each is a `CommandDialogRunner`.
+// The dialogs of the commands that play and stop music, sounds and animations. Each is a `CommandDialogRunner`.
 #pragma once
 
 struct CommandEditParam;
@@ -9,3 +9,19 @@ int runPlayMusicDialog(CommandEditParam& param);
 // sound_dialogs.cpp
 int runPlaySoundDialog(CommandEditParam& param);
 int runStopSoundDialog(CommandEditParam& param);
+
+// animation_dialogs.cpp
+int runPlayAnimationDialog(CommandEditParam& param);
+int runInitAnimationDialog(CommandEditParam& param);
+int runAnimationQueueDialog(CommandEditParam& param);
+
+// animation_step_dialogs.cpp: the small commands of DLT and flip-book animations
+int runAnimationStepDialog(CommandEditParam& param);
+
+// flip_book_dialogs.cpp
+int runInitFlipBookDialog(CommandEditParam& param);
+/// Edits a line whose `param` is a pattern id.
+int runPrepareFlipBookPatternDialog(CommandEditParam& param);
+/// Edits a line whose `param` is -1.
+int runPrepareFlipBookBatchDialog(CommandEditParam& param);
+int runControlFlipBookDialog(CommandEditParam& param);

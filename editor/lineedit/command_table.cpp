@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/commands/media/flip_book.h"
 #include "editor/model/scene/system_lines.h"
 
 namespace {
@@ -274,7 +275,7 @@ std::optional<CommandForm> editableForm(const UxQuilletEditData& line) {
         case CMD_DEFCTRL: return controlForm(line);
         case CMD_CTRLHANDYCAM: return handycamForm(line);
         case CMD_ENTERMOVE: return line.param > 1 ? CommandForm::SequencedMove : CommandForm::Usual;
-        case CMD_PREPAREPARAx2: return line.param < 0 ? CommandForm::AllFramesAtOnce : CommandForm::Usual;
+        case CMD_PREPAREPARAx2: return isFlipBookBatch(line) ? CommandForm::AllFramesAtOnce : CommandForm::Usual;
         case CMD_SYSTEM: return line.param == kEntryLine ? std::optional(CommandForm::Usual) : std::nullopt;
         default: break;
     }

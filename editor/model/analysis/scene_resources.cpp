@@ -9,6 +9,7 @@
 #include "editor/model/commands/layer/billboard.h"
 #include "editor/model/commands/layer/draw.h"
 #include "editor/model/commands/layer/layer_scene.h"
+#include "editor/model/commands/media/flip_book.h"
 #include "editor/model/commands/message/message_frame.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/commands/select/select_item.h"
@@ -151,9 +152,8 @@ void initFlipBook(ResourceFinder& out, ResourceLine line) {
 }
 
 void prepareFlipBook(ResourceFinder& out, ResourceLine line) {
-    enum { Selector = 3, File = 4, FileOfNegativeSelector = 6 };
-    const Fields f(line.text);
-    out.addFileUnlessUnset(f.view(f.toInt(Selector) < 0 ? FileOfNegativeSelector : File));
+    out.addFileIfNamed(isFlipBookBatch(line) ? PrepareFlipBookBatch::read(line).file
+                                             : PrepareFlipBookPattern::read(line).file);
 }
 
 void controlFire(ResourceFinder& out, ResourceLine line) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/commands/media/flip_book.h"
 #include "editor/model/project/project_paths.h"
 #include "editor/model/project/questions.h"
 #include "editor/model/scene/system_lines.h"
@@ -234,14 +235,23 @@ void prepareFrame(Statements& out) {
 
 /// Frames whose areas go from a start to an end rectangle, by weights of 0 to 256.
 void prepareFrames(Statements& out) {
-    enum Field { FirstPattern = 4, LastPattern, Source, StartArea = 9, EndArea = 13, Weights = 17, SkipMask = 25 };
-    constexpr int kMaxFrames = 10, kFormWithMask = -2;
+    enum Field {
+        Form = 3,
+        FirstPattern,
+        LastPattern,
+        Source,
+        StartArea = 9,
+        EndArea = 13,
+        Weights = 17,
+        SkipMask = 25
+    };
+    constexpr int kMaxFrames = 10;
     const std::int64_t count = std::int64_t{out[LastPattern]} - out[FirstPattern] + 1;
     if (out[Source] != kWorkSurface || count > kMaxFrames) {
         out.text += count > kMaxFrames ? "10 を超えるパターン数には非対応\n" : "filename を使う場合は非対応\n";
         return;
     }
-    const unsigned skipped = out[0] == kFormWithMask ? out[SkipMask] : 0;
+    const unsigned skipped = out[Form] == PrepareFlipBookBatch::kWithFlags ? out[SkipMask] : 0;
     const auto addSurface = [&](std::int64_t frame, int pattern) {
         if (frame < 0 || !(skipped >> frame & 1))
             out.add("\n\tbase.resize(temp, rc); system.m_async.tmPrepareAnimationSurface($d0, $d1, $$, temp, 0, 0);",
@@ -311,7 +321,7 @@ void writeStatements(Statements& out, const Line& line) {
         case CMD_BILLBOARD: return billboard(out, line.version());
         case CMD_ENTERBLINK: return enterBlink(out, line.version());
         case CMD_INITPARAx2: return initAnimation(out);
-        case CMD_PREPAREPARAx2: return out[0] >= 0 ? prepareFrame(out) : prepareFrames(out);
+        case CMD_PREPAREPARAx2: return isFlipBookBatch(line) ? prepareFrames(out) : prepareFrame(out);
         case CMD_CTRLPARAx2: return controlAnimation(out, line);
         default: break;
     }

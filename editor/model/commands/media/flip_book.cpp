@@ -72,13 +72,6 @@ void PrepareFlipBookPattern::write(UxQuilletEditData& line) const {
              0, 0);
 }
 
-namespace {
-
-/// Field 4 of the batch form that keeps a flag word at its end.
-constexpr int kBatchWithFlags = -2;
-
-}  // namespace
-
 PrepareFlipBookBatch PrepareFlipBookBatch::read(const UxQuilletEditData& line) {
     PrepareFlipBookBatch self;
     int form = 0;
@@ -86,7 +79,7 @@ PrepareFlipBookBatch PrepareFlipBookBatch::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(self.objectId, self.animeId, self.layer, form, self.firstPattern, self.lastPattern, source, self.patternWidth,
        self.patternHeight, self.start, self.end, self.weights);
-    if (form == kBatchWithFlags) {
+    if (form == kWithFlags) {
         unsigned word = 0;
         in(word);
         self.forced = (word & kForced) != 0;
@@ -107,8 +100,8 @@ void PrepareFlipBookBatch::write(UxQuilletEditData& line) const {
     std::array<int, kIntermediates> stored{};
     std::copy_n(weights.begin(), intermediates(), stored.begin());
     FieldWriter out;
-    out(objectId, animeId, layer, kBatchWithFlags, firstPattern, lastPattern, sourceText(fromScreen, file),
-        patternWidth, patternHeight, start, end, stored, unregistered | (forced ? kForced : 0));
+    out(objectId, animeId, layer, kWithFlags, firstPattern, lastPattern, sourceText(fromScreen, file), patternWidth,
+        patternHeight, start, end, stored, unregistered | (forced ? kForced : 0));
     FCString summary =
         concatenate("OID:", objectId, " AID:", animeId, " LID:", layer, " str:", firstPattern, " end:", lastPattern);
     if (forced)

@@ -32,6 +32,11 @@ struct InitFlipBook {
     void write(UxQuilletEditData& line) const;
 };
 
+/// Which of the two forms a CMD_PREPAREPARAx2 line has: the batch's `param` is -1, a pattern's its id.
+inline bool isFlipBookBatch(const UxQuilletEditData& line) {
+    return line.param < 0;
+}
+
 /// The one-pattern form of CMD_PREPAREPARAx2, whose `param` is the pattern.
 struct PrepareFlipBookPattern {
     static constexpr CommandType kType = CMD_PREPAREPARAx2;
@@ -57,6 +62,8 @@ struct PrepareFlipBookBatch {
     static constexpr int kIntermediates = 8;
     static constexpr int kFullWeight = 256;
     static constexpr unsigned kForced = 0x40000000;
+    /// Field 4 of the form that keeps a flag word at its end.
+    static constexpr int kWithFlags = -2;
 
     int objectId = 0;
     int animeId = 0;

@@ -161,6 +161,33 @@ LineList sampleLines() {
         Line(CMD_STOPSE, 1, "-1,1,0", "F/O時間(ms)：0, CH：1, 強制終了", 0, 1),
         Line(CMD_STOPSE, 0, "0,0,1", "F/O時間(ms)：0, VOICE, 終了を待つ", 1, 1),
 
+        // Animations
+        Line(CMD_VIEWANIMATION, -1, "1,1,g\\ev\\表.dlt,2,8,300,0,0,-1,-1,5,66,500,385,g\\ev\\p.zup,NULL,0",
+             "OID:1,LID:2:α,nFade:8,手動,TARGET:g\\ev\\表.dlt", 0, 4),
+        Line(CMD_ENTERANIMATION, -1, "0,0,7,-1,16,0,4,8,-1,-1,-2,-1,100,-1,m.zup,2;16384;301;0;0;0;NULL",
+             "OID:0,拡張領域,自動,TARGET:0007.dlt", 10, 4),
+        Line(CMD_INITANIMATION, -1, "1,400,3,10,20,-1,-1,-2,-1", "OID：1, LID：3, TARGET：0400.dlt", 9),
+        Line(CMD_PREPAREANIMATIONS, -1, "0,400,-1,-1,-1,401,66,-1,-1,-1,-1,-1,-1",
+             "OID：0, DLT-ID[time]：400[-1], 401[66]"),
+        Line(CMD_APPENDANIMATIONS, -1, "1,1,400,50,-1,-1,-1,-1,402,-1,403,10,-1,-1",
+             "OID：1, DLT-ID[time]：400[50], 402[-1], 403[10], 同じブロックは登録しない"),
+        Line(CMD_EXECANIMATION, -1, "3,-1,300,7", "OID：3, PAGE：7, 不透明度：-1, F/I時間：300"),
+        Line(CMD_NEXTANIMATION, -1, "1,403,402", "OID：1,402から抜けて、403の実行開始を待つ"),
+        Line(CMD_PAUSEANIMATION, -1, "0,-1", "OID：0, 停止ページ：即時"),
+        Line(CMD_RESTARTANIMATION, -1, "4", "OID：4"),
+        Line(CMD_SPEEDANIMATION, -1, "0,33,1000", "OID：0, 速度(ms/page)：33, 移行時間：1000"),
+        Line(CMD_LEAVEANIMATION, -1, "0,-1,1", "OID：0, F/O時間(ms)：-1終了を待つ"),
+        Line(CMD_INITPARAx2, 0, "0,0,-1,50,10,20,64,48,4,1,ABCD.,-2,-1", "OID:0 AID:0 LID:-1 SRC:64x48", 8),
+        Line(CMD_INITPARAx2, 1, "1,2,5,-1,0,0,0,g\\ev\\表.zup,8,1,AB,3,2", "OID:1 AID:2 LID:5 SRC:表.zup APPEND",
+             0xFFFFFFFF),
+        Line(CMD_PREPAREPARAx2, 5, "0,0,3,5,g\\ev\\p.zup,10,20,64,48,64,48", "OID:0 AID:0 PID:5 LID:3 SRC:10,20(64x48)"),
+        Line(CMD_PREPAREPARAx2, -1, "1,0,3,-2,0,4,-1,64,48,0,0,64,48,256,0,64,48,64,128,192,0,0,0,0,0,1073742337",
+             "OID:1 AID:0 LID:3 str:0 end:4 強制登録"),
+        Line(CMD_EXECPARAx2, -1, "1,0", "OID:1 同期"),
+        Line(CMD_CTRLPARAx2, -1, "1,1,5,2,1,1,c,a,b", "[シーケンス設定] animeID:2, RENEW, WAIT:c, LP[ a,b ]"),
+        Line(CMD_CTRLPARAx2, -1, "0,6,2,1,C", "[表示待ち] animeID:1, 待ちパターン:C"),
+        Line(CMD_EXITPARAx2, -1, "0,1,2,5", "OID:0終了パターン要求：2-5", 4),
+
         // System screens and releases
         Line(CMD_DEFMESSAGEAREA, 0,
              "0,29372417,-1,16,g\\sy\\00\\表.zup,g\\sy\\00\\o.dlt,,0,400,800,200,12,8,776,184,10,-30,200,40,12,2,-2,"

@@ -1,10 +1,8 @@
 #include "editor/dialogs/media/animation_fields.h"
 
-#include "lib/core/files/path_name.h"
+#include "editor/model/commands/media/animation.h"
 
 void pickDltIdToItem(EditorDialog& dialog, int item) {
     browseGameResFileToItem(dialog, item, kDltChoice);
-    FCString name = FCPathName(dialog.text(item)).getFileName();
-    name.replace("AN", "");
-    dialog.setInt(item, name.toInt());
+    dialog.setInt(item, dltIdOfFile(dialog.text(item)));
 }

@@ -2,9 +2,16 @@
 
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/nullable_field.h"
+#include "lib/core/files/path_name.h"
 
 FCString dltFileName(int id) {
     return FCString::format("%04d.dlt", id);
+}
+
+int dltIdOfFile(TextView path) {
+    FCString name = FCPathName(FCString(path)).getFileName();
+    name.replace("AN", "");
+    return name.toInt();
 }
 
 PlayAnimation PlayAnimation::read(const UxQuilletEditData& line) {

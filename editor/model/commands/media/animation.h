@@ -8,6 +8,8 @@
 
 /// A DLT given by its number lies in res\g\ev\ as "0400.dlt".
 FCString dltFileName(int id);
+/// The number that a DLT's file name gives, without folders and "AN": 400 for g\ev\AN0400.dlt.
+int dltIdOfFile(TextView path);
 
 /// CMD_VIEWANIMATION, which waits for the end, and CMD_ENTERANIMATION, which runs on an e-line.
 struct PlayAnimation {

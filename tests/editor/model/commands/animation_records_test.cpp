@@ -100,6 +100,14 @@ TEST(AnimationRecords, DltPlaybackObjectsAndTheirSteps) {
     expectRewritten(cases);
 }
 
+TEST(AnimationRecords, DltsAreNamedByNumber) {
+    EXPECT_EQ(dltFileName(400), "0400.dlt");
+    const std::pair<const char*, int> files[] = {
+        {"g\\ev\\AN0400.dlt", 400}, {"表\\0012.dlt", 12}, {"402", 402}, {"", 0}, {"x.dlt", 0}};
+    for (const auto& [path, id] : files)
+        EXPECT_EQ(dltIdOfFile(path), id) << path;
+}
+
 TEST(AnimationRecords, FlipBooksAreSetUp) {
     const Rewritten cases[] = {
         {rewritten<InitFlipBook>, Line(CMD_INITPARAx2, 0, "0,0,-1,50,10,20,64,48,4,1,ABCD.,-2,-1", "", 8),

@@ -381,6 +381,73 @@ TEST_F(NewProject, MakesACharacterAndMarksCorrectsAndTintsAnother) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
+TEST_F(NewProject, PlaysAndStepsAnimationsWrittenThroughTheirDialogs) {
+    enum { kEl1 = 1585, kEl2 = 1596, kFromScreen = 1078 };
+    const auto cutArea = [](const Remote& d, std::initializer_list<int> items) {
+        for (const int item : items)
+            d.item(item).type("32");
+    };
+    // From the bottom up: a flip book, above it a DLT driven step by step, and at the top one that is waited for.
+    const StageCommand commands[] = {
+        {40219, "ぱらぱらアニメの終了", [](const Remote&) {}},
+        {40220, "ぱらぱらコントロール", [](const Remote& d) { d.item(1272).type("AB,C"); }},
+        {40218, "ぱらぱらアニメの実行", [](const Remote& d) { d.tick(1078); }},
+        {40221, "ぱらぱらアニメのパターン設定",
+         [&](const Remote& d) {
+             d.item(1282).type("4");
+             d.tick(kFromScreen);
+             cutArea(d, {1743, 1755, 1740, 1698, 1318, 1321, 1317, 1315});
+         }},
+        {40217, "ぱらぱらアニメのパターン設定",
+         [&](const Remote& d) {
+             d.item(1272).type("1");
+             d.tick(kFromScreen);
+             cutArea(d, {1743, 1755, 1740, 1698});
+         }},
+        {40216, "ぱらぱらアニメの初期化",
+         [](const Remote& d) {
+             d.item(1277).type("AB.A");
+             d.tick(kEl2);
+         }},
+        {40172, "アニメーション(DLT)の停止", [](const Remote&) {}},
+        {40170, "アニメ(DLT)のリスタート", [](const Remote&) {}},
+        {40169, "アニメ(DLT)のポーズ", [](const Remote&) {}},
+        {40171, "アニメーション(DLT)の速度変更", [](const Remote& d) { d.item(1271).type("33"); }},
+        {40173, "アニメーション(DLT)のループ制御", [](const Remote& d) { d.item(1271).type("401"); }},
+        {40167, "アニメーション(DLT)の表示準備", [](const Remote& d) { d.item(1478).type("402"); }},
+        {40168, "アニメ(DLT)の実行開始", [](const Remote&) {}},
+        {40166, "アニメーション(DLT)の表示準備", [](const Remote& d) { d.item(1478).type("401"); }},
+        {40165, "アニメ(DLT)の初期化",
+         [](const Remote& d) {
+             d.item(1271).type("401");
+             d.tick(kEl1);
+         }},
+        {40164, "アニメ(DLT)の再生", [](const Remote& d) { d.item(1271).type("400"); }},
+    };
+    create();
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staging = "novel\\ide\\data\\pln\\start.pln";
+    const std::string staged = folder.read(staging);
+    for (const char* line :
+         {"CMD_VIEWANIMATION`-1`0`", "`0,0,400,-1,16,0,0,0,-1,-1,-2,-1,-1,0,NULL,NULL,0`OID:0,LID:-1,TARGET:0400.dlt",
+          "CMD_INITANIMATION`-1`8`", "`0,0,402,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`OID：0, DLT-ID[time]：402[-1]",
+          "`0,-1,401`OID：0,401から抜けて、シーケンスを次へ進める", "`0,33,0`OID：0, 速度(ms/page)：33, 移行時間：0",
+          "CMD_INITPARAx2`0`9`", "`0,0,-1,50,0,0,800,600,1,0,AB.A,-2,-1`", "CMD_PREPAREPARAx2`1`0`",
+          "`0,0,-1,1,-1,32,32,32,32,800,600`", "CMD_PREPAREPARAx2`-1`0`", "`0,0`OID:0 同期",
+          "`0,1,5,0,0,0,-1,AB,C`[シーケンス設定] animeID:0, [ AB,C ]", "CMD_EXITPARAx2`-1`4`"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    // Every line comes back through its dialog as it was.
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read(staging), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}
+
 TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
     constexpr int kExitBlankRow = 2;

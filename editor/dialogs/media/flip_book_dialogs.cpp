@@ -289,18 +289,11 @@ private:
     }
 
     Layout layout() override {
-        const auto makeStep = [this](int index) {
-            const int step = index + 1;
-            const int slider = kFirstSlider + step, edit = kFirstStepEdit + step;
-            return row(label(concatenate("中間", step)),
-                       row(number(edit).readOnly(),
-                           ::slider(slider, 0, PrepareFlipBookBatch::kFullWeight).grow().on([this, slider, edit] {
-                               setInt(edit, sliderPos(slider));
-                           }))
-                           .grow()
-                           .enabledIf([this, step] { return typedSteps() >= step; }),
-                       checkBox(kFirstUnregistered + step, ""));
-        };
+        Layout areas = grid(row(blank(), "パターンID", "元画像上の領域(x, y, w, h)", blank(), "非登録"),
+                            areaRow("始点", First, kStart, kEditStart, {}));
+        for (int step = 1; step <= kSteps; ++step)
+            areas.add(stepRow(step));
+        areas.add(areaRow("終点", Last, kEnd, kEditEnd, kEndButtons));
         return column(
             idFields(*this, CMD_PREPAREPARAx2),
             row(group("パターンの大きさ(w, h)", row(number(Width), number(Height), button(EditSize, "参照").on([this] {
@@ -313,9 +306,18 @@ private:
                               "されるようになります");
                       }))),
             group("元画像ファイル指定", fileField(*this, File, PickFile, kImageChoice).disabledBy(FromScreen)),
-            grid(row(blank(), "パターンID", "元画像上の領域(x, y, w, h)", blank(), "非登録"),
-                 areaRow("始点", First, kStart, kEditStart, {}), areaRow("終点", Last, kEnd, kEditEnd, kEndButtons)),
-            repeatedRows(kSteps, makeStep));
+            std::move(areas));
+    }
+
+    /// A pattern in between: where its area lies from the start (0) to the end (256).
+    Layout stepRow(int step) {
+        const int slider = kFirstSlider + step, edit = kFirstStepEdit + step;
+        return row(label(concatenate("中間", step)), number(edit).readOnly(),
+                   ::slider(slider, 0, PrepareFlipBookBatch::kFullWeight).grow().on([this, slider, edit] {
+                       setInt(edit, sliderPos(slider));
+                   }),
+                   blank(), checkBox(kFirstUnregistered + step, ""))
+            .enabledIf([this, step] { return typedSteps() >= step; });
     }
 
     Layout areaRow(const char* caption, int id, const RectItems& area, int edit, const PositionButtons& buttons) {

@@ -58,6 +58,15 @@ void ruzedWithDialogItems(EditorDialog& dialog, const RectItems& items, const Po
     startRuzedEditing(dialog.host(), options.requestId, requestFromItems(dialog, items, options, background));
 }
 
+void ruzedWithDefaultSize(EditorDialog& dialog, const RectItems& items, int requestId) {
+    position_tool::Request request = requestFromItems(dialog, items, {requestId}, {});
+    for (int* side : {&request.width, &request.height}) {
+        if (*side <= 0)
+            *side = kDefaultPositionSize;
+    }
+    startRuzedEditing(dialog.host(), requestId, request);
+}
+
 std::optional<StoredArea> queryRuzedValues(EditorHost& host) {
     host.pendingPosition.reset();
     const HWND tool = findRuzed();

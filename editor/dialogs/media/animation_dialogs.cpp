@@ -4,6 +4,7 @@
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
+#include "editor/widgets/position_link.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ private:
                 group("作成時オプション", checkBox(Additive, "加算合成")).enabledIf(onLayer)),
             group(AreaGroup, "イベントソース上の表示領域(x, y, w, h)",
                   row(rectFields(kArea), button(EditArea, "参照").on([this] { editRectFields(*this, kArea); }),
-                      positionButtons(*this, kArea)))
+                      positionButtons(*this, kArea, [this] { ruzedWithDefaultSize(*this, kArea); })))
                 .enabledIf(inArea),
             group("領域作成ファイル名指定", fileField(*this, RegionFile, PickRegion, kImageChoice),
                   row(checkBox(RegionIsMask, "maskファイル名とみなす"),
@@ -350,7 +351,7 @@ private:
                         "透明色", number(Transparent)),
                    group("レイヤー配置の設定(x, y, w, h)",
                          row(rectFields(kArea), button(EditArea, "参照").on([this] { editRectFields(*this, kArea); }),
-                             positionButtons(*this, kArea))))
+                             positionButtons(*this, kArea, [this] { ruzedWithDefaultSize(*this, kArea); }))))
                 .enabledBy(OnLayer),
             eLineRadios());
     }

@@ -355,12 +355,6 @@ private:
         return help;
     }
 
-    PrepareFlipBookBatch initial() override {
-        PrepareFlipBookBatch command;
-        command.start = command.end = {0, 0, 0, 0};
-        return command;
-    }
-
     void show(const PrepareFlipBookBatch& command) override {
         hint("始点と終点のパターンIDを指定すると、必要な項目が有効になります。");
         setInt(ObjectId, command.objectId);

@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/media/media_dialogs.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -172,6 +174,24 @@ TEST_F(AnimationDialogs, OldDltLinesOpenWithoutAProxy) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "1,0,12,-1,16,0,0,0,-1,-1,-2,33,0,NULL,NULL,0");
     EXPECT_EQ(line->version(), 4);
+}
+
+TEST_F(AnimationDialogs, PlacementWithoutASizeGoesToThePositionToolAs32Square) {
+    ManualClock clock;
+    RecordedLaunches launches;
+    std::optional<ToolWindow> ruzed;
+    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    add(runInitAnimationDialog, CMD_INITANIMATION, [&](DrivenDialog& d) {
+        d.tick(1078);
+        d.type(1236, "10");
+        d.type(1229, "");
+        d.click(1668);
+        ASSERT_TRUE(ruzed);
+        for (MSG message; PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+        EXPECT_THAT(ruzed->told, testing::ElementsAre("0,game.wndclass", testing::StartsWith("10,0,32,32,")));
+        d.cancel();
+    });
 }
 
 TEST_F(AnimationDialogs, QueueRowsAreUsedOnlyWhenTicked) {

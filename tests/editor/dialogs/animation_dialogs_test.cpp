@@ -194,6 +194,34 @@ TEST_F(AnimationDialogs, PlacementWithoutASizeGoesToThePositionToolAs32Square) {
     });
 }
 
+TEST_F(AnimationDialogs, DroppedDltsGiveTheirNumberOrName) {
+    const auto game = [this](const char* file) { return std::string(editor.project().paths().toGamePath(file)); };
+    add(runPlayAnimationDialog, CMD_VIEWANIMATION, [&](DrivenDialog& d) {
+        dropFiles(d, {game("res\\g\\ev\\0400.dlt")});
+        EXPECT_EQ(d.text(1271), "400");
+        d.click(1591);
+        dropFiles(d, {game("res\\g\\ev\\表.dlt")});
+        EXPECT_EQ(d.text(1272), "res\\g\\ev\\表.dlt");
+        d.click(1594);
+        dropFiles(d, {game("res\\p.zup")}, 1279);
+        EXPECT_EQ(d.text(1279), "res\\p.zup");
+        d.cancel();
+    });
+    add(runInitAnimationDialog, CMD_INITANIMATION, [&](DrivenDialog& d) {
+        dropFiles(d, {game("res\\p.zup")});
+        EXPECT_EQ(d.text(kHintItem), "dltファイル以外はドロップできません");
+        dropFiles(d, {game("res\\g\\ev\\0012.dlt")});
+        EXPECT_EQ(d.text(1271), "12");
+        d.cancel();
+    });
+    add(runAnimationQueueDialog, CMD_PREPAREANIMATIONS, [&](DrivenDialog& d) {
+        d.tick(1079);
+        dropFiles(d, {game("res\\g\\ev\\0401.dlt")}, 1479);
+        EXPECT_EQ(d.text(1479), "401");
+        d.cancel();
+    });
+}
+
 TEST_F(AnimationDialogs, QueueRowsAreUsedOnlyWhenTicked) {
     const auto line = add(runAnimationQueueDialog, CMD_PREPAREANIMATIONS, [](DrivenDialog& d) {
         EXPECT_FALSE(d.isItemEnabled(1078));

@@ -1,12 +1,52 @@
 #include "lib/core/system/time.h"
 
-#include <bit>
-
-#include "lib/core/files/file.h"
-#include "lib/core/system/services.h"
 #include "lib/core/text/fields.h"
 
 namespace {
+
+constexpr int kFirstYear = 1601;
+constexpr int kLastYear = 30827;
+constexpr std::int64_t kDaysFrom1601To1970 = 134774;
+constexpr int kMondayOfWeek = 1;
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Days from 1970-01-01 in the proleptic Gregorian calendar, counting eras of 400 years from a year that starts in
+// March.
+std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromDays(std::int64_t days, CalendarFields& out) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    out.day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    out.month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    out.year = static_cast<int>(yearOfEra + era * 400 + (out.month <= 2));
+}
+
+bool formsDate(const CalendarFields& time) {
+    return time.year >= kFirstYear && time.year <= kLastYear && time.month >= 1 && time.month <= 12 && time.day >= 1 &&
+           time.day <= daysInMonth(time.year, time.month) && time.hour >= 0 && time.hour < 24 && time.minute >= 0 &&
+           time.minute < 60 && time.second >= 0 && time.second < 60 && time.milliseconds >= 0 &&
+           time.milliseconds < 1000;
+}
 
 constexpr int kMailFieldCount = 6;
 constexpr std::size_t kYearDigits = 4;
@@ -36,36 +76,36 @@ int numberAfter(FCString& text, const char* separator) {
     return text.toInt(true);
 }
 
-SYSTEMTIME readNumericForm(FCString text) {
-    SYSTEMTIME time{};
-    time.wYear = text.toInt();
-    time.wMonth = numberAfter(text, "/");
-    time.wDay = numberAfter(text, "/");
-    time.wHour = numberAfter(text, " ");
-    time.wMinute = numberAfter(text, ":");
-    time.wSecond = numberAfter(text, ":");
-    time.wMilliseconds = numberAfter(text, ":");
+CalendarFields readNumericForm(FCString text) {
+    CalendarFields time;
+    time.year = text.toInt();
+    time.month = numberAfter(text, "/");
+    time.day = numberAfter(text, "/");
+    time.hour = numberAfter(text, " ");
+    time.minute = numberAfter(text, ":");
+    time.second = numberAfter(text, ":");
+    time.milliseconds = numberAfter(text, ":");
     return time;
 }
 
-SYSTEMTIME readMailForm(FCString text) {
+CalendarFields readMailForm(FCString text) {
     text.toLower();
     FCString fields[kMailFieldCount];
     splitText(text, fields, kMailFieldCount, ", \t");
 
-    SYSTEMTIME time{};
+    CalendarFields time;
     for (FCString& field : fields) {
         if (!field.startsWithDigit()) {
-            if (time.wMonth == 0)
-                time.wMonth = monthOfWord(field);
+            if (time.month == 0)
+                time.month = monthOfWord(field);
         } else if (field.size() < kYearDigits) {
-            time.wDay = field.toInt();
+            time.day = field.toInt();
         } else if (field.size() == kYearDigits) {
-            time.wYear = field.toInt();
+            time.year = field.toInt();
         } else {
-            time.wHour = field.toInt();
-            time.wMinute = numberAfter(field, ":");
-            time.wSecond = numberAfter(field, ":");
+            time.hour = field.toInt();
+            time.minute = numberAfter(field, ":");
+            time.second = numberAfter(field, ":");
         }
     }
     return time;
@@ -101,83 +141,57 @@ private:
 };
 
 }  // namespace
-
-FILETIME UxTimeCore::fileTime() const {
-    return std::bit_cast<FILETIME>(stamp_);
-}
-
-void UxTimeCore::toSystemTime(SYSTEMTIME& out) const {
-    const FILETIME time = fileTime();
-    if (!FileTimeToSystemTime(&time, &out))
-        out = {};
-}
-
-void UxTimeCore::setFileTime(const FILETIME& time) {
-    stamp_ = std::bit_cast<std::uint64_t>(time);
-}
-
-bool UxTimeCore::setSystemTime(const SYSTEMTIME& time) {
-    FILETIME converted;
-    if (!SystemTimeToFileTime(&time, &converted))
+bool UxTimeCore::set(const CalendarFields& time) {
+    if (!formsDate(time))
         return false;
-    setFileTime(converted);
+    const std::int64_t days = daysFromCivil(time.year, time.month, time.day) + kDaysFrom1601To1970;
+    stamp_ = static_cast<std::uint64_t>(days * kDay + time.hour * kHour + time.minute * kMinute +
+                                        time.second * kSecond + time.milliseconds * kMillisecond);
     return true;
 }
 
 bool UxTimeCore::set(int year, int month, int day, int hour, int minute, int second, int milliseconds) {
-    const auto word = [](int value) { return static_cast<WORD>(value); };
-    return setSystemTime(
-        {word(year), word(month), 0, word(day), word(hour), word(minute), word(second), word(milliseconds)});
+    return set(CalendarFields{year, month, day, hour, minute, second, milliseconds});
+}
+
+CalendarFields UxTimeCore::fields() const {
+    CalendarFields out;
+    const auto days = static_cast<std::int64_t>(stamp_ / kDay);
+    std::int64_t rest = static_cast<std::int64_t>(stamp_ % kDay);
+    civilFromDays(days - kDaysFrom1601To1970, out);
+    out.dayOfWeek = static_cast<int>((days + kMondayOfWeek) % 7);
+    out.hour = static_cast<int>(rest / kHour);
+    rest %= kHour;
+    out.minute = static_cast<int>(rest / kMinute);
+    rest %= kMinute;
+    out.second = static_cast<int>(rest / kSecond);
+    out.milliseconds = static_cast<int>(rest % kSecond / kMillisecond);
+    return out;
 }
 
 bool UxTimeCore::setTimeOfDay(int hour, int minute, int second, int milliseconds) {
-    SYSTEMTIME date;
-    toSystemTime(date);
-    return set(date.wYear, date.wMonth, date.wDay, hour, minute, second, milliseconds);
-}
-
-void UxTimeCore::setNow() {
-    setSystemTime(ClockService::current().localTime());
-}
-
-void UxTimeCore::setNowZone(int hours, int minutes) {
-    setNow();
-    const FILETIME local = fileTime();
-    FILETIME universal;
-    if (LocalFileTimeToFileTime(&local, &universal))
-        setFileTime(universal);
-    addTime(hours, minutes, 0, 0);
+    const CalendarFields date = fields();
+    return set(date.year, date.month, date.day, hour, minute, second, milliseconds);
 }
 
 bool UxTimeCore::parse(TextView text) {
     const FCString source = text;
-    return setSystemTime(source.startsWithDigit() ? readNumericForm(source) : readMailForm(source));
+    return set(source.startsWithDigit() ? readNumericForm(source) : readMailForm(source));
 }
-
-bool UxTimeCore::parseUtc(TextView text) {
-    if (!parse(text))
-        return false;
-    const FILETIME universal = fileTime();
-    FILETIME local;
-    if (FileTimeToLocalFileTime(&universal, &local))
-        setFileTime(local);
-    return true;
-}
-
 int UxTimeCore::parseIso8601(TextView text) {
     IsoReader reader(text);
-    SYSTEMTIME time{};
-    time.wYear = reader.number("-");
-    time.wMonth = reader.number("-");
-    time.wDay = reader.number("T");
+    CalendarFields time;
+    time.year = reader.number("-");
+    time.month = reader.number("-");
+    time.day = reader.number("T");
     if (reader.endedAt('T')) {
-        time.wHour = reader.number(":");
-        time.wMinute = reader.number(":");
-        time.wSecond = reader.number(".+-");
+        time.hour = reader.number(":");
+        time.minute = reader.number(":");
+        time.second = reader.number(".+-");
         if (reader.endedAt('.'))
-            time.wMilliseconds = reader.fraction("+-");
+            time.milliseconds = reader.fraction("+-");
     }
-    setSystemTime(time);
+    set(time);
 
     const int sign = reader.endedAt('+') ? 1 : reader.endedAt('-') ? -1 : 0;
     const std::int64_t hours = reader.number(":");
@@ -193,15 +207,6 @@ void UxTimeCore::fromString(const FCString& text) {
     stamp_ = static_cast<std::uint64_t>(text.toInt64(true));
 }
 
-void UxTimeCore::save(FCFile& file) const {
-    file.writeValue(stamp_);
-}
-
-void UxTimeCore::load(FCFile& file) {
-    if (std::uint64_t stored; file.readValue(stored))
-        stamp_ = stored;
-}
-
 void UxTimeCore::addTime(int hours, int minutes, int seconds, int milliseconds) {
     addHours(hours);
     addMinutes(minutes);
@@ -213,10 +218,4 @@ bool UxTimeCore::difference(const UxTimeCore& other) {
     const bool notEarlier = stamp_ >= other.stamp_;
     stamp_ = notEarlier ? stamp_ - other.stamp_ : other.stamp_ - stamp_;
     return notEarlier;
-}
-
-SYSTEMTIME UxTime::calendar() const {
-    SYSTEMTIME fields;
-    toSystemTime(fields);
-    return fields;
 }

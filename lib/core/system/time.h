@@ -1,11 +1,27 @@
 // Points in time: the clock, calendar fields, three text forms and arithmetic.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
 
 #include "lib/core/text/string.h"
+
+// Declared as <windows.h> does, so that code without windows can reckon with times too.
+struct _FILETIME;
+struct _SYSTEMTIME;
+using FILETIME = _FILETIME;
+using SYSTEMTIME = _SYSTEMTIME;
+
+/// The calendar fields of a time. A day of the week of 0 is Sunday.
+struct CalendarFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int milliseconds = 0;
+    int dayOfWeek = 0;
+};
 
 /// A count of 100 ns since 1601, without a zone: local wall-clock time unless an operation says otherwise. Fields or a
 /// text that form no valid date leave the value as it was.
@@ -26,10 +42,15 @@ public:
     void toSystemTime(SYSTEMTIME& out) const;
     auto operator<=>(const UxTimeCore&) const = default;
 
+    /// The calendar fields; the zero stamp is 1601-01-01 00:00, a Monday.
+    CalendarFields fields() const;
+
     void copyFrom(const UxTimeCore& other) { stamp_ = other.stamp_; }
     void setFileTime(const FILETIME& time);
     bool setSystemTime(const SYSTEMTIME& time);
+    /// False, changing nothing, for fields that form no date from 1601 to 30827.
     bool set(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int milliseconds = 0);
+    bool set(const CalendarFields& time);
     bool setTimeOfDay(int hour, int minute, int second, int milliseconds = 0);
     void setNow();
     /// The time now in the zone that far east of Greenwich.
@@ -73,13 +94,13 @@ public:
     UxTime(const UxTimeCore& time) : UxTimeCore(time) {}
 
     SYSTEMTIME calendar() const;
-    int year() const { return calendar().wYear; }
-    int month() const { return calendar().wMonth; }
-    int day() const { return calendar().wDay; }
+    int year() const { return fields().year; }
+    int month() const { return fields().month; }
+    int day() const { return fields().day; }
     /// 0 is Sunday.
-    int dayOfWeek() const { return calendar().wDayOfWeek; }
-    int hour() const { return calendar().wHour; }
-    int minute() const { return calendar().wMinute; }
-    int second() const { return calendar().wSecond; }
-    int milliseconds() const { return calendar().wMilliseconds; }
+    int dayOfWeek() const { return fields().dayOfWeek; }
+    int hour() const { return fields().hour; }
+    int minute() const { return fields().minute; }
+    int second() const { return fields().second; }
+    int milliseconds() const { return fields().milliseconds; }
 };

@@ -67,4 +67,37 @@ TEST(Time, CalculatesAndSurvivesItsTextForm) {
     EXPECT_EQ(restored.stamp(), 3 * 864000000000u);
 }
 
+TEST(Time, ReckonsTheCalendarWithoutTheSystem) {
+    const struct {
+        int year, month, day, hour, minute;
+        bool valid;
+        std::uint64_t days;  // since 1601-01-01, for the valid ones
+        int dayOfWeek;
+    } cases[] = {
+        {1601, 1, 1, 0, 0, true, 0, 1},
+        {2011, 3, 31, 23, 50, true, 149838, 4},
+        {2000, 2, 29, 12, 0, true, 145790, 2},
+        {2011, 2, 29, 0, 0, false, 0, 0},
+        {1900, 2, 29, 0, 0, false, 0, 0},
+        {2011, 0, 1, 0, 0, false, 0, 0},
+        {2011, 4, 31, 0, 0, false, 0, 0},
+        {2011, 4, 1, 24, 0, false, 0, 0},
+        {1600, 12, 31, 0, 0, false, 0, 0},
+        {2011, 13, 1, 0, 0, false, 0, 0},
+        {30827, 12, 31, 23, 59, true, 10674941, 5},
+    };
+    for (const auto& c : cases) {
+        UxTimeCore time(std::uint64_t{7});
+        EXPECT_EQ(time.set(c.year, c.month, c.day, c.hour, c.minute), c.valid) << c.year << "-" << c.month;
+        if (!c.valid) {
+            EXPECT_EQ(time.stamp(), 7u);
+            continue;
+        }
+        EXPECT_EQ(time.stamp() / UxTimeCore::kDay, c.days) << c.year;
+        const CalendarFields fields = time.fields();
+        EXPECT_EQ(std::tie(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.dayOfWeek),
+                  std::tie(c.year, c.month, c.day, c.hour, c.minute, c.dayOfWeek));
+    }
+}
+
 }  // namespace

@@ -185,6 +185,20 @@ void MData::applyStatus(TextView message, const UxTimeCore& statusTime, PostCont
     context.redrawPost(*this);
 }
 
+void MData::folderPath(FCString& out) const {
+    out = FCString(kPostsFolder);
+    out.appendInt(index).append("\\");
+}
+
+void MData::dataFilePath(FCString& out) const {
+    dataFilePathExt(out, "dat");
+}
+
+void MData::dataFilePathExt(FCString& out, TextView ext) const {
+    folderPath(out);
+    out.append("data.").append(ext);
+}
+
 void MData::parsePage(FCString& page, PostContext& context) {
     if (hasFlag(stopped) || hasFlag(closed) || static_cast<unsigned>(index) >= kPostCount)
         return;

@@ -204,6 +204,9 @@ public:
 /// The viewer's posts by index.
 using PostMap = std::map<int, std::unique_ptr<MData>>;
 
+/// The store: one folder a post, named by its index.
+inline constexpr const char* kPostsFolder = "userdata\\post\\";
+
 /// Readings are kept for 14 days.
 inline constexpr int kRetentionDays = 14;
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr const char* kPostsFolder = "userdata\\post\\";
 constexpr const char* kLegacyFile = "userdata\\radMp.dat";
 constexpr int kLegacyBlockSize = 64 * 1024;
 

@@ -1,6 +1,8 @@
 // The readings that earlier runs collected: the store of one folder a post, or the older single file before it.
 #pragma once
 
+#include <vector>
+
 #include "mod006/viewer/data/post.h"
 
 /// Gives every post its stored readings. Without the folder store, reads the older file once and saves every post it

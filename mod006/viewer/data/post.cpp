@@ -79,7 +79,11 @@ void MData::recomputeBounds() {
 void MData::addReading(const UxTimeCore& time, double value) {
     if (!std::isfinite(value))
         return;
-    readings.insert_or_assign(time, Reading{time, value});
+    // Pages and stored series come in time order: a new latest reading goes straight to the end.
+    if (readings.empty() || readings.rbegin()->first < time)
+        readings.emplace_hint(readings.end(), time, Reading{time, value});
+    else
+        readings.insert_or_assign(time, Reading{time, value});
     takeIntoBounds(value);
 }
 
@@ -208,8 +212,9 @@ void MData::parsePage(FCString& page, PostContext& context) {
 void MData::ignorePage(FCString&, PostContext&) {}
 
 bool isOnTenMinuteMark(const UxTimeCore& time) {
-    const CalendarFields fields = time.fields();
-    return fields.minute % 10 == 0 && fields.second == 0 && fields.milliseconds == 0;
+    // Days start on a mark, so this is the minute's and the milliseconds' test without the calendar.
+    constexpr std::uint64_t kTenMinutesInMilliseconds = 10 * UxTimeCore::kMinute / UxTimeCore::kMillisecond;
+    return time.stamp() / UxTimeCore::kMillisecond % kTenMinutesInMilliseconds == 0;
 }
 
 LData::LData(const FCString& line) {

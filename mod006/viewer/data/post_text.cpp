@@ -1,6 +1,7 @@
 // The text form of a post's series, "data.dat": its picture path, a count, and one "time,value" line a reading.
 #include <string>
 
+#include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
 #include "mod006/viewer/data/post.h"
 
@@ -47,8 +48,8 @@ void MData::readText(const FCString& text, const PostContext& context) {
     for (int line = 0; line < count && !lines.atEnd(); ++line) {
         const std::string_view entry = lines.next();
         const std::size_t comma = sjis::findChar(entry, ',');
-        const UxTimeCore time(static_cast<std::uint64_t>(FCString(entry.substr(0, comma)).toInt64()));
-        const double value = comma == sjis::npos ? 0 : FCString(entry.substr(comma + 1)).toDouble();
+        const UxTimeCore time(static_cast<std::uint64_t>(parseInt64(entry.substr(0, comma))));
+        const double value = comma == sjis::npos ? 0 : parseDouble(entry.substr(comma + 1));
         if (value <= 0 || (index == kLastSparsePost && time <= sparseUntil))
             continue;
         addReading(time, value);

@@ -40,7 +40,7 @@ constexpr SlotRange kSlots[] = {
     {241, 251, &MData::parsePage241},
 };
 
-constexpr ParserTable buildParserTable() {
+constexpr ParserTable initParserTable() {
     ParserTable table{};
     table.fill(&MData::ignorePage);
     for (const SlotRange& range : kSlots)
@@ -51,4 +51,4 @@ constexpr ParserTable buildParserTable() {
 
 }  // namespace
 
-constinit const ParserTable parserTable = buildParserTable();
+constinit const ParserTable parserTable = initParserTable();

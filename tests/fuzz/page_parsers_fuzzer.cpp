@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int index = 0; index < MData::kPostCount; ++index) {
         MData post;
         post.index = index;
-        post.unitKind = index % 2 == 0 ? kUnitSeawater : kUnitNanoGray;
+        post.unitKind = index % 2 == 0 ? kUnitSeawater : kUnitAirDoseRate;
         post.parsePage(page, viewer);
         for (const auto& [time, reading] : post.readings)
             if (!std::isfinite(reading.value) || time != reading.time)

@@ -89,7 +89,7 @@ FCString cleanedHalfWidth(const FCString& text) {
     return cleaned(text, kCleanHalfWidth);
 }
 
-PageCursor at(const FCString& cell, TextView blanks) {
+PageCursor cursorAt(const FCString& cell, TextView blanks) {
     PageCursor cursor(cell);
     if (!blanks.empty())
         cursor.skip(blanks);

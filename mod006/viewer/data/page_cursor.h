@@ -82,9 +82,24 @@ FCString cleaned(const FCString& text, unsigned flags = 0);
 /// Tags removed, then half-width.
 FCString cleanedHalfWidth(const FCString& text);
 /// The cell from its start, past blanks of the set.
-PageCursor at(const FCString& cell, TextView blanks = {});
+PageCursor cursorAt(const FCString& cell, TextView blanks = {});
 /// Whether the text holds any one character of the set.
 bool hasCharOf(const FCString& text, TextView set);
+
+/// The choice of a post among those that share a parser: a site, a column, a marker.
+template <class T>
+struct ByPost {
+    int index;
+    T choice;
+};
+
+template <class T, std::size_t N>
+const T* choiceOf(const ByPost<T> (&table)[N], int index) {
+    for (const auto& entry : table)
+        if (entry.index == index)
+            return &entry.choice;
+    return nullptr;
+}
 
 /// A time printed on a page. Pages that print no year are of 2011, the first of January when nothing is read.
 struct Stamp {

@@ -10,7 +10,7 @@ namespace {
 constexpr int kStartYear = 2011, kStartMonth = 3, kStartDay = 27, kStartHour = 7;
 constexpr double kHoursOfYear = 8760;
 constexpr double kDaysOfYear = 365;
-constexpr double kCountsDailyFactor = 1.5;
+constexpr double kLitresADay = 1.5;
 constexpr double kPerMille = 1000;
 constexpr int kLinkFieldCount = 8;
 
@@ -26,11 +26,11 @@ UxTimeCore startOfSeries() {
 double scaledForRanking(int unitKind, double value, bool change, bool& ranks) {
     ranks = true;
     switch (unitKind) {
-        case kUnitNanoGray:
-        case kUnitCounts:
+        case kUnitAirDoseRate:
+        case kUnitDrinkingWater:
         case kUnitSeawater: return change ? value * kPerMille : value / kPerMille;
-        case kUnitMicro: return change ? value / kPerMille : value * kPerMille;
-        default: ranks = false; return unitKind > kUnitMicro ? value : 0;
+        case kUnitThousands: return change ? value / kPerMille : value * kPerMille;
+        default: ranks = false; return unitKind > kUnitThousands ? value : 0;
     }
 }
 
@@ -132,10 +132,10 @@ bool MData::latestChange(double& out) const {
 
 int MData::levelOf(double value) const {
     double annual = value;
-    if (unitKind == kUnitNanoGray || unitKind == kUnitSeawater)
+    if (unitKind == kUnitAirDoseRate || unitKind == kUnitSeawater)
         annual = value * kHoursOfYear / kPerMille;
-    else if (unitKind == kUnitCounts)
-        annual = value * kDaysOfYear * kCountsDailyFactor / kPerMille;
+    else if (unitKind == kUnitDrinkingWater)
+        annual = value * kDaysOfYear * kLitresADay / kPerMille;
     return annual >= level3 ? 3 : annual >= level2 ? 2 : annual >= level1 ? 1 : 0;
 }
 

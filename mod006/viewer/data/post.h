@@ -15,12 +15,12 @@ struct Reading {
     double value = 0;
 };
 
-/// Unit codes of a post's values, as the ranking and the warning levels scale them.
+/// Unit codes of a post's values, as the ranking and the warning levels scale them; the other codes do not rank.
 enum UnitKind : int {
-    kUnitNanoGray = 1,
-    kUnitCounts = 4,
+    kUnitAirDoseRate = 1,
+    kUnitDrinkingWater = 4,  ///< judged by a year of 1.5 litres a day
     kUnitSeawater = 6,
-    kUnitMicro = 7,
+    kUnitThousands = 7,  ///< ranked at 1000 times the value
 };
 
 /// What a post's definition asks of its fetch.

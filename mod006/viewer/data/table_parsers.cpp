@@ -10,24 +10,8 @@ constexpr int kAfternoon = 12;
 constexpr int kDayHours = 24;
 constexpr double kPlainCountFactor = 0.8;
 constexpr double kLowestSecondValue = 0.00001;
-constexpr int kSeawaterUnit = kUnitSeawater;
 
-/// The choice of a post among those that share a parser.
-template <class T>
-struct ByPost {
-    int index;
-    T choice;
-};
-
-template <class T, std::size_t N>
-const T* choiceOf(const ByPost<T> (&table)[N], int index) {
-    for (const auto& entry : table)
-        if (entry.index == index)
-            return &entry.choice;
-    return nullptr;
-}
-
-bool startsWithNot(const FCString& cell) {
+bool startsWithNotDetected(const FCString& cell) {
     return cell.startsWith("不");
 }
 
@@ -40,7 +24,7 @@ void readSplitClock(const FCString& cell, Stamp& stamp) {
 }
 
 double valueAfter(const FCString& cell, TextView blanks) {
-    return at(cell, blanks).value();
+    return cursorAt(cell, blanks).value();
 }
 
 /// Reads "Y年M月D日 H:Mi" for the stamp pages of the plant operators.
@@ -73,7 +57,7 @@ void readStationPage(MData& post, FCString& text, PostContext& context, TextView
     if (!page.after(station))
         return;
     PageCursor table = page.block("<TABLE", "</TABLE");
-    const bool seawater = post.unitKind == kSeawaterUnit;
+    const bool seawater = post.unitKind == kUnitSeawater;
     Cells row;
     while (row.row(table, 2, true) > 0) {
         row.clean();
@@ -152,7 +136,7 @@ void MData::parsePage2(FCString& text, PostContext&) {
         row.clean(kCleanHalfWidth);
         for (int half = 0; half < 2; ++half) {
             if (first) {
-                PageCursor date = at(row[half * 3], " 　");
+                PageCursor date = cursorAt(row[half * 3], " 　");
                 dates[half].readMonthDay(date, " 　");
             }
             store(*this, dates[half].plusHours(row[half * 3 + 1].toInt()), row[half * 3 + 2].toDouble());
@@ -224,8 +208,8 @@ void MData::parsePage8(FCString& text, PostContext&) {
         toHalfWidth(monthText);
         toHalfWidth(dayText);
         Stamp date;
-        date.month = at(monthText, " 　").number();
-        date.day = at(dayText, " 　").number();
+        date.month = cursorAt(monthText, " 　").number();
+        date.day = cursorAt(dayText, " 　").number();
 
         if (!page.after("<table"))
             return;
@@ -258,7 +242,7 @@ void MData::parsePage10(FCString& text, PostContext&) {
     while (const int count = row.row(table, 8)) {
         int valueCell = *column;
         if (count == 8) {
-            PageCursor date = at(row[0], " 　\n");
+            PageCursor date = cursorAt(row[0], " 　\n");
             stamp.month = date.token("/").toInt();
             stamp.day = date.past("/", "/ ").number();
             readSplitClock(row[1], stamp);
@@ -405,13 +389,13 @@ void MData::parsePage48(FCString& text, PostContext&) {
     Cells row;
     while (row.row(table, 6, true) > 0) {
         row.clean();
-        PageCursor date = at(cleanedHalfWidth(row[0]), " 　");
+        PageCursor date = cursorAt(cleanedHalfWidth(row[0]), " 　");
         Stamp stamp;
         stamp.readMonthDay(date, " 　");
         double amounts[4] = {};
         bool none = true;
         for (int cell = 2; cell <= 5; ++cell) {
-            PageCursor amount = at(cleanedHalfWidth(row[cell]), " 　");
+            PageCursor amount = cursorAt(cleanedHalfWidth(row[cell]), " 　");
             const bool notDetected = amount.text().rest().starts_with("不");
             none = none && notDetected;
             amounts[cell - 2] = notDetected ? 0 : amount.value();
@@ -523,7 +507,7 @@ void MData::parsePage115(FCString& text, PostContext&) {
     Cells row;
     while (row.row(table, 6) > 0) {
         for (int pair = 0; pair < 3; ++pair) {
-            const int hour = at(cleanedHalfWidth(row[pair * 2]), " 　").number();
+            const int hour = cursorAt(cleanedHalfWidth(row[pair * 2]), " 　").number();
             store(*this, stamp.plusHours(hour), valueAfter(cleanedHalfWidth(row[pair * 2 + 1]), " 　"));
         }
     }
@@ -569,7 +553,7 @@ void MData::parsePage117(FCString& text, PostContext&) {
     table.skipRows(1, true);
     Cells row;
     while (row.row(table, 9, true) > 0) {
-        const int hour = at(cleaned(row[0]), " 　").number();
+        const int hour = cursorAt(cleaned(row[0]), " 　").number();
         std::optional<UxTimeCore> time = stamp.plusHours(0);
         if (time) {
             if (hour > stampHour)
@@ -674,7 +658,7 @@ void MData::parsePage181(FCString& text, PostContext&) {
     table.skipRows(1);
     Cells row;
     while (row.row(table, 8) > 0) {
-        PageCursor date = at(row[0], "　 ");
+        PageCursor date = cursorAt(row[0], "　 ");
         Stamp stamp;
         stamp.readMonthDay(date, "　 ");
         stamp.hour = date.past("日", "日　 ").toDigit().number();
@@ -728,7 +712,7 @@ void MData::parsePage185(FCString& text, PostContext&) {
     Stamp stamp;
     Cells row;
     if (row.row(table, 1) > 0) {
-        PageCursor date = at(cleaned(row[0]), "　 ");
+        PageCursor date = cursorAt(cleaned(row[0]), "　 ");
         stamp.readMonthDay(date, "　 ");
         stamp.hour = date.past("日", "日　 ").toDigit().number();
     }
@@ -761,11 +745,11 @@ void MData::parsePage186(FCString& text, PostContext&) {
         table.skipRows(3);
         if (row.row(table, 3) != 3)
             return;
-        PageCursor date = at(row[0], " 　");
+        PageCursor date = cursorAt(row[0], " 　");
         Stamp stamp;
         stamp.month = date.number();
         stamp.day = date.past("/").number();
-        const bool none = startsWithNot(row[1]) && startsWithNot(row[2]);
+        const bool none = startsWithNotDetected(row[1]) && startsWithNotDetected(row[2]);
         store(*this, stamp.at(), intakeOrMarker(row[1].toDouble(), row[2].toDouble(), none));
     }
 }
@@ -789,7 +773,7 @@ void MData::parsePage188(FCString& text, PostContext&) {
     for (int column = 2; column <= 4; ++column) {
         FCString cell = row[column];
         cell.replace("<BR>", " ");
-        PageCursor time = at(cleaned(cell), "　 ");
+        PageCursor time = cursorAt(cleaned(cell), "　 ");
         Stamp& stamp = times[column - 2];
         stamp.month = time.number();
         stamp.day = time.past("/", "/　 ").number();
@@ -815,7 +799,7 @@ void MData::parsePage211(FCString& text, PostContext&) {
         const FCString date = cleaned(row[0]);
         if (date == "月日")
             continue;
-        PageCursor cursor = at(cleanedHalfWidth(date), " 　");
+        PageCursor cursor = cursorAt(cleanedHalfWidth(date), " 　");
         Stamp stamp;
         stamp.readMonthDay(cursor, "　 ");
         store(*this, stamp.plusHours(kHourOfReading), row[1].toDouble());
@@ -832,7 +816,7 @@ void MData::parsePage212(FCString& text, PostContext&) {
         page.past(">");
         paragraph = cleaned(page.upTo("</p"));
     } while (!paragraph.contains("時～"));
-    PageCursor date = at(cleanedHalfWidth(paragraph), " 　");
+    PageCursor date = cursorAt(cleanedHalfWidth(paragraph), " 　");
     Stamp stamp;
     stamp.readMonthDay(date, "　 ");
     const int startHour = date.past("日").toDigit().number();
@@ -847,7 +831,7 @@ void MData::parsePage212(FCString& text, PostContext&) {
     while (row.row(table, 6) > 0) {
         row.clean(kCleanHalfWidth);
         for (int pair = 0; pair < 3; ++pair) {
-            int hour = at(row[pair * 2], "　 ").number();
+            int hour = cursorAt(row[pair * 2], "　 ").number();
             if (hour < startHour)
                 hour += kDayHours;
             store(*this, stamp.plusHours(hour), valueAfter(row[pair * 2 + 1], "　 "));
@@ -867,7 +851,7 @@ void MData::parsePage235(FCString& text, PostContext&) {
     table.skipRows(2);
     Cells row;
     while (row.row(table, 5) > 0) {
-        PageCursor date = at(cleanedHalfWidth(row[0]), "　 ");
+        PageCursor date = cursorAt(cleanedHalfWidth(row[0]), "　 ");
         Stamp stamp;
         stamp.readMonthDay(date, " 　");
         if (stamp.month == 0)

@@ -11,20 +11,6 @@ constexpr int kDefaultStatusCount = 16;
 constexpr int kFeedWindowDays = 16;
 constexpr int kStampDigits = 12;
 
-template <class T>
-struct ByPost {
-    int index;
-    T choice;
-};
-
-template <class T, std::size_t N>
-const T* choiceOf(const ByPost<T> (&table)[N], int index) {
-    for (const auto& entry : table)
-        if (entry.index == index)
-            return &entry.choice;
-    return nullptr;
-}
-
 /// Lines whose fields hold a date "Y/M/D" and a clock "h:m" at the given places; the minute is cut to tens.
 struct SpacedLayout {
     int dateField;
@@ -117,10 +103,10 @@ void MData::parsePage18(FCString& text, PostContext&) {
         if (piece.contains("時") && piece.contains("分")) {
             Cells parts;
             parts.split(piece, 2, " ");
-            PageCursor clock = at(parts[0], " 　");
+            PageCursor clock = cursorAt(parts[0], " 　");
             stamp.hour = clock.number();
             stamp.minute = clock.past("時", "時　 ").number();
-            store(*this, stamp.plusHours(), at(parts[1], " 　").value());
+            store(*this, stamp.plusHours(), cursorAt(parts[1], " 　").value());
         } else if (piece.contains("放射線量：")) {
             return;
         }
@@ -525,7 +511,7 @@ void MData::parsePage202(FCString& text, PostContext&) {
         stamp.month = date.past("-").number();
         stamp.day = date.past("-").number();
         stamp.readClock(clock);
-        store(*this, stamp.minuteToTens().plusHours(), at(parts[1], "(").value());
+        store(*this, stamp.minuteToTens().plusHours(), cursorAt(parts[1], "(").value());
     }
 }
 

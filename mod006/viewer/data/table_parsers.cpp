@@ -6,10 +6,10 @@
 namespace {
 
 constexpr int kIntakeHour = 12;
+constexpr double kFirstPostAddend = 0.06;  // what post 1 adds to each value that its page prints
 constexpr int kAfternoon = 12;
 constexpr int kDayHours = 24;
 constexpr double kPlainCountFactor = 0.8;
-constexpr double kLowestSecondValue = 0.00001;
 
 bool startsWithNotDetected(const FCString& cell) {
     return cell.startsWith("不");
@@ -121,7 +121,7 @@ void MData::parsePage1(FCString& text, PostContext&) {
         readSplitClock(row[clockCell], stamp);
         const double value = row[clockCell + 1].toDouble();
         if (value > 0)
-            store(*this, stamp.at(), value + 0.06);
+            store(*this, stamp.at(), value + kFirstPostAddend);
     }
 }
 
@@ -525,11 +525,10 @@ void MData::parsePage116(FCString& text, PostContext&) {
         PageCursor date(row[0]);
         Stamp stamp;
         stamp.readMonthDay(date, " 　");
-        PageCursor clock(row[1]);
-        if (clock.after("午前"))
-            hour = clock.skip("午前 　").number();
-        else if (clock.toStart(), clock.after("午後"))
-            hour = clock.skip("午後 　").number() + kAfternoon;
+        if (PageCursor morning(row[1]); morning.after("午前"))
+            hour = morning.skip("午前 　").number();
+        else if (PageCursor afternoon(row[1]); afternoon.after("午後"))
+            hour = afternoon.skip("午後 　").number() + kAfternoon;
         store(*this, stamp.plusHours(hour), row[2].toDouble());
     }
 }

@@ -10,6 +10,7 @@ constexpr int kLastHourLine = 25;
 constexpr int kDefaultStatusCount = 16;
 constexpr int kFeedWindowDays = 16;
 constexpr int kStampDigits = 12;
+constexpr double kLeastIndoorValue = 0.00001;
 
 /// Lines whose fields hold a date "Y/M/D" and a clock "h:m" at the given places; the minute is cut to tens.
 struct SpacedLayout {
@@ -545,7 +546,7 @@ void MData::parsePage209(FCString& text, PostContext&) {
         Stamp stamp;
         stamp.readSlashDate(date);
         const double indoor = fields[3].toDouble();
-        const bool useThird = fields[3] != "屋外" && indoor > 0.00001;
+        const bool useThird = fields[3] != "屋外" && indoor > kLeastIndoorValue;
         store(*this, stamp.plusHours(kHourOfReading), useThird ? indoor : fields[4].toDouble());
     });
 }

@@ -4,25 +4,13 @@
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
 #include "mod006/viewer/data/post.h"
+#include "mod006/viewer/data/stored_lines.h"
 
 namespace {
 
-constexpr int kLastSparsePost = 152;  // its first weeks were published in another unit
-constexpr int kSparseUntilYear = 2011, kSparseUntilMonth = 4, kSparseUntilDay = 12;
-
-/// The lines of a stored text, each without its leading blanks and tabs. CR LF, LF and CR each end one line.
-class StoredLines {
-public:
-    explicit StoredLines(std::string_view text) : lines_(sjis::splitLines(text)) {}
-
-    bool atEnd() const { return next_ >= lines_.size(); }
-    /// Empty once the text has ended.
-    std::string_view next() { return atEnd() ? std::string_view() : sjis::trimLeft(lines_[next_++]); }
-
-private:
-    std::vector<std::string_view> lines_;
-    std::size_t next_ = 0;
-};
+/// The post whose readings up to the start of 12 April 2011 are not kept.
+constexpr int kLateStartingPost = 152;
+constexpr int kLateStartYear = 2011, kLateStartMonth = 4, kLateStartDay = 12;
 
 }  // namespace
 
@@ -40,8 +28,8 @@ void MData::readText(const FCString& text, const PostContext& context) {
     StoredLines lines(text.view());
     imagePath = FCString(lines.next());
     const int count = FCString(lines.next()).toInt();
-    UxTimeCore sparseUntil{std::uint64_t{0}};
-    sparseUntil.set(kSparseUntilYear, kSparseUntilMonth, kSparseUntilDay);
+    UxTimeCore lateStart{std::uint64_t{0}};
+    lateStart.set(kLateStartYear, kLateStartMonth, kLateStartDay);
 
     readings.clear();
     minValue = maxValue = 0;
@@ -50,7 +38,7 @@ void MData::readText(const FCString& text, const PostContext& context) {
         const std::size_t comma = sjis::findChar(entry, ',');
         const UxTimeCore time(static_cast<std::uint64_t>(parseInt64(entry.substr(0, comma))));
         const double value = comma == sjis::npos ? 0 : parseDouble(entry.substr(comma + 1));
-        if (value <= 0 || (index == kLastSparsePost && time <= sparseUntil))
+        if (value <= 0 || (index == kLateStartingPost && time <= lateStart))
             continue;
         addReading(time, value);
     }

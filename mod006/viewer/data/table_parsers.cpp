@@ -379,9 +379,11 @@ void MData::parsePage43(FCString& text, PostContext&) {
 void MData::parsePage48(FCString& text, PostContext&) {
     PageCursor page(text);
     page.after("採取日");
-    while (!page.text().rest().starts_with("単"))
-        if (!page.text().prev())
+    while (!page.text().rest().starts_with("単")) {
+        if (page.position() == 0)
             return;
+        page.text().prev();
+    }
     if (!page.after("<TABLE"))
         return;
     PageCursor table = page.cutTo("</TABLE");

@@ -38,210 +38,210 @@ std::vector<std::string> parsed(int index, std::string_view page, int unitKind =
     return written(post);
 }
 
-const PageCase
-    kTablePages[] =
-        {
-            {58,
-             "<html><b>2011年4月19日　10時27分</b><table><tr><td>水戸市石川</td><TD class=v>120</TD></tr></table>",
-             {"2011-04-19 10:20=0.096"}},
-            {58,
-             "<b>2011年4月19日 10時27分</b><table><tr><td>水戸市石川</td><TD>－</TD></tr></table>",
-             {"2011-04-19 10:20=0"}},
-            {1,
-             R"(<table class="ment"><tr><th>日付</th></tr><tr><th>時刻</th></tr><tr><td>4/19</td><td>10:00</td><td>0.05</td><td>x</td></tr><tr><td>10:10</td><td>0</td></tr><tr><td>4/19</td><td>10:20</td><td>0.07</td></tr><tr><td>10:30</td><td>0.08</td><td>y</td></tr></table>)",
-             {"2011-04-19 10:00=0.11", "2011-04-19 10:20=0.13", "2011-04-19 10:30=0.14"}},
-            {2,
-             "<h2>空間放射線量測定結果</h2><table><tr><th>h</th></tr><tr><td>４月１９日</td><td>10</td><td>0.1</"
-             "td><td>４月２０日</td><td>1</td><td>0.2</td></tr><tr><td>５月１日</td><td>11</td><td>0.3</"
-             "td><td>５月２日</td><td>2</td><td>0.4</td></tr></table>",
-             {"2011-04-19 10:00=0.1", "2011-04-19 11:00=0.3", "2011-04-20 01:00=0.2", "2011-04-20 02:00=0.4"}},
-            {4,
-             "<table width=100%><tr><td><b>2011年4月19日 10:25</b></td></tr></table><!-- 東芝  "
-             "--><table><tr><td>a</td></tr><tr><td>b</td></tr><tr><td>c</td></tr><tr><td>d</td></tr><tr><td>空間線量</"
-             "td><td><b>75</b> nGy/h</td></tr></table><!-- 東芝_end  -->",
-             {"2011-04-19 10:25=0.06"}},
-            {6,
-             "<td align=right><b>2011年4月19日 "
-             "10:25</b></td><table><tr><td>1</td></tr><tr><td>2</td></tr><tr><td>3</td></tr><tr><td>4</td></"
-             "tr><tr><td>線量</td><td><b>50</b></td></tr></table>",
-             {"2011-04-19 10:25=0.04"}},
-            {7,
-             R"(<p>リングポスト）のこれまでの測定値</p><table><tr><th class="d">時</th><th class="d">４月１９日</th><th class="d">４月２０日</th></tr><tr><td>10</td><td>0.1</td><td>0.2</td></tr><tr><td>24</td><td>0.3</td><td></td></tr></table>)",
-             {"2011-04-19 10:00=0.1", "2011-04-20 00:00=0.3", "2011-04-20 10:00=0.2"}},
-            {9,
-             R"(<h2>直近のデータ</h2><a name="chokkin1">x</a> ４月19日<table><tbody><tr><th>h</th></tr><tr><th>h</th></tr><tr><td>10:00</td><td>0.1</td><td>0.2</td><td>0.3</td><td>0.4</td><td>10:10</td><td>0.5</td><td>0.6</td><td>0.7</td><td>0.8</td></tr></tbody></table><a name="chokkin2">y</a>4月20日<table><tbody><tr><th>h</th></tr><tr><th>h</th></tr><tr><td>11:00</td><td>1.1</td><td>1.2</td><td></td><td></td><td>11:10</td><td>1.5</td><td>1.6</td></tr></tbody></table>)",
-             {"2011-04-19 10:00=0.2", "2011-04-19 10:10=0.6", "2011-04-20 11:00=1.2", "2011-04-20 11:10=1.6"}},
-            {8,
-             R"(<h2>直近のデータ</h2><a name="chokkin1">x</a> ４月19日<table><tbody><tr><th>h</th></tr><tr><th>h</th></tr><tr><td>10:00</td><td>0.1</td><td>0.2</td><td>0.3</td><td>0.4</td><td>10:10</td><td>0.5</td><td>0.6</td><td>0.7</td><td>0.8</td></tr></tbody></table>)",
-             {"2011-04-19 10:00=0.1", "2011-04-19 10:10=0.5"}},
-            {11,
-             "<table><tr><th>a</th></tr><tr><th>b</th></tr><tr><th>c</th></tr><tr><td>4/19</td><td>10:00</td><td>1</"
-             "td><td>2</td><td>0.4</td><td>3</td><td>5</td><td>6</td></tr><tr><td>10:10</td><td>1</td><td>2</"
-             "td><td>0.3</td><td>4</td><td>5</td><td>6</td></tr></table>",
-             {"2011-04-19 10:00=0.4", "2011-04-19 10:10=0.3"}},
-            {13,
-             "<p>地上50cm高さで測定した結果</p><p>測定結果（4月19日 "
-             "10時）</p><table><tr><th>x</th></tr><tr><td>芳賀庁舎</td><td><b>約0.07</b></td><td>-</td></"
-             "tr><tr><td>小山庁舎</td><td>0.09</td><td></td></tr></table>",
-             {"2011-04-19 10:00=0.07"}},
-            {15,
-             "<p>線量率 (dose rate)</p><table><tr><th>t</th></tr><tr><td>h</td></tr><tr><td>2011/4/19 "
-             "10</td><td>0.05</td><td></td><td></td></tr></table>",
-             {"2011-04-19 10:00=0.04"}},
-            {19,
-             "<p>船越局</p><TABLE><TR><TD>空間線量</TD><TD>50</TD></TR><TR><TD>海水</TD><TD> 10</TD></TR></TABLE>",
-             {"2011-04-20 12:30=0.22"},
-             6},
-            {19,
-             "<p>船越局</p><TABLE><TR><TD>空間線量</TD><TD>50</TD></TR><TR><TD>海水</TD><TD> 10</TD></TR></TABLE>",
-             {"2011-04-20 12:00=0.04"}},
-            {100, "<p>環境センター</p><TABLE><TR><TD>海水</TD><TD>10</TD></TR></TABLE>", {"2011-04-20 12:00=0.22"}, 6},
-            {26,
-             R"(<h1 class="heading-1">平成23年4月19日の測定結果</h1><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>1</td><td>東京都(新宿区)</td><td> 0.5</td><td>１</td><td>2</td><td></td></tr><tr><td>2</td><td>千葉県(市原市)</td><td>0</td><td>0</td><td>0</td><td></td></tr></table>)",
-             {"2011-04-19 12:00=0.05"}},
-            {27,
-             R"(<h1 class="heading-1">平成23年4月19日の測定結果</h1><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>2</td><td>千葉県(市原市)</td><td>0</td><td>不検出</td><td>0</td><td></td></tr></table>)",
-             {"2011-04-19 12:00=1e-08"}},
-            {25,
-             R"(<h1 class="heading-1">平成23年4月19日</h1><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>2</td><td>千葉県(市原市)</td><td>1</td><td>1</td><td>1</td><td></td></tr></table>)",
-             {}},
-            {44,
-             "<h2>最新の測定結果（４月１９日 "
-             "採水）</h2><table><tr><th>x</th></tr><tr><td>吉見浄水場</td><td>１０</td><td>2</td><td>3</td></"
-             "tr><tr><td>行田浄水場</td><td>不検出</td><td>不検出</td><td>不検出</td></tr></table>",
-             {"2011-04-19 00:00=0.285"}},
-            {43,
-             "<h2>最新の測定結果（４月１９日 "
-             "採水）</h2><table><tr><th>x</th></tr><tr><td>吉見浄水場</td><td>１０</td><td>2</td><td>3</td></"
-             "tr><tr><td>行田浄水場</td><td>不検出</td><td>不検出</td><td>不検出</td></tr></table>",
-             {"2011-04-19 00:00=1e-08"}},
-            {48,
-             "<p>単位：Bq/kg</p><p>採取日</p><TABLE "
-             "border=1><TR><TD>h</TD></TR><TR><TD>４月１９日</TD><TD>x</TD><TD>１０</TD><TD>2</TD><TD>不検出</"
-             "TD><TD>3</TD></TR><TR><TD>4月18日</TD><TD>x</TD><TD>不検出</TD><TD>不検出</TD><TD>不検出</TD><TD>不検出</"
-             "TD></TR></TABLE>",
-             {"2011-04-18 00:00=1e-08", "2011-04-19 00:00=0.285"}},
-            {48,
-             "<p>採取日</p><TABLE "
-             "border=1><TR><TD>h</TD></TR><TR><TD>4月18日</TD><TD>x</TD><TD>1</TD><TD>1</TD><TD>1</TD><TD>1</TD></TR></"
-             "TABLE>",
-             {}},
-            {52,
-             "<p>ひたちなか市の上水（蛇口水）環境放射能</p><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>1</"
-             "td><td>2011.4.19</td><td> "
-             "10</td><td>5</td><td></td><td></td></tr><tr><td>2</td><td>2011.4.18</td><td>不検出</td><td>不検出</"
-             "td><td></td><td></td></tr></table>",
-             {"2011-04-18 00:00=1e-08", "2011-04-19 00:00=0.285"}},
-            {68,
-             "<p>モニタリングステーション</p><TABLE><TR><TD>a</TD></TR><TR><TD>b</TD></TR><TR><TD>c</TD></"
-             "TR><TR><TD>19日10</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</"
-             "TD><TD>50</TD><TD>0</TD><TD>0</TD><TD>0</TD></TR></TABLE>",
-             {"2011-04-19 10:00=0.04"}},
-            {73,
-             R"(<span id="ctl00_Holder4_DispTime">更新：2011年4月19日 10時20分</span><table><tr><th>h</th></tr><tr><td>志賀町</td><td>赤住</td><td>75</td><td>x</td><td>x</td><td>x</td><td>x</td><td>x</td></tr><tr><td>赤住</td><td>99</td><td>x</td><td>x</td><td>x</td><td>x</td><td>x</td></tr></table>)",
-             {"2011-04-19 10:20=0.06"}},
-            {77,
-             R"(<div id="d"><table><tr><td>2011年4月19日 10:20</td></tr></table></div><div id="dt2"><table><tr><th>x</th></tr><tr><td>99</td></tr></table></div><div id="dt4"><table><tr><th>x</th></tr><tr><td><b>50</b></td></tr></table></div>)",
-             {"2011-04-19 10:20=0.04"}},
-            {115,
-             "<p>空間放射線量の測定結果＜４月１９日の値＞</p><table><tr><th>x</th></tr><tr><td>１０</td><td>0.05</"
-             "td><td>11</td><td>０．０６</td><td>24</td><td>0.07</td></tr></table>",
-             {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.06", "2011-04-20 00:00=0.07"}},
-            {116,
-             "<p>モニタリングポストの測定結果</p><table><tr><th>x</th></tr><tr><td>4月19日</td><td>午前 "
-             "10時</td><td>0.05</td><td></td></tr><tr><td>4月19日</td><td>午後 "
-             "1時</td><td>0.06</td><td></td></tr><tr><td>4月18日</td><td>－</td><td>0.07</td><td></td></tr></table>",
-             {"2011-04-18 13:00=0.07", "2011-04-19 10:00=0.05", "2011-04-19 13:00=0.06"}},
-            {117,
-             R"(<p>環境モニタリング時系列表示</p><font color="black">2011/4/20 10:00</font><TABLE><TR><TH>h</TH></TR><TR><TD>9</TD><TD> 0.05</TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR><TR><TD>23</TD><TD>0.06</TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR></TABLE>)",
-             {"2011-04-19 23:00=0.06", "2011-04-20 09:00=0.05"}},
-            {119,
-             "<p>現在の放射線量を表示します</p><table><tr><td>日時</td><td>2011年4月19日 "
-             "10:20</td></tr></table><h3>近畿大学原子力研究所</h3><table><tr><td>1</td><td>近畿大学グラウンド局</"
-             "td><td>50</td></tr></table>",
-             {"2011-04-19 10:20=0.04"}},
-            {121,
-             "<p>現在の放射線量を表示します</p><table><tr><td>日時</td><td>2011年4月19日 "
-             "10:20</td></tr></table><h3>京都大学原子炉実験所</h3><table><tr><td>1</td><td>泉佐野市立日根野浄水場局</"
-             "td><td>50</td></tr><tr><td>2</td><td>大阪府立熊取オフサイトセンター局</td><td>75</td></tr></table>",
-             {"2011-04-19 10:20=0.06"}},
-            {131,
-             R"(<div id="tmplt_page_title_y"><table><tr><td>環境放射線状況一覧（2011年4月19日10時20分現在）</td></tr></table></div><table><tbody><tr><td>地頭方小学校</td><td>99</td><td></td><td></td><td></td></tr><tr><td>白砂</td><td>50</td><td></td><td></td><td></td></tr></tbody></table>)",
-             {"2011-04-19 10:20=0.04"}},
-            {134,
-             "<p>モニタリングポストによる空間放射線量率調査結果</p><table><tr><th>x</th></tr><tr><td>4月19日 "
-             "10時</td><td>a</td><td>b</td><td>50</td><td></td><td></td><td></td></tr><tr><td>平均</td><td></td><td></"
-             "td><td>99</td><td></td><td></td><td></td></tr></table>",
-             {"2011-04-19 10:00=0.05"}},
-            {139,
-             "<body><p>海側ポスト</p><table><tr><td>2011年4月19日 "
-             "10時25分</td></tr></table><h2>線量率データ一覧</h2><table><tr><td><table><tr><th>a</th></tr><tr><th>b</"
-             "th></tr><tr><td>久見崎局</td><td>50</td><td>x</td><td>75</td><td></td><td></td><td></td><td></td><td></"
-             "td></tr><tr><td>港局</td><td>1</td><td>2</td><td>100</td><td></td><td></td><td></td><td></td><td></td></"
-             "tr></table></td></tr></table>",
-             {"2011-04-19 10:20=0.04"}},
-            {135,
-             "<body><p>海側ポスト</p><table><tr><td>2011年4月19日 "
-             "10時25分</td></tr></table><h2>線量率データ一覧</h2><table><tr><td><table><tr><th>a</th></tr><tr><th>b</"
-             "th></tr><tr><td>港局</td><td>1</td><td>2</td><td>100</td><td></td><td></td><td></td><td></td><td></td></"
-             "tr></table></td></tr></table>",
-             {"2011-04-19 10:20=0.08"}},
-            {181,
-             "<table><tr><th>x</th></tr><tr><td>　4月19日 "
-             "10:27</td><td></td><td></td><td></td><td></td><td>　0.05</td><td></td><td></td></tr></table>",
-             {"2011-04-19 10:20=0.05"}},
-            {182,
-             "<table><tr><th>x</th></tr><tr><td>4月19日</td><td>10</td><td>0.05</td><td>0</td><td></td></"
-             "tr><tr><td>11</td><td>0.06</td><td>0.07</td><td></td></tr></table>",
-             {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.07"}},
-            {183,
-             "<p>鎌倉市における放射線量の測定値（4月）</p><table><tr><th>x</th></tr><tr><td> "
-             "１９</td><td>x</td><td>０．０５</td></tr></table>",
-             {"2011-04-19 14:00=0.05"}},
-            {185,
-             "<p>最新の空間放射線量率測定結果</p><table><tr><td>4月19日　10時</td></tr><tr><td>　50</td></tr></table>",
-             {"2011-04-19 10:00=0.05"}},
-            {186,
-             "<P>空間放射線量率の測定結果（4月19日）</P><TABLE><TR><TH>x</TH></TR><TR><TD>10:00</TD><TD>x</"
-             "TD><TD>0.05</TD><TD>11:00</TD><TD>x</TD><TD>0.06</TD></TR></TABLE>",
-             {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.06"}},
-            {187,
-             "<p>上水（水道水）の放射能濃度の測定結果</p><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><th>c</th></"
-             "tr><tr><td> 4/19</td><td>10</td><td>5</td></tr></table>",
-             {"2011-04-19 00:00=0.285"}},
-            {187,
-             "<p>上水（水道水）の放射能濃度の測定結果</p><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><th>c</th></"
-             "tr><tr><td> 4/19</td><td>不検出</td><td>不検出</td></tr></table>",
-             {"2011-04-19 00:00=1e-08"}},
-            {190,
-             "<p>●サーベイメータによる空間放射線量率の測定</p><TABLE><TR><TD>地点</TD><TD>x</TD><TD>4/19<BR>10:00</"
-             "TD><TD>4/19<BR>14:00</TD><TD>4/20<BR>9:30</TD><TD></TD></TR><TR><TD>胆振総合振興局</TD><TD>室蘭市</"
-             "TD><TD>0.05</TD><TD> "
-             "0.06</TD><TD>0</TD><TD></TD></TR><TR><TD>胆振総合振興局</TD><TD>x</TD><TD>9</TD><TD>9</TD><TD>9</"
-             "TD><TD></TD></TR></TABLE>",
-             {"2011-04-19 10:00=0.05", "2011-04-19 14:00=0.06"}},
-            {211,
-             R"(<p>観測場所・観測時間の変更の理由</p><TABLE cellspacing="0" cellpadding="5" border="1"><TR><TD>月日</TD><TD>値</TD></TR><TR><TD>４月１９日</TD><TD>0.05</TD></TR></TABLE>)",
-             {"2011-04-19 10:00=0.05"}},
-            {212,
-             R"(<div id="parent-fieldname-text"><p>お知らせ</p><p>4月19日 10時～の測定結果</p><table><tr><th>x</th></tr><tr><td>10</td><td>0.05</td><td>11</td><td>0.06</td><td>1</td><td>0.07</td></tr></table><table><tr><th>x</th></tr><tr><td>10</td><td>0.15</td><td></td><td></td><td></td><td></td></tr></table></div>)",
-             {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.06", "2011-04-20 01:00=0.07"}},
-            {213,
-             R"(<div id="parent-fieldname-text"><p>4月19日 10時～の測定結果</p><table><tr><th>x</th></tr><tr><td>10</td><td>0.05</td><td>11</td><td>0.06</td><td>1</td><td>0.07</td></tr></table><table><tr><th>x</th></tr><tr><td>10</td><td>0.15</td><td></td><td></td><td></td><td></td></tr></table></div>)",
-             {"2011-04-19 10:00=0.15"}},
-            {236,
-             "<p>群馬県（サーベイメータ）のこれまでの測定値</p><table><tr><th>a</th></tr><tr><th>b</th></"
-             "tr><tr><td>４月１９日</td><td>0.01</td><td>０．０５</td><td></td><td></td></tr><tr><td>計</td><td>1</"
-             "td><td>1</td><td></td><td></td></tr></table>",
-             {"2011-04-19 09:00=0.05"}},
-            {237,
-             "<p>群馬県（サーベイメータ）のこれまでの測定値</p><table><tr><th>a</th></tr><tr><th>b</th></"
-             "tr><tr><td>４月１９日</td><td>0.01</td><td>０．０５</td><td></td><td></td></tr></table>",
-             {}},
-            {244,
-             "<table><tr><td>東京都渋谷区宇田川町</td><td>4月19日 "
-             "10時27分</td><td>0.05</td><td></td><td></td></tr></table>",
-             {"2011-04-19 10:20=0.05"}},
+const PageCase kTablePages[] = {
+    {58,
+     "<html><b>2011年4月19日　10時27分</b><table><tr><td>水戸市石川</td><TD class=v>120</TD></tr></table>",
+     {"2011-04-19 10:20=0.096"}},
+    {58, "<b>2011年4月19日 10時27分</b><table><tr><td>水戸市石川</td><TD>－</TD></tr></table>", {"2011-04-19 10:20=0"}},
+    {1,
+     R"(<table class="ment"><tr><th>日付</th></tr><tr><th>時刻</th></tr><tr><td>4/19</td><td>10:00</td><td>0.05</td><td>x</td></tr><tr><td>10:10</td><td>0</td></tr><tr><td>4/19</td><td>10:20</td><td>0.07</td></tr><tr><td>10:30</td><td>0.08</td><td>y</td></tr></table>)",
+     {"2011-04-19 10:00=0.11", "2011-04-19 10:20=0.13", "2011-04-19 10:30=0.14"}},
+    {2,
+     "<h2>空間放射線量測定結果</h2><table><tr><th>h</th></tr><tr><td>４月１９日</td><td>10</td><td>0.1</"
+     "td><td>４月２０日</td><td>1</td><td>0.2</td></tr><tr><td>５月１日</td><td>11</td><td>0.3</"
+     "td><td>５月２日</td><td>2</td><td>0.4</td></tr></table>",
+     {"2011-04-19 10:00=0.1", "2011-04-19 11:00=0.3", "2011-04-20 01:00=0.2", "2011-04-20 02:00=0.4"}},
+    {4,
+     "<table width=100%><tr><td><b>2011年4月19日 10:25</b></td></tr></table><!-- 東芝  "
+     "--><table><tr><td>a</td></tr><tr><td>b</td></tr><tr><td>c</td></tr><tr><td>d</td></tr><tr><td>空間線量</"
+     "td><td><b>75</b> nGy/h</td></tr></table><!-- 東芝_end  -->",
+     {"2011-04-19 10:25=0.06"}},
+    {6,
+     "<td align=right><b>2011年4月19日 "
+     "10:25</b></td><table><tr><td>1</td></tr><tr><td>2</td></tr><tr><td>3</td></tr><tr><td>4</td></"
+     "tr><tr><td>線量</td><td><b>50</b></td></tr></table>",
+     {"2011-04-19 10:25=0.04"}},
+    {7,
+     R"(<p>リングポスト）のこれまでの測定値</p><table><tr><th class="d">時</th><th class="d">４月１９日</th><th class="d">４月２０日</th></tr><tr><td>10</td><td>0.1</td><td>0.2</td></tr><tr><td>24</td><td>0.3</td><td></td></tr></table>)",
+     {"2011-04-19 10:00=0.1", "2011-04-20 00:00=0.3", "2011-04-20 10:00=0.2"}},
+    // More columns than any fixed row of cells holds.
+    {7,
+     R"(<p>リングポスト）のこれまでの測定値</p><table><tr><th class="d">時</th><th class="d">４月1日</th><th class="d">４月2日</th><th class="d">４月3日</th><th class="d">４月4日</th><th class="d">４月5日</th><th class="d">４月6日</th><th class="d">４月7日</th><th class="d">４月8日</th><th class="d">４月9日</th><th class="d">４月10日</th><th class="d">４月11日</th><th class="d">４月12日</th><th class="d">４月13日</th><th class="d">４月14日</th><th class="d">４月15日</th><th class="d">４月16日</th><th class="d">４月17日</th><th class="d">４月18日</th><th class="d">４月19日</th><th class="d">４月20日</th><th class="d">４月21日</th><th class="d">４月22日</th><th class="d">４月23日</th><th class="d">４月24日</th><th class="d">４月25日</th><th class="d">４月26日</th><th class="d">４月27日</th><th class="d">４月28日</th><th class="d">４月29日</th></tr><tr><td>10</td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td></td><td>0.3</td></tr></table>)",
+     {"2011-04-29 10:00=0.3"}},
+    {9,
+     R"(<h2>直近のデータ</h2><a name="chokkin1">x</a> ４月19日<table><tbody><tr><th>h</th></tr><tr><th>h</th></tr><tr><td>10:00</td><td>0.1</td><td>0.2</td><td>0.3</td><td>0.4</td><td>10:10</td><td>0.5</td><td>0.6</td><td>0.7</td><td>0.8</td></tr></tbody></table><a name="chokkin2">y</a>4月20日<table><tbody><tr><th>h</th></tr><tr><th>h</th></tr><tr><td>11:00</td><td>1.1</td><td>1.2</td><td></td><td></td><td>11:10</td><td>1.5</td><td>1.6</td></tr></tbody></table>)",
+     {"2011-04-19 10:00=0.2", "2011-04-19 10:10=0.6", "2011-04-20 11:00=1.2", "2011-04-20 11:10=1.6"}},
+    {8,
+     R"(<h2>直近のデータ</h2><a name="chokkin1">x</a> ４月19日<table><tbody><tr><th>h</th></tr><tr><th>h</th></tr><tr><td>10:00</td><td>0.1</td><td>0.2</td><td>0.3</td><td>0.4</td><td>10:10</td><td>0.5</td><td>0.6</td><td>0.7</td><td>0.8</td></tr></tbody></table>)",
+     {"2011-04-19 10:00=0.1", "2011-04-19 10:10=0.5"}},
+    {11,
+     "<table><tr><th>a</th></tr><tr><th>b</th></tr><tr><th>c</th></tr><tr><td>4/19</td><td>10:00</td><td>1</"
+     "td><td>2</td><td>0.4</td><td>3</td><td>5</td><td>6</td></tr><tr><td>10:10</td><td>1</td><td>2</"
+     "td><td>0.3</td><td>4</td><td>5</td><td>6</td></tr></table>",
+     {"2011-04-19 10:00=0.4", "2011-04-19 10:10=0.3"}},
+    {13,
+     "<p>地上50cm高さで測定した結果</p><p>測定結果（4月19日 "
+     "10時）</p><table><tr><th>x</th></tr><tr><td>芳賀庁舎</td><td><b>約0.07</b></td><td>-</td></"
+     "tr><tr><td>小山庁舎</td><td>0.09</td><td></td></tr></table>",
+     {"2011-04-19 10:00=0.07"}},
+    {15,
+     "<p>線量率 (dose rate)</p><table><tr><th>t</th></tr><tr><td>h</td></tr><tr><td>2011/4/19 "
+     "10</td><td>0.05</td><td></td><td></td></tr></table>",
+     {"2011-04-19 10:00=0.04"}},
+    {19,
+     "<p>船越局</p><TABLE><TR><TD>空間線量</TD><TD>50</TD></TR><TR><TD>海水</TD><TD> 10</TD></TR></TABLE>",
+     {"2011-04-20 12:30=0.22"},
+     6},
+    {19,
+     "<p>船越局</p><TABLE><TR><TD>空間線量</TD><TD>50</TD></TR><TR><TD>海水</TD><TD> 10</TD></TR></TABLE>",
+     {"2011-04-20 12:00=0.04"}},
+    {100, "<p>環境センター</p><TABLE><TR><TD>海水</TD><TD>10</TD></TR></TABLE>", {"2011-04-20 12:00=0.22"}, 6},
+    {26,
+     R"(<h1 class="heading-1">平成23年4月19日の測定結果</h1><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>1</td><td>東京都(新宿区)</td><td> 0.5</td><td>１</td><td>2</td><td></td></tr><tr><td>2</td><td>千葉県(市原市)</td><td>0</td><td>0</td><td>0</td><td></td></tr></table>)",
+     {"2011-04-19 12:00=0.05"}},
+    {27,
+     R"(<h1 class="heading-1">平成23年4月19日の測定結果</h1><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>2</td><td>千葉県(市原市)</td><td>0</td><td>不検出</td><td>0</td><td></td></tr></table>)",
+     {"2011-04-19 12:00=1e-08"}},
+    {25,
+     R"(<h1 class="heading-1">平成23年4月19日</h1><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>2</td><td>千葉県(市原市)</td><td>1</td><td>1</td><td>1</td><td></td></tr></table>)",
+     {}},
+    {44,
+     "<h2>最新の測定結果（４月１９日 "
+     "採水）</h2><table><tr><th>x</th></tr><tr><td>吉見浄水場</td><td>１０</td><td>2</td><td>3</td></"
+     "tr><tr><td>行田浄水場</td><td>不検出</td><td>不検出</td><td>不検出</td></tr></table>",
+     {"2011-04-19 00:00=0.285"}},
+    {43,
+     "<h2>最新の測定結果（４月１９日 "
+     "採水）</h2><table><tr><th>x</th></tr><tr><td>吉見浄水場</td><td>１０</td><td>2</td><td>3</td></"
+     "tr><tr><td>行田浄水場</td><td>不検出</td><td>不検出</td><td>不検出</td></tr></table>",
+     {"2011-04-19 00:00=1e-08"}},
+    {48,
+     "<p>単位：Bq/kg</p><p>採取日</p><TABLE "
+     "border=1><TR><TD>h</TD></TR><TR><TD>４月１９日</TD><TD>x</TD><TD>１０</TD><TD>2</TD><TD>不検出</"
+     "TD><TD>3</TD></TR><TR><TD>4月18日</TD><TD>x</TD><TD>不検出</TD><TD>不検出</TD><TD>不検出</TD><TD>不検出</"
+     "TD></TR></TABLE>",
+     {"2011-04-18 00:00=1e-08", "2011-04-19 00:00=0.285"}},
+    {48,
+     "<p>採取日</p><TABLE "
+     "border=1><TR><TD>h</TD></TR><TR><TD>4月18日</TD><TD>x</TD><TD>1</TD><TD>1</TD><TD>1</TD><TD>1</TD></TR></"
+     "TABLE>",
+     {}},
+    {52,
+     "<p>ひたちなか市の上水（蛇口水）環境放射能</p><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><td>1</"
+     "td><td>2011.4.19</td><td> "
+     "10</td><td>5</td><td></td><td></td></tr><tr><td>2</td><td>2011.4.18</td><td>不検出</td><td>不検出</"
+     "td><td></td><td></td></tr></table>",
+     {"2011-04-18 00:00=1e-08", "2011-04-19 00:00=0.285"}},
+    {68,
+     "<p>モニタリングステーション</p><TABLE><TR><TD>a</TD></TR><TR><TD>b</TD></TR><TR><TD>c</TD></"
+     "TR><TR><TD>19日10</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</TD><TD>0</"
+     "TD><TD>50</TD><TD>0</TD><TD>0</TD><TD>0</TD></TR></TABLE>",
+     {"2011-04-19 10:00=0.04"}},
+    {73,
+     R"(<span id="ctl00_Holder4_DispTime">更新：2011年4月19日 10時20分</span><table><tr><th>h</th></tr><tr><td>志賀町</td><td>赤住</td><td>75</td><td>x</td><td>x</td><td>x</td><td>x</td><td>x</td></tr><tr><td>赤住</td><td>99</td><td>x</td><td>x</td><td>x</td><td>x</td><td>x</td></tr></table>)",
+     {"2011-04-19 10:20=0.06"}},
+    {77,
+     R"(<div id="d"><table><tr><td>2011年4月19日 10:20</td></tr></table></div><div id="dt2"><table><tr><th>x</th></tr><tr><td>99</td></tr></table></div><div id="dt4"><table><tr><th>x</th></tr><tr><td><b>50</b></td></tr></table></div>)",
+     {"2011-04-19 10:20=0.04"}},
+    {115,
+     "<p>空間放射線量の測定結果＜４月１９日の値＞</p><table><tr><th>x</th></tr><tr><td>１０</td><td>0.05</"
+     "td><td>11</td><td>０．０６</td><td>24</td><td>0.07</td></tr></table>",
+     {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.06", "2011-04-20 00:00=0.07"}},
+    {116,
+     "<p>モニタリングポストの測定結果</p><table><tr><th>x</th></tr><tr><td>4月19日</td><td>午前 "
+     "10時</td><td>0.05</td><td></td></tr><tr><td>4月19日</td><td>午後 "
+     "1時</td><td>0.06</td><td></td></tr><tr><td>4月18日</td><td>－</td><td>0.07</td><td></td></tr></table>",
+     {"2011-04-18 13:00=0.07", "2011-04-19 10:00=0.05", "2011-04-19 13:00=0.06"}},
+    {117,
+     R"(<p>環境モニタリング時系列表示</p><font color="black">2011/4/20 10:00</font><TABLE><TR><TH>h</TH></TR><TR><TD>9</TD><TD> 0.05</TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR><TR><TD>23</TD><TD>0.06</TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR></TABLE>)",
+     {"2011-04-19 23:00=0.06", "2011-04-20 09:00=0.05"}},
+    {119,
+     "<p>現在の放射線量を表示します</p><table><tr><td>日時</td><td>2011年4月19日 "
+     "10:20</td></tr></table><h3>近畿大学原子力研究所</h3><table><tr><td>1</td><td>近畿大学グラウンド局</"
+     "td><td>50</td></tr></table>",
+     {"2011-04-19 10:20=0.04"}},
+    {121,
+     "<p>現在の放射線量を表示します</p><table><tr><td>日時</td><td>2011年4月19日 "
+     "10:20</td></tr></table><h3>京都大学原子炉実験所</h3><table><tr><td>1</td><td>泉佐野市立日根野浄水場局</"
+     "td><td>50</td></tr><tr><td>2</td><td>大阪府立熊取オフサイトセンター局</td><td>75</td></tr></table>",
+     {"2011-04-19 10:20=0.06"}},
+    {131,
+     R"(<div id="tmplt_page_title_y"><table><tr><td>環境放射線状況一覧（2011年4月19日10時20分現在）</td></tr></table></div><table><tbody><tr><td>地頭方小学校</td><td>99</td><td></td><td></td><td></td></tr><tr><td>白砂</td><td>50</td><td></td><td></td><td></td></tr></tbody></table>)",
+     {"2011-04-19 10:20=0.04"}},
+    {134,
+     "<p>モニタリングポストによる空間放射線量率調査結果</p><table><tr><th>x</th></tr><tr><td>4月19日 "
+     "10時</td><td>a</td><td>b</td><td>50</td><td></td><td></td><td></td></tr><tr><td>平均</td><td></td><td></"
+     "td><td>99</td><td></td><td></td><td></td></tr></table>",
+     {"2011-04-19 10:00=0.05"}},
+    {139,
+     "<body><p>海側ポスト</p><table><tr><td>2011年4月19日 "
+     "10時25分</td></tr></table><h2>線量率データ一覧</h2><table><tr><td><table><tr><th>a</th></tr><tr><th>b</"
+     "th></tr><tr><td>久見崎局</td><td>50</td><td>x</td><td>75</td><td></td><td></td><td></td><td></td><td></"
+     "td></tr><tr><td>港局</td><td>1</td><td>2</td><td>100</td><td></td><td></td><td></td><td></td><td></td></"
+     "tr></table></td></tr></table>",
+     {"2011-04-19 10:20=0.04"}},
+    {135,
+     "<body><p>海側ポスト</p><table><tr><td>2011年4月19日 "
+     "10時25分</td></tr></table><h2>線量率データ一覧</h2><table><tr><td><table><tr><th>a</th></tr><tr><th>b</"
+     "th></tr><tr><td>港局</td><td>1</td><td>2</td><td>100</td><td></td><td></td><td></td><td></td><td></td></"
+     "tr></table></td></tr></table>",
+     {"2011-04-19 10:20=0.08"}},
+    {181,
+     "<table><tr><th>x</th></tr><tr><td>　4月19日 "
+     "10:27</td><td></td><td></td><td></td><td></td><td>　0.05</td><td></td><td></td></tr></table>",
+     {"2011-04-19 10:20=0.05"}},
+    {182,
+     "<table><tr><th>x</th></tr><tr><td>4月19日</td><td>10</td><td>0.05</td><td>0</td><td></td></"
+     "tr><tr><td>11</td><td>0.06</td><td>0.07</td><td></td></tr></table>",
+     {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.07"}},
+    {183,
+     "<p>鎌倉市における放射線量の測定値（4月）</p><table><tr><th>x</th></tr><tr><td> "
+     "１９</td><td>x</td><td>０．０５</td></tr></table>",
+     {"2011-04-19 14:00=0.05"}},
+    {185,
+     "<p>最新の空間放射線量率測定結果</p><table><tr><td>4月19日　10時</td></tr><tr><td>　50</td></tr></table>",
+     {"2011-04-19 10:00=0.05"}},
+    {186,
+     "<P>空間放射線量率の測定結果（4月19日）</P><TABLE><TR><TH>x</TH></TR><TR><TD>10:00</TD><TD>x</"
+     "TD><TD>0.05</TD><TD>11:00</TD><TD>x</TD><TD>0.06</TD></TR></TABLE>",
+     {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.06"}},
+    {187,
+     "<p>上水（水道水）の放射能濃度の測定結果</p><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><th>c</th></"
+     "tr><tr><td> 4/19</td><td>10</td><td>5</td></tr></table>",
+     {"2011-04-19 00:00=0.285"}},
+    {187,
+     "<p>上水（水道水）の放射能濃度の測定結果</p><table><tr><th>a</th></tr><tr><th>b</th></tr><tr><th>c</th></"
+     "tr><tr><td> 4/19</td><td>不検出</td><td>不検出</td></tr></table>",
+     {"2011-04-19 00:00=1e-08"}},
+    {190,
+     "<p>●サーベイメータによる空間放射線量率の測定</p><TABLE><TR><TD>地点</TD><TD>x</TD><TD>4/19<BR>10:00</"
+     "TD><TD>4/19<BR>14:00</TD><TD>4/20<BR>9:30</TD><TD></TD></TR><TR><TD>胆振総合振興局</TD><TD>室蘭市</"
+     "TD><TD>0.05</TD><TD> "
+     "0.06</TD><TD>0</TD><TD></TD></TR><TR><TD>胆振総合振興局</TD><TD>x</TD><TD>9</TD><TD>9</TD><TD>9</"
+     "TD><TD></TD></TR></TABLE>",
+     {"2011-04-19 10:00=0.05", "2011-04-19 14:00=0.06"}},
+    {211,
+     R"(<p>観測場所・観測時間の変更の理由</p><TABLE cellspacing="0" cellpadding="5" border="1"><TR><TD>月日</TD><TD>値</TD></TR><TR><TD>４月１９日</TD><TD>0.05</TD></TR></TABLE>)",
+     {"2011-04-19 10:00=0.05"}},
+    {212,
+     R"(<div id="parent-fieldname-text"><p>お知らせ</p><p>4月19日 10時～の測定結果</p><table><tr><th>x</th></tr><tr><td>10</td><td>0.05</td><td>11</td><td>0.06</td><td>1</td><td>0.07</td></tr></table><table><tr><th>x</th></tr><tr><td>10</td><td>0.15</td><td></td><td></td><td></td><td></td></tr></table></div>)",
+     {"2011-04-19 10:00=0.05", "2011-04-19 11:00=0.06", "2011-04-20 01:00=0.07"}},
+    {213,
+     R"(<div id="parent-fieldname-text"><p>4月19日 10時～の測定結果</p><table><tr><th>x</th></tr><tr><td>10</td><td>0.05</td><td>11</td><td>0.06</td><td>1</td><td>0.07</td></tr></table><table><tr><th>x</th></tr><tr><td>10</td><td>0.15</td><td></td><td></td><td></td><td></td></tr></table></div>)",
+     {"2011-04-19 10:00=0.15"}},
+    {236,
+     "<p>群馬県（サーベイメータ）のこれまでの測定値</p><table><tr><th>a</th></tr><tr><th>b</th></"
+     "tr><tr><td>４月１９日</td><td>0.01</td><td>０．０５</td><td></td><td></td></tr><tr><td>計</td><td>1</"
+     "td><td>1</td><td></td><td></td></tr></table>",
+     {"2011-04-19 09:00=0.05"}},
+    {237,
+     "<p>群馬県（サーベイメータ）のこれまでの測定値</p><table><tr><th>a</th></tr><tr><th>b</th></"
+     "tr><tr><td>４月１９日</td><td>0.01</td><td>０．０５</td><td></td><td></td></tr></table>",
+     {}},
+    {244,
+     "<table><tr><td>東京都渋谷区宇田川町</td><td>4月19日 "
+     "10時27分</td><td>0.05</td><td></td><td></td></tr></table>",
+     {"2011-04-19 10:20=0.05"}},
 };
 
 const PageCase kTextPages[] = {

@@ -1,4 +1,6 @@
 // The older store: "userdata\radMp.dat", one text for all posts.
+#include <algorithm>
+
 #include "mod006/viewer/data/stored_data.h"
 #include "mod006/viewer/data/stored_lines.h"
 
@@ -9,6 +11,11 @@ constexpr int kReadingFields = 3;
 MData* postAt(PostMap& posts, int index) {
     const auto found = posts.find(index);
     return found == posts.end() ? nullptr : found->second.get();
+}
+
+void addOnce(std::vector<MData*>& named, MData* post) {
+    if (std::find(named.begin(), named.end(), post) == named.end())
+        named.push_back(post);
 }
 
 }  // namespace
@@ -22,14 +29,16 @@ std::vector<MData*> readLegacyData(const FCString& text, PostMap& posts) {
 
     if (version >= 1)
         for (int index = 0; index < postCount && !lines.atEnd(); ++index)
-            if (const std::string_view path = lines.next(); MData* post = postAt(posts, index))
+            if (const std::string_view path = lines.next(); MData* post = postAt(posts, index)) {
                 post->imagePath = FCString(path);
+                addOnce(named, post);
+            }
 
     for (int index = 0; index < postCount && !lines.atEnd(); ++index) {
         const int readingCount = FCString(lines.next()).toInt();
         MData* post = postAt(posts, index);
         if (post && readingCount > 0)
-            named.push_back(post);
+            addOnce(named, post);
         for (int line = 0; line < readingCount && !lines.atEnd(); ++line) {
             FCString fields[kReadingFields];
             FCString entry(lines.next());

@@ -6,8 +6,8 @@
 #include "mod006/viewer/data/post.h"
 
 /// Gives every post its stored readings. Without the folder store, reads the older file once and saves every post it
-/// gave readings to, so that they are not lost once the first post is saved.
+/// gave a picture path or readings to, so that they are not lost once the first post is saved.
 void loadStoredData(PostMap& posts, const PostContext& context);
 
-/// Reads the text of the older single file into the posts; returns the posts it named that exist.
+/// Reads the text of the older single file into the posts; returns the posts that it gave a picture path or readings.
 std::vector<MData*> readLegacyData(const FCString& text, PostMap& posts);

@@ -109,6 +109,18 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_STOPENV, runStopSoundDialog},
         {CMD_STOPLOOP, runStopSoundDialog},
         {CMD_STOPSE, runStopSoundDialog},
+        {CMD_DEFENV, runAmbientDialog},
+        {CMD_PLAYENVVOICE, runAmbientDialog},
+        {CMD_STOPENVVOICE, runAmbientDialog},
+        {CMD_SETSYSTEMSOUND, runSystemSoundDialog},
+        {CMD_SETSYSTEMSOUND1, runSystemSoundDialog},
+        {CMD_SETVOLUME, runVolumeDialog},
+        {CMD_WAITFADEVOLUME, runVolumeDialog},
+        {CMD_PRECACHE, runPrecacheDialog},
+        {CMD_PLAYVIDEO, runMovieDialog},
+        {CMD_ENTERMOVIE, runMovieDialog},
+        {CMD_LEAVEMOVIE, runMovieDialog},
+        {CMD_CTRLMOVIE, runMovieDialog},
 
         // Animations
         {CMD_VIEWANIMATION, runPlayAnimationDialog},

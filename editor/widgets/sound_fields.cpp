@@ -18,7 +18,10 @@ Layout VolumeItems::layout(FCDialogBase& dialog, TextView sameCaption, std::span
                 dialog.setText(to, dialog.text(from));
         };
     };
-    return row(presetCombo(left, presets).on(follow(true)), presetCombo(right, presets).on(follow(false)),
+    Layout rightSide = presetCombo(right, presets).on(follow(false));
+    if (locksRight)
+        rightSide = std::move(rightSide).disabledBy(same);
+    return row(presetCombo(left, presets).on(follow(true)), std::move(rightSide),
                checkBox(same, sameCaption).on(follow(true)));
 }
 

@@ -21,6 +21,7 @@ struct VolumeItems {
     int left = 1148;
     int right = 1149;
     int same = 1080;
+    bool locksRight = false;  ///< the right side is disabled while `same` is checked
 
     /// While `same` is checked, what is typed or chosen on one side is copied to the other.
     Layout layout(FCDialogBase& dialog, TextView sameCaption, std::span<const int> presets = kVolumePresets) const;

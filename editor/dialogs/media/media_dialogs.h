@@ -1,4 +1,4 @@
-// The dialogs of the commands that play and stop music, sounds and animations. Each is a `CommandDialogRunner`.
+// The dialogs of the commands of music, sounds, volumes, movies and animations. Each is a `CommandDialogRunner`.
 #pragma once
 
 struct CommandEditParam;
@@ -25,3 +25,16 @@ int runPrepareFlipBookPatternDialog(CommandEditParam& param);
 /// Edits a line whose `param` is -1.
 int runPrepareFlipBookBatchDialog(CommandEditParam& param);
 int runControlFlipBookDialog(CommandEditParam& param);
+
+// ambient_dialogs.cpp
+int runAmbientDialog(CommandEditParam& param);
+
+// system_sound_dialogs.cpp
+int runSystemSoundDialog(CommandEditParam& param);
+
+// volume_dialogs.cpp
+int runVolumeDialog(CommandEditParam& param);
+int runPrecacheDialog(CommandEditParam& param);
+
+// movie_dialogs.cpp
+int runMovieDialog(CommandEditParam& param);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "lib/core/system/com.h"
 #include "lib/core/system/drawing.h"
@@ -65,6 +66,13 @@ int UxRenderMovie::open(const wchar_t* path) {
     if (hadThread)
         startThread();
     return 0;
+}
+
+std::optional<FCSize> UxRenderMovie::frameSize() const {
+    if (!graph_)
+        return std::nullopt;
+    const BITMAPINFOHEADER& format = graph_->frameFormat();
+    return FCSize{format.biWidth, std::abs(format.biHeight)};
 }
 
 void UxRenderMovie::release() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/core/system/event.h"
+#include "lib/core/system/geometry.h"
 #include "lib/core/system/lock.h"
 #include "lib/core/system/thread.h"
 #include "lib/media/movie/movie_graph.h"
@@ -28,6 +29,8 @@ public:
     State state() const { return state_; }
     /// The whole file.
     UxMovieRange whole() const;
+    /// Of the pictures; nothing while no file is open.
+    std::optional<FCSize> frameSize() const;
     MediaTime getPosition() const;
 
     // The graph, driven directly

@@ -160,6 +160,32 @@ LineList sampleLines() {
         Line(CMD_STOPLOOP, -1, "0", "F/O時間(ms)：0"),
         Line(CMD_STOPSE, 1, "-1,1,0", "F/O時間(ms)：0, CH：1, 強制終了", 0, 1),
         Line(CMD_STOPSE, 0, "0,0,1", "F/O時間(ms)：0, VOICE, 終了を待つ", 1, 1),
+        Line(CMD_DEFENV, -1, "7,12,4,2000,144,144,-1,-1,-1,-1,-1,14,2,0,100,120,-1,-1,-1,-1,-1", "SEID:12,14"),
+        Line(CMD_PLAYENVVOICE, -1, "5,300,200,200,2,3.4.-1", "5.v F/I:300ms 特定キャラ対象"),
+        Line(CMD_STOPENVVOICE, -1, "500,-1", " F/O:500ms"),
+        // Slot 75 has no page, and keeps its sound.
+        Line(CMD_SETSYSTEMSOUND, -1,
+             "-1,12.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.40.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1."
+             "-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.7.-1.-1.-1.-1.-1.-1.-1.-1.-1.-"
+             "1.-1.-1.-1.-1.-1.9.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1",
+             "一括設定"),
+        Line(CMD_SETSYSTEMSOUND1, -1, "31,12,1,開幕,ドア,R1＝2", "index:31 開幕 wavId:12"),
+        Line(CMD_SETSYSTEMSOUND1, -1, "5,12,0,コンフィグ画面を開く,*,*", "index:5 コンフィグ画面を開く wavId:12"),
+        Line(CMD_SETVOLUME, 3, "3,200,100,500,1,4", "音声(チカ) VOL(L/R):200/100 F/O(ms):500 終了を待つ"),
+        Line(CMD_WAITFADEVOLUME, 1, "1,-1", "環境音"),
+        Line(CMD_PRECACHE, -1, "8,g\\ev\\表,チ.mpg", "対象：g\\ev\\表,チ.mpg (先頭 8MB)"),
+        // Filled with ff8000 at the end, without a skip guard.
+        Line(CMD_PLAYVIDEO, -1, "-1,-2130739200,0,200,10,20,320,240,-1,g\\ev\\a,b.mpg", "対象:g\\ev\\a,b.mpg", 0, 1),
+        Line(CMD_PLAYVIDEO, -1, "300,1234,1500,-1,0,0,0,0,5,", "対象:0300.mpg", 0, 1),
+        // A movie that cannot be opened has the size -1, -1 off a layer.
+        Line(CMD_ENTERMOVIE, -1, "2,-1,5,-1,1,10,20,-1,-1,g\\ev\\op.mpg,NULL", "OID:2 op.mpg, イベント画面, 効果音:5",
+             9, 2),
+        Line(CMD_ENTERMOVIE, 300, "1,300,-1,3,0,0,0,640,480,NULL,NULL", "OID:1 movieID:300, LID:3, 効果音はありません",
+             10, 2),
+        Line(CMD_LEAVEMOVIE, -1, "1,1,300", "OID:1 ムービーの終了を待つ", 0, 1),
+        Line(CMD_CTRLMOVIE, -1, "1,8450,0.1.0.0,0.5.0.0,0.2.0.0,0.4.0.0,3,,2;10.0.0.0;2.0.0.0",
+             "OID:1 1秒000→LP3(2秒000→4秒000) EndPause 再生終待→開始 接続点:2", 0, 1),
+        Line(CMD_CTRLMOVIE, -1, "0,0,0.5.0.0,0.5.0.0,0.5.0.0,0.5.0.0,0,,0", "OID:0 5秒000 StartPause すぐ開始", 0, 1),
 
         // Animations
         Line(CMD_VIEWANIMATION, -1, "1,1,g\\ev\\表.dlt,2,8,300,0,0,-1,-1,5,66,500,385,g\\ev\\p.zup,NULL,0",

@@ -122,6 +122,152 @@ PlayAmbientVoice PlayAmbientVoice::read(const UxQuilletEditData& line) {
     return self;
 }
 
+void PlayAmbientVoice::write(UxQuilletEditData& line) const {
+    constexpr const char* kExtensions[] = {".wav", ".ogg", ".v"};
+    FCString characters = "-1";
+    if (!characterIds.empty())
+        characters = concatenate(FieldWriter('.')(field::list(characterIds)).text(), ".-1");
+    FCString summary = concatenate(id, kExtensions[static_cast<int>(source)]);
+    summary += fadeTime < 1 ? FCString(" C/I") : concatenate(" F/I:", fadeTime, "ms");
+    summary += characterIds.empty() || characterIds.front() == -1 ? " 全キャラ対象" : " 特定キャラ対象";
+    FieldWriter out;
+    out(id, fadeTime, volume, source);
+    out.addRest(characters);
+    line.set(kType, -1, out.text(), summary, 0, 0);
+}
+
+StopAmbientVoice StopAmbientVoice::read(const UxQuilletEditData& line) {
+    StopAmbientVoice self;
+    FieldReader(line.text)(self.fadeTime);
+    return self;
+}
+
+void StopAmbientVoice::write(UxQuilletEditData& line) const {
+    line.set(kType, -1, concatenate(fadeTime, ",-1"),
+             fadeTime > 0 ? concatenate(" F/O:", fadeTime, "ms") : FCString(" C/O"), 0, 0);
+}
+
+DefineAmbientSound DefineAmbientSound::read(const UxQuilletEditData& line) {
+    DefineAmbientSound self;
+    FieldReader in(line.text);
+    in(self.id);
+    for (Part& part : self.parts) {
+        int code = 0;
+        in(part.sound, code, part.interval, part.volume);
+        part.playing = code == static_cast<int>(Playing::Loop)       ? Playing::Loop
+                       : code == static_cast<int>(Playing::Interval) ? Playing::Interval
+                                                                     : Playing::Once;
+        if (!part.isUsed())
+            part = {};
+    }
+    return self;
+}
+
+void DefineAmbientSound::write(UxQuilletEditData& line) const {
+    FieldWriter out;
+    out(id);
+    FCString summary = "SEID:";
+    for (const Part& part : parts) {
+        if (!part.isUsed()) {
+            out(-1, -1, -1, -1, -1);
+            continue;
+        }
+        out(part.sound, part.playing, part.interval, part.volume);
+        summary.append(summary == "SEID:" ? "" : ",").appendInt(part.sound);
+    }
+    line.set(kType, -1, out.text(), summary, 0, 0);
+}
+
+FCString DefineAmbientSound::definitionEntry() const {
+    constexpr int kFirstPartNumber = 3;
+    FCString entry = FCString::format("*%03d ", id) + description + " ";
+    for (int index = 0; index < kParts; ++index) {
+        const Part& part = parts[index];
+        if (part.isUsed())
+            entry += concatenate(";", part.sound, ",", part.volume.left, ",", part.volume.right, ",",
+                                 part.playing == Playing::Interval ? part.interval : -1, ",", index + kFirstPartNumber);
+    }
+    return entry;
+}
+
+FCString volumeTargetWord(VolumeTarget target) {
+    constexpr const char* kWords[] = {"音楽", "環境音", "ループ効果音", "音声"};
+    return kWords[static_cast<int>(target)];
+}
+
+SetVolume SetVolume::read(const UxQuilletEditData& line) {
+    SetVolume self;
+    FieldReader(line.text)(field::choice(self.target, VolumeTarget::Voice), self.volume, self.time, self.waits,
+                           self.characterId);
+    return self;
+}
+
+void SetVolume::write(UxQuilletEditData& line) const {
+    const bool isVoice = target == VolumeTarget::Voice;
+    FCString summary = volumeTargetWord(target);
+    if (isVoice)
+        summary += concatenate("(", characterName, ")");
+    summary += concatenate(" VOL(L/R):", volume.left, "/", volume.right, " F/O(ms):", time);
+    if (waits)
+        summary += " 終了を待つ";
+    line.set(kType, static_cast<int>(target),
+             FieldWriter()(target, volume, time, waits, isVoice ? characterId : -1).text(), summary, 0, 0);
+}
+
+WaitForVolume WaitForVolume::read(const UxQuilletEditData& line) {
+    WaitForVolume self;
+    FieldReader(line.text)(field::choice(self.target, VolumeTarget::Voice));
+    return self;
+}
+
+void WaitForVolume::write(UxQuilletEditData& line) const {
+    line.set(kType, static_cast<int>(target), concatenate(static_cast<int>(target), ",-1"), volumeTargetWord(target), 0,
+             0);
+}
+
+SetSystemSounds SetSystemSounds::read(const UxQuilletEditData& line) {
+    SetSystemSounds self;
+    FieldReader in(line.text);
+    const int first = parseInt(in.next());
+    if (first == -1) {
+        FieldReader slots(in.next(), '.');
+        for (int& sound : self.sounds) {
+            if (slots.atEnd())
+                break;
+            slots(sound);
+        }
+    } else if (first >= 0 && first < kSlots) {
+        in(self.sounds[first]);
+        self.singleSlot = first;
+    }
+    return self;
+}
+
+void SetSystemSounds::write(UxQuilletEditData& line) const {
+    line.set(kType, -1, concatenate("-1,", FieldWriter('.')(sounds).text()), "一括設定", 0, 0);
+}
+
+SetSystemSound SetSystemSound::read(const UxQuilletEditData& line) {
+    constexpr unsigned kHasCondition = 0x1;
+    SetSystemSound self;
+    unsigned options = 0;
+    FCString condition;
+    FieldReader(line.text)(self.slot, self.sound, options, field::starred(self.slotName),
+                           field::starred(self.soundName), field::starredRest(condition));
+    if (options & kHasCondition)
+        self.condition = condition;
+    return self;
+}
+
+void SetSystemSound::write(UxQuilletEditData& line) const {
+    const bool conditional = !condition.empty();
+    FieldWriter out;
+    out(slot, sound, conditional, field::starred(slotName), field::starred(soundName), field::starredRest(condition));
+    line.set(kType, -1, out.text(),
+             concatenate("index:", slot, " ", slotName.empty() ? FCString(field::kNone) : slotName, " wavId:", sound),
+             0, 0);
+}
+
 PlaySoundEffect PlaySoundEffect::read(const UxQuilletEditData& line) {
     constexpr unsigned kSourceBits = 0x00FF;
     constexpr unsigned kCharacterBits = 0xFF00;

@@ -1,5 +1,9 @@
-// The commands that start music, ambient sounds and sound effects.
+// The commands that start, stop and define music, ambient sounds, voices and sound effects, and change their volumes.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "editor/model/scene/edit_data.h"
 
@@ -90,6 +94,36 @@ struct StopLoopedSound {
     void write(UxQuilletEditData& line) const;
 };
 
+/// CMD_DEFENV: an ambient sound made of up to four sound effects. The line names them; the project's list of ambient
+/// sounds also gets an entry, which the game plays.
+struct DefineAmbientSound {
+    static constexpr CommandType kType = CMD_DEFENV;
+    static constexpr int kParts = 4;
+
+    /// The codes that lines store.
+    enum class Playing { Once = 0, Loop = 2, Interval = 4 };
+
+    struct Part {
+        static constexpr int kUnused = -1;
+
+        int sound = kUnused;
+        Playing playing = Playing::Loop;
+        int interval = 0;  ///< ms, for Playing::Interval; else 0
+        StereoVolume volume;
+
+        bool isUsed() const { return sound >= 0; }
+    };
+
+    int id = 0;
+    std::array<Part, kParts> parts;
+    FCString description;  ///< for the entry only; the line does not keep it
+
+    static DefineAmbientSound read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+    /// The entry of the list of ambient sounds.
+    FCString definitionEntry() const;
+};
+
 struct PlayAmbientVoice {
     static constexpr CommandType kType = CMD_PLAYENVVOICE;
 
@@ -97,11 +131,86 @@ struct PlayAmbientVoice {
 
     int id = 0;
     int fadeTime = 0;
-    StereoVolume volume;
+    StereoVolume volume{256, 256};
     Source source = Source::Wave;
     std::vector<int> characterIds;  ///< empty: all
 
     static PlayAmbientVoice read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+};
+
+struct StopAmbientVoice {
+    static constexpr CommandType kType = CMD_STOPENVVOICE;
+
+    int fadeTime = 0;
+
+    static StopAmbientVoice read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+};
+
+/// What a volume command changes. The line's `param` is the kind, too.
+enum class VolumeTarget { Music, Ambient, Loop, Voice };
+/// "音楽", "環境音", "ループ効果音", "音声".
+FCString volumeTargetWord(VolumeTarget target);
+
+/// CMD_SETVOLUME: changes the volume of what plays, over a time.
+struct SetVolume {
+    static constexpr CommandType kType = CMD_SETVOLUME;
+
+    VolumeTarget target = VolumeTarget::Music;
+    StereoVolume volume;
+    int time = 0;  ///< ms
+    bool waits = false;
+    int characterId = -1;    ///< whose voice; -1 for the other kinds
+    FCString characterName;  ///< for the summary only
+
+    static SetVolume read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+};
+
+/// CMD_WAITFADEVOLUME: waits until a change of volume has ended.
+struct WaitForVolume {
+    static constexpr CommandType kType = CMD_WAITFADEVOLUME;
+
+    VolumeTarget target = VolumeTarget::Music;
+
+    static WaitForVolume read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+};
+
+/// CMD_SETSYSTEMSOUND: the sound effects of all the game's system sounds.
+struct SetSystemSounds {
+    static constexpr CommandType kType = CMD_SETSYSTEMSOUND;
+    static constexpr int kSlots = 100;
+    static constexpr int kNoSound = -1;
+
+    std::array<int, kSlots> sounds = filled();
+    /// An old line set this slot only.
+    std::optional<int> singleSlot;
+
+    static SetSystemSounds read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+
+private:
+    static std::array<int, kSlots> filled() {
+        std::array<int, kSlots> all;
+        all.fill(kNoSound);
+        return all;
+    }
+};
+
+/// CMD_SETSYSTEMSOUND1: the sound effect of one system sound, under a condition if there is one.
+struct SetSystemSound {
+    static constexpr CommandType kType = CMD_SETSYSTEMSOUND1;
+
+    int slot = 0;
+    int sound = 0;
+    FCString slotName = "システム通知";
+    FCString soundName;
+    FCString condition;  ///< empty: always
+
+    static SetSystemSound read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 /// CMD_PLAYSE, and CMD_PLAYSYNCSE, which waits for the end. The line's `param` is the channel, too.

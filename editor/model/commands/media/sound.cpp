@@ -152,6 +152,9 @@ DefineAmbientSound DefineAmbientSound::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(self.id);
     for (Part& part : self.parts) {
+        // A row that the text lacks is unused.
+        if (in.atEnd())
+            break;
         int code = 0;
         in(part.sound, code, part.interval, part.volume);
         part.playing = code == static_cast<int>(Playing::Loop)       ? Playing::Loop

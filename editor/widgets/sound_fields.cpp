@@ -20,7 +20,7 @@ Layout VolumeItems::layout(FCDialogBase& dialog, TextView sameCaption, std::span
     };
     Layout rightSide = presetCombo(right, presets).on(follow(false));
     if (locksRight)
-        rightSide = std::move(rightSide).disabledBy(same);
+        rightSide.disabledBy(same);
     return row(presetCombo(left, presets).on(follow(true)), std::move(rightSide),
                checkBox(same, sameCaption).on(follow(true)));
 }

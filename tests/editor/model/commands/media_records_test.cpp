@@ -51,7 +51,8 @@ constexpr char kUnused[] = "-1,-1,-1,-1,-1";
 TEST(MediaRecords, SoundsAreDefinedAndTheirVolumesChanged) {
     const std::string onlyFirst = std::string("7,12,0,0,144,144,") + kUnused + "," + kUnused + "," + kUnused;
     const Rewritten cases[] = {
-        {plain<DefineAmbientSound>, Line(CMD_DEFENV, -1, "7,12,4,2000,144,144,-1,-1,-1,-1,-1,14,2,0,100,120,-1,-1,-1,-1,-1"),
+        {plain<DefineAmbientSound>,
+         Line(CMD_DEFENV, -1, "7,12,4,2000,144,144,-1,-1,-1,-1,-1,14,2,0,100,120,-1,-1,-1,-1,-1"),
          "7,12,4,2000,144,144,-1,-1,-1,-1,-1,14,2,0,100,120,-1,-1,-1,-1,-1", "SEID:12,14", -1, 0, 0},
         // A mode that is none of the three plays once; the rows that the text lacks are unused.
         {plain<DefineAmbientSound>, Line(CMD_DEFENV, -1, "7,12,3,0,144,144"), onlyFirst.c_str(), "SEID:12", -1, 0, 0},
@@ -70,8 +71,8 @@ TEST(MediaRecords, SoundsAreDefinedAndTheirVolumesChanged) {
         {plain<SetVolume>, Line(CMD_SETVOLUME, 1, "1,64,64,300,0,4"), "1,64,64,300,0,-1",
          "環境音 VOL(L/R):64/64 F/O(ms):300", 1, 0, 0},
         {plain<WaitForVolume>, Line(CMD_WAITFADEVOLUME, 2, "2,5"), "2,-1", "ループ効果音", 2, 0, 0},
-        {plain<Precache>, Line(CMD_PRECACHE, -1, "8,g\\表,チ.dat"), "8,g\\表,チ.dat", "対象：g\\表,チ.dat (先頭 8MB)", -1,
-         0, 0},
+        {plain<Precache>, Line(CMD_PRECACHE, -1, "8,g\\表,チ.dat"), "8,g\\表,チ.dat", "対象：g\\表,チ.dat (先頭 8MB)",
+         -1, 0, 0},
         {plain<Precache>, Line(CMD_PRECACHE, -1, "0,a.dat"), "0,a.dat", "対象：a.dat (全体)", -1, 0, 0},
     };
     for (const auto& c : cases)
@@ -103,13 +104,13 @@ TEST(MediaRecords, SystemSoundsAreWrittenAllAtOnceOrOneWithItsCondition) {
         {plain<SetSystemSounds>, Line(CMD_SETSYSTEMSOUND, -1, "75,9"), slot75.c_str(), "一括設定", -1, 0, 0},
         {plain<SetSystemSounds>, Line(CMD_SETSYSTEMSOUND, -1, "-5,3"), none.c_str(), "一括設定", -1, 0, 0},
         {plain<SetSystemSounds>, Line(CMD_SETSYSTEMSOUND, -1, slot75.c_str()), slot75.c_str(), "一括設定", -1, 0, 0},
-        {plain<SetSystemSound>, Line(CMD_SETSYSTEMSOUND1, -1, "5,12,0,*,*,*"), "5,12,0,*,*,*",
-         "index:5 * wavId:12", -1, 0, 0},
+        {plain<SetSystemSound>, Line(CMD_SETSYSTEMSOUND1, -1, "5,12,0,*,*,*"), "5,12,0,*,*,*", "index:5 * wavId:12", -1,
+         0, 0},
         // A condition counts only with its flag, and keeps its commas.
         {plain<SetSystemSound>, Line(CMD_SETSYSTEMSOUND1, -1, "5,12,0,a,b,R1"), "5,12,0,a,b,*", "index:5 a wavId:12",
          -1, 0, 0},
-        {plain<SetSystemSound>, Line(CMD_SETSYSTEMSOUND1, -1, "31,12,1,表,チ,12,ドア;13,窓"), "31,12,1,表,チ,12,ドア;13,窓",
-         "index:31 表 wavId:12", -1, 0, 0},
+        {plain<SetSystemSound>, Line(CMD_SETSYSTEMSOUND1, -1, "31,12,1,表,チ,12,ドア;13,窓"),
+         "31,12,1,表,チ,12,ドア;13,窓", "index:31 表 wavId:12", -1, 0, 0},
     };
     for (const auto& c : cases)
         expectRewritten(c);
@@ -119,8 +120,8 @@ TEST(MediaRecords, SystemSoundsAreWrittenAllAtOnceOrOneWithItsCondition) {
 TEST(MediaRecords, MoviesArePlayedInTheNewestLayout) {
     const Rewritten cases[] = {
         // Version 0 has no end image layer, and shows the end image on the event screen.
-        {plain<PlayVideo>, Line(CMD_PLAYVIDEO, -1, "300,1234,2000,-1,0,0,0,0,a.mpg"), "300,1234,2000,-1,0,0,0,0,-1,a.mpg",
-         "対象:0300.mpg", -1, 0, 1},
+        {plain<PlayVideo>, Line(CMD_PLAYVIDEO, -1, "300,1234,2000,-1,0,0,0,0,a.mpg"),
+         "300,1234,2000,-1,0,0,0,0,-1,a.mpg", "対象:0300.mpg", -1, 0, 1},
         {plain<PlayVideo>, Line(CMD_PLAYVIDEO, -1, "-1,-2130739200,0,200,10,20,320,240,-2,a,b.mpg", "", 0, 1),
          "-1,-2130739200,0,200,10,20,320,240,-2,a,b.mpg", "対象:a,b.mpg", -1, 0, 1},
         // Versions 0 and 1 keep a plain loop flag, and their file as it stands.

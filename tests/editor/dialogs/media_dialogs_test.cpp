@@ -1,0 +1,368 @@
+// The dialogs of ambient sounds, voices, system sounds, volumes, pre-caching and movies.
+#include <gtest/gtest.h>
+
+#include "editor/dialogs/media/media_dialogs.h"
+#include "editor/model/commands/media/sound.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/locations.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+class MediaDialogs : public testing::Test {
+protected:
+    MediaDialogs() { editor.defineCharacters(); }
+
+    std::optional<Line> add(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
+        view.document().load({Line()});
+        return driveCommandDialog(run, {view, 0, kind}, script);
+    }
+    std::optional<Line> edit(CommandDialogRunner run, const Line& line, const DialogScript& script) {
+        view.document().load({line});
+        return driveCommandDialog(run, CommandEditParam::forRow(view, 0), script);
+    }
+    std::string ambientFile() const { return editor.folder.read("ide\\config\\def.env.txt"); }
+
+    ScriptedBoxes boxes;
+    TestEditor editor;
+    TestSceneView view{editor, {Line()}};
+};
+
+enum AmbientItem { AmbientId = 1445, Description = 1282, FirstInterval = 1559, SecondUsed = 1079, SecondPick = 1646 };
+
+TEST_F(MediaDialogs, AnAmbientSoundTakesItsDescriptionFromItsEntryAndWritesItBack) {
+    editor.define("def.env.txt", "+環境音\n*007 雨音 ;12,144,144,2000,3\n");
+    const Line stored(CMD_DEFENV, -1, "7,12,4,2000,144,144,14,2,0,100,120,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "SEID:12,14");
+    const auto line = edit(runAmbientDialog, stored, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(Description), "雨音");
+        EXPECT_TRUE(d.isItemEnabled(FirstInterval));
+        EXPECT_TRUE(d.isChecked(SecondUsed));
+        EXPECT_TRUE(d.isItemEnabled(SecondPick));
+        d.type(Description, "小雨");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, stored.text);
+    EXPECT_EQ(ambientFile(), "+環境音\n*007 小雨 ;12,144,144,2000,3;14,100,120,-1,4\n");
+
+    // Reopened, the description is what was just written, and an id without an entry has none.
+    edit(runAmbientDialog, *line, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(Description), "小雨");
+        d.type(AmbientId, "");
+        refusalOf(d);
+        d.cancel();
+    });
+    edit(runAmbientDialog, Line(CMD_DEFENV, -1, "9,12,2,0,144,144"), [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(Description), "");
+        EXPECT_FALSE(d.isItemEnabled(SecondPick));
+    });
+}
+
+TEST_F(MediaDialogs, AnAmbientSoundNeedsItsIdAndFirstSound) {
+    add(runAmbientDialog, CMD_DEFENV, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1271), "144");
+        d.type(Description, "風");
+        d.type(AmbientId, "3");
+        refusalOf(d);
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(d.text(Description), "風");
+        d.type(1270, "5");
+        d.choose(1146, "インターバル");
+        d.type(FirstInterval, "1500");
+        d.ok();
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(ambientFile().substr(ambientFile().find("*003")), "*003 風 ;5,144,144,1500,3\n");
+}
+
+enum VoiceItem { VoiceSound = 1270, Chosen = 1611, AllCharacters = 1607, CharacterList = 1490, CharacterGroup = 1730 };
+
+TEST_F(MediaDialogs, AnEnvironmentVoiceNamesTheCheckedCharacters) {
+    const auto chosen = edit(runAmbientDialog, Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,4.-1"), [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(Chosen));
+        EXPECT_EQ(d.text(CharacterGroup), "制御対象キャラ");
+        d.click(1052);
+        d.ok();
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->text, "5,0,256,256,0,3.4.-1");
+
+    const auto none = edit(runAmbientDialog, *chosen, [](DrivenDialog& d) {
+        d.click(1053);
+        d.ok();
+    });
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->text, "5,0,256,256,0,-1");
+    EXPECT_EQ(none->text2, "5.wav C/I 全キャラ対象");
+
+    add(runAmbientDialog, CMD_PLAYENVVOICE, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(AllCharacters));
+        EXPECT_EQ(d.text(CharacterGroup), "全キャラが対象になっています");
+        EXPECT_FALSE(d.isItemEnabled(CharacterList));
+        EXPECT_FALSE(d.isItemEnabled(1149));
+        d.type(1147, "300");
+        EXPECT_EQ(refusalOf(d), "「効果音」が指定されていません。");
+        EXPECT_EQ(d.text(1147), "300");
+    });
+}
+
+enum SystemSoundItem { Page = 1146, Row3 = 1081, Row3Sound = 1273, Slot = 1270, SlotName = 1274, Condition = 1273 };
+
+TEST_F(MediaDialogs, SystemSoundsKeepTheirValuesAcrossPages) {
+    const auto line = add(runSystemSoundDialog, CMD_SETSYSTEMSOUND, [](DrivenDialog& d) {
+        d.choose(Page, "10-19");
+        EXPECT_EQ(d.text(Row3), "タイトルに戻る：確定時");
+        d.tick(Row3);
+        d.type(Row3Sound, "25");
+        d.choose(Page, "0 - 9");
+        EXPECT_FALSE(d.isChecked(Row3));
+        d.tick(1078);
+        d.choose(Page, "10-19");
+        EXPECT_TRUE(d.isChecked(Row3));
+        EXPECT_EQ(d.text(Row3Sound), "25");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    // Slot 0 was checked without a sound.
+    EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(13), 25);
+    EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(0), -1);
+
+    const struct {
+        const char* stored;
+        const char* page;
+    } oldLines[] = {{"12,40", "10-19"}, {"75,9", "0 - 9"}};
+    for (const auto& c : oldLines) {
+        edit(runSystemSoundDialog, Line(CMD_SETSYSTEMSOUND, -1, c.stored), [&](DrivenDialog& d) {
+            EXPECT_EQ(d.text(Page), c.page);
+            d.ok();
+        });
+    }
+}
+
+TEST_F(MediaDialogs, OneSystemSoundHasItsConditionAndNamesTheGamesSlots) {
+    const auto line = add(runSystemSoundDialog, CMD_SETSYSTEMSOUND1, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(SlotName), "システム通知");
+        d.type(Slot, "5");
+        EXPECT_EQ(d.text(SlotName), "コンフィグ画面を開く");
+        EXPECT_FALSE(d.isItemEnabled(SlotName));
+        d.type(Slot, "31");
+        EXPECT_EQ(d.text(SlotName), "");
+        d.type(SlotName, "開幕");
+        d.type(1271, "12");
+        d.tick(1078);
+        d.type(Condition, "R1＝2");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "31,12,1,開幕,*,R1＝2");
+    EXPECT_EQ(line->text2, "index:31 開幕 wavId:12");
+}
+
+enum VolumeItem { Voice = 1611, Left = 1270, Right = 1271, LeftSlider = 1704, RightSlider = 1705, Same = 1078 };
+
+TEST_F(MediaDialogs, AVolumeFollowsItsPresetsAndNeedsTheVoicesCharacter) {
+    const auto line = add(runVolumeDialog, CMD_SETVOLUME, [](DrivenDialog& d) {
+        d.tick(Same, false);
+        d.choose(1148, " 96, 96");
+        EXPECT_TRUE(d.isChecked(Same));
+        EXPECT_EQ(d.text(Right), "96");
+        d.type(Left, "200");
+        EXPECT_EQ(d.text(Right), "200");
+        EXPECT_EQ(d.sliderPos(RightSlider), 200);
+        d.click(Voice);
+        EXPECT_EQ(refusalOf(d), "キャラ名を選択してください");
+        EXPECT_EQ(d.text(Left), "200");
+        d.choose(1146, "チカ");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "3,200,200,0,0,4");
+    EXPECT_EQ(line->text2, "音声(チカ) VOL(L/R):200/200 F/O(ms):0");
+
+    add(runVolumeDialog, CMD_SETVOLUME, [](DrivenDialog& d) {
+        d.type(Left, "");
+        EXPECT_EQ(refusalOf(d), "ボリュームを設定して下さい");
+    });
+}
+
+TEST_F(MediaDialogs, PrecachingStoresAFileOfTheGameRelatively) {
+    const auto line = add(runPrecacheDialog, CMD_PRECACHE, [this](DrivenDialog& d) {
+        EXPECT_EQ(refusalOf(d), "キャッシュするファイルを入力して下さい");
+        d.type(1270, editor.project().paths().toGamePath("res\\a,b.dat"));
+        d.tick(1078);
+        d.type(1271, "-5");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "0,res\\a,b.dat");
+    EXPECT_EQ(line->text2, "対象：res\\a,b.dat (全体)");
+}
+
+enum VideoItem { VideoId = 1274, ByFile = 1078, File = 1270, Guards = 1079, EndImage = 1082, EndValue = 1273 };
+
+TEST_F(MediaDialogs, AMovieInItsOwnWindowFillsWithTheColourTyped) {
+    const struct {
+        const char* colour;
+        const char* endImage;
+    } colours[] = {{"ff8000", "-2130739200"}, {"", "-2147483648"}, {"0", "-2147483648"}};
+    for (const auto& c : colours) {
+        const auto line = add(runMovieDialog, CMD_PLAYVIDEO, [&](DrivenDialog& d) {
+            EXPECT_EQ(refusalOf(d), "再生するmpegIDを入力してください");
+            d.tick(ByFile);
+            EXPECT_EQ(refusalOf(d), "再生するMPGファイルを入力してください");
+            d.type(File, "g\\ev\\a.mpg");
+            d.tick(Guards, false);
+            d.tick(EndImage);
+            d.click(1596);
+            d.type(EndValue, c.colour);
+            d.ok();
+        });
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text, concatenate("-1,", c.endImage, ",0,-1,0,0,0,0,-1,g\\ev\\a.mpg"));
+    }
+    edit(runMovieDialog, Line(CMD_PLAYVIDEO, -1, "-1,-2130739200,0,-1,0,0,0,0,-1,a.mpg", "", 0, 1),
+         [](DrivenDialog& d) {
+             EXPECT_TRUE(d.isChecked(1596));
+             EXPECT_EQ(d.text(EndValue), "ff8000");
+             EXPECT_FALSE(d.isChecked(Guards));
+         });
+}
+
+/// A movie in the game's folder, whose frames are red, green and blue for a second each.
+FCString copyMovie(TestEditor& editor, const char* name) {
+    const FCString path = editor.project().paths().toGamePath(concatenate("g\\ev\\", name));
+    ensureFolder(FCPathName(path).getFolder());
+    EXPECT_TRUE(CopyFileA(sourcePath("tests/lib/media/movie/fixtures/colours.mpg").c_str(), path.c_str(), FALSE));
+    return path;
+}
+
+TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
+    copyMovie(editor, "c.mpg");
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {{"g\\ev\\c.mpg", "0,-1,-1,-1,0,0,0,64,48,g\\ev\\c.mpg,NULL"},
+                 {"g\\ev\\missing.mpg", "0,-1,-1,-1,0,0,0,-1,-1,g\\ev\\missing.mpg,NULL"}};
+    for (const auto& c : cases) {
+        const auto line = add(runMovieDialog, CMD_ENTERMOVIE, [&](DrivenDialog& d) {
+            d.tick(1081);
+            d.type(1270, c.file);
+            EXPECT_EQ(refusalOf(d), "");  // no e-line
+            d.click(1585);
+            d.ok();
+        });
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text, c.text);
+        EXPECT_EQ(line->flags, 8u);
+    }
+}
+
+enum ControlItem {
+    StartSeconds = 1694,
+    EndSeconds = 1695,
+    Still = 1085,
+    Loops = 1078,
+    LoopCount = 1270,
+    LoopEndSeconds = 1697,
+    PickLoop = 1636,
+    HasPoints = 1087,
+    AddPoint = 1053,
+};
+
+TEST_F(MediaDialogs, MovieControlWritesAStillOrALoop) {
+    const auto still = add(runMovieDialog, CMD_CTRLMOVIE, [](DrivenDialog& d) {
+        d.type(StartSeconds, "5");
+        d.tick(Still);
+        EXPECT_FALSE(d.isItemEnabled(Loops));
+        d.tick(1079);
+        d.tick(1084);
+        d.ok();
+    });
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->text, "0,256,0.5.0.0,0.5.0.0,0.5.0.0,0.5.0.0,0,,0");
+    EXPECT_EQ(still->text2, "OID:0 5秒000 StartPause 再生終待→開始");
+
+    const auto equalLoop = add(runMovieDialog, CMD_CTRLMOVIE, [](DrivenDialog& d) {
+        d.type(EndSeconds, "3");
+        d.tick(Loops);
+        EXPECT_EQ(d.text(LoopCount), "-1");
+        EXPECT_EQ(d.text(LoopEndSeconds), "3");
+        d.type(LoopEndSeconds, "0");
+        d.ok();
+    });
+    ASSERT_TRUE(equalLoop);
+    EXPECT_EQ(equalLoop->text, "0,0,0.0.0.0,0.3.0.0,,,0,,0");
+}
+
+/// The tool shows the movie's frame in its picture, red in the first second.
+bool showsRed(DrivenDialog& tool) {
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const HDC dc = GetDC(tool.item(1528));
+        RECT area;
+        GetClientRect(tool.item(1528), &area);
+        const COLORREF colour = GetPixel(dc, area.right / 2, area.bottom / 2);
+        ReleaseDC(tool.item(1528), dc);
+        if (GetRValue(colour) > 160 && GetGValue(colour) < 90 && GetBValue(colour) < 90)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+TEST_F(MediaDialogs, TheMoviePositionToolPicksLoopTimesAndConnectPointsInTheEnteredMovie) {
+    copyMovie(editor, "c.mpg");
+    const Line entered(CMD_ENTERMOVIE, -1, "1,-1,-1,-1,0,0,0,64,48,g\\ev\\c.mpg,NULL", "", 8, 2);
+    view.document().load({entered, Line()});
+    const auto line = driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
+        d.choose(1539, "1");
+        d.type(EndSeconds, "2");
+        d.tick(Loops);
+        d.click(PickLoop, [](DrivenDialog& tool) {
+            EXPECT_EQ(tool.title(), "ムービーの再生位置設定");
+            EXPECT_TRUE(showsRed(tool));
+            tool.tick(1079);
+            tool.choose(1146, "1/30");
+            tool.click(1053);
+            EXPECT_EQ(tool.textInt(1272), 33);
+            tool.click(1056);
+            tool.type(1271, "1");
+            tool.type(1272, "500");
+            tool.click(1058);
+            EXPECT_EQ(tool.text(1276), "0.1.500.333");
+            tool.ok();
+        });
+        EXPECT_EQ(d.text(1522), "33");
+        EXPECT_EQ(d.text(1523), "500");
+        d.tick(HasPoints);
+        for (const char* seconds : {"2", "1"}) {
+            d.click(AddPoint, [&](DrivenDialog& tool) {
+                EXPECT_EQ(tool.text(1730), "指定位置");
+                EXPECT_FALSE(tool.isItemEnabled(1059));
+                tool.type(1271, seconds);
+                tool.click(1056);
+                tool.ok();
+            });
+        }
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "1,0,0.0.0.0,0.2.0.0,0.0.33.333,0.1.500.333,-1,,2;0.1.0.0;0.2.0.0");
+}
+
+TEST_F(MediaDialogs, TheMoviePositionToolDoesNotOpenWithoutAMovie) {
+    view.document().load({Line(CMD_ENTERMOVIE, -1, "0,-1,-1,-1,0,0,0,-1,-1,g\\ev\\gone.mpg,NULL", "", 8, 2), Line()});
+    driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
+        d.type(StartSeconds, "4");
+        d.click(1625);
+        EXPECT_EQ(d.text(StartSeconds), "4");
+    });
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(FCString(boxes.lastText().c_str()).contains("がありません。処理を中止します。"));
+}
+
+}  // namespace

@@ -33,7 +33,7 @@ void updateMovieFrameControls(FCDialogBase& dialog, UxRenderMovieOnStaticControl
                                               {Items::Milliseconds, time.milliseconds},
                                               {Items::Microseconds, time.microseconds}};
         for (const auto& [item, value] : values) {
-            if (dialog.textInt(item) != value)
+            if (!dialog.hasText(item) || dialog.textInt(item) != value)
                 dialog.setInt(item, value);
         }
         movie.seekStored();

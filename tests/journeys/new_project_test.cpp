@@ -558,4 +558,102 @@ TEST_F(NewProject, DefinesItsInterfaceThroughTheDialogsAndKeepsItAsWritten) {
     EXPECT_EQ(folder.read(staging), written);
 }
 
+TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
+    create();
+    folder.write("novel\\ide\\config\\def.se.txt", "12 ドア\r\n25 風\r\n");
+    folder.makeFolder("novel\\game\\res\\g\\ev");
+    ASSERT_TRUE(CopyFileA(sourcePath("tests/lib/media/movie/fixtures/colours.mpg").c_str(),
+                          folder.path("novel\\game\\res\\g\\ev\\c.mpg"), FALSE));
+
+    // From the top down, so that the movie's control finds the movie above it.
+    const StageCommand commands[] = {
+        {40138, "環境音の設定",
+         [](const Remote& d) {
+             d.item(1445).type("7");
+             d.item(1282).type("風の音");
+             d.item(1270).type("12");
+             choose(d, 1146, 2);
+             d.item(1559).type("2000");
+         }},
+        {40050, "環境音の再生", [](const Remote& d) { d.item(1270).type("7"); }},
+        {40343, "コントロール効果音の設定",
+         [](const Remote& d) {
+             d.tick(1078);
+             d.item(1270).type("12");
+             choose(d, 1146, 1);
+             d.tick(1081);
+             d.item(1273).type("25");
+         }},
+        {40277, "ボリュームの設定",
+         [](const Remote& d) {
+             d.item(1270).type("100");
+             d.item(1147).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("500"));
+             d.tick(1079);
+         }},
+        {40278, "ボリューム変更の終了待ち", [](const Remote&) {}},
+        {40127, "ムービー(MPG1)画像の設定",
+         [](const Remote& d) {
+             d.tick(1081);
+             d.item(1270).type("res\\g\\ev\\c.mpg");
+             d.tick(1585);
+         }},
+        {40404, "ムービーの操作",
+         [](const Remote& d) {
+             d.item(1695).type("2");
+             d.tick(1078);
+             d.command(1636);
+             const Remote range = Remote::titled("ムービーの再生位置設定");
+             range.item(1271).type("1");
+             range.command(1056);
+             range.item(1271).type("2");
+             range.command(1058);
+             range.photograph("movie_position_tool");
+             range.closeWith(IDOK);
+             d.tick(1087);
+             d.command(1053);
+             const Remote point = Remote::titled("ムービーの位置設定");
+             point.item(1271).type("1");
+             point.command(1056);
+             point.closeWith(IDOK);
+         }},
+        {40128, "ムービーの停止", [](const Remote& d) { d.tick(1079); }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    for (int row = kStartBlankRow; const StageCommand& command : commands) {
+        scene.selectRow(row++);
+        scene.command(command.addCommand);
+        const Remote dialog = Remote::titled(command.title);
+        command.fill(dialog);
+        dialog.closeWith(IDOK);
+    }
+    scene.save();
+    const std::string staging = "novel\\ide\\data\\pln\\start.pln";
+    const std::string ambient = "novel\\ide\\config\\def.env.txt";
+    const std::string staged = folder.read(staging);
+    for (const char* line :
+         {"`7,12,4,2000,144,144,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`SEID:12\n", "`7,0,-1,-1`envID：7",
+          "`-1,12.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.25.-1.", "`一括設定\n",
+          "`0,100,100,500,1,-1`音楽 VOL(L/R):100/100 F/O(ms):500 終了を待つ\n", "`0,-1`音楽\n",
+          "`0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL`OID:0 c.mpg, イベント画面, 効果音はありません\n",
+          "`0,0,0.0.0.0,0.2.0.0,0.1.0.0,0.2.0.0,-1,,1;0.1.0.0`OID:0 0秒000→LP(1秒000→2秒000) "
+          "すぐ開始 接続点:1\n",
+          "`0,1,-1`OID:0 ムービーの終了を待つ\n"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string defined = folder.read(ambient);
+    EXPECT_THAT(defined, testing::HasSubstr("*007 風の音 ;12,144,144,2000,3"));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_THAT(exported, testing::HasSubstr("res\\g\\ev\\c.mpg"));
+
+    // Each line, opened again and confirmed, stays as it was, and so does the list of ambient sounds.
+    for (int row = kStartBlankRow; const StageCommand& command : commands) {
+        scene.selectRow(row++);
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        Remote::titled(command.title).closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_EQ(folder.read(staging), staged);
+    EXPECT_EQ(folder.read(ambient), defined);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}
+
 }  // namespace

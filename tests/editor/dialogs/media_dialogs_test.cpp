@@ -235,7 +235,7 @@ TEST_F(MediaDialogs, AMovieInItsOwnWindowFillsWithTheColourTyped) {
 
 /// A movie in the game's folder, whose frames are red, green and blue for a second each.
 FCString copyMovie(TestEditor& editor, const char* name) {
-    const FCString path = editor.project().paths().toGamePath(concatenate("g\\ev\\", name));
+    const FCString path = editor.project().paths().toGamePath(concatenate("res\\g\\ev\\", name));
     ensureFolder(FCPathName(path).getFolder());
     EXPECT_TRUE(CopyFileA(sourcePath("tests/lib/media/movie/fixtures/colours.mpg").c_str(), path.c_str(), FALSE));
     return path;
@@ -246,7 +246,7 @@ TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
     const struct {
         const char* file;
         const char* text;
-    } cases[] = {{"g\\ev\\c.mpg", "0,-1,-1,-1,0,0,0,64,48,g\\ev\\c.mpg,NULL"},
+    } cases[] = {{"res\\g\\ev\\c.mpg", "0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL"},
                  {"g\\ev\\missing.mpg", "0,-1,-1,-1,0,0,0,-1,-1,g\\ev\\missing.mpg,NULL"}};
     for (const auto& c : cases) {
         const auto line = add(runMovieDialog, CMD_ENTERMOVIE, [&](DrivenDialog& d) {
@@ -316,7 +316,7 @@ bool showsRed(DrivenDialog& tool) {
 
 TEST_F(MediaDialogs, TheMoviePositionToolPicksLoopTimesAndConnectPointsInTheEnteredMovie) {
     copyMovie(editor, "c.mpg");
-    const Line entered(CMD_ENTERMOVIE, -1, "1,-1,-1,-1,0,0,0,64,48,g\\ev\\c.mpg,NULL", "", 8, 2);
+    const Line entered(CMD_ENTERMOVIE, -1, "1,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL", "", 8, 2);
     view.document().load({entered, Line()});
     const auto line = driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
         d.choose(1539, "1");

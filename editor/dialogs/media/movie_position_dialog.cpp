@@ -99,7 +99,7 @@ private:
         setCbCurSel(Step, 0);
         for (const int id : {static_cast<int>(Items::Trackbar), static_cast<int>(Step)})
             wheelForwarders_[id == Step].subclass(hwnd, id, [this, id](HWND window, UINT message, WPARAM w, LPARAM l) {
-                return forwardWheel(id == Step, window, message, w, l);
+                return moviePositionWheelProc(id == Step, window, message, w, l);
             });
         sendItem(Items::Trackbar, TBM_SETTICFREQ, kTickSpacing);
         setText(StartText, formatReferenceTime(start_));
@@ -119,7 +119,7 @@ private:
 
     bool isPositionOnly() const { return stop_ == kPositionOnly; }
 
-    LRESULT forwardWheel(bool isStep, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT moviePositionWheelProc(bool isStep, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_MOUSEWHEEL) {
             POINT cursor{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             RECT area;
@@ -279,12 +279,15 @@ bool editMoviePosition(CommandDialogBase& dialog, int objectId, MediaTime& start
     const ComScope com;
     UxRenderMovieOnStaticControl movie;
     movie.storePosition(-1);
-    if (movie.open(toWide(path).c_str()) < 0) {
-        infoBox(
-            dialog.hwnd,
-            concatenate("指定されたファイル\n", path, "\nを再生するためのソースフィルタを生成できませんでした。",
-                        "対象データのフォーマットを変更するか、再生用のDirectShowフィルタをインストールして下さい。"),
-            kCaption);
+    if (const int opened = movie.open(toWide(path).c_str()); opened < 0) {
+        constexpr int kNoSourceFilter = -1;
+        const FCString why =
+            opened == kNoSourceFilter
+                ? FCString(
+                      "\nを再生するためのソースフィルタを生成できませんでした。"
+                      "対象データのフォーマットを変更するか、再生用のDirectShowフィルタをインストールして下さい。")
+                : FCString("\nが再生できません。");
+        infoBox(dialog.hwnd, concatenate("指定されたファイル\n", path, why), kCaption);
         return false;
     }
     MediaTime chosenStart = start;

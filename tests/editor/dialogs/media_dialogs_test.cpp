@@ -354,15 +354,27 @@ TEST_F(MediaDialogs, TheMoviePositionToolPicksLoopTimesAndConnectPointsInTheEnte
     EXPECT_EQ(line->text, "1,0,0.0.0.0,0.2.0.0,0.0.33.333,0.1.500.333,-1,,2;0.1.0.0;0.2.0.0");
 }
 
-TEST_F(MediaDialogs, TheMoviePositionToolDoesNotOpenWithoutAMovie) {
-    view.document().load({Line(CMD_ENTERMOVIE, -1, "0,-1,-1,-1,0,0,0,-1,-1,g\\ev\\gone.mpg,NULL", "", 8, 2), Line()});
-    driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
-        d.type(StartSeconds, "4");
-        d.click(1625);
-        EXPECT_EQ(d.text(StartSeconds), "4");
-    });
-    ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_TRUE(FCString(boxes.lastText().c_str()).contains("がありません。処理を中止します。"));
+TEST_F(MediaDialogs, TheMoviePositionToolDoesNotOpenWithoutAPlayableMovie) {
+    const FCString junk = editor.project().paths().toGamePath("res\\g\\ev\\junk.mpg");
+    ensureFolder(FCPathName(junk).getFolder());
+    editor.folder.write("game\\res\\g\\ev\\junk.mpg", "no movie at all");
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {{"res\\g\\ev\\gone.mpg", "がありません。処理を中止します。"},
+                 {"res\\g\\ev\\junk.mpg", "を再生するためのソースフィルタを生成できませんでした。"}};
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        view.document().load(
+            {Line(CMD_ENTERMOVIE, -1, concatenate("0,-1,-1,-1,0,0,0,-1,-1,", c.file, ",NULL"), "", 8, 2), Line()});
+        driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
+            d.type(StartSeconds, "4");
+            d.click(1625);
+            EXPECT_EQ(d.text(StartSeconds), "4");
+        });
+        ASSERT_FALSE(boxes.shown.empty()) << c.file;
+        EXPECT_TRUE(FCString(boxes.lastText().c_str()).contains(c.message)) << boxes.lastText();
+    }
 }
 
 }  // namespace

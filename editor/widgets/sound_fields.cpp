@@ -21,8 +21,16 @@ Layout VolumeItems::layout(FCDialogBase& dialog, TextView sameCaption, std::span
     Layout rightSide = presetCombo(right, presets).on(follow(false));
     if (locksRight)
         rightSide.disabledBy(same);
+    const auto release = [&dialog, items = *this] {
+        // A side that is given back to the author starts as the other one.
+        if (items.locksRight && !dialog.isChecked(items.same) && !dialog.hasText(items.right))
+            dialog.setText(items.right, dialog.text(items.left));
+    };
     return row(presetCombo(left, presets).on(follow(true)), std::move(rightSide),
-               checkBox(same, sameCaption).on(follow(true)));
+               checkBox(same, sameCaption).on([keepEqual = follow(true), release] {
+                   keepEqual();
+                   release();
+               }));
 }
 
 void VolumeItems::show(FCDialogBase& dialog, const StereoVolume& volume) const {

@@ -241,7 +241,7 @@ private:
                       .enabledIf([onLayer] { return !onLayer(); }),
                   row(rectFields({kArea.x, kArea.y}).enabledIf(areaOn),
                       rectFields({kArea.width, kArea.height}).disabled(),
-                      positionButtons(*this, kArea, [this] { sendArea(); }).enabledIf(areaOn))),
+                      positionButtons(*this, {kArea.x, kArea.y}, [this] { sendArea(); }).enabledIf(areaOn))),
             checkBox(Loops, "ループ再生"),
             group("拡張領域作成用画像ファイル",
                   pickerField(edit(Extension).grow(), PickExtension,

@@ -131,6 +131,16 @@ private:
     }
 
     std::optional<LRESULT> onOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_HSCROLL && reinterpret_cast<HWND>(lParam) == item(Items::Trackbar)) {
+            // A wheel that turns over the picture steps the movie itself.
+            if (POINT cursor; GetCursorPos(&cursor) && isOverPicture(MAKELPARAM(cursor.x, cursor.y)))
+                return 0;
+            const int code = LOWORD(wParam);
+            if (code == TB_LINEUP || code == TB_LINEDOWN) {
+                moveTo(movie_.storedPosition() + (code == TB_LINEDOWN ? currentStep() : -currentStep()));
+                return 0;
+            }
+        }
         if (message == WM_MOUSEWHEEL && isOverPicture(lParam)) {
             const bool towardsUser = GET_WHEEL_DELTA_WPARAM(wParam) < 0;
             const MediaTime step = (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) ? kShiftStep : currentStep();

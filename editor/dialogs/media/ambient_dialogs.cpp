@@ -72,12 +72,10 @@ private:
         for (int index = 0; index < DefineAmbientSound::kParts; ++index) {
             const PartItems& items = kParts[index];
             const AmbientPart& part = command.parts[index];
-            const bool shown = part.isUsed() || (index == 0 && isNewLine());
             if (items.used != kNoItem)
                 check(items.used, part.isUsed());
             setCbCurSel(items.playing, static_cast<int>(std::ranges::find(kPlayings, part.playing) - kPlayings));
-            if (!shown)
-                continue;
+            // An unused row shows what it starts with once it is checked.
             if (part.isUsed())
                 setInt(items.sound, part.sound);
             setInt(items.interval, part.interval);

@@ -335,10 +335,8 @@ private:
                           (extension ? unsigned{EnterMovie::kOnExtensionArea} : 0) |
                           (masks ? unsigned{EnterMovie::kImageIsMask} : 0) |
                           (extension && isChecked(Snapshot) ? unsigned{EnterMovie::kStartsFromSnapshot} : 0);
-        command.area = !onLayer && isChecked(HasArea) ? kArea.read(*this) : StoredArea();
-        if (onLayer) {
-            command.area = kArea.read(*this);
-        } else {
+        command.area = isChecked(HasArea) ? kArea.read(*this) : StoredArea();
+        if (!onLayer) {
             // Off a layer, the movie always has its own size.
             const auto size = movieSize(moviePath());
             command.area.width = size ? size->cx : EnterMovie::kUnknownSize;

@@ -263,6 +263,7 @@ TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
 }
 
 enum ControlItem {
+    PickTimes = 1625,
     StartSeconds = 1694,
     EndSeconds = 1695,
     Still = 1085,
@@ -352,6 +353,44 @@ TEST_F(MediaDialogs, TheMoviePositionToolPicksLoopTimesAndConnectPointsInTheEnte
     });
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "1,0,0.0.0.0,0.2.0.0,0.0.33.333,0.1.500.333,-1,,2;0.1.0.0;0.2.0.0");
+}
+
+/// Turns the wheel over the middle of the tool's picture.
+void turnWheel(DrivenDialog& tool, int delta, WPARAM keys) {
+    RECT area;
+    GetWindowRect(tool.item(1528), &area);
+    SendMessageA(tool.hwnd, WM_MOUSEWHEEL, MAKEWPARAM(keys, delta),
+                 MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2));
+}
+
+TEST_F(MediaDialogs, TheMoviePositionToolStepsWithTheWheelAndPlays) {
+    enum { Play = 1054, Test = 1059, Seconds = 1271, Milliseconds = 1272 };
+    copyMovie(editor, "c.mpg");
+    view.document().load({Line(CMD_ENTERMOVIE, -1, "0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL", "", 8, 2), Line()});
+    driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
+        d.type(EndSeconds, "2");
+        d.click(PickTimes, [](DrivenDialog& tool) {
+            turnWheel(tool, -WHEEL_DELTA, MK_SHIFT);
+            EXPECT_EQ(tool.textInt(Seconds), 1);
+            turnWheel(tool, WHEEL_DELTA, 0);
+            EXPECT_EQ(tool.textInt(Seconds), 0);
+            EXPECT_EQ(tool.textInt(Milliseconds), 990);
+            tool.click(Play);
+            EXPECT_EQ(tool.text(Play), "STOP");
+            EXPECT_FALSE(tool.isItemEnabled(Test));
+            tool.click(Play);
+            EXPECT_EQ(tool.text(Play), "PLAY");
+            EXPECT_TRUE(tool.isItemEnabled(Test));
+            tool.click(Test);
+            EXPECT_EQ(tool.text(Test), "STOP");
+            EXPECT_FALSE(tool.isItemEnabled(Play));
+            tool.click(Test);
+            tool.click(Play);
+            tool.ok();
+            EXPECT_FALSE(tool.isOpen());
+        });
+        d.cancel();
+    });
 }
 
 TEST_F(MediaDialogs, TheMoviePositionToolDoesNotOpenWithoutAPlayableMovie) {

@@ -8,8 +8,13 @@
 
 struct Billboard {
     static constexpr CommandType kType = CMD_BILLBOARD;
+    static constexpr int kVersion = 4;
     /// A position from here on names the register of the number above this.
     static constexpr int kFirstRegister = 100000000;
+    /// Added to the source's number in the first field and in `flags`.
+    static constexpr int kDelayedKind = 10;
+    /// Of `method`.
+    enum Method { kFadeIn = 9, kCut = 1, kCutWithoutUpdate = 255, kTransparent = 519 };
 
     enum class Source { Cg, Plane, File, Snapshot };
     enum Option : unsigned {
@@ -37,27 +42,34 @@ struct Billboard {
     int planeColour = 0;  ///< 0x00BBGGRR
     StoredArea area;
     int fadeInTime = 0;
-    int method = 0;
+    int method = kFadeIn;
     int opacity = 16;
-    int transparentColour = -2;
+    int transparentColour = -2;  ///< a palette index; -1: the colour at (0, 0), -2: none
     int planeIndex = 0;
     int showTime = 0;
     int fadeOutTime = 0;
     int objectId = 0;
     int baseLayer = -1;  ///< to which `area` is relative
     unsigned options = 0;
-    int monotoneColour = 0;
-    FCString file;  ///< for a snapshot, its list of layers
+    int monotoneColour = 0;  ///< 0xRRGGBB
+    FCString file;           ///< for a snapshot, its list of layers: "-1.0-600"
     StoredArea sourceArea{0, 0, -1, -1};
     FCString textAreaName = "-1";
     StoredArea textArea;
-    FCString font;
+    FCString font;  ///< with its separators
 
     static Billboard read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+    static void fields(auto& io, auto& self, int layout);
+
+    bool isTextLayer() const { return !textAreaName.empty() && textAreaName != "-1"; }
+    int kind() const { return static_cast<int>(source) + (delayed ? kDelayedKind : 0); }
 };
 
 struct RemoveBillboard {
     static constexpr CommandType kType = CMD_REMOVEBILLBOARD;
+    static constexpr int kVersion = 3;
+    static constexpr int kOnlyDestroyed = -1;
 
     enum Option : unsigned {
         kHasTransition = 0x1,
@@ -68,11 +80,12 @@ struct RemoveBillboard {
     };
 
     FCString layer;
-    int time = -1;  ///< -1: destroyed without being erased
+    int time = kOnlyDestroyed;  ///< of the fade-out
     unsigned options = 0;
-    FCString transitionImage;
+    FCString transitionImage;  ///< a file, or for a DLT its number
 
     static RemoveBillboard read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 /// CMD_STILL, which composes layers into the event screen and destroys them, and CMD_ENTERSTILL, which hides them.

@@ -1,23 +1,125 @@
 #include "editor/model/commands/layer/draw.h"
 
+#include <algorithm>
+#include <span>
+
 #include "editor/model/commands/field_io.h"
+#include "editor/model/commands/value_texts.h"
 
 DrawPicture DrawPicture::read(const UxQuilletEditData& line) {
-    constexpr int kFirstRegisterTransition = 0x8000;
-    constexpr int kRegisterOffset = 0x8010;
+    constexpr int kWithoutVariant = 15;
 
     DrawPicture self;
     FieldReader in(line.text);
     in(self.cg, self.transition, self.transitionValue, self.time, self.key, self.destination, self.source,
-       self.destinationSize, self.filters, self.cleanUp);
-    if (!in.atEnd()) {  // older lines have no variant in front of the clean-up word
-        self.variant = static_cast<int>(self.cleanUp);
+       self.destinationSize, self.filters, self.variant);
+    if (!in.atEnd())
         in(self.cleanUp);
-    }
+    else if (Fields(line.text).count() == kWithoutVariant && self.transition >= 0)  // one word for both
+        self.cleanUp = static_cast<unsigned>(self.variant);
     self.byRegister = self.transition >= kFirstRegisterTransition;
     if (self.byRegister)
         self.transition -= kRegisterOffset;
     return self;
+}
+
+namespace {
+
+struct TransitionName {
+    int transition;
+    const char* name;  ///< before the time, or alone
+    bool timed;
+};
+
+constexpr TransitionName kTransitionNames[] = {
+    {DrawPicture::kCut, "効果無し", false},
+    {DrawPicture::kFade, "フェード", true},
+    {DrawPicture::kWithoutUpdate, "更新無し", false},
+    {31, "カード→", true},
+    {33, "カード↑", true},
+    {35, "カード←", true},
+    {37, "カード↓", true},
+    {81, "キューブ→", true},
+    {84, "キューブ↑", true},
+    {82, "キューブ←", true},
+    {83, "キューブ↓", true},
+    {11, "ワイプ→", true},
+    {13, "ワイプ↑", true},
+    {15, "ワイプ←", true},
+    {17, "ワイプ↓", true},
+    {18, "ワイプCH", true},
+    {19, "ワイプCV", true},
+    {20, "ワイプCC", true},
+    {85, "紙芝居→", true},
+    {86, "紙芝居↑", true},
+    {87, "紙芝居←", true},
+    {88, "紙芝居↓", true},
+    {DrawPicture::kRecollection, "回想.2", false},
+    {DrawPicture::kOldRecollection, "回想.1", false},
+    {DrawPicture::kDltMask, "DLTMASK", false},
+    {DrawPicture::kFlashRecollection, "回想白Ｆ", false},
+};
+
+struct FilterName {
+    unsigned bit;
+    const char* name;
+};
+
+/// In the order of the summary.
+constexpr FilterName kFilterNames[] = {
+    {DrawPicture::kFlipResultVertically, " /上下反転"},
+    {DrawPicture::kFlipResultHorizontally, " /左右反転"},
+    {DrawPicture::kPreparesClip, " /拡縮準備"},
+    {DrawPicture::kGrey, " /グレイ化"},
+    {DrawPicture::kSepia, " /セピア化"},
+    {DrawPicture::kStrongBlur, " /ぼけ強"},
+    {DrawPicture::kLightBlur, " /ぼけ弱"},
+};
+constexpr FilterName kCleanUpNames[] = {
+    {DrawPicture::kMusic, " ED-MUS"},
+    {DrawPicture::kAmbientSound, " ED-ENV"},
+    {DrawPicture::kLoopSound, " ED-LP"},
+};
+
+FCString namesOf(unsigned word, std::span<const FilterName> names) {
+    FCString text;
+    for (const FilterName& each : names)
+        if (word & each.bit)
+            text += each.name;
+    return text;
+}
+
+FCString drawSummary(const DrawPicture& self) {
+    FCString summary = self.isColour() ? "COL：" : "CG：";
+    if (self.byRegister)
+        summary += concatenate("R", self.cg, "参照");
+    else if (self.isColour())
+        summary += concatenate("0x", hexText(self.cg));
+    else
+        summary += concatenate(self.cg);
+    summary += concatenate(", ", drawTransitionName(self.transition, self.time));
+    if (self.transition == DrawPicture::kMask)
+        summary += self.variant;
+    return summary + namesOf(self.filters, kFilterNames) + namesOf(self.cleanUp, kCleanUpNames);
+}
+
+}  // namespace
+
+FCString drawTransitionName(int transition, int time) {
+    if (transition == DrawPicture::kMask)
+        return "MASK-";
+    const auto found = std::ranges::find(kTransitionNames, transition, &TransitionName::transition);
+    if (found == std::end(kTransitionNames))
+        return {};
+    return found->timed ? concatenate(found->name, "( ", time, "ms )") : FCString(found->name);
+}
+
+void DrawPicture::write(UxQuilletEditData& line) const {
+    const int stored = transition + (byRegister ? kRegisterOffset : 0);
+    const FCString text = FieldWriter()(cg, stored, transitionValue, time, key, destination, source, destinationSize,
+                                        filters, variant, cleanUp)
+                              .text();
+    line.set(kType, cg, text, drawSummary(*this), static_cast<unsigned>(time), 0);
 }
 
 DrawZoom DrawZoom::read(const UxQuilletEditData& line) {

@@ -12,6 +12,22 @@ struct DrawPicture {
     static constexpr int kCurrentScreen = -1;
     /// With this bit, `cg` is a colour.
     static constexpr unsigned kPlainColour = 0x80000000;
+    /// A line stores its `transition` so much higher when `cg` names a register. Lines from this on are read so.
+    static constexpr int kRegisterOffset = 0x8010;
+    static constexpr int kFirstRegisterTransition = 0x8000;
+    static constexpr int kDefaultTime = 500;
+
+    /// The values of `transition`, beside the directions of kCardTransitions and the like.
+    enum Transition {
+        kCut = 1,
+        kFade = 9,
+        kWithoutUpdate = 255,
+        kMask = -1,
+        kOldRecollection = -2,
+        kRecollection = -3,
+        kDltMask = 531,
+        kFlashRecollection = 529,  ///< only as the `variant` of a recollection
+    };
 
     enum Filter : unsigned {
         kFlipResultVertically = 0x1,
@@ -33,9 +49,9 @@ struct DrawPicture {
 
     int cg = 0;
     bool byRegister = false;  ///< `cg` is the number of a register
-    int transition = 0;
+    int transition = kFade;
     int transitionValue = 0;  ///< an opacity, an interpolation, a colour or a DLT id
-    int time = 500;
+    int time = kDefaultTime;
     int key = 0;
     StoredPoint destination;
     StoredArea source;
@@ -46,7 +62,14 @@ struct DrawPicture {
     unsigned cleanUp = 0;
 
     static DrawPicture read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+
+    bool isColour() const { return cg < 0 && cg != kCurrentScreen; }
+    bool isRecollection() const { return transition == kRecollection || transition == kOldRecollection; }
 };
+
+/// What the summary of a CMD_DRAW line calls a transition; empty for one that it does not know.
+FCString drawTransitionName(int transition, int time);
 
 /// Zooms into the screen, and out of the next picture.
 struct DrawZoom {

@@ -71,3 +71,11 @@ bool pickColorToItem(FCDialogBase& dialog, int item) {
         dialog.setText(item, colorToHexText(*colour));
     return colour.has_value();
 }
+
+Layout colourField(FCDialogBase& dialog, int item, int buttonId, TextView caption, std::function<void()> picked) {
+    constexpr int kDigits = 8;
+    return row(edit(item).chars(kDigits), button(buttonId, caption).on([&dialog, item, picked] {
+        if (pickColorToItem(dialog, item) && picked)
+            picked();
+    }));
+}

@@ -4,7 +4,11 @@
 #include <optional>
 
 #include "lib/core/ui/dialog_base.h"
+#include "lib/core/ui/layout.h"
 
 std::optional<COLORREF> pickColor(HWND owner, COLORREF initial);
 /// The item holds RRGGBB. True when it was written.
 bool pickColorToItem(FCDialogBase& dialog, int item);
+/// An edit of RRGGBB with the button that picks the colour. `picked` runs after the button wrote one.
+Layout colourField(FCDialogBase& dialog, int item, int buttonId, TextView caption = "参照...",
+                   std::function<void()> picked = {});

@@ -21,6 +21,9 @@
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/screen_definition_dialogs.h"
 
+// Pictures and layers
+#include "editor/dialogs/layer/layer_dialogs.h"
+
 std::span<const CommandDialogRow> commandDialogs() {
     static const std::vector<CommandDialogRow> rows = {
         // Flow
@@ -164,6 +167,12 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_SETCURSOR, runMouseCursorDialog},
         {CMD_DEFCRYPTKEY, runDecryptionKeyDialog},
         {CMD_DEFNOTIFY, runNotifyWindowDialog},
+
+        // Pictures and layers
+        {CMD_ENTERBLINK, runEnterBlinkDialog},
+        {CMD_LEAVEBLINK, runLeaveBlinkDialog},
+        {CMD_ENTERFADE, runEnterFadeDialog},
+        {CMD_LEAVEFADE, runLeaveFadeDialog},
     };
     return rows;
 }

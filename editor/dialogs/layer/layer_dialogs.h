@@ -1,0 +1,17 @@
+// The dialogs of the commands that draw pictures and work on layers. Each is a `CommandDialogRunner`.
+#pragma once
+
+struct CommandEditParam;
+
+// draw_dialog.cpp
+int runDrawDialog(CommandEditParam& param);
+
+// billboard_dialogs.cpp
+int runBillboardDialog(CommandEditParam& param);
+int runRemoveBillboardDialog(CommandEditParam& param);
+
+// blink_dialogs.cpp
+int runEnterBlinkDialog(CommandEditParam& param);
+int runLeaveBlinkDialog(CommandEditParam& param);
+int runEnterFadeDialog(CommandEditParam& param);
+int runLeaveFadeDialog(CommandEditParam& param);

@@ -169,6 +169,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_DEFNOTIFY, runNotifyWindowDialog},
 
         // Pictures and layers
+        {CMD_BILLBOARD, runBillboardDialog},
+        {CMD_REMOVEBILLBOARD, runRemoveBillboardDialog},
         {CMD_ENTERBLINK, runEnterBlinkDialog},
         {CMD_LEAVEBLINK, runLeaveBlinkDialog},
         {CMD_ENTERFADE, runEnterFadeDialog},

@@ -44,6 +44,8 @@ void CgField::attach() {
 }
 
 void CgField::refresh() {
+    if (items_.preview == kNoItem && items_.facts == kNoItem)
+        return;
     attach();
     const ImageInfoItems shown{items_.facts, items_.preview == kNoItem ? nullptr : &picture_, effects_};
     if (isColour() || (dialog_.hasText(items_.id) && id() >= 0 && id() < kFirstCg)) {
@@ -55,6 +57,8 @@ void CgField::refresh() {
 }
 
 void CgField::onChanged() {
+    if (items_.preview == kNoItem && items_.facts == kNoItem)
+        return;
     attach();
     const ImageInfoItems shown{items_.facts, items_.preview == kNoItem ? nullptr : &picture_, effects_};
     if (isColour())

@@ -49,9 +49,10 @@ Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::functi
     if (!send)
         send = [&dialog, items, requestId] { ruzedWithDialogItems(dialog, items, {requestId}); };
     dialog.whenActivated([&dialog, items, requestId] { fillItemsFromRuzed(dialog, items, requestId); });
-    return row(
-        button(buttons.take, "<POS").on([&dialog, items] { fillItemsFromRuzed(dialog, items, kWithoutRequest); }),
-        button(buttons.send, ">POS").on(std::move(send)));
+    std::function<void()> take = buttons.takeInstead;
+    if (!take)
+        take = [&dialog, items] { fillItemsFromRuzed(dialog, items, kWithoutRequest); };
+    return row(button(buttons.take, "<POS").on(std::move(take)), button(buttons.send, ">POS").on(std::move(send)));
 }
 
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings) {

@@ -169,6 +169,7 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_DEFNOTIFY, runNotifyWindowDialog},
 
         // Pictures and layers
+        {CMD_DRAW, runDrawDialog},
         {CMD_BILLBOARD, runBillboardDialog},
         {CMD_REMOVEBILLBOARD, runRemoveBillboardDialog},
         {CMD_ENTERBLINK, runEnterBlinkDialog},

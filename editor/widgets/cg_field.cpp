@@ -22,7 +22,9 @@ CgField::CgField(EditorDialog& dialog, const CgFieldItems& items, const FileChoi
 
 Layout CgField::field() {
     Layout buttons =
-        row(items_.cache == kNoItem ? Layout() : button(items_.cache, "cache").on([this] { pickCached(); }),
+        row(items_.cache == kNoItem
+                ? Layout()
+                : button(items_.cache, "cache").on([this] { pickCached(); }).enabledIf([this] { return !isColour(); }),
             button(items_.browse, "参照...").on([this] { browse(); }));
     return row(edit(items_.id).grow().on([this] { onChanged(); }), std::move(buttons));
 }
@@ -48,7 +50,7 @@ void CgField::refresh() {
         return;
     attach();
     const ImageInfoItems shown{items_.facts, items_.preview == kNoItem ? nullptr : &picture_, effects_};
-    if (isColour() || (dialog_.hasText(items_.id) && id() >= 0 && id() < kFirstCg)) {
+    if (isColour() || !dialog_.hasText(items_.id) || (id() >= 0 && id() < kFirstCg)) {
         info_.forget();
         showImageInfo(dialog_, ImageSource::Colour, items_.id, shown);
         return;

@@ -157,6 +157,7 @@ private:
     }
 
     std::vector<ItemHelp> itemHelp() const override;
+    Layout closingRow() override { return okCancel("OK", "中止"); }
 
     DrawPicture initial() override {
         DrawPicture command;

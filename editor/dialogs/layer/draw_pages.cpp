@@ -23,7 +23,7 @@ enum Item {
     CentreLine = 1204,  ///< "CH": opens up and down
     CentreColumn = 1208,
     Centre = 1202,
-    Mask = 1505,
+    MaskKind = 1505,
     HasMaskStart = 1507,
     MaskX = 1530,
     MaskY = 1531,
@@ -37,7 +37,7 @@ enum Item {
     PickSound = 1624,
     InTime = 1146,
     OutTime = 1147,
-    Dlt = 1270,
+    DltId = 1270,
     PickDlt = 1625,
     Speed = 1271,
 };
@@ -77,18 +77,17 @@ Layout DrawPages::layout() {
 namespace {
 
 /// The 3 x 3 grid of the side from which the picture comes; the corners stay disabled.
-Layout directionGrid(int shift, int base, bool withShapes) {
-    const auto at = [base, shift](int item, const char* caption) {
-        return radio(base + item + shift, caption).help(kDirectionHelp);
-    };
-    const auto corner = [base, shift](int index) { return radio(base + kCorners[index] + shift, "").disabled(); };
-    Layout radios = column(grid(row(corner(0), at(Top, "↓"), corner(1)), row(at(Left, "→"), blank(), at(Right, "←")),
-                                row(corner(2), at(Bottom, "↑"), corner(3))));
-    if (withShapes)
-        radios.add(row(radio(base + CentreLine + shift, "CH").help("水平方向中央から上下に開くワイプです。"),
-                       radio(base + CentreColumn + shift, "CV").help("垂直方向中央から左右に開くワイプです。"),
-                       radio(base + Centre + shift, "CC").help("中央から、四隅に開くワイプです。")));
-    return group("-[出現方向]", std::move(radios.oneChoice()));
+Layout directionRadios(int base) {
+    const auto at = [base](int item, const char* caption) { return radio(base + item, caption).help(kDirectionHelp); };
+    const auto corner = [base](int index) { return radio(base + kCorners[index], "").enabledIf([] { return false; }); };
+    return grid(row(corner(0), at(Top, "↓"), corner(1)), row(at(Left, "→"), blank(), at(Right, "←")),
+                row(corner(2), at(Bottom, "↑"), corner(3)));
+}
+
+Layout shapeRadios(int base) {
+    return row(radio(base + CentreLine, "CH").help("水平方向中央から上下に開くワイプです。"),
+               radio(base + CentreColumn, "CV").help("垂直方向中央から左右に開くワイプです。"),
+               radio(base + Centre, "CC").help("中央から、四隅に開くワイプです。"));
 }
 
 std::vector<std::string> interpolationNames() {
@@ -109,13 +108,13 @@ Layout DrawPages::fadePage() {
 
 Layout DrawPages::cardPage() {
     return column(row("-[移動位置算出法]", combo(id(Card, Value), interpolationNames()).help(kInterpolationHelp)),
-                  directionGrid(0, id(Card, 0), false),
+                  group("-[出現方向]", directionRadios(id(Card, 0)).oneChoice()),
                   checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。"));
 }
 
 Layout DrawPages::wipePage() {
     return column(row("-[移動位置算出法]", combo(id(Wipe, Value), interpolationNames()).help(kInterpolationHelp)),
-                  directionGrid(0, id(Wipe, 0), true),
+                  group("-[出現方向]", column(directionRadios(id(Wipe, 0)), shapeRadios(id(Wipe, 0))).oneChoice()),
                   checkBox(id(Wipe, Option), "紙芝居")
                       .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。"));
 }
@@ -123,7 +122,7 @@ Layout DrawPages::wipePage() {
 Layout DrawPages::maskPage() {
     return column(
         form("-[描画方法]", combo(id(Mask, Value), interpolationNames()).help(kInterpolationHelp), "-[マスク]",
-             combo(id(Mask, Mask)).help("マスクの種類を指定します。")),
+             combo(id(Mask, MaskKind)).help("マスクの種類を指定します。")),
         group("mask切出始点(x,y)",
               checkBox(id(Mask, HasMaskStart), "マスクのソース位置指定")
                   .help("マスク画像の左上を配置する座標を指定します。1600x1200以上のサイズのマスクを使う場合、"
@@ -144,19 +143,8 @@ Layout DrawPages::recollectionPage() {
         row(colourField(dialog_, item(FlashColour), item(PickFlashColour), "参照").enabledBy(fade))
             .help("フェード系の場合、フラッシュする色をRRGGBB形式で指定します。"),
         row("-[移動位置算出法]", combo(item(Value), interpolationNames()).disabledBy(fade).help(kInterpolationHelp)),
-        column(grid(row(radio(item(kCorners[0] + kRecollectionShift), "").disabled(),
-                        radio(item(Top + kRecollectionShift), "↓"),
-                        radio(item(kCorners[1] + kRecollectionShift), "").disabled()),
-                    row(radio(item(Left + kRecollectionShift), "→"), blank(),
-                        radio(item(Right + kRecollectionShift), "←")),
-                    row(radio(item(kCorners[2] + kRecollectionShift), "").disabled(),
-                        radio(item(Bottom + kRecollectionShift), "↑"),
-                        radio(item(kCorners[3] + kRecollectionShift), "").disabled()))
-                   .disabledBy(fade)
-                   .help(kDirectionHelp),
-               row(radio(item(CentreLine + kRecollectionShift), "CH"),
-                   radio(item(CentreColumn + kRecollectionShift), "CV"), radio(item(Centre + kRecollectionShift), "CC"))
-                   .enabledBy(item(ByWipe)))
+        column(directionRadios(item(kRecollectionShift)).disabledBy(fade),
+               shapeRadios(item(kRecollectionShift)).enabledBy(item(ByWipe)))
             .oneChoice(),
         group("同期効果音", row(pickerField(
                                     number(item(Sound)), item(PickSound),
@@ -183,11 +171,11 @@ Layout DrawPages::dltPage() {
     const auto pickDlt = [this] {
         const FileChoice choice{"アニメーションファイルの選択", "quilletアニメファイル,????.dlt,全てのファイル,*.*",
                                 "g\\ev\\"};
-        if (browseGameResFileToItem(dialog_, id(Dlt, Dlt), choice))
-            dialog_.setInt(id(Dlt, Dlt), fileNumber(dialog_.text(id(Dlt, Dlt))).value_or(0));
+        if (browseGameResFileToItem(dialog_, id(Dlt, DltId), choice))
+            dialog_.setInt(id(Dlt, DltId), fileNumber(dialog_.text(id(Dlt, DltId))).value_or(0));
     };
     return column(
-        group("DLT-ID指定", pickerField(number(id(Dlt, Dlt)), id(Dlt, PickDlt), pickDlt).help(dltHelp)),
+        group("DLT-ID指定", pickerField(number(id(Dlt, DltId)), id(Dlt, PickDlt), pickDlt).help(dltHelp)),
         group("再生速度",
               number(id(Dlt, Speed))
                   .help("DLT１コマあたりの表示時間をmsで指定します。-1が指定された場合は作成時に指定された時間が"
@@ -220,8 +208,8 @@ void DrawPages::showDirections(Page page, bool wipes, int transition) {
 void DrawPages::show(const DrawPicture& command, bool fromLine, bool isRecollectionLine) {
     using P = DrawPicture;
     const int mask = command.transition == P::kMask ? command.variant : 0;
-    const int maskIndex = fillMaskModeCombo(dialog_, id(Mask, Mask), mask);
-    dialog_.setCbCurSel(id(Mask, Mask), command.transition == P::kMask ? maskIndex : 0);
+    const int maskIndex = fillMaskModeCombo(dialog_, id(Mask, MaskKind), mask);
+    dialog_.setCbCurSel(id(Mask, MaskKind), command.transition == P::kMask ? maskIndex : 0);
     for (const Page page : {Fade, Card, Wipe, Mask, Recollection})
         dialog_.setCbCurSel(id(page, Value), 0);
     dialog_.setInt(id(Dlt, Speed), -1);
@@ -267,7 +255,7 @@ void DrawPages::show(const DrawPicture& command, bool fromLine, bool isRecollect
         showDirections(Card, false, transition);
     } else if (transition == P::kDltMask) {
         page = Dlt;
-        dialog_.setInt(id(Dlt, Dlt), command.transitionValue);
+        dialog_.setInt(id(Dlt, DltId), command.transitionValue);
         dialog_.setInt(id(Dlt, Speed), command.time);
     } else if (command.isRecollection()) {
         page = Recollection;
@@ -318,7 +306,7 @@ void DrawPages::collect(DrawPicture& command) const {
             break;
         case Mask:
             command.transitionValue = indexOf(Mask, kInterpolations);
-            command.variant = parseInt(dialog_.text(id(Mask, Mask)));
+            command.variant = parseInt(dialog_.text(id(Mask, MaskKind)));
             if (dialog_.isChecked(id(Mask, TilesMask)))
                 command.filters |= P::kTileMask;
             command.destinationSize =
@@ -346,7 +334,7 @@ void DrawPages::collect(DrawPicture& command) const {
             break;
         }
         case Dlt:
-            command.transitionValue = dialog_.textInt(id(Dlt, Dlt));
+            command.transitionValue = dialog_.textInt(id(Dlt, DltId));
             command.time = intOr(dialog_, id(Dlt, Speed), -1);
             command.transition = P::kDltMask;
             break;

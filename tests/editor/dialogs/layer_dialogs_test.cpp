@@ -1,0 +1,340 @@
+#include "editor/dialogs/layer/layer_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/dialogs/layer/draw_pages.h"
+#include "lib/core/text/fields.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/support/printers.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+class LayerDialogs : public testing::Test {
+protected:
+    LayerDialogs() { editor.define("common\\def.maskMode.txt", "0\tマスク0\r\n3\t表\r\n"); }
+
+    /// The line that the script makes of a new one, once OK is pressed.
+    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
+        const auto confirm = [&](DrivenDialog& d) {
+            script(d);
+            d.ok();
+            EXPECT_FALSE(d.isOpen()) << d.text(kHintItem).c_str();
+        };
+        return driveCommandDialog(run, {view, 1, kind}, confirm).value_or(Line());
+    }
+    /// The line after the script changed an existing one.
+    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
+        TestSceneView scene(editor, {line});
+        const auto confirm = [&](DrivenDialog& d) {
+            script(d);
+            d.ok();
+        };
+        return driveCommandDialog(run, CommandEditParam::forRow(scene, 0), confirm).value_or(Line());
+    }
+
+    TestEditor editor;
+    TestSceneView view{editor, {Line(CMD_BILLBOARD, 320, "0,320,1234"), Line()}};
+};
+
+/// The author moves on from an edit.
+void leave(DrivenDialog& dialog, int id) {
+    SendMessageA(dialog.hwnd, WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(dialog.item(id)));
+}
+
+constexpr int page(DrawPages::Page page, int item) {
+    return DrawPages::id(page, item);
+}
+
+TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<int> ticked;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;  ///< empty: the dialog stays open, and the hint strip as it was
+    } cases[] = {
+        {runEnterBlinkDialog, CMD_ENTERBLINK, {1585, 1080}, {{1478, "600"}}, "レイヤー番号を入力して下さい"},
+        {runEnterBlinkDialog, CMD_ENTERBLINK, {}, {{1478, "600"}}, ""},
+        {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1539, ""}, {1478, "600"}}, "objIDを入力してください。"},
+        {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1478, "600"}}, "少なくとも一つのレイヤーを指定してください。"},
+        {runEnterFadeDialog, CMD_ENTERFADE, {1078}, {{1478, "600"}, {1271, "8"}}, ""},
+        {runLeaveFadeDialog, CMD_LEAVEFADE, {}, {{1539, ""}}, ""},
+        {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {}, {{1478, ""}}, "レイヤーＩＤを指定して下さい"},
+        {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {1079}, {{1271, "a,b.zup"}}, "区切り文字"},
+        {runBillboardDialog, CMD_BILLBOARD, {1611}, {{1478, "300"}, {1283, "-1.0-600"}}, "フルカラーレイヤー"},
+        {runBillboardDialog, CMD_BILLBOARD, {}, {{1478, "300,1"}, {1271, "12"}}, "区切り文字"},
+        {runBillboardDialog, CMD_BILLBOARD, {1080}, {{1478, "300"}, {1281, "pa,x"}}, "区切り文字"},
+        {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandName(c.kind));
+        driveCommandDialog(c.run, {view, 1, c.kind}, [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.tick(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            const FCString before = d.text(kHintItem);
+            const FCString refusal = refusalOf(d);
+            EXPECT_TRUE(*c.refusal ? refusal.contains(c.refusal) : refusal == before) << refusal.c_str();
+            for (const auto& [id, text] : c.typed)
+                EXPECT_EQ(d.text(id), text);
+        });
+    }
+}
+
+TEST_F(LayerDialogs, DrawStartsOnTheFadePageAndWritesItsDefaults) {
+    const Line line = added(runDrawDialog, CMD_DRAW, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1236), "0");
+        EXPECT_EQ(d.text(1229), "800");
+        EXPECT_EQ(d.text(1698), "600");
+        EXPECT_EQ(d.text(1227), "800");
+        EXPECT_EQ(d.text(page(DrawPages::Fade, 1558)), "16");
+        EXPECT_TRUE(d.isChecked(1422));
+        EXPECT_FALSE(d.isItemEnabled(1422));
+        d.type(1074, "1234");
+    });
+    EXPECT_EQ(line, Line(CMD_DRAW, 1234, "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0", "CG：1234, フェード( 500ms )", 500));
+}
+
+TEST_F(LayerDialogs, DrawWritesWhatEachPageAndFilterAsks) {
+    const auto draw = [this](const DialogScript& script) {
+        return added(runDrawDialog, CMD_DRAW, [&](DrivenDialog& d) {
+            d.type(1074, "1234");
+            script(d);
+        });
+    };
+    const auto onPage = [](DrawPages::Page shown) {
+        return [shown](DrivenDialog& d) { d.choose(DrawPages::kTabs, shown); };
+    };
+    const struct {
+        DialogScript script;
+        const char* text;
+    } cases[] = {
+        {[](DrivenDialog& d) { d.tick(1083); }, "1234,32793,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {[](DrivenDialog& d) { d.tick(page(DrawPages::Fade, 1078)); }, "1234,255,0,0,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {[](DrivenDialog& d) {
+             d.tick(1421);
+             d.tick(1418);
+             d.tick(1420);
+             d.tick(1427);
+             d.tick(1079);
+             d.choose(DrawPages::kTabs, DrawPages::Mask);
+             d.tick(page(DrawPages::Mask, 1769));
+             d.choose(page(DrawPages::Mask, 1505), 1);
+         },
+         "1234,-1,0,500,0,0,0,0,0,800,600,0,0,589952,3,0"},
+        {[&](DrivenDialog& d) {
+             onPage(DrawPages::Card)(d);
+             d.tick(page(DrawPages::Card, 1212));
+             d.tick(page(DrawPages::Card, 1078));
+             d.tick(1228);
+             d.type(1227, "700");
+         },
+         "1234,81,0,700,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {[&](DrivenDialog& d) {
+             onPage(DrawPages::Wipe)(d);
+             d.tick(page(DrawPages::Wipe, 1208));
+         },
+         "1234,19,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {[&](DrivenDialog& d) {
+             onPage(DrawPages::Recollection)(d);
+             d.type(page(DrawPages::Recollection, 1560), "ff0000");
+             d.type(page(DrawPages::Recollection, 1146), "300");
+             d.type(page(DrawPages::Recollection, 1147), "200");
+             d.type(page(DrawPages::Recollection, 1270), "-1");
+         },
+         "1234,-3,255,300,0,0,0,0,0,0,0,-1,200,0,529,0"},
+        {[&](DrivenDialog& d) {
+             onPage(DrawPages::Dlt)(d);
+             EXPECT_FALSE(d.isItemEnabled(1228));
+             d.type(page(DrawPages::Dlt, 1270), "401");
+             d.type(page(DrawPages::Dlt, 1271), "");
+         },
+         "1234,531,401,-1,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(draw(c.script).text, c.text);
+}
+
+TEST_F(LayerDialogs, DrawSwapsBetweenAnIdAndAColour) {
+    const Line line = added(runDrawDialog, CMD_DRAW, [](DrivenDialog& d) {
+        d.type(1074, "1234");
+        d.tick(1143);
+        EXPECT_FALSE(d.isItemEnabled(1621));
+        d.type(1074, "ff0000");
+        d.tick(1143, false);
+        EXPECT_EQ(d.text(1074), "1234");
+        d.tick(1143);
+        EXPECT_EQ(d.text(1074), "ff0000");
+    });
+    EXPECT_EQ(line.param, static_cast<int>(0x80FF0000));
+    EXPECT_EQ(line.text2, "COL：0xff0000, フェード( 500ms )");
+}
+
+TEST_F(LayerDialogs, DrawKeepsTheSourceInTheScreensShape) {
+    added(runDrawDialog, CMD_DRAW, [](DrivenDialog& d) {
+        d.type(1074, "1234");
+        d.tick(1042);
+        d.tick(1011);
+        d.type(1740, "400");
+        leave(d, 1740);
+        EXPECT_EQ(d.text(1698), "300");
+        d.tick(1423);
+        leave(d, 1740);
+        EXPECT_EQ(d.text(1698), "533");
+    });
+}
+
+TEST_F(LayerDialogs, RecollectionPageReadsItsOwnLines) {
+    const Line wipe(CMD_DRAW, 300, "300,-3,2,1000,0,0,0,0,0,0,0,7,0,0,13,0", "", 1000);
+    const Line byRegister(CMD_DRAW, 5, "5,32781,0,900,0,0,0,0,0,0,0,6,250,0,529,0", "", 900);
+    const int base = page(DrawPages::Recollection, 0);
+    EXPECT_EQ(edited(runDrawDialog, wipe,
+                     [&](DrivenDialog& d) {
+                         EXPECT_EQ(d.sendItem(DrawPages::kTabs, TCM_GETCURSEL), DrawPages::Recollection);
+                         EXPECT_TRUE(d.isChecked(base + 1607));
+                         EXPECT_TRUE(d.isChecked(base + 1201));
+                         EXPECT_FALSE(d.isItemEnabled(base + 1560));
+                         EXPECT_FALSE(d.isItemEnabled(base + 1147));
+                         EXPECT_EQ(d.text(base + 1270), "7");
+                         d.tick(base + 1596);
+                         EXPECT_FALSE(d.isItemEnabled(base + 1205));
+                         EXPECT_TRUE(d.isItemEnabled(base + 1201));
+                         d.tick(base + 1607);
+                     })
+                  .text,
+              wipe.text);
+    EXPECT_EQ(edited(runDrawDialog, byRegister, [](DrivenDialog&) {}).text, byRegister.text);
+    edited(runDrawDialog, Line(CMD_DRAW, 300, "300,9,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0", "", 500), [&](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(base + 1585));
+        EXPECT_EQ(d.text(base + 1270), "0");
+        EXPECT_EQ(d.text(base + 1146), "-1");
+        EXPECT_EQ(d.text(base + 1147), "-1");
+    });
+}
+
+TEST_F(LayerDialogs, BillboardStartsFromTheScreenAndKeepsRegisterPositions) {
+    const Line line = added(runBillboardDialog, CMD_BILLBOARD, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1585));
+        EXPECT_TRUE(d.isChecked(1612));
+        const std::pair<int, const char*> defaults[] = {{1274, "16"}, {1276, "-2"}, {1272, "1"},   {1277, "400"},
+                                                        {1743, "0"},  {1755, "0"},  {1740, "800"}, {1698, "600"}};
+        for (const auto& [id, value] : defaults)
+            EXPECT_EQ(d.text(id), value) << id;
+        d.type(1478, "300");
+        d.type(1271, "12");
+        d.tick(1082);
+        EXPECT_EQ(d.text(1435), "XREF");
+        d.type(1743, "5");
+        d.type(1755, "7");
+    });
+    EXPECT_EQ(line.text2, "LID:300,C08,対象:12");
+    EXPECT_TRUE(
+        line.text.startsWith("0,300,12,0,100000005,100000007,800,600,400,9,16,0,-2,0,0,0,0,-1,0,0,*,0,0,-1,-1,-1,"))
+        << line.text.c_str();
+    // One coordinate that is negative keeps no base; the other still names a register.
+    const Line halfRegister(CMD_BILLBOARD, 300,
+                            "0,300,12,0,100000005,-3,800,600,400,9,16,0,-2,0,0,0,0,-1,0,0,*,0,0,-1,-1,-1,0,0,0,0,f", "",
+                            0, 4);
+    const Line rewritten = edited(runBillboardDialog, halfRegister, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1082));
+        EXPECT_EQ(d.text(1668), "YREF");
+        EXPECT_EQ(d.text(1743), "5");
+        EXPECT_EQ(d.text(1755), "-3");
+    });
+    EXPECT_TRUE(rewritten.text.startsWith("0,300,12,0,100000005,-3,")) << rewritten.text.c_str();
+}
+
+TEST_F(LayerDialogs, BillboardSourcesWriteTheirOwnFields) {
+    const Line delayed(CMD_BILLBOARD, 600, "12,600,0,0,1,2,3,4,0,9,16,0,-2,0,700,300,0,-1,表.zup", "", 12);
+    const Line file = edited(runBillboardDialog, delayed, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1607));
+        EXPECT_TRUE(d.isChecked(1078));
+        EXPECT_FALSE(d.isItemEnabled(1612));
+        EXPECT_EQ(d.text(1270), "表.zup");
+    });
+    EXPECT_EQ(file.flags, 12u);
+    const Line plane = added(runBillboardDialog, CMD_BILLBOARD, [](DrivenDialog& d) {
+        d.type(1478, "310");
+        d.tick(1596);
+        EXPECT_FALSE(d.isItemEnabled(1083));
+        d.type(1273, "FF0000");
+        dropFiles(d, {"C:\\0300.zup"});
+        EXPECT_EQ(d.text(kHintItem), "単色平面指定では、画像ファイルをドロップできません");
+    });
+    EXPECT_TRUE(plane.text.startsWith("1,310,0,255,")) << plane.text.c_str();
+    EXPECT_TRUE(plane.text2.contains("対象:0xff0000")) << plane.text2.c_str();
+    ScriptedBoxes boxes;
+    const auto copy = [this] {
+        return added(runBillboardDialog, CMD_BILLBOARD, [](DrivenDialog& d) {
+            d.type(1478, "320");
+            d.tick(1611);
+            d.type(1283, "300");
+        });
+    };
+    EXPECT_TRUE(copy().text.contains(",300,0,0,-1,-1,-1,"));
+    EXPECT_TRUE(FCString(boxes.lastText()).contains("「LID:300のコピーを LID:320として作成」")) << boxes.lastText();
+    copy();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(LayerDialogs, RemovalStartsFromTheLastBillboardAndNamesItsTransition) {
+    const auto removal = [this](const DialogScript& script) {
+        return added(runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, script);
+    };
+    EXPECT_EQ(removal([](DrivenDialog& d) { EXPECT_TRUE(d.isChecked(1585)); }),
+              Line(CMD_REMOVEBILLBOARD, 320, "320,400,0,*", "LID:320, 消去時間：400ms F/O", 400, 3));
+    EXPECT_EQ(removal([](DrivenDialog& d) { d.tick(1078); }).text2, "LID:320, 破棄のみ行う");
+    EXPECT_EQ(removal([](DrivenDialog& d) {
+                  d.tick(1079);
+                  d.type(1271, "12");
+                  d.tick(1081);
+                  d.tick(1082);
+                  d.tick(1080);
+                  EXPECT_FALSE(d.isItemEnabled(1081));
+              }).text,
+              "320,400,129,12");
+    edited(runRemoveBillboardDialog, Line(CMD_REMOVEBILLBOARD, 300, "300,500", "", 500, 1), [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1478), "300");
+        EXPECT_EQ(d.text(1270), "500");
+        EXPECT_TRUE(d.isChecked(1585));
+        EXPECT_FALSE(d.isChecked(1079));
+    });
+}
+
+TEST_F(LayerDialogs, BlinksAndFadesFillTheirRows) {
+    const Line oldBlink(CMD_ENTERBLINK, -1, "0,600,16,0,800,500,0,0,601,16,0,1,1,0,0,-1,0,0,0,0,0,0", "", 9);
+    const Line blink = edited(runEnterBlinkDialog, oldBlink, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1289), "0");
+        EXPECT_TRUE(d.isChecked(1079));
+        EXPECT_FALSE(d.isChecked(1080));
+        EXPECT_FALSE(d.isItemEnabled(1481));
+        d.tick(1585);
+    });
+    EXPECT_EQ(blink.version(), 2);
+    EXPECT_EQ(Fields(blink.text).count(), 33);
+    EXPECT_EQ(added(runLeaveBlinkDialog, CMD_LEAVEBLINK, [](DrivenDialog&) {}).text, "0, 1");
+    const Line fade = added(runEnterFadeDialog, CMD_ENTERFADE, [](DrivenDialog& d) {
+        d.type(1478, "600");
+        d.type(1271, "8");
+        d.tick(1080);
+        EXPECT_EQ(d.text(1276), "500");
+        d.type(1276, "900");
+        d.tick(1080, false);
+        d.tick(1080);
+        EXPECT_EQ(d.text(1276), "900");
+        d.tick(1080, false);
+        d.tick(1079);
+        d.type(1479, "601");
+        d.type(1273, "16");
+        d.type(1274, "700");
+    });
+    EXPECT_EQ(fade.flags, 0xFFFFFFFFu);
+    EXPECT_TRUE(fade.text.startsWith("0,0,600,8,500,0,601,16,700,0,-1,0,0,0,")) << fade.text.c_str();
+    EXPECT_EQ(fade.text2, "oid：0 700ms 同期 LID：600(->8) LID：601(->16)");
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "editor/dialogs/layer/draw_pages.h"
+#include "editor/dialogs/layer/draw_transition_pages.h"
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/definitions.h"
@@ -88,8 +88,8 @@ private:
     static constexpr unsigned kPreviewedFilters =
         P::kFlipResultVertically | P::kFlipResultHorizontally | P::kGrey | P::kSepia | P::kLightBlur | P::kStrongBlur;
 
-    bool onMaskPage() const { return pages_.current() == DrawPages::Mask; }
-    bool onDltPage() const { return pages_.current() == DrawPages::Dlt; }
+    bool onMaskPage() const { return pages_.current() == DrawTransitionPages::Mask; }
+    bool onDltPage() const { return pages_.current() == DrawTransitionPages::Dlt; }
 
     Layout layout() override {
         cg_.setColourMode([this] { return isChecked(IsColour); });
@@ -99,7 +99,7 @@ private:
                 takeSource();
         });
         const auto notMask = [this] { return !onMaskPage(); };
-        const auto showFilters = [this] { cg_.setEffects(filters() & kPreviewedFilters); };
+        const auto showFilters = [this] { cg_.setEffects(collectDrawFilterFlags() & kPreviewedFilters); };
         return row(
             column(group("CGID指定", cg_.field(),
                          row(checkBox(IsColour, "単色").on([this] { swapColour(); }), checkBox(ByRegister, "R参照"))),
@@ -157,6 +157,7 @@ private:
     }
 
     std::vector<ItemHelp> itemHelp() const override;
+    std::vector<ItemHelp> ownHelp() const;
     Layout closingRow() override { return okCancel("OK", "中止"); }
 
     DrawPicture initial() override {
@@ -169,7 +170,7 @@ private:
     void show(const DrawPicture& command) override;
     void showFilters(unsigned filters);
     Refusal collect(DrawPicture& command) override;
-    unsigned filters() const;
+    unsigned collectDrawFilterFlags() const;
     void onStored(const DrawPicture& command) override {
         if (!(command.byRegister && command.cg < kFirstPictureCg))
             project().definitions().drawCache.makeCgThumbnail(command.cg, true);
@@ -224,14 +225,24 @@ private:
         infoBox(hwnd, done);
     }
 
-    DrawPages pages_;
+    DrawTransitionPages pages_;
     CgField cg_;
     int swapped_ = -1;  // what the box held before 単色 was last toggled
 };
 
 std::vector<ItemHelp> DrawDialog::itemHelp() const {
+    std::vector<ItemHelp> help = pages_.itemHelp();
+    const std::vector<ItemHelp> own = ownHelp();
+    help.insert(help.end(), own.begin(), own.end());
+    return help;
+}
+
+std::vector<ItemHelp> DrawDialog::ownHelp() const {
     const FCString fadeOut = "【0xFF0000】フェード時間は画像の表示時間+400ms【-1】です。DLTMASK利用時は800ms固定です。";
     return {
+        {{DrawTransitionPages::id(DrawTransitionPages::Recollection, 1636)},
+         "フェード系の場合、色をスライダーで選択します。"},
+        {{DrawTransitionPages::id(DrawTransitionPages::Recollection, 1624)}, "効果音を一覧から選択します。"},
         {{IDOK}, "各種パラメータを決定して、ダイアログを閉じます。"},
         {{IDCANCEL}, "設定をキャンセルして、ダイアログを閉じます。"},
         {{Cg}, "表示するＣＧのIDを指定します。単色がチェックされている場合はRRGGBB形式です。"},
@@ -344,7 +355,7 @@ void DrawDialog::showFilters(unsigned filters) {
     cg_.setEffects(filters & kPreviewedFilters);
 }
 
-unsigned DrawDialog::filters() const {
+unsigned DrawDialog::collectDrawFilterFlags() const {
     unsigned word = checkedFlags(*this, kFilters);
     for (const FlagItem& flip : kSourceFlips)
         if (isChecked(flip.checkId) && isItemEnabled(flip.checkId))
@@ -370,7 +381,7 @@ Refusal DrawDialog::collect(DrawPicture& command) {
     command.destination = isChecked(HasDestination) ? StoredPoint{destination.x, destination.y} : StoredPoint{};
     command.destinationSize =
         isChecked(HasDestination) ? StoredPoint{destination.width, destination.height} : StoredPoint{-1, -1};
-    command.filters = filters();
+    command.filters = collectDrawFilterFlags();
     if (isChecked(HasSource) && isChecked(SourceIsClip)) {
         command.filters |= P::kSourceIsClip;
         command.source = {};

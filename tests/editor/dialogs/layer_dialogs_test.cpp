@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/dialogs/layer/draw_pages.h"
+#include "editor/dialogs/layer/draw_transition_pages.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
@@ -44,8 +44,8 @@ void leave(DrivenDialog& dialog, int id) {
     SendMessageA(dialog.hwnd, WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(dialog.item(id)));
 }
 
-constexpr int page(DrawPages::Page page, int item) {
-    return DrawPages::id(page, item);
+constexpr int page(DrawTransitionPages::Page page, int item) {
+    return DrawTransitionPages::id(page, item);
 }
 
 TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
@@ -91,7 +91,7 @@ TEST_F(LayerDialogs, DrawStartsOnTheFadePageAndWritesItsDefaults) {
         EXPECT_EQ(d.text(1229), "800");
         EXPECT_EQ(d.text(1698), "600");
         EXPECT_EQ(d.text(1227), "800");
-        EXPECT_EQ(d.text(page(DrawPages::Fade, 1558)), "16");
+        EXPECT_EQ(d.text(page(DrawTransitionPages::Fade, 1558)), "16");
         EXPECT_TRUE(d.isChecked(1422));
         EXPECT_FALSE(d.isItemEnabled(1422));
         d.type(1074, "1234");
@@ -106,52 +106,53 @@ TEST_F(LayerDialogs, DrawWritesWhatEachPageAndFilterAsks) {
             script(d);
         });
     };
-    const auto onPage = [](DrawPages::Page shown) {
-        return [shown](DrivenDialog& d) { d.choose(DrawPages::kTabs, shown); };
+    const auto onPage = [](DrawTransitionPages::Page shown) {
+        return [shown](DrivenDialog& d) { d.choose(DrawTransitionPages::kTabs, shown); };
     };
     const struct {
         DialogScript script;
         const char* text;
     } cases[] = {
         {[](DrivenDialog& d) { d.tick(1083); }, "1234,32793,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
-        {[](DrivenDialog& d) { d.tick(page(DrawPages::Fade, 1078)); }, "1234,255,0,0,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {[](DrivenDialog& d) { d.tick(page(DrawTransitionPages::Fade, 1078)); },
+         "1234,255,0,0,0,0,0,0,0,0,0,-1,-1,0,0,0"},
         {[](DrivenDialog& d) {
              d.tick(1421);
              d.tick(1418);
              d.tick(1420);
              d.tick(1427);
              d.tick(1079);
-             d.choose(DrawPages::kTabs, DrawPages::Mask);
-             d.tick(page(DrawPages::Mask, 1769));
-             d.choose(page(DrawPages::Mask, 1505), 1);
+             d.choose(DrawTransitionPages::kTabs, DrawTransitionPages::Mask);
+             d.tick(page(DrawTransitionPages::Mask, 1769));
+             d.choose(page(DrawTransitionPages::Mask, 1505), 1);
          },
          "1234,-1,0,500,0,0,0,0,0,800,600,0,0,589952,3,0"},
         {[&](DrivenDialog& d) {
-             onPage(DrawPages::Card)(d);
-             d.tick(page(DrawPages::Card, 1212));
-             d.tick(page(DrawPages::Card, 1078));
+             onPage(DrawTransitionPages::Card)(d);
+             d.tick(page(DrawTransitionPages::Card, 1212));
+             d.tick(page(DrawTransitionPages::Card, 1078));
              d.tick(1228);
              d.type(1227, "700");
          },
          "1234,81,0,700,0,0,0,0,0,0,0,-1,-1,0,0,0"},
         {[&](DrivenDialog& d) {
-             onPage(DrawPages::Wipe)(d);
-             d.tick(page(DrawPages::Wipe, 1208));
+             onPage(DrawTransitionPages::Wipe)(d);
+             d.tick(page(DrawTransitionPages::Wipe, 1208));
          },
          "1234,19,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
         {[&](DrivenDialog& d) {
-             onPage(DrawPages::Recollection)(d);
-             d.type(page(DrawPages::Recollection, 1560), "ff0000");
-             d.type(page(DrawPages::Recollection, 1146), "300");
-             d.type(page(DrawPages::Recollection, 1147), "200");
-             d.type(page(DrawPages::Recollection, 1270), "-1");
+             onPage(DrawTransitionPages::Recollection)(d);
+             d.type(page(DrawTransitionPages::Recollection, 1560), "ff0000");
+             d.type(page(DrawTransitionPages::Recollection, 1146), "300");
+             d.type(page(DrawTransitionPages::Recollection, 1147), "200");
+             d.type(page(DrawTransitionPages::Recollection, 1270), "-1");
          },
          "1234,-3,255,300,0,0,0,0,0,0,0,-1,200,0,529,0"},
         {[&](DrivenDialog& d) {
-             onPage(DrawPages::Dlt)(d);
+             onPage(DrawTransitionPages::Dlt)(d);
              EXPECT_FALSE(d.isItemEnabled(1228));
-             d.type(page(DrawPages::Dlt, 1270), "401");
-             d.type(page(DrawPages::Dlt, 1271), "");
+             d.type(page(DrawTransitionPages::Dlt, 1270), "401");
+             d.type(page(DrawTransitionPages::Dlt, 1271), "");
          },
          "1234,531,401,-1,0,0,0,0,0,0,0,-1,-1,0,0,0"},
     };
@@ -191,10 +192,11 @@ TEST_F(LayerDialogs, DrawKeepsTheSourceInTheScreensShape) {
 TEST_F(LayerDialogs, RecollectionPageReadsItsOwnLines) {
     const Line wipe(CMD_DRAW, 300, "300,-3,2,1000,0,0,0,0,0,0,0,7,0,0,13,0", "", 1000);
     const Line byRegister(CMD_DRAW, 5, "5,32781,0,900,0,0,0,0,0,0,0,6,250,0,529,0", "", 900);
-    const int base = page(DrawPages::Recollection, 0);
+    const int base = page(DrawTransitionPages::Recollection, 0);
     EXPECT_EQ(edited(runDrawDialog, wipe,
                      [&](DrivenDialog& d) {
-                         EXPECT_EQ(d.sendItem(DrawPages::kTabs, TCM_GETCURSEL), DrawPages::Recollection);
+                         EXPECT_EQ(d.sendItem(DrawTransitionPages::kTabs, TCM_GETCURSEL),
+                                   DrawTransitionPages::Recollection);
                          EXPECT_TRUE(d.isChecked(base + 1607));
                          EXPECT_TRUE(d.isChecked(base + 1201));
                          EXPECT_FALSE(d.isItemEnabled(base + 1560));

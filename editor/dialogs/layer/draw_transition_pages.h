@@ -4,17 +4,19 @@
 #include "editor/model/commands/layer/draw.h"
 #include "editor/widgets/editor_dialog.h"
 
-class DrawPages {
+class DrawTransitionPages {
 public:
     enum Page { Fade, Card, Wipe, Mask, Recollection, Dlt };
     static constexpr int kTabs = 1226;
 
-    explicit DrawPages(EditorDialog& dialog) : dialog_(dialog) {}
+    explicit DrawTransitionPages(EditorDialog& dialog) : dialog_(dialog) {}
 
     Layout layout();
     /// Fills the lists, then the page of the line's transition. `fromLine` is false for a new line.
     void show(const DrawPicture& command, bool fromLine, bool isRecollectionLine);
     Page current() const { return static_cast<Page>(dialog_.currentPage(kTabs)); }
+    /// For buttons whose help differs from that of the fields beside them.
+    std::vector<ItemHelp> itemHelp() const;
     /// The transition and what goes with it. The page of a recollection and the DLT page set the time, too.
     void collect(DrawPicture& command) const;
 

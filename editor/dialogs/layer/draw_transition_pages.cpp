@@ -1,4 +1,4 @@
-#include "editor/dialogs/layer/draw_pages.h"
+#include "editor/dialogs/layer/draw_transition_pages.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ const char kInterpolationHelp[] = "移動の位置計算式を指定します。
 
 }  // namespace
 
-Layout DrawPages::layout() {
+Layout DrawTransitionPages::layout() {
     return tabs(kTabs, page("フェード系", fadePage()), page("カード系", cardPage()), page("ワイプ系", wipePage()),
                 page("マスク系", maskPage()), page("回想系", recollectionPage()), page("DLT系", dltPage()));
 }
@@ -96,7 +96,7 @@ std::vector<std::string> interpolationNames() {
 
 }  // namespace
 
-Layout DrawPages::fadePage() {
+Layout DrawTransitionPages::fadePage() {
     std::vector<std::string> levels;
     for (int level = kOpacityLevels; level >= 1; --level)
         levels.push_back(std::to_string(level));
@@ -106,20 +106,20 @@ Layout DrawPages::fadePage() {
                   checkBox(id(Fade, Option), "画面更新を行わない").help("画面の更新を行わない場合にチェックします。"));
 }
 
-Layout DrawPages::cardPage() {
+Layout DrawTransitionPages::cardPage() {
     return column(row("-[移動位置算出法]", combo(id(Card, Value), interpolationNames()).help(kInterpolationHelp)),
                   group("-[出現方向]", directionRadios(id(Card, 0)).oneChoice()),
                   checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。"));
 }
 
-Layout DrawPages::wipePage() {
+Layout DrawTransitionPages::wipePage() {
     return column(row("-[移動位置算出法]", combo(id(Wipe, Value), interpolationNames()).help(kInterpolationHelp)),
                   group("-[出現方向]", column(directionRadios(id(Wipe, 0)), shapeRadios(id(Wipe, 0))).oneChoice()),
                   checkBox(id(Wipe, Option), "紙芝居")
                       .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。"));
 }
 
-Layout DrawPages::maskPage() {
+Layout DrawTransitionPages::maskPage() {
     return column(
         form("-[描画方法]", combo(id(Mask, Value), interpolationNames()).help(kInterpolationHelp), "-[マスク]",
              combo(id(Mask, MaskKind)).help("マスクの種類を指定します。")),
@@ -134,7 +134,7 @@ Layout DrawPages::maskPage() {
             .help("マスク画像が描画面よりも小さいとき、タイルに並べて描画面と同じ大きさのマスクを作ります。"));
 }
 
-Layout DrawPages::recollectionPage() {
+Layout DrawTransitionPages::recollectionPage() {
     const auto item = [](int each) { return id(Recollection, each); };
     const int fade = item(ByFade);
     return column(
@@ -165,7 +165,7 @@ Layout DrawPages::recollectionPage() {
                             "-1でデフォルトの値になります。"))));
 }
 
-Layout DrawPages::dltPage() {
+Layout DrawTransitionPages::dltPage() {
     const char* dltHelp =
         "マスクに利用するDLTのIDを指定します。DLTは非ループ構造＆グレースケールデータでなければなりません。";
     const auto pickDlt = [this] {
@@ -193,7 +193,12 @@ std::span<const DirectionChoice> directionsOf(bool wipes) {
 
 }  // namespace
 
-void DrawPages::showDirections(Page page, bool wipes, int transition) {
+std::vector<ItemHelp> DrawTransitionPages::itemHelp() const {
+    return {{{id(Recollection, PickFlashColour)}, "フェード系の場合、色をスライダーで選択します。"},
+            {{id(Recollection, PickSound)}, "効果音を一覧から選択します。"}};
+}
+
+void DrawTransitionPages::showDirections(Page page, bool wipes, int transition) {
     const bool hasOption = page != Recollection;
     const int shift = hasOption ? 0 : kRecollectionShift;
     for (const DirectionChoice& choice : directionsOf(wipes)) {
@@ -205,7 +210,7 @@ void DrawPages::showDirections(Page page, bool wipes, int transition) {
     }
 }
 
-void DrawPages::show(const DrawPicture& command, bool fromLine, bool isRecollectionLine) {
+void DrawTransitionPages::show(const DrawPicture& command, bool fromLine, bool isRecollectionLine) {
     using P = DrawPicture;
     const int mask = command.transition == P::kMask ? command.variant : 0;
     const int maskIndex = fillMaskModeCombo(dialog_, id(Mask, MaskKind), mask);
@@ -273,7 +278,7 @@ void DrawPages::show(const DrawPicture& command, bool fromLine, bool isRecollect
     dialog_.selectPage(kTabs, page);
 }
 
-int DrawPages::checkedTransition(Page page, bool wipes, int none) const {
+int DrawTransitionPages::checkedTransition(Page page, bool wipes, int none) const {
     const bool hasOption = page != Recollection;
     const bool alternative = hasOption && dialog_.isChecked(id(page, Option));
     const int shift = hasOption ? 0 : kRecollectionShift;
@@ -283,7 +288,7 @@ int DrawPages::checkedTransition(Page page, bool wipes, int none) const {
     return none;
 }
 
-void DrawPages::collect(DrawPicture& command) const {
+void DrawTransitionPages::collect(DrawPicture& command) const {
     using P = DrawPicture;
     const auto indexOf = [this](Page page, int count) {
         const int index = dialog_.cbCurSel(id(page, Value));

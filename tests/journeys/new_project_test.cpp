@@ -5,8 +5,11 @@
 #include <span>
 
 #include "editor/lineedit/view_command.h"
+#include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/system/clipboard.h"
+#include "lib/media/image/surface_files.h"
+#include "samples/pictures.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/locations.h"
 
@@ -146,6 +149,38 @@ protected:
     }
 
     static constexpr int kStartBlankRow = 2;
+
+
+    /// Opens the dialog of a new line above the selected row, lets the script fill it, and confirms it.
+    static void addLine(const SceneWindow& scene, int command, const char* title,
+                        const std::function<void(const Remote&)>& fill) {
+        scene.command(command);
+        const Remote dialog = Remote::titled(title);
+        fill(dialog);
+        dialog.photograph(title);
+        dialog.closeWith(IDOK);
+    }
+
+    /// Opens the line's dialog and confirms what it shows.
+    static void confirmLine(const SceneWindow& scene, int row, const char* title) {
+        scene.selectRow(row);
+        scene.list().press(VK_RETURN);
+        Remote::titled(title).closeWith(IDOK);
+    }
+
+    /// Without its messages, whose flags the export of each save adds to.
+    std::string stagingText(const char* scene) const {
+        const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
+        const std::string text =
+            peek(ProjectPaths(settings).getScenarioFilePath(ScenarioFile::Staging, scene).c_str()).value_or("");
+        std::string kept;
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            if (text.compare(start, 11, "CMD_MESSAGE") != 0)
+                kept += text.substr(start, end + 1 - start);
+        }
+        return kept;
+    }
 
     static void addSceneChange(const SceneWindow& scene, const char* target, const char* condition) {
         enum { kAddSceneChange = 40096, kTarget = 1270, kHasCondition = 1126, kCondition = 1162 };
@@ -654,6 +689,63 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
     EXPECT_EQ(folder.read(staging), staged);
     EXPECT_EQ(folder.read(ambient), defined);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+TEST_F(NewProject, ShowsAPictureAndWorksALayerThroughTheirDialogs) {
+    constexpr int kStartBlankRow = 2;
+    constexpr SamplePicture kPicture = SamplePicture::Sunset;
+    constexpr int kPictureId = static_cast<int>(kPicture);
+    create();
+    const FCVSurface24 picture = paintSamplePicture(kPicture);
+    folder.makeFolder("novel\\game\\res\\g\\ev\\03");
+    // As the image registration leaves a picture.
+    ASSERT_TRUE(saveSurfaceAsZup(picture, folder.path("novel\\game\\res\\g\\ev\\03\\0302.zup")));
+
+    // Each line goes in above the last: the picture, a billboard of it, its fade, its removal and a message.
+    const SceneWindow scene = openScene(kStart);
+    const auto above = [&](int command, const char* title, const std::function<void(const Remote&)>& fill) {
+        scene.selectRow(kStartBlankRow);
+        addLine(scene, command, title, fill);
+    };
+    scene.selectRow(kStartBlankRow);
+    addMessage(scene, "夕焼けだ。");
+    above(40091, "レイヤーの破棄", [](const Remote& d) {
+        d.item(1478).type("300");
+        d.item(1270).type("200");
+    });
+    above(40147, "レイヤーのフェード設定", [](const Remote& d) {
+        d.item(1478).type("300");
+        d.item(1271).type("0");
+        d.item(1272).type("300");
+    });
+    above(40090, "ビルボードの作成", [&](const Remote& d) {
+        d.item(1478).type("300");
+        d.item(1271).type(std::to_string(kPictureId));
+    });
+    above(40059, "フルカラーへの描画", [&](const Remote& d) {
+        d.item(1074).type(std::to_string(kPictureId));
+        d.tick(1228);
+        d.item(1227).type("300");
+    });
+    scene.save();
+    const std::string written = stagingText(kStart.name);
+    EXPECT_THAT(written, testing::HasSubstr("CG：302, フェード( 300ms )"));
+    EXPECT_THAT(written, testing::HasSubstr("LID:300,C08,対象:302"));
+    EXPECT_THAT(written, testing::HasSubstr("oid：0 300ms 同期 LID：300(->0)"));
+    EXPECT_THAT(written, testing::HasSubstr("LID:300, 消去時間：200ms F/O"));
+    EXPECT_FALSE(folder.read("novel\\game\\sce\\start.sce").empty());
+
+    // Reopened and confirmed, every line stays as it was.
+    const char* const titles[] = {"フルカラーへの描画", "ビルボードの作成", "レイヤーのフェード設定", "レイヤーの破棄"};
+    for (int index = 0; index < std::ssize(titles); ++index)
+        confirmLine(scene, kStartBlankRow + index, titles[index]);
+    scene.save();
+    EXPECT_EQ(stagingText(kStart.name), written);
+
+    scene.list().press(VK_F5);
+    const Game game("novel");
+    constexpr POINT kProbe{270, 260};
+    const COLORREF expected = picture.getPixel(kProbe.x, kProbe.y);
+    await("the picture behind the message",
+          [&] { return game.colourAt(kProbe.x, kProbe.y) == expected && game.showsText(); });
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ private:
             check(IsDlt, command.options & kTransitionIsDlt);
             check(Mirrors, !(command.options & kTransitionIsDlt) && command.options & kFlipHorizontally);
             check(Flips, !(command.options & kTransitionIsDlt) && command.options & kFlipVertically);
-            preview();
         }
+        preview();
     }
 
     void explainDestroying() {

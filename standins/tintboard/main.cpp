@@ -46,12 +46,10 @@ public:
     const char* className() const override { return kWindowClass; }
     const char* windowTitle() const override { return kFreshTitle; }
 
-    LRESULT onMessage(UINT message, WPARAM w, LPARAM l) override {
-        if (message == WM_COPYDATA)
-            return take(*reinterpret_cast<const COPYDATASTRUCT*>(l));
-        if (message == kDialogDone)
-            return 0;
-        return FCAppWindow::onMessage(message, w, l);
+    LRESULT onCopyData(WPARAM, LPARAM l) override { return take(*reinterpret_cast<const COPYDATASTRUCT*>(l)); }
+    /// A dialog that asked is done; nothing is held for it.
+    LRESULT onAppMessage(UINT message, WPARAM w, LPARAM l) override {
+        return message == kDialogDone ? 0 : FCAppWindow::onAppMessage(message, w, l);
     }
 
 private:

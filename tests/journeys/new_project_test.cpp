@@ -721,7 +721,9 @@ TEST_F(NewProject, ShowsAPictureAndWorksALayerThroughTheirDialogs) {
         d.item(1271).type(std::to_string(kPictureId));
     });
     above(40059, "フルカラーへの描画", [&](const Remote& d) {
-        d.item(1074).type(std::to_string(kPictureId));
+        // The palette offers the one CG there is.
+        d.command(1620);
+        await("the CG from the palette", [&] { return d.item(1074).text() == std::to_string(kPictureId); });
         d.tick(1228);
         d.item(1227).type("300");
     });

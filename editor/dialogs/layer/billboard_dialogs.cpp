@@ -397,17 +397,17 @@ private:
     }
 
     Layout textLayerFields() {
-        return column(
-            group("printArea名指定", row(checkBox(IsTextLayer, "文字描画レイヤーにする"),
-                                         row(edit(TextAreaName).grow(), button(ChooseFont, "FONT設定...").on([this] {
-                                             chooseFont(hwnd, font_);
-                                         })).enabledBy(IsTextLayer))),
-            group("文字描画領域(x,y,w,h) レイヤー相対", rectFields(kTextArea),
-                  row(button(PickTextArea, "参照").on([this] { editArea(kTextArea); }),
-                      positionButtons(*this, kTextArea, [this] { sendTextArea(); },
-                                      {TakeTextArea, SendTextArea, kTextPlacement})))
-                .enabledBy(IsTextLayer)
-                .enabledIf([this] { return !is(Source::Snapshot); }));
+        return column(group("printArea名指定",
+                            row(checkBox(IsTextLayer, "文字描画レイヤーにする"),
+                                row(edit(TextAreaName).grow(), button(ChooseFont, "FONT設定...").on([this] {
+                                    chooseFont(hwnd, font_);
+                                })).enabledBy(IsTextLayer))),
+                      group("文字描画領域(x,y,w,h) レイヤー相対", rectFields(kTextArea),
+                            row(button(PickTextArea, "参照").on([this] { editArea(kTextArea); }),
+                                positionButtons(*this, kTextArea, [this] { sendTextArea(); },
+                                                {TakeTextArea, SendTextArea, kTextPlacement})))
+                          .enabledBy(IsTextLayer))
+            .enabledIf([this] { return !is(Source::Snapshot); });
     }
 
     std::vector<ItemHelp> itemHelp() const override;

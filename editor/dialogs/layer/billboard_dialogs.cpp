@@ -5,6 +5,7 @@
 #include "editor/model/project/editor_configuration.h"
 #include "editor/model/scene/line_queries.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/body_picker.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/cg_field.h"
 #include "editor/widgets/colour_chooser.h"
@@ -701,10 +702,15 @@ void BillboardDialog::sendArea() {
     FCString base;
     const int relative = textInt(BaseLayer);
     if (isChecked(IsRelative) && relative >= kFirstCharacterLayer) {
-        const auto image = currentCharacterImage(project(), sceneLines(), relative - kFirstCharacterLayer, lineIndex());
-        base = image ? image->path : FCString();
+        const int character = relative - kFirstCharacterLayer;
+        if (const auto image = currentCharacterImage(project(), sceneLines(), character, lineIndex()))
+            base = image->path;
+        else if (const auto body = pickCharacterBody(*this, character, kNoItem, kNoItem))
+            base = project().paths().getCharacterImagePaths(character, *body).body;
     }
-    PositionOptions options{kPlacement, {}, base.empty() ? 0x101u : 0x1u};
+    // Without a character the tool shows the game's screen, if it can have it.
+    using enum position_tool::Flag;
+    PositionOptions options{kPlacement, {}, base.empty() ? unsigned{LockAspect | GrabScreen} : unsigned{LockAspect}};
     position_tool::Request request = requestFromItems(*this, kArea, options, base);
     request.overlay = pictureFile();
     startRuzedEditing(host(), kPlacement, request);

@@ -296,7 +296,8 @@ void DrawDialog::show(const DrawPicture& command) {
     const StoredArea screen{0, 0, settings.viewWidth, settings.viewHeight};
     kDestination.write(*this, screen);
     kSource.write(*this, screen);
-    setInt(Time, command.time >= 0 ? command.time : P::kDefaultTime);
+    const int drawTime = host().configuration().defaultTimes.draw;
+    setInt(Time, drawTime >= 0 ? drawTime : P::kDefaultTime);
     setInt(Key, 0);
     const FCString& stored = param().line.text;
     const int fieldCount = Fields(stored).count();

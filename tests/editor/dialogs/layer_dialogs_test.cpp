@@ -94,6 +94,8 @@ TEST_F(LayerDialogs, DrawStartsOnTheFadePageAndWritesItsDefaults) {
         EXPECT_EQ(d.text(page(DrawTransitionPages::Fade, 1558)), "16");
         EXPECT_TRUE(d.isChecked(1422));
         EXPECT_FALSE(d.isItemEnabled(1422));
+        EXPECT_FALSE(d.isItemEnabled(page(DrawTransitionPages::Card, 1214)));
+        EXPECT_TRUE(d.isItemEnabled(page(DrawTransitionPages::Card, 1212)));
         d.type(1074, "1234");
     });
     EXPECT_EQ(line, Line(CMD_DRAW, 1234, "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0", "CG：1234, フェード( 500ms )", 500));

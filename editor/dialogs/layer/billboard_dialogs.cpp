@@ -286,8 +286,7 @@ private:
             row("objID", number(ObjectId).disabled(), "レイヤーID(式可)", layerField(*this, Layer, PickLayer, &view())),
             group("描画方法", row(radio(FadeIn, "フェードイン"), radio(Cut, "カットイン"),
                                   radio(WithoutUpdate, "更新なし"), radio(Transparent, "透明配置"))
-                                  .disabledBy(Temporary)
-                                  .on([this] { sync(); })));
+                                  .disabledBy(Temporary)));
     }
 
     template <class When>

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/layer/draw_transition_pages.h"
+#include "editor/model/project/definitions.h"
+#include "lib/core/files/file_utility.h"
 #include "lib/core/text/fields.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/surface/surface24.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
@@ -33,6 +37,13 @@ protected:
             d.ok();
         };
         return driveCommandDialog(run, CommandEditParam::forRow(scene, 0), confirm).value_or(Line());
+    }
+
+    /// A CG of that size in the project.
+    void makeCg(int id, int width, int height) {
+        const ProjectPaths& paths = editor.project().paths();
+        ensureFolder(paths.getCgFolder(id).c_str());
+        ASSERT_TRUE(saveSurfaceAsZup(FCVSurface24(width, height), paths.getCgPath(id).c_str()));
     }
 
     TestEditor editor;
@@ -191,6 +202,20 @@ TEST_F(LayerDialogs, DrawKeepsTheSourceInTheScreensShape) {
     });
 }
 
+TEST_F(LayerDialogs, DroppedCgsAreShownOrOfferedToTheCache) {
+    makeCg(300, 8, 6);
+    makeCg(400, 8, 6);
+    ScriptedBoxes boxes{IDYES, IDYES};  // and make the cache's folder
+    added(runDrawDialog, CMD_DRAW, [](DrivenDialog& d) {
+        dropFiles(d, {"C:\\0300.zup"});
+        EXPECT_EQ(d.text(1074), "300");
+        EXPECT_TRUE(FCString(d.text(1458)).contains("0300.zup")) << d.text(1458).c_str();
+        dropFiles(d, {"C:\\0100.zup", "C:\\0300.zup", "C:\\0400.zup"});
+    });
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(editor.project().definitions().drawCache.thumbnails().size(), 2u);
+}
+
 TEST_F(LayerDialogs, RecollectionPageReadsItsOwnLines) {
     const Line wipe(CMD_DRAW, 300, "300,-3,2,1000,0,0,0,0,0,0,0,7,0,0,13,0", "", 1000);
     const Line byRegister(CMD_DRAW, 5, "5,32781,0,900,0,0,0,0,0,0,0,6,250,0,529,0", "", 900);
@@ -283,6 +308,19 @@ TEST_F(LayerDialogs, BillboardSourcesWriteTheirOwnFields) {
     EXPECT_TRUE(FCString(boxes.lastText()).contains("「LID:300のコピーを LID:320として作成」")) << boxes.lastText();
     copy();
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(LayerDialogs, BillboardTakesAThirdOfItsPictureAsTheSource) {
+    makeCg(1234, 300, 200);
+    const Line line = added(runBillboardDialog, CMD_BILLBOARD, [](DrivenDialog& d) {
+        d.type(1478, "300");
+        d.type(1271, "1234");
+        d.tick(1088);
+        d.click(1439);
+        EXPECT_EQ(d.text(1229), "100");
+        EXPECT_EQ(d.text(1190), "200");
+    });
+    EXPECT_TRUE(line.text2.contains(",領域: 0,0 100x200")) << line.text2.c_str();
 }
 
 TEST_F(LayerDialogs, RemovalStartsFromTheLastBillboardAndNamesItsTransition) {

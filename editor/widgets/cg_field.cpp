@@ -46,7 +46,7 @@ void CgField::attach() {
 }
 
 void CgField::refresh() {
-    if (items_.preview == kNoItem && items_.facts == kNoItem)
+    if ((items_.preview == kNoItem && items_.facts == kNoItem) || isOther())
         return;
     attach();
     const ImageInfoItems shown{items_.facts, items_.preview == kNoItem ? nullptr : &picture_, effects_};
@@ -59,7 +59,7 @@ void CgField::refresh() {
 }
 
 void CgField::onChanged() {
-    if (items_.preview == kNoItem && items_.facts == kNoItem)
+    if ((items_.preview == kNoItem && items_.facts == kNoItem) || isOther())
         return;
     attach();
     const ImageInfoItems shown{items_.facts, items_.preview == kNoItem ? nullptr : &picture_, effects_};
@@ -70,6 +70,8 @@ void CgField::onChanged() {
 }
 
 void CgField::browse() {
+    if (isOther())
+        return pickOther_();
     if (isColour()) {
         if (pickColorToItem(dialog_, items_.id))
             refresh();
@@ -82,7 +84,7 @@ void CgField::browse() {
 }
 
 void CgField::pickCached() {
-    if (!isColour() && pickCgFromThumbnails(dialog_, items_.id) && id() >= kFirstPreviewedCg)
+    if (!isColour() && !isOther() && pickCgFromThumbnails(dialog_, items_.id) && id() >= kFirstPreviewedCg)
         refresh();
 }
 

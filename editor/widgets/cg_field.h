@@ -36,6 +36,12 @@ public:
     /// While it holds, the item holds a colour as RRGGBB: "参照..." picks one, the preview shows it, and the cache is
     /// not offered.
     void setColourMode(std::function<bool()> isColour) { isColour_ = std::move(isColour); }
+    /// While `isOther` holds, the item names something else, such as a layer: "参照..." runs `pick`, the cache is not
+    /// offered and nothing is previewed.
+    void setOtherChoice(std::function<bool()> isOther, std::function<void()> pick) {
+        isOther_ = std::move(isOther);
+        pickOther_ = std::move(pick);
+    }
     /// PictureEffects, with which the preview shows the picture from now on.
     void setEffects(unsigned effects);
     /// Shows what the item holds: a grey level or a colour below 256, else the CG.
@@ -48,6 +54,7 @@ public:
 
 private:
     bool isColour() const { return isColour_ && isColour_(); }
+    bool isOther() const { return isOther_ && isOther_(); }
     void attach();
     void onChanged();
     void browse();
@@ -61,6 +68,8 @@ private:
     FCPictureControl picture_;
     CgInfo info_;
     std::function<bool()> isColour_;
+    std::function<bool()> isOther_;
+    std::function<void()> pickOther_;
     unsigned effects_ = 0;
 };
 

@@ -90,8 +90,10 @@ Layout shapeRadios(int base) {
                radio(base + Centre, "CC").help("中央から、四隅に開くワイプです。"));
 }
 
-std::vector<std::string> interpolationNames() {
-    return {"直線補間", "ax^2補間", "a*sqr(x)補間", "loga(x)補間"};
+/// Filled when the pages are shown.
+Layout interpolationCombo(int id) {
+    constexpr int kLongestName = 14;
+    return combo(id).chars(kLongestName).help(kInterpolationHelp);
 }
 
 }  // namespace
@@ -107,13 +109,13 @@ Layout DrawTransitionPages::fadePage() {
 }
 
 Layout DrawTransitionPages::cardPage() {
-    return column(row("-[移動位置算出法]", combo(id(Card, Value), interpolationNames()).help(kInterpolationHelp)),
+    return column(row("-[移動位置算出法]", interpolationCombo(id(Card, Value))),
                   group("-[出現方向]", directionRadios(id(Card, 0)).oneChoice()),
                   checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。"));
 }
 
 Layout DrawTransitionPages::wipePage() {
-    return column(row("-[移動位置算出法]", combo(id(Wipe, Value), interpolationNames()).help(kInterpolationHelp)),
+    return column(row("-[移動位置算出法]", interpolationCombo(id(Wipe, Value))),
                   group("-[出現方向]", column(directionRadios(id(Wipe, 0)), shapeRadios(id(Wipe, 0))).oneChoice()),
                   checkBox(id(Wipe, Option), "紙芝居")
                       .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。"));
@@ -121,7 +123,7 @@ Layout DrawTransitionPages::wipePage() {
 
 Layout DrawTransitionPages::maskPage() {
     return column(
-        form("-[描画方法]", combo(id(Mask, Value), interpolationNames()).help(kInterpolationHelp), "-[マスク]",
+        form("-[描画方法]", interpolationCombo(id(Mask, Value)), "-[マスク]",
              combo(id(Mask, MaskKind)).help("マスクの種類を指定します。")),
         group("mask切出始点(x,y)",
               checkBox(id(Mask, HasMaskStart), "マスクのソース位置指定")
@@ -142,7 +144,7 @@ Layout DrawTransitionPages::recollectionPage() {
             .help("回想の種類を指定します。フェード系は指定色でフラッシュして表示します。"),
         row(colourField(dialog_, item(FlashColour), item(PickFlashColour), "参照").enabledBy(fade))
             .help("フェード系の場合、フラッシュする色をRRGGBB形式で指定します。"),
-        row("-[移動位置算出法]", combo(item(Value), interpolationNames()).disabledBy(fade).help(kInterpolationHelp)),
+        row("-[移動位置算出法]", interpolationCombo(item(Value)).disabledBy(fade)),
         column(directionRadios(item(kRecollectionShift)).disabledBy(fade),
                shapeRadios(item(kRecollectionShift)).enabledBy(item(ByWipe)))
             .oneChoice(),
@@ -215,6 +217,8 @@ void DrawTransitionPages::show(const DrawPicture& command, bool fromLine, bool i
     const int mask = command.transition == P::kMask ? command.variant : 0;
     const int maskIndex = fillMaskModeCombo(dialog_, id(Mask, MaskKind), mask);
     dialog_.setCbCurSel(id(Mask, MaskKind), command.transition == P::kMask ? maskIndex : 0);
+    for (const Page page : {Card, Wipe, Mask, Recollection})
+        fillInterpolationCombo(dialog_, id(page, Value));
     for (const Page page : {Fade, Card, Wipe, Mask, Recollection})
         dialog_.setCbCurSel(id(page, Value), 0);
     dialog_.setInt(id(Dlt, Speed), -1);

@@ -98,7 +98,7 @@ RemoveBillboard RemoveBillboard::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(self.layer, self.time);
     if (line.version() >= 2)
-        in(self.options, field::starred(self.transitionImage));
+        in(self.options, field::starredRest(self.transitionImage));  // at most four fields
     if (line.version() == 0) {
         self.time = static_cast<int>(line.flags);
         if (line.param >= 0)

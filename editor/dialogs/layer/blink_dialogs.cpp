@@ -145,7 +145,7 @@ private:
     enum Item { DestroysLayers = 1078 };
 
     Layout layout() override {
-        return column(row("objID", objectIdField(kObjectItem, CMD_ENTERBLINK)),
+        return column(row("objID", objectIdField(kObjectItem, CMD_LEAVEBLINK)),
                       group("option", checkBox(DestroysLayers, "終了時使用レイヤーを破棄する")));
     }
     Layout closingRow() override { return okCancel("決定", "中止"); }
@@ -187,7 +187,7 @@ private:
                        switched(timeEdit(items.delay), items.check));
         };
         return column(
-            row("objID", objectIdField(kObjectItem, CMD_ENTERBLINK)),
+            row("objID", objectIdField(kObjectItem, CMD_ENTERFADE)),
             repeatedRows(std::ssize(kRows), makeRow, row(blank(), "レイヤーID(式可)", "不透明度", "時間", "遅延")),
             group("オプション", checkBox(ReturnsAtOnce, "非同期動作")), eLineRadios());
     }

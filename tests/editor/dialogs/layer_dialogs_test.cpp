@@ -360,6 +360,7 @@ TEST_F(LayerDialogs, BlinksAndFadesFillTheirRows) {
     EXPECT_EQ(Fields(blink.text).count(), 33);
     EXPECT_EQ(added(runLeaveBlinkDialog, CMD_LEAVEBLINK, [](DrivenDialog&) {}).text, "0, 1");
     const Line fade = added(runEnterFadeDialog, CMD_ENTERFADE, [](DrivenDialog& d) {
+        EXPECT_EQ(d.comboEntries(1539), (std::vector<FCString>{"0", "9"}));
         d.type(1478, "600");
         d.type(1271, "8");
         d.tick(1080);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <ranges>
 #include <span>
+#include <thread>
 
 #include "editor/lineedit/view_command.h"
-#include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/media/image/surface_files.h"
@@ -149,38 +151,6 @@ protected:
     }
 
     static constexpr int kStartBlankRow = 2;
-
-
-    /// Opens the dialog of a new line above the selected row, lets the script fill it, and confirms it.
-    static void addLine(const SceneWindow& scene, int command, const char* title,
-                        const std::function<void(const Remote&)>& fill) {
-        scene.command(command);
-        const Remote dialog = Remote::titled(title);
-        fill(dialog);
-        dialog.photograph(title);
-        dialog.closeWith(IDOK);
-    }
-
-    /// Opens the line's dialog and confirms what it shows.
-    static void confirmLine(const SceneWindow& scene, int row, const char* title) {
-        scene.selectRow(row);
-        scene.list().press(VK_RETURN);
-        Remote::titled(title).closeWith(IDOK);
-    }
-
-    /// Without its messages, whose flags the export of each save adds to.
-    std::string stagingText(const char* scene) const {
-        const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
-        const std::string text =
-            peek(ProjectPaths(settings).getScenarioFilePath(ScenarioFile::Staging, scene).c_str()).value_or("");
-        std::string kept;
-        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-            end = std::min(text.find('\n', start), text.size());
-            if (text.compare(start, 11, "CMD_MESSAGE") != 0)
-                kept += text.substr(start, end + 1 - start);
-        }
-        return kept;
-    }
 
     static void addSceneChange(const SceneWindow& scene, const char* target, const char* condition) {
         enum { kAddSceneChange = 40096, kTarget = 1270, kHasCondition = 1126, kCondition = 1162 };
@@ -691,56 +661,74 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 TEST_F(NewProject, ShowsAPictureAndWorksALayerThroughTheirDialogs) {
     constexpr int kStartBlankRow = 2;
+TEST_F(NewProject, ShowsADroppedPictureAndWorksALayerThroughTheirDialogs) {
     constexpr SamplePicture kPicture = SamplePicture::Sunset;
-    constexpr int kPictureId = static_cast<int>(kPicture);
+    const std::string id = std::to_string(static_cast<int>(kPicture));
     create();
     const FCVSurface24 picture = paintSamplePicture(kPicture);
-    folder.makeFolder("novel\\game\\res\\g\\ev\\03");
-    // As the image registration leaves a picture.
-    ASSERT_TRUE(saveSurfaceAsZup(picture, folder.path("novel\\game\\res\\g\\ev\\03\\0302.zup")));
+    folder.makeFolder("drawn");
+    ASSERT_EQ(writePngFile(folder.path("drawn\\0302.png"), picture, true), PngWriteResult::Written);
 
-    // Each line goes in above the last: the picture, a billboard of it, its fade, its removal and a message.
+    // The dropped picture becomes the CG of the number that its name begins with.
     const SceneWindow scene = openScene(kStart);
-    const auto above = [&](int command, const char* title, const std::function<void(const Remote&)>& fill) {
-        scene.selectRow(kStartBlankRow);
-        addLine(scene, command, title, fill);
+    // The editor answers the drop only once the registration has ended, and that waits for the author.
+    const auto dropped = std::make_shared<std::atomic<bool>>(false);
+    std::thread([list = scene.list(), path = std::string(folder.path("drawn\\0302.png")), dropped] {
+        list.drop({path});
+        *dropped = true;
+    }).detach();
+    const Remote registration = Remote::titled("画像データの作成");
+    registration.command(IDOK);
+    await("the end of the registration", [&] {
+        // It makes the CG's folder and that of the thumbnails.
+        for (const char* question : {"出力フォルダの作成確認", "サムネールキャッシュフォルダの確認"})
+            if (const HWND box = FindWindowA(nullptr, question))
+                PostMessageA(box, WM_COMMAND, IDYES, 0);
+        return dropped->load();
+    });
+    EXPECT_TRUE(peek(folder.path("novel\\game\\res\\g\\ev\\03\\0302.zup")));
+
+    const StageCommand commands[] = {
+        {40091, "レイヤーの破棄",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             d.item(1270).type("200");
+         }},
+        {40147, "レイヤーのフェード設定",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             d.item(1271).type("0");
+             d.item(1272).type("300");
+         }},
+        {40090, "ビルボードの作成",
+         [&](const Remote& d) {
+             d.item(1478).type("300");
+             d.item(1271).type(id);
+         }},
+        {40059, "フルカラーへの描画",
+         [&](const Remote& d) {
+             // The palette offers the one CG there is.
+             d.command(1620);
+             await("the CG from the palette", [&] { return d.item(1074).text() == id; });
+             d.tick(1228);
+             d.item(1227).type("300");
+         }},
     };
     scene.selectRow(kStartBlankRow);
     addMessage(scene, "夕焼けだ。");
-    above(40091, "レイヤーの破棄", [](const Remote& d) {
-        d.item(1478).type("300");
-        d.item(1270).type("200");
-    });
-    above(40147, "レイヤーのフェード設定", [](const Remote& d) {
-        d.item(1478).type("300");
-        d.item(1271).type("0");
-        d.item(1272).type("300");
-    });
-    above(40090, "ビルボードの作成", [&](const Remote& d) {
-        d.item(1478).type("300");
-        d.item(1271).type(std::to_string(kPictureId));
-    });
-    above(40059, "フルカラーへの描画", [&](const Remote& d) {
-        // The palette offers the one CG there is.
-        d.command(1620);
-        await("the CG from the palette", [&] { return d.item(1074).text() == std::to_string(kPictureId); });
-        d.tick(1228);
-        d.item(1227).type("300");
-    });
+    addCommands(scene, kStartBlankRow, commands);
     scene.save();
-    const std::string written = stagingText(kStart.name);
-    EXPECT_THAT(written, testing::HasSubstr("CG：302, フェード( 300ms )"));
-    EXPECT_THAT(written, testing::HasSubstr("LID:300,C08,対象:302"));
-    EXPECT_THAT(written, testing::HasSubstr("oid：0 300ms 同期 LID：300(->0)"));
-    EXPECT_THAT(written, testing::HasSubstr("LID:300, 消去時間：200ms F/O"));
-    EXPECT_FALSE(folder.read("novel\\game\\sce\\start.sce").empty());
+    const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
+    for (const char* line :
+         {"`302,9,0,300,0,0,0,0,0,0,0,-1,-1,0,0,0`CG：302, フェード( 300ms )", "`LID:300,C08,対象:302",
+          "`oid：0 300ms 同期 LID：300(->0)", "`300,200,0,*`LID:300, 消去時間：200ms F/O"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
 
-    // Reopened and confirmed, every line stays as it was.
-    const char* const titles[] = {"フルカラーへの描画", "ビルボードの作成", "レイヤーのフェード設定", "レイヤーの破棄"};
-    for (int index = 0; index < std::ssize(titles); ++index)
-        confirmLine(scene, kStartBlankRow + index, titles[index]);
+    confirmEach(scene, kStartBlankRow, commands);
     scene.save();
-    EXPECT_EQ(stagingText(kStart.name), written);
+    EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 
     scene.list().press(VK_F5);
     const Game game("novel");

@@ -44,12 +44,11 @@ Layout rectFields(const RectItems& items) {
 }
 
 Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::function<void()> send,
-                       const PositionButtons& buttons) {
+                       const PositionButtons& buttons, std::function<void()> take) {
     const int requestId = buttons.requestId;
     if (!send)
         send = [&dialog, items, requestId] { ruzedWithDialogItems(dialog, items, {requestId}); };
     dialog.whenActivated([&dialog, items, requestId] { fillItemsFromRuzed(dialog, items, requestId); });
-    std::function<void()> take = buttons.takeInstead;
     if (!take)
         take = [&dialog, items] { fillItemsFromRuzed(dialog, items, kWithoutRequest); };
     return row(button(buttons.take, "<POS").on(std::move(take)), button(buttons.send, ">POS").on(std::move(send)));

@@ -25,13 +25,12 @@ struct PositionButtons {
     int take = 1435;
     int send = 1668;
     int requestId = 0;  ///< each rectangle of a dialog needs its own
-    /// In place of reading the tool's rectangle at once, for a dialog that gives "<POS" another meaning at times.
-    std::function<void()> takeInstead = {};
 };
 /// "<POS" and ">POS". What was sent comes back by itself when the author returns. `send` starts the position tool
 /// with the same request id; by default on the rectangle alone.
+/// `take` replaces reading the tool's rectangle at once, for a dialog that gives "<POS" another meaning at times.
 Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::function<void()> send = {},
-                       const PositionButtons& buttons = {});
+                       const PositionButtons& buttons = {}, std::function<void()> take = {});
 
 /// A grid of `count` rows, below the headings if there are any.
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings = {});

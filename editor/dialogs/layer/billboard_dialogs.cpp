@@ -387,13 +387,14 @@ private:
                       .enabledIf(when([](const BillboardDialog& d) { return d.hasPicture(); }))),
             row(checkBox(IsRelative, "レイヤー相対座標を利用する"),
                 layerField(*this, BaseLayer, PickBaseLayer, &view()).enabledBy(IsRelative)),
-            group("作成領域指定(x, y, w, h)",
-                  row("始点(x, y)", number(kArea.x), number(kArea.y), "領域(w, h)",
-                      row(number(kArea.width), number(kArea.height)).enabledIf(sized)),
-                  row(button(PickArea, "参照").on([this] { editArea(kArea); }),
-                      positionButtons(*this, kArea, [this] { sendArea(); },
-                                      {TakeArea, SendArea, kPlacement, [this] { takeArea(); }}),
-                      checkBox(ByRegisters, "通常レジスタによる座標の間接指定").on([this] { labelAreaButtons(); }))));
+            group(
+                "作成領域指定(x, y, w, h)",
+                row("始点(x, y)", number(kArea.x), number(kArea.y), "領域(w, h)",
+                    row(number(kArea.width), number(kArea.height)).enabledIf(sized)),
+                row(button(PickArea, "参照").on([this] { editArea(kArea); }),
+                    positionButtons(
+                        *this, kArea, [this] { sendArea(); }, {TakeArea, SendArea, kPlacement}, [this] { takeArea(); }),
+                    checkBox(ByRegisters, "通常レジスタによる座標の間接指定").on([this] { labelAreaButtons(); }))));
     }
 
     Layout textLayerFields() {

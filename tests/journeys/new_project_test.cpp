@@ -659,8 +659,8 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
     EXPECT_EQ(folder.read(staging), staged);
     EXPECT_EQ(folder.read(ambient), defined);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
-TEST_F(NewProject, ShowsAPictureAndWorksALayerThroughTheirDialogs) {
-    constexpr int kStartBlankRow = 2;
+}
+
 TEST_F(NewProject, ShowsADroppedPictureAndWorksALayerThroughTheirDialogs) {
     constexpr SamplePicture kPicture = SamplePicture::Sunset;
     const std::string id = std::to_string(static_cast<int>(kPicture));

@@ -27,6 +27,7 @@ enum UnitKind : int {
 enum RequestKind : int { kRequestText = 0, kRequestUtf8 = 1, kRequestPicture = 10 };
 
 class MData;
+struct FetchContext;
 /// A page parser reads readings out of a post's fetched page; the context is the viewer's.
 using PageParser = void (MData::*)(FCString& page, PostContext& context);
 
@@ -80,6 +81,19 @@ public:
     void dataFilePath(FCString& out) const;
     void dataFilePathExt(FCString& out, TextView ext) const;
     bool hasFolder() const;
+
+    /// Fetches the page into an empty `text` by the post's route, then parses `text`; a failed fetch marks the post.
+    /// Posts of one group pass one text, which the first fetches and the others only parse.
+    void update(FCString& text, FetchContext& context);
+    void updateAlone(FetchContext& context);
+    /// 0, or -1 when nothing came or a link was missing, -2 when a text request failed.
+    int fetch(FCString& text, FetchContext& context);
+    /// Appends the lines of one 10-minute series file that belong to the series posts.
+    int fetchIncStep(FCString& text, const UxTimeCore& time, FetchContext& context);
+    int fetchIncSeries(FCString& text, FetchContext& context);
+    int fetchPlantStatus(FCString& text, FetchContext& context);
+    int fetchPhoto(FCString& text, FetchContext& context);
+    int fetchWindMap(FCString& text, FetchContext& context);
 
     /// Runs the post's page parser on a fetched page, unless the post is stopped or closed.
     void parsePage(FCString& page, PostContext& context);

@@ -1,0 +1,57 @@
+#include <windows.h>
+
+#include "mod006/viewer/app/kestrum_viewer.h"
+
+namespace {
+
+constexpr int kJapanHours = 9;
+
+}  // namespace
+
+KestrumViewer::KestrumViewer(ViewerHost& host, Fetcher& fetcher) : host_(host), fetcher_(fetcher) {
+    for (int k = 0; k < kSlotCount; ++k) {
+        slots[k].index = k;
+        slots[k].owner = this;
+    }
+}
+
+MData* KestrumViewer::findPost(int index) {
+    const auto found = posts.find(index);
+    return found == posts.end() ? nullptr : found->second.get();
+}
+
+UxTimeCore KestrumViewer::localNow() const {
+    return UxTimeCore();
+}
+
+UxTimeCore KestrumViewer::utc9Now() const {
+    UxTimeCore now;
+    now.setNowZone(kJapanHours, 0);
+    return now;
+}
+
+std::uint32_t KestrumViewer::ticks() const {
+    return host_.tickCount();
+}
+
+void KestrumViewer::redrawPost(const MData&) {
+    // The slots draw themselves once their drawing is built; until then a fetch changes only the readings.
+}
+
+int KestrumViewer::getTimeLine(FCString& out, const char* account, const char* consumerKey, const char* consumerSecret,
+                               const char* application) {
+    return host_.getTwitterTimeLine(out, account, consumerKey, consumerSecret, application);
+}
+
+GraphSlot* KestrumViewer::slotOfPost(const MData* post) {
+    if (!post)
+        return nullptr;
+    for (GraphSlot& slot : slots)
+        if (slot.post == post)
+            return &slot;
+    return nullptr;
+}
+
+FetchContext KestrumViewer::fetchContext() {
+    return FetchContext{fetcher_, fetchSettings, *this, this, [](unsigned milliseconds) { Sleep(milliseconds); }};
+}

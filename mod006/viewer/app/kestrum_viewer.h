@@ -1,0 +1,80 @@
+// The viewer: the posts with their readings, the sixteen graph windows that show them, what it remembers between
+// runs, and when it fetches.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "mod006/viewer/app/viewer_host.h"
+#include "mod006/viewer/data/post.h"
+#include "mod006/viewer/fetch/fetch_context.h"
+
+class KestrumViewer;
+
+/// One graph window. Its frame is on `layer` and its drawing on the layer after it.
+struct GraphSlot {
+    int index = -1;
+    KestrumViewer* owner = nullptr;
+    MData* post = nullptr;
+    int layer = -2;
+    MData* candidate = nullptr;
+};
+
+class KestrumViewer : public PostContext, public TimeLineSource {
+public:
+    static constexpr int kSlotCount = 16;
+    static constexpr int kPageCount = 20;
+    static constexpr int kDefaultPage = 5;
+    static constexpr std::uint32_t kDefaultChecks = 32;
+    static constexpr std::uint32_t kEnglishTexts = 0x100;
+    static constexpr int kNoStamp = -1;
+
+    /// Where the viewer keeps its page, its ranking options and the outside addresses.
+    static constexpr const char* kSettingsFile = "userdata\\Kestrum.settings";
+
+    KestrumViewer(ViewerHost& host, Fetcher& fetcher);
+
+    MData* findPost(int index) override;
+    UxTimeCore localNow() const override;
+    UxTimeCore utc9Now() const override;
+    std::uint32_t ticks() const override;
+    void redrawPost(const MData& post) override;
+    bool isEnglish() const override { return (flags & kEnglishTexts) != 0; }
+    int getTimeLine(FCString& out, const char* account, const char* consumerKey, const char* consumerSecret,
+                    const char* application) override;
+
+    /// The page and the ranking options; a page outside the presets and rankings gives the default page.
+    void loadSettings();
+    /// Keeps the file's other entries.
+    void saveSettings() const;
+
+    // Fetching: posts that share a page are fetched once in a pass; the marks say which were.
+
+    /// Fetches a post now when a slot shows it or it is always fetched, with the loading mark up meanwhile.
+    void refreshPost(MData* post);
+    /// The same as one pass of its own, so that the next single refresh fetches again.
+    void refreshAlone(MData* post);
+    void fetchPost(MData& post);
+    void refreshAll();
+    void refreshShown();
+    /// The posts whose refresh interval has passed.
+    void refreshDue();
+    void clearFetchMarks();
+    void showLoading(const MData& post);
+
+    GraphSlot* slotOfPost(const MData* post);
+
+    std::array<GraphSlot, kSlotCount> slots;
+    PostMap posts;
+    std::uint32_t flags = 0;
+    int page = -1;
+    std::uint32_t checks = kDefaultChecks;
+    int fetchStamp = kNoStamp;
+    FetchSettings fetchSettings;
+
+private:
+    FetchContext fetchContext();
+
+    ViewerHost& host_;
+    Fetcher& fetcher_;
+};

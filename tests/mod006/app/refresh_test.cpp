@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "lib/core/text/lyt.h"
+#include "mod006/viewer/app/kestrum_viewer.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+/// Records the loading marks and answers the screen's questions; every other call does nothing.
+class RecordingHost : public ViewerHost {
+public:
+    std::uint32_t now = 100000;
+    bool shift = false;
+    std::vector<std::string> calls;
+
+    FCScenario* scenarioPtr() override { return nullptr; }
+    int cmdLid2lid(int logicalLayer) override { return logicalLayer - 700; }
+    void createCgFilename(FCString&, int) override {}
+    int getCgCryptParam(int, int) override { return 0; }
+    void billboard(int layer, int cg, int x, int y, int, int, int, int, int, int, int, int, int, int, int,
+                   int) override {
+        calls.push_back("show " + std::to_string(layer) + " " + std::to_string(cg) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
+    }
+    void billboard(int, const char*, int, int, int, int, int, int, int, int, int, int, int, int, int, int,
+                   int) override {}
+    void billboardSize(int, int, int, int, int, int, int, int, int, int, int, int, int) override {}
+    void removeBillboardEx(int layer, unsigned long, unsigned long, const char*) override {
+        calls.push_back("remove " + std::to_string(layer));
+    }
+    void update(int) override {}
+    void tmFade(unsigned long, int, int, int, int, int, int, int, int) override {}
+    void tmInitFade(int) override {}
+    void tmPrepareFade(int, unsigned long, int, int, unsigned long) override {}
+    void tmExecFade(int, bool) override {}
+    void tmInitMove(int) override {}
+    void tmPrepareMove(int, int, unsigned long, int, int, int) override {}
+    void tmExecMove(int, bool) override {}
+    void tmMoveEngine(int, unsigned long, const int (&)[16], bool) override {}
+    void showLayer(int, int, int, int, int, int) override {}
+    void hideLayer(int, int, int, int, int, int) override {}
+    void openURL(const char*, const char*) override {}
+    int getTwitterTimeLine(FCString&, const char*, const char*, const char*, const char*) override { return -1; }
+    FCRect layerRect(int layer) override { return FCRect(layer * 10, 300, layer * 10 + 232, 366); }
+    bool shiftHeld() override { return shift; }
+    std::uint32_t tickCount() override { return now; }
+};
+
+/// Answers every page with the same text and counts the requests by address.
+class PageFetcher : public Fetcher {
+public:
+    bool fetchText(const FetchRequest& request, FCString& out) override {
+        urls.push_back(std::string(request.url.view()));
+        out = "page";
+        return true;
+    }
+    std::unique_ptr<UxByteStream> fetchBytes(const FetchRequest&) override { return nullptr; }
+    std::vector<std::string> urls;
+};
+
+class Refresh : public testing::Test {
+protected:
+    Refresh() : current(folder.path()) {}
+
+    MData& post(int index, int group, std::uint32_t interval, std::uint32_t flags = MData::refreshHidden) {
+        auto& made = viewer.posts[index];
+        made = std::make_unique<MData>();
+        made->setup(index, kUnitNanoGray, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "p",
+                    ("page" + std::to_string(index)).c_str(), nullptr, "p");
+        made->group = group;
+        made->refreshInterval = interval;
+        made->flags = flags;
+        return *made;
+    }
+
+    TempFolder folder;
+    CurrentFolder current;
+    RecordingHost host;
+    PageFetcher fetcher;
+    KestrumViewer viewer{host, fetcher};
+};
+
+TEST_F(Refresh, DuePostsAreFetchedOnceAPassAndAGroupWithOneRequest) {
+    for (int index : {10, 11, 12})
+        post(index, 3, 0x80);
+    post(13, 0, 0);                  // never refreshed by the interval
+    post(14, 0, 1000, 0).flags = 0;  // due, but neither shown nor always fetched
+    MData& wrapped = post(15, 0, 0x150);
+    wrapped.lastFetchTick = 0xFFFFFF00;  // the tick count has wrapped since
+    host.now = 0x100;
+
+    viewer.refreshDue();
+    EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page10", "page15"}));
+    for (int index : {10, 11, 12, 15}) {
+        EXPECT_EQ(viewer.findPost(index)->lastFetchTick, 0x100u) << index;
+        EXPECT_FALSE(viewer.findPost(index)->hasFlag(MData::fetchedThisPass));
+        EXPECT_TRUE(viewer.findPost(index)->hasFolder());
+    }
+    EXPECT_EQ(viewer.fetchStamp, 0x100);
+
+    // Within the interval nothing is due.
+    fetcher.urls.clear();
+    host.now += 0x10;
+    viewer.refreshDue();
+    EXPECT_TRUE(fetcher.urls.empty());
+}
+
+TEST_F(Refresh, ButtonsFetchTheShownPostsAndASingleRefreshFetchesEveryTime) {
+    MData& shown = post(20, 0, 0, 0);
+    post(21, 0, 0, 0);
+    viewer.slots[3].post = &shown;
+    viewer.slots[3].layer = 41;
+    viewer.refreshShown();
+    EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page20"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"show 135 334 430,326", "remove 135"}));
+
+    fetcher.urls.clear();
+    viewer.refreshAlone(&shown);
+    viewer.refreshAlone(&shown);
+    EXPECT_EQ(fetcher.urls.size(), 2u);
+
+    // With SHIFT the buttons refresh only the post of the update status, and there is none.
+    fetcher.urls.clear();
+    host.shift = true;
+    viewer.refreshAll();
+    viewer.refreshShown();
+    EXPECT_TRUE(fetcher.urls.empty());
+    post(99, 0, 0);
+    viewer.refreshAll();
+    EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page99"}));
+    EXPECT_EQ(host.calls.back(), "remove 135");
+    EXPECT_EQ(host.calls[host.calls.size() - 2], "show 135 334 671,496");
+}
+
+TEST_F(Refresh, SettingsKeepThePageOfAPresetOrRankingAndTheFilesOtherEntries) {
+    struct Case {
+        const char* text;
+        int page;
+        std::uint32_t checks;
+    };
+    const Case cases[] = {
+        {"", 5, 32}, {"page=12\n", 12, 32}, {"page=-3\nchecks=7\n", 5, 7}, {"page=20\n", 5, 32}, {"page=19\n", 19, 32},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.text);
+        folder.write("userdata\\Kestrum.settings", entry.text);
+        viewer.loadSettings();
+        EXPECT_EQ(viewer.page, entry.page);
+        EXPECT_EQ(viewer.checks, entry.checks);
+    }
+
+    folder.write("userdata\\Kestrum.settings", "consumerSecret=abc\npage=2\n");
+    viewer.loadSettings();
+    EXPECT_EQ(viewer.fetchSettings.consumerSecret, "abc");
+    viewer.page = 7;
+    viewer.saveSettings();
+    UxLyt saved(KestrumViewer::kSettingsFile);
+    saved.markModified(false);
+    EXPECT_EQ(saved.intOr("page", -1), 7);
+    EXPECT_EQ(saved.intOr("checks", -1), 32);
+    EXPECT_EQ(saved.textOr("consumerSecret"), "abc");
+}
+
+}  // namespace

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "mod006/viewer/app/viewer_host.h"
 #include "mod006/viewer/data/post.h"
 #include "mod006/viewer/fetch/fetch_context.h"
 
 class KestrumViewer;
+class UxLyt;
 
 /// One graph window. Its frame is on `layer` and its drawing on the layer after it.
 struct GraphSlot {
@@ -64,16 +67,26 @@ public:
 
     GraphSlot* slotOfPost(const MData* post);
 
+    /// The posts and links of the factory file, the user's map links instead of its own when the user has a file;
+    /// sixteen built-in posts without a factory file.
+    void loadPostDefinitions();
+
     std::array<GraphSlot, kSlotCount> slots;
     PostMap posts;
+    std::map<int, std::unique_ptr<LData>> mapLinks;
+    std::map<int, std::unique_ptr<LData>> commandLinks;
     std::uint32_t flags = 0;
     int page = -1;
     std::uint32_t checks = kDefaultChecks;
     int fetchStamp = kNoStamp;
     FetchSettings fetchSettings;
+    /// The addresses of the built-in posts, by index.
+    std::map<int, FCString> builtInUrls, builtInPages;
 
 private:
     FetchContext fetchContext();
+    void readBuiltInAddresses(const UxLyt& file);
+    void createBuiltInPosts();
 
     ViewerHost& host_;
     Fetcher& fetcher_;

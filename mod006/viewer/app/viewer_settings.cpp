@@ -1,6 +1,21 @@
 #include "lib/core/text/lyt.h"
 #include "mod006/viewer/app/kestrum_viewer.h"
 
+namespace {
+
+constexpr int kBuiltInPosts = 16;
+
+}  // namespace
+
+void KestrumViewer::readBuiltInAddresses(const UxLyt& file) {
+    for (int index = 0; index < kBuiltInPosts; ++index) {
+        if (FCString url; file.getText(url, "builtInUrl", index))
+            builtInUrls[index] = url;
+        if (FCString page; file.getText(page, "builtInPage", index))
+            builtInPages[index] = page;
+    }
+}
+
 void KestrumViewer::loadSettings() {
     UxLyt file(kSettingsFile);
     file.markModified(false);
@@ -9,6 +24,7 @@ void KestrumViewer::loadSettings() {
         page = kDefaultPage;
     checks = static_cast<std::uint32_t>(file.intOr("checks", static_cast<int>(kDefaultChecks)));
     fetchSettings.read(file);
+    readBuiltInAddresses(file);
 }
 
 void KestrumViewer::saveSettings() const {

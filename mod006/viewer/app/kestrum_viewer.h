@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "mod006/viewer/app/viewer_host.h"
 #include "mod006/viewer/data/post.h"
@@ -67,6 +68,35 @@ public:
 
     GraphSlot* slotOfPost(const MData* post);
 
+    // Views: which post each slot shows and where the map is scrolled, by page.
+
+    enum PageFlag : std::uint32_t {
+        kRedrawSlots = 0x1,
+        kDrawLinksAtOnce = 0x2,
+        kScrollToView = 0x4,
+        kRankByValue = 0x100,
+        kRankByChange = 0x200,
+        kAscending = 0x8000,
+        kCategoryFirst = 0x10000,  ///< categories 0..4 take this bit and the four above it
+        kTapWater = 0x800000,
+        kRankingRequest = 0x80000000,
+    };
+    /// Bits of `checks`: items 22..27 from 0x20 down to 0x1, and the ascending order.
+    static constexpr std::uint32_t kCheckAscending = 0x10000;
+    static constexpr int kFirstRankingPage = 18;
+
+    static FCString viewPath(int page, bool user);
+    bool isRankingPage() const { return page == kFirstRankingPage || page == kFirstRankingPage + 1; }
+    /// The posts of a ranking in slot order, at most one for each slot.
+    std::vector<MData*> rankedPosts(std::uint32_t flags) const;
+    void selectPage(std::uint32_t flags, int page, int fadeTime);
+    void applyView(const FCString& path, std::uint32_t flags, int fadeTime, int x, int y);
+    void saveView(int page) const;
+    /// A click on a ranking option, items 20..27: the order or a category, then the ranking again.
+    void clickRankingOption(int code);
+    /// Moves the map so that (x, y) of it is the screen's top left, and makes that the page's position.
+    void scrollMapTo(int x, int y, int time);
+
     /// The posts and links of the factory file, the user's map links instead of its own when the user has a file;
     /// sixteen built-in posts without a factory file.
     void loadPostDefinitions();
@@ -79,6 +109,7 @@ public:
     int page = -1;
     std::uint32_t checks = kDefaultChecks;
     int fetchStamp = kNoStamp;
+    std::array<POINT, kPageCount> pageScroll{};
     FetchSettings fetchSettings;
     /// The addresses of the built-in posts, by index.
     std::map<int, FCString> builtInUrls, builtInPages;

@@ -1,0 +1,168 @@
+// Views: the presets read from view files, the two rankings computed from the latest readings, and the user's copy of
+// a preset saved whenever the user changes it.
+#include <algorithm>
+
+#include "lib/core/files/path_name.h"
+#include "lib/core/text/lyt.h"
+#include "mod006/viewer/app/kestrum_viewer.h"
+
+namespace {
+
+constexpr int kMapLayer = 300;
+constexpr POINT kFirstPageScroll{1503, 1368};
+constexpr POINT kDefaultScroll{1380, 1684};
+constexpr int kDefaultSlotOf[] = {10, 11, 4, 6, 14, 7, 15, 2, 8, 9, 12, 13, 0, 1, 3, 5};
+constexpr int kScrollTime = 100;
+constexpr int kScrollCurve = 2;
+constexpr int kCategories = 5;
+constexpr std::uint32_t kCategoryChecks[] = {0x20, 0x10, 0x8, 0x4, 0x2, 0x1};
+
+/// The bit that includes a post in a ranking; 0 for posts that never rank.
+std::uint32_t includeBitOf(const MData& post) {
+    if (post.unitKind == kUnitCounts)
+        return KestrumViewer::kTapWater;
+    if (post.category < 0 || post.category >= kCategories)
+        return 0;
+    return std::uint32_t{KestrumViewer::kCategoryFirst} << post.category;
+}
+
+/// The option bits of a ranking that the ranking options' items hold.
+std::uint32_t rankingOptions(std::uint32_t checks) {
+    std::uint32_t flags = (checks & KestrumViewer::kCheckAscending) ? std::uint32_t{KestrumViewer::kAscending} : 0u;
+    for (int item = 0; item < static_cast<int>(std::size(kCategoryChecks)); ++item)
+        if (checks & kCategoryChecks[item])
+            flags |= item < kCategories ? std::uint32_t{KestrumViewer::kCategoryFirst} << item
+                                        : std::uint32_t{KestrumViewer::kTapWater};
+    return flags;
+}
+
+}  // namespace
+
+FCString KestrumViewer::viewPath(int page, bool user) {
+    FCString path(user ? "userdata\\view" : "res\\c\\view");
+    return path.appendInt(page).append(".lyt");
+}
+
+std::vector<MData*> KestrumViewer::rankedPosts(std::uint32_t flags) const {
+    struct Keyed {
+        double key;
+        MData* post;
+    };
+    std::vector<Keyed> keyed;
+    for (const auto& [index, post] : posts) {
+        const std::uint32_t bit = includeBitOf(*post);
+        if (!bit || !(flags & bit))
+            continue;
+        double key = 0;
+        if ((flags & kRankByChange) ? post->latestChange(key) : post->latestValue(key))
+            keyed.push_back({key, post.get()});
+    }
+    const bool ascending = (flags & kAscending) != 0;
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [ascending](const Keyed& a, const Keyed& b) { return ascending ? a.key < b.key : a.key > b.key; });
+    std::vector<MData*> ranked;
+    for (const Keyed& entry : keyed)
+        if (ranked.size() < kSlotCount)
+            ranked.push_back(entry.post);
+    return ranked;
+}
+
+void KestrumViewer::selectPage(std::uint32_t flags, int wanted, int fadeTime) {
+    if (flags & kRankingRequest) {
+        if (wanted == -1) {
+            if (!isRankingPage())
+                return;
+            wanted = page;
+        }
+        if (wanted == kFirstRankingPage)
+            flags |= kRankByValue;
+        else if (wanted == kFirstRankingPage + 1)
+            flags |= kRankByChange;
+        flags |= rankingOptions(checks);
+    } else if (wanted == page) {
+        return;
+    }
+    if (wanted < 0 || wanted >= kPageCount)
+        return;
+    const FCString user = viewPath(wanted, true);
+    const FCString factory = viewPath(wanted, false);
+    if (page < 0 || page >= kPageCount) {
+        page = wanted;
+        applyView(isFile(user) ? user : factory, flags, fadeTime, 0, 0);
+        return;
+    }
+    const FCString& chosen = host_.shiftHeld() ? factory : (isFile(user) ? user : factory);
+    if (!isFile(chosen))
+        return;
+    page = wanted;
+    applyView(chosen, flags, fadeTime, pageScroll[wanted].x, pageScroll[wanted].y);
+}
+
+void KestrumViewer::scrollMapTo(int x, int y, int time) {
+    const int layer = host_.cmdLid2lid(kMapLayer);
+    const FCRect map = host_.layerRect(layer);
+    if (map.left != -x || map.top != -y) {
+        const int moves[16] = {layer, -x, -y, kScrollCurve, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0};
+        host_.tmMoveEngine(0, time, moves, false);
+    }
+    if (page >= 0 && page < kPageCount)
+        pageScroll[page] = {x, y};
+}
+
+void KestrumViewer::applyView(const FCString& path, std::uint32_t flags, int, int x, int y) {
+    for (GraphSlot& slot : slots)
+        slot.post = nullptr;
+    if (path.empty() || !isFile(path)) {
+        if (flags & kScrollToView)
+            scrollMapTo(x, y, kScrollTime);
+        for (int index = 0; index < static_cast<int>(std::size(kDefaultSlotOf)); ++index)
+            slots[kDefaultSlotOf[index]].post = findPost(index);
+        return;
+    }
+    UxLyt view(path);
+    view.markModified(false);
+    UxPair<int> position{};
+    const POINT fallback = page == 0 ? kFirstPageScroll : kDefaultScroll;
+    if (!view.getData(position, "POS"))
+        position = {fallback.x, fallback.y};
+    const int count = std::min(view.intOr("N_VIEW", kSlotCount), kSlotCount);
+
+    if (flags & (kRankByValue | kRankByChange)) {
+        const std::vector<MData*> ranked = rankedPosts(flags);
+        for (std::size_t k = 0; k < ranked.size(); ++k)
+            slots[k].post = ranked[k];
+        return;
+    }
+    if (flags & kScrollToView)
+        scrollMapTo(position.first, position.second, kScrollTime);
+    for (int k = 0; k < count; ++k) {
+        const int index = view.intOr("VIEW", -1, k);
+        if (index == -1)
+            continue;
+        if (MData* post = findPost(index))
+            slots[k].post = post;
+    }
+}
+
+void KestrumViewer::saveView(int saved) const {
+    if (saved < 0 || saved >= kPageCount)
+        return;
+    UxLyt view(viewPath(saved, true));
+    view.setData("POS", {pageScroll[saved].x, pageScroll[saved].y});
+    view.setInt("N_VIEW", kSlotCount);
+    for (int k = 0; k < kSlotCount; ++k)
+        view.setInt("VIEW", slots[k].post ? slots[k].post->index : -1, k);
+}
+
+void KestrumViewer::clickRankingOption(int code) {
+    constexpr int kDescendingItem = 20, kAscendingItem = 21, kFirstCategoryItem = 22;
+    if (code == kDescendingItem)
+        checks &= ~kCheckAscending;
+    else if (code == kAscendingItem)
+        checks |= kCheckAscending;
+    else if (code >= kFirstCategoryItem && code < kFirstCategoryItem + static_cast<int>(std::size(kCategoryChecks)))
+        checks ^= kCategoryChecks[code - kFirstCategoryItem];
+    else
+        return;
+    selectPage(kRankingRequest | kRedrawSlots | kDrawLinksAtOnce | kScrollToView, -1, 0);
+}

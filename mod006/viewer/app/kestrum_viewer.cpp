@@ -2,13 +2,15 @@
 
 #include "mod006/viewer/app/kestrum_viewer.h"
 
+#include "lib/core/system/services.h"
+
 namespace {
 
 constexpr int kJapanHours = 9;
 
 }  // namespace
 
-KestrumViewer::KestrumViewer(ViewerHost& host, Fetcher& fetcher) : host_(host), fetcher_(fetcher) {
+KestrumViewer::KestrumViewer(QuilletSystem& host, Fetcher& fetcher) : host_(host), fetcher_(fetcher) {
     for (int k = 0; k < kSlotCount; ++k) {
         slots[k].index = k;
         slots[k].owner = this;
@@ -31,7 +33,7 @@ UxTimeCore KestrumViewer::utc9Now() const {
 }
 
 std::uint32_t KestrumViewer::ticks() const {
-    return host_.tickCount();
+    return ClockService::current().ticks();
 }
 
 void KestrumViewer::redrawPost(const MData&) {
@@ -41,6 +43,15 @@ void KestrumViewer::redrawPost(const MData&) {
 int KestrumViewer::getTimeLine(FCString& out, const char* account, const char* consumerKey, const char* consumerSecret,
                                const char* application) {
     return host_.getTwitterTimeLine(out, account, consumerKey, consumerSecret, application);
+}
+
+FCRect KestrumViewer::layerRect(int layer) const {
+    const FCLayerSurface* surface = host_.viewportHost.layer(layer);
+    return surface ? surface->position : FCRect();
+}
+
+bool KestrumViewer::shiftHeld() {
+    return InputService::current().isKeyDown(VK_SHIFT);
 }
 
 GraphSlot* KestrumViewer::slotOfPost(const MData* post) {

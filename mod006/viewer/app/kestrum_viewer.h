@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "mod006/viewer/app/viewer_host.h"
+#include "mod006/lib/host/engine_system.h"
 #include "mod006/viewer/data/post.h"
 #include "mod006/viewer/fetch/fetch_context.h"
 
@@ -36,7 +36,7 @@ public:
     /// Where the viewer keeps its page, its ranking options and the outside addresses.
     static constexpr const char* kSettingsFile = "userdata\\Kestrum.settings";
 
-    KestrumViewer(ViewerHost& host, Fetcher& fetcher);
+    KestrumViewer(QuilletSystem& host, Fetcher& fetcher);
 
     MData* findPost(int index) override;
     UxTimeCore localNow() const override;
@@ -119,6 +119,10 @@ private:
     void readBuiltInAddresses(const UxLyt& file);
     void createBuiltInPosts();
 
-    ViewerHost& host_;
+    /// The screen rectangle of a layer; empty when it is not on the screen.
+    FCRect layerRect(int layer) const;
+    static bool shiftHeld();
+
+    QuilletSystem& host_;
     Fetcher& fetcher_;
 };

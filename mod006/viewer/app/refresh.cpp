@@ -20,7 +20,7 @@ void KestrumViewer::clearFetchMarks() {
 void KestrumViewer::showLoading(const MData& post) {
     int x = kLoadingX, y = kLoadingY;
     if (const GraphSlot* slot = slotOfPost(&post)) {
-        const FCRect frame = host_.layerRect(slot->layer);
+        const FCRect frame = layerRect(slot->layer);
         x = frame.left + kLoadingOffsetX;
         y = frame.top + kLoadingOffsetY;
     }
@@ -50,7 +50,7 @@ void KestrumViewer::fetchPost(MData& post) {
         if (slotOfPost(&one))
             redrawPost(one);
         one.save();
-        fetchStamp = static_cast<int>(host_.tickCount());
+        fetchStamp = static_cast<int>(ticks());
     };
     if (post.group == 0) {
         post.updateAlone(context);
@@ -68,7 +68,7 @@ void KestrumViewer::fetchPost(MData& post) {
 }
 
 void KestrumViewer::refreshAll() {
-    if (host_.shiftHeld()) {
+    if (shiftHeld()) {
         refreshAlone(findPost(kUpdateStatusPost));
         return;
     }
@@ -79,7 +79,7 @@ void KestrumViewer::refreshAll() {
 }
 
 void KestrumViewer::refreshShown() {
-    if (host_.shiftHeld()) {
+    if (shiftHeld()) {
         refreshAlone(findPost(kUpdateStatusPost));
         return;
     }
@@ -92,7 +92,7 @@ void KestrumViewer::refreshShown() {
 
 void KestrumViewer::refreshDue() {
     clearFetchMarks();
-    const std::uint32_t now = host_.tickCount();
+    const std::uint32_t now = ticks();
     for (auto& [index, post] : posts)
         if (post->refreshInterval != 0 && now - post->lastFetchTick >= post->refreshInterval)
             refreshPost(post.get());

@@ -91,7 +91,7 @@ void KestrumViewer::selectPage(std::uint32_t flags, int wanted, int fadeTime) {
         applyView(isFile(user) ? user : factory, flags, fadeTime, 0, 0);
         return;
     }
-    const FCString& chosen = host_.shiftHeld() ? factory : (isFile(user) ? user : factory);
+    const FCString& chosen = shiftHeld() ? factory : (isFile(user) ? user : factory);
     if (!isFile(chosen))
         return;
     page = wanted;
@@ -100,10 +100,9 @@ void KestrumViewer::selectPage(std::uint32_t flags, int wanted, int fadeTime) {
 
 void KestrumViewer::scrollMapTo(int x, int y, int time) {
     const int layer = host_.cmdLid2lid(kMapLayer);
-    const FCRect map = host_.layerRect(layer);
+    const FCRect map = layerRect(layer);
     if (map.left != -x || map.top != -y) {
-        const int moves[16] = {layer, -x, -y, kScrollCurve, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0};
-        host_.tmMoveEngine(0, time, moves, false);
+        host_.tmMoveEngine(0, time, layer, -x, -y, kScrollCurve, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, false);
     }
     if (page >= 0 && page < kPageCount)
         pageScroll[page] = {x, y};

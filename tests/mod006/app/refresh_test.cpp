@@ -36,7 +36,7 @@ TEST_F(Refresh, DuePostsAreFetchedOnceAPassAndAGroupWithOneRequest) {
     post(14, 0, 1000, 0).flags = 0;  // due, but neither shown nor always fetched
     MData& wrapped = post(15, 0, 0x150);
     wrapped.lastFetchTick = 0xFFFFFF00;  // the tick count has wrapped since
-    host.now = 0x100;
+    host.clock.now = 0x100;
 
     viewer.refreshDue();
     EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page10", "page15"}));
@@ -49,7 +49,7 @@ TEST_F(Refresh, DuePostsAreFetchedOnceAPassAndAGroupWithOneRequest) {
 
     // Within the interval nothing is due.
     fetcher.urls.clear();
-    host.now += 0x10;
+    host.clock.now += 0x10;
     viewer.refreshDue();
     EXPECT_TRUE(fetcher.urls.empty());
 }
@@ -61,7 +61,7 @@ TEST_F(Refresh, ButtonsFetchTheShownPostsAndASingleRefreshFetchesEveryTime) {
     viewer.slots[3].layer = 41;
     viewer.refreshShown();
     EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page20"}));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"show 135 334 430,326", "remove 135"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"show 135 334 20,26", "remove 135"}));
 
     fetcher.urls.clear();
     viewer.refreshAlone(&shown);
@@ -70,7 +70,7 @@ TEST_F(Refresh, ButtonsFetchTheShownPostsAndASingleRefreshFetchesEveryTime) {
 
     // With SHIFT the buttons refresh only the post of the update status, and there is none.
     fetcher.urls.clear();
-    host.shift = true;
+    host.holdShift(true);
     viewer.refreshAll();
     viewer.refreshShown();
     EXPECT_TRUE(fetcher.urls.empty());

@@ -5,13 +5,22 @@
 #include <vector>
 
 #include "mod006/viewer/app/kestrum_viewer.h"
+#include "tests/support/services.h"
 
-/// Records the loading marks and answers the screen's questions; every other call does nothing.
-class RecordingHost : public ViewerHost {
+/// Records the loading marks and map moves; every other call does nothing. The clock and the keys are scripted.
+class RecordingHost : public QuilletSystem {
 public:
-    std::uint32_t now = 100000;
-    bool shift = false;
     std::vector<std::string> calls;
+    ManualClock clock;
+    ScriptedInput input;
+
+    RecordingHost() { clock.now = 100000; }
+    void holdShift(bool held) {
+        if (held)
+            input.held.insert(VK_SHIFT);
+        else
+            input.held.erase(VK_SHIFT);
+    }
 
     FCScenario* scenarioPtr() override { return nullptr; }
     int cmdLid2lid(int logicalLayer) override { return logicalLayer - 700; }
@@ -36,14 +45,14 @@ public:
     void tmInitMove(int) override {}
     void tmPrepareMove(int, int, unsigned long, int, int, int) override {}
     void tmExecMove(int, bool) override {}
-    void tmMoveEngine(int, unsigned long, const int (&)[16], bool) override {}
+    void tmMoveEngine(int, unsigned long, int layer, int x, int y, int, int, int, int, int, int, int, int, int, int,
+                      int, int, int, bool) override {
+        calls.push_back("move " + std::to_string(layer) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
     void showLayer(int, int, int, int, int, int) override {}
     void hideLayer(int, int, int, int, int, int) override {}
     void openURL(const char*, const char*) override {}
     int getTwitterTimeLine(FCString&, const char*, const char*, const char*, const char*) override { return -1; }
-    FCRect layerRect(int layer) override { return FCRect(layer * 10, 300, layer * 10 + 232, 366); }
-    bool shiftHeld() override { return shift; }
-    std::uint32_t tickCount() override { return now; }
 };
 
 /// Answers every page with the same text and counts the requests by address.

@@ -99,7 +99,7 @@ TEST_F(Views, APresetIsReadFromTheUsersCopyAndSavedWithTheMapsPosition) {
     viewer.selectPage(KestrumViewer::kScrollToView, 4, 0);
     EXPECT_EQ(viewer.page, 3);
     viewer.page = 5;
-    host.shift = true;
+    host.holdShift(true);
     viewer.selectPage(KestrumViewer::kScrollToView, 3, 0);
     EXPECT_EQ(shown()[1], -1);
 

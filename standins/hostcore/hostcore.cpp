@@ -1,6 +1,7 @@
 // A stand-in for the engine library: it does what the runtime expects of one, and no more. See docs/engine.md.
 #include "lib/core/files/ini_file.h"
 #include "lib/core/system/diagnostic.h"
+#include "lib/core/system/dll.h"
 #include "lib/protocol/app_requests.h"
 #include "lib/protocol/runtime_link.h"
 #include "lib/protocol/system_sounds.h"
@@ -8,6 +9,7 @@
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
 #include "runtime/host/system_sounds.h"
+#include "standins/hostcore/engine_system.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int kListedSounds = std::size(system_sounds::kFixedSlotNames);
 
 UxSystemSE systemSounds;
+
+constexpr const char* kPlugInFile = "mod006.dll";
 
 void initializeFromIni(FCScenario& scenario, const char* userFolder) {
     FCIniFile ini;
@@ -68,4 +72,31 @@ extern "C" __declspec(dllexport) int EXIT_ENTRY(FCScenario* scenario, int, int, 
     if (scenario->sysRegs.count() > 0)
         scenario->saveSysRegs();
     return 0;
+}
+
+/// A scenario entry that hands the game to the plug-in: start, run and stop. The run ends when the game does, by the
+/// exception that stops the scenario; the plug-in is stopped then too, and the exception goes on.
+extern "C" __declspec(dllexport) void runPlugIn(FCScenario* scenario) {
+    // The plug-in stays loaded: the runtime deletes the named objects that it made through its code.
+    static FCDll plugIn;
+    static std::unique_ptr<EngineSystem> system;
+    scenario->nextEntry.clear();
+    if (!plugIn.isLoaded() && !plugIn.load(kPlugInFile))
+        return;
+    const auto entry = plugIn.getProc<PlugInEntry>("entry");
+    if (!entry)
+        return;
+    system = std::make_unique<EngineSystem>(*scenario);
+    const auto call = [&](EntryBlock::Command command) {
+        EntryBlock block{system.get(), 0, EntryBlock::kVersion, command};
+        entry(&block);
+    };
+    call(EntryBlock::Start);
+    try {
+        call(EntryBlock::Run);
+    } catch (...) {
+        call(EntryBlock::Stop);
+        throw;
+    }
+    call(EntryBlock::Stop);
 }

@@ -72,3 +72,17 @@ public:
     /// The game screen's holder.
     UxViewportHost viewportHost;
 };
+
+/// What the engine passes to the plug-in's `entry`: four 32-bit words.
+struct EntryBlock {
+    enum Command { Start = 0, Stop = 1, Run = 2 };
+    static constexpr int kVersion = 1;
+
+    QuilletSystem* host;
+    int unread;
+    int version;
+    int command;
+};
+static_assert(sizeof(EntryBlock) == 16);
+
+using PlugInEntry = int (*)(EntryBlock* block);

@@ -3,6 +3,7 @@
 #include "mod006/viewer/app/kestrum_viewer.h"
 
 #include "lib/core/system/services.h"
+#include "mod006/viewer/app/text_area.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ KestrumViewer::KestrumViewer(QuilletSystem& host, Fetcher& fetcher) : host_(host
         slots[k].index = k;
         slots[k].owner = this;
     }
+}
+
+KestrumViewer::~KestrumViewer() {
+    markers.clear();
+    for (auto& [code, link] : mapLinks)
+        link->marker = nullptr;
 }
 
 MData* KestrumViewer::findPost(int index) {

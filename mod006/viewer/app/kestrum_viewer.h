@@ -8,19 +8,40 @@
 #include <memory>
 #include <vector>
 
+#include "lib/media/surface/surface.h"
 #include "mod006/lib/host/engine_system.h"
+#include "mod006/lib/items/select_panels.h"
 #include "mod006/viewer/data/post.h"
 #include "mod006/viewer/fetch/fetch_context.h"
 
 class KestrumViewer;
 class UxLyt;
+class scobjPrintArea;
 
 /// One graph window. Its frame is on `layer` and its drawing on the layer after it.
 struct GraphSlot {
+    static constexpr int kWidth = 232, kHeight = 66;
+    static constexpr int kFirstInfoCode = 50;
+
+    /// Shows the frame and an empty drawing layer at (x, y).
+    void create(int index, int layer, int x, int y);
+    void release();
+    void createInfoButton(FCPrintArea* helpArea);
+    void updateInfoText();
+    /// Puts the post in, or takes the shown one out; closes the detail window.
+    void attach(MData* post, int fadeTime, bool fade);
+    /// The latest reading, the week's graph and the status.
+    void draw();
+    void drawWeekGraph(const FCRect& rect);
+    const char* postName() const;
+    /// The start and end of the line from the window to its post's marker; false without a post.
+    bool linkLine(bool candidate, FCPoint& from, FCPoint& to) const;
+
     int index = -1;
     KestrumViewer* owner = nullptr;
     MData* post = nullptr;
     int layer = -2;
+    std::unique_ptr<FCLSIConditionPanel> infoButton;
     MData* candidate = nullptr;
 };
 
@@ -37,6 +58,7 @@ public:
     static constexpr const char* kSettingsFile = "userdata\\Kestrum.settings";
 
     KestrumViewer(QuilletSystem& host, Fetcher& fetcher);
+    ~KestrumViewer() override;
 
     MData* findPost(int index) override;
     UxTimeCore localNow() const override;
@@ -51,6 +73,8 @@ public:
     void loadSettings();
     /// Keeps the file's other entries.
     void saveSettings() const;
+    /// The outside addresses of the settings file, which nothing writes.
+    void readAddresses();
 
     // Fetching: posts that share a page are fetched once in a pass; the marks say which were.
 
@@ -67,6 +91,65 @@ public:
     void showLoading(const MData& post);
 
     GraphSlot* slotOfPost(const MData* post);
+
+    // The run: the screen is built at its start and cleaned at its end, which only the game's end brings.
+
+    /// Reads the language, places the map, and learns the posts and their stored readings.
+    void setup();
+    /// The loop of input; leaves only by the exception that ends the game, after saving the settings.
+    [[noreturn]] void run();
+    /// One result of the input wait.
+    void handleInput(int code);
+    void placeBackground();
+    void buildScreen();
+    void closeScreen();
+
+    // Graph windows.
+
+    void createSlots();
+    /// Flags: 1 take the post out of another slot first, 2 leave the link lines, 4 leave the windows. Returns the
+    /// index of the post shown before, -1 for none.
+    int assignPost(unsigned assignFlags, GraphSlot& slot, MData* post);
+    GraphSlot* slotAt(int x, int y);
+    void drawAllSlots();
+    void showGraphs(bool on);
+    /// The scale of a window's graph by the normalisation; 0: the post's own largest value.
+    double graphScaleMax(const GraphSlot& slot) const;
+    void drawLinks(bool candidates, const GraphSlot* highlighted);
+    void drawSlotLink(const GraphSlot& slot);
+
+    // The map.
+
+    FCPoint mapOrigin() const;
+    MData* postAt(int x, int y);
+    void showPopup(const MData& post);
+    /// Without `now`, only after the hide delay.
+    void hidePopup(bool now);
+    void scrollMap(int x, int y, unsigned scrollFlags, int time, int curve, const GraphSlot* slot);
+    void centerOnSlot(const GraphSlot& slot, int time, const FCRect& rect);
+    void dragMap(int dx, int dy);
+    FCRect visibleMapRect() const;
+    void findAutoLinks(const FCRect& visible);
+    void applyAutoLinks();
+    void showWindOverlay(bool on);
+    void clickWindCheck();
+    void clearWindCheck();
+    void showBarPicture();
+    void showPowerGraph(bool on);
+    void clearPowerCheck(bool onlyWithoutPowerPost);
+
+    // The detail window.
+
+    void openDetail(int slot);
+    void closeDetail();
+    void drawDetail(const GraphSlot& slot, int textLayer);
+
+    QuilletSystem& host() const { return host_; }
+    /// The screen layer of a logical layer.
+    int screenLayer(int logicalLayer) const { return host_.cmdLid2lid(logicalLayer); }
+    /// The screen rectangle of a layer; empty when it is not on the screen.
+    FCRect layerRect(int layer) const;
+    static bool shiftHeld();
 
     // Views: which post each slot shows and where the map is scrolled, by page.
 
@@ -113,16 +196,40 @@ public:
     FetchSettings fetchSettings;
     /// The addresses of the built-in posts, by index.
     std::map<int, FCString> builtInUrls, builtInPages;
+    /// The other outside pages: the help's, the camera's, the seismic map's, and the default update page.
+    FCString liveCameraPage, seismicPage, updatePage;
+
+    std::vector<std::unique_ptr<FCLSISharePanel>> markers;
+    FCVSurface markerSheet{NoPicture{}};
+    /// The screen's buttons and checks by item code.
+    std::map<int, std::unique_ptr<FramedPanel>> items;
+    int detailSlot = -1;
+    std::array<std::unique_ptr<FCLSIPanel2>, 3> detailButtons;
+    int savedSlot7Post = -1;
+    const GraphSlot* highlightedSlot = nullptr;
+    std::uint32_t popupHideTick = 0;
+    int popupState = -1;
 
 private:
     FetchContext fetchContext();
-    void readBuiltInAddresses(const UxLyt& file);
+
     void createBuiltInPosts();
 
-    /// The screen rectangle of a layer; empty when it is not on the screen.
-    FCRect layerRect(int layer) const;
-    static bool shiftHeld();
+    FramedPanel* item(int code) const;
+    FCLSIConditionPanel* check(int code) const;
+    int itemState(int code) const;
+    void setItemState(int code, int state);
+    void enableRankingOptions(bool on);
+    void onPointer();
+    void onItem(int code);
+
+    enum class Drag { None, Post, Map };
+    Drag drag_ = Drag::None;
+    MData* draggedPost_ = nullptr;
+    FCPoint lastPointer_;
+    int idleCount_ = 0;
 
     QuilletSystem& host_;
     Fetcher& fetcher_;
+    std::unique_ptr<scobjPrintArea> helpArea_;
 };

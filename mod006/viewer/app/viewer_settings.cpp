@@ -7,7 +7,13 @@ constexpr int kBuiltInPosts = 16;
 
 }  // namespace
 
-void KestrumViewer::readBuiltInAddresses(const UxLyt& file) {
+void KestrumViewer::readAddresses() {
+    UxLyt file(kSettingsFile);
+    file.markModified(false);
+    fetchSettings.read(file);
+    file.getText(liveCameraPage, "liveCameraPage");
+    file.getText(seismicPage, "seismicPage");
+    file.getText(updatePage, "updatePage");
     for (int index = 0; index < kBuiltInPosts; ++index) {
         if (FCString url; file.getText(url, "builtInUrl", index))
             builtInUrls[index] = url;
@@ -23,8 +29,6 @@ void KestrumViewer::loadSettings() {
     if (page < 0 || page >= kPageCount)
         page = kDefaultPage;
     checks = static_cast<std::uint32_t>(file.intOr("checks", static_cast<int>(kDefaultChecks)));
-    fetchSettings.read(file);
-    readBuiltInAddresses(file);
 }
 
 void KestrumViewer::saveSettings() const {

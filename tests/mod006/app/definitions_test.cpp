@@ -58,7 +58,7 @@ TEST_F(Definitions, PostsAndLinksComeFromTheFactoryFileAndTheUsersMapLinks) {
 
 TEST_F(Definitions, WithoutAFactoryFileTheBuiltInPostsTakeTheirAddressesFromTheSettings) {
     folder.write("userdata\\Kestrum.settings", "builtInUrl8=http://group/\nbuiltInPage3=http://photo/\n");
-    viewer.loadSettings();
+    viewer.readAddresses();
     viewer.loadPostDefinitions();
     ASSERT_EQ(viewer.posts.size(), 16u);
     EXPECT_EQ(viewer.findPost(8)->url, "http://group/");

@@ -99,7 +99,7 @@ TEST_F(Refresh, SettingsKeepThePageOfAPresetOrRankingAndTheFilesOtherEntries) {
     }
 
     folder.write("userdata\\Kestrum.settings", "consumerSecret=abc\npage=2\n");
-    viewer.loadSettings();
+    viewer.readAddresses();
     EXPECT_EQ(viewer.fetchSettings.consumerSecret, "abc");
     viewer.page = 7;
     viewer.saveSettings();

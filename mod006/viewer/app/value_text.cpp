@@ -1,0 +1,52 @@
+#include "mod006/viewer/app/value_text.h"
+
+#include <cstdio>
+
+#include "mod006/viewer/app/texts.h"
+
+namespace {
+
+constexpr int kPowerPost = 91;
+enum Colour { kNormal = 0, kTime = 1, kTapWater = 4, kSeawater = 5, kPlantSite = 6, kSievert = 7 };
+constexpr int kPlantCategory = 2;
+constexpr int kUnitFraction = 3;
+
+}  // namespace
+
+FCString formatted(const char* format, double value) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    return FCString(text);
+}
+
+FCString readingTimeText(const UxTimeCore& time) {
+    const CalendarFields at = time.fields();
+    FCString text;
+    text.appendInt(at.month, 10, 2, '0').append("/").appendInt(at.day, 10, 2, '0').append(" ");
+    text.appendInt(at.hour, 10, 2, '0').append(":").appendInt(at.minute, 10, 2, '0');
+    return text;
+}
+
+ColouredText slotValueText(const MData& post, double value, bool english) {
+    const auto withUnit = [&](TextView unit, int colour) {
+        FCString text(" ");
+        text.appendDouble(value).append(unit);
+        return ColouredText{text, colour};
+    };
+    switch (post.unitKind) {
+        case kUnitNanoGray:
+            return withUnit(viewerText(TextId::SlotUnit, english),
+                            post.category == kPlantCategory ? kPlantSite : kNormal);
+        case kUnitFraction:
+            return {
+                formatted(post.index == kPowerPost ? viewerText(TextId::PowerUsage, english) : " %1.2f%%", value * 100),
+                kNormal};
+        case kUnitCounts:
+            if (value <= MData::kNotDetected)
+                return {FCString(viewerText(TextId::NotDetected, english)), kTapWater};
+            return withUnit(viewerText(TextId::TapWaterUnit, english), kTapWater);
+        case kUnitSeawater: return withUnit(viewerText(TextId::SlotUnit, english), kSeawater);
+        case kUnitMicro: return withUnit("Sv ", kSievert);
+        default: return {};
+    }
+}

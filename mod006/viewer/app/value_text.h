@@ -1,0 +1,18 @@
+// How a reading reads in a graph window, the popup and the detail window: the time, and the value in its unit and
+// colour.
+#pragma once
+
+#include "mod006/viewer/data/post.h"
+
+/// A text and the colour entry it is printed in.
+struct ColouredText {
+    FCString text;
+    int colour = 0;
+};
+
+/// "MM/DD hh:mm".
+FCString readingTimeText(const UxTimeCore& time);
+/// The value as graph windows and the popup print it; empty for units that show none.
+ColouredText slotValueText(const MData& post, double value, bool english);
+/// One of the detail window's value lines, with the unit of its kind.
+FCString formatted(const char* format, double value);

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "mod006/lib/screen/layer_placement.h"
+#include "runtime/display/layers/layer.h"
 #include "runtime/display/screen/effects.h"
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
@@ -16,7 +17,8 @@ struct LayerRange {
 };
 constexpr LayerRange kLayerRanges[] = {{300, 339, 10}, {600, 639, 50}, {800, 899, 100}};
 constexpr int kNoLayer = QuilletSystem::kLastScreenLayer + 1;
-constexpr unsigned kEightBitLayer = 0x20;
+constexpr unsigned kTextLayer = 0x20;
+constexpr int kDrawingIndex = 255;  ///< what the plug-in draws graphs with: white
 constexpr const char* kCgFolder = "cg\\";
 constexpr int kTimeLineUnavailable = -1;
 
@@ -74,11 +76,14 @@ void EngineSystem::billboardSize(int layer, int, int, int x, int y, int width, i
                                  int colourKey, int flags, int) {
     if (!viewportHost.viewport || layer < 0 || layer > kLastScreenLayer)
         return;
-    LayerSetup setup =
-        LayerSetup::at(FCRect::fromXYWH(x, y, width, height), (flags & kEightBitLayer) ? 0 : LayerSetup::kTrueColor);
-    setup.colourKey = colourKey;
+    // Drawable layers are 8-bit, for text areas and lines; with the text flag their index 0 lets the layers below
+    // show through. What is drawn on them takes no clicks: those go to the items of the layers below.
+    LayerSetup setup = LayerSetup::at(FCRect::fromXYWH(x, y, width, height), LayerSetup::kItemsOnly);
+    setup.colourKey = (flags & kTextLayer) ? 0 : colourKey;
     setup.opacity = level;
     viewportHost.createLayer(layer, setup);
+    if (FCLayerSurface* made = viewportHost.layer(layer))
+        made->setPaletteEntry(kDrawingIndex, 255, 255, 255);
     place(layer, x, y, effect, level, width, height);
 }
 

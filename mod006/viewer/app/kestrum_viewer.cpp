@@ -43,8 +43,9 @@ std::uint32_t KestrumViewer::ticks() const {
     return ClockService::current().ticks();
 }
 
-void KestrumViewer::redrawPost(const MData&) {
-    // The slots draw themselves once their drawing is built; until then a fetch changes only the readings.
+void KestrumViewer::redrawPost(const MData& post) {
+    if (GraphSlot* slot = slotOfPost(&post))
+        slot->draw();
 }
 
 int KestrumViewer::getTimeLine(FCString& out, const char* account, const char* consumerKey, const char* consumerSecret,

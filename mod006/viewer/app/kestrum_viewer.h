@@ -175,6 +175,7 @@ public:
     void selectPage(std::uint32_t flags, int page, int fadeTime);
     void applyView(const FCString& path, std::uint32_t flags, int fadeTime, int x, int y);
     void saveView(int page) const;
+    void fillSlot(GraphSlot& slot, MData* post, std::uint32_t viewFlags, int fadeTime);
     /// A click on a ranking option, items 20..27: the order or a category, then the ranking again.
     void clickRankingOption(int code);
     /// Moves the map so that (x, y) of it is the screen's top left, and makes that the page's position.

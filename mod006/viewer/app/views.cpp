@@ -15,6 +15,8 @@ constexpr int kDefaultSlotOf[] = {10, 11, 4, 6, 14, 7, 15, 2, 8, 9, 12, 13, 0, 1
 constexpr int kScrollTime = 100;
 constexpr int kScrollCurve = 2;
 constexpr int kCategories = 5;
+constexpr FCRect kRankingCentre{230, 24, 794, 552};
+constexpr int kEmptyFrameLevel = 6;
 constexpr std::uint32_t kCategoryChecks[] = {0x20, 0x10, 0x8, 0x4, 0x2, 0x1};
 
 /// The bit that includes a post in a ranking; 0 for posts that never rank.
@@ -108,14 +110,25 @@ void KestrumViewer::scrollMapTo(int x, int y, int time) {
         pageScroll[page] = {x, y};
 }
 
-void KestrumViewer::applyView(const FCString& path, std::uint32_t flags, int, int x, int y) {
+void KestrumViewer::fillSlot(GraphSlot& slot, MData* post, std::uint32_t viewFlags, int fadeTime) {
+    slot.attach(post, fadeTime, true);
+    if (viewFlags & kDrawLinksAtOnce)
+        drawSlotLink(slot);
+    if (viewFlags & kRedrawSlots)
+        slot.draw();
+}
+
+void KestrumViewer::applyView(const FCString& path, std::uint32_t viewFlags, int fadeTime, int x, int y) {
     for (GraphSlot& slot : slots)
-        slot.post = nullptr;
+        if (slot.post)
+            slot.attach(nullptr, 0, false);
+    drawLinks(false, nullptr);
     if (path.empty() || !isFile(path)) {
-        if (flags & kScrollToView)
+        if (viewFlags & kScrollToView)
             scrollMapTo(x, y, kScrollTime);
         for (int index = 0; index < static_cast<int>(std::size(kDefaultSlotOf)); ++index)
-            slots[kDefaultSlotOf[index]].post = findPost(index);
+            if (MData* post = findPost(index))
+                fillSlot(slots[kDefaultSlotOf[index]], post, viewFlags, fadeTime);
         return;
     }
     UxLyt view(path);
@@ -126,20 +139,22 @@ void KestrumViewer::applyView(const FCString& path, std::uint32_t flags, int, in
         position = {fallback.x, fallback.y};
     const int count = std::min(view.intOr("N_VIEW", kSlotCount), kSlotCount);
 
-    if (flags & (kRankByValue | kRankByChange)) {
-        const std::vector<MData*> ranked = rankedPosts(flags);
+    if (viewFlags & (kRankByValue | kRankByChange)) {
+        const std::vector<MData*> ranked = rankedPosts(viewFlags);
         for (std::size_t k = 0; k < ranked.size(); ++k)
-            slots[k].post = ranked[k];
+            fillSlot(slots[k], ranked[k], viewFlags, fadeTime);
+        centerOnSlot(slots[0], kScrollTime, kRankingCentre);
         return;
     }
-    if (flags & kScrollToView)
+    if (viewFlags & kScrollToView)
         scrollMapTo(position.first, position.second, kScrollTime);
     for (int k = 0; k < count; ++k) {
         const int index = view.intOr("VIEW", -1, k);
-        if (index == -1)
-            continue;
-        if (MData* post = findPost(index))
-            slots[k].post = post;
+        if (index == -1) {
+            host_.tmFade(0, slots[k].layer, kEmptyFrameLevel, slots[k].layer + 1, 0, -1, 0, -1, 0);
+        } else if (MData* post = findPost(index)) {
+            fillSlot(slots[k], post, viewFlags, fadeTime);
+        }
     }
 }
 

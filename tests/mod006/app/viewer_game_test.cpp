@@ -1,0 +1,113 @@
+#include "lib/core/files/path_name.h"
+#include "lib/core/system/drawing.h"
+#include "lib/core/text/lyt.h"
+#include "tests/mod006/app/viewer_pictures.h"
+#include "tests/mod006/lib/net/loopback_server.h"
+#include "tests/runtime/host/running_game.h"
+#include "tests/support/dialog_driver.h"
+
+namespace {
+
+// The post of the first slot and the one dragged onto the second share one page of one site.
+constexpr const char* kStationPage =
+    "<p>船越局</p><TABLE><TR><TD>空間線量</TD><TD>50</TD></TR></TABLE>"
+    "<p>環境センター</p><TABLE><TR><TD>海水</TD><TD>10</TD></TR></TABLE>";
+// The map is scrolled to (1380, 1684); the posts' markers lie at these points of the screen.
+constexpr POINT kFirstMarker{220 + 2, 216 + 2}, kSecondMarker{320 + 2, 266 + 2};
+
+class ViewerGame : public RunningGame {
+protected:
+    ViewerGame() {
+        install(productPath("mod006.dll"), "mod006.dll");
+        ini.writeString("scenario", "hostcore.dll", "release");
+        ini.writeString("entry", "runPlugIn", "release");
+        ini.writeString("W_VIEW", "1024", "setting");
+        ini.writeString("H_VIEW", "576", "setting");
+        drawViewerPictures(folder.path("game\\"));
+        server.route("/station", LoopbackServer::sized(200, kStationPage));
+        const std::string url = server.url("/station");
+        folder.write("game\\res\\c\\mp.lyt",
+                     "N_MP=2\n"
+                     "MP0=19,1,2011-3-27-7-0-0,1600,1900,3600000,0.5,1,2,0x80,0,7,0,船越局," +
+                         url +
+                         ",,Funakoshi\n"
+                         "MP1=100,6,2011-3-27-7-0-0,1700,1950,3600000,0.5,1,2,0x80,4,7,0,環境センター," +
+                         url + ",,Centre\n");
+        folder.write("game\\res\\c\\view5.lyt", "POS=1380,1684\nN_VIEW=16\nVIEW0=19\n");
+        folder.write("game\\res\\c\\view18.lyt", "N_VIEW=16\n");
+        folder.makeFolder("game\\userdata");
+    }
+
+    HWND screen() const { return child("FCViewport24"); }
+    void post(UINT message, WPARAM w, POINT at) const {
+        PostMessageA(screen(), message, w, MAKELPARAM(at.x, at.y));
+        Sleep(60);
+    }
+    void click(POINT at) const {
+        post(WM_MOUSEMOVE, 0, at);
+        post(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        post(WM_LBUTTONUP, 0, at);
+    }
+    void dragTo(POINT from, POINT to) const {
+        post(WM_MOUSEMOVE, 0, from);
+        post(WM_LBUTTONDOWN, MK_LBUTTON, from);
+        for (int step = 1; step <= 8; ++step)
+            post(WM_MOUSEMOVE, MK_LBUTTON, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        post(WM_LBUTTONUP, 0, to);
+    }
+    COLORREF shownAt(POINT at) const {
+        ClientToScreen(screen(), &at);
+        return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), at.x, at.y);
+    }
+    static int brightness(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); }
+    std::string stored(const char* file, const char* key) const {
+        UxLyt lyt(folder.path(file));
+        lyt.markModified(false);
+        return std::string(lyt.textOr(key).view());
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
+    start();
+    ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
+    // The newest reading is the right edge of the first window's week graph, once the page has come.
+    const POINT graphEdge{4 + 228, 10 + 50};
+    click({742, 560});  // reload what the windows show
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
+    saveScreenshot(frame(), "-viewer map");
+    EXPECT_EQ(server.received().size(), 1u) << "both posts of the page's group read one answer";
+
+    post(WM_MOUSEMOVE, 0, kFirstMarker);
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200; }));
+    saveScreenshot(frame(), "-viewer popup");
+
+    dragTo(kSecondMarker, {100, 110});
+    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "VIEW1") == "100"; }));
+    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");
+    saveScreenshot(frame(), "-viewer graph");
+
+    click({10, 16});  // the first window's info button
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 10 + 5})) > 500; })) << "the detail frame";
+    saveScreenshot(frame(), "-viewer detail");
+
+    click({250, 565});  // the ranking by latest value
+    Sleep(500);
+    saveScreenshot(frame(), "-viewer ranking");
+
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(endsWell());
+    EXPECT_EQ(stored("game\\userdata\\Kestrum.settings", "page"), "18");
+    EXPECT_TRUE(isFile(folder.path("game\\userdata\\post\\19\\data.dat")));
+
+    // Started again, the viewer shows the ranking with the stored readings, without asking the site.
+    start();
+    ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
+    EXPECT_EQ(server.received().size(), 1u);
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(endsWell());
+}
+
+}  // namespace

@@ -141,12 +141,12 @@ void KestrumViewer::drawDetail(const GraphSlot& slot, int textLayer) {
     }
     at({14, 11, 410, 29}, slot.postName());
 
-    const bool dose = post->unitKind == kUnitNanoGray || post->unitKind == kUnitSeawater;
-    const bool tapWater = post->unitKind == kUnitCounts;
+    const bool dose = post->unitKind == kUnitAirDoseRate || post->unitKind == kUnitSeawater;
+    const bool tapWater = post->unitKind == kUnitDrinkingWater;
     const auto valueText = [&](double value) -> FCString {
         if (post->unitKind == kUnitFraction)
             return formatted("%4.2f ％", value * 100);
-        if (post->unitKind == kUnitMicro)
+        if (post->unitKind == kUnitThousands)
             return formatted("%4.2f Sv", value);
         FCString line;
         line.appendDouble(value).append(viewerText(TextId::DetailUnit, english));
@@ -175,11 +175,11 @@ void KestrumViewer::drawDetail(const GraphSlot& slot, int textLayer) {
             text.setColor(0);
         }
     };
-    if (!dose && !tapWater && post->unitKind != kUnitFraction && post->unitKind != kUnitMicro) {
+    if (!dose && !tapWater && post->unitKind != kUnitFraction && post->unitKind != kUnitThousands) {
         text.release();
         return;
     }
-    const bool shortRows = post->unitKind == kUnitFraction || post->unitKind == kUnitMicro;
+    const bool shortRows = post->unitKind == kUnitFraction || post->unitKind == kUnitThousands;
     if (Reading latest; post->latestReading(latest))
         block({TextId::Latest, {13, 48, 113, 66}, {130, 48, 298, 66}, {300, 48, 416, 66}, {70, 92, 112}}, latest);
     if (Reading peak; post->peakReading(peak)) {

@@ -39,8 +39,8 @@ bool isOnMarker(const MData& post, int x, int y) {
 }
 
 bool linksAutomatically(int unitKind) {
-    return unitKind == kUnitNanoGray || unitKind == kUnitFraction || unitKind == kUnitCounts ||
-           unitKind == kUnitSeawater || unitKind == kUnitMicro;
+    return unitKind == kUnitAirDoseRate || unitKind == kUnitFraction || unitKind == kUnitDrinkingWater ||
+           unitKind == kUnitSeawater || unitKind == kUnitThousands;
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void KestrumViewer::createBuiltInPosts() {
         auto post = std::make_unique<MData>();
         const FCString& url = builtInUrls[index];
         const auto page = builtInPages.find(index);
-        post->setup(index, kUnitNanoGray, 0, post->startTime, 0, entry.requestKind, entry.name, url,
+        post->setup(index, kUnitAirDoseRate, 0, post->startTime, 0, entry.requestKind, entry.name, url,
                     page == builtInPages.end() ? nullptr : page->second.c_str(), {});
         post->level1 = kBuiltInLevels[0];
         post->level2 = kBuiltInLevels[1];

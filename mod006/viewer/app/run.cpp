@@ -37,7 +37,7 @@ constexpr POINT kJumps[] = {{0, 2295},    {362, 2003}, {806, 1876}, {1080, 1670}
 int markerCg(int unitKind) {
     switch (unitKind) {
         case 3: return 352;
-        case kUnitCounts: return 351;
+        case kUnitDrinkingWater: return 351;
         case kUnitSeawater: return 353;
         default: return 350;
     }

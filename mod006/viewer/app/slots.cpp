@@ -46,7 +46,8 @@ const TextAreaStyle kSlotStatus{.clip = FCRect::fromXYWH(3, 23, 226, 40),
 constexpr FCRect kGraphRect{3, 23, 229, 63};
 
 bool drawsValues(int unitKind) {
-    return unitKind == kUnitNanoGray || unitKind == kUnitCounts || unitKind == kUnitSeawater || unitKind == kUnitMicro;
+    return unitKind == kUnitAirDoseRate || unitKind == kUnitDrinkingWater || unitKind == kUnitSeawater ||
+           unitKind == kUnitThousands;
 }
 
 void setPixel(FCVSurface& surface, int x, int y, int index) {
@@ -310,7 +311,7 @@ void KestrumViewer::drawAllSlots() {
 double KestrumViewer::graphScaleMax(const GraphSlot& slot) const {
     int state = itemState(kNormaliseItem);
     const MData& post = *slot.post;
-    if (state == kAll && post.unitKind == kUnitMicro)
+    if (state == kAll && post.unitKind == kUnitThousands)
         state = kByCategory;
     double largest = 0;
     switch (state) {
@@ -323,8 +324,8 @@ double KestrumViewer::graphScaleMax(const GraphSlot& slot) const {
             return largest;
         case kAll:
             for (const auto& [index, other] : posts)
-                if (other->category >= 0 && (other->unitKind == kUnitNanoGray || other->unitKind == kUnitCounts ||
-                                             other->unitKind == kUnitSeawater))
+                if (other->category >= 0 && (other->unitKind == kUnitAirDoseRate ||
+                                             other->unitKind == kUnitDrinkingWater || other->unitKind == kUnitSeawater))
                     largest = std::max(largest, other->maxValue);
             return largest;
         default: return 0;

@@ -34,19 +34,19 @@ ColouredText slotValueText(const MData& post, double value, bool english) {
         return ColouredText{text, colour};
     };
     switch (post.unitKind) {
-        case kUnitNanoGray:
+        case kUnitAirDoseRate:
             return withUnit(viewerText(TextId::SlotUnit, english),
                             post.category == kPlantCategory ? kPlantSite : kNormal);
         case kUnitFraction:
             return {
                 formatted(post.index == kPowerPost ? viewerText(TextId::PowerUsage, english) : " %1.2f%%", value * 100),
                 kNormal};
-        case kUnitCounts:
+        case kUnitDrinkingWater:
             if (value <= MData::kNotDetected)
                 return {FCString(viewerText(TextId::NotDetected, english)), kTapWater};
             return withUnit(viewerText(TextId::TapWaterUnit, english), kTapWater);
         case kUnitSeawater: return withUnit(viewerText(TextId::SlotUnit, english), kSeawater);
-        case kUnitMicro: return withUnit("Sv ", kSievert);
+        case kUnitThousands: return withUnit("Sv ", kSievert);
         default: return {};
     }
 }

@@ -21,7 +21,7 @@ constexpr std::uint32_t kCategoryChecks[] = {0x20, 0x10, 0x8, 0x4, 0x2, 0x1};
 
 /// The bit that includes a post in a ranking; 0 for posts that never rank.
 std::uint32_t includeBitOf(const MData& post) {
-    if (post.unitKind == kUnitCounts)
+    if (post.unitKind == kUnitDrinkingWater)
         return KestrumViewer::kTapWater;
     if (post.category < 0 || post.category >= kCategories)
         return 0;

@@ -14,7 +14,7 @@ protected:
     MData& post(int index, int group, std::uint32_t interval, std::uint32_t flags = MData::refreshHidden) {
         auto& made = viewer.posts[index];
         made = std::make_unique<MData>();
-        made->setup(index, kUnitNanoGray, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "p",
+        made->setup(index, kUnitAirDoseRate, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "p",
                     ("page" + std::to_string(index)).c_str(), nullptr, "p");
         made->group = group;
         made->refreshInterval = interval;

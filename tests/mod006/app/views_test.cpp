@@ -39,11 +39,11 @@ protected:
 };
 
 TEST_F(Views, RankingsTakeTheIncludedPostsInOrderOfTheirLatestValueOrChange) {
-    post(1, kUnitNanoGray, 0, {0.05, 0.30});
-    post(2, kUnitNanoGray, 1, {0.20, 0.10});
-    post(3, kUnitCounts, -1, {5, 7});
-    post(4, kUnitNanoGray, 7, {9});     // a category that never ranks
-    post(5, kUnitNanoGray, 0, {0.30});  // as high as post 1: the lower index first
+    post(1, kUnitAirDoseRate, 0, {0.05, 0.30});
+    post(2, kUnitAirDoseRate, 1, {0.20, 0.10});
+    post(3, kUnitDrinkingWater, -1, {5, 7});
+    post(4, kUnitAirDoseRate, 7, {9});     // a category that never ranks
+    post(5, kUnitAirDoseRate, 0, {0.30});  // as high as post 1: the lower index first
     const auto indexes = [](const std::vector<MData*>& posts) {
         std::vector<int> out;
         for (const MData* post : posts)
@@ -77,7 +77,7 @@ TEST_F(Views, RankingsTakeTheIncludedPostsInOrderOfTheirLatestValueOrChange) {
 
 TEST_F(Views, APresetIsReadFromTheUsersCopyAndSavedWithTheMapsPosition) {
     for (int index = 0; index < 20; ++index)
-        post(index, kUnitNanoGray, 0, {0.1});
+        post(index, kUnitAirDoseRate, 0, {0.1});
     folder.write("res\\c\\view3.lyt", "POS=100,200\nN_VIEW=20\nVIEW0=7\nVIEW1=-1\nVIEW2=55\nVIEW15=4\nVIEW16=9\n");
     viewer.selectPage(KestrumViewer::kScrollToView, 3, 0);
     EXPECT_EQ(viewer.page, 3);

@@ -47,7 +47,7 @@ protected:
     MData& post(int index, std::string_view path, int requestKind = kRequestText, std::uint32_t flags = 0) {
         auto& made = posts[index];
         made = std::make_unique<MData>();
-        made->setup(index, kUnitNanoGray, 0, UxTimeCore{std::uint64_t{0}}, 0, requestKind, "post",
+        made->setup(index, kUnitAirDoseRate, 0, UxTimeCore{std::uint64_t{0}}, 0, requestKind, "post",
                     server.url(std::string(path)).c_str(), nullptr, "post");
         made->flags = flags;
         return *made;
@@ -249,7 +249,7 @@ TEST(FetchCounts, TheSeriesCatchUpStartsNoEarlierThanTheRetentionWindow) {
     clock.now.set(2011, 6, 30, 12, 0);
     FetchContext context{fetcher, settings, clock, nullptr, {}};
     MData series;
-    series.setup(216, kUnitNanoGray, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "s", "u/", nullptr, "s");
+    series.setup(216, kUnitAirDoseRate, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "s", "u/", nullptr, "s");
     UxTimeCore old{std::uint64_t{0}};
     old.set(2011, 4, 1, 0, 0);
     series.readings[old] = {old, 0.1};
@@ -277,7 +277,7 @@ TEST(FetchCounts, UpdatesFetchOnlyWhatTheyMayAndMarkWhatFailed) {
     FetchContext context{fetcher, settings, clock, &timeLine, {}};
     auto made = [](int index, std::uint32_t flags) {
         MData post;
-        post.setup(index, kUnitNanoGray, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "p", "account", nullptr,
+        post.setup(index, kUnitAirDoseRate, 0, UxTimeCore{std::uint64_t{0}}, 0, kRequestText, "p", "account", nullptr,
                    "p");
         post.flags = flags;
         return post;

@@ -5,6 +5,7 @@
 #include "lib/core/files/path_name.h"
 #include "mod006/lib/screen/host_screen.h"
 #include "mod006/viewer/app/kestrum_viewer.h"
+#include "mod006/viewer/app/link_lines.h"
 #include "mod006/viewer/app/text_area.h"
 #include "mod006/viewer/app/texts.h"
 #include "mod006/viewer/app/value_text.h"
@@ -48,31 +49,6 @@ constexpr FCRect kGraphRect{3, 23, 229, 63};
 bool drawsValues(int unitKind) {
     return unitKind == kUnitAirDoseRate || unitKind == kUnitDrinkingWater || unitKind == kUnitSeawater ||
            unitKind == kUnitThousands;
-}
-
-void setPixel(FCVSurface& surface, int x, int y, int index) {
-    if (x >= 0 && y >= 0 && x < surface.width() && y < surface.height())
-        *surface.pixelAddress(x, y) = static_cast<std::uint8_t>(index);
-}
-
-/// A one-pixel line of a palette index.
-void drawLine(FCVSurface& surface, FCPoint from, FCPoint to, int index) {
-    const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
-    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-    for (int error = dx + dy;;) {
-        setPixel(surface, from.x, from.y, index);
-        if (from.x == to.x && from.y == to.y)
-            return;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            from.x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            from.y += sy;
-        }
-    }
 }
 
 }  // namespace
@@ -358,12 +334,13 @@ void KestrumViewer::drawLinks(bool candidates, const GraphSlot* highlighted) {
     FCVSurface* surface = linkSurface(*this);
     if (!surface)
         return;
-    surface->fill(0);
+    std::vector<LinkLine> lines;
     for (const GraphSlot& slot : slots) {
         FCPoint from, to;
         if (slot.linkLine(candidates, from, to))
-            drawLine(*surface, from, to, highlighted && highlighted != &slot ? kGrey : kWhite);
+            lines.push_back({from, to, highlighted && highlighted != &slot ? kGrey : kWhite});
     }
+    drawLinkLines(*surface, lines);
     host_.update(screenLayer(kLinkLayer));
 }
 
@@ -374,7 +351,7 @@ void KestrumViewer::drawSlotLink(const GraphSlot& slot) {
     FCPoint from, to;
     if (!surface || !slot.linkLine(false, from, to))
         return;
-    drawLine(*surface, from, to, kWhite);
+    drawLinkLine(*surface, {from, to, kWhite});
     if (from.x != to.x || from.y != to.y)
         host_.update(screenLayer(kLinkLayer));
 }

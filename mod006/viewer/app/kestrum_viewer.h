@@ -80,6 +80,8 @@ public:
 
     /// Fetches a post now when a slot shows it or it is always fetched, with the loading mark up meanwhile.
     void refreshPost(MData* post);
+    /// Fetches the post whether shown or not, with the loading mark up meanwhile.
+    void fetchWithMark(MData& post);
     /// The same as one pass of its own, so that the next single refresh fetches again.
     void refreshAlone(MData* post);
     void fetchPost(MData& post);

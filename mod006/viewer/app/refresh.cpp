@@ -9,6 +9,7 @@ constexpr int kLoadingCg = 334;
 constexpr int kLoadingOffsetX = 20, kLoadingOffsetY = 26;
 constexpr int kLoadingX = 671, kLoadingY = 496;  ///< for a post that no slot shows
 constexpr int kUpdateStatusPost = 99;
+constexpr int kCameraPost = 84;
 
 }  // namespace
 
@@ -30,8 +31,14 @@ void KestrumViewer::showLoading(const MData& post) {
 void KestrumViewer::refreshPost(MData* post) {
     if (!post || (!slotOfPost(post) && !post->hasFlag(MData::refreshHidden)))
         return;
-    showLoading(*post);
-    fetchPost(*post);
+    fetchWithMark(*post);
+}
+
+void KestrumViewer::fetchWithMark(MData& post) {
+    showLoading(post);
+    fetchPost(post);
+    if (post.index == kCameraPost)
+        showBarPicture();
     host_.removeBillboardEx(host_.cmdLid2lid(kLoadingLayer), 0, 100, nullptr);
 }
 

@@ -250,8 +250,12 @@ int KestrumViewer::assignPost(unsigned assignFlags, GraphSlot& slot, MData* post
     if (slot.post == post)
         return post ? post->index : -1;
     const int before = slot.post ? slot.post->index : -1;
-    if (post && !post->hasFolder())
-        refreshAlone(post);
+    // A post put in for the first time is fetched before it is shown; it is not in the slot yet.
+    if (post && !post->hasFolder()) {
+        clearFetchMarks();
+        fetchWithMark(*post);
+        clearFetchMarks();
+    }
     GraphSlot* emptied = nullptr;
     if ((assignFlags & 1) && post) {
         emptied = slotOfPost(post);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/core/text/lyt.h"
+#include "mod006/lib/screen/host_screen.h"
 #include "mod006/viewer/app/kestrum_viewer.h"
 #include "tests/mod006/app/viewer_fakes.h"
 #include "tests/support/temp_folder.h"
@@ -79,6 +80,25 @@ TEST_F(Refresh, ButtonsFetchTheShownPostsAndASingleRefreshFetchesEveryTime) {
     EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page99"}));
     EXPECT_EQ(host.calls.back(), "remove 135");
     EXPECT_EQ(host.calls[host.calls.size() - 2], "show 135 334 671,496");
+}
+
+TEST_F(Refresh, APostPutInASlotForTheFirstTimeIsFetchedAndInputOfOtherKindsPressesNoButton) {
+    MData& fresh = post(30, 0, 0, 0);
+    viewer.assignPost(1, viewer.slots[2], &fresh);
+    EXPECT_EQ(fetcher.urls, (std::vector<std::string>{"page30"}));
+    EXPECT_EQ(viewer.slots[2].post, &fresh);
+    viewer.assignPost(1, viewer.slots[2], nullptr);
+    EXPECT_EQ(viewer.slots[2].post, nullptr);
+
+    // A sound's note, an engine's command and a drop carry an item's id below their class; none is a press.
+    MData& shown = post(31, 0, 0);
+    const int reloadAll = ItemId::of(122, 10);
+    for (const int notice : {WaitResult::kSoundRecord, WaitResult::kCommand, WaitResult::kDropped})
+        viewer.handleInput(notice + reloadAll);
+    EXPECT_EQ(fetcher.urls.size(), 1u);
+    viewer.handleInput(reloadAll);
+    EXPECT_EQ(fetcher.urls.back(), "page31");
+    EXPECT_TRUE(shown.hasFolder());
 }
 
 TEST_F(Refresh, SettingsKeepThePageOfAPresetOrRankingAndTheFilesOtherEntries) {

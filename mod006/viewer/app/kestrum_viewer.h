@@ -33,6 +33,8 @@ struct GraphSlot {
     /// The latest reading, the week's graph and the status.
     void draw();
     void drawWeekGraph(const FCRect& rect);
+    /// A picture post's picture, shrunk into the window over its drawing.
+    void showPicture();
     const char* postName() const;
     /// The start and end of the line from the window to its post's marker; false without a post.
     bool linkLine(bool candidate, FCPoint& from, FCPoint& to) const;

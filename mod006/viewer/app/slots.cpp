@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "lib/core/files/path_name.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/surface/surface24.h"
 #include "mod006/lib/screen/host_screen.h"
 #include "mod006/viewer/app/kestrum_viewer.h"
 #include "mod006/viewer/app/link_lines.h"
@@ -34,6 +36,8 @@ constexpr int kMarkerCentre = 2;
 constexpr int kNormaliseItem = 13;
 enum Normalisation { kByCategory = 0, kOwn = 1, kAll = 2 };
 constexpr unsigned kTextLayer = 0x10000020;
+constexpr int kPictureOverlay = 1;
+constexpr int kPictureLeft = 3, kPictureTop = 3, kPictureWidth = 226, kPictureHeight = 60;
 
 const TextAreaStyle kSlotText{
     .clip = FCRect::fromXYWH(3, 3, 226, 20), .position = {5, 3}, .lineHeight = 16, .fontHeight = 16};
@@ -125,8 +129,11 @@ void GraphSlot::attach(MData* newPost, int fadeTime, bool fade) {
         }
         if (fade)
             host.tmFade(fadeTime, layer, kEmptyFrameLevel, layer + 1, 0, -1, 0, -1, 0);
-        if (FCLayerSurface* drawing = host.viewportHost.layer(layer + 1); drawing && drawing->surface.surface8())
-            drawing->surface.surface8()->fill(0);
+        if (FCLayerSurface* drawing = host.viewportHost.layer(layer + 1)) {
+            drawing->overlays.remove(kPictureOverlay);
+            if (drawing->surface.surface8())
+                drawing->surface.surface8()->fill(0);
+        }
         post = nullptr;
         updateInfoText();
     }
@@ -145,9 +152,11 @@ void GraphSlot::draw() {
     if (!post->imagePath.empty()) {
         if (isFile(post->imagePath)) {
             const FCString extension = extensionOf(post->imagePath);
-            if (_stricmp(extension.c_str(), ".png") == 0)
+            if (_stricmp(extension.c_str(), ".jpg") == 0)
+                showPicture();
+            else if (_stricmp(extension.c_str(), ".png") == 0)
                 status = viewerText(TextId::PictureIsPng, english);
-            else if (_stricmp(extension.c_str(), ".jpg") != 0)
+            else
                 status = viewerText(TextId::PictureIsOther, english);
         }
         text.setColor(1);
@@ -187,6 +196,23 @@ void GraphSlot::draw() {
     }
     host.update(layer + 1);
     text.release();
+}
+
+void GraphSlot::showPicture() {
+    FCLayerSurface* drawing = owner->host().viewportHost.layer(layer + 1);
+    FCVSurface24 picture(NoPicture{});
+    if (!drawing || !loadJpegFile(picture, post->imagePath.c_str()))
+        return;
+    FCVSurface24 small(kPictureWidth, kPictureHeight);
+    picture.smoothStretchTo(small);
+    drawing->overlays.remove(kPictureOverlay);
+    drawing->overlays.add({.id = kPictureOverlay,
+                           .order = 1,
+                           .trueColor = true,
+                           .point = {kPictureLeft, kPictureTop},
+                           .area = {0, 0, kPictureWidth, kPictureHeight, 0, 0, -1, -1}},
+                          small);
+    drawing->overlays.modify(kPictureOverlay, {.what = OverlayChange::kShown, .on = true});
 }
 
 void GraphSlot::drawWeekGraph(const FCRect& rect) {

@@ -25,15 +25,18 @@ protected:
         ini.writeString("H_VIEW", "576", "setting");
         drawViewerPictures(folder.path("game\\"));
         server.route("/station", LoopbackServer::sized(200, kStationPage));
+        server.route("/camera.jpg", LoopbackServer::sized(200, std::string(asText(readWholeFile(sourcePath(
+                                                                   "tests/lib/media/image/fixtures/colour.jpg"))))));
         const std::string url = server.url("/station");
         folder.write("game\\res\\c\\mp.lyt",
-                     "N_MP=2\n"
-                     "MP0=19,1,2011-3-27-7-0-0,1600,1900,3600000,0.5,1,2,0x80,0,7,0,船越局," +
+                     "N_MP=3\n"
+                     "MP0=19,1,2011-3-27-7-0-0,1600,1900,0,0.5,1,2,0x80,0,7,0,船越局," +
                          url +
                          ",,Funakoshi\n"
-                         "MP1=100,6,2011-3-27-7-0-0,1700,1950,3600000,0.5,1,2,0x80,4,7,0,環境センター," +
-                         url + ",,Centre\n");
-        folder.write("game\\res\\c\\view5.lyt", "POS=1380,1684\nN_VIEW=16\nVIEW0=19\n");
+                         "MP1=100,6,2011-3-27-7-0-0,1700,1950,0,0.5,1,2,0x80,4,7,0,環境センター," +
+                         url + ",,Centre\n" + "MP2=85,1,2011-3-27-7-0-0,1800,2000,0,0,0,0,0x80,-1,0,10,カメラ," +
+                         server.url("/camera.jpg") + ",,Camera\n");
+        folder.write("game\\res\\c\\view5.lyt", "POS=1380,1684\nN_VIEW=16\nVIEW0=19\nVIEW8=85\n");
         folder.write("game\\res\\c\\view18.lyt", "N_VIEW=16\n");
         folder.makeFolder("game\\userdata");
     }
@@ -66,6 +69,13 @@ protected:
         return std::string(lyt.textOr(key).view());
     }
 
+    int requestsFor(const std::string& path) const {
+        int count = 0;
+        for (const ReceivedRequest& request : server.received())
+            count += request.target == path;
+        return count;
+    }
+
     LoopbackServer server;
 };
 
@@ -74,10 +84,16 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
     // The newest reading is the right edge of the first window's week graph, once the page has come.
     const POINT graphEdge{4 + 228, 10 + 50};
-    click({742, 560});  // reload what the windows show
+    // Until the viewer's wait takes it, a click may be flushed: reload what the windows show until it is heard.
+    EXPECT_TRUE(eventually([&] {
+        click({742, 560});
+        Sleep(300);
+        return requestsFor("/camera.jpg") > 0;
+    }));
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
+    EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
+    EXPECT_TRUE(eventually([&] { return isFile(folder.path("game\\userdata\\post\\85\\data.jpg")); }));
     saveScreenshot(frame(), "-viewer map");
-    EXPECT_EQ(server.received().size(), 1u) << "both posts of the page's group read one answer";
 
     post(WM_MOUSEMOVE, 0, kFirstMarker);
     EXPECT_TRUE(eventually([&] { return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200; }));
@@ -104,8 +120,9 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     // Started again, the viewer shows the ranking with the stored readings, without asking the site.
     start();
     ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
+    const int before = requestsFor("/station");
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
-    EXPECT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(requestsFor("/station"), before);
     PostMessageA(frame(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(endsWell());
 }

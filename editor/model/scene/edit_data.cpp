@@ -155,10 +155,11 @@ void UxQuilletEditData::copyColumnBitsTo(UxQuilletEditData& other) const {
 
 int UxQuilletEditData::parse(TextView line, bool numericType) {
     std::string_view rest = line.substr(0, line.find('\n'));
-    if (!rest.empty() && rest.front() == kChildPrefix)
+    const bool child = !rest.empty() && rest.front() == kChildPrefix;
+    if (child)
         rest = sjis::trimLeft(rest.substr(1), " \t　");
-    // A row whose name begins like a comment, a header or a child would be written back as one, and lost.
-    if (rest.empty() || rest.front() == '/' || rest.front() == '#' || rest.front() == kChildPrefix)
+    // A child is written back behind its mark, so that its name may begin with anything.
+    if (rest.empty() || (!child && (rest.front() == '/' || rest.front() == '#')))
         return kNoCommand;
 
     std::array<std::string_view, StoredFieldCount> fields;

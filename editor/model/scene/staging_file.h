@@ -20,7 +20,7 @@ public:
 
 private:
     /// The child count of the next command, or kNoCommand when there is none.
-    int nextCommand(UxQuilletEditData& line);
+    int nextCommand(UxQuilletEditData& line, bool asChild = false);
     void readHeader(std::string_view header);
 
     std::string_view rest_;

@@ -22,6 +22,12 @@ std::string_view takeLine(std::string_view& rest) {
     return sjis::trimLeft(line, " \t　");
 }
 
+/// A stray child at the top whose name, written there without the child mark, would read back as a header, a
+/// comment or a child.
+bool isWrittenAsOtherLine(const UxQuilletEditData& line) {
+    return line.type == CMD_UNKNOWN && line.unknownName.view().find_first_of("#/@") == 0;
+}
+
 }  // namespace
 
 bool StagingReader::next(UxQuilletEditData& row) {
@@ -32,7 +38,7 @@ bool StagingReader::next(UxQuilletEditData& row) {
     // A group that is cut short keeps the children it has.
     for (int i = 0; i < childCount; ++i) {
         UxQuilletEditData child;
-        if (nextCommand(child) == UxQuilletEditData::kNoCommand)
+        if (nextCommand(child, true) == UxQuilletEditData::kNoCommand)
             break;
         row.children.push_back(std::move(child));
     }
@@ -41,15 +47,16 @@ bool StagingReader::next(UxQuilletEditData& row) {
     return true;
 }
 
-int StagingReader::nextCommand(UxQuilletEditData& line) {
+int StagingReader::nextCommand(UxQuilletEditData& line, bool asChild) {
     while (!rest_.empty()) {
         const std::string_view stored = takeLine(rest_);
         if (stored.starts_with(kHeaderPrefix)) {
             readHeader(stored.substr(1));
         } else if (const int childCount = line.parse(stored); childCount != UxQuilletEditData::kNoCommand) {
-            if (line.type != CMD_TERMINATE)
+            if (line.type == CMD_TERMINATE)
+                rest_ = {};
+            else if (asChild || !isWrittenAsOtherLine(line))
                 return childCount;
-            rest_ = {};
         }
     }
     return UxQuilletEditData::kNoCommand;

@@ -85,15 +85,31 @@ TEST(StagingText, AttachesChildrenAndReadsTheHeader) {
         {row("a", 2000000000) + row("b") + "CMD_TERMINATE\n" + row("c"), "a(b)", {}},
         {row("a", 3) + row("b"), "a(b)", {}},
         {row("a", -1) + row("b"), "ab", {}},
+        // At the top these would be written back as a header, a comment and a child.
         {row("a") + "@#x`0`0`0`0`lost`\n@/x`0`0`0`0`lost`\n@@x`0`0`0`0`lost`\n@\t#x`0`0`0`0`lost`\n" + row("b"),
          "ab",
          {}},
+        {row("a", 3) + "@#x`0`0`0`0`b`\n@/x`0`0`0`0`c`\n@\t@x`0`0`0`0`d`\n" + row("e"), "a(bcd)e", {}},
     };
     for (const auto& c : cases) {
         const StagingFile file = parseStagingText(c.text);
         EXPECT_EQ(outline(file.lines), c.outline) << c.text.c_str();
         EXPECT_EQ(file.progress, c.progress) << c.text.c_str();
     }
+}
+
+TEST(StagingText, KeepsChildrenWhoseNamesBeginLikeOtherLines) {
+    const char text[] =
+        "#102,0\n"
+        "CMD_COMMENTGROUP`-1`0`67108864,2,-1,0`3``\n"
+        "@#x`0`0`67108864,2,-1,0`0`b`\n"
+        "@/x`0`0`67108864,2,-1,0`0`c`\n"
+        "@@x`0`0`67108864,2,-1,0`0`d`\n"
+        "CMD_COMMENT`-1`0`67108864,2,-1,0`0`e`\n"
+        "CMD_TERMINATE`-1`0`67108864,2,-1,0`0``\n";
+    const StagingFile file = parseStagingText(text);
+    EXPECT_EQ(outline(file.lines), "(bcd)e");
+    EXPECT_EQ(buildStagingText(file.lines, 0), text);
 }
 
 TEST(StagingText, BackQuotesCannotShiftFields) {

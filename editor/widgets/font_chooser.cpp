@@ -77,6 +77,11 @@ private:
                                               {FontSpec::Smoothed, Smoothed}};
 
     static auto weightItems() { return std::views::iota(int{FirstWeight}, FirstWeight + kWeightCount); }
+    static int weightItem(int weight) {
+        return FirstWeight + (std::clamp(weight, 1, kWeightCount * kWeightStep) - 1) / kWeightStep;
+    }
+    static constexpr unsigned kShownFlags =
+        FontSpec::Edged | FontSpec::Centred | FontSpec::ResetsPosition | FontSpec::Smoothed | FontSpec::NoLineBreaks;
 
     static Layout weightRadios() {
         Layout radios = column();
@@ -116,7 +121,7 @@ private:
         fillNumberListCombo(*this, Size, kSizes);
         setInt(Size, font_.size);
         setInt(LineHeight, font_.lineHeight);
-        check(FirstWeight + (std::clamp(font_.weight, 1, kWeightCount * kWeightStep) - 1) / kWeightStep);
+        check(weightItem(font_.weight));
         showFlags(*this, kFlagItems, font_.flags);
         check(BreaksLines, !(font_.flags & FontSpec::NoLineBreaks));
         setText(Colour, hexText(font_.colour));
@@ -139,20 +144,33 @@ private:
         resetCb(Script);
         for (const FontScript& script : scripts_)
             addCbString(Script, script.name);
-        const auto same = std::ranges::find(scripts_, font_.charSet, &FontScript::charSet);
-        setCbCurSel(Script, same != scripts_.end() ? same - scripts_.begin() : 0);
+        setCbCurSel(Script, storedScript());
     }
 
+    /// The script of the font's own character set, else the face's first.
+    int storedScript() const {
+        const auto same = std::ranges::find(scripts_, font_.charSet, &FontScript::charSet);
+        return same != scripts_.end() ? static_cast<int>(same - scripts_.begin()) : 0;
+    }
+
+    /// What the author left as it was stays as the font has it, and so do the bits that no item shows.
     FontSpec entered() const {
-        const FontScript& script = scripts_[std::max(cbCurSel(Script), 0)];
-        FontSpec font{.faceName = text(Face),
-                      .flags = checkedFlags(*this, kFlagItems) | (isChecked(BreaksLines) ? 0u : FontSpec::NoLineBreaks),
-                      .weight = (checkedIndex(weightItems()) + 1) * kWeightStep,
-                      .lineHeight = textInt(LineHeight),
-                      .size = textInt(Size),
-                      .charSet = script.charSet,
-                      .pitchAndFamily = script.pitchAndFamily,
-                      .colour = parseHex(text(Colour))};
+        FontSpec font = font_;
+        font.faceName = text(Face);
+        font.flags = (font_.flags & ~kShownFlags) | checkedFlags(*this, kFlagItems) |
+                     (isChecked(BreaksLines) ? 0u : FontSpec::NoLineBreaks);
+        const int weightIndex = checkedIndex(weightItems());
+        if (FirstWeight + weightIndex != weightItem(font_.weight))
+            font.weight = (weightIndex + 1) * kWeightStep;
+        font.lineHeight = textInt(LineHeight);
+        font.size = textInt(Size);
+        const int chosen = std::max(cbCurSel(Script), 0);
+        if (font.faceName != font_.faceName || chosen != storedScript()) {
+            const FontScript& script = scripts_[chosen];
+            font.charSet = script.charSet;
+            font.pitchAndFamily = script.pitchAndFamily;
+        }
+        font.colour = parseHex(text(Colour));
         if (isChecked(Edged))
             font.edgeColour = parseHex(text(EdgeColour));
         return font;

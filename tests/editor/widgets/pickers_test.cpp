@@ -158,10 +158,22 @@ TEST_F(Pickers, ChooseAColourAndAFont) {
                     d.type(1146, 24);
                     d.ok();
                 });
-    EXPECT_EQ(
-        font,
-        (FontSpec{
-            .faceName = "未導入", .flags = FontSpec::NoLineBreaks, .weight = 1000, .size = 24, .colour = 0x102030}));
+    EXPECT_EQ(font, (FontSpec{.faceName = "未導入",
+                              .flags = FontSpec::NoLineBreaks | FontSpec::UsesPalette,
+                              .weight = 1500,
+                              .size = 24,
+                              .colour = 0x102030,
+                              .edgeColour = 7}));
+}
+
+// Installed faces list their own pitch and family, which an unchanged font keeps.
+TEST_F(Pickers, FontComesBackUnchangedFromOk) {
+    for (const char* face : {"ＭＳ Ｐゴシック", "DejaVu Sans", "未導入"}) {
+        const FontSpec stored{.faceName = face, .flags = FontSpec::UsesPalette, .weight = 450, .edgeColour = 0};
+        FontSpec font = stored;
+        driveDialog([&] { EXPECT_TRUE(chooseFont(caller.hwnd, font)); }, [](DrivenDialog& d) { d.ok(); });
+        EXPECT_EQ(font, stored) << face;
+    }
 }
 
 TEST_F(Pickers, ChooseACharacterPosition) {

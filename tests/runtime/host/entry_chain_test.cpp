@@ -1,4 +1,5 @@
 #include "lib/protocol/register_viewer.h"
+#include "tests/lib/media/surface/pictures.h"
 #include "tests/runtime/host/probed_game.h"
 
 namespace {
@@ -20,6 +21,18 @@ TEST_F(EntryChain, CrossesDllsAndKeepsSystemRegistersForTheNextRun) {
         EXPECT_EQ(log(), "INIT first first second:表:freed:" + run + " EXIT ");
     }
     EXPECT_TRUE(folder.exists("game\\save\\Probe.system.dat"));
+}
+
+// Half a layer of blue lies on the screen's own picture, and leaves it whole when it goes.
+TEST_F(EntryChain, TheGameScreenThatAScenarioAsksForHasItsPictureOrColourInLayer0) {
+    FCVSurface picture = indexedOf(2, {7, 7, 7, 7});
+    picture.setPaletteEntry(7, 0x20, 0x40, 0x60);
+    picture.save(folder.path("game\\base.bmp"));
+    startAt("screens");
+    ASSERT_TRUE(eventually([&] { return isReady(); })) << log();
+    EXPECT_EQ(log(), "INIT whole:c8c8c8:6464e3:c8c8c8 whole:204060:1020af:204060 ready ");
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(endsWell());
 }
 
 TEST_F(EntryChain, AsksBeforeClosing) {

@@ -4,6 +4,7 @@
 #include "runtime/display/screen/layer_viewport.h"
 #include "runtime/display/windows/edit_viewport.h"
 #include "runtime/display/windows/name_viewport.h"
+#include "runtime/display/windows/win_request.h"
 #include "runtime/host/client_requests.h"
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
@@ -15,6 +16,14 @@ namespace {
 
 LRESULT ask(const FCScenario* scenario, UINT message, const void* w, LPARAM l = 0) {
     return SendMessageA(scenario->manager->gameWindow.handle, message, reinterpret_cast<WPARAM>(w), l);
+}
+
+/// What a window shows at a point, as RRGGBB.
+FCString shownAt(HWND window, int x, int y) {
+    const HDC context = GetDC(window);
+    const COLORREF shown = GetPixel(context, x, y);
+    ReleaseDC(window, context);
+    return FCString::format("%02x%02x%02x", GetRValue(shown), GetGValue(shown), GetBValue(shown));
 }
 
 [[noreturn]] void idle(FCScenario* scenario) {
@@ -85,4 +94,37 @@ ENTRY transition(FCScenario* scenario) {
         screen.updateWithEffect(screen.surface.bounds(), kEffectWipeFirst);
         scenario->manager->waitInput(0, FCZuvov::kClickWait, true);
     }
+}
+
+/// Asks for a game screen in colour 200 and another with base.bmp, and notes for each what its layer 0 is and what
+/// the window shows on it, under a translucent layer and after that layer is removed.
+ENTRY screens(FCScenario* scenario) {
+    for (const char* image : {"", "base.bmp"}) {
+        auto* screen = static_cast<FCLayerViewport*>(FCWinRequest(scenario->manager)
+                                                         .create({.kind = LayerViewportKind,
+                                                                  .rect = {0, 0, 64, 48},
+                                                                  .name = "probe",
+                                                                  .imageFile = image,
+                                                                  .colorIndex = 200}));
+        const FCLayerSurface* base = screen ? screen->usedLayer(0) : nullptr;
+        if (!base) {
+            note("no-layer-0");
+            continue;
+        }
+        const bool whole = base->shown && base->surface.kind() == UxLayerSurface::Kind::Indexed &&
+                           base->position == FCRect(0, 0, 64, 48);
+        FCString seen = joinFields(":", whole ? "whole" : "part", shownAt(screen->handle, 1, 1));
+
+        LayerSetup half = LayerSetup::at({8, 8, 24, 24}, LayerSetup::kTrueColor);
+        half.opacity = kFullLevel / 2;
+        screen->setLayer(1, half);
+        screen->layers[1].surface.fill(0x0000FF);
+        screen->showLayer(1);
+        seen = joinFields(":", seen, shownAt(screen->handle, 10, 10));
+        screen->removeLayer(1, true);
+        note(joinFields(":", seen, shownAt(screen->handle, 10, 10)));
+        scenario->manager->requestWinDestroy("probe");
+    }
+    note("ready");
+    idle(scenario);
 }

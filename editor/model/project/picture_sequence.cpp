@@ -63,10 +63,11 @@ std::optional<FCString> buildSequenceFromPictures(const PictureSequence& sequenc
     const ProgressScope stage(progress,
                               {"シーケンス作成中", "シーケンスを調査しています", static_cast<int>(paths.size()), true});
 
+    // Without its header the text goes on from another sequence, and so it begins with a separator too.
     FCString text;
-    const auto add = [&text](auto... tokens) { (text.append(text.empty() ? "" : ".").appendInt(tokens), ...); };
+    const auto add = [&text](auto... tokens) { (text.append(".").appendInt(tokens), ...); };
     if (!sequence.omitsHeader)
-        add(SetPosition, kNotGiven, kNotGiven);
+        text.appendInt(SetPosition).append(".").appendInt(kNotGiven).append(".").appendInt(kNotGiven);
     if (sequence.loopValue != 0)
         add(BeginLoop);
     std::optional<FCPoint> previous;

@@ -124,7 +124,7 @@ TEST_F(ProjectPictures, SequenceFollowsTheFirstInk) {
     RecordedProgress progress;
     EXPECT_EQ(buildSequenceFromPictures(sequence, progress), "2.-12345.-12345.3.50.3.2.0.3.50.-2.6.0");
     sequence = {sequence.pathPattern, 2, '0', 2, -2, -1, 50, 1, true};
-    EXPECT_EQ(buildSequenceFromPictures(sequence, progress), "5.3.50.-1.-8.0.6.1");
+    EXPECT_EQ(buildSequenceFromPictures(sequence, progress), ".5.3.50.-1.-8.0.6.1");
     progress.cancelAtStep = progress.steps + 1;
     EXPECT_FALSE(buildSequenceFromPictures(sequence, progress));
 }

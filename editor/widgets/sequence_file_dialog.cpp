@@ -64,7 +64,7 @@ private:
             setText(id, value);
     }
 
-    void sync() override { setText(Example, formatNumberPattern(text(Pattern), 0, digits(), pad())); }
+    void sync() override { setText(Example, numberedPath(text(Pattern), 0, digits(), pad())); }
 
     Refusal accept() override { return hasText(Result) ? Refusal() : createFile(); }
 

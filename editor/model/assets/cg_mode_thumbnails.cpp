@@ -86,7 +86,7 @@ void layMark(const FCString& path, FCVSurface24& thumbnail) {
     const FCString companion = FCString(path.view().substr(0, path.size() - extension.size())) + "_" +
                                (extension.empty() ? FCString(".") : extension);
     if (!mark.alphaActive() && isFile(companion))
-        mark.loadAlpha(companion.c_str(), 0, 0, 0);
+        mark.loadAlphaFile(companion.c_str(), 0, 0, 0);
     const FCSize size = mark.bounds().size();
     mark.copyTo(thumbnail, {0, 0, 0, 0, size.cx, size.cy});
 }

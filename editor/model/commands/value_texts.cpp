@@ -97,7 +97,7 @@ const char* accelName(int kind) {
     return kind >= 0 && kind < std::ssize(kNames) ? kNames[kind] : "";
 }
 
-FCString formatNumberPattern(TextView pattern, int number, int width, char pad) {
+FCString numberedPath(TextView pattern, int number, int width, char pad) {
     FCString text = pattern;
     text.replace("*", FCString().appendInt(number, 10, std::max(width, 0), pad));
     return text;

@@ -37,7 +37,7 @@ std::uint32_t hexTextToColor(TextView text);
 const char* accelName(int kind);
 
 /// Puts the number in the place of every "*". A `width` above 0 pads it, or keeps its last digits.
-FCString formatNumberPattern(TextView pattern, int number, int width = 0, char pad = '0');
+FCString numberedPath(TextView pattern, int number, int width = 0, char pad = '0');
 
 /// Integers and + - * /, strictly from left to right. A division by 0 ends the evaluation.
 int evaluateExpression(TextView text);

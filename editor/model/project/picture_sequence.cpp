@@ -31,8 +31,7 @@ std::vector<FCString> picturePaths(const PictureSequence& sequence) {
         // A number too long for its digits would come round to an earlier file.
         if (!fitsDigits(number, sequence.digits))
             break;
-        FCString path =
-            formatNumberPattern(sequence.pathPattern, static_cast<int>(number), sequence.digits, sequence.pad);
+        FCString path = numberedPath(sequence.pathPattern, static_cast<int>(number), sequence.digits, sequence.pad);
         if (!isFile(path))
             break;
         paths.push_back(std::move(path));

@@ -65,7 +65,7 @@ public:
     /// A plane of the right size that exists already is kept as it is.
     void createAlpha(int fillLevel = 0);
     /// Fills the plane, then copies the indices of an 8-bit picture file into it at (x, y).
-    void loadAlpha(const char* path, int x, int y, int fillLevel);
+    void loadAlphaFile(const char* path, int x, int y, int fillLevel);
 
     /// Blends by an alpha plane in use.
     bool copyTo(FCVSurface24& destination, const BlitArea& area) const;

@@ -237,7 +237,7 @@ bool FCVSurface24::loadZup(FCFile& file, unsigned flags, int key) {
     return true;
 }
 
-void FCVSurface24::loadAlpha(const char* path, int x, int y, int fillLevel) {
+void FCVSurface24::loadAlphaFile(const char* path, int x, int y, int fillLevel) {
     createAlpha();
     alphaPlane()->fill(fillLevel);
     const FCVSurface picture(path);

@@ -23,7 +23,7 @@ TEST(ValueTexts, ReadAndWriteTimesColoursAndPatterns) {
     EXPECT_EQ(timeText(62003), "1分2秒3");
     EXPECT_EQ(colorToHexText(0x33220A), "0a2233");
     EXPECT_EQ(hexTextToColor("0A2233"), 0x33220Au);
-    EXPECT_EQ(formatNumberPattern("a*_*", 12345, 4), "a2345_2345");
+    EXPECT_EQ(numberedPath("a*_*", 12345, 4), "a2345_2345");
 }
 
 TEST(ValueTexts, EvaluateFromLeftToRight) {

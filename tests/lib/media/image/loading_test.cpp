@@ -129,7 +129,7 @@ TEST(BmpFile, ExpandsRunLengthStreamsIntoRowsOfEightBits) {
 
 TEST(BmpFile, ARunLengthPictureLoadsAsAMaskToo) {
     FCVSurface24 surface(13, 9);
-    surface.loadAlpha(pictureFixture("run_length.bmp").c_str(), 0, 0, 0);
+    surface.loadAlphaFile(pictureFixture("run_length.bmp").c_str(), 0, 0, 0);
     const FCVSurface indices(pictureFixture("run_length.bmp").c_str());
     ASSERT_EQ(indices.width(), 13);
     EXPECT_EQ(valuesOf(*surface.alphaPlane()), valuesOf(indices));

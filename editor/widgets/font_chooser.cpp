@@ -101,8 +101,9 @@ private:
 
     Layout layout() override {
         return column(form("フォント名", editCombo(Face).chars(36).grow().on([this] { listScripts(); }), "文字セット",
-                           combo(Script).grow(), "サイズ", row(editCombo(Size).chars(6), "改行幅", number(LineHeight)),
-                           "文字色", colourField(Colour, ColourSwatch, PickColour), checkBox(Edged, "文字を縁取りする"),
+                           combo(Script).grow().on([this] { scriptChosen_ = true; }), "サイズ",
+                           row(editCombo(Size).chars(6), "改行幅", number(LineHeight)), "文字色",
+                           colourField(Colour, ColourSwatch, PickColour), checkBox(Edged, "文字を縁取りする"),
                            colourField(EdgeColour, EdgeSwatch, PickEdgeColour).enabledBy(Edged)),
                       group("太さ", weightRadios()),
                       group("オプション", form(checkBox(Centred, "水平方向にセンタリングする"),
@@ -165,7 +166,7 @@ private:
         font.lineHeight = textInt(LineHeight);
         font.size = textInt(Size);
         const int chosen = std::max(cbCurSel(Script), 0);
-        if (font.faceName != font_.faceName || chosen != storedScript()) {
+        if (font.faceName != font_.faceName || scriptChosen_) {
             const FontScript& script = scripts_[chosen];
             font.charSet = script.charSet;
             font.pitchAndFamily = script.pitchAndFamily;
@@ -204,6 +205,7 @@ private:
     FontSpec& font_;
     const InstalledFonts fonts_ = installedFonts();
     std::vector<FontScript> scripts_;
+    bool scriptChosen_ = false;  ///< by the author, rather than for the face
     FCPictureControl colourSwatch_;
     FCPictureControl edgeSwatch_;
 };

@@ -174,6 +174,15 @@ TEST_F(Pickers, FontComesBackUnchangedFromOk) {
         driveDialog([&] { EXPECT_TRUE(chooseFont(caller.hwnd, font)); }, [](DrivenDialog& d) { d.ok(); });
         EXPECT_EQ(font, stored) << face;
     }
+
+    // A face without the stored character set shows its first script, which the author can still choose.
+    FontSpec font{.charSet = HEBREW_CHARSET};
+    driveDialog([&] { EXPECT_TRUE(chooseFont(caller.hwnd, font)); },
+                [](DrivenDialog& d) {
+                    d.choose(1140, 0);
+                    d.ok();
+                });
+    EXPECT_NE(font.charSet, HEBREW_CHARSET);
 }
 
 TEST_F(Pickers, ChooseACharacterPosition) {

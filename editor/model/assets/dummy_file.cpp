@@ -68,7 +68,8 @@ SourceEnds readSourceEnds(const DummyFileRequest& request, std::int64_t size) {
     ends.first.resize(block);
     ends.last.resize(block);
     source.readFromStart(ends.first.data(), block);
-    source.seek(FILE_BEGIN, static_cast<LONG>(sourceSize - block));
+    // From the end, which a source of 2 GB or more would pass from the start.
+    source.seek(FILE_END, -block);
     source.read(ends.last.data(), block);
     return ends;
 }

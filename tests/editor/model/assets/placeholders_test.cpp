@@ -183,6 +183,25 @@ TEST_F(DummyFiles, CopyTheSourcesEndsEvenOverTheSourceItself) {
     EXPECT_EQ(std::ranges::count(folder.readBytes("small.dat"), 0), 4096);
 }
 
+// The source is sparse: only its last bytes are written.
+TEST_F(DummyFiles, TheLastBlockComesFromTheEndOfASourceOf2GbOrMore) {
+    const FCString source = folder.path("huge.dat");
+    {
+        FCFile file;
+        file.openReadWrite(source);
+        LARGE_INTEGER end{.QuadPart = 0x80000000LL + 0x10000};
+        ASSERT_TRUE(SetFilePointerEx(file.handle(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.handle()));
+        file.seek(FILE_END, -3);
+        file.write("end", 3);
+    }
+    ASSERT_EQ(write({.output = folder.path("out.dat"), .source = source, .value = 1, .copiesEnds = true, .fill = 1}),
+              DummyFileResult::Written);
+    const std::string written = folder.read("out.dat");
+    ASSERT_EQ(written.size(), 1024u * 1024u);
+    EXPECT_TRUE(written.ends_with("end"));
+    EXPECT_EQ(written[written.size() - 16385], '\1');
+}
+
 TEST_F(DummyFiles, RandomDataGoesOnAndACancelKeepsTheLength) {
     const DummyFileRequest random{
         .output = folder.path("a.dat"), .unit = DummyFileRequest::SizeUnit::Bytes, .value = 4096};

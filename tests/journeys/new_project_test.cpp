@@ -608,10 +608,13 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
              d.tick(1078);
              d.command(1636);
              const Remote range = Remote::titled("ムービーの再生位置設定");
+             // A command is posted and a typed time is sent, so each time waits until the one before is taken.
              range.item(1271).type("1");
              range.command(1056);
+             await("the loop's start", [&] { return range.item(1275).text() == "0.1.0.0"; });
              range.item(1271).type("2");
              range.command(1058);
+             await("the loop's end", [&] { return range.item(1276).text() == "0.2.0.0"; });
              range.photograph("movie_position_tool");
              range.closeWith(IDOK);
              d.tick(1087);

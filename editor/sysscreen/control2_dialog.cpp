@@ -1,7 +1,6 @@
 #include "editor/model/commands/sysscreen/controls.h"
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/numbered_combo.h"
-#include "editor/sysscreen/picture_position.h"
 #include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/action_editor.h"
 #include "editor/widgets/block_picker.h"
@@ -135,8 +134,9 @@ private:
         return column(
             row(group("対象(0-15)", number(Target)),
                 group("menuID/layerID", row(number(MenuId).disabled(), number(LayerId).disabled()))),
-            group("コントロール用ベースファイル", row(picture(Base, PickBase), number(kBase.x), number(kBase.y),
-                                                      picturePositionButtons(*this, kBase, Base, {1435, 1668, 0}))),
+            group("コントロール用ベースファイル",
+                  row(picture(Base, PickBase), number(kBase.x), number(kBase.y),
+                      pointPositionButtons(*this, kBase, 0, kPictureBox, {1435, 1668}, Base))),
             group("コントロール用選択アイテム指定", row(picture(SelectItem, PickSelectItem), number(kSelectItem.x),
                                                         number(kSelectItem.y), "種類", combo(Kind).chars(14))));
     }
@@ -157,7 +157,7 @@ private:
                 group("OnCursor用ポップアップ用画像ファイル指定", picture(Popup, PickPopup)).enabledBy(HasPopup),
                 group(PopupGroup, "表示位置(x, y):コントロール相対",
                       row(number(kPopup.x), number(kPopup.y),
-                          picturePositionButtons(*this, kPopup, Popup, {1438, 1671, 2})))
+                          pointPositionButtons(*this, kPopup, 2, kPictureBox, {1438, 1671}, Popup)))
                     .enabledBy(HasPopup),
                 checkBox(PopupByControl, "ポップアップ表示座標はコントロール相対").on([this] { showPopupCaption(); }),
                 row(checkBox(Dynamic, "動的作成").on([this] { noteDynamic(); }), "F/I時間",
@@ -176,7 +176,7 @@ private:
                   row(picture(Foreground, PickForeground), number(kForeground.x), number(kForeground.y))),
             group("プロパティ用背景画像指定",
                   row(picture(Background, PickBackground), number(kBackground.x), number(kBackground.y),
-                      picturePositionButtons(*this, kBackground, Background, {1437, 1670, 1})),
+                      pointPositionButtons(*this, kBackground, 1, kPictureBox, {1437, 1670}, Background)),
                   row(checkBox(HasAnimation, "op-anime"),
                       fileField(*this, Animation, PickAnimation, kAnimationChoice).enabledBy(HasAnimation))));
     }

@@ -1,6 +1,5 @@
 #include "editor/model/commands/sysscreen/controls.h"
 #include "editor/sysscreen/interface_dialogs.h"
-#include "editor/sysscreen/picture_position.h"
 #include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/media_items.h"
 
@@ -85,16 +84,17 @@ private:
             group("対象", std::move(kinds).oneChoice()),
             group("コントロール用ベースファイル",
                   row(placedFields(*this, kBase), "表示位置(x, y)/ゲーム画面相対",
-                      picturePositionButtons(*this, kBase.position(), kBase.file, {1435, 1668, 0}))),
+                      pointPositionButtons(*this, kBase.position(), 0, kPictureBox, {1435, 1668}, kBase.file))),
             group("コントロール用選択アイテム指定", row(placedFields(*this, kSelectItem), "ベース相対")),
-            group("プロパティ用背景画像指定",
-                  row(placedFields(*this, kBackground), "表示位置(x, y)/ゲーム画面相対",
-                      picturePositionButtons(*this, kBackground.position(), kBackground.file, {1437, 1670, 1}))
-                      .enabledIf(properties),
-                  row(checkBox(HasAnimation, "op-anime").enabledIf(properties),
-                      pickerField(edit(Animation).grow(), PickAnimation,
-                                  [this] { pickImageWithTool(*this, Animation, kScreenPicture); })
-                          .enabledIf(animated))),
+            group(
+                "プロパティ用背景画像指定",
+                row(placedFields(*this, kBackground), "表示位置(x, y)/ゲーム画面相対",
+                    pointPositionButtons(*this, kBackground.position(), 1, kPictureBox, {1437, 1670}, kBackground.file))
+                    .enabledIf(properties),
+                row(checkBox(HasAnimation, "op-anime").enabledIf(properties),
+                    pickerField(edit(Animation).grow(), PickAnimation,
+                                [this] { pickImageWithTool(*this, Animation, kScreenPicture); })
+                        .enabledIf(animated))),
             group("プロパティ用前景画像指定", row(placedFields(*this, kForeground), "背景相対").enabledIf(properties)),
             group("プロパティ用背景選択アイテム指定", row(std::move(items), "背景相対")));
     }
@@ -233,7 +233,7 @@ private:
                                       [this, r] { pickImageWithTool(*this, r.field, kScreenPicture); });
             if (i == 0)
                 file = row(std::move(file), number(kFirstPosition.x), number(kFirstPosition.y),
-                           picturePositionButtons(*this, kFirstPosition, r.field, {1435, 1668, 0}));
+                           pointPositionButtons(*this, kFirstPosition, 0, kPictureBox, {1435, 1668}, r.field));
             return row(std::move(check), std::move(file).enabledBy(r.check));
         };
         return repeatedRows(ControlNotices::kRows, makeRow, row("対象", "表示画像ファイル"));

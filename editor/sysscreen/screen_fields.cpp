@@ -1,6 +1,7 @@
 #include "editor/sysscreen/screen_fields.h"
 
 #include "editor/widgets/position_link.h"
+#include "lib/core/files/path_name.h"
 
 void PlacedFileItems::show(FCDialogBase& dialog, const PlacedFile& placed) const {
     dialog.setText(file, placed.file);
@@ -30,16 +31,25 @@ Layout pointFields(TextView caption, const RectItems& items) {
     return row(label(caption), number(items.x), number(items.y));
 }
 
-void sendPointToRuzed(EditorDialog& dialog, const RectItems& items, int requestId, int size) {
+void sendPointToRuzed(EditorDialog& dialog, const RectItems& items, int requestId, int size, int pictureItem) {
     const StoredPoint at = readPoint(dialog, items);
-    startRuzedEditing(dialog.host(), requestId, {at.x, at.y, size, size});
+    position_tool::Request request{at.x, at.y, size, size};
+    if (pictureItem && dialog.hasText(pictureItem)) {
+        const FCString picture = dialog.project().paths().toGamePath(dialog.text(pictureItem));
+        if (isFile(picture))
+            request.overlay = picture;
+    }
+    startRuzedEditing(dialog.host(), requestId, request);
 }
 
 Layout pointPositionButtons(EditorDialog& dialog, const RectItems& items, int requestId, int size,
-                            const PositionButtons& buttons) {
+                            const PositionButtons& buttons, int pictureItem) {
     PositionButtons request = buttons;
     request.requestId = requestId;
     return positionButtons(
-        dialog, items, [&dialog, items, requestId, size] { sendPointToRuzed(dialog, items, requestId, size); },
+        dialog, items,
+        [&dialog, items, requestId, size, pictureItem] {
+            sendPointToRuzed(dialog, items, requestId, size, pictureItem);
+        },
         request);
 }

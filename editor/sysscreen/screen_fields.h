@@ -27,8 +27,12 @@ StoredPoint readPoint(const FCDialogBase& dialog, const RectItems& items);
 /// The labelled edits of a point.
 Layout pointFields(TextView caption, const RectItems& items);
 
-/// Sends a point to the position tool with a rectangle of that size around it, for request `requestId`.
-void sendPointToRuzed(EditorDialog& dialog, const RectItems& items, int requestId, int size);
+/// The box that a picture's position is shown in by the position tool.
+inline constexpr int kPictureBox = 48;
+
+/// Sends a point to the position tool with a rectangle of that size around it, for request `requestId`; with the
+/// picture named in `pictureItem` when there is one and it exists.
+void sendPointToRuzed(EditorDialog& dialog, const RectItems& items, int requestId, int size, int pictureItem = 0);
 /// The buttons of that, and taking the point back.
 Layout pointPositionButtons(EditorDialog& dialog, const RectItems& items, int requestId, int size,
-                            const PositionButtons& buttons);
+                            const PositionButtons& buttons, int pictureItem = 0);

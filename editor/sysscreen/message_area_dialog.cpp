@@ -4,13 +4,11 @@
 #include "editor/sysscreen/message_area_parts.h"
 #include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/area_items.h"
-#include "editor/widgets/boxes.h"
 #include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/font_chooser.h"
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/position_link.h"
-#include "lib/core/ui/list_view.h"
 
 namespace {
 
@@ -49,7 +47,6 @@ struct ShadowItems {
 };
 
 constexpr const char* kSectionLabels[Area::kSections] = {"１", "２", "３", "４", "５", "６"};
-enum SocketColumn { SocketId, SocketFile, SocketEntry };
 
 FCString colourText(int colour) {
     return colour < 0 ? FCString().appendInt(colour) : colorToHexText(colour);
@@ -64,7 +61,7 @@ int typedColour(const FCDialogBase& dialog, int item) {
 class MessageAreaDialog : public CommandDialog<Area> {
 public:
     explicit MessageAreaDialog(CommandEditParam& param)
-        : CommandDialog(param, "メッセージ表示オブジェクトの設定"), fonts_(lastFonts()) {}
+        : CommandDialog(param, "メッセージ表示オブジェクトの設定"), fonts_(lastFonts()), sockets_(*this) {}
 
 private:
     enum Item {
@@ -112,10 +109,6 @@ private:
         NormalSection = 1084,
         RubySection = 1091,
         UsesSockets = 1093,
-        Sockets = 1489,
-        AddSocket = 1053,
-        EditSocket = 1054,
-        DeleteSocket = 1055,
     };
     static constexpr RectItems kFrame{1743, 1755, 1740, 1698};
     static constexpr PositionButtons kFrameButtons{};
@@ -246,11 +239,7 @@ private:
 
     Layout sockets() {
         return group("PrintSocket 定義", checkBox(UsesSockets, "PrintSocketを利用する"),
-                     column(listView(Sockets).lines(6).chars(28),
-                            row(button(AddSocket, "新規").on([this] { editSocket(false); }),
-                                button(EditSocket, "編集").on([this] { editSocket(true); }),
-                                button(DeleteSocket, "削除").on([this] { deleteSocket(); })))
-                         .enabledBy(UsesSockets));
+                     sockets_.layout().enabledBy(UsesSockets));
     }
 
     void onClick(int id) override {
@@ -259,11 +248,7 @@ private:
     }
 
     void show(const Area& area) override {
-        socketList_.attach(hwnd, Sockets);
-        socketList_.addExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-        socketList_.insertColumns({{"ID", 20}, {"fname", 200}, {"param", 0}});
-        socketList_.setColumnWidth(SocketId,
-                                   std::max(socketList_.columnWidth(SocketId), socketList_.headingWidth(SocketId)));
+        sockets_.show(area.printSockets);
         setInt(MarginX, kDefaultMargin);
         setInt(MarginY, kDefaultMargin);
         if (!isNewLine())
@@ -289,7 +274,7 @@ private:
         }
         showNameAndDrawing(area);
         showExtended(area);
-        showSockets(area);
+        check(UsesSockets, !area.printSockets.empty());
     }
 
     void showNameAndDrawing(const Area& area) {
@@ -335,44 +320,6 @@ private:
             if (pair.edge != Area::kNoColour)
                 setText(kSections[i].edge, colorToHexText(pair.edge));
         }
-    }
-
-    void showSockets(const Area& area) {
-        check(UsesSockets, !area.printSockets.empty());
-        for (const FCString& entry : area.printSockets)
-            putSocket(entry, -1);
-    }
-
-    /// At the row, or at the end; the row of the same id is replaced.
-    void putSocket(const FCString& entry, int at) {
-        const PrintSocket socket = PrintSocket::fromText(entry);
-        const FCString id = PrintSocket::idOf(entry);
-        if (const int same = socketList_.findItem(id); same >= 0 && socketList_.itemText(same, SocketId) == id) {
-            socketList_.deleteItem(same);
-            at = same;
-        }
-        if (at < 0 || at > socketList_.itemCount())
-            at = socketList_.itemCount();
-        at = socketList_.putItem(at, SocketId, id);
-        socketList_.setCell(at, SocketFile, socket.picture.c_str());
-        socketList_.setCell(at, SocketEntry, entry.c_str());
-    }
-
-    void editSocket(bool existing) {
-        const int row = socketList_.nextSelected();
-        FCString entry = existing && row >= 0 ? socketList_.itemText(row, SocketEntry) : FCString();
-        if (editPrintSocket(*this, entry))
-            putSocket(entry, row);
-    }
-
-    void deleteSocket() {
-        const int row = socketList_.nextSelected();
-        if (row < 0)
-            return;
-        const FCString question =
-            "PrintSocketID:" + socketList_.itemText(row, SocketId) + "を削除してもよろしいですか？";
-        if (askYesNo(hwnd, question, "PrintSocketの削除"))
-            socketList_.deleteItem(row);
     }
 
     void sendFrame() { ruzedWithDialogItems(*this, kFrame, {.requestId = 0, .overlay = text(PictureFile)}); }
@@ -422,9 +369,7 @@ private:
         area.nameArea = isChecked(HasNameArea) ? kName.read(*this) : StoredArea{};
         collectExtended(area);
         area.referenceGroup = isChecked(InGroup) && hasText(Group) ? text(Group) : FCString(Area::kNoText);
-        area.printSockets.clear();
-        for (int row = 0; isChecked(UsesSockets) && row < socketList_.itemCount(); ++row)
-            area.printSockets.push_back(socketList_.itemText(row, SocketEntry));
+        area.printSockets = isChecked(UsesSockets) ? sockets_.entries() : std::vector<FCString>();
         area.nameStretch = isChecked(Stretches) ? text(Stretch) : FCString(Area::kNoStretch);
         area.messageShadow = readShadow(kMessageShadow);
         area.nameShadow = readShadow(kNameShadow);
@@ -461,7 +406,7 @@ private:
     static constexpr char kAnimationFilter[] = "Quilletアニメーションファイル,*.dlt,全てのファイル,*.*";
 
     AreaFonts fonts_;
-    UxListViewControl socketList_;
+    PrintSocketList sockets_;
 };
 
 std::vector<ItemHelp> MessageAreaDialog::itemHelp() const {

@@ -1,6 +1,7 @@
 #include "editor/sysscreen/message_area_parts.h"
 
 #include "editor/model/commands/sysscreen/message_area.h"
+#include "editor/widgets/boxes.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/picture_items.h"
@@ -9,6 +10,8 @@
 #include "lib/media/controls/picture_control.h"
 
 namespace {
+
+enum SocketColumn { SocketId, SocketFile, SocketEntry };
 
 constexpr FileChoice kItemPicture{"選択アイテム画像の選択", "選択アイテム画像,*.zup,全てのファイル,*.*", "g\\sy\\"};
 
@@ -137,4 +140,57 @@ bool editPrintSocket(EditorDialog& owner, FCString& entry) {
 
 bool editNamePlateStretch(EditorDialog& owner, FCString& stretch, const FCString& background) {
     return NamePlateStretchDialog(owner, stretch, background).doModal(owner.hwnd) == IDOK;
+}
+
+Layout PrintSocketList::layout() {
+    return column(listView(List).lines(6).chars(28),
+                  row(button(Add, "新規").on([this] { edit(false); }), button(Edit, "編集").on([this] { edit(true); }),
+                      button(Delete, "削除").on([this] { remove(); })));
+}
+
+void PrintSocketList::show(const std::vector<FCString>& entries) {
+    list_.attach(dialog_.hwnd, List);
+    list_.addExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    list_.insertColumns({{"ID", 20}, {"fname", 200}, {"param", 0}});
+    list_.setColumnWidth(SocketId, std::max(list_.columnWidth(SocketId), list_.headingWidth(SocketId)));
+    for (const FCString& entry : entries)
+        put(entry, -1);
+}
+
+std::vector<FCString> PrintSocketList::entries() const {
+    std::vector<FCString> entries;
+    for (int row = 0; row < list_.itemCount(); ++row)
+        entries.push_back(list_.itemText(row, SocketEntry));
+    return entries;
+}
+
+/// At the row, or at the end.
+void PrintSocketList::put(const FCString& entry, int at) {
+    const PrintSocket socket = PrintSocket::fromText(entry);
+    const FCString id = PrintSocket::idOf(entry);
+    if (const int same = list_.findItem(id); same >= 0 && list_.itemText(same, SocketId) == id) {
+        list_.deleteItem(same);
+        at = same;
+    }
+    if (at < 0 || at > list_.itemCount())
+        at = list_.itemCount();
+    at = list_.putItem(at, SocketId, id);
+    list_.setCell(at, SocketFile, socket.picture.c_str());
+    list_.setCell(at, SocketEntry, entry.c_str());
+}
+
+void PrintSocketList::edit(bool existing) {
+    const int row = list_.nextSelected();
+    FCString entry = existing && row >= 0 ? list_.itemText(row, SocketEntry) : FCString();
+    if (editPrintSocket(dialog_, entry))
+        put(entry, row);
+}
+
+void PrintSocketList::remove() {
+    const int row = list_.nextSelected();
+    if (row < 0)
+        return;
+    const FCString question = "PrintSocketID:" + list_.itemText(row, SocketId) + "を削除してもよろしいですか？";
+    if (askYesNo(dialog_.hwnd, question, "PrintSocketの削除"))
+        list_.deleteItem(row);
 }

@@ -3,7 +3,6 @@
 #include "editor/model/project/project.h"
 #include "editor/sysscreen/screen_definition_dialogs.h"
 #include "editor/sysscreen/screen_fields.h"
-#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/font_chooser.h"
 #include "editor/widgets/layer_picker.h"
@@ -67,8 +66,7 @@ private:
     }
 
     Layout colourField(TextView caption, const ColourItems& items) {
-        return row(label(caption).chars(14), pickerField(edit(items.edit).chars(8), items.pick,
-                                                         [this, items] { pickColorToItem(*this, items.edit); }));
+        return row(label(caption).chars(14), ::colourField(*this, items.edit, items.pick));
     }
 
     std::vector<ItemHelp> itemHelp() const override {

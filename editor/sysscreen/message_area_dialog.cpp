@@ -188,18 +188,15 @@ private:
                      })).enabledBy(Stretches));
     }
 
-    static Layout shadow(TextView caption, const ShadowItems& items, std::function<void()> pick) {
+    Layout shadow(TextView caption, const ShadowItems& items) {
         return group(caption, row(checkBox(items.check, ""),
-                                  row(edit(items.colour).chars(8), button(items.pick, "参照...").on(std::move(pick)),
-                                      number(items.dx), number(items.dy))
+                                  row(colourField(*this, items.colour, items.pick), number(items.dx), number(items.dy))
                                       .enabledBy(items.check)));
     }
 
     Layout shadows() {
-        return column(
-            shadow("メッセージ文字影設定（色, ずらしX, Y)", kMessageShadow,
-                   [this] { pickColorToItem(*this, kMessageShadow.colour); }),
-            shadow("名前描画文字影設定", kNameShadow, [this] { pickColorToItem(*this, kNameShadow.colour); }));
+        return column(shadow("メッセージ文字影設定（色, ずらしX, Y)", kMessageShadow),
+                      shadow("名前描画文字影設定", kNameShadow));
     }
 
     Layout drawing() {
@@ -210,19 +207,15 @@ private:
                                                   combo(History, {"0", "1", "2", "3"}).chars(4).enabledBy(Balloon))));
     }
 
-    Layout colourField(int edit, int pick) {
-        return row(::edit(edit).chars(8), button(pick, "参照...").on([this, edit] { pickColorToItem(*this, edit); }));
-    }
-
     Layout extendedDisplay() {
         const auto edged = [this] { return isChecked(Extended) && isChecked(HasRubyEdge); };
         return group("表示拡張指定", checkBox(Extended, "拡張表示(ルビやカラー変更)を行う"),
                      column(row("ルビ高", number(RubyHeight), "spacing", number(RubySpacing)),
                             row("装飾位置補正（上,右,下,左）", number(kCorrections[0]), number(kCorrections[1]),
                                 number(kCorrections[2]), number(kCorrections[3])),
-                            form("ルビ色(RRGGBB形式)", colourField(RubyColour, PickRubyColour),
+                            form("ルビ色(RRGGBB形式)", colourField(*this, RubyColour, PickRubyColour),
                                  checkBox(HasRubyEdge, "縁色(RRGGBB形式)"),
-                                 colourField(RubyEdge, PickRubyEdge).enabledIf(edged)))
+                                 colourField(*this, RubyEdge, PickRubyEdge).enabledIf(edged)))
                          .enabledBy(Extended));
     }
 
@@ -231,7 +224,8 @@ private:
         for (int i = 0; i < Area::kSections; ++i) {
             const SectionItems& s = kSections[i];
             rows.add(row(checkBox(s.check, kSectionLabels[i]),
-                         row(colourField(s.font, s.pickFont), colourField(s.edge, s.pickEdge)).enabledBy(s.check)));
+                         row(colourField(*this, s.font, s.pickFont), colourField(*this, s.edge, s.pickEdge))
+                             .enabledBy(s.check)));
         }
         rows.add(row(checkBox(RubySection, "７").disabled(), "ルビの描画に使われます。"));
         return group("section color (font / edge: RRGGBB形式)", std::move(rows));

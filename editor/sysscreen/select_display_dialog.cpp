@@ -3,7 +3,6 @@
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/area_items.h"
-#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/font_chooser.h"
 #include "editor/widgets/media_items.h"
@@ -91,9 +90,8 @@ private:
             row(group("フォント指定",
                       row(edit(FontText).readOnly().chars(30), button(PickFont, "参照...").on([this] { pickFont(); }))),
                 group("影指定(RRGGBB, 幅, 高) 幅=0 高=0で影無し",
-                      row(edit(ShadowColour).chars(8),
-                          button(PickShadowColour, "色...").on([this] { pickColorToItem(*this, ShadowColour); }),
-                          number(ShadowWidth), number(ShadowHeight)))));
+                      row(colourField(*this, ShadowColour, PickShadowColour, "色..."), number(ShadowWidth),
+                          number(ShadowHeight)))));
     }
 
     Layout closingRow() override { return okCancel("OK", "中止"); }

@@ -2,6 +2,7 @@
 
 #include "editor/model/commands/object_ids.h"
 
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/position_link.h"
 
 namespace {
@@ -17,6 +18,11 @@ Layout optionalField(int checkId, TextView caption, Layout field) {
 
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption) {
     return row(std::move(field), button(buttonId, caption).on(std::move(pick)));
+}
+
+Layout colourField(EditorDialog& dialog, int editId, int buttonId, TextView caption) {
+    return pickerField(
+        edit(editId).chars(8), buttonId, [&dialog, editId] { pickColorToItem(dialog, editId); }, caption);
 }
 
 Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoice& choice) {

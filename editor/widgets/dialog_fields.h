@@ -11,6 +11,9 @@ Layout optionalField(int checkId, TextView caption, Layout field);
 /// An edit, such as `number(Layer)`, with the button that runs its picker.
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption = "参照...");
 
+/// A colour typed as RRGGBB, with the button of the colour chooser.
+Layout colourField(EditorDialog& dialog, int editId, int buttonId, TextView caption = "参照...");
+
 /// A path with the button of an open dialog.
 Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoice& choice);
 

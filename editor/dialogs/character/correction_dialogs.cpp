@@ -3,7 +3,6 @@
 #include "editor/model/commands/value_texts.h"
 #include "editor/widgets/body_picker.h"
 #include "editor/widgets/character_items.h"
-#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/position_pictures.h"
 
@@ -178,10 +177,8 @@ private:
     enum Item { Removes = 1078, OnStage = 1079, Colour = 1270, PickColour = 1625, Ratio = 1271 };
 
     Layout layout() override {
-        return column(form("カラー(RRGGBB)",
-                           pickerField(edit(Colour).chars(8), PickColour, [this] { pickColorToItem(*this, Colour); })
-                               .disabledBy(Removes),
-                           "比率(0-256)", number(Ratio).disabledBy(Removes)),
+        return column(form("カラー(RRGGBB)", colourField(*this, Colour, PickColour).disabledBy(Removes), "比率(0-256)",
+                           number(Ratio).disabledBy(Removes)),
                       checkBox(Removes, "フィルタの削除"), checkBox(OnStage, "登場しているキャラに適用する"));
     }
 

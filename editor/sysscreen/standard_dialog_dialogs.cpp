@@ -201,7 +201,6 @@ private:
         IgnoresCancel = 1081,
     };
     static constexpr RectItems kPosition{1274, 1275};
-    static constexpr int kBox = 48;
 
     Layout layout() override {
         whenActivated([this] { fillItemsFromRuzed(*this, kPosition, kAnyRequest); });
@@ -216,7 +215,7 @@ private:
             group("表示位置の指定", checkBox(HasPosition, "表示位置を指定する"),
                   row(number(kPosition.x), number(kPosition.y),
                       button(TakePosition, "<<").on([this] { fillItemsFromRuzed(*this, kPosition, kWithoutRequest); }),
-                      button(SendPosition, ">>").on([this] { sendPosition(); }))
+                      button(SendPosition, ">>").on([this] { sendPointToRuzed(*this, kPosition, 0, kPictureBox); }))
                       .enabledBy(HasPosition))
                 .help("表示座標を指定します。指定しない場合はデフォルト位置が利用されます"),
             group("timeout", row(checkBox(HasTimeout, "タイムアウトを行う"), number(Timeout).enabledBy(HasTimeout)))
@@ -227,11 +226,6 @@ private:
     }
 
     Layout closingRow() override { return okCancel("OK", "中止"); }
-
-    void sendPosition() {
-        const StoredArea at = kPosition.read(*this);
-        startRuzedEditing(host(), 0, {at.x, at.y, kBox, kBox});
-    }
 
     void show(const UserDialog& dialog) override {
         setInt(Fade, dialog.fadeObject);

@@ -1,9 +1,11 @@
 #include "editor/sysscreen/interface_dialogs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "lib/core/text/fields.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -255,6 +257,38 @@ TEST_F(InterfaceDialogs, ControlCallsABlockOfAnotherScene) {
     });
     EXPECT_TRUE(Fields(line.text).text(19) == "1000009.CALL") << line.text.c_str();
     EXPECT_EQ(line.text2, "ID:0, ActL:-1.何もしない, ActR:CALL.9, PROP:0");
+}
+
+TEST_F(InterfaceDialogs, PointsGoToThePositionToolWithThePictureThatIsPlacedThere) {
+    RecordedLaunches launches;
+    std::optional<ToolWindow> ruzed;
+    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    editor.folder.write("game\\g\\sy\\bg.zup", "");
+    const auto noPicture = testing::Not(testing::HasSubstr(".zup"));
+    const auto sent = [&](DrivenDialog& d, int button) {
+        d.click(button);
+        for (MSG message; ruzed && PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+        return ruzed && !ruzed->told.empty() ? ruzed->told.back() : std::string();
+    };
+    driveCommandDialog(runControlDialog, {view, 0, CMD_DEFCTRL}, [&](DrivenDialog& d) {
+        d.click(1596);
+        d.type(1272, "g\\sy\\bg.zup");
+        d.type(1748, "5");
+        d.type(1760, "6");
+        EXPECT_THAT(sent(d, 1670),
+                    testing::AllOf(testing::StartsWith("5,6,48,48,"), testing::HasSubstr("\\game\\g\\sy\\bg.zup,")));
+        d.type(1270, "g\\sy\\none.zup");
+        EXPECT_THAT(sent(d, 1668), testing::AllOf(testing::StartsWith("0,0,48,48,"), noPicture));
+        d.cancel();
+    });
+    driveCommandDialog(runUserDialogDialog, {view, 0, CMD_USERDIALOG}, [&](DrivenDialog& d) {
+        d.tick(1079);
+        d.type(1274, "7");
+        d.type(1275, "8");
+        EXPECT_THAT(sent(d, 1646), testing::AllOf(testing::StartsWith("7,8,48,48,"), noPicture));
+        d.cancel();
+    });
 }
 
 TEST_F(InterfaceDialogs, ShortcutCallsABlockAndWarnsOfF10) {

@@ -127,4 +127,52 @@ TEST_F(ScreenDefinitions, AreWrittenThroughTheDialogsAndKeptByteForByte) {
         EXPECT_TRUE(isFile(target + "\\game\\" + picture)) << picture;
 }
 
+TEST_F(ScreenDefinitions, ListThePicturesOfTheMessageAreaChoicesDialogsAndControls) {
+    const std::vector<std::string> pictures = {
+        "res\\g\\sy\\00\\frame.zup",  "res\\g\\sy\\00\\socket.zup", "res\\g\\sy\\00\\left.zup",
+        "res\\g\\sy\\00\\centre.zup", "res\\g\\sy\\00\\right.zup",  "res\\g\\sy\\01\\bg.zup",
+        "res\\g\\sy\\01\\panel.zup",  "res\\g\\sy\\dialog.zup",     "res\\g\\sy\\yes.zup",
+        "res\\g\\sy\\no.zup",         "res\\g\\sy\\base.zup",       "res\\g\\sy\\item.zup",
+        "res\\g\\sy\\row.zup",
+    };
+    for (const std::string& picture : pictures)
+        editor.folder.write("game\\" + picture, "zup");
+    editor.folder.write("game\\res\\g\\sy\\unused.zup", "zup");
+    const auto messageArea = [&](DrivenDialog& d) {
+        d.type(1434, "0");
+        d.click(1596);
+        d.type(1270, pictures[0]);
+        d.tick(1093);
+        d.click(1053, typing({{1445, "1"}, {1270, pictures[1]}, {1740, "80"}}));
+        d.tick(1094);
+        d.click(1635, typing({{1270, pictures[2]}, {1271, pictures[3]}, {1272, pictures[4]}}));
+        d.ok();
+        EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
+    };
+    const struct {
+        CommandType type;
+        DialogScript script;
+    } steps[] = {
+        {CMD_DEFMESSAGEAREA, messageArea},
+        {CMD_DEFSELECT, typing({{1270, pictures[5]}, {1271, pictures[6]}})},
+        {CMD_DEFDIALOG, typing({{1274, pictures[7]}, {1277, pictures[8]}, {1278, pictures[9]}})},
+        {CMD_DEFCTRL2, typing({{1270, pictures[10]}, {1271, pictures[11]}, {1275, pictures[12]}}, {1127})},
+    };
+    QuilletEditView& view = open({});
+    for (const auto& step : steps) {
+        SCOPED_TRACE(commandName(step.type));
+        const int row = view.document().rowCount() - 1;
+        driveDialog([&] { doLineCommand(view, addCommandOf(step.type), row); }, step.script);
+        ASSERT_EQ(view.lines()[row].type, step.type);
+    }
+    ASSERT_TRUE(view.saveScene());
+
+    RecordedProgress progress;
+    ResourceList list;
+    detectResources(editor.project(), kAllResources & ~kScenarioDataResources, list, progress);
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(FCString(list.text).contains(picture)) << picture << "\n" << list.text;
+    EXPECT_FALSE(FCString(list.text).contains("unused.zup"));
+}
+
 }  // namespace

@@ -107,7 +107,7 @@ private:
             setInt(Id, index);
             setInt(Count, DefineDialog::standardButtonCount(index));
         } else if (textInt(Id) < DefineDialog::kUserDefined) {
-            setInt(Id, DefineDialog::kFirstButtonNumber);
+            setInt(Id, DefineDialog::kFirstUserId);
         }
     }
 

@@ -172,6 +172,8 @@ TEST_F(InterfaceDialogs, MessageAreaKeepsSectionsWithoutRuby) {
 TEST_F(InterfaceDialogs, StandardDialogTakesTheButtonsOfItsKind) {
     const Line line = added(runDefineDialogDialog, CMD_DEFDIALOG, [](DrivenDialog& d) {
         d.type(1274, "g\\sy\\w.zup");
+        d.choose(1146, "ユーザー定義");
+        EXPECT_EQ(d.text(1280), "10");
         d.choose(1146, "サウンドテスト解説");
         EXPECT_EQ(d.text(1270), "1");
         EXPECT_FALSE(d.isItemEnabled(1278));

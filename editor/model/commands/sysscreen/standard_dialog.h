@@ -38,6 +38,8 @@ struct DefineDialog {
     /// Of the standard dialog; 0 for the author's own.
     static int standardButtonCount(int id);
     static constexpr int kUserDefined = 7;
+    /// The id that the author's own dialog is given when it is chosen in place of a standard one.
+    static constexpr int kFirstUserId = 10;
 
     int usedButtons() const;
 

@@ -23,6 +23,7 @@ public:
 private:
     enum Item { Id = 1445, Picture = 1270, Browse = 1624, Preview = 1077, Size = 1458 };
     static constexpr RectItems kArea{1743, 1755, 1740, 1698};
+    static constexpr PositionButtons kButtons{.takesPendingOnly = true};
     static constexpr int kPreviewSide = 120;
 
     Layout layout() override {
@@ -37,7 +38,8 @@ private:
                                 pickerField(edit(Picture).chars(36).grow().on([this] { preview(kHintItem); }), Browse,
                                             [this] { pickImageWithTool(*this, Picture, kItemPicture); })),
                           group("メッセージ領域（背景相対 x,y,w,h )", rectFields(kArea),
-                                positionButtons(*this, kArea, [this] { sendArea(); }, {.requestId = 0}))),
+                                positionButtons(
+                                    *this, kArea, [this] { sendArea(); }, kButtons))),
                    column(pictureBox(Preview, kPreviewSide, kPreviewSide), label(Size).chars(12)));
     }
 
@@ -83,7 +85,7 @@ public:
 private:
     enum Item { Left = 1270, PickLeft = 1625, Centre = 1271, PickCentre = 1636, Right = 1272, PickRight = 1646 };
     static constexpr RectItems kArea{1236, 1253, 1229, 1190};
-    static constexpr PositionButtons kButtons{1435, 1668, 0};
+    static constexpr PositionButtons kButtons{.takesPendingOnly = true, .takeLabel = "< POS", .sendLabel = "POS >"};
     static constexpr int kPictureBackground = 2;
 
     Layout layout() override {

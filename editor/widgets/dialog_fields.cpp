@@ -54,10 +54,13 @@ Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::functi
     const int requestId = buttons.requestId;
     if (!send)
         send = [&dialog, items, requestId] { ruzedWithDialogItems(dialog, items, {requestId}); };
-    dialog.whenActivated([&dialog, items, requestId] { fillItemsFromRuzed(dialog, items, requestId); });
+    const int returned = buttons.takesPendingOnly ? kAnyRequest : requestId;
+    const int taken = buttons.takesPendingOnly ? kAnyRequest : kWithoutRequest;
+    dialog.whenActivated([&dialog, items, returned] { fillItemsFromRuzed(dialog, items, returned); });
     if (!take)
-        take = [&dialog, items] { fillItemsFromRuzed(dialog, items, kWithoutRequest); };
-    return row(button(buttons.take, "<POS").on(std::move(take)), button(buttons.send, ">POS").on(std::move(send)));
+        take = [&dialog, items, taken] { fillItemsFromRuzed(dialog, items, taken); };
+    return row(button(buttons.take, buttons.takeLabel).on(std::move(take)),
+               button(buttons.send, buttons.sendLabel).on(std::move(send)));
 }
 
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings) {

@@ -28,9 +28,14 @@ struct PositionButtons {
     int take = 1435;
     int send = 1668;
     int requestId = 0;  ///< each rectangle of a dialog needs its own
+    /// Both the button and the return take only what was sent, from whichever rectangle, and never the tool's present
+    /// values.
+    bool takesPendingOnly = false;
+    const char* takeLabel = "<POS";
+    const char* sendLabel = ">POS";
 };
-/// "<POS" and ">POS". What was sent comes back by itself when the author returns. `send` starts the position tool
-/// with the same request id; by default on the rectangle alone.
+/// "<POS" and ">POS". What was sent comes back by itself when the author returns; "<POS" takes the tool's present
+/// values. `send` starts the position tool with the same request id; by default on the rectangle alone.
 /// `take` replaces reading the tool's rectangle at once, for a dialog that gives "<POS" another meaning at times.
 Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::function<void()> send = {},
                        const PositionButtons& buttons = {}, std::function<void()> take = {});

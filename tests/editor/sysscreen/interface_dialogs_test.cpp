@@ -169,6 +169,23 @@ TEST_F(InterfaceDialogs, MessageAreaKeepsSectionsWithoutRuby) {
     EXPECT_EQ(line.text, stored);
 }
 
+TEST_F(InterfaceDialogs, PrintSocketTakesBackOnlyWhatWasSent) {
+    RecordedLaunches launches;
+    const ToolWindow ruzed("ruzed", "position editor");
+    driveCommandDialog(runMessageAreaDialog, {view, 0, CMD_DEFMESSAGEAREA}, [&](DrivenDialog& d) {
+        d.tick(1093);
+        d.click(1053, [](DrivenDialog& socket) {
+            socket.click(1435);
+            EXPECT_EQ(socket.text(1743), "");
+            socket.click(1668);
+            socket.click(1435);
+            EXPECT_NE(socket.text(1743), "");
+            socket.cancel();
+        });
+        d.cancel();
+    });
+}
+
 TEST_F(InterfaceDialogs, StandardDialogTakesTheButtonsOfItsKind) {
     const Line line = added(runDefineDialogDialog, CMD_DEFDIALOG, [](DrivenDialog& d) {
         d.type(1274, "g\\sy\\w.zup");

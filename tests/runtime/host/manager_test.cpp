@@ -8,6 +8,7 @@
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
 #include "tests/lib/media/surface/pictures.h"
+#include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -75,10 +76,19 @@ Pixel shownAt(HWND window, int x, int y) {
     return GetRValue(shown) << 16 | GetGValue(shown) << 8 | GetBValue(shown);
 }
 
-void expectNear(Pixel actual, Pixel expected, const char* what) {
-    for (int shift = 0; shift < 24; shift += 8)
-        EXPECT_NEAR(static_cast<int>(actual >> shift & 255), static_cast<int>(expected >> shift & 255), 1)
-            << what << std::hex << " shows " << actual << ", not " << expected;
+bool isNear(Pixel actual, Pixel expected) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>(actual >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 1)
+            return false;
+    }
+    return true;
+}
+
+/// The window's thread paints in its own time, and a busy desktop maps the window late.
+void expectShown(HWND window, int x, int y, Pixel expected, const char* what) {
+    eventually([&] { return isNear(shownAt(window, x, y), expected); });
+    const Pixel actual = shownAt(window, x, y);
+    EXPECT_TRUE(isNear(actual, expected)) << what << std::hex << " shows " << actual << ", not " << expected;
 }
 
 TEST_F(Manager, TheGameScreenStartsWithAFullScreenLayerOfTheRequestedPictureOrColour) {
@@ -109,7 +119,7 @@ TEST_F(Manager, TheGameScreenStartsWithAFullScreenLayerOfTheRequestedPictureOrCo
             EXPECT_EQ(base->position, FCRect(0, 0, 64, 48));
             EXPECT_EQ(base->surface.bounds(), FCRect(0, 0, 64, 48));
             EXPECT_EQ(base->colourKey, kNoColorKey);
-            expectNear(shownAt(screen->handle, 1, 1), c.base, "layer 0");
+            expectShown(screen->handle, 1, 1, c.base, "layer 0");
 
             LayerSetup half = LayerSetup::at({8, 8, 24, 24}, LayerSetup::kTrueColor);
             half.opacity = kFullLevel / 2;
@@ -117,11 +127,11 @@ TEST_F(Manager, TheGameScreenStartsWithAFullScreenLayerOfTheRequestedPictureOrCo
             screen->layers[1].surface.fill(0x0000FF);
             screen->showLayer(1);
             const Pixel blend = perChannel(c.base, 0x0000FF, [](int a, int b) { return (a + b) / 2; });
-            expectNear(shownAt(screen->handle, 10, 10), blend, "half a layer over it");
-            expectNear(shownAt(screen->handle, 30, 30), c.base, "beside that layer");
+            expectShown(screen->handle, 10, 10, blend, "half a layer over it");
+            expectShown(screen->handle, 30, 30, c.base, "beside that layer");
 
             screen->removeLayer(1, true);
-            expectNear(shownAt(screen->handle, 10, 10), c.base, "the layer removed");
+            expectShown(screen->handle, 10, 10, c.base, "the layer removed");
             manager.requestWinDestroy("screen");
         });
     }

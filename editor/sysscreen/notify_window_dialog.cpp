@@ -18,15 +18,18 @@ private:
     static constexpr FileChoice kPicture{"画像ファイルの選択", "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
                                          "g\\"};
     static constexpr int kPositionSize = 48;
+    /// This dialog's button of sending reads the other way round.
+    static constexpr PositionButtons kPositionButtons{.sendLabel = "POS>"};
 
     Layout layout() override {
         acceptFileNames(*this, {File}, "zup");
-        return column(group("定義する通知ウィンドウ(ID, 説明)",
-                            row(pickerField(number(Id).on([this] { describe(); }), PickId, [this] { pickId(); }),
-                                edit(Description).readOnly().chars(32).grow())),
-                      group("ファイル名", fileField(*this, File, Browse, kPicture)),
-                      group("表示座標", row(number(kPosition.x), number(kPosition.y),
-                                            pointPositionButtons(*this, kPosition, 0, kPositionSize, {}))));
+        return column(
+            group("定義する通知ウィンドウ(ID, 説明)",
+                  row(pickerField(number(Id).on([this] { describe(); }), PickId, [this] { pickId(); }),
+                      edit(Description).readOnly().chars(32).grow())),
+            group("ファイル名", fileField(*this, File, Browse, kPicture)),
+            group("表示座標", row(number(kPosition.x), number(kPosition.y),
+                                  pointPositionButtons(*this, kPosition, 0, kPositionSize, kPositionButtons))));
     }
     Layout closingRow() override { return okCancel("OK", "中止"); }
 

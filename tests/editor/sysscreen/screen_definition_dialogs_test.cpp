@@ -177,6 +177,21 @@ TEST_F(ScreenDialogs, DroppedPicturesArriveAsPaths) {
     EXPECT_TRUE(line.text.startsWith("res\\g\\gn\\0012.zup,0,0,")) << line.text.c_str();
 }
 
+TEST_F(ScreenDialogs, NotifyWindowDescribesItsIdAndKeepsCommasInItsFile) {
+    const Line line = added(runNotifyWindowDialog, CMD_DEFNOTIFY, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1668), "POS>");
+        d.type(1270, "25");
+        EXPECT_EQ(d.text(1274), "未知の通知ウィンドウIDです");
+        d.type(1270, "3");
+        EXPECT_EQ(d.text(1274), "セーブ画面を開く");
+        d.type(1271, "10");
+        d.type(1272, "20");
+        d.type(1273, "g\\nt\\a,b.zup");
+    });
+    EXPECT_EQ(line.text, "3,10,20,g\\nt\\a,b.zup");
+    EXPECT_EQ(line.text2, "3:セーブ画面を開く (10,20) g\\nt\\a,b.zup");
+}
+
 TEST_F(ScreenDialogs, ReleaseResourceParsesOnlyOtherDefinitionFiles) {
     const FCString game = editor.project().paths().getProjectPath(ProjectFolder::Game);
     const Line line = added(runReleaseResourceDialog, CMD_ADDRESOURCE, [](DrivenDialog& d) {

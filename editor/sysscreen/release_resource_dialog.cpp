@@ -84,9 +84,14 @@ private:
     }
 
     void show(const ReleaseResource& command) override {
-        checkIndex(std::max(0, static_cast<int>(command.kind)), kKinds);
-        check(Parses, command.kind != Kind::None && command.parses);
-        checkIndex(std::max(0, static_cast<int>(command.lytKind) - 1), kLytKinds);
+        // A kind that has no button is offered as a picture, and a definition of no known kind as a layout.
+        checkIndex(command.isKnownKind() ? static_cast<int>(command.kind) : 0, kKinds);
+        check(Parses, command.isKnownKind() && command.parses);
+        const int lytKind = static_cast<int>(command.lytKind);
+        checkIndex(lytKind > static_cast<int>(LytKind::Layout) && lytKind <= static_cast<int>(LytKind::Thumbnails)
+                       ? lytKind - 1
+                       : 0,
+                   kLytKinds);
         setText(Path, command.path);
     }
 

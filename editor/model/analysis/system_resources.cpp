@@ -6,6 +6,7 @@
 #include "editor/model/commands/flow/run_action.h"
 #include "editor/model/commands/flow/runtime_command.h"
 #include "editor/model/commands/select/layout_view.h"
+#include "editor/model/commands/sysscreen/release_resource.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/tokens.h"
 
@@ -128,18 +129,16 @@ void cgMode(ResourceFinder& out, ResourceLine line) {
 }
 
 void addResource(ResourceFinder& out, ResourceLine line) {
-    enum { Word, File };
-    enum : unsigned { Other = 4, Folder, KindBits = 0xFF, ScreenShift = 8, ScreenBits = 0x7F, IsScreen = 0x8000 };
+    using Kind = ReleaseResource::Kind;
     constexpr unsigned kNeeds[] = {kPictureResources, kMusicResources, kEffectResources,
                                    kVoiceResources,   kOtherResources, kOtherResources};
-    const Fields f(line.text);
-    const unsigned word = f.toUInt(Word);
-    const unsigned kind = word & KindBits;
-    const FCString path = out.paths().toGamePath(f.view(File));
-    if (kind < std::size(kNeeds) && out.wants(kNeeds[kind]))
-        kind == Folder ? out.addFolder(path) : out.appendResourceLine(path);
-    if (kind == Other && (word & IsScreen))
-        out.layouts.collectSystemScreenResources(path, static_cast<ScreenKind>(word >> ScreenShift & ScreenBits));
+    const ReleaseResource resource = ReleaseResource::read(line);
+    const FCString path = out.paths().toGamePath(resource.path);
+    if (resource.isKnownKind() && out.wants(kNeeds[static_cast<int>(resource.kind)]))
+        resource.kind == Kind::Folder ? out.addFolder(path) : out.appendResourceLine(path);
+    // A definition is read for the files that it names whether or not the release copies it.
+    if (resource.kind == Kind::Other && resource.parses)
+        out.layouts.collectSystemScreenResources(path, static_cast<ScreenKind>(resource.lytKind));
 }
 
 void prepareView(ResourceFinder& out, ResourceLine line) {

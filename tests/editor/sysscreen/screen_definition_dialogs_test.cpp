@@ -211,6 +211,13 @@ TEST_F(ScreenDialogs, ReleaseResourceParsesOnlyOtherDefinitionFiles) {
         EXPECT_FALSE(d.isItemEnabled(1078));
     });
     EXPECT_EQ(music.text, "1,s\\m\\bgm01.lyt");
+    // A definition of no kind is offered as a standard layout.
+    const auto layout = edited(runReleaseResourceDialog, Line(CMD_ADDRESOURCE, -1, "32772,x.lyt"), [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1078));
+        EXPECT_TRUE(d.isChecked(1586));
+        d.ok();
+    });
+    EXPECT_EQ(layout.value_or(Line()).text, "33028,x.lyt");
 }
 
 TEST_F(ScreenDialogs, KeysAreStoredSignedAndShownInHexadecimal) {

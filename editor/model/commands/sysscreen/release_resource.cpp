@@ -24,19 +24,15 @@ ReleaseResource ReleaseResource::read(const UxQuilletEditData& line) {
         return resource;
     }
     const unsigned bits = static_cast<unsigned>(code);
-    const unsigned kind = bits & kKindBits;
-    resource.kind = kind <= static_cast<unsigned>(Kind::Folder) ? static_cast<Kind>(kind) : Kind::Picture;
+    resource.kind = static_cast<Kind>(bits & kKindBits);
     resource.parses = (bits & kParses) != 0;
-    const unsigned lytKind = (bits & kLytKindBits) >> kLytKindShift;
-    resource.lytKind = lytKind >= 2 && lytKind <= static_cast<unsigned>(LytKind::Thumbnails)
-                           ? static_cast<LytKind>(lytKind)
-                           : LytKind::Layout;
+    resource.lytKind = static_cast<LytKind>((bits & kLytKindBits) >> kLytKindShift);
     return resource;
 }
 
 void ReleaseResource::write(UxQuilletEditData& line) const {
     int code = static_cast<int>(kind);
-    FCString label = kind == Kind::None ? "" : kLabels[code];
+    FCString label = isKnownKind() ? kLabels[code] : "";
     if (kind == Kind::Other && parses) {
         code |= static_cast<int>(kParses | static_cast<unsigned>(lytKind) << kLytKindShift);
         label = "その他＋内部解析：";

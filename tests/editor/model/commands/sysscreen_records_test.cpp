@@ -89,6 +89,10 @@ TEST(ScreenRecords, RewriteStoredLinesInTheNewestLayout) {
         {rewrite<ReleaseResource>, Line(CMD_ADDRESOURCE, -1, "33796,save.layout.lyt"), "33796,save.layout.lyt",
          "その他＋内部解析：save.layout.lyt", 0},
         {rewrite<ReleaseResource>, Line(CMD_ADDRESOURCE, -1, "5,res\\表"), "5,res\\表", "フォルダ：res\\表", 0},
+        // What a line stores beyond the dialog's choices is kept for the release, which reads it for nothing.
+        {rewrite<ReleaseResource>, Line(CMD_ADDRESOURCE, -1, "32772,x.lyt"), "32772,x.lyt", "その他＋内部解析：x.lyt",
+         0},
+        {rewrite<ReleaseResource>, Line(CMD_ADDRESOURCE, -1, "7,x"), "7,x", "x", 0},
         {rewrite<ReleaseResource>, Line(CMD_ADDRESOURCE, -1, "-1,a.txt"), "-1,a.txt", "a.txt", 0},
         {rewrite<SharedLibraries>, Line(CMD_DEFLIB, -1, "a,-1,,b"), "a,-1,-1,b,-1,-1,-1,-1",
          "a / -1 / -1 / b / -1 / -1 / -1 / -1", 0},

@@ -140,8 +140,10 @@ private:
         showPoint(*this, kItemStep, command.itemStep);
         showPoint(*this, kExitButton, command.exitButton);
         kPageBackground.show(*this, command.pageBackground);
-        for (int i = 0; i < ConfigScreen::PageCount; ++i)
-            setText(kPages[i].text, command.pages[i]);
+        for (int i = 0; i < ConfigScreen::PageCount; ++i) {
+            if (i != ConfigScreen::Video || command.hasVideoPage)
+                setText(kPages[i].text, command.pages[i]);
+        }
     }
 
     Refusal collect(ConfigScreen& command) override {

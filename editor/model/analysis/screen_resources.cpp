@@ -3,6 +3,9 @@
 
 #include "editor/model/analysis/resource_rules.h"
 #include "editor/model/commands/sysscreen/backlog_screen.h"
+#include "editor/model/commands/sysscreen/config_pages.h"
+#include "editor/model/commands/sysscreen/config_screen.h"
+#include "editor/model/commands/sysscreen/help_screen.h"
 #include "editor/model/commands/sysscreen/notify_window.h"
 #include "editor/model/commands/sysscreen/save_screen.h"
 
@@ -22,41 +25,67 @@ void addFilesIfGiven(ResourceFinder& out, const Fields& f, ResourceFinder::Field
     }
 }
 
-/// Behind its frame the page has fourteen rows of one layout, some with a sample sound.
-void addConfigSoundPage(ResourceFinder& out, const Fields& f) {
-    enum { Music = 27, FirstRow = 32, RowSize = 29, RowCount = 14, Effect = 85, FirstVoice = 114, VoiceCount = 12 };
-    out.addFilesIfNamed(f, {0, 3, 6, 11, 14, 24});
-    for (int row = 0, at = FirstRow; row < RowCount; ++row, at += RowSize)
-        out.addFilesIfNamed(f, {at, at + 3, at + 8, at + 11, at + 21});
-    out.addMusicResource(f.toInt(Music));
-    out.addEffect(f.toInt(Effect));
-    for (int voice = 0, at = FirstVoice; voice < VoiceCount; ++voice, at += RowSize) {
-        if (f.toInt(at + 1) >= 0)
-            out.addVoice(f.toInt(at));
+void addPlacedFiles(ResourceFinder& out, std::span<const PlacedFile> files) {
+    for (const PlacedFile& file : files)
+        out.addFileIfNamed(file.file);
+}
+
+void addSliderPictures(ResourceFinder& out, std::span<const SliderSetting> sliders) {
+    for (const SliderSetting& slider : sliders) {
+        for (const TextView picture : sliderPictures(slider))
+            out.addFileIfNamed(picture);
     }
 }
 
+void addEffectsPage(ResourceFinder& out, const EffectsPage& page) {
+    out.addFileIfNamed(page.foreground.file);
+    addPlacedFiles(out, page.panels);
+    for (const EffectsPage::UserItem& item : page.userItems)
+        out.addFileIfNamed(item.item.file);
+    addSliderPictures(out, page.sliders);
+    out.addFileIfNamed(page.fullscreen.file);
+}
+
+void addMessagePage(ResourceFinder& out, const MessagePage& page) {
+    out.addFileIfNamed(page.foreground.file);
+    addPlacedFiles(out, page.panels);
+    addSliderPictures(out, std::array{page.shortestWait, page.waitPerCharacter});
+    // The extension is a count, and as many windows between "$", each with its file in second place.
+    addCountedFiles(out, Fields(page.extension), 0, "#");
+}
+
+/// The pictures of every group, then the sounds that the page tests them with.
+void addSoundPage(ResourceFinder& out, const SoundPage& page) {
+    out.addFileIfNamed(page.foreground.file);
+    for (const SoundGroupSetting& group : page.groups) {
+        addPlacedFiles(out, std::array{group.testButton, group.muteButton});
+        addSliderPictures(out, std::span(&group.volume, 1));
+        out.addFileIfNamed(group.facePanel.file);
+    }
+    out.addMusicResource(page.groups[SoundPage::Music].testId);
+    out.addEffect(page.groups[SoundPage::Effects].testId);
+    for (int voice = SoundPage::FirstVoice; voice < std::ssize(page.groups); ++voice) {
+        if (page.groups[voice].character >= 0)
+            out.addVoice(page.groups[voice].testId);
+    }
+}
+
+void addVideoPage(ResourceFinder& out, const VideoPage& page) {
+    addPlacedFiles(out, std::array{page.foreground, page.soundDevice});
+    addSliderPictures(out, std::array{page.quality, page.volume});
+}
+
 void configScreen(ResourceFinder& out, ResourceLine line) {
-    enum { Frame, FirstPage, SecondPage, SoundPage, ExtraPage };
-    constexpr int kAddedPicture = 144;
-    constexpr int kWindowCount = 42;
-    const Fields sections(line.text, ";");
-    out.addFilesIfNamed(Fields(sections[Frame]), {5, 8, 11, 16, 19});
-
-    const Fields first(sections[FirstPage]);
-    out.addFilesIfNamed(first, {0,  3,  6,  9,  12, 15, 18, 21, 24,  27,  30,  34,  38,  42,
-                                46, 50, 56, 59, 71, 74, 86, 89, 101, 104, 116, 119, 131, 134});
-    if (line.version() >= 1)
-        out.addFileIfNamed(first.view(kAddedPicture));
-
-    const Fields second(sections[SecondPage]);
-    out.addFilesIfNamed(second, {0, 3, 6, 9, 14, 17, 29, 32});
-    if (line.version() >= 2)
-        addCountedFiles(out, second, kWindowCount, "#");
-
-    addConfigSoundPage(out, Fields(sections[SoundPage]));
-    if (sections.toInt(ExtraPage) != -1)
-        out.addFilesIfNamed(Fields(sections[ExtraPage]), {0, 3, 8, 11, 23, 26});
+    const ConfigScreen screen = ConfigScreen::read(line);
+    addPlacedFiles(out, std::array{screen.menuBackground, screen.menuForeground});
+    out.addFileIfNamed(screen.itemFile);
+    out.addFileIfNamed(screen.itemFileAgain);
+    out.addFileIfNamed(screen.pageBackground.file);
+    addEffectsPage(out, EffectsPage::fromText(screen.pages[ConfigScreen::Effects]));
+    addMessagePage(out, MessagePage::fromText(screen.pages[ConfigScreen::Messages]));
+    addSoundPage(out, SoundPage::fromText(screen.pages[ConfigScreen::Sounds]));
+    if (screen.storesVideoPage())
+        addVideoPage(out, VideoPage::fromText(screen.pages[ConfigScreen::Video]));
 }
 
 void saveScreen(ResourceFinder& out, ResourceLine line) {
@@ -198,12 +227,18 @@ void dialogWindow(ResourceFinder& out, ResourceLine line) {
 }
 
 void helpScreen(ResourceFinder& out, ResourceLine line) {
-    constexpr int kPageSound = 9;
-    const Fields f(line.text);
-    if (out.wants(kPictureResources))
-        out.addFilesIfNamed(f, {0, 3, 10, 13, 16, 19, 22, 25, 28, 31, 34});
-    if (!f.view(kPageSound).empty())
-        out.addEffect(f.toInt(kPageSound));
+    const HelpScreen screen = HelpScreen::read(line);
+    if (out.wants(kPictureResources)) {
+        out.addFileIfNamed(screen.window);
+        out.addFileIfNamed(screen.pageMenu);
+        const auto addItem = [&out](const std::optional<HelpScreen::Item>& item) {
+            if (item)
+                out.addFileIfNamed(item->file);
+        };
+        addItem(screen.closeItem);
+        std::ranges::for_each(screen.pages, addItem);
+    }
+    out.addEffect(screen.pageSound);
 }
 
 void ambientSound(ResourceFinder& out, ResourceLine line) {

@@ -15,12 +15,13 @@ struct PageCountForm {
     void writeTo(FieldWriter& out) const { out(hasVideoPage ? ConfigScreen::PageCount : ConfigScreen::Video); }
 };
 
-/// The item's file is stored twice; the second is not read.
+/// The item's file is stored twice; the second is written as the first.
 template <class Text>
 struct Repeated {
     Text& text;
+    Text& again;
 
-    void readFrom(FieldReader& in) const { in.next(); }
+    void readFrom(FieldReader& in) const { again = in.next(); }
     void writeTo(FieldWriter& out) const { out(text); }
 };
 
@@ -29,8 +30,8 @@ struct Repeated {
 void ConfigScreen::fields(auto& io, auto& self) {
     io(field::nested(',', self.menuBackgroundLayer, self.menuForegroundLayer, self.pageBackgroundLayer,
                      self.pageForegroundLayer, PageCountForm{self.hasVideoPage}, self.menuBackground,
-                     self.menuForeground, self.itemFile, self.firstItem, self.itemStep, Repeated{self.itemFile},
-                     self.exitButton, self.pageBackground),
+                     self.menuForeground, self.itemFile, self.firstItem, self.itemStep,
+                     Repeated{self.itemFile, self.itemFileAgain}, self.exitButton, self.pageBackground),
        self.pages);
 }
 
@@ -41,9 +42,11 @@ ConfigScreen ConfigScreen::read(const UxQuilletEditData& line) {
         screen.pages[Effects] += ",-1,0,0";
     if (line.version() < 2)
         screen.pages[Messages] += ",0,0";
-    if (!screen.hasVideoPage)
-        screen.pages[Video].clear();
     return screen;
+}
+
+bool ConfigScreen::storesVideoPage() const {
+    return parseInt(pages[Video]) != parseInt(kNoVideoPage);
 }
 
 void ConfigScreen::write(UxQuilletEditData& line) const {

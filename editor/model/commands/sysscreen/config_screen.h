@@ -19,11 +19,15 @@ struct ConfigScreen {
     PlacedFile menuBackground;  ///< on the game's screen
     PlacedFile menuForeground;  ///< this and the rest of the menu relative to its background
     FCString itemFile;          ///< a toggle panel for each page
+    FCString itemFileAgain;     ///< what a line holds where it repeats `itemFile`; written as `itemFile`
     StoredPoint firstItem;
     StoredPoint itemStep;
     StoredPoint exitButton;
-    PlacedFile pageBackground;              ///< the same for every page, on the game's screen
-    std::array<FCString, PageCount> pages;  ///< as `EffectsPage` and its siblings write them; no video page: empty
+    PlacedFile pageBackground;  ///< the same for every page, on the game's screen
+    /// As `EffectsPage` and its siblings write them. Without the video page its text is "-1", or as a line holds it.
+    std::array<FCString, PageCount> pages;
+
+    bool storesVideoPage() const;
 
     static ConfigScreen read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;

@@ -24,6 +24,17 @@ struct OptionalItem {
     }
 };
 
+/// A page sound that is not given is none.
+template <class Sound>
+struct SoundForm {
+    Sound& sound;
+
+    void readFrom(FieldReader& in) const {
+        const std::string_view stored = in.next();
+        sound = stored.empty() ? HelpScreen::kNoSound : parseInt(stored);
+    }
+};
+
 // A single page keeps the layout of pages, with their fields empty, from the page menu on.
 constexpr char kSinglePageRest[] = ",,,,,0,-1,,,,,,,,,,,,,,,,,,,,,,,,,,,,";
 
@@ -33,15 +44,12 @@ HelpScreen HelpScreen::read(const UxQuilletEditData& line) {
     HelpScreen screen;
     int hasPages = 0;
     FieldReader in(line.text);
-    in(screen.window, screen.windowAt, screen.pageMenu, screen.pageMenuAt, screen.pictureAt, hasPages, screen.pageSound,
-       OptionalItem{screen.closeItem});
+    in(screen.window, screen.windowAt, screen.pageMenu, screen.pageMenuAt, screen.pictureAt, hasPages,
+       SoundForm{screen.pageSound}, OptionalItem{screen.closeItem});
+    // Without the first page the others are not shown, and not written again; but they stay, as the release copies
+    // their files.
     for (auto& page : screen.pages)
         in(OptionalItem{page});
-    if (!screen.hasPages()) {
-        screen.pages = {};
-        screen.pageMenu.clear();
-        screen.pageMenuAt = {};
-    }
     if (hasPages < 1)
         screen.pictureAt = {};
     return screen;

@@ -21,7 +21,7 @@ struct HelpScreen {
 
     FCString window;  ///< the help picture itself on a single page
     StoredPoint windowAt;
-    /// Only with pages.
+    /// Only with pages; a screen without them may have them stored.
     FCString pageMenu;
     StoredPoint pageMenuAt;
     StoredPoint pictureAt;

@@ -21,6 +21,10 @@ FCString sliderText(const SliderSetting& slider) {
     return out.text();
 }
 
+std::array<TextView, 2> sliderPictures(const SliderSetting& slider) {
+    return {slider[FirstPicture], slider[SecondPicture]};
+}
+
 SliderSetting sliderFromText(TextView text) {
     SliderSetting slider;
     FieldReader{text}(slider);

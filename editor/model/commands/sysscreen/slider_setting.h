@@ -9,6 +9,8 @@
 using SliderSetting = std::array<FCString, 15>;
 
 FCString sliderText(const SliderSetting& slider);
+/// Its two pictures.
+std::array<TextView, 2> sliderPictures(const SliderSetting& slider);
 /// Missing fields are empty.
 SliderSetting sliderFromText(TextView text);
 

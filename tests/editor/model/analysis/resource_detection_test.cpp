@@ -65,6 +65,17 @@ TEST_F(ResourceDetection, DefinitionsNameTheirFiles) {
     } cases[] = {
         {line(CMD_DEFCONFIG, ";;" + sparse(44, {{42, "99999999"}, {43, "0#w#0"}}) + ";" + soundPage + ";-1", 2),
          "w z res/s/m/m02.ogg res/s/v/00/00006.v "},
+        // The first line of the screen: an item file repeated apart, a first page without its fullscreen item, and a
+        // video page that the count leaves out.
+        {line(CMD_DEFCONFIG,
+              sparse(22, {{4, "3"}, {16, "again.zup"}}) + ";" + sparse(144, {{0, "fg.zup"}, {56, "s.zup"}}) + ";;" +
+                  sparse(438, {}) + ";" + sparse(36, {{0, "vfg.zup"}, {26, "v.zup"}}),
+              0),
+         "again.zup fg.zup s.zup vfg.zup v.zup "},
+        // Pages that a screen without its first stores are copied all the same.
+        {line(CMD_DEFHELP, "bg.zup,0,0,menu.zup,1,2,30,40,0,5,close.zup,7,8,,,,p1.zup,1,1"),
+         "bg.zup menu.zup close.zup p1.zup res/s/e/005.wav "},
+        {line(CMD_DEFHELP, "bg.zup,0,0"), "bg.zup "},
         {line(CMD_DEFCTRL, sparse(36, {{33, "a"}}), 1, 0), "a "},
         {line(CMD_DEFCTRL, sparse(36, {{33, "a"}}), 2, 0), ""},
         {line(CMD_DEFSELECT, ",0,0,bar,x"), " bar "},

@@ -88,7 +88,7 @@ private:
         setInt(PageSound, command.pageSound);
         if (command.closeItem) {
             check(HasClose);
-            kClose.show(*this, {command.closeItem->file, command.closeItem->at});
+            kClose.show(*this, *command.closeItem);
         }
         if (!command.hasPages())
             return;
@@ -97,7 +97,7 @@ private:
         for (int page = 0; page < HelpScreen::kPageCount; ++page) {
             if (const auto& item = command.pages[page]) {
                 check(pageBox(page));
-                pageItems(page).show(*this, {item->file, item->at});
+                pageItems(page).show(*this, *item);
             }
         }
     }
@@ -105,8 +105,7 @@ private:
     std::optional<HelpScreen::Item> readItem(int box, const PlacedFileItems& items) const {
         if (!isChecked(box))
             return std::nullopt;
-        const PlacedFile placed = items.read(*this);
-        return HelpScreen::Item{placed.file, placed.at};
+        return items.read(*this);
     }
 
     Refusal missingItem() const {

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "editor/model/commands/stored_area.h"
+#include "editor/model/commands/sysscreen/screen_parts.h"
 #include "editor/model/scene/edit_data.h"
 
 /// The game's help screen: one picture, or a window with up to eight pages, each chosen by a select item and showing
@@ -14,10 +14,7 @@ struct HelpScreen {
     static constexpr int kNoSound = -1;
 
     /// A select-item file and its place on the window.
-    struct Item {
-        FCString file;
-        StoredPoint at;
-    };
+    using Item = PlacedFile;
 
     FCString window;  ///< the help picture itself on a single page
     StoredPoint windowAt;

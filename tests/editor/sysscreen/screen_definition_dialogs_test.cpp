@@ -311,6 +311,33 @@ TEST_F(ScreenDialogs, VoiceGroupsKeepTheirCharacterAndTheirClearedList) {
     EXPECT_EQ(fields[voice + 24], "5");
     EXPECT_EQ(fields[voice + 25], "1");
     EXPECT_EQ(fields[voice + 28], "-1");
+
+    // A list of characters that the author clears stays cleared.
+    SoundPage stored = SoundPage::initial();
+    stored.foreground.file = "fg.zup";
+    stored.groups[SoundPage::FirstVoice] =
+        SoundGroupSetting::set(stored.groups[SoundPage::Music].toText(), 5, 0, "3.4");
+    const std::string screen =
+        "72,73,74,75,3,a,0,0,b,0,0,c,0,0,0,0,c,0,0,d,0,0;1;2;" + std::string(stored.toText()) + ";-1";
+    edited(runConfigScreenDialog, Line(CMD_DEFCONFIG, -1, screen.c_str(), "", 0, 2), [](DrivenDialog& d) {
+        d.click(1650, [](DrivenDialog& page) {
+            EXPECT_EQ(page.text(1301), "3.4");
+            page.click(1633, [](DrivenDialog& characters) {
+                characters.click(1052);
+                characters.ok();
+            });
+            EXPECT_EQ(page.text(1301), "");
+            // Only pictures are dropped on a group's look, never its slider.
+            page.click(1636, [](DrivenDialog& group) {
+                const FCString slider = group.text(1273);
+                dropFiles(group, {"C:\\a.zup"}, 1273);
+                EXPECT_EQ(group.text(1273), slider);
+                group.cancel();
+            });
+            page.ok();
+        });
+        EXPECT_EQ(Fields(d.text(1281))[3 + 29 * 3 + 28], "-1");
+    });
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ private:
                 .enabledBy(HasSpecialColours));
     }
 
+    Layout closingRow() override { return okCancel("OK", "中止"); }
     Layout colourField(TextView caption, const ColourItems& items) {
         return row(label(caption).chars(14), ::colourField(*this, items.edit, items.pick));
     }

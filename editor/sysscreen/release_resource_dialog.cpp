@@ -48,6 +48,7 @@ private:
                       group("オプション", checkBox(Parses, "内部解析する").enabledIf([this] { return canParse(); })),
                       group("LYTの種類", std::move(lytKinds)));
     }
+    Layout closingRow() override { return okCancel("OK", "ｷｬﾝｾﾙ"); }
     std::vector<ItemHelp> itemHelp() const override {
         return {
             {{Path},

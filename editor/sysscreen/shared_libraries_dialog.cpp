@@ -25,6 +25,7 @@ private:
         };
         return group("このシナリオで参照する共有ライブラリ(SCE)の指定", repeatedRows(kSlotCount, slot));
     }
+    Layout closingRow() override { return okCancel("OK", "ｷｬﾝｾﾙ"); }
     std::vector<ItemHelp> itemHelp() const override {
         return {
             {std::views::iota(int{FirstUsed}, FirstUsed + kSlotCount),

@@ -49,11 +49,11 @@ private:
     }
 
     void show(const NotifyWindow& command) override {
-        if (!isNewLine()) {
-            setInt(Id, command.id);
-            showPoint(*this, kPosition, command.at);
-            setText(File, command.file);
-        }
+        if (isNewLine())
+            return;
+        setInt(Id, command.id);
+        showPoint(*this, kPosition, command.at);
+        setText(File, command.file);
         describe();
     }
 

@@ -180,6 +180,7 @@ TEST_F(ScreenDialogs, DroppedPicturesArriveAsPaths) {
 TEST_F(ScreenDialogs, NotifyWindowDescribesItsIdAndKeepsCommasInItsFile) {
     const Line line = added(runNotifyWindowDialog, CMD_DEFNOTIFY, [](DrivenDialog& d) {
         EXPECT_EQ(d.text(1668), "POS>");
+        EXPECT_EQ(d.text(1274), "");
         d.type(1270, "25");
         EXPECT_EQ(d.text(1274), "未知の通知ウィンドウIDです");
         d.type(1270, "3");

@@ -69,6 +69,11 @@ Layout foregroundField(ConfigPageDialog& dialog, bool takesBackOnReturn) {
         .help("サブメニューの前景画像と、その位置をサブメニュー背景相対で指定します。");
 }
 
+void showForeground(ConfigPageDialog& dialog, TextView text, const PlacedFile& foreground) {
+    if (!text.empty())
+        kPageForeground.show(dialog, foreground);
+}
+
 Layout pictureRow(ConfigPageDialog& dialog, TextView caption, const PlacedFileItems& items) {
     return row(label(caption).chars(20), fileField(dialog, items.file, items.browse, kScreenPicture).grow(),
                number(items.at.x), number(items.at.y));

@@ -69,6 +69,8 @@ inline constexpr PlacedFileItems kPageForeground{1270, 1625, {1236, 1253}};
 /// The foreground, with the position tool's buttons for its place. What was sent comes back by itself when the author
 /// returns to the page, if it `takesBackOnReturn`.
 Layout foregroundField(ConfigPageDialog& dialog, bool takesBackOnReturn = true);
+/// The foreground of the page that `text` holds; a new page leaves it empty, and its place too.
+void showForeground(ConfigPageDialog& dialog, TextView text, const PlacedFile& foreground);
 
 /// A toggle panel or another picture of a page: its file, "参照..." and place on one row, after the caption.
 Layout pictureRow(ConfigPageDialog& dialog, TextView caption, const PlacedFileItems& items);

@@ -150,7 +150,7 @@ class EffectsPageForm : public ConfigPageForm {
 
     void show(ConfigPageDialog& dialog, TextView text) override {
         const EffectsPage page = text.empty() ? EffectsPage::initial() : EffectsPage::fromText(text);
-        kPageForeground.show(dialog, page.foreground);
+        showForeground(dialog, text, page.foreground);
         kPanels.show(dialog, page.panels);
         for (int k = 0; k < EffectsPage::kUserItemCount; ++k) {
             const UserItems items = userItems(k);
@@ -223,7 +223,7 @@ class MessagePageForm : public ConfigPageForm {
 
     void show(ConfigPageDialog& dialog, TextView text) override {
         const MessagePage page = text.empty() ? MessagePage::initial() : MessagePage::fromText(text);
-        kPageForeground.show(dialog, page.foreground);
+        showForeground(dialog, text, page.foreground);
         kPanels.show(dialog, page.panels);
         showSlider(dialog, kSliders[0].item, page.shortestWait);
         showSlider(dialog, kSliders[1].item, page.waitPerCharacter);
@@ -268,7 +268,7 @@ class VideoPageForm : public ConfigPageForm {
 
     void show(ConfigPageDialog& dialog, TextView text) override {
         const VideoPage page = text.empty() ? VideoPage::initial() : VideoPage::fromText(text);
-        kPageForeground.show(dialog, page.foreground);
+        showForeground(dialog, text, page.foreground);
         kPanels[0].show(dialog, page.soundDevice);
         showSlider(dialog, kSliders[0].item, page.quality);
         showSlider(dialog, kSliders[1].item, page.volume);

@@ -69,7 +69,7 @@ class SoundPageForm : public ConfigPageForm {
         for (int voice = 0; voice < SoundPage::kVoiceGroupCount; ++voice)
             fillCharacterCombo(dialog, character(voice));
         const SoundPage page = text.empty() ? SoundPage::initial() : SoundPage::fromText(text);
-        kPageForeground.show(dialog, page.foreground);
+        showForeground(dialog, text, page.foreground);
         for (int g = 0; g < kGroupCount; ++g) {
             const SoundGroupSetting& group = page.groups[g];
             const int voice = g - SoundPage::FirstVoice;

@@ -240,6 +240,7 @@ TEST_F(ScreenDialogs, KeysAreStoredSignedAndShownInHexadecimal) {
 
 TEST_F(ScreenDialogs, ConfigPagesStartWithTheStandardItems) {
     const std::string effects = pageText(1648, 1279, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1236), "");
         d.type(1270, "fg.zup");
         d.tick(1078);
         d.type(1280, "");

@@ -126,8 +126,9 @@ private:
         showPoint(*this, kWindowAt, command.windowAt);
         kTextArea.write(*this, command.textArea);
         showPoint(*this, kSelectItemStep, command.selectItemStep);
-        // The standard colour of the simple log is not shown as set.
-        if (isNewLine() || command.simpleLogColour != BacklogScreen::kDefaultSimpleLogColour)
+        // The standard colour of the simple log is not shown as set, nor is one that is unset.
+        if (isNewLine() ||
+            (command.simpleLogColour >= 0 && command.simpleLogColour != BacklogScreen::kDefaultSimpleLogColour))
             showColour(HasSimpleLogColour, kSimpleLog, command.simpleLogColour);
         if (command.hasSpecialColours()) {
             showColour(HasSpecialColours, kButton, command.buttonColour);

@@ -127,6 +127,15 @@ TEST_F(ScreenDialogs, NewLinesWithTheirStandardValues) {
         d.type(1139, "-1");
     });
     EXPECT_TRUE(hero.text.contains(",10551200,16777215,12632256,-1,")) << hero.text.c_str();
+    // Unset colours reopen unticked.
+    const std::string fonts =
+        "ＭＳ ゴシック,256,400,20,16,128,1,15790320,0,ＭＳ Ｐゴシック,0,400,20,16,128,2,15790320,0";
+    edited(runBacklogScreenDialog,
+           Line(CMD_DEFLOG, -1, ("a.zup,0,0,72,73,22,36,756,540,b.zup,0,20,-1,-1,-1,-1," + fonts).c_str(), "", 0, 1),
+           [](DrivenDialog& d) {
+               EXPECT_FALSE(d.isChecked(1080));
+               EXPECT_FALSE(d.isChecked(1079));
+           });
 }
 
 TEST_F(ScreenDialogs, FontsAreChosenInTheirOwnWindow) {

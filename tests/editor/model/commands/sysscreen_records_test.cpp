@@ -151,12 +151,22 @@ TEST(ScreenRecords, ASeparatorInAFieldIsRefused) {
     ReleaseResource resource;
     resource.path = "a,b";
     MouseCursor cursor{false, "a,b.cur"};
+    DecryptionKey keys;
+    keys.keyList = "C:\\a,b\\ZUPKEY.TXT";
+    SharedLibraries libraries;
+    libraries.scenes[1] = "a,b";
+    HelpScreen help;
+    help.window = "w.zup";
+    help.pages[0] = HelpScreen::Item{"a,b.zup", {}};
     Line line;
     EXPECT_THROW(save.write(line), FieldSeparatorException);
     EXPECT_THROW(config.write(line), FieldSeparatorException);
     EXPECT_THROW(page.write(line), FieldSeparatorException);
     EXPECT_THROW(resource.write(line), FieldSeparatorException);
     EXPECT_THROW(cursor.write(line), FieldSeparatorException);
+    EXPECT_THROW(keys.write(line), FieldSeparatorException);
+    EXPECT_THROW(libraries.write(line), FieldSeparatorException);
+    EXPECT_THROW(help.write(line), FieldSeparatorException);
     EXPECT_NO_THROW(NotifyWindow({3, {}, "a,b.zup"}).write(line));
 }
 

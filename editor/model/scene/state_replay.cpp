@@ -7,6 +7,7 @@
 #include "editor/model/commands/character/move.h"
 #include "editor/model/commands/effect/evaporation.h"
 #include "editor/model/commands/effect/fire.h"
+#include "editor/model/commands/effect/particle.h"
 #include "editor/model/commands/layer/billboard.h"
 #include "editor/model/commands/layer/blink.h"
 #include "editor/model/commands/layer/draw.h"
@@ -406,12 +407,13 @@ void StateReplay::applyToEffects(const Line& line) {
                 *layers = layersOfRows(fire.flames);
             break;
         case CMD_EXITFIRE:
-            if (const ExitFire exit = ExitFire::read(line); exit.fadeTime >= 0 && layersOf(fireLayers_, exit.objectId))
+            if (const ParticleCommand exit = ParticleCommand::read(line);
+                exit.fadeTime >= 0 && layersOf(fireLayers_, exit.objectId))
                 removeLayers(fireLayers_[exit.objectId]);
             break;
         case CMD_PREPAREEVAPORATION: prepareEvaporation(line); break;
         case CMD_EXITEVAPORATION: {
-            const ExitEvaporation exit = ExitEvaporation::read(line);
+            const ParticleCommand exit = ParticleCommand::read(line);
             end(evaporationLayers_, exit.objectId, exit.destroysLayers);
             break;
         }

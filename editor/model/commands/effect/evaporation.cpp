@@ -2,6 +2,24 @@
 
 #include "editor/model/commands/field_io.h"
 
+namespace {
+
+constexpr char kUnused[] = "-1";
+
+}  // namespace
+
+FCString PrepareEvaporation::Item::emptyRow(int row) {
+    return FCString(kUnused).append(";").appendInt(row);
+}
+
+PrepareEvaporation::Item PrepareEvaporation::Item::parse(TextView text) {
+    return readFields<Item, kSeparator>(text);
+}
+
+FCString PrepareEvaporation::Item::text() const {
+    return writeFields<kSeparator>(*this);
+}
+
 PrepareEvaporation PrepareEvaporation::read(const UxQuilletEditData& line) {
     PrepareEvaporation self;
     FieldReader in(line.text);
@@ -10,12 +28,25 @@ PrepareEvaporation PrepareEvaporation::read(const UxQuilletEditData& line) {
         if (!in.atEnd())
             in(field::nested(';', item));
     }
+    self.eLine = static_cast<int>(line.flags);
     return self;
 }
 
-ExitEvaporation ExitEvaporation::read(const UxQuilletEditData& line) {
-    ExitEvaporation self;
-    FieldReader in(line.text);
-    in(self.objectId, field::flags(field::bit(0x1, self.waits), field::bit(0x2, self.destroysLayers)), self.fadeTime);
-    return self;
+void PrepareEvaporation::write(UxQuilletEditData& line) const {
+    int count = 1;
+    for (std::size_t i = 1; i < items.size(); ++i)
+        count += items[i].used();
+    FieldWriter out;
+    out(objectId, count, seedsRandom, patternFile, patternCount, field::nested(';', items[0]));
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (items[i].used())
+            out(field::nested(';', items[i]));
+        else
+            out(kUnused);
+    }
+    FCString summary = FCString("OID：").appendInt(objectId).append(" PTN").appendInt(patternCount).append(" ");
+    summary.append(patternFile);
+    if (seedsRandom)
+        summary.append(" 乱数初期化");
+    line.set(kType, -1, out.text(), summary, static_cast<unsigned>(eLine), 0);
 }

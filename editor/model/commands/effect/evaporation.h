@@ -1,4 +1,4 @@
-// CMD_PREPAREEVAPORATION and CMD_EXITEVAPORATION.
+// CMD_PREPAREEVAPORATION.
 #pragma once
 
 #include <array>
@@ -32,6 +32,14 @@ struct PrepareEvaporation {
         StoredArea area;
         StoredArea excludedArea;
 
+        static constexpr char kSeparator = ';';
+
+        bool used() const { return id >= 0; }
+        /// An empty row's text: "-1;" and its row.
+        static FCString emptyRow(int row);
+        static Item parse(TextView text);
+        FCString text() const;
+
         static void fields(auto& io, auto& self) {
             io(self.id, self.additive, self.layer, self.firstPlace, self.transparentColour, self.opacity, self.mode,
                self.firstPattern, self.sequence, self.frameTime, self.delay, self.fadeInTime, self.showTime,
@@ -39,23 +47,16 @@ struct PrepareEvaporation {
         }
     };
 
+    static constexpr int kItems = 12;
+
     int objectId = 0;
-    int itemCount = 1;
+    int itemCount = 1;  ///< as stored; the written one counts the used items
     bool seedsRandom = false;
     FCString patternFile;
     int patternCount = 0;
-    std::array<Item, 12> items;
+    std::array<Item, kItems> items;  ///< the first is always written
+    int eLine = 0;                   ///< kept as the line's `flags`
 
     static PrepareEvaporation read(const UxQuilletEditData& line);
-};
-
-struct ExitEvaporation {
-    static constexpr CommandType kType = CMD_EXITEVAPORATION;
-
-    int objectId = 0;
-    bool waits = false;
-    bool destroysLayers = true;
-    int fadeTime = 500;
-
-    static ExitEvaporation read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };

@@ -11,6 +11,9 @@
 #include "editor/dialogs/character/character_dialogs.h"
 #include "editor/dialogs/media/media_dialogs.h"
 
+// Particle effects
+#include "editor/dialogs/effect/particle_dialogs.h"
+
 // Messages and select items
 #include "editor/dialogs/message/frame_dialogs.h"
 #include "editor/dialogs/message/message_dialog.h"
@@ -143,6 +146,18 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_EXECPARAx2, runAnimationStepDialog},
         {CMD_CTRLPARAx2, runControlFlipBookDialog},
         {CMD_EXITPARAx2, runAnimationStepDialog},
+
+        // Particle effects
+        {CMD_INITFIRE, runInitFireDialog},
+        {CMD_CTRLFIRE, runCtrlFireDialog},
+        {CMD_EXECFIRE, runParticleStartEndDialog},
+        {CMD_EXITFIRE, runParticleStartEndDialog},
+        {CMD_EXECFIREFLY, runParticleStartEndDialog},
+        {CMD_EXITFIREFLY, runParticleStartEndDialog},
+        {CMD_EXECFIREWORKS, runParticleStartEndDialog},
+        {CMD_EXITFIREWORKS, runParticleStartEndDialog},
+        {CMD_EXECEVAPORATION, runParticleStartEndDialog},
+        {CMD_EXITEVAPORATION, runParticleStartEndDialog},
 
         // System screens and releases
         {CMD_DEFMESSAGEAREA, runMessageAreaDialog},

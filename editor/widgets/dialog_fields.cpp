@@ -36,6 +36,14 @@ void acceptFileNames(EditorDialog& dialog, ItemIds items, const char* extension,
     });
 }
 
+void acceptOnlyFileNames(EditorDialog& dialog, ItemIds items, const char* extension, const char* refusal) {
+    dialog.whenDropped([&dialog, items = std::move(items), extension, refusal](const DroppedFiles& drop) {
+        if (!dropFileNameToItems(dialog, drop, items, extension))
+            dialog.hint(refusal);
+        return true;
+    });
+}
+
 void acceptFileNumbers(EditorDialog& dialog, ItemIds items, const char* extension) {
     dialog.whenDropped([&dialog, items = std::move(items), extension](const DroppedFiles& drop) {
         return dropFileNumberToItems(dialog, drop, items, extension) != 0;

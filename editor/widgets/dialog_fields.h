@@ -20,6 +20,8 @@ Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoic
 /// Lets files with the extension be dropped into the items: as paths, or as the numbers that their names begin with.
 void acceptFileNames(EditorDialog& dialog, ItemIds items, const char* extension, PathBase base = PathBase::Game);
 void acceptFileNumbers(EditorDialog& dialog, ItemIds items, const char* extension);
+/// As `acceptFileNames`; a file of another kind is answered with `refusal` in the hint strip.
+void acceptOnlyFileNames(EditorDialog& dialog, ItemIds items, const char* extension, const char* refusal);
 
 /// The labelled edits of a rectangle, or of a point.
 Layout rectFields(const RectItems& items);

@@ -215,6 +215,25 @@ LineList sampleLines() {
         Line(CMD_CTRLPARAx2, -1, "0,6,2,1,C", "[表示待ち] animeID:1, 待ちパターン:C"),
         Line(CMD_EXITPARAx2, -1, "0,1,2,5", "OID:0終了パターン要求：2-5", 4),
 
+        // Particle effects
+        Line(CMD_INITFIRE, -1, "1,600,0,380,640,100,258,80,20,8,6,0,1,2,3,4,3,100,10,2,2,-2,0,0,0,0,0,120,40,4,4",
+             "oid：1, lid：600, time：80, num：20, lid：0, time：100, num：10", 16),
+        Line(CMD_CTRLFIRE, -1, "1,7,7,20,60,1,1,2,1,2,4,2,1,2,1,-1,-1,0,0",
+             "OID：1, LID：7, 強さ：20, 時間：60, mode：1"),
+        Line(CMD_CTRLFIRE, -1, "0,3,140,0,120,-2,0,0,0,0,0,0,0,0,0,-1,g\\ev\\fire.act,0,0",
+             "OID：0, LID：3, mode：-2, パレット定義"),
+        Line(CMD_CTRLFIRE, -1, "0,3,8,0,120,0,0,0,0,0,0,0,0,0,0,-2,513,0,0", "OID：0, LID：3, パレット定義"),
+        Line(CMD_CTRLFIRE, -1, "0,3,8,0,120,0,0,0,0,0,0,0,0,0,0,255,16776960,16,240", "OID：0, LID：3, パレット定義"),
+        Line(CMD_EXECFIRE, -1, "3", "OID：3"),
+        Line(CMD_EXITFIRE, 250, "1,250", "OID：1,使用レイヤーを破棄する:F/O 250ms"),
+        Line(CMD_EXITFIRE, -1, "0,-1", "OID：0,使用レイヤーを破棄しない"),
+        Line(CMD_EXECFIREFLY, -1, "1", "OID：1"),
+        Line(CMD_EXITFIREFLY, -1, "0", "OID：0"),
+        Line(CMD_EXECFIREWORKS, -1, "0,1", "OID：0"),
+        Line(CMD_EXITFIREWORKS, -1, "0,1", "OID：0 自然終了"),
+        Line(CMD_EXECEVAPORATION, -1, "1,1", "OID：1 非同期"),
+        Line(CMD_EXITEVAPORATION, -1, "7,3,0", "OID：7 C/O 自然終了 レイヤーを破棄"),
+
         // System screens and releases
         Line(CMD_DEFMESSAGEAREA, 0,
              "0,29372417,-1,16,g\\sy\\00\\表.zup,g\\sy\\00\\o.dlt,,0,400,800,200,12,8,776,184,10,-30,200,40,12,2,-2,"

@@ -151,6 +151,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_INITFIRE, runInitFireDialog},
         {CMD_CTRLFIRE, runCtrlFireDialog},
         {CMD_EXECFIRE, runParticleStartEndDialog},
+        {CMD_INITFIREFLY, runInitFireflyDialog},
+        {CMD_PREPAREFIREFLY, runPrepareFireflyDialog},
         {CMD_EXITFIRE, runParticleStartEndDialog},
         {CMD_EXECFIREFLY, runParticleStartEndDialog},
         {CMD_EXITFIREFLY, runParticleStartEndDialog},

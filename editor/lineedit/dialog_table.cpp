@@ -151,6 +151,7 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_INITFIRE, runInitFireDialog},
         {CMD_CTRLFIRE, runCtrlFireDialog},
         {CMD_EXECFIRE, runParticleStartEndDialog},
+        {CMD_PREPAREEVAPORATION, runPrepareEvaporationDialog},
         {CMD_INITFIREWORKS, runInitFireworksDialog},
         {CMD_INITFIREFLY, runInitFireflyDialog},
         {CMD_PREPAREFIREFLY, runPrepareFireflyDialog},

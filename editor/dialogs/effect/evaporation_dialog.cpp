@@ -234,6 +234,7 @@ private:
 
     void show(const PrepareEvaporation& command) override {
         initPositionRadios(*this, param().line);
+        checkPositionRadio(*this, command.eLine);
         setInt(ObjectId, command.objectId);
         if (isNewLine())
             return;

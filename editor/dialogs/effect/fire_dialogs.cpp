@@ -146,7 +146,6 @@ private:
     }
 
     void show(const InitFire& command) override {
-        initPositionRadios(*this, param().line);
         setInt(kObjectId, command.objectId);
         for (int index = 0; index < std::ssize(kFlames); ++index) {
             const FlameItems& items = kFlames[index];
@@ -167,6 +166,8 @@ private:
             setInt(items.seedWidth, flame.seedWidth);
             setInt(items.seedHeight, flame.seedHeight);
         }
+        // After the attributes, whose radios would otherwise clear the e-line's.
+        initPositionRadios(*this, param().line);
         hint(kHint);
     }
 

@@ -387,6 +387,7 @@ private:
 
     void show(const InitFireworks& command) override {
         initPositionRadios(*this, param().line);
+        checkPositionRadio(*this, command.eLine);
         fillNumberCombo(*this, ObjectId, 0, 1);
         fillNumberCombo(*this, Count, 1, InitFireworks::kRows);
         setCbCurSel(ObjectId, command.objectId);

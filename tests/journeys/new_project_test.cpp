@@ -453,6 +453,98 @@ TEST_F(NewProject, PlaysAndStepsAnimationsWrittenThroughTheirDialogs) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
+TEST_F(NewProject, SetsUpStartsAndEndsTheParticleEffects) {
+    enum { kEL1 = 1585, kEL2 = 1596, kEL3 = 1607, kEL4 = 1611 };
+    create();
+    const auto typeAll = [](const Remote& d, std::initializer_list<std::pair<int, const char*>> texts) {
+        for (const auto& [id, text] : texts)
+            d.item(id).type(text);
+    };
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40325, "EVAPORATIONの終了", [](const Remote& d) { d.tick(1078); }},
+        {40324, "EVAPORATIONの実行", [](const Remote&) {}},
+        {40323, "evaporationの準備",
+         [&](const Remote& d) {
+             typeAll(d, {{1270, "g\\ev\\drop.zup"}, {1271, "8"}});
+             fillSubDialog(d, 1636, "Evaporationアイテムの設定",
+                           {{1271, "620"}, {1285, "0"}, {1286, "0"}, {1287, "640"}, {1288, "480"}});
+             d.tick(kEL4);
+         }},
+        {40329, "花火の終了", [](const Remote& d) { d.tick(1078); }},
+        {40328, "花火の実行", [](const Remote&) {}},
+        {40326, "花火の準備",
+         [&](const Remote& d) {
+             typeAll(d, {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}, {1478, "610"}});
+             d.tick(1088);
+             d.command(1628);
+             const Remote definition = Remote::titled("花火定義");
+             typeAll(definition, {{1272, "300"}});
+             definition.tick(1080);
+             fillSubDialog(definition, 1646, "FireChip定義", {{1270, "0"}, {1271, "200"}});
+             definition.closeWith(IDOK);
+             d.tick(kEL3);
+         }},
+        {40313, "蛍の終了", [](const Remote&) {}},
+        {40312, "蛍の実行", [](const Remote&) {}},
+        {40311, "蛍の初期化",
+         [&](const Remote& d) {
+             typeAll(d, {{1478, "300"}, {1276, "g\\fly.zup"}, {1278, "4"}});
+         }},
+        {40310, "蛍の初期化", [](const Remote& d) { d.tick(kEL2); }},
+        {40224, "炎の終了",
+         [&](const Remote& d) {
+             d.tick(1078);
+             typeAll(d, {{1271, "300"}});
+         }},
+        {40225, "炎制御",
+         [&](const Remote& d) {
+             typeAll(d, {{1282, "600"}});
+             d.tick(1078);
+             typeAll(d, {{1270, "60"}});
+         }},
+        {40223, "炎の開始", [](const Remote&) {}},
+        {40222, "炎初期化",
+         [&](const Remote& d) {
+             typeAll(d, {{1271, "600"}, {1229, "640"}, {1190, "100"}, {1272, "120"}, {1273, "40"}});
+             d.tick(kEL1);
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    for (const char* line : {"CMD_INITFIRE`-1`8`",
+                             "`0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,",
+                             "CMD_EXECFIRE`-1`0`",
+                             "`0,600,1,60,120,0,0,0,0,0,0,0,0,0,0,-1,-1,0,0`OID：0, LID：600, 強さ：60",
+                             "CMD_EXITFIRE`300`0`",
+                             "`0,300`OID：0,使用レイヤーを破棄する:F/O 300ms",
+                             "CMD_INITFIREFLY`-1`9`",
+                             "`0,0,0,-1,-1`oid：0",
+                             "`0,0,300,300,1,g\\fly.zup,4,-1,120,8,-12345,-12345,16,0,0`",
+                             "CMD_EXECFIREFLY`-1`0`",
+                             "CMD_EXITFIREFLY`-1`0`",
+                             "CMD_INITFIREWORKS`-1`10`",
+                             ";-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
+                             "`OID:0, 花火数:1",
+                             "`0,1`OID：0\n",
+                             "`0,3`OID：0 自然終了 レイヤーを破棄",
+                             "CMD_PREPAREEVAPORATION`-1`11`",
+                             "`0,1,0,g\\ev\\drop.zup,8,0;0;620;",
+                             ";0;0;640;480;",
+                             "`0,1`OID：0 非同期",
+                             "`0,3,500`OID：0 F/O:500ms 自然終了 レイヤーを破棄"})
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}
+
 TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
     constexpr int kExitBlankRow = 2;

@@ -295,6 +295,7 @@ TEST_F(EffectDialogs, StartsAndEndsNameTheirObjectAndTheFateOfItsLayers) {
          "0,0", "OID：0,使用レイヤーを破棄する:C/O", 0},
         {CMD_EXITFIRE, [](DrivenDialog&) {}, "0,-1", "OID：0,使用レイヤーを破棄しない", -1},
         {CMD_EXECFIREFLY, [](DrivenDialog& d) { d.choose(1539, 1); }, "1", "OID：1", -1},
+        {CMD_EXITFIREFLY, [](DrivenDialog&) {}, "0", "OID：0", -1},
         {CMD_EXECFIREWORKS,
          [](DrivenDialog& d) {
              EXPECT_TRUE(d.isChecked(1078));

@@ -175,6 +175,15 @@ std::string withoutMessages(const std::string& staged) {
     return kept;
 }
 
+/// Answers the open or save dialog that the button brings up with a path.
+void chooseFile(const Remote& dialog, int button, const char* title, const std::string& path) {
+    enum { kFileName = 1148 };
+    dialog.command(button);
+    const Remote chooser = Remote::titled(title);
+    chooser.item(kFileName).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    chooser.closeWith(IDOK);
+}
+
 void selectEntry(const Remote& dialog, int combo, const char* entry) {
     ASSERT_GE(dialog.item(combo).send(CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(entry)), 0) << entry;
 }
@@ -483,6 +492,13 @@ TEST_F(NewProject, SetsUpStartsAndEndsTheParticleEffects) {
              definition.tick(1080);
              fillSubDialog(definition, 1646, "FireChip定義", {{1270, "0"}, {1271, "200"}});
              definition.closeWith(IDOK);
+             // Saved to a file, and loaded into another row.
+             const std::string file = folder.path("shell.fireworks.txt");
+             chooseFile(d, 1688, "花火定義ファイルの保存", file);
+             await("the saved definition", [&] { return peek(file).has_value(); });
+             d.tick(1093);
+             chooseFile(d, 1502, "花火定義ファイルのロード", file);
+             await("the loaded definition", [&] { return !d.item(1296).text().empty(); });
              d.tick(kEL3);
          }},
         {40313, "蛍の終了", [](const Remote&) {}},
@@ -514,27 +530,29 @@ TEST_F(NewProject, SetsUpStartsAndEndsTheParticleEffects) {
     addCommands(scene, kStartBlankRow, commands);
     scene.save();
     const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line : {"CMD_INITFIRE`-1`8`",
-                             "`0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,",
-                             "CMD_EXECFIRE`-1`0`",
-                             "`0,600,1,60,120,0,0,0,0,0,0,0,0,0,0,-1,-1,0,0`OID：0, LID：600, 強さ：60",
-                             "CMD_EXITFIRE`300`0`",
-                             "`0,300`OID：0,使用レイヤーを破棄する:F/O 300ms",
-                             "CMD_INITFIREFLY`-1`9`",
-                             "`0,0,0,-1,-1`oid：0",
-                             "`0,0,300,300,1,g\\fly.zup,4,-1,120,8,-12345,-12345,16,0,0`",
-                             "CMD_EXECFIREFLY`-1`0`",
-                             "CMD_EXITFIREFLY`-1`0`",
-                             "CMD_INITFIREWORKS`-1`10`",
-                             ";-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
-                             "`OID:0, 花火数:1",
-                             "`0,1`OID：0\n",
-                             "`0,3`OID：0 自然終了 レイヤーを破棄",
-                             "CMD_PREPAREEVAPORATION`-1`11`",
-                             "`0,1,0,g\\ev\\drop.zup,8,0;0;620;",
-                             ";0;0;640;480;",
-                             "`0,1`OID：0 非同期",
-                             "`0,3,500`OID：0 F/O:500ms 自然終了 レイヤーを破棄"})
+    for (const char* line :
+         {"CMD_INITFIRE`-1`8`",
+          "`0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,",
+          "CMD_EXECFIRE`-1`0`",
+          "`0,600,1,60,120,0,0,0,0,0,0,0,0,0,0,-1,-1,0,0`OID：0, LID：600, 強さ：60",
+          "CMD_EXITFIRE`300`0`",
+          "`0,300`OID：0,使用レイヤーを破棄する:F/O 300ms",
+          "CMD_INITFIREFLY`-1`9`",
+          "`0,0,0,-1,-1`oid：0",
+          "`0,0,300,300,1,g\\fly.zup,4,-1,120,8,-12345,-12345,16,0,0`",
+          "CMD_EXECFIREFLY`-1`0`",
+          "CMD_EXITFIREFLY`-1`0`",
+          "CMD_INITFIREWORKS`-1`10`",
+          ";-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
+          ";-1;-1,-1,-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
+          "`OID:0, 花火数:1",
+          "`0,1`OID：0\n",
+          "`0,3`OID：0 自然終了 レイヤーを破棄",
+          "CMD_PREPAREEVAPORATION`-1`11`",
+          "`0,1,0,g\\ev\\drop.zup,8,0;0;620;",
+          ";0;0;640;480;",
+          "`0,1`OID：0 非同期",
+          "`0,3,500`OID：0 F/O:500ms 自然終了 レイヤーを破棄"})
         EXPECT_THAT(staged, testing::HasSubstr(line));
     const std::string exported = folder.read("novel\\game\\sce\\start.sce");
     EXPECT_FALSE(exported.empty());

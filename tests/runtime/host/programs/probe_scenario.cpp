@@ -19,10 +19,25 @@ LRESULT ask(const FCScenario* scenario, UINT message, const void* w, LPARAM l = 
 }
 
 /// What a window shows at a point, as RRGGBB.
-FCString shownAt(HWND window, int x, int y) {
+COLORREF pixelAt(HWND window, int x, int y) {
     const HDC context = GetDC(window);
     const COLORREF shown = GetPixel(context, x, y);
     ReleaseDC(window, context);
+    return shown;
+}
+
+/// What the window shows once its thread has painted it: nothing is left to paint, and two looks agree.
+FCString shownAt(HWND window, int x, int y) {
+    constexpr DWORD kPatience = 10000;
+    constexpr DWORD kLookApart = 30;
+    COLORREF shown = pixelAt(window, x, y);
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatience;) {
+        Sleep(kLookApart);
+        const COLORREF again = pixelAt(window, x, y);
+        if (again == shown && !GetUpdateRect(window, nullptr, FALSE))
+            break;
+        shown = again;
+    }
     return FCString::format("%02x%02x%02x", GetRValue(shown), GetGValue(shown), GetBValue(shown));
 }
 

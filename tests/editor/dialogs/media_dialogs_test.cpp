@@ -6,6 +6,7 @@
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/support/eventually.h"
 #include "tests/support/locations.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
@@ -302,17 +303,14 @@ TEST_F(MediaDialogs, MovieControlWritesAStillOrALoop) {
 
 /// The tool shows the movie's frame in its picture, red in the first second.
 bool showsRed(DrivenDialog& tool) {
-    for (int attempt = 0; attempt < 60; ++attempt) {
+    return eventually([&] {
         const HDC dc = GetDC(tool.item(1528));
         RECT area;
         GetClientRect(tool.item(1528), &area);
         const COLORREF colour = GetPixel(dc, area.right / 2, area.bottom / 2);
         ReleaseDC(tool.item(1528), dc);
-        if (GetRValue(colour) > 160 && GetGValue(colour) < 90 && GetBValue(colour) < 90)
-            return true;
-        Sleep(50);
-    }
-    return false;
+        return GetRValue(colour) > 160 && GetGValue(colour) < 90 && GetBValue(colour) < 90;
+    });
 }
 
 TEST_F(MediaDialogs, TheMoviePositionToolPicksLoopTimesAndConnectPointsInTheEnteredMovie) {

@@ -15,13 +15,18 @@ struct Clip {
         kRelative = 0x100000,
     };
 
+    static constexpr int kUsualTime = 500;
+
+    bool waits = true;  ///< CMD_CLIP; else CMD_ENTERCLIP on the e-line
+    int eLine = -1;
     StoredArea area{0, 0, 640, 480};  ///< what is kNotGiven stays as it is
-    int time = 500;
+    int time = kUsualTime;
     int blur = 0;
     int interpolation = 0;
     unsigned options = 0;
 
     static Clip read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 struct LeaveClip {
@@ -36,4 +41,17 @@ struct LeaveClip {
     bool highQualityEnd = true;
 
     static LeaveClip read(const UxQuilletEditData& line);
+};
+
+/// Ends the zoom of the whole view.
+struct LeaveClipView {
+    static constexpr CommandType kType = CMD_LEAVECLIPVIEW;
+
+    bool waits = false;
+    bool corrects = false;  ///< a forced end moves to the final place, in this time and way
+    int time = 0;
+    int interpolation = 0;
+
+    static LeaveClipView read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };

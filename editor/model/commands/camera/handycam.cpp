@@ -1,0 +1,78 @@
+#include "editor/model/commands/camera/handycam.h"
+
+#include "editor/model/commands/field_io.h"
+
+bool HandycamMotion::clipIsInside() const {
+    return valid.x <= clip.x && valid.y <= clip.y && clip.x + clip.width <= valid.x + valid.width &&
+           clip.y + clip.height <= valid.y + valid.height;
+}
+
+FCString HandycamMotion::summary() const {
+    const auto area = [](const StoredArea& a) { return concatenate(a.x, ",", a.y, "(", a.width, "x", a.height, ")"); };
+    FCString text = concatenate("領域:", area(clip), "/ ", area(valid), ", M:", mainMin, "-", mainMax, ", S:", subMin,
+                                "-", subMax, ", T:", timeMin, "-", timeMax);
+    text += options & kMainAxisY ? ", 移動軸はＹ" : ", 移動軸はＸ";
+    if (options & kReturns)
+        text += ", 終了補正";
+    text += options & kReflects ? ", REF" : ", RND";
+    return text;
+}
+
+EnterHandycam EnterHandycam::read(const UxQuilletEditData& line) {
+    EnterHandycam self;
+    self.eLine = static_cast<int>(line.flags);
+    FieldReader(line.text)(self.motion, self.motion.options);
+    return self;
+}
+
+void EnterHandycam::write(UxQuilletEditData& line) const {
+    line.set(kType, -1, FieldWriter()(motion, motion.options).text(), motion.summary(), static_cast<unsigned>(eLine),
+             0);
+}
+
+ControlHandycam ControlHandycam::read(const UxQuilletEditData& line) {
+    ControlHandycam self;
+    FieldReader in(line.text);
+    if (line.version() >= kHandycamFormVersion)
+        in(field::fixed("0"));
+    in(self.motion, self.motion.options, self.returnTime, self.returnAcceleration);
+    self.motion.options &= kOptions;
+    return self;
+}
+
+void ControlHandycam::write(UxQuilletEditData& line) const {
+    HandycamMotion kept = motion;
+    kept.options &= kOptions;
+    FieldWriter text;
+    text(HandycamControlForm::Motion, kept, kept.options, returnTime, returnAcceleration);
+    line.set(kType, -1, text.text(), kept.summary(), 0, kHandycamFormVersion);
+}
+
+DrawHandycam DrawHandycam::read(const UxQuilletEditData& line) {
+    DrawHandycam self;
+    FieldReader(line.text)(field::fixed("1"), self.cgId, self.area);
+    return self;
+}
+
+void DrawHandycam::write(UxQuilletEditData& line) const {
+    const FCString summary =
+        concatenate("描画 CGID:", cgId, ", ", area.x, ",", area.y, "(", area.width, "x", area.height, ")");
+    line.set(kType, -1, FieldWriter()(HandycamControlForm::Picture, cgId, area).text(), summary, 0,
+             kHandycamFormVersion);
+}
+
+LeaveHandycam LeaveHandycam::read(const UxQuilletEditData& line) {
+    LeaveHandycam self;
+    FieldReader(line.text)(self.stopTime, self.blur, self.acceleration);
+    return self;
+}
+
+void LeaveHandycam::write(UxQuilletEditData& line) const {
+    const bool given = stopTime >= 0;
+    FCString summary = given ? "強制終了：位置補正あり" : "強制終了：位置補正なし";
+    if (stopTime > 0)
+        summary += concatenate(", TIME：", stopTime, ", BLUR：", blur);
+    FieldWriter text;
+    text(given ? stopTime : -1, given ? blur : 0, given ? acceleration : 0);
+    line.set(kType, -1, text.text(), summary, 0, 0);
+}

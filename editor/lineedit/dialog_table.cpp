@@ -13,6 +13,9 @@
 
 // Particle effects
 #include "editor/dialogs/effect/particle_dialogs.h"
+// Cameras and screen effects
+#include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/dialogs/effect/screen_effect_dialogs.h"
 
 // Messages and select items
 #include "editor/dialogs/message/frame_dialogs.h"
@@ -162,6 +165,37 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_EXITFIREWORKS, runParticleStartEndDialog},
         {CMD_EXECEVAPORATION, runParticleStartEndDialog},
         {CMD_EXITEVAPORATION, runParticleStartEndDialog},
+        // Cameras and screen effects
+        {CMD_CREATECAMERA, runCreateCameraDialog},
+        {CMD_PREPARECAMERA, runPrepareCameraDialog},
+        {CMD_LEAVECAMERA, runLeaveCameraDialog},
+        {CMD_DESTROYCAMERA, runDestroyCameraDialog},
+        {CMD_ENTERMESLINK, runEnterMessageLinkDialog},
+        {CMD_LEAVEMESLINK, runLeaveMessageLinkDialog},
+        {CMD_CLEARCAMERA, runClearCameraDialog},
+        {CMD_CLIP, runClipDialog},
+        {CMD_ENTERCLIP, runClipDialog},
+        {CMD_LEAVECLIPVIEW, runLeaveClipViewDialog},
+        {CMD_ENTERHANDYCAM, runEnterHandycamDialog},
+        {CMD_CTRLHANDYCAM, runControlHandycamDialog},
+        {CMD_CTRLHANDYCAM, runDrawHandycamDialog, CommandForm::HandycamPicture},
+        {CMD_LEAVEHANDYCAM, runLeaveHandycamDialog},
+        {CMD_INITRASTER, runInitRasterDialog},
+        {CMD_PARAMRASTER, runParamRasterDialog},
+        {CMD_EXECRASTER, runExecRasterDialog},
+        {CMD_EXITRASTER, runExitRasterDialog},
+        {CMD_INITWEATHER, runInitWeatherDialog},
+        {CMD_PREPAREWEATHER, runPrepareWeatherDialog},
+        {CMD_EXECWEATHER, runWeatherFadeDialog},
+        {CMD_EXITWEATHER, runWeatherFadeDialog},
+        {CMD_CTRLWEATHER, runControlWeatherDialog},
+        {CMD_INITCOLORFILTER, runInitColorFilterDialog},
+        {CMD_PREPARECOLORFILTER, runPrepareColorFilterDialog},
+        {CMD_EXECCOLORFILTER, runExecColorFilterDialog},
+        {CMD_EXITCOLORFILTER, runExitColorFilterDialog},
+        {CMD_ENTERBLUR, runEnterBlurDialog},
+        {CMD_LEAVEBLUR, runLeaveBlurDialog},
+        {CMD_QUAKE, runQuakeDialog},
 
         // System screens and releases
         {CMD_DEFMESSAGEAREA, runMessageAreaDialog},

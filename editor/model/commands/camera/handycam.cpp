@@ -64,15 +64,16 @@ void DrawHandycam::write(UxQuilletEditData& line) const {
 LeaveHandycam LeaveHandycam::read(const UxQuilletEditData& line) {
     LeaveHandycam self;
     FieldReader(line.text)(self.stopTime, self.blur, self.acceleration);
+    self.stops = self.stopTime >= 0;
     return self;
 }
 
 void LeaveHandycam::write(UxQuilletEditData& line) const {
-    const bool given = stopTime >= 0;
-    FCString summary = given ? "強制終了：位置補正あり" : "強制終了：位置補正なし";
-    if (stopTime > 0)
+    const LeaveHandycam kept = stops ? *this : LeaveHandycam{false, -1, 0, 0};
+    FCString summary = kept.stopTime >= 0 ? "強制終了：位置補正あり" : "強制終了：位置補正なし";
+    if (kept.stopTime > 0)
         summary += concatenate(", TIME：", stopTime, ", BLUR：", blur);
     FieldWriter text;
-    text(given ? stopTime : -1, given ? blur : 0, given ? acceleration : 0);
+    text(kept.stopTime, kept.blur, kept.acceleration);
     line.set(kType, -1, text.text(), summary, 0, 0);
 }

@@ -77,7 +77,8 @@ inline constexpr int kHandycamFormVersion = 1;
 struct LeaveHandycam {
     static constexpr CommandType kType = CMD_LEAVEHANDYCAM;
 
-    int stopTime = -1;  ///< below 0: none given
+    bool stops = false;  ///< with a stop time, which the camera does not use yet
+    int stopTime = 0;
     int blur = 0;
     int acceleration = 0;
 

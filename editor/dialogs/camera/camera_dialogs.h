@@ -1,0 +1,25 @@
+// The dialogs of cameras, zoom clips and the hand-held camera. Each is a `CommandDialogRunner`.
+#pragma once
+
+struct CommandEditParam;
+
+// camera_dialogs.cpp
+int runCreateCameraDialog(CommandEditParam& param);
+int runPrepareCameraDialog(CommandEditParam& param);
+
+// camera_end_dialogs.cpp
+int runLeaveCameraDialog(CommandEditParam& param);
+int runDestroyCameraDialog(CommandEditParam& param);
+int runClearCameraDialog(CommandEditParam& param);
+int runEnterMessageLinkDialog(CommandEditParam& param);
+int runLeaveMessageLinkDialog(CommandEditParam& param);
+int runLeaveClipViewDialog(CommandEditParam& param);
+int runLeaveHandycamDialog(CommandEditParam& param);
+
+// clip_dialog.cpp
+int runClipDialog(CommandEditParam& param);
+
+// handycam_dialogs.cpp
+int runEnterHandycamDialog(CommandEditParam& param);
+int runControlHandycamDialog(CommandEditParam& param);
+int runDrawHandycamDialog(CommandEditParam& param);

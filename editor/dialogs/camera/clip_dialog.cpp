@@ -1,0 +1,209 @@
+#include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/model/commands/camera/clip.h"
+#include "editor/model/project/editor_configuration.h"
+#include "editor/model/project/project.h"
+#include "editor/widgets/area_items.h"
+#include "editor/widgets/boxes.h"
+#include "editor/widgets/command_dialog.h"
+#include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/position_link.h"
+
+namespace {
+
+/// The zoom clip, synchronous or on an e-line; the box 非同期 turns one into the other.
+class ClipDialog : public CommandDialog<Clip> {
+public:
+    explicit ClipDialog(CommandEditParam& param) : CommandDialog(param, "拡大縮小の設定") {}
+
+private:
+    enum Item {
+        X = 1236,
+        Y = 1253,
+        Width = 1229,
+        Height = 1190,
+        TakeRect = 1435,
+        SendRect = 1668,
+        PickRect = 1653,
+        StoreRect = 1465,
+        Interpolation = 1068,
+        Time = 1770,
+        HasTime = 1772,
+        Blur = 1050,
+        HasBlur = 1051,
+        Async = 1043,
+        HighQuality = 1078,
+        TurnLeft = 1080,
+        TurnRight = 1079,
+        FlipVertically = 1081,
+        FlipHorizontally = 1082,
+        Relative = 1083,
+        KeepsAspect = 1011,
+        KeepsEyeLevel = 1322,
+    };
+    static constexpr RectItems kRect{X, Y, Width, Height};
+    static constexpr FlagItem kOptions[] = {
+        {Clip::kTurnLeft, TurnLeft},
+        {Clip::kTurnRight, TurnRight},
+        {Clip::kFlipVertically, FlipVertically},
+        {Clip::kFlipHorizontally, FlipHorizontally},
+        {Clip::kRelative, Relative},
+    };
+    static constexpr int kRequest = 0;
+    static constexpr int kUsualBlur = 4;
+
+    Layout layout() override {
+        whenActivated([this] {
+            if (host().pendingPosition && host().pendingPosition->id == kRequest &&
+                host().pendingPosition->toLayoutEditor)
+                takeRect();
+        });
+        return column(form("終点(x, y)", row(number(X).chars(6), number(Y).chars(6)), "領域(x, y)",
+                           row(number(Width).chars(6), number(Height).chars(6))),
+                      row(button(TakeRect, "<LEd").on([this] { takeRect(); }),
+                          button(SendRect, ">LEd").on([this] { ruzedWithCg(host(), kRequest, -1, kRect.read(*this)); }),
+                          button(PickRect, "参照").on([this] { pickRect(); }),
+                          button(StoreRect, "保存").on([this] { storeRect(); })),
+                      row(checkBox(KeepsAspect, "ゲーム画面の縦横比(VAR)を保持").on([this] { keepAspect(Width); }),
+                          checkBox(KeepsEyeLevel, "アイレベル保持").on([this] { keepEyeLevel(); })),
+                      form("計算方法", combo(Interpolation)),
+                      row(checkBox(HasTime, "実行時間(ms)").on([this] { fillIfZero(Time, Clip::kUsualTime); }),
+                          number(Time).chars(6).enabledBy(HasTime)),
+                      row(checkBox(HasBlur, "残像を使用").on([this] { fillIfZero(Blur, kUsualBlur); }), "ブラー設定",
+                          number(Blur).chars(4).enabledBy(HasBlur)),
+                      group("option", checkBox(HighQuality, "終点を高品位に補正する"),
+                            row(checkBox(TurnLeft, "90度反時計回り"), checkBox(TurnRight, "90度時計回り")),
+                            row(checkBox(FlipVertically, "上下反転"), checkBox(FlipHorizontally, "左右反転")),
+                            checkBox(Relative, "終点に相対指定を利用")),
+                      checkBox(Async, "非同期").on([this] { switchAsync(); }), eLineRadios().enabledBy(Async));
+    }
+
+    std::vector<ItemHelp> itemHelp() const override {
+        return {
+            {{X, Y, Width, Height, TakeRect, SendRect, PickRect, StoreRect},
+             paneHelp("拡大縮小ワーク上の、画面全体に表示する矩形です。-12345は現在のクリップの値を使います。\n"
+                      "<LEdでレイアウトエディタから読み、>LEdで渡します。参照と保存は、領域参照を使います。")},
+            {{Time, HasTime}, paneHelp("矩形が変化する時間をmsで指定します。指定しないときは500msです。")},
+            {{Blur, HasBlur},
+             paneHelp("変化中の残像のフレーム数を0～15で指定します。4～8が実用的で、多いほど遅くなります。")},
+            {{Interpolation}, paneHelp("矩形の変化の補間方法です。")},
+            {{HighQuality},
+             paneHelp("変化中は高速な方法で拡大縮小し、最後のフレームだけ高品位な方法にします。\n"
+                      "非同期で強制終了したときは、終了コマンドの設定に従います。")},
+            {{FlipVertically}, "上下を反転して表示します。"},
+            {{FlipHorizontally}, "左右を反転して表示します。"},
+            {{TurnRight}, "時計回りに90度回して表示します。"},
+            {{TurnLeft}, "反時計回りに90度回して表示します。"},
+            {{Relative}, "終点を現在の位置からの相対値で指定します。"},
+            {{KeepsAspect}, "幅と高さを、ゲーム画面の縦横比に保ちます。"},
+            {{KeepsEyeLevel}, "高さを変えたとき、アイレベルが画面の同じ高さに来るようにyを決めます。"},
+            {{IDOK}, "各種パラメータを決定して、ダイアログを閉じます。"},
+            {{IDCANCEL}, "設定をキャンセルして、ダイアログを閉じます。"},
+        };
+    }
+
+    Clip initial() override {
+        Clip command;
+        command.waits = param().kind != CMD_ENTERCLIP;
+        return command;
+    }
+
+    void show(const Clip& command) override {
+        fillInterpolationCombo(*this, Interpolation);
+        setCbCurSel(Interpolation,
+                    command.interpolation >= 0 && command.interpolation <= 3 ? command.interpolation : 0);
+        check(Async, !command.waits);
+        if (!command.waits) {
+            initPositionRadios(*this, param().line);
+            checkPositionRadio(*this, command.eLine);
+        }
+        kRect.write(*this, command.area);
+        if (isNewLine()) {
+            if (const int time = host().configuration().defaultTimes.clip; time >= 0)
+                setInt(Time, time);
+            setInt(Blur, 8);
+        } else {
+            showOptional(*this, HasTime, Time, command.time, Clip::kUsualTime);
+            showOptional(*this, HasBlur, Blur, command.blur, 0);
+        }
+        check(HighQuality, command.options & Clip::kHighQualityEnd);
+        showFlags(*this, kOptions, command.options);
+    }
+
+    void switchAsync() {
+        if (isChecked(Async))
+            initPositionRadios(*this, param().line);
+    }
+
+    void fillIfZero(int item, int value) {
+        if (isChecked(item == Time ? HasTime : HasBlur) && textInt(item) == 0)
+            setInt(item, value);
+    }
+
+    bool turned() const { return isChecked(TurnLeft) || isChecked(TurnRight); }
+
+    /// Sets the other side of the rectangle from `typed`, so that it has the screen's shape.
+    void keepAspect(int typed) {
+        if (!isChecked(KeepsAspect))
+            return;
+        const ProjectSettings& settings = project().settings();
+        const std::int64_t width = turned() ? settings.viewHeight : settings.viewWidth;
+        const std::int64_t height = turned() ? settings.viewWidth : settings.viewHeight;
+        if (typed == Width && width != 0)
+            setInt(Height, static_cast<int>(textInt(Width) * height / width));
+        else if (typed == Height && height != 0)
+            setInt(Width, static_cast<int>(textInt(Height) * width / height));
+    }
+
+    /// The eye level, a third of the screen above its bottom, stays at the same height of the screen.
+    void keepEyeLevel() {
+        if (isChecked(KeepsEyeLevel))
+            setInt(Y, (project().settings().viewHeight - textInt(Height)) * 2 / 3);
+    }
+
+    void onChange(int id) override {
+        if ((id != Width && id != Height) || GetFocus() != item(id))
+            return;
+        keepAspect(id);
+        keepEyeLevel();
+    }
+
+    void takeRect() {
+        if (const std::optional<StoredArea> area = takeLayoutRect(host())) {
+            kRect.write(*this, *area);
+            keepAspect(Width);
+            keepEyeLevel();
+        }
+    }
+
+    void pickRect() {
+        if (const std::optional<StoredArea> area = editRect(host(), hwnd))
+            kRect.write(*this, *area);
+    }
+
+    void storeRect() {
+        if (!hasTexts(kRect.ids()))
+            return;
+        addUserArea(project(), kRect.read(*this));
+        infoBox(hwnd, "転送先領域を領域参照に保存しました", "");
+    }
+
+    Refusal collect(Clip& command) override {
+        command.waits = !isChecked(Async);
+        command.eLine = command.waits ? kNoELine : readPositionRadios(*this);
+        if (!command.waits && command.eLine == kNoELine)
+            return Refusal::silent();
+        command.area = kRect.read(*this);
+        command.time = isChecked(HasTime) ? textInt(Time) : Clip::kUsualTime;
+        command.blur = isChecked(HasBlur) ? textInt(Blur) : 0;
+        command.interpolation = std::max(cbCurSel(Interpolation), 0);
+        command.options = checkedFlags(*this, kOptions) +
+                          (isChecked(HighQuality) ? static_cast<unsigned>(Clip::kHighQualityEnd) : 0u);
+        return {};
+    }
+};
+
+}  // namespace
+
+int runClipDialog(CommandEditParam& param) {
+    return runDialog<ClipDialog>(param);
+}

@@ -1,0 +1,98 @@
+#include "editor/dialogs/effect/effect_form_dialog.h"
+#include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/model/commands/effect/raster.h"
+
+namespace {
+
+using enum FormItemKind;
+
+constexpr char kSpeedMissing[] = "速度を入力してください。１周期にかかる時間をmsで指定します。";
+constexpr char kAmplitudeMissing[] = "ぶれ幅を正の整数で入力してください。±この幅で揺らぎが発生します。";
+constexpr char kObjectHelp[] =
+    "ラスタスクロールのオブジェクトIDを、0か1で指定します。\n同じIDを指定した実行、変更、終了のコマンドで操作します。";
+
+constexpr FormItem<InitRaster> kInitItems[] = {
+    {.kind = Layer,
+     .item = 1271,
+     .caption = "操作レイヤー",
+     .value = &InitRaster::layer,
+     .whenEmpty = "操作するレイヤーＩＤを入力してください。",
+     .button = 1625,
+     .paneHelp = "揺らすレイヤーのIDを指定します。\nレイヤー専用のため、イベント画面(-1)は指定できません。",
+     .least = 0,
+     .belowLeast = "本メソッドはレイヤー専用です。０以上のレイヤーＩＤを指定してください。",
+     .emptyWhenNew = true},
+    {.kind = Number,
+     .item = 1272,
+     .caption = "ラスタ高",
+     .value = &InitRaster::rasterHeight,
+     .whenEmpty =
+         "ラスタ高を入力してください。１ラスタとして考えるピクセル数で、操作レイヤーはこの高さの倍数が綺麗です。",
+     .paneHelp = "1ラスタとして扱うピクセル数です。1が最も細かくなります。"},
+    {.kind = Number,
+     .item = 1273,
+     .caption = "ぶれ幅",
+     .value = &InitRaster::amplitude,
+     .whenEmpty = kAmplitudeMissing,
+     .paneHelp = "ラスタが左右にずれる幅を、±のピクセル数で指定します。"},
+    {.kind = Number,
+     .item = 1274,
+     .caption = "速度",
+     .value = &InitRaster::speed,
+     .whenEmpty = kSpeedMissing,
+     .paneHelp = "正弦波の1周期にかかる時間をmsで指定します。"},
+    {.kind = Check,
+     .item = 1078,
+     .caption = "マスクも対象にする",
+     .flag = &InitRaster::wavesMask,
+     .paneHelp = "レイヤーのマスク(アルファ)も揺らします。\n"
+                 "立ち絵を丸ごと揺らすときはチェックし、マスクの形の穴から見える絵を揺らすときは外します。"},
+};
+constexpr EffectForm<InitRaster> kInit{
+    "ラスタスクロール-初期化", ObjectIdChoice::Typed, kInitItems, ELineChoice::Required, "", kObjectHelp};
+
+constexpr FormItem<ParamRaster> kParamItems[] = {
+    {.kind = Number,
+     .item = 1271,
+     .caption = "速度(ms/周期)",
+     .value = &ParamRaster::speed,
+     .whenEmpty = kSpeedMissing},
+    {.kind = Number,
+     .item = 1272,
+     .caption = "ぶれ幅",
+     .value = &ParamRaster::amplitude,
+     .whenEmpty = kAmplitudeMissing},
+};
+constexpr EffectForm<ParamRaster> kParam{
+    "ラスタスクロール-パラメータ設定", ObjectIdChoice::Typed, kParamItems, ELineChoice::None, "", kObjectHelp};
+
+constexpr EffectForm<ExecRaster> kExec{
+    "ラスタスクロール-実行", ObjectIdChoice::Typed, {}, ELineChoice::None, "", kObjectHelp};
+
+constexpr FormItem<ExitRaster> kExitItems[] = {
+    {.kind = Check,
+     .item = 1078,
+     .caption = "使用しているレイヤーを破棄する",
+     .flag = &ExitRaster::discardsLayer,
+     .paneHelp = "効果の終了後に、使用していたレイヤーを破棄します。\n先にフェードで消しておくと綺麗です。"},
+};
+constexpr EffectForm<ExitRaster> kExit{
+    "ラスタスクロール-EXIT", ObjectIdChoice::Typed, kExitItems, ELineChoice::None, "", kObjectHelp};
+
+}  // namespace
+
+int runInitRasterDialog(CommandEditParam& param) {
+    return runEffectForm<InitRaster, kInit>(param);
+}
+
+int runParamRasterDialog(CommandEditParam& param) {
+    return runEffectForm<ParamRaster, kParam>(param);
+}
+
+int runExecRasterDialog(CommandEditParam& param) {
+    return runEffectForm<ExecRaster, kExec>(param);
+}
+
+int runExitRasterDialog(CommandEditParam& param) {
+    return runEffectForm<ExitRaster, kExit>(param);
+}

@@ -108,6 +108,12 @@ private:
     }
 
     void show(const Clip& command) override {
+        const bool wasAdjusting = std::exchange(adjusting_, true);
+        showValues(command);
+        adjusting_ = wasAdjusting;
+    }
+
+    void showValues(const Clip& command) {
         fillInterpolationCombo(*this, Interpolation);
         setCbCurSel(Interpolation,
                     command.interpolation >= 0 && command.interpolation <= 3 ? command.interpolation : 0);
@@ -160,18 +166,29 @@ private:
             setInt(Y, (project().settings().viewHeight - textInt(Height)) * 2 / 3);
     }
 
+    void adjust(const std::function<void()>& rule) {
+        adjusting_ = true;
+        rule();
+        adjusting_ = false;
+    }
+
+    /// Only what the author types counts, not what these rules write themselves.
     void onChange(int id) override {
-        if ((id != Width && id != Height) || GetFocus() != item(id))
+        if ((id != Width && id != Height) || adjusting_)
             return;
-        keepAspect(id);
-        keepEyeLevel();
+        adjust([this, id] {
+            keepAspect(id);
+            keepEyeLevel();
+        });
     }
 
     void takeRect() {
         if (const std::optional<StoredArea> area = takeLayoutRect(host())) {
-            kRect.write(*this, *area);
-            keepAspect(Width);
-            keepEyeLevel();
+            adjust([this, &area] {
+                kRect.write(*this, *area);
+                keepAspect(Width);
+                keepEyeLevel();
+            });
         }
     }
 
@@ -200,6 +217,8 @@ private:
                           (isChecked(HighQuality) ? static_cast<unsigned>(Clip::kHighQualityEnd) : 0u);
         return {};
     }
+
+    bool adjusting_ = false;
 };
 
 }  // namespace

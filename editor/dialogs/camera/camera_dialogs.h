@@ -11,8 +11,8 @@ int runPrepareCameraDialog(CommandEditParam& param);
 int runLeaveCameraDialog(CommandEditParam& param);
 int runDestroyCameraDialog(CommandEditParam& param);
 int runClearCameraDialog(CommandEditParam& param);
-int runEnterMessageLinkDialog(CommandEditParam& param);
-int runLeaveMessageLinkDialog(CommandEditParam& param);
+int runEnterMeslinkDialog(CommandEditParam& param);
+int runLeaveMeslinkDialog(CommandEditParam& param);
 int runLeaveClipViewDialog(CommandEditParam& param);
 int runLeaveHandycamDialog(CommandEditParam& param);
 
@@ -21,5 +21,5 @@ int runClipDialog(CommandEditParam& param);
 
 // handycam_dialogs.cpp
 int runEnterHandycamDialog(CommandEditParam& param);
-int runControlHandycamDialog(CommandEditParam& param);
-int runDrawHandycamDialog(CommandEditParam& param);
+int runCtrlHandycamDialog(CommandEditParam& param);
+int runCtrlHandycamDrawDialog(CommandEditParam& param);

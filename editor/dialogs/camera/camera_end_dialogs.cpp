@@ -142,32 +142,40 @@ constexpr FormItem<LeaveHandycam> kLeaveHandycamItems[] = {
 };
 constexpr EffectForm<LeaveHandycam> kLeaveHandycam{"ハンディカム終了の設定", ObjectIdChoice::None, kLeaveHandycamItems};
 
+using LeaveCameraDialog = EffectFormDialog<LeaveCamera, kLeaveCamera>;
+using DestroyCameraDialog = EffectFormDialog<DestroyCamera, kDestroyCamera>;
+using ClearCameraDialog = EffectFormDialog<ClearCamera, kClearCamera>;
+using EnterMeslinkDialog = EffectFormDialog<EnterMessageLink, kEnterLink>;
+using LeaveMeslinkDialog = EffectFormDialog<LeaveMessageLink, kLeaveLink>;
+using LeaveClipViewDialog = EffectFormDialog<LeaveClipView, kLeaveClipView>;
+using LeaveHandycamDialog = EffectFormDialog<LeaveHandycam, kLeaveHandycam>;
+
 }  // namespace
 
 int runLeaveCameraDialog(CommandEditParam& param) {
-    return runEffectForm<LeaveCamera, kLeaveCamera>(param);
+    return runDialog<LeaveCameraDialog>(param);
 }
 
 int runDestroyCameraDialog(CommandEditParam& param) {
-    return runEffectForm<DestroyCamera, kDestroyCamera>(param);
+    return runDialog<DestroyCameraDialog>(param);
 }
 
 int runClearCameraDialog(CommandEditParam& param) {
-    return runEffectForm<ClearCamera, kClearCamera>(param);
+    return runDialog<ClearCameraDialog>(param);
 }
 
-int runEnterMessageLinkDialog(CommandEditParam& param) {
-    return runEffectForm<EnterMessageLink, kEnterLink>(param);
+int runEnterMeslinkDialog(CommandEditParam& param) {
+    return runDialog<EnterMeslinkDialog>(param);
 }
 
-int runLeaveMessageLinkDialog(CommandEditParam& param) {
-    return runEffectForm<LeaveMessageLink, kLeaveLink>(param);
+int runLeaveMeslinkDialog(CommandEditParam& param) {
+    return runDialog<LeaveMeslinkDialog>(param);
 }
 
 int runLeaveClipViewDialog(CommandEditParam& param) {
-    return runEffectForm<LeaveClipView, kLeaveClipView>(param);
+    return runDialog<LeaveClipViewDialog>(param);
 }
 
 int runLeaveHandycamDialog(CommandEditParam& param) {
-    return runEffectForm<LeaveHandycam, kLeaveHandycam>(param);
+    return runDialog<LeaveHandycamDialog>(param);
 }

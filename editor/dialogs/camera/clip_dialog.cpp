@@ -147,17 +147,15 @@ private:
 
     bool turned() const { return isChecked(TurnLeft) || isChecked(TurnRight); }
 
-    /// Sets the other side of the rectangle from `typed`, so that it has the screen's shape.
+    /// Sets the other side of the rectangle from `typed`, so that it has the screen's shape, turned with the picture.
     void keepAspect(int typed) {
         if (!isChecked(KeepsAspect))
             return;
-        const ProjectSettings& settings = project().settings();
-        const std::int64_t width = turned() ? settings.viewHeight : settings.viewWidth;
-        const std::int64_t height = turned() ? settings.viewWidth : settings.viewHeight;
-        if (typed == Width && width != 0)
-            setInt(Height, static_cast<int>(textInt(Width) * height / width));
-        else if (typed == Height && height != 0)
-            setInt(Width, static_cast<int>(textInt(Height) * width / height));
+        ProjectSettings shape = project().settings();
+        if (turned())
+            std::swap(shape.viewWidth, shape.viewHeight);
+        const bool toWidth = typed == Height;
+        scaleItemByView(*this, shape, toWidth ? Width : Height, typed, toWidth);
     }
 
     /// The eye level, a third of the screen above its bottom, stays at the same height of the screen.

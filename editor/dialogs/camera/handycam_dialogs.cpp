@@ -149,9 +149,9 @@ private:
     }
 };
 
-class DrawHandycamDialog : public CommandDialog<DrawHandycam> {
+class CtrlHandycamDrawDialog : public CommandDialog<DrawHandycam> {
 public:
-    explicit DrawHandycamDialog(CommandEditParam& param) : CommandDialog(param, "HANDYCAMへの描画") {}
+    explicit CtrlHandycamDrawDialog(CommandEditParam& param) : CommandDialog(param, "HANDYCAMへの描画") {}
 
 private:
     enum Item { CgId = 1074, Browse = 1620, WholeCg = 1078 };
@@ -204,16 +204,19 @@ private:
     }
 };
 
+using EnterHandycamDialog = HandycamMotionDialog<EnterHandycam>;
+using CtrlHandycamDialog = HandycamMotionDialog<ControlHandycam>;
+
 }  // namespace
 
 int runEnterHandycamDialog(CommandEditParam& param) {
-    return runDialog<HandycamMotionDialog<EnterHandycam>>(param);
+    return runDialog<EnterHandycamDialog>(param);
 }
 
-int runControlHandycamDialog(CommandEditParam& param) {
-    return runDialog<HandycamMotionDialog<ControlHandycam>>(param);
+int runCtrlHandycamDialog(CommandEditParam& param) {
+    return runDialog<CtrlHandycamDialog>(param);
 }
 
-int runDrawHandycamDialog(CommandEditParam& param) {
-    return runDialog<DrawHandycamDialog>(param);
+int runCtrlHandycamDrawDialog(CommandEditParam& param) {
+    return runDialog<CtrlHandycamDrawDialog>(param);
 }

@@ -213,6 +213,8 @@ private:
     }
 };
 
+using LeaveBlurDialog = EffectFormDialog<LeaveBlur, kLeave>;
+
 }  // namespace
 
 int runEnterBlurDialog(CommandEditParam& param) {
@@ -220,7 +222,7 @@ int runEnterBlurDialog(CommandEditParam& param) {
 }
 
 int runLeaveBlurDialog(CommandEditParam& param) {
-    return runEffectForm<LeaveBlur, kLeave>(param);
+    return runDialog<LeaveBlurDialog>(param);
 }
 
 int runQuakeDialog(CommandEditParam& param) {

@@ -94,20 +94,25 @@ constexpr FormItem<ExitColorFilter> kExitItems[] = {
 constexpr EffectForm<ExitColorFilter> kExit{
     "レイヤーへのカラーフィルタ終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};
 
+using InitColorFilterDialog = EffectFormDialog<InitColorFilter, kInit>;
+using PrepareColorFilterDialog = EffectFormDialog<PrepareColorFilter, kPrepare>;
+using ExecColorFilterDialog = EffectFormDialog<ExecColorFilter, kExec>;
+using ExitColorFilterDialog = EffectFormDialog<ExitColorFilter, kExit>;
+
 }  // namespace
 
 int runInitColorFilterDialog(CommandEditParam& param) {
-    return runEffectForm<InitColorFilter, kInit>(param);
+    return runDialog<InitColorFilterDialog>(param);
 }
 
 int runPrepareColorFilterDialog(CommandEditParam& param) {
-    return runEffectForm<PrepareColorFilter, kPrepare>(param);
+    return runDialog<PrepareColorFilterDialog>(param);
 }
 
 int runExecColorFilterDialog(CommandEditParam& param) {
-    return runEffectForm<ExecColorFilter, kExec>(param);
+    return runDialog<ExecColorFilterDialog>(param);
 }
 
 int runExitColorFilterDialog(CommandEditParam& param) {
-    return runEffectForm<ExitColorFilter, kExit>(param);
+    return runDialog<ExitColorFilterDialog>(param);
 }

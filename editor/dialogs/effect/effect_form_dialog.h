@@ -61,7 +61,7 @@ inline constexpr int kObjectIdItem = 1539;
 inline constexpr int kFixedObjectIdItem = 1270;
 inline constexpr char kObjectIdMissing[] = "オブジェクトＩＤ（０－１）を入力してください。";
 
-/// Its row in the dialog table is `runEffectForm<Record, kForm>`.
+/// A command names its form: `using ExecRasterDialog = EffectFormDialog<ExecRaster, kExec>;`.
 template <class Record, const EffectForm<Record>& kForm>
 class EffectFormDialog : public CommandDialog<Record> {
     using Base = CommandDialog<Record>;
@@ -244,8 +244,3 @@ private:
     static constexpr int kCameraCount = 8;
     static constexpr int kInterpolationCount = 4;
 };
-
-template <class Record, const EffectForm<Record>& kForm>
-int runEffectForm(CommandEditParam& param) {
-    return EffectFormDialog<Record, kForm>(param).run();
-}

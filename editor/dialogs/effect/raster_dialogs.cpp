@@ -79,20 +79,25 @@ constexpr FormItem<ExitRaster> kExitItems[] = {
 constexpr EffectForm<ExitRaster> kExit{
     "ラスタスクロール-EXIT", ObjectIdChoice::Typed, kExitItems, ELineChoice::None, "", kObjectHelp};
 
+using InitRasterDialog = EffectFormDialog<InitRaster, kInit>;
+using ParamRasterDialog = EffectFormDialog<ParamRaster, kParam>;
+using ExecRasterDialog = EffectFormDialog<ExecRaster, kExec>;
+using ExitRasterDialog = EffectFormDialog<ExitRaster, kExit>;
+
 }  // namespace
 
 int runInitRasterDialog(CommandEditParam& param) {
-    return runEffectForm<InitRaster, kInit>(param);
+    return runDialog<InitRasterDialog>(param);
 }
 
 int runParamRasterDialog(CommandEditParam& param) {
-    return runEffectForm<ParamRaster, kParam>(param);
+    return runDialog<ParamRasterDialog>(param);
 }
 
 int runExecRasterDialog(CommandEditParam& param) {
-    return runEffectForm<ExecRaster, kExec>(param);
+    return runDialog<ExecRasterDialog>(param);
 }
 
 int runExitRasterDialog(CommandEditParam& param) {
-    return runEffectForm<ExitRaster, kExit>(param);
+    return runDialog<ExitRasterDialog>(param);
 }

@@ -12,8 +12,8 @@ int runExitRasterDialog(CommandEditParam& param);
 // weather_dialogs.cpp
 int runInitWeatherDialog(CommandEditParam& param);
 int runPrepareWeatherDialog(CommandEditParam& param);
-int runWeatherFadeDialog(CommandEditParam& param);
-int runControlWeatherDialog(CommandEditParam& param);
+int runExecWeatherDialog(CommandEditParam& param);
+int runCtrlWeatherDialog(CommandEditParam& param);
 
 // colour_filter_dialogs.cpp
 int runInitColorFilterDialog(CommandEditParam& param);

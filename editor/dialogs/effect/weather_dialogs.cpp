@@ -171,9 +171,9 @@ private:
     PaletteToolLink paletteTool_;
 };
 
-class ControlWeatherDialog : public CommandDialog<ControlWeather> {
+class CtrlWeatherDialog : public CommandDialog<ControlWeather> {
 public:
-    explicit ControlWeatherDialog(CommandEditParam& param) : CommandDialog(param, "無限スクロール（天気）調整") {}
+    explicit CtrlWeatherDialog(CommandEditParam& param) : CommandDialog(param, "無限スクロール（天気）調整") {}
 
 private:
     enum Item { Pause = 1585, Restart = 1596, ChangeSpeed = 1607, Ratio = 1270, Time = 1271 };
@@ -216,20 +216,24 @@ private:
     }
 };
 
+using InitWeatherDialog = EffectFormDialog<InitWeather, kInit>;
+/// Also CMD_EXITWEATHER.
+using ExecWeatherDialog = EffectFormDialog<WeatherFade, kFade>;
+
 }  // namespace
 
 int runInitWeatherDialog(CommandEditParam& param) {
-    return runEffectForm<InitWeather, kInit>(param);
+    return runDialog<InitWeatherDialog>(param);
 }
 
 int runPrepareWeatherDialog(CommandEditParam& param) {
     return runDialog<PrepareWeatherDialog>(param);
 }
 
-int runWeatherFadeDialog(CommandEditParam& param) {
-    return runEffectForm<WeatherFade, kFade>(param);
+int runExecWeatherDialog(CommandEditParam& param) {
+    return runDialog<ExecWeatherDialog>(param);
 }
 
-int runControlWeatherDialog(CommandEditParam& param) {
-    return runDialog<ControlWeatherDialog>(param);
+int runCtrlWeatherDialog(CommandEditParam& param) {
+    return runDialog<CtrlWeatherDialog>(param);
 }

@@ -852,3 +852,92 @@ TEST_F(NewProject, ShowsADroppedPictureAndWorksALayerThroughTheirDialogs) {
 }
 
 }  // namespace
+
+TEST_F(NewProject, MovesItsCameraAndRunsScreenEffectsAndKeepsThemAsWritten) {
+    constexpr int kStartBlankRow = 2;
+    enum ELine { kEL1 = 1585, kEL2 = 1596, kEL3 = 1607, kEL4 = 1611, kEL5 = 1612 };
+    create();
+    const auto typeAll = [](const Remote& d, std::initializer_list<std::pair<int, const char*>> fields) {
+        for (const auto& [id, text] : fields)
+            d.item(id).type(text);
+    };
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40195, "揺れ", [](const Remote& d) { d.item(1478).type("-1"); }},
+        {40227, "ぼかし後始末", [](const Remote& d) { d.tick(1078); }},
+        {40226, "ぼかしの実行", [](const Remote& d) { d.tick(kEL5); }},
+        {40322, "レイヤーへのカラーフィルタ終了", [](const Remote& d) { d.tick(1078); }},
+        {40321, "レイヤーへのカラーフィルタ実行", [](const Remote& d) { d.tick(1078); }},
+        {40319, "レイヤーへのカラーフィルタ初期化",
+         [&](const Remote& d) {
+             typeAll(d, {{1271, "500"}, {1478, "10"}, {1137, "FF8000"}, {1270, "128"}});
+             d.tick(kEL4);
+         }},
+        {40177, "InfiniteScroll - exec/exit", [](const Remote& d) { d.item(1271).type("800"); }},
+        {40176, "InfiniteScroll - exec/exit", [](const Remote& d) { d.item(1271).type("500"); }},
+        {40175, "infiniteScroll-prepare",
+         [&](const Remote& d) {
+             typeAll(d, {{1271, "rain.png"}, {1272, "0"}, {1273, "8"}});
+             d.tick(1078);
+             d.tick(1588);
+             typeAll(d, {{1478, "700"}, {1275, "16"}, {1277, "-2"}, {1236, "0"}, {1253, "0"}, {1229, "800"},
+                         {1190, "600"}});
+         }},
+        {40174, "InfiniteScroll - init", [](const Remote& d) { d.tick(kEL3); }},
+        {40181, "ラスタスクロール-EXIT", [](const Remote&) {}},
+        {40180, "ラスタスクロール-実行", [](const Remote&) {}},
+        {40178, "ラスタスクロール-初期化",
+         [](const Remote& d) {
+             d.item(1271).type("600");
+             d.tick(kEL2);
+         }},
+        {40210, "ハンディカム終了の設定", [](const Remote&) {}},
+        {40209, "HANDYCAMの設定",
+         [&](const Remote& d) {
+             typeAll(d, {{1787, "0"}, {1788, "0"}, {1786, "800"}, {1785, "600"}, {1743, "80"}, {1755, "60"},
+                         {1740, "640"}, {1698, "480"}, {1270, "2"}, {1271, "4"}, {1272, "1"}, {1273, "2"},
+                         {1274, "100"}, {1275, "200"}});
+             d.tick(kEL1);
+         }},
+        {40303, "ビュークリップの終了",
+         [](const Remote& d) {
+             d.tick(1163);
+             d.item(1770).type("300");
+         }},
+        {40084, "拡大縮小の設定",
+         [&](const Remote& d) { typeAll(d, {{1236, "80"}, {1253, "60"}, {1229, "640"}, {1190, "480"}}); }},
+        {40333, "カメラの設定", [](const Remote& d) { d.item(1739).type("0.8"); }},
+        {40332, "カメラの作成", [](const Remote&) {}},
+    };
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    for (const char* line : {
+             "`0,300,0,0,0,0,600`ID:0 標準時間：300ms, 反動無し VC境界LID:600",
+             "`0,48,0,1024,1024,819,0,1024,1024,819`ID:0 X:1～1 Y:1～1 V:0.7998046875～0.7998046875 任意：0～0",
+             "`80,60,640,480,500,0,0,0`ST, 実行時間：500ms, ブラー：0, 現在->(80,60)-(640x480) 加速：なし",
+             "`0,2,300,0`強制終了:位置補正あり, 補間:0",
+             "`80,60,640,480,0,0,800,600,2,4,1,2,100,200,0,0,4`領域:80,60(640x480)/ 0,0(800x600)",
+             "`-1,0,0`強制終了：位置補正なし",
+             "`0,600,1000,8,8,0`OID：0, LID：600, ラスタ高：8, 速度：1000, 揺らぎ：±8",
+             "`0,1`OID：0, 終了後、使用しているレイヤーを破棄します",
+             "`0,700,rain.png,0,8,120,16,-1,0,0,800,600,-2`OID：0, LID：700, 移動量：(0,8)/120ms, SRC:rain.png",
+             "`0,500`OID：0, F/I時間(ms)：500",
+             "`0,800`OID：0, F/O時間(ms)：800",
+             "`0,500,10,16744448,128`OID:0 lid:10 col:0xff8000 (128/256) 500ms",
+             "`0,1`OID:0 非同期実行",
+             "`0,1`OID:0 終了を待つ",
+             "`0,-1,500,0,2`OID：0 Lv2/初期化：なし",
+             "`0,1`OID：0, ぼかしバッファを破棄します",
+             "`0,0,400,2,8,0,0,-1,-2,-2,-2,-2,-2,-2,-2`OID:0, TIME:400, (8,0), LID:[ , -1 ]",
+         })
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}

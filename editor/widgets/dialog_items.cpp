@@ -126,6 +126,10 @@ void fillInterpolationCombo(FCDialogBase& dialog, int combo) {
     addEntries(dialog, combo, {"直線補間", "ax^2補間", "a*sqr(x)補間", "loga(x)補間"});
 }
 
+void selectStoredIndex(FCDialogBase& dialog, int combo, int index) {
+    dialog.setCbCurSel(combo, index >= 0 && index < dialog.cbCount(combo) ? index : 0);
+}
+
 void fillSearchOrderCombo(FCDialogBase& dialog, int combo) {
     addEntries(dialog, combo, {"奥優先探索", "手前優先探索", "直接指定"});
 }

@@ -56,6 +56,8 @@ void fillSizeListCombo(FCDialogBase& dialog, int combo);
 void fillAttributeCombo(FCDialogBase& dialog, int combo);
 void fillInterpolationCombo(FCDialogBase& dialog, int combo);
 void fillSearchOrderCombo(FCDialogBase& dialog, int combo);
+/// Selects the entry of a stored index, or the first one when no entry has that index, so that OK stores an entry.
+void selectStoredIndex(FCDialogBase& dialog, int combo, int index);
 /// The entry that was selected is selected again, if it is still there.
 void refillComboKeepSelection(FCDialogBase& dialog, int combo, const std::vector<FCString>& entries);
 /// `history` has its newest entry last, the combo box first.

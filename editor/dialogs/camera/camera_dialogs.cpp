@@ -1,6 +1,7 @@
 #include <array>
 
 #include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/model/commands/camera/camera.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
@@ -8,11 +9,13 @@
 
 namespace {
 
-constexpr int kCameraItem = 1406;
-const std::vector<std::string> kCameraIds = {"0", "1", "2", "3", "4", "5", "6", "7"};
-
 Layout cameraField() {
-    return combo(kCameraItem, kCameraIds);
+    return combo(kCameraIdItem);
+}
+
+void showCamera(FCDialogBase& dialog, int id) {
+    fillNumberCombo(dialog, kCameraIdItem, 0, kCameraCount);
+    selectStoredIndex(dialog, kCameraIdItem, id);
 }
 
 class CreateCameraDialog : public CommandDialog<CreateCamera> {
@@ -43,7 +46,7 @@ private:
 
     std::vector<ItemHelp> itemHelp() const override {
         return {
-            {{kCameraItem, MoveTime, Boundary, PickBoundary, Recoils, Recoil, RecoilTime, LimitTime, Decay},
+            {{kCameraIdItem, MoveTime, Boundary, PickBoundary, Recoils, Recoil, RecoilTime, LimitTime, Decay},
              paneHelp("カメラ(0～7)を作成します。\n"
                       "標準移動時間(ms)は、時間を指定しないカメラ移動と、メッセージリンクによる自動PANで使われます。\n"
                       "反動は、PANの終わりに行き過ぎて戻るピクセル数です。limit time以下の時間のPANだけに起こり、"
@@ -54,7 +57,7 @@ private:
 
     void show(const CreateCamera& command) override {
         hint("標準移動時間は、自動PANの際に利用されます。");
-        setCbCurSel(kCameraItem, command.id >= 0 && command.id < std::ssize(kCameraIds) ? command.id : 0);
+        showCamera(*this, command.id);
         setInt(MoveTime, command.moveTime);
         setInt(Boundary, command.boundaryLayer);
         if (!command.recoils)
@@ -73,7 +76,7 @@ private:
         command.recoils = isChecked(Recoils);
         if (command.recoils && textInt(Decay) < kLeastDecay)
             return {"減衰値に２未満の値は指定できません。", Decay};
-        command.id = std::max(cbCurSel(kCameraItem), 0);
+        command.id = std::max(cbCurSel(kCameraIdItem), 0);
         command.moveTime = textInt(MoveTime);
         command.boundaryLayer = textInt(Boundary);
         command.recoil = textInt(Recoil);
@@ -168,14 +171,14 @@ private:
             {{Deletes}, paneHelp("同じ対象レイヤー範囲のカメラ設定を削除します。")},
             {{Synchronised}, paneHelp("Y移動率をX移動率と同じにします。")},
             {{WithoutRange}, paneHelp("範囲のすべてのレイヤーに、最初の比率を使います。")},
-            {{kCameraItem}, paneHelp("設定するカメラのIDです。")},
+            {{kCameraIdItem}, paneHelp("設定するカメラのIDです。")},
         };
     }
 
     void show(const PrepareCamera& command) override {
         fillInterpolationCombo(*this, Acceleration);
-        setCbCurSel(Acceleration, command.acceleration >= 0 && command.acceleration <= 3 ? command.acceleration : 0);
-        setCbCurSel(kCameraItem, command.id >= 0 && command.id <= 7 ? command.id : 0);
+        selectStoredIndex(*this, Acceleration, command.acceleration);
+        showCamera(*this, command.id);
         checkIndex(static_cast<int>(command.target), kTargets);
         check(Synchronised, command.synchronised);
         check(WithoutRange, command.withoutRange);
@@ -207,7 +210,7 @@ private:
         const double zoom = itemDouble(StartZoom);
         if (toFixed(zoom) < kLeastZoom || zoom > 1.0)
             return {"拡大比率は、1.0以下で、0.02以上の値を指定して下さい。", StartZoom};
-        command.id = std::max(cbCurSel(kCameraItem), 0);
+        command.id = std::max(cbCurSel(kCameraIdItem), 0);
         command.acceleration = std::max(cbCurSel(Acceleration), 0);
         command.deletes = deletes();
         command.synchronised = synchronised();

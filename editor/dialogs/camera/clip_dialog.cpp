@@ -115,8 +115,7 @@ private:
 
     void showValues(const Clip& command) {
         fillInterpolationCombo(*this, Interpolation);
-        setCbCurSel(Interpolation,
-                    command.interpolation >= 0 && command.interpolation <= 3 ? command.interpolation : 0);
+        selectStoredIndex(*this, Interpolation, command.interpolation);
         check(Async, !command.waits);
         if (!command.waits) {
             initPositionRadios(*this, param().line);

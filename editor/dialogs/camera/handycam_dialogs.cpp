@@ -99,7 +99,7 @@ private:
         this->hint("初期クリップ領域を、有効領域をはみ出さない範囲で移動し続けます。");
         const HandycamMotion& motion = command.motion;
         fillInterpolationCombo(*this, Acceleration);
-        this->setCbCurSel(Acceleration, std::clamp(motion.acceleration, 0, 3));
+        selectStoredIndex(*this, Acceleration, motion.acceleration);
         this->setInt(Blur, motion.blur);
         showFlags(*this, options(), motion.options);
         if constexpr (kStarts) {
@@ -107,7 +107,7 @@ private:
             checkPositionRadio(*this, command.eLine);
         } else {
             fillInterpolationCombo(*this, ReturnAcceleration);
-            this->setCbCurSel(ReturnAcceleration, std::clamp(command.returnAcceleration, 0, 3));
+            selectStoredIndex(*this, ReturnAcceleration, command.returnAcceleration);
             this->setInt(ReturnTime, command.returnTime);
         }
         if (this->isNewLine())

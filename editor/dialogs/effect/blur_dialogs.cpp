@@ -162,7 +162,7 @@ private:
     void show(const Quake& command) override {
         hint("レイヤー番号に-1を指定すると、イベント画面を指定したことになります");
         fillInterpolationCombo(*this, Acceleration);
-        setCbCurSel(Acceleration, command.acceleration >= 0 && command.acceleration <= 3 ? command.acceleration : 0);
+        selectStoredIndex(*this, Acceleration, command.acceleration);
         setInt(kObjectIdItem, command.objectId);
         const std::pair<int, int> values[] = {{Mode, command.mode},
                                               {Period, command.period},

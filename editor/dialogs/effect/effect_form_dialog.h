@@ -59,6 +59,8 @@ struct EffectForm {
 
 inline constexpr int kObjectIdItem = 1539;
 inline constexpr int kFixedObjectIdItem = 1270;
+inline constexpr int kCameraIdItem = 1406;
+inline constexpr int kCameraCount = 8;
 inline constexpr char kObjectIdMissing[] = "オブジェクトＩＤ（０－１）を入力してください。";
 
 /// A command names its form: `using ExecRasterDialog = EffectFormDialog<ExecRaster, kExec>;`.
@@ -90,7 +92,7 @@ private:
         switch (kForm.objectId) {
             case ObjectIdChoice::Typed: return ::objectIdField(kObjectIdItem, kind());
             case ObjectIdChoice::Listed: return combo(kObjectIdItem, idTexts()).chars(kIdChars);
-            case ObjectIdChoice::Camera: return combo(kObjectIdItem, {"0", "1", "2", "3", "4", "5", "6", "7"});
+            case ObjectIdChoice::Camera: return combo(kCameraIdItem);
             case ObjectIdChoice::Fixed: return number(kFixedObjectIdItem).disabled().chars(kIdChars);
             case ObjectIdChoice::None: break;
         }
@@ -144,7 +146,7 @@ private:
         if (kForm.objectIdHelp.empty())
             return {};
         const FCString text(kForm.objectIdHelp);
-        return {{{kObjectIdItem, kFixedObjectIdItem}, kForm.objectIdHelpInPane ? paneHelp(text) : text}};
+        return {{{kObjectIdItem, kFixedObjectIdItem, kCameraIdItem}, kForm.objectIdHelpInPane ? paneHelp(text) : text}};
     }
 
     Record initial() override {
@@ -174,7 +176,8 @@ private:
                 this->setInt(kForm.objectId == ObjectIdChoice::Fixed ? kFixedObjectIdItem : kObjectIdItem,
                              command.objectId);
         } else if constexpr (requires { command.id; }) {
-            this->setCbCurSel(kObjectIdItem, command.id >= 0 && command.id < kCameraCount ? command.id : 0);
+            fillNumberCombo(*this, kCameraIdItem, 0, kCameraCount);
+            selectStoredIndex(*this, kCameraIdItem, command.id);
         } else if (kForm.objectId == ObjectIdChoice::Fixed) {
             this->setInt(kFixedObjectIdItem, 0);
         }
@@ -183,8 +186,7 @@ private:
     void showItem(const Item& entry, const Record& command) {
         if (entry.kind == Interpolation) {
             fillInterpolationCombo(*this, entry.item);
-            const int stored = entry.value ? command.*entry.value : 0;
-            this->setCbCurSel(entry.item, stored >= 0 && stored < kInterpolationCount ? stored : 0);
+            selectStoredIndex(*this, entry.item, entry.value ? command.*entry.value : 0);
         } else if (entry.kind == Check) {
             this->check(entry.item, entry.flag && command.*entry.flag);
         } else if (!entry.value) {
@@ -223,7 +225,7 @@ private:
                                : kForm.objectId == ObjectIdChoice::Fixed ? 0
                                                                          : this->textInt(kObjectIdItem);
         } else if constexpr (requires { command.id; }) {
-            command.id = std::max(this->cbCurSel(kObjectIdItem), 0);
+            command.id = std::max(this->cbCurSel(kCameraIdItem), 0);
         }
     }
 
@@ -241,6 +243,4 @@ private:
 
     static constexpr int kIdChars = 6;
     static constexpr int kNumberChars = 8;
-    static constexpr int kCameraCount = 8;
-    static constexpr int kInterpolationCount = 4;
 };

@@ -954,4 +954,13 @@ TEST_F(NewProject, MovesItsCameraAndRunsScreenEffectsAndKeepsThemAsWritten) {
     scene.save();
     EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+
+    // Between the weather's start and its end, another effect cannot take the weather's e-line.
+    constexpr int kWeatherPreparationRow = kStartBlankRow + 10;
+    scene.selectRow(kWeatherPreparationRow);
+    scene.command(40178);
+    const Remote raster = Remote::titled("ラスタスクロール-初期化");
+    EXPECT_FALSE(IsWindowEnabled(raster.item(kEL3).handle));
+    EXPECT_TRUE(IsWindowEnabled(raster.item(kEL1).handle));
+    raster.closeWith(IDCANCEL);
 }

@@ -2,10 +2,10 @@
 
 #include "editor/dialogs/camera/camera_dialogs.h"
 #include "editor/model/commands/camera/handycam.h"
-#include "editor/model/commands/value_texts.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/media_items.h"
 
 namespace {
 
@@ -154,13 +154,19 @@ public:
     explicit CtrlHandycamDrawDialog(CommandEditParam& param) : CommandDialog(param, "HANDYCAMへの描画") {}
 
 private:
-    enum Item { CgId = 1074, Browse = 1620, WholeCg = 1078 };
+    enum Item { CgId = 1074, Browse = 1620, Recent = 1621, WholeCg = 1078 };
     static constexpr FileChoice kChoice{"画像ファイルの選択", "quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
                                         "g\\ev\\"};
 
     Layout layout() override {
-        acceptFileNumbers(*this, {CgId}, "zup");
-        return column(form("CGID指定", pickerField(number(CgId).chars(6), Browse, [this] { browse(); })),
+        whenDropped([this](const DroppedFiles& drop) {
+            if (!dropFileNumberToItem(*this, drop, CgId, "zup"))
+                hint("zupファイル以外はドロップできません");
+            return true;
+        });
+        return column(form("CGID指定", row(pickerField(number(CgId).chars(6), Browse,
+                                                       [this] { chooseImageNumberForItem(*this, CgId, kChoice); }),
+                                           button(Recent, "cache").on([this] { pickCgFromThumbnails(*this, CgId); }))),
                       checkBox(WholeCg, "CG全体を対象にする"),
                       group("ソース上の有効領域(x, y, w, h)",
                             row(rectFields(kValidArea), button(kEnlargeValid, "拡張").on([this] {
@@ -171,17 +177,11 @@ private:
     }
 
     std::vector<ItemHelp> itemHelp() const override {
-        return {{{CgId, WholeCg, Browse},
+        return {{{CgId, WholeCg, Browse, Recent},
                  paneHelp("実行中のHANDYCAMの画像を、このCGに300msかけて差し替えます。\n"
                           "CG全体を対象にしないときは、CGの中の領域を指定します。")},
                 {{kValidArea.x, kValidArea.y, kValidArea.width, kValidArea.height, kEnlargeValid, 1435, 1668},
                  paneHelp("描画するCGの領域です。有効領域と大きさが違うときは、有効領域に合わせて拡大縮小します。")}};
-    }
-
-    void browse() {
-        if (const auto path = browseGameResFile(hwnd, project().paths(), kChoice))
-            if (const std::optional<int> id = fileNumber(*path))
-                setInt(CgId, *id);
     }
 
     void show(const DrawHandycam& command) override {

@@ -61,7 +61,11 @@ private:
     static constexpr int kCreation[] = {FromPicture, WithoutMask, WithMask};
 
     Layout layout() override {
-        acceptFileNames(*this, {Source, CreationPicture}, "zup");
+        whenDropped([this](const DroppedFiles& drop) {
+            if (!dropFileNameToItems(*this, drop, {Source, CreationPicture}, "zup"))
+                hint("zupファイル以外はドロップできません");
+            return true;
+        });
         const auto onLayer = [this] { return isChecked(OnLayer); };
         const auto byArea = [this] { return isChecked(OnLayer) && !isChecked(FromPicture); };
         return column(

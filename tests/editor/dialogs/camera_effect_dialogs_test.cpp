@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/camera/camera_dialogs.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/model/project/project.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
 
@@ -322,6 +323,25 @@ TEST_F(CameraEffectDialogs, StoreWhatTheAuthorChose) {
         EXPECT_EQ(line.text2, c.summary);
         EXPECT_EQ(line.flags, c.flags);
     }
+}
+
+TEST_F(CameraEffectDialogs, DroppedPicturesGiveTheirNumberOrName) {
+    const auto game = [this](const char* file) { return std::string(editor.project().paths().toGamePath(file)); };
+    driveCommandDialog(runCtrlHandycamDrawDialog, {view, 1, CMD_CTRLHANDYCAM}, [&](DrivenDialog& d) {
+        dropFiles(d, {game("res\\g\\ev\\0123.png")});
+        EXPECT_EQ(d.text(kHintItem), "zupファイル以外はドロップできません");
+        dropFiles(d, {game("res\\g\\ev\\0123.zup")});
+        EXPECT_EQ(d.text(1074), "123");
+        d.cancel();
+    });
+    driveCommandDialog(runPrepareWeatherDialog, {view, 1, CMD_PREPAREWEATHER}, [&](DrivenDialog& d) {
+        dropFiles(d, {game("res\\g\\ev\\雨表.zup")});
+        EXPECT_EQ(d.text(1271), "res\\g\\ev\\雨表.zup");
+        d.tick(1078);
+        dropFiles(d, {game("res\\g\\ev\\mask.zup")}, 1276);
+        EXPECT_EQ(d.text(1276), "res\\g\\ev\\mask.zup");
+        d.cancel();
+    });
 }
 
 TEST_F(CameraEffectDialogs, ColourIsShownBackInLowerCase) {

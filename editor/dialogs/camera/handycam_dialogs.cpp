@@ -3,9 +3,9 @@
 #include "editor/dialogs/camera/camera_dialogs.h"
 #include "editor/model/commands/camera/handycam.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/cg_field.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
-#include "editor/widgets/media_items.h"
 
 namespace {
 
@@ -151,12 +151,11 @@ private:
 
 class CtrlHandycamDrawDialog : public CommandDialog<DrawHandycam> {
 public:
-    explicit CtrlHandycamDrawDialog(CommandEditParam& param) : CommandDialog(param, "HANDYCAMへの描画") {}
+    explicit CtrlHandycamDrawDialog(CommandEditParam& param)
+        : CommandDialog(param, "HANDYCAMへの描画"), cg_(*this, {CgId, Browse, Recent}) {}
 
 private:
     enum Item { CgId = 1074, Browse = 1620, Recent = 1621, WholeCg = 1078 };
-    static constexpr FileChoice kChoice{"画像ファイルの選択", "quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
-                                        "g\\ev\\"};
 
     Layout layout() override {
         whenDropped([this](const DroppedFiles& drop) {
@@ -164,10 +163,7 @@ private:
                 hint("zupファイル以外はドロップできません");
             return true;
         });
-        return column(form("CGID指定", row(pickerField(number(CgId).chars(6), Browse,
-                                                       [this] { chooseImageNumberForItem(*this, CgId, kChoice); }),
-                                           button(Recent, "cache").on([this] { pickCgFromThumbnails(*this, CgId); }))),
-                      checkBox(WholeCg, "CG全体を対象にする"),
+        return column(form("CGID指定", cg_.field()), checkBox(WholeCg, "CG全体を対象にする"),
                       group("ソース上の有効領域(x, y, w, h)",
                             row(rectFields(kValidArea), button(kEnlargeValid, "拡張").on([this] {
                                 editEnlargementFields(*this, kValidArea, kValidArea);
@@ -202,6 +198,8 @@ private:
         command.area = isChecked(WholeCg) ? StoredArea() : kValidArea.read(*this);
         return {};
     }
+
+    CgField cg_;
 };
 
 using EnterHandycamDialog = HandycamMotionDialog<EnterHandycam>;

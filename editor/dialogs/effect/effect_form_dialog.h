@@ -116,10 +116,7 @@ private:
                 field = pickerField(number(entry.item).chars(kNumberChars), entry.button,
                                     [this, &entry] { pickLayerToItem(*this, entry.item, &this->view()); });
                 break;
-            case Colour:
-                field = pickerField(edit(entry.item).chars(kNumberChars), entry.button,
-                                    [this, &entry] { pickColorToItem(*this, entry.item); });
-                break;
+            case Colour: field = colourField(*this, entry.item, entry.button); break;
             case Interpolation: field = combo(entry.item); break;
             case Check:
                 field = checkBox(entry.item, entry.caption);

@@ -2,6 +2,7 @@
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/weather.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/cg_field.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/palette_tool.h"
 
@@ -12,8 +13,6 @@ using enum FormItemKind;
 constexpr char kObjectHelp[] =
     "無限スクロールのオブジェクトIDを、0か1で指定します。\n同じIDを指定した準備、実行、調整、終了のコマンドで操作します"
     "。";
-constexpr FileChoice kPictureChoice{"画像ファイルの選択", "quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
-                                    "g\\ev\\"};
 
 constexpr EffectForm<InitWeather> kInit{
     "InfiniteScroll - init", ObjectIdChoice::Typed, {}, ELineChoice::Required, "", kObjectHelp};
@@ -79,7 +78,7 @@ private:
                 form("レイヤー", layerField(*this, Layer, PickLayer, &view()), "不透明度", number(Opacity).chars(6),
                      "透明色", number(Transparent).chars(6)),
                 group("レイヤーの作成方法", radio(FromPicture, "レイヤー作成に画像を使う"),
-                      row("レイヤー作成画像ファイル", fileField(*this, CreationPicture, PickCreation, kPictureChoice))
+                      row("レイヤー作成画像ファイル", fileField(*this, CreationPicture, PickCreation, kCgFileChoice))
                           .indent()
                           .enabledIf([this] { return isChecked(OnLayer) && isChecked(FromPicture); }),
                       radio(WithoutMask, "領域から作成（マスク無し）"), radio(WithMask, "領域から作成（マスクあり）")),
@@ -138,7 +137,7 @@ private:
 
     void pickSource() {
         if (!paletteTool_.request(Source, PaletteToolLink::Answer::GameRelativePath))
-            browseGameResFileToItem(*this, Source, kPictureChoice);
+            browseGameResFileToItem(*this, Source, kCgFileChoice);
     }
 
     Refusal collect(PrepareWeather& command) override {

@@ -63,8 +63,10 @@ private:
                           button(SendRect, ">LEd").on([this] { ruzedWithCg(host(), kRequest, -1, kRect.read(*this)); }),
                           button(PickRect, "参照").on([this] { pickRect(); }),
                           button(StoreRect, "保存").on([this] { storeRect(); })),
-                      row(checkBox(KeepsAspect, "ゲーム画面の縦横比(VAR)を保持").on([this] { keepAspect(Width); }),
-                          checkBox(KeepsEyeLevel, "アイレベル保持").on([this] { keepEyeLevel(); })),
+                      row(checkBox(KeepsAspect, "ゲーム画面の縦横比(VAR)を保持").on([this] {
+                          adjust([this] { keepAspect(Width); });
+                      }),
+                          checkBox(KeepsEyeLevel, "アイレベル保持").on([this] { adjust([this] { keepEyeLevel(); }); })),
                       form("計算方法", combo(Interpolation)),
                       row(checkBox(HasTime, "実行時間(ms)").on([this] { fillIfZero(Time, Clip::kUsualTime); }),
                           number(Time).chars(6).enabledBy(HasTime)),

@@ -187,6 +187,9 @@ TEST_F(CameraEffectDialogs, ClipKeepsTheScreensShapeAndEyeLevelWhileTheSizeIsTyp
     const Line line = added(runClipDialog, CMD_CLIP, [](DrivenDialog& d) {
         d.tick(1011);
         d.tick(1322);
+        // The side that was typed stays as typed.
+        d.type(1229, "401");
+        EXPECT_EQ(d.text(1229), "401");
         d.type(1229, "400");
         EXPECT_EQ(d.text(1190), "300");
         EXPECT_EQ(d.text(1253), "200");

@@ -11,10 +11,9 @@
 #include "editor/dialogs/character/character_dialogs.h"
 #include "editor/dialogs/media/media_dialogs.h"
 
-// Particle effects
-#include "editor/dialogs/effect/particle_dialogs.h"
-// Cameras and screen effects
+// Cameras and effects
 #include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/dialogs/effect/particle_dialogs.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 
 // Messages and select items

@@ -401,7 +401,7 @@ private:
         return column(group("printArea名指定",
                             row(checkBox(IsTextLayer, "文字描画レイヤーにする"),
                                 row(edit(TextAreaName).grow(), button(ChooseFont, "FONT設定...").on([this] {
-                                    chooseFont(hwnd, font_);
+                                    fontChosen_ |= chooseFont(hwnd, font_);
                                 })).enabledBy(IsTextLayer))),
                       group("文字描画領域(x,y,w,h) レイヤー相対", rectFields(kTextArea),
                             row(button(PickTextArea, "参照").on([this] { editArea(kTextArea); }),
@@ -477,6 +477,7 @@ private:
     PaletteToolLink tool_;
     CgField cg_;
     FontSpec& font_ = lastTextFont();
+    bool fontChosen_ = false;  ///< a line keeps its own font until then
     Source shownSource_ = Source::Cg;
 };
 
@@ -641,7 +642,8 @@ Refusal BillboardDialog::collect(Billboard& command) {
                              : StoredArea{0, 0, -1, -1};
     command.textAreaName = isChecked(IsTextLayer) ? text(TextAreaName) : FCString("-1");
     command.textArea = isChecked(IsTextLayer) ? kTextArea.read(*this) : StoredArea();
-    command.font = font_.toText();
+    if (fontChosen_ || command.font.empty())
+        command.font = font_.toText();
     command.options = collectOptions();
     command.monotoneColour = !is(Source::Plane) && isChecked(Monotone) ? parseInt("0x" + text(MonotoneColour)) : 0;
     collectSource(command);

@@ -323,6 +323,18 @@ TEST_F(LayerDialogs, BillboardTakesAThirdOfItsPictureAsTheSource) {
     EXPECT_TRUE(line.text2.contains(",領域: 0,0 100x200")) << line.text2.c_str();
 }
 
+TEST_F(LayerDialogs, BillboardKeepsEachLinesFontUntilOneIsChosen) {
+    // The font that a text layer brought in stays the dialog's for new lines, but no other line takes it.
+    const FCString head = "0,300,12,0,0,0,800,600,400,9,16,0,-2,0,0,0,0,-1,0,0,*,0,0,-1,-1,";
+    const Line text(CMD_BILLBOARD, 300, head + "pa.x,0,0,100,50,明朝,0,400,20,20,128,0,16777215,0", "", 0, 4);
+    const Line plain(CMD_BILLBOARD, 300, head + "-1,0,0,0,0,ゴシック,1,700,24,24,128,0,0,0", "", 0, 4);
+    for (const Line* line : {&text, &plain, &text, &plain})
+        EXPECT_EQ(edited(runBillboardDialog, *line, [](DrivenDialog&) {}).text, line->text);
+    EXPECT_TRUE(added(runBillboardDialog, CMD_BILLBOARD, [](DrivenDialog& d) {
+                    d.type(1478, "300");
+                }).text.endsWith(",-1,0,0,0,0,明朝,0,400,20,20,128,0,16777215,0"));
+}
+
 TEST_F(LayerDialogs, RemovalStartsFromTheLastBillboardAndNamesItsTransition) {
     const auto removal = [this](const DialogScript& script) {
         return added(runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, script);

@@ -244,9 +244,10 @@ private:
         }
     }
 
+    /// As typed, so that an empty box is 0; only "n/a" leaves the position to the game.
     int positionIn(int item) const {
         const FCString typed = text(item);
-        return typed.empty() || typed == kAutomatic ? kNotGiven : typed.toInt();
+        return typed == kAutomatic ? kNotGiven : typed.toInt();
     }
 
     /// From the back also when the list shows nothing.

@@ -80,8 +80,13 @@ TEST_F(CharacterDialogs, AnEntranceReadsBackWhatItWrote) {
              d.choose(Method, "移動＋フェード");
              d.type(MethodValue, "");
          },
-         "3,0,0,-12345,19661052,-1,-12345,-1,-12345,-12345,-12345",
-         [](DrivenDialog& d) { EXPECT_EQ(d.text(MethodValue), "300"); }},
+         "3,0,0,-12345,19661052,-1,0,-1,-12345,-12345,-12345",
+         [](DrivenDialog& d) {
+             EXPECT_EQ(d.text(MethodValue), "300");
+             EXPECT_EQ(d.text(1278), "0");
+         }},
+        {"an empty position is 0, not left to the game", [](DrivenDialog& d) { d.type(Position, ""); },
+         "3,0,0,0,9,-1,-1,-1,-12345,-12345,-12345", [](DrivenDialog& d) { EXPECT_EQ(d.text(Position), "0"); }},
         {"translucency is 8 unless given", [](DrivenDialog& d) { d.choose(Method, "FadeIn-半透明"); },
          "3,0,0,-12345,528,-1,8,-1,-12345,-12345,-12345",
          [](DrivenDialog& d) {

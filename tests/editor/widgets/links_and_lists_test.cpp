@@ -51,6 +51,24 @@ TEST(LayoutLink, GivesUpOnALayoutEditorThatNeverAppears) {
     EXPECT_EQ(clock.now, 8100u);
 }
 
+TEST(LayoutLink, HandsACgToThePositionToolWhenTheLayoutEditorCannotBeHad) {
+    for (const bool engineStarts : {false, true}) {
+        SCOPED_TRACE(engineStarts ? "a layout editor that never appears" : "no engine to start");
+        TestEditor editor;
+        RecordedLaunches launches;
+        ManualClock clock;
+        if (!engineStarts)
+            launches.results = {ERROR_FILE_NOT_FOUND};
+        ruzedWithCg(editor, 7, 302, {1, 2, 3, 4});
+        ASSERT_EQ(launches.launches.size(), 2u);
+        EXPECT_THAT(launches.launches[0].file, testing::EndsWith(runtime_link::kRuntimeFile));
+        EXPECT_THAT(launches.launches[1].file, testing::EndsWith(position_tool::kProgramFile));
+        ASSERT_TRUE(editor.pendingPosition);
+        EXPECT_EQ(editor.pendingPosition->id, 7);
+        EXPECT_FALSE(editor.pendingPosition->toLayoutEditor);
+    }
+}
+
 TEST(LayoutLink, ReadsTheTextsOfOtherPrograms) {
     EXPECT_EQ(formatLayoutRect(300, {1, 2, 3, 4}), "0,0;300,1,2,3,4;0;0");
     EXPECT_EQ(parseLayoutRect("0,0;300,1,2,3,4;0;0"), (StoredArea{1, 2, 3, 4}));

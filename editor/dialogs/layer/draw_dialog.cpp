@@ -141,7 +141,7 @@ private:
                 }),
                     button(PickSource, "参照").on([this] { editRectFields(*this, kSource); }),
                     button(SaveSource, "保存").on([this] { saveArea(kSource, "転送元領域を領域参照に保存しました"); }),
-                    checkBox(KeepsAspect, "VAR").on([this] { fitAspect(kSource.width); })),
+                    checkBox(KeepsAspect, "VAR保持").on([this] { fitAspect(kSource.width); })),
                 checkBox(SourceIsClip, "転送元に現在のクリップ座標を使う"))
                 .enabledBy(HasSource));
     }

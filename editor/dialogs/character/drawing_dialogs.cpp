@@ -226,8 +226,9 @@ private:
             command.point = {point.x, point.y};
             return;
         }
+        // An empty code is the number 0, as any other typed code; only "n/a" and the coordinates' mark are automatic.
         const FCString typed = text(Position);
-        const bool automatic = typed.empty() || typed == kAutomatic || typed.toInt() == DrawCharacter::kAtPoint;
+        const bool automatic = typed == kAutomatic || typed.toInt() == DrawCharacter::kAtPoint;
         command.position = automatic ? kNotGiven : typed.toInt();
         command.point = {};
         command.positionText = project().definitions().characters.positionCodeText(command.position);

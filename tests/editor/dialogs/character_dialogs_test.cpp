@@ -130,6 +130,8 @@ TEST_F(CharacterDialogs, AnEntranceReadsBackWhatItWrote) {
          },
          "3,0,0,-12345,9,-1,-1,1,16711680,-12345,-12345",
          [](DrivenDialog& d) { EXPECT_EQ(d.text(AttributeValue), "ff0000"); }},
+        {"an emptied position is the code 0, not automatic", [](DrivenDialog& d) { d.type(Position, ""); },
+         "3,0,0,0,9,-1,-1,-1,-12345,-12345,-12345", [](DrivenDialog& d) { EXPECT_EQ(d.text(Position), "0"); }},
         {"a virtual layer is named directly",
          [](DrivenDialog& d) {
              d.choose(LayerSearch, "直接指定");

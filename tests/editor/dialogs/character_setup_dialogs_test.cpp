@@ -189,6 +189,13 @@ TEST_F(CharacterSetupDialogs, ADrawnCharacterShowsASwapTargetAsItsNumber) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "0,3,1,0,196612,0,0,1,0");
 
+    const auto emptied = edit(runDrawCharacterDialog, *line, [](DrivenDialog& d) {
+        d.type(Position, "");
+        d.ok();
+    });
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(emptied->text, "0,3,1,0,0,0,0,1,0");
+
     const auto atPoint = add(runDrawCharacterDialog, CMD_DRAWCHARACTER, [](DrivenDialog& d) {
         EXPECT_EQ(d.text(Position), "n/a");
         EXPECT_EQ(d.comboEntries(Character), std::vector<FCString>{"表子"});

@@ -70,8 +70,14 @@ void sendLayerToRuzed(CommandDialogBase& dialog, const RectItems& items, int lay
     if (image.rect)
         fillEmptyItems(dialog, items, *image.rect);
     const StoredArea area = items.read(dialog);
-    position_tool::Request request{area.x, area.y, sizeOr(area.width, kDefaultPositionSize),
-                                   sizeOr(area.height, kDefaultPositionSize), image.path};
+    // The picture goes inside the selection, over the runtime's screen when that can be had.
+    position_tool::Request request{area.x,
+                                   area.y,
+                                   sizeOr(area.width, kDefaultPositionSize),
+                                   sizeOr(area.height, kDefaultPositionSize),
+                                   {},
+                                   image.path,
+                                   position_tool::GrabScreen};
     if (image.rect && image.path.empty())
         request.setCanvas(image.rect->width(), image.rect->height());
     startRuzedEditing(dialog.host(), requestId, request);

@@ -17,7 +17,7 @@ void ruzedWithClipperFile(CommandDialogBase& dialog, const RectItems& items, int
 void ruzedWithBillboardCg(CommandDialogBase& dialog, const RectItems& items, int billboardId,
                           const PositionOptions& options = {});
 
-/// On what the layer shows. Empty items take the layer's rectangle first.
+/// On the game's screen, with what the layer shows inside the selection. Empty items take the layer's rectangle first.
 void sendLayerToRuzed(CommandDialogBase& dialog, const RectItems& items, int layer, int requestId = 0);
 /// The same for the layer that an item names; false, with a hint, while that is empty.
 bool sendLayerItemToRuzed(CommandDialogBase& dialog, const RectItems& items, int layerItem, int requestId = 0);

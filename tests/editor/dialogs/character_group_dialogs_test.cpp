@@ -1,9 +1,15 @@
 // The dialogs of characters that enter, leave and move together, of moves, animations and file-local corrections.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/character/character_dialogs.h"
+#include "lib/core/files/path_name.h"
+#include "lib/media/image/dib.h"
+#include "lib/media/image/raw_dib.h"
+#include "lib/media/image/zup.h"
 #include "tests/editor/dialogs/character_scene.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -208,6 +214,32 @@ TEST_F(CharacterGroupDialogs, AMoveGoesToAPositionOrToCoordinates) {
     ASSERT_TRUE(prepared);
     EXPECT_EQ(prepared->text, "500,4,4,0");
     EXPECT_EQ(prepared->text2, "CID：4 チカ, POS：旧:4, TIME：500");
+}
+
+TEST_F(CharacterGroupDialogs, AMoveShowsTheCharacterOnTheGameScreenInThePositionTool) {
+    // 表子 entered with body 1: its base picture is 8 by 4.
+    const FCString body = editor.project().paths().getCharacterImagePaths(3, 1).body;
+    ASSERT_TRUE(ensureFolder(FCPathName(body).getFolder()));
+    ZupImage image;
+    ASSERT_TRUE(image.encode(FCDib(*RawDib::blank(8, 4, 8)), -1, kZupStoreLzss));
+    image.save(body.c_str());
+
+    ManualClock clock;
+    RecordedLaunches launches;
+    std::optional<ToolWindow> ruzed;
+    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    edit(runMoveCharacterDialog, Line(CMD_C_MOVE, -1, "3,500,0,1,0,1,0,0"), [&](DrivenDialog& d) {
+        d.type(1236, "");
+        d.type(1253, "");
+        d.click(1668);
+        ASSERT_TRUE(ruzed);
+        for (MSG message; PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+        const unsigned flags = position_tool::GrabScreen | position_tool::BlankCanvas;
+        EXPECT_THAT(ruzed->told, testing::ElementsAre(
+                                     testing::_, "0,0,8,4,800/600," + std::string(body) + "," + std::to_string(flags)));
+        d.cancel();
+    });
 }
 
 TEST_F(CharacterGroupDialogs, AGroupMoveNeedsAnELineOnlyWhenItRunsOn) {

@@ -32,15 +32,15 @@ private:
         Layout modes = column();
         for (const ModeRadio& each : kModes)
             modes.add(radio(each.id, each.caption));
-        // Clearing and applying are for every character; only setting takes an offset.
+        // Clearing and applying are for every character; only setting takes an offset. The body button stays
+        // usable in every mode.
         const auto namesCharacter = [this] { return !isChecked(kClear.id) && !isChecked(kApply.id); };
         return column(
             group("モード", std::move(modes)),
-            row(group("キャラ名", combo(kCharacterCombo).chars(20)),
+            row(group("キャラ名", combo(kCharacterCombo).chars(20).enabledIf(namesCharacter)),
                 group("bodyID",
-                      pickerField(number(Body), PickBody,
-                                  [this] { pickBodyOfNamedCharacter(*this, kCharacterCombo, Body, kNoItem); })))
-                .enabledIf(namesCharacter),
+                      pickerField(number(Body).enabledIf(namesCharacter), PickBody,
+                                  [this] { pickBodyOfNamedCharacter(*this, kCharacterCombo, Body, kNoItem); }))),
             group("補正値", row("x", number(X), "y", number(Y))).enabledIf([this, namesCharacter] {
                 return namesCharacter() && !isChecked(kRelease.id);
             }));

@@ -313,6 +313,14 @@ TEST_F(CharacterGroupDialogs, AFileLocalCorrectionOfNothingReleasesIt) {
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->text, "0,3,1,0,0");
     EXPECT_EQ(unknown->text2, "初期化");
+
+    // Clearing names no character, yet its body can still be picked.
+    edit(runLocalCorrectionDialog, *unknown, [](DrivenDialog& d) {
+        EXPECT_FALSE(d.isItemEnabled(1072));
+        EXPECT_FALSE(d.isItemEnabled(1047));
+        EXPECT_TRUE(d.isItemEnabled(1624));
+        d.cancel();
+    });
 }
 
 TEST_F(CharacterGroupDialogs, RefuseBadInputAndKeepWhatWasTyped) {

@@ -38,7 +38,7 @@ bool ruzedWithCharacterImage(CommandDialogBase& dialog, const RectItems& items, 
     return image.has_value();
 }
 
-bool ruzedWithCharacterPose(EditorDialog& dialog, const RectItems& items, int characterId, int bodyId, int requestId) {
+bool ruzedWithCharacterBody(EditorDialog& dialog, const RectItems& items, int characterId, int bodyId, int requestId) {
     if (characterId < 0 || characterId >= kCharacterIdLimit || bodyId < 0)
         return false;
     const StoredArea area = items.read(dialog, {-1, -1, kKeepSize, kKeepSize});

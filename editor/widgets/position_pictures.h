@@ -8,7 +8,7 @@
 bool ruzedWithLastDrawnCg(CommandDialogBase& dialog, const RectItems& items, const PositionOptions& options = {});
 bool ruzedWithCharacterImage(CommandDialogBase& dialog, const RectItems& items, int characterId,
                              const PositionOptions& options = {});
-bool ruzedWithCharacterPose(EditorDialog& dialog, const RectItems& items, int characterId, int bodyId,
+bool ruzedWithCharacterBody(EditorDialog& dialog, const RectItems& items, int characterId, int bodyId,
                             int requestId = 0);
 
 /// These two start the tool even without a picture.

@@ -74,7 +74,7 @@ private:
         if (!character)
             return;
         if (isItemEnabled(ForBody) && isChecked(ForBody) && hasText(Body) && textInt(Body) >= 0)
-            ruzedWithCharacterPose(*this, kFocus, character->id, textInt(Body));
+            ruzedWithCharacterBody(*this, kFocus, character->id, textInt(Body));
         else
             ruzedWithCharacterImage(*this, kFocus, character->id);
     }

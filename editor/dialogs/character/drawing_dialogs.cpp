@@ -141,7 +141,7 @@ private:
         else if (!hasText(Body))
             hint("WARN:【0xC00000】bodyが指定されていません【-1】。bodyを先に指定して下さい。");
         else
-            ruzedWithCharacterPose(*this, kPoint, character->id, textInt(Body));
+            ruzedWithCharacterBody(*this, kPoint, character->id, textInt(Body));
     }
 
     void followMethod() {

@@ -10,6 +10,7 @@
 #include "editor/widgets/file_items.h"
 #include "editor/widgets/image_info_items.h"
 #include "editor/widgets/layer_picker.h"
+#include "editor/widgets/media_items.h"
 #include "editor/widgets/position_pictures.h"
 #include "lib/media/controls/picture_control.h"
 
@@ -282,7 +283,7 @@ private:
                   row(pictureBox(Preview, 96, 72),
                       column(pickerField(edit(Image).chars(32).grow(), PickImage,
                                          [this] {
-                                             if (browseGameResFileToItem(*this, Image, kImageChoice))
+                                             if (pickImageWithTool(*this, Image, kImageChoice))
                                                  showPicture();
                                          }),
                              label(Facts).chars(40),

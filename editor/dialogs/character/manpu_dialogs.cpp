@@ -11,6 +11,7 @@
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/file_items.h"
 #include "editor/widgets/layer_picker.h"
+#include "editor/widgets/media_items.h"
 #include "editor/widgets/position_link.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
@@ -117,7 +118,7 @@ private:
 
     void pickMark() {
         setText(Path, markPath());
-        if (!browseFileToItem(*this, Path, kMarkChoice))
+        if (!pickImageWithTool(*this, Path, kMarkChoice))
             return;
         if (const auto id = parseHexFileName(FCPathName(text(Path)).getFileName()))
             showMark(*id);

@@ -212,6 +212,36 @@ TEST_F(CharacterSetupDialogs, ADrawnCharacterShowsASwapTargetAsItsNumber) {
     EXPECT_EQ(atPoint->text2, "OID:0 表子 CID:3 体:0 顔:0 位置:(100,-20) 手法:FadeIn-半透明");
 }
 
+TEST_F(CharacterSetupDialogs, TransitionsAndMarksArePickedWithTheThumbnailToolWhenOneIsSet) {
+    RecordedLaunches shell;
+    editor.project().settings().thumbnailTool = "thumbs.exe";
+    editor.project().settings().thumbnailToolArgs = "/d %f";
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        DialogScript pick;
+        const char* folder;
+    } cases[] = {
+        {runClearCharacterDialog, CMD_CLEARCHARACTER,
+         [](DrivenDialog& d) {
+             d.choose(ExitMethod, "トランジション利用");
+             d.click(1624);
+         },
+         "g\\gn\\m\\"},
+        {runManpuDialog, CMD_MANPU, [](DrivenDialog& d) { d.click(1646); }, "g\\ch\\mp\\"},
+    };
+    for (const auto& c : cases) {
+        add(c.run, c.kind, [&](DrivenDialog& d) {
+            c.pick(d);
+            d.cancel();
+        });
+        ASSERT_FALSE(shell.launches.empty());
+        EXPECT_EQ(shell.launches.back().file, "thumbs.exe");
+        EXPECT_TRUE(FCString(shell.launches.back().parameters).endsWith(c.folder)) << shell.launches.back().parameters;
+        shell.launches.clear();
+    }
+}
+
 TEST_F(CharacterSetupDialogs, AClearedDrawingReadsBackItsDirectionAndTransition) {
     const struct {
         DialogScript change;

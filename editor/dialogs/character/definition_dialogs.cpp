@@ -132,9 +132,9 @@ std::vector<ItemHelp> CreateCharacterDialog::itemHelp() const {
     };
 }
 
-class DefineCharacterDialog : public CommandDialog<DefineCharacter> {
+class DefCharacterDialog : public CommandDialog<DefineCharacter> {
 public:
-    explicit DefineCharacterDialog(CommandEditParam& param) : CommandDialog(param, "キャラクターの設定") {}
+    explicit DefCharacterDialog(CommandEditParam& param) : CommandDialog(param, "キャラクターの設定") {}
 
 private:
     enum Item {
@@ -255,7 +255,7 @@ private:
     }
 };
 
-std::vector<ItemHelp> DefineCharacterDialog::itemHelp() const {
+std::vector<ItemHelp> DefCharacterDialog::itemHelp() const {
     return {
         {{HasGroup, Group},
          paneHelp("グループIDを設定します。\n同じグループIDを持つ立ち画像の間では、クロスフェードを行わず、表情替えと"
@@ -285,5 +285,5 @@ int runCreateCharacterDialog(CommandEditParam& param) {
 }
 
 int runDefineCharacterDialog(CommandEditParam& param) {
-    return runDialog<DefineCharacterDialog>(param);
+    return runDialog<DefCharacterDialog>(param);
 }

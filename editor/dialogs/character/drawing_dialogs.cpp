@@ -27,9 +27,9 @@ Layout objectField(bool editable) {
     return (editable ? editCombo(kObjectItem, std::move(ids)) : combo(kObjectItem, std::move(ids))).chars(6);
 }
 
-class DefineDrawCharacterDialog : public CommandDialog<DefineDrawCharacter> {
+class DefDrawCharacterDialog : public CommandDialog<DefineDrawCharacter> {
 public:
-    explicit DefineDrawCharacterDialog(CommandEditParam& param) : CommandDialog(param, "立ち絵描画設定") {}
+    explicit DefDrawCharacterDialog(CommandEditParam& param) : CommandDialog(param, "立ち絵描画設定") {}
 
 private:
     enum Item { FirstLayer = 1270, SecondLayer = 1271, PickLayer = 1625 };
@@ -394,7 +394,7 @@ std::vector<ItemHelp> ClearCharacterDialog::itemHelp() const {
 }  // namespace
 
 int runDefineDrawCharacterDialog(CommandEditParam& param) {
-    return runDialog<DefineDrawCharacterDialog>(param);
+    return runDialog<DefDrawCharacterDialog>(param);
 }
 
 int runDrawCharacterDialog(CommandEditParam& param) {

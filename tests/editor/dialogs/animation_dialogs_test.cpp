@@ -177,19 +177,13 @@ TEST_F(AnimationDialogs, OldDltLinesOpenWithoutAProxy) {
 }
 
 TEST_F(AnimationDialogs, PlacementWithoutASizeGoesToThePositionToolAs32Square) {
-    ManualClock clock;
-    RecordedLaunches launches;
-    std::optional<ToolWindow> ruzed;
-    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    PositionToolStandIn ruzed;
     add(runInitAnimationDialog, CMD_INITANIMATION, [&](DrivenDialog& d) {
         d.tick(1078);
         d.type(1236, "10");
         d.type(1229, "");
         d.click(1668);
-        ASSERT_TRUE(ruzed);
-        for (MSG message; PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&message);
-        EXPECT_THAT(ruzed->told, testing::ElementsAre("0,game.wndclass", testing::StartsWith("10,0,32,32,")));
+        EXPECT_THAT(ruzed.told(), testing::ElementsAre("0,game.wndclass", testing::StartsWith("10,0,32,32,")));
         d.cancel();
     });
 }

@@ -9,7 +9,6 @@
 #include "tests/editor/dialogs/character_scene.h"
 #include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
-#include "tests/support/services.h"
 
 namespace {
 
@@ -224,20 +223,14 @@ TEST_F(CharacterGroupDialogs, AMoveShowsTheCharacterOnTheGameScreenInThePosition
     ASSERT_TRUE(image.encode(FCDib(*RawDib::blank(8, 4, 8)), -1, kZupStoreLzss));
     image.save(body.c_str());
 
-    ManualClock clock;
-    RecordedLaunches launches;
-    std::optional<ToolWindow> ruzed;
-    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    PositionToolStandIn ruzed;
     edit(runMoveCharacterDialog, Line(CMD_C_MOVE, -1, "3,500,0,1,0,1,0,0"), [&](DrivenDialog& d) {
         d.type(1236, "");
         d.type(1253, "");
         d.click(1668);
-        ASSERT_TRUE(ruzed);
-        for (MSG message; PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&message);
         const unsigned flags = position_tool::GrabScreen | position_tool::BlankCanvas;
-        EXPECT_THAT(ruzed->told, testing::ElementsAre(
-                                     testing::_, "0,0,8,4,800/600," + std::string(body) + "," + std::to_string(flags)));
+        EXPECT_THAT(ruzed.told(), testing::ElementsAre(testing::_, "0,0,8,4,800/600," + std::string(body) + "," +
+                                                                       std::to_string(flags)));
         d.cancel();
     });
 }

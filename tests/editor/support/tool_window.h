@@ -1,12 +1,14 @@
 // A window that stands for another program in a test.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lib/core/system/clipboard.h"
 #include "lib/core/ui/window.h"
 #include "lib/protocol/position_tool.h"
+#include "tests/support/services.h"
 
 /// Stands for another program, and records what it is told.
 class ToolWindow : public FCWindow {
@@ -33,4 +35,27 @@ public:
 private:
     const char* class_;
     FCString title_;
+};
+
+/// The position tool, which a stand-in window plays once a dialog starts it.
+class PositionToolStandIn {
+public:
+    PositionToolStandIn() {
+        launches_.program = [this](const auto&) { return window.emplace("ruzed", "position editor"), 0; };
+    }
+
+    /// What the tool was told, once it has handled what was posted to it; nothing while it was not started.
+    std::vector<std::string> told() {
+        if (!window)
+            return {};
+        for (MSG message; PeekMessageA(&message, window->handle, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+        return window->told;
+    }
+
+    std::optional<ToolWindow> window;
+
+private:
+    ManualClock clock_;
+    RecordedLaunches launches_;
 };

@@ -156,15 +156,10 @@ TEST_F(CommandDialogTest, GivesHelpTakesDropsAndOffersFreeELines) {
 }
 
 TEST_F(CommandDialogTest, TakesARectangleBackOnce) {
-    ManualClock clock;
-    RecordedLaunches launches;
-    std::optional<ToolWindow> ruzed;
-    launches.program = [&](const auto&) { return ruzed.emplace("ruzed", "position editor"), 0; };
+    PositionToolStandIn ruzed;
     editLineWith<SampleDialog>(editor, stored, [&](DrivenDialog& d) {
         d.click(Send);
-        for (MSG message; PeekMessageA(&message, ruzed->handle, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&message);
-        EXPECT_THAT(ruzed->told, testing::ElementsAre("0,game.wndclass", "1,2,30,40,800/600,,2"));
+        EXPECT_THAT(ruzed.told(), testing::ElementsAre("0,game.wndclass", "1,2,30,40,800/600,,2"));
         SendMessageA(d.hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
         EXPECT_EQ(kArea.read(d), (StoredArea{20, 30, 40, 50}));
         d.type(kArea.x, 5);

@@ -69,12 +69,7 @@ TEST_F(CharacterDialogs, ANewEntranceFadesInWithStandardValues) {
 }
 
 TEST_F(CharacterDialogs, AnEntranceReadsBackWhatItWrote) {
-    const struct {
-        const char* name;
-        DialogScript change;
-        const char* text;
-        DialogScript check;
-    } cases[] = {
+    const ReadBack cases[] = {
         {"a move takes the standard time",
          [](DrivenDialog& d) {
              d.choose(Method, "移動＋フェード");
@@ -139,22 +134,8 @@ TEST_F(CharacterDialogs, AnEntranceReadsBackWhatItWrote) {
          },
          "3,0,0,-12345,9,3,-1,-1,-12345,-12345,-12345", [](DrivenDialog& d) { EXPECT_EQ(d.text(VirtualLayer), "3"); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto written = add(runEnterCharacterDialog, CMD_C_ENTER, [&](DrivenDialog& d) {
-            d.choose(Character, "表子");
-            c.change(d);
-            d.ok();
-        });
-        ASSERT_TRUE(written);
-        EXPECT_EQ(written->text, c.text);
-        const auto reread = edit(runEnterCharacterDialog, *written, [&](DrivenDialog& d) {
-            c.check(d);
-            d.ok();
-        });
-        ASSERT_TRUE(reread);
-        EXPECT_EQ(reread->text, c.text);
-    }
+    for (const ReadBack& c : cases)
+        expectReadBack(runEnterCharacterDialog, CMD_C_ENTER, c, Character);
 }
 
 TEST_F(CharacterDialogs, AnOlderEntranceIsRewrittenWithAllElevenFields) {
@@ -166,12 +147,7 @@ TEST_F(CharacterDialogs, AnOlderEntranceIsRewrittenWithAllElevenFields) {
 }
 
 TEST_F(CharacterDialogs, ACharacterLeavesBySlidingOrFading) {
-    const struct {
-        const char* name;
-        DialogScript change;
-        const char* text;
-        DialogScript check;
-    } cases[] = {
+    const ReadBack cases[] = {
         {"left, fading as it slides",
          [](DrivenDialog& d) {
              d.choose(ExitMethod, "画面外へ移動");
@@ -203,22 +179,10 @@ TEST_F(CharacterDialogs, ACharacterLeavesBySlidingOrFading) {
          },
          "3,31,3,-1,-1,0,*", [](DrivenDialog& d) { EXPECT_EQ(d.text(ExitMethod), "移動＋フェード"); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto written = add(runLeaveCharacterDialog, CMD_C_LEAVE, [&](DrivenDialog& d) {
-            d.choose(LeavingCharacter, "表子");
-            c.change(d);
-            d.ok();
-        });
-        ASSERT_TRUE(written);
-        EXPECT_EQ(written->text, c.text);
-        EXPECT_EQ(written->text2, "omote.表子");
-        const auto reread = edit(runLeaveCharacterDialog, *written, [&](DrivenDialog& d) {
-            c.check(d);
-            d.ok();
-        });
-        ASSERT_TRUE(reread);
-        EXPECT_EQ(reread->text, c.text);
+    for (const ReadBack& c : cases) {
+        if (const auto written = expectReadBack(runLeaveCharacterDialog, CMD_C_LEAVE, c, LeavingCharacter)) {
+            EXPECT_EQ(written->text2, "omote.表子");
+        }
     }
 }
 

@@ -26,6 +26,36 @@ protected:
         return driveCommandDialog(run, CommandEditParam::forRow(view, kRow), script);
     }
 
+    /// A line that a dialog writes with `change` and reads back, as `check` sees, to write the same text again.
+    struct ReadBack {
+        const char* name;
+        DialogScript change;
+        const char* text;
+        DialogScript check;
+    };
+    /// Adds the line, for 表子 when a `characterItem` is given, then edits it unchanged. Gives the added line.
+    std::optional<UxQuilletEditData> expectReadBack(CommandDialogRunner run, CommandType kind, const ReadBack& c,
+                                                    int characterItem = kNoItem) {
+        SCOPED_TRACE(c.name);
+        const auto written = add(run, kind, [&](DrivenDialog& d) {
+            if (characterItem != kNoItem)
+                d.choose(characterItem, "表子");
+            c.change(d);
+            d.ok();
+        });
+        if (!written) {
+            ADD_FAILURE() << "not written";
+            return written;
+        }
+        EXPECT_EQ(written->text, c.text);
+        const auto reread = edit(run, *written, [&](DrivenDialog& d) {
+            c.check(d);
+            d.ok();
+        });
+        EXPECT_EQ(reread ? reread->text : "(cancelled)", c.text);
+        return written;
+    }
+
     static LineList sceneWith(const UxQuilletEditData& line) {
         return {UxQuilletEditData(CMD_COMMENT, -1, "//"), UxQuilletEditData(CMD_C_ENTER, 3, "3,1,0,-12345,9,-1,-1"),
                 line};

@@ -4,7 +4,7 @@
 #include "editor/dialogs/character/character_dialogs.h"
 #include "editor/model/project/definitions.h"
 #include "lib/core/system/clipboard.h"
-#include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/dialogs/character_scene.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -34,33 +34,7 @@ enum Item {
     Image = 1505,
 };
 
-class CharacterSetupDialogs : public testing::Test {
-protected:
-    CharacterSetupDialogs() {
-        editor.defineCharacters();
-        editor.defineBodies();
-        editor.defineStageModes();
-    }
-
-    /// Lines are added and edited at kRow, after 表子 has entered with the body 1.
-    static constexpr int kRow = 2;
-
-    std::optional<Line> add(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        view.document().load(sceneWith(Line()));
-        return driveCommandDialog(run, {view, kRow, kind}, script);
-    }
-    std::optional<Line> edit(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        view.document().load(sceneWith(line));
-        return driveCommandDialog(run, CommandEditParam::forRow(view, kRow), script);
-    }
-
-    static LineList sceneWith(const Line& line) {
-        return {Line(CMD_COMMENT, -1, "//"), Line(CMD_C_ENTER, 3, "3,1,0,-12345,9,-1,-1"), line};
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor};
-};
+using CharacterSetupDialogs = CharacterScene;
 
 TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
     const struct {
@@ -243,12 +217,9 @@ TEST_F(CharacterSetupDialogs, TransitionsAndMarksArePickedWithTheThumbnailToolWh
 }
 
 TEST_F(CharacterSetupDialogs, AClearedDrawingReadsBackItsDirectionAndTransition) {
-    const struct {
-        DialogScript change;
-        const char* text;
-        DialogScript check;
-    } cases[] = {
-        {[](DrivenDialog& d) {
+    const ReadBack cases[] = {
+        {"a slide to the left that fades",
+         [](DrivenDialog& d) {
              d.choose(ExitMethod, "移動＋フェード");
              d.click(Left);
          },
@@ -257,7 +228,8 @@ TEST_F(CharacterSetupDialogs, AClearedDrawingReadsBackItsDirectionAndTransition)
              EXPECT_EQ(d.text(ExitMethod), "移動＋フェード");
              EXPECT_TRUE(d.isChecked(Left));
          }},
-        {[](DrivenDialog& d) {
+        {"a tiled transition",
+         [](DrivenDialog& d) {
              d.choose(ExitMethod, "トランジション利用");
              d.type(Image, "g\\gn\\m\\表.zup");
              d.click(Tile);
@@ -270,20 +242,8 @@ TEST_F(CharacterSetupDialogs, AClearedDrawingReadsBackItsDirectionAndTransition)
              EXPECT_EQ(d.text(Image), "g\\gn\\m\\表.zup");
          }},
     };
-    for (const auto& c : cases) {
-        const auto written = add(runClearCharacterDialog, CMD_CLEARCHARACTER, [&](DrivenDialog& d) {
-            c.change(d);
-            d.ok();
-        });
-        ASSERT_TRUE(written);
-        EXPECT_EQ(written->text, c.text);
-        const auto reread = edit(runClearCharacterDialog, *written, [&](DrivenDialog& d) {
-            c.check(d);
-            d.ok();
-        });
-        ASSERT_TRUE(reread);
-        EXPECT_EQ(reread->text, c.text);
-    }
+    for (const ReadBack& c : cases)
+        expectReadBack(runClearCharacterDialog, CMD_CLEARCHARACTER, c);
 }
 
 TEST_F(CharacterSetupDialogs, ACorrectionOffersWhatItsOperationUses) {

@@ -246,6 +246,20 @@ TEST_F(CharacterSetupDialogs, AClearedDrawingReadsBackItsDirectionAndTransition)
         expectReadBack(runClearCharacterDialog, CMD_CLEARCHARACTER, c);
 }
 
+TEST_F(CharacterSetupDialogs, AClearedDrawingTakesOnlyDroppedPicturesOfTheGameWhileItUsesATransition) {
+    const auto game = [this](const char* file) { return std::string(editor.project().paths().toGamePath(file)); };
+    add(runClearCharacterDialog, CMD_CLEARCHARACTER, [&](DrivenDialog& d) {
+        dropFiles(d, {game("res\\g\\gn\\m\\表.zup")});
+        EXPECT_EQ(d.text(Image), "");
+        d.choose(ExitMethod, "トランジション利用");
+        dropFiles(d, {game("res\\g\\gn\\m\\表.png")});
+        EXPECT_EQ(d.text(Image), "");
+        dropFiles(d, {game("res\\g\\gn\\m\\表.zup")});
+        EXPECT_EQ(d.text(Image), "res\\g\\gn\\m\\表.zup");
+        d.cancel();
+    });
+}
+
 TEST_F(CharacterSetupDialogs, ACorrectionOffersWhatItsOperationUses) {
     const auto line = add(runCorrectCharacterDialog, CMD_CORRECTCHARACTER, [](DrivenDialog& d) {
         EXPECT_TRUE(d.isChecked(1084));

@@ -282,10 +282,14 @@ private:
     static constexpr int kFirstUnregistered = 1080;
     static constexpr int kLastUnregistered = kFirstUnregistered + kSteps + 1;
 
-    /// How many rows of patterns in between the typed ids need.
-    int typedSteps() const {
-        const std::int64_t between = std::int64_t{textInt(Last)} - textInt(First) - 1;
-        return static_cast<int>(std::clamp<std::int64_t>(between, 0, kSteps));
+    /// The number of patterns from the first to the last typed id.
+    std::int64_t typedCount() const { return std::int64_t{textInt(Last)} - textInt(First) + 1; }
+
+    /// Typing ids offers the rows that a batch of 3 to 10 patterns needs; any other count leaves the rows as they are.
+    void followIds() {
+        constexpr int kLeast = 3, kMost = kSteps + 2;
+        if (const std::int64_t count = typedCount(); count >= kLeast && count <= kMost)
+            offeredSteps_ = static_cast<int>(count) - 2;
     }
 
     Layout layout() override {
@@ -317,12 +321,13 @@ private:
                        setInt(edit, sliderPos(slider));
                    }),
                    blank(), checkBox(kFirstUnregistered + step, ""))
-            .enabledIf([this, step] { return typedSteps() >= step; });
+            .enabledIf([this, step] { return offeredSteps_ >= step; });
     }
 
     Layout areaRow(const char* caption, int id, const RectItems& area, int edit, const PositionButtons& buttons) {
         const int unregistered = id == First ? kFirstUnregistered : kLastUnregistered;
-        return row(caption, number(id), row(number(area.x), number(area.y), number(area.width), number(area.height)),
+        return row(caption, number(id).on([this] { followIds(); }),
+                   row(number(area.x), number(area.y), number(area.width), number(area.height)),
                    row(button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
                        positionButtons(*this, area, {}, buttons)),
                    checkBox(unregistered, ""));
@@ -370,6 +375,7 @@ private:
         if (isNewLine())
             return;
         setInt(Last, command.lastPattern);
+        offeredSteps_ = command.intermediates();
         kStart.write(*this, command.start);
         kEnd.write(*this, command.end);
         for (int step = 1; step <= kSteps; ++step)
@@ -415,6 +421,8 @@ private:
         command.forced = isChecked(Forced);
         return {};
     }
+
+    int offeredSteps_ = 0;  ///< the rows of patterns in between that are enabled
 };
 
 class ControlFlipBookDialog : public CommandDialog<ControlFlipBook> {

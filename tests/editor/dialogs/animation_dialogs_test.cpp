@@ -323,6 +323,16 @@ TEST_F(AnimationDialogs, FlipBookBatchOffersAsManyStepsAsLieBetween) {
         d.type(1282, "4");
         EXPECT_TRUE(d.isItemEnabled(1706));
         EXPECT_FALSE(d.isItemEnabled(1707));
+        // Counts outside 3 to 10 leave the rows as they were.
+        for (const char* last : {"20", "1", "-5"}) {
+            d.type(1282, last);
+            EXPECT_TRUE(d.isItemEnabled(1706)) << last;
+            EXPECT_FALSE(d.isItemEnabled(1707)) << last;
+        }
+        d.type(1282, "9");
+        EXPECT_TRUE(d.isItemEnabled(1711));
+        d.type(1282, "4");
+        EXPECT_FALSE(d.isItemEnabled(1707));
         d.slide(1705, 128);
         EXPECT_EQ(d.text(1275), "128");
         d.tick(1078);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kObjectItem = 1539;
 constexpr const char* kObjectHelp = "アニメーションを再生するオブジェクトの番号です。";
+constexpr const char* kDltObjectCaption = "objID(0-1)";
+constexpr const char* kFlipBookObjectCaption = "objectID";
 constexpr const char* kDltObjectRefusal = "オブジェクトＩＤ（０－１）を入力してください。";
 constexpr const char* kFlipBookObjectRefusal = "オブジェクトＩＤ(0～1)を指定してください。";
 
@@ -37,6 +39,7 @@ struct StepOption {
 template <class Record>
 struct StepForm {
     const char* title;
+    const char* objectCaption;
     const char* objectRefusal;
     std::span<const StepNumber<Record>> numbers;
     std::optional<StepOption<Record>> option;
@@ -51,7 +54,7 @@ public:
 
 private:
     Layout layout() override {
-        Layout content = row(group("objID", objectIdField(kObjectItem, Record::kType)));
+        Layout content = row(group(form_.objectCaption, objectIdField(kObjectItem, Record::kType)));
         for (const StepNumber<Record>& number : form_.numbers)
             content.add(group(number.caption, ::number(number.item)));
         if (const auto& option = form_.option)
@@ -108,7 +111,11 @@ constexpr StepNumber<ExecAnimation> kExecNumbers[] = {
      "このページを表示し、ポーズして開始します。-1ですぐに再生します。"},
 };
 const StepForm<ExecAnimation> kExecForm{
-    "アニメ(DLT)の実行開始", kDltObjectRefusal, kExecNumbers, std::nullopt,
+    "アニメ(DLT)の実行開始",
+    kDltObjectCaption,
+    kDltObjectRefusal,
+    kExecNumbers,
+    std::nullopt,
     "開始Pageを指定すると、そのページでポーズして開始されます。利用しない場合、-1に設定してください"};
 
 constexpr StepNumber<PauseAnimation> kPauseNumbers[] = {
@@ -117,10 +124,15 @@ constexpr StepNumber<PauseAnimation> kPauseNumbers[] = {
      "画像100で止めるにはページ7を指定します。\nないページを指定すると、シナリオは戻りません。"},
 };
 const StepForm<PauseAnimation> kPauseForm{
-    "アニメ(DLT)のポーズ", kDltObjectRefusal, kPauseNumbers, std::nullopt,
+    "アニメ(DLT)のポーズ",
+    kDltObjectCaption,
+    kDltObjectRefusal,
+    kPauseNumbers,
+    std::nullopt,
     "停止Pageを指定すると、そのページまで再生が続きます。すぐ止めたい場合は、-1を指定してください。"};
 
-const StepForm<RestartAnimation> kRestartForm{"アニメ(DLT)のリスタート", kDltObjectRefusal, {}, std::nullopt};
+const StepForm<RestartAnimation> kRestartForm{
+    "アニメ(DLT)のリスタート", kDltObjectCaption, kDltObjectRefusal, {}, std::nullopt};
 
 constexpr StepNumber<SpeedAnimation> kSpeedNumbers[] = {
     {1271, "速度ms/p", &SpeedAnimation::frameTime, "速度(ms/page)を入力してください。-1でデータ標準値となります。", 0,
@@ -128,7 +140,10 @@ constexpr StepNumber<SpeedAnimation> kSpeedNumbers[] = {
     {1272, "移行時間", &SpeedAnimation::transitionTime, nullptr, 0,
      "この時間(ms)をかけて、今の速度から新しい速度へ直線的に変わります。0で即時です。"},
 };
-const StepForm<SpeedAnimation> kSpeedForm{"アニメーション(DLT)の速度変更", kDltObjectRefusal, kSpeedNumbers,
+const StepForm<SpeedAnimation> kSpeedForm{"アニメーション(DLT)の速度変更",
+                                          kDltObjectCaption,
+                                          kDltObjectRefusal,
+                                          kSpeedNumbers,
                                           std::nullopt,
                                           "速度は、１枚のパターンを表示する時間(ms)で、-1だとデータ標準値となります。"};
 
@@ -137,7 +152,10 @@ constexpr StepNumber<LeaveAnimation> kLeaveNumbers[] = {
      "フェードアウトの時間(ms)です。レイヤーはその後で破棄されます。-1ではレイヤーを消しも破棄もしません。"},
 };
 const StepForm<LeaveAnimation> kLeaveForm{
-    "アニメーション(DLT)の停止", kDltObjectRefusal, kLeaveNumbers,
+    "アニメーション(DLT)の停止",
+    kDltObjectCaption,
+    kDltObjectRefusal,
+    kLeaveNumbers,
     StepOption<LeaveAnimation>{1078, "終了を待つ", &LeaveAnimation::waits,
                                "ループデータの終了を待つと、無限ループに陥ります。ご注意ください。",
                                "チェックすると、アニメーションの終了を待ちます。しないと、すぐに止めます。"},
@@ -145,6 +163,7 @@ const StepForm<LeaveAnimation> kLeaveForm{
 
 const StepForm<ExecFlipBook> kExecFlipBookForm{
     "ぱらぱらアニメの実行",
+    kFlipBookObjectCaption,
     kFlipBookObjectRefusal,
     {},
     StepOption<ExecFlipBook>{1078, "同期的に実行する", &ExecFlipBook::synchronous, nullptr,
@@ -159,7 +178,7 @@ private:
 
     Layout layout() override {
         return column(
-            row(group("objID", objectIdField(kObjectItem, NextAnimation::kType)),
+            row(group(kDltObjectCaption, objectIdField(kObjectItem, NextAnimation::kType)),
                 group("脱出対象DLT", pickerField(number(Left), PickLeft, [this] { pickDltIdToItem(*this, Left); }))),
             row(checkBox(Awaits, "開始を待つ"),
                 group("開始待ちDLT",

@@ -124,6 +124,23 @@ TEST_F(InputWait, ATimeoutCanKeepThePointAndItsItem) {
     EXPECT_EQ(screen->inputWait.timeoutItem, idOf(1));
 }
 
+TEST_F(InputWait, TimedOutRoundsRefreshTheHoverAtMostEveryQuarterSecond) {
+    const auto panel = addPanel(1, 10, 10);
+    panel->control = FCLSIControl::kReportEntry;
+    POINT over{12, 12};
+    ClientToScreen(screen->handle, &over);
+    input.cursor = over;
+    EXPECT_EQ(host.waitInput(200, kWait), WaitResult::kTimeout);
+    EXPECT_FALSE(screen->inputWait.refreshHover) << "not yet a quarter of a second";
+    EXPECT_EQ(host.waitInput(100, kWait), WaitResult::kTimeout);
+    EXPECT_TRUE(screen->inputWait.refreshHover);
+    // The next round posts a move at the cursor, which reaches the item once the window has handled it.
+    EXPECT_EQ(host.waitInput(100, kWait), WaitResult::kTimeout);
+    EXPECT_FALSE(screen->inputWait.refreshHover);
+    pumpMessages();
+    EXPECT_EQ(host.waitInput(100, kWait), WaitResult::kPointer + idOf(1));
+}
+
 using Navigation = ScreenFixture;
 
 TEST_F(Navigation, TabGoesToTheNextItemInOrderAndWraps) {
@@ -233,6 +250,33 @@ TEST_F(KeyInput, TabMovesToAnItemButShiftTabComesBack) {
     EXPECT_EQ(FCPoint(input.cursor), FCPoint(14, 13)) << "the key moved the cursor, and the wait went on";
     input.held = {VK_SHIFT};
     EXPECT_EQ(waitWithKey(VK_TAB, INFINITE, kKeys | HostScreen::kNavigate), WaitResult::kKey + VK_TAB);
+}
+
+TEST_F(KeyInput, PadBitsAreTheKeysOfTheirFirstMatch) {
+    input.blocking = false;  // the pad's event is set before each wait, and an ignored one lets the time run out
+    screen->pad.present = true;
+    screen->pad.enterMask = 0x10;
+    screen->pad.escapeMask = 0x20;
+    screen->joystickEvent.create(false, false);
+    const struct {
+        unsigned bits;
+        int result;
+    } cases[] = {
+        {0x10 | 0x1, WaitResult::kKey + VK_RETURN},
+        {0x20 | 0x1, WaitResult::kKey + VK_ESCAPE},
+        {0x1, WaitResult::kKey + VK_LEFT},
+        {0x2 | 0x4, WaitResult::kKey + VK_RIGHT},
+        {0x4, WaitResult::kKey + VK_UP},
+        {0x8, WaitResult::kKey + VK_DOWN},
+        {0x40, WaitResult::kTimeout},
+    };
+    for (const auto& c : cases) {
+        screen->pad.bits = c.bits;
+        screen->joystickEvent.set();
+        EXPECT_EQ(host.waitInput(100, kKeys), c.result) << std::hex << c.bits;
+        EXPECT_EQ(screen->pad.lastBits, c.result == WaitResult::kTimeout ? -1 : static_cast<int>(c.bits));
+    }
+    screen->joystickEvent.close();
 }
 
 TEST_F(KeyInput, TheStopOfTheScenarioEndsTheWait) {

@@ -3,48 +3,18 @@
 
 #include "editor/model/commands/media/animation.h"
 #include "editor/model/commands/media/flip_book.h"
+#include "tests/editor/model/commands/rewrite.h"
 #include "tests/support/printers.h"
 
 namespace {
 
 using Line = UxQuilletEditData;
 
-struct Rewritten {
-    Line (*rewrite)(const Line&);
-    Line stored;
-    const char* text;
-    const char* summary;
-    CommandType type;
-    int param;
-    unsigned flags;
-    int version;
-};
-
-template <class Record>
-Line rewritten(const Line& stored) {
-    Line line = stored;
-    Record::read(stored).write(line);
-    return line;
-}
-
-void expectRewritten(std::span<const Rewritten> cases) {
-    for (const Rewritten& c : cases) {
-        SCOPED_TRACE(std::string(commandName(c.stored.type)) + " " + c.stored.text.c_str());
-        const Line line = c.rewrite(c.stored);
-        EXPECT_EQ(line.text, c.text);
-        EXPECT_EQ(line.text2, c.summary);
-        EXPECT_EQ(line.type, c.type);
-        EXPECT_EQ(line.param, c.param);
-        EXPECT_EQ(line.flags, c.flags);
-        EXPECT_EQ(line.version(), c.version);
-    }
-}
-
 constexpr unsigned kNoELine = 0xFFFFFFFF;
 
 TEST(AnimationRecords, DltPlaybackIsWrittenInTheNewestLayout) {
-    constexpr auto play = rewritten<PlayAnimation>;
-    const Rewritten cases[] = {
+    constexpr auto play = rewrite<PlayAnimation>;
+    const RewrittenLine cases[] = {
         // Version 0 of the asynchronous form has twelve fields; a speed of 0 is the DLT's own, and the size is.
         {play, Line(CMD_ENTERANIMATION, -1, "0,0,400,3,16,0,10,20,64,48,-2,0", "", 9, 0),
          "0,0,400,3,16,0,10,20,-1,-1,-2,-1,0,NULL,NULL,0", "OID:0,LID:3,nFade:16,TARGET:0400.dlt", CMD_ENTERANIMATION,
@@ -69,32 +39,31 @@ TEST(AnimationRecords, DltPlaybackIsWrittenInTheNewestLayout) {
 }
 
 TEST(AnimationRecords, DltPlaybackObjectsAndTheirSteps) {
-    const Rewritten cases[] = {
-        {rewritten<InitAnimation>, Line(CMD_INITANIMATION, -1, "1,400,3,10,20,64,48,-2,-1", "", 10),
+    const RewrittenLine cases[] = {
+        {rewrite<InitAnimation>, Line(CMD_INITANIMATION, -1, "1,400,3,10,20,64,48,-2,-1", "", 10),
          "1,400,3,10,20,-1,-1,-2,-1", "OID：1, LID：3, TARGET：0400.dlt", CMD_INITANIMATION, -1, 10, 0},
-        {rewritten<AnimationQueue>, Line(CMD_PREPAREANIMATIONS, -1, "0,400,-1,-1,-1,401,66,-1,-1,-1,-1,-1,-1"),
+        {rewrite<AnimationQueue>, Line(CMD_PREPAREANIMATIONS, -1, "0,400,-1,-1,-1,401,66,-1,-1,-1,-1,-1,-1"),
          "0,400,-1,-1,-1,401,66,-1,-1,-1,-1,-1,-1", "OID：0, DLT-ID[time]：400[-1], 401[66]", CMD_PREPAREANIMATIONS, -1,
          0, 0},
-        {rewritten<AnimationQueue>, Line(CMD_APPENDANIMATIONS, -1, "1,1,400,50,-1,-1,-1,-1,402,-1,403,10,-1,-1"),
+        {rewrite<AnimationQueue>, Line(CMD_APPENDANIMATIONS, -1, "1,1,400,50,-1,-1,-1,-1,402,-1,403,10,-1,-1"),
          "1,1,400,50,-1,-1,-1,-1,402,-1,403,10,-1,-1",
          "OID：1, DLT-ID[time]：400[50], 402[-1], 403[10], 同じブロックは登録しない", CMD_APPENDANIMATIONS, -1, 0, 0},
-        {rewritten<ExecAnimation>, Line(CMD_EXECANIMATION, -1, "0,16,300,-1"), "0,16,300,-1",
+        {rewrite<ExecAnimation>, Line(CMD_EXECANIMATION, -1, "0,16,300,-1"), "0,16,300,-1",
          "OID：0, PAGE：-1, 不透明度：16, F/I時間：300", CMD_EXECANIMATION, -1, 0, 0},
-        {rewritten<NextAnimation>, Line(CMD_NEXTANIMATION, -1, "0,-1,402"), "0,-1,402",
+        {rewrite<NextAnimation>, Line(CMD_NEXTANIMATION, -1, "0,-1,402"), "0,-1,402",
          "OID：0,402から抜けて、シーケンスを次へ進める", CMD_NEXTANIMATION, -1, 0, 0},
-        {rewritten<NextAnimation>, Line(CMD_NEXTANIMATION, -1, "1,403,402"), "1,403,402",
+        {rewrite<NextAnimation>, Line(CMD_NEXTANIMATION, -1, "1,403,402"), "1,403,402",
          "OID：1,402から抜けて、403の実行開始を待つ", CMD_NEXTANIMATION, -1, 0, 0},
-        {rewritten<PauseAnimation>, Line(CMD_PAUSEANIMATION, -1, "0,-1"), "0,-1", "OID：0, 停止ページ：即時",
+        {rewrite<PauseAnimation>, Line(CMD_PAUSEANIMATION, -1, "0,-1"), "0,-1", "OID：0, 停止ページ：即時",
          CMD_PAUSEANIMATION, -1, 0, 0},
-        {rewritten<PauseAnimation>, Line(CMD_PAUSEANIMATION, -1, "4,7"), "4,7", "OID：4, 停止ページ：7",
+        {rewrite<PauseAnimation>, Line(CMD_PAUSEANIMATION, -1, "4,7"), "4,7", "OID：4, 停止ページ：7",
          CMD_PAUSEANIMATION, -1, 0, 0},
-        {rewritten<RestartAnimation>, Line(CMD_RESTARTANIMATION, -1, "3"), "3", "OID：3", CMD_RESTARTANIMATION, -1, 0,
-         0},
-        {rewritten<SpeedAnimation>, Line(CMD_SPEEDANIMATION, -1, "0,33,1000"), "0,33,1000",
+        {rewrite<RestartAnimation>, Line(CMD_RESTARTANIMATION, -1, "3"), "3", "OID：3", CMD_RESTARTANIMATION, -1, 0, 0},
+        {rewrite<SpeedAnimation>, Line(CMD_SPEEDANIMATION, -1, "0,33,1000"), "0,33,1000",
          "OID：0, 速度(ms/page)：33, 移行時間：1000", CMD_SPEEDANIMATION, -1, 0, 0},
-        {rewritten<LeaveAnimation>, Line(CMD_LEAVEANIMATION, -1, "0,500,1"), "0,500,1",
+        {rewrite<LeaveAnimation>, Line(CMD_LEAVEANIMATION, -1, "0,500,1"), "0,500,1",
          "OID：0, F/O時間(ms)：500終了を待つ", CMD_LEAVEANIMATION, -1, 0, 0},
-        {rewritten<LeaveAnimation>, Line(CMD_LEAVEANIMATION, -1, "1,-1,0"), "1,-1,0", "OID：1, F/O時間(ms)：-1強制終了",
+        {rewrite<LeaveAnimation>, Line(CMD_LEAVEANIMATION, -1, "1,-1,0"), "1,-1,0", "OID：1, F/O時間(ms)：-1強制終了",
          CMD_LEAVEANIMATION, -1, 0, 0},
     };
     expectRewritten(cases);
@@ -109,25 +78,25 @@ TEST(AnimationRecords, DltsAreNamedByNumber) {
 }
 
 TEST(AnimationRecords, FlipBooksAreSetUp) {
-    const Rewritten cases[] = {
-        {rewritten<InitFlipBook>, Line(CMD_INITPARAx2, 0, "0,0,-1,50,10,20,64,48,4,1,ABCD.,-2,-1", "", 8),
+    const RewrittenLine cases[] = {
+        {rewrite<InitFlipBook>, Line(CMD_INITPARAx2, 0, "0,0,-1,50,10,20,64,48,4,1,ABCD.,-2,-1", "", 8),
          "0,0,-1,50,10,20,64,48,4,1,ABCD.,-2,-1", "OID:0 AID:0 LID:-1 SRC:64x48", CMD_INITPARAx2, 0, 8, 0},
         // From a file, and added to an object that exists: no unit time and no e-line.
-        {rewritten<InitFlipBook>, Line(CMD_INITPARAx2, 1, "1,2,5,-1,0,0,0,g\\ev\\表.zup,8,0,AB,3,2", "", kNoELine),
+        {rewrite<InitFlipBook>, Line(CMD_INITPARAx2, 1, "1,2,5,-1,0,0,0,g\\ev\\表.zup,8,0,AB,3,2", "", kNoELine),
          "1,2,5,-1,0,0,0,g\\ev\\表.zup,8,0,AB,3,2", "OID:1 AID:2 LID:5 SRC:表.zup APPEND", CMD_INITPARAx2, 1, kNoELine,
          0},
-        {rewritten<PrepareFlipBookPattern>, Line(CMD_PREPAREPARAx2, 5, "0,0,3,5,g\\ev\\p.zup,10,20,64,48,64,48"),
+        {rewrite<PrepareFlipBookPattern>, Line(CMD_PREPAREPARAx2, 5, "0,0,3,5,g\\ev\\p.zup,10,20,64,48,64,48"),
          "0,0,3,5,g\\ev\\p.zup,10,20,64,48,64,48", "OID:0 AID:0 PID:5 LID:3 SRC:10,20(64x48)", CMD_PREPAREPARAx2, 5, 0,
          0},
-        {rewritten<PrepareFlipBookPattern>, Line(CMD_PREPAREPARAx2, 0, "1,0,-1,0,-1,0,0,800,600,800,600"),
+        {rewrite<PrepareFlipBookPattern>, Line(CMD_PREPAREPARAx2, 0, "1,0,-1,0,-1,0,0,800,600,800,600"),
          "1,0,-1,0,-1,0,0,800,600,800,600", "OID:1 AID:0 PID:0 LID:-1 SRC:0,0(800x600)", CMD_PREPAREPARAx2, 0, 0, 0},
         // Five patterns have three in between; 0x40000201: forced, the first and the last not registered.
-        {rewritten<PrepareFlipBookBatch>,
+        {rewrite<PrepareFlipBookBatch>,
          Line(CMD_PREPAREPARAx2, -1, "0,0,3,-2,0,4,-1,64,48,0,0,64,48,256,0,64,48,64,128,192,0,0,0,0,0,1073742337"),
          "0,0,3,-2,0,4,-1,64,48,0,0,64,48,256,0,64,48,64,128,192,0,0,0,0,0,1073742337",
          "OID:0 AID:0 LID:3 str:0 end:4 強制登録", CMD_PREPAREPARAx2, -1, 0, 0},
         // The older form without the flag word; a batch of one pattern keeps no positions in between.
-        {rewritten<PrepareFlipBookBatch>,
+        {rewrite<PrepareFlipBookBatch>,
          Line(CMD_PREPAREPARAx2, -1, "0,1,3,0,3,3,g\\ev\\b.zup,64,48,0,0,64,48,0,0,64,48,9,9,9,9,9,9,9,9"),
          "0,1,3,-2,3,3,g\\ev\\b.zup,64,48,0,0,64,48,0,0,64,48,0,0,0,0,0,0,0,0,0", "OID:0 AID:1 LID:3 str:3 end:3",
          CMD_PREPAREPARAx2, -1, 0, 0},
@@ -136,10 +105,10 @@ TEST(AnimationRecords, FlipBooksAreSetUp) {
 }
 
 TEST(AnimationRecords, FlipBooksRunAndEnd) {
-    constexpr auto control = rewritten<ControlFlipBook>;
-    const Rewritten cases[] = {
-        {rewritten<ExecFlipBook>, Line(CMD_EXECPARAx2, -1, "0,0"), "0,0", "OID:0 同期", CMD_EXECPARAx2, -1, 0, 0},
-        {rewritten<ExecFlipBook>, Line(CMD_EXECPARAx2, -1, "1,1"), "1,1", "OID:1 非同期", CMD_EXECPARAx2, -1, 0, 0},
+    constexpr auto control = rewrite<ControlFlipBook>;
+    const RewrittenLine cases[] = {
+        {rewrite<ExecFlipBook>, Line(CMD_EXECPARAx2, -1, "0,0"), "0,0", "OID:0 同期", CMD_EXECPARAx2, -1, 0, 0},
+        {rewrite<ExecFlipBook>, Line(CMD_EXECPARAx2, -1, "1,1"), "1,1", "OID:1 非同期", CMD_EXECPARAx2, -1, 0, 0},
         {control, Line(CMD_CTRLPARAx2, -1, "0,0,1,80"), "0,0,1,80", "[単位時間の設定] 80", CMD_CTRLPARAx2, -1, 0, 0},
         {control, Line(CMD_CTRLPARAx2, -1, "1,1,5,2,0,1,c,a,b"), "1,1,5,2,0,1,c,a,b",
          "[シーケンス設定] animeID:2, WAIT:c, LP[ a,b ]", CMD_CTRLPARAx2, -1, 0, 0},
@@ -157,12 +126,12 @@ TEST(AnimationRecords, FlipBooksRunAndEnd) {
         {control, Line(CMD_CTRLPARAx2, -1, "0,6,2,1,C"), "0,6,2,1,C", "[表示待ち] animeID:1, 待ちパターン:C",
          CMD_CTRLPARAx2, -1, 0, 0},
         {control, Line(CMD_CTRLPARAx2, -1, "0,9,0"), "0,-1,0", "", CMD_CTRLPARAx2, -1, 0, 0},
-        {rewritten<ExitFlipBook>, Line(CMD_EXITPARAx2, -1, "0,1,2,5", "", 4), "0,1,2,5", "OID:0終了パターン要求：2-5",
+        {rewrite<ExitFlipBook>, Line(CMD_EXITPARAx2, -1, "0,1,2,5", "", 4), "0,1,2,5", "OID:0終了パターン要求：2-5",
          CMD_EXITPARAx2, -1, 4, 0},
         // The older form, which `flags` other than 4 mark, has no end pattern.
-        {rewritten<ExitFlipBook>, Line(CMD_EXITPARAx2, -1, "1,0,2,5"), "1,0,-1,-1", "OID:1 強制終了", CMD_EXITPARAx2,
-         -1, 4, 0},
-        {rewritten<ExitFlipBook>, Line(CMD_EXITPARAx2, -1, "0,1,-1,3", "", 4), "0,1,-1,-1", "OID:0 終了を待つ",
+        {rewrite<ExitFlipBook>, Line(CMD_EXITPARAx2, -1, "1,0,2,5"), "1,0,-1,-1", "OID:1 強制終了", CMD_EXITPARAx2, -1,
+         4, 0},
+        {rewrite<ExitFlipBook>, Line(CMD_EXITPARAx2, -1, "0,1,-1,3", "", 4), "0,1,-1,-1", "OID:0 終了を待つ",
          CMD_EXITPARAx2, -1, 4, 0},
     };
     expectRewritten(cases);

@@ -19,32 +19,8 @@ using Line = UxQuilletEditData;
 
 constexpr unsigned kNone = static_cast<unsigned>(-1);
 
-struct Rewritten {
-    Line (*rewrite)(Line);
-    Line stored;
-    const char* text;
-    const char* summary;
-    CommandType type;
-    int param;
-    unsigned flags;
-    int version;
-};
-
-void expectRewritten(std::span<const Rewritten> cases) {
-    for (const Rewritten& c : cases) {
-        SCOPED_TRACE(std::string(commandName(c.stored.type)) + " " + c.stored.text.c_str());
-        const Line line = c.rewrite(c.stored);
-        EXPECT_EQ(line.text, c.text);
-        EXPECT_EQ(line.text2, c.summary);
-        EXPECT_EQ(line.type, c.type);
-        EXPECT_EQ(line.param, c.param);
-        EXPECT_EQ(line.flags, c.flags);
-        EXPECT_EQ(line.version(), c.version);
-    }
-}
-
 TEST(CameraRecords, CreateDestroyAndEndCamerasAndTheirLinks) {
-    const Rewritten cases[] = {
+    const RewrittenLine cases[] = {
         {rewrite<CreateCamera>, Line(CMD_CREATECAMERA, -1, "0,300,0,0,0,0,600"), "0,300,0,0,0,0,600",
          "ID:0 標準時間：300ms, 反動無し VC境界LID:600", CMD_CREATECAMERA, -1, 0, 0},
         {rewrite<CreateCamera>, Line(CMD_CREATECAMERA, -1, "0,300,500,100,8,8,600"), "0,300,500,100,8,8,600",
@@ -79,7 +55,7 @@ TEST(CameraRecords, CreateDestroyAndEndCamerasAndTheirLinks) {
 }
 
 TEST(CameraRecords, LayerRatesInTheNewestLayoutFromEveryOlderOne) {
-    const Rewritten cases[] = {
+    const RewrittenLine cases[] = {
         // Version 0: one rate for both axes and both ends, synchronised and without a range.
         {rewrite<PrepareCamera>, Line(CMD_PREPARECAMERA, -1, "1,512,10,20,1024"),
          "1,48,10,512,512,1024,20,512,512,1024", "ID:1 X:0.5～0.5 Y:0.5～0.5 V:1～1 任意：10～20", CMD_PREPARECAMERA,
@@ -111,7 +87,7 @@ TEST(CameraRecords, LayerRatesInTheNewestLayoutFromEveryOlderOne) {
 }
 
 TEST(CameraRecords, ZoomClipsAndTheEndOfAViewClip) {
-    const Rewritten cases[] = {
+    const RewrittenLine cases[] = {
         {rewrite<Clip>, Line(CMD_CLIP, -1, "0,0,640,480,500,0,0,0", "", kNone), "0,0,640,480,500,0,0,0",
          "ST, 実行時間：500ms, ブラー：0, 現在->(0,0)-(640x480) 加速：なし", CMD_CLIP, -1, kNone, 0},
         {rewrite<Clip>, Line(CMD_CLIP, -1, "10,-20,640,480,500,0,0,1048576", "", kNone),
@@ -137,7 +113,7 @@ TEST(CameraRecords, ZoomClipsAndTheEndOfAViewClip) {
 
 TEST(CameraRecords, HandHeldCameraStartsIsControlledRedrawnAndEnds) {
     // The motion of the control form: both areas, the ranges, acceleration 1 and blur 3.
-    const Rewritten cases[] = {
+    const RewrittenLine cases[] = {
         {rewrite<EnterHandycam>, Line(CMD_ENTERHANDYCAM, -1, "0,0,640,480,0,0,800,600,2,4,1,2,100,200,0,0,4", "", 8),
          "0,0,640,480,0,0,800,600,2,4,1,2,100,200,0,0,4",
          "領域:0,0(640x480)/ 0,0(800x600), M:2-4, S:1-2, T:100-200, 移動軸はＸ, REF", CMD_ENTERHANDYCAM, -1, 8, 0},
@@ -185,7 +161,7 @@ TEST(CameraRecords, InitialClipMustLieInsideTheValidAreaEdgesIncluded) {
 }
 
 TEST(EffectRecords, RasterAndWeather) {
-    const Rewritten cases[] = {
+    const RewrittenLine cases[] = {
         {rewrite<InitRaster>, Line(CMD_INITRASTER, -1, "0,600,1000,8,8,0", "", 8), "0,600,1000,8,8,0",
          "OID：0, LID：600, ラスタ高：8, 速度：1000, 揺らぎ：±8", CMD_INITRASTER, -1, 8, 0},
         {rewrite<ParamRaster>, Line(CMD_PARAMRASTER, -1, "1,500,-4"), "1,500,-4", "OID：1, 速度：500, 揺らぎ：±-4",
@@ -228,7 +204,7 @@ TEST(EffectRecords, RasterAndWeather) {
 }
 
 TEST(EffectRecords, ColourFilterBlurAndQuake) {
-    const Rewritten cases[] = {
+    const RewrittenLine cases[] = {
         // ff8000 is 16744448.
         {rewrite<InitColorFilter>, Line(CMD_INITCOLORFILTER, -1, "0,500,10,16744448,128", "", 8),
          "0,500,10,16744448,128", "OID:0 lid:10 col:0xff8000 (128/256) 500ms", CMD_INITCOLORFILTER, -1, 8, 0},

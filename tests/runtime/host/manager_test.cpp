@@ -8,6 +8,7 @@
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
 #include "tests/lib/media/surface/pictures.h"
+#include "tests/runtime/host/scenario_thread.h"
 #include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,28 +27,13 @@ public:
 
 class Manager : public testing::Test {
 protected:
-    static HWND created(FCWindow& window) {
-        window.create();
-        return window.handle;
-    }
-
-    /// Runs the work on another thread, while this one serves the top window.
-    static void asScenario(const std::function<void()>& work) {
-        FCThread thread;
-        thread.start(work);
-        while (thread.wait(1) == WAIT_TIMEOUT) {
-            for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
-                DispatchMessageA(&message);
-        }
-    }
-
     FCVWin* request(int kind, const char* name, const char* parent = "") {
         return FCWinRequest(&manager).create(
             {.kind = kind, .rect = {0, 0, 64, 48}, .parentName = parent, .name = name});
     }
 
     FCWindow top;
-    FCZuvov manager{created(top)};
+    FCZuvov manager{createdWindow(top)};
 };
 
 TEST_F(Manager, CreatesAndDestroysWindowsByName) {
@@ -185,7 +171,7 @@ TEST_F(Manager, ServesARegisterViewer) {
     using namespace std::string_literals;
     const TempFolder folder;
     Viewer viewer;
-    const auto self = reinterpret_cast<WPARAM>(created(viewer));
+    const auto self = reinterpret_cast<WPARAM>(createdWindow(viewer));
     const auto send = [this](UINT message, WPARAM w = 0, LPARAM l = 0) {
         return SendMessageA(top.handle, message, w, l);
     };

@@ -6,6 +6,7 @@
 #include "runtime/display/windows/viewport.h"
 #include "runtime/host/scenario.h"
 #include "runtime/host/scenario_manager.h"
+#include "tests/runtime/host/scenario_thread.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -18,23 +19,8 @@ Word word(const void* pointer) {
 
 class ScenarioObjectsTest : public testing::Test {
 protected:
-    static HWND created(FCWindow& window) {
-        window.create();
-        return window.handle;
-    }
-
-    /// Runs the work on another thread, while this one serves the top window, as the game's threads do.
-    static void asScenario(const std::function<void()>& work) {
-        FCThread thread;
-        thread.start(work);
-        while (thread.wait(1) == WAIT_TIMEOUT) {
-            for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
-                DispatchMessageA(&message);
-        }
-    }
-
     FCWindow top;
-    FCZuvov manager{created(top)};
+    FCZuvov manager{createdWindow(top)};
     FCScenario scenario{&manager};
     ScenarioObjects objects{scenario};
     TempFolder folder;

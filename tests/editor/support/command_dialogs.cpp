@@ -18,3 +18,18 @@ std::string refusalOf(DrivenDialog& dialog) {
     EXPECT_TRUE(dialog.isOpen());
     return dialog.multilineText(kHintItem).c_str();
 }
+
+void expectRefusals(SceneView& view, std::span<const RefusedInput> cases) {
+    for (const RefusedInput& c : cases) {
+        SCOPED_TRACE(commandName(c.kind));
+        driveCommandDialog(c.run, {view, 0, c.kind}, [&](DrivenDialog& d) {
+            for (const int id : c.clicked)
+                d.click(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.multilineText(kHintItem).c_str();
+            for (const auto& [id, text] : c.typed)
+                EXPECT_EQ(d.text(id), text);
+        });
+    }
+}

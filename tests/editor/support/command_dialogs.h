@@ -1,6 +1,10 @@
 // Opens command dialogs from a test.
 #pragma once
 
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "editor/widgets/command_dialog.h"
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dialog_driver.h"
@@ -38,3 +42,14 @@ inline void pressOk(DrivenDialog& dialog) {
 
 /// Presses OK, expects the dialog to stay open, and returns what its hint strip then says.
 std::string refusalOf(DrivenDialog& dialog);
+
+/// A new line's dialog in which items are clicked and texts typed, and a part of the refusal that OK then shows.
+struct RefusedInput {
+    CommandDialogRunner run;
+    CommandType kind;
+    std::vector<int> clicked;
+    std::vector<std::pair<int, const char*>> typed;
+    const char* refusal;
+};
+/// Each dialog stays open with its refusal in the hint strip, and keeps what was typed.
+void expectRefusals(SceneView& view, std::span<const RefusedInput> cases);

@@ -42,13 +42,7 @@ protected:
 };
 
 TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<int> clicked;
-        std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;
-    } cases[] = {
+    const RefusedInput cases[] = {
         {runSelectDisplayDialog, CMD_DEFSELECT, {}, {}, "背景用の画像ファイルを指定してください"},
         {runSelectDisplayDialog, CMD_DEFSELECT, {}, {{1270, "bg.zup"}}, "選択肢用の選択アイテム（パネル）を指定して"},
         {runSelectDisplayDialog, CMD_DEFSELECT, {}, {{1270, "b,g.zup"}, {1271, "p.zup"}}, "区切り文字"},
@@ -81,18 +75,7 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1596}, {{1270, "a,b.zup"}}, "区切り文字"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "R1,R2"}}, "区切り文字"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(commandName(c.kind));
-        driveCommandDialog(c.run, {view, 0, c.kind}, [&](DrivenDialog& d) {
-            for (const int id : c.clicked)
-                d.click(id);
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.multilineText(kHintItem).c_str();
-            for (const auto& [id, text] : c.typed)
-                EXPECT_EQ(d.text(id), text);
-        });
-    }
+    expectRefusals(view, cases);
 }
 
 TEST_F(InterfaceDialogs, MessageAreaStartsAsAPlaneAndDerivesTheTextArea) {

@@ -49,13 +49,7 @@ protected:
 };
 
 TEST_F(ScreenDialogs, RefuseBadInputAndKeepWhatWasTyped) {
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<int> clicked;
-        std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;
-    } cases[] = {
+    const RefusedInput cases[] = {
         {runSaveScreenDialog, CMD_DEFSAVE, {}, {{1272, "a,b.zup"}}, "区切り文字"},
         {runSaveScreenDialog, CMD_DEFLOAD, {}, {{1276, "a\r\nb"}}, "改行"},
         {runBacklogScreenDialog, CMD_DEFLOG, {}, {}, "背景画像ファイルを指定してください"},
@@ -80,18 +74,7 @@ TEST_F(ScreenDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runNotifyWindowDialog, CMD_DEFNOTIFY, {}, {{1270, "3"}}, "ファイル名を指定して下さい。"},
         {runNotifyWindowDialog, CMD_DEFNOTIFY, {}, {{1270, "25"}, {1273, "a.zup"}}, "0～31の範囲"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(commandName(c.kind));
-        driveCommandDialog(c.run, {view, 0, c.kind}, [&](DrivenDialog& d) {
-            for (const int id : c.clicked)
-                d.click(id);
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.multilineText(kHintItem).c_str();
-            for (const auto& [id, text] : c.typed)
-                EXPECT_EQ(d.text(id), text);
-        });
-    }
+    expectRefusals(view, cases);
     // The sections of the config screen are separated, too.
     edited(runConfigScreenDialog, Line(CMD_DEFCONFIG, -1, "72,73,74,75,3,a,0,0,b,0,0,c,0,0,0,0,c,0,0,d,0,0;1;2;3;-1"),
            [](DrivenDialog& d) {

@@ -155,6 +155,7 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_EXECFIRE, runParticleStartEndDialog},
         {CMD_PREPAREEVAPORATION, runPrepareEvaporationDialog},
         {CMD_INITFIREWORKS, runInitFireworksDialog},
+        {CMD_CTRLFIREWORKS, runCtrlFireworksDialog},
         {CMD_INITFIREFLY, runInitFireflyDialog},
         {CMD_PREPAREFIREFLY, runPrepareFireflyDialog},
         {CMD_EXITFIRE, runParticleStartEndDialog},
@@ -222,6 +223,11 @@ std::span<const CommandDialogRow> commandDialogs() {
 
         // Pictures and layers
         {CMD_DRAW, runDrawDialog},
+        {CMD_DRAWLAYER, runDrawLayerDialog},
+        {CMD_ENTERTRANSFORM, runTransformDialog},
+        {CMD_CREATECLIPPER, runCreateClipperDialog},
+        {CMD_SETCLIPPER, runSetClipperDialog},
+        {CMD_DESTROYCLIPPER, runDestroyClipperDialog},
         {CMD_BILLBOARD, runBillboardDialog},
         {CMD_REMOVEBILLBOARD, runRemoveBillboardDialog},
         {CMD_ENTERBLINK, runEnterBlinkDialog},

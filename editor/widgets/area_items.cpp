@@ -2,6 +2,7 @@
 
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/zoom_position.h"
+#include "editor/widgets/boxes.h"
 #include "lib/core/ui/tree_view.h"
 
 namespace {
@@ -165,6 +166,13 @@ bool editRectFields(EditorDialog& dialog, const RectItems& items) {
 
 bool addUserArea(Project& project, const StoredArea& area) {
     return project.definitions().areas.addArea(AreaGroup::User, rectOf(area));
+}
+
+void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView done) {
+    if (!dialog.hasTexts(items.ids()))
+        return;
+    addUserArea(dialog.project(), items.read(dialog));
+    infoBox(dialog.hwnd, done);
 }
 
 std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer) {

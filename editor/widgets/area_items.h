@@ -10,6 +10,8 @@ std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin 
 bool editRectFields(EditorDialog& dialog, const RectItems& items);
 /// False when the author has stored that area already.
 bool addUserArea(Project& project, const StoredArea& area);
+/// Stores the items' area among the author's, when all of them are filled, and says `done`.
+void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView done);
 
 /// Edits the margins between the rectangles, and gives the new outer one.
 std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer);

@@ -46,9 +46,11 @@ void CgField::attach() {
 }
 
 void CgField::refresh() {
-    if ((items_.preview == kNoItem && items_.facts == kNoItem) || isOther())
+    if (items_.preview == kNoItem && items_.facts == kNoItem)
         return;
     attach();
+    if (isOther())
+        return clearPreview();
     const ImageInfoItems shown{items_.facts, items_.preview == kNoItem ? nullptr : &picture_, effects_};
     if (isColour() || !dialog_.hasText(items_.id) || (id() >= 0 && id() < kFirstCg)) {
         info_.forget();
@@ -56,6 +58,14 @@ void CgField::refresh() {
         return;
     }
     info_.showCgInfo(dialog_, id(), shown);
+}
+
+void CgField::clearPreview() {
+    info_.forget();
+    if (picture_.handle())
+        picture_.clear();
+    if (items_.facts != kNoItem)
+        dialog_.setText(items_.facts, "");
 }
 
 void CgField::onChanged() {

@@ -37,7 +37,7 @@ public:
     /// not offered.
     void setColourMode(std::function<bool()> isColour) { isColour_ = std::move(isColour); }
     /// While `isOther` holds, the item names something else, such as a layer: "参照..." runs `pick`, the cache is not
-    /// offered and nothing is previewed.
+    /// offered and `refresh` clears the preview.
     void setOtherChoice(std::function<bool()> isOther, std::function<void()> pick) {
         isOther_ = std::move(isOther);
         pickOther_ = std::move(pick);
@@ -56,6 +56,7 @@ private:
     bool isColour() const { return isColour_ && isColour_(); }
     bool isOther() const { return isOther_ && isOther_(); }
     void attach();
+    void clearPreview();
     void onChanged();
     void browse();
     void pickCached();

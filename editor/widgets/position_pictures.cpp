@@ -91,3 +91,13 @@ bool sendLayerItemToRuzed(CommandDialogBase& dialog, const RectItems& items, int
     sendLayerToRuzed(dialog, items, dialog.textInt(layerItem), requestId);
     return true;
 }
+
+bool editLayerSourceInRuzed(CommandDialogBase& dialog, const RectItems& items, int layer, int requestId,
+                            bool keepsAspect) {
+    const LayerImage image = characterLayerImage(dialog.project(), dialog.sceneLines(), layer, dialog.lineIndex());
+    if (image.source == LayerImage::Source::None)
+        return false;
+    const PositionOptions options{requestId, {}, keepsAspect ? unsigned{position_tool::LockAspect} : 0u};
+    startRuzedEditing(dialog.host(), requestId, requestFromItems(dialog, items, options, image.path));
+    return true;
+}

@@ -21,3 +21,8 @@ void ruzedWithBillboardCg(CommandDialogBase& dialog, const RectItems& items, int
 void sendLayerToRuzed(CommandDialogBase& dialog, const RectItems& items, int layer, int requestId = 0);
 /// The same for the layer that an item names; false, with a hint, while that is empty.
 bool sendLayerItemToRuzed(CommandDialogBase& dialog, const RectItems& items, int layerItem, int requestId = 0);
+
+/// On the picture of the line that made the layer, with the area of that picture that the items hold. False, and
+/// nothing started, when no line made the layer.
+bool editLayerSourceInRuzed(CommandDialogBase& dialog, const RectItems& items, int layer, int requestId,
+                            bool keepsAspect);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "editor/dialogs/effect/fireworks_definition.h"
 #include "editor/dialogs/effect/particle_dialogs.h"
 #include "editor/model/commands/effect/fireworks.h"
 #include "editor/model/commands/field_io.h"
@@ -269,6 +270,42 @@ private:
     FCString& text_;
 };
 
+constexpr char kDefinitionFiles[] = "花火定義ファイル,*.fireworks.txt,全てのファイル,*.*";
+
+void defineFirework(EditorDialog& dialog, int n) {
+    FCString definition = dialog.text(FireworksDefinitionItems::kText + n);
+    if (FireworksDefinitionDialog(dialog.host(), n, definition).doModal(dialog.hwnd) == IDOK)
+        dialog.setText(FireworksDefinitionItems::kText + n, definition);
+}
+
+void saveFirework(EditorDialog& dialog, int n) {
+    FCFileDialog chooser(FCFileDialog::Save, dialog.hwnd);
+    chooser.setFilter(kDefinitionFiles);
+    chooser.setTitle("花火定義ファイルの保存");
+    chooser.setInitialDir(FCPathName(FCPathName::ProgramFolder).path());
+    chooser.setFileName("*.fireworks.txt");
+    if (chooser.run())
+        dialog.text(FireworksDefinitionItems::kText + n).saveFile(chooser.fileBuffer);
+}
+
+void loadFirework(EditorDialog& dialog, int n) {
+    FCFileDialog chooser(FCFileDialog::Open, dialog.hwnd);
+    chooser.setFilter(kDefinitionFiles);
+    chooser.setTitle("花火定義ファイルのロード");
+    chooser.setInitialDir(FCPathName(FCPathName::ProgramFolder).path());
+    chooser.ofn.Flags |= OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (!chooser.run())
+        return;
+    FCString definition;
+    if (!definition.loadFile(chooser.fileBuffer))
+        return;
+    // A text editor ends the file with a line break, which would split the staging line.
+    std::string_view loaded = definition.view();
+    while (!loaded.empty() && (loaded.back() == '\n' || loaded.back() == '\r'))
+        loaded.remove_suffix(1);
+    dialog.setText(FireworksDefinitionItems::kText + n, loaded);
+}
+
 /// The controls of a row of each kind, n = 0-7.
 struct RowKind {
     int use;
@@ -276,13 +313,8 @@ struct RowKind {
 };
 constexpr RowKind kSoundRows{1078, 1280};
 constexpr RowKind kSequenceRows{1094, 1297};
-constexpr RowKind kDefinitionRows{1086, 1289};
+constexpr RowKind kDefinitionRows{FireworksDefinitionItems::kUse, FireworksDefinitionItems::kText};
 constexpr int kPickSound[InitFireworks::kRows] = {1636, 1646, 1647, 1648, 1649, 1650, 1651, 1652};
-constexpr int kDefine = 1626;
-constexpr int kSave = 1686;
-constexpr int kLoad = 1495;
-
-constexpr char kDefinitionFiles[] = "花火定義ファイル,*.fireworks.txt,全てのファイル,*.*";
 
 class InitFireworksDialog : public CommandDialog<InitFireworks> {
 public:
@@ -311,14 +343,7 @@ private:
             return row(checkBox(kSequenceRows.use + n, FCString().appendInt(n)),
                        edit(kSequenceRows.edit + n).chars(30).grow().enabledBy(kSequenceRows.use + n));
         };
-        const auto definitionRow = [this](int n) {
-            return row(checkBox(kDefinitionRows.use + n, FCString().appendInt(n)),
-                       row(edit(kDefinitionRows.edit + n).chars(40).grow(),
-                           button(kDefine + n, "定義...").on([this, n] { define(n); }),
-                           button(kSave + n, "save...").on([this, n] { save(n); }),
-                           button(kLoad + n, "load...").on([this, n] { load(n); }))
-                           .enabledBy(kDefinitionRows.use + n));
-        };
+        const auto definitionRow = [this](int n) { return fireworksDefinitionRow(*this, n); };
         return column(row(form("objectID", combo(ObjectId).chars(6), "利用開始レイヤーID",
                                layerField(*this, FirstLayer, PickLayer, &view()), "花火数", combo(Count).chars(6),
                                "fade(1-16)", number(Fade)),
@@ -349,40 +374,6 @@ private:
                       "ビットを立てた値は下位9bitで3x3のマスを左上から点灯させるユーザーパターンで、\"0b\"を付けて"
                       "2進で書けます。\n花火定義は定義...で設定し、save...とload...でファイルに保存、読み込みでき"
                       "ます。")}};
-    }
-
-    void define(int n) {
-        FCString definition = text(kDefinitionRows.edit + n);
-        if (FireworksDefinitionDialog(host(), n, definition).doModal(hwnd) == IDOK)
-            setText(kDefinitionRows.edit + n, definition);
-    }
-
-    void save(int n) {
-        FCFileDialog chooser(FCFileDialog::Save, hwnd);
-        chooser.setFilter(kDefinitionFiles);
-        chooser.setTitle("花火定義ファイルの保存");
-        chooser.setInitialDir(FCPathName(FCPathName::ProgramFolder).path());
-        chooser.setFileName("*.fireworks.txt");
-        if (chooser.run())
-            text(kDefinitionRows.edit + n).saveFile(chooser.fileBuffer);
-    }
-
-    void load(int n) {
-        FCFileDialog chooser(FCFileDialog::Open, hwnd);
-        chooser.setFilter(kDefinitionFiles);
-        chooser.setTitle("花火定義ファイルのロード");
-        chooser.setInitialDir(FCPathName(FCPathName::ProgramFolder).path());
-        chooser.ofn.Flags |= OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-        if (!chooser.run())
-            return;
-        FCString definition;
-        if (!definition.loadFile(chooser.fileBuffer))
-            return;
-        // A text editor ends the file with a line break, which would split the staging line.
-        std::string_view loaded = definition.view();
-        while (!loaded.empty() && (loaded.back() == '\n' || loaded.back() == '\r'))
-            loaded.remove_suffix(1);
-        setText(kDefinitionRows.edit + n, loaded);
     }
 
     void show(const InitFireworks& command) override {
@@ -439,6 +430,16 @@ private:
 };
 
 }  // namespace
+
+Layout fireworksDefinitionRow(EditorDialog& dialog, int n, Layout extra) {
+    using I = FireworksDefinitionItems;
+    return row(checkBox(I::kUse + n, FCString().appendInt(n)),
+               row(edit(I::kText + n).chars(40).grow(),
+                   button(I::kDefine + n, "定義...").on([&dialog, n] { defineFirework(dialog, n); }),
+                   button(I::kSave + n, "save...").on([&dialog, n] { saveFirework(dialog, n); }),
+                   button(I::kLoad + n, "load...").on([&dialog, n] { loadFirework(dialog, n); }), std::move(extra))
+                   .enabledBy(I::kUse + n));
+}
 
 int runInitFireworksDialog(CommandEditParam& param) {
     return runDialog<InitFireworksDialog>(param);

@@ -15,6 +15,9 @@ int runPrepareFireflyDialog(CommandEditParam& param);
 // fireworks_dialog.cpp
 int runInitFireworksDialog(CommandEditParam& param);
 
+// fireworks_control_dialog.cpp
+int runCtrlFireworksDialog(CommandEditParam& param);
+
 // evaporation_dialog.cpp
 int runPrepareEvaporationDialog(CommandEditParam& param);
 

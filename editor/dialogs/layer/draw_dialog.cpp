@@ -134,15 +134,16 @@ private:
     Layout sourceFields() {
         return group(
             "転送元", checkBox(HasSource, "転送元指定"),
-            column(
-                rectFields(kSource),
-                row(button(TakeSource, "<LEd").on([this] { takeSource(); }), button(SendSource, ">LEd").on([this] {
-                    ruzedWithCg(host(), kSourceRequest, cg_.id(), kSource.read(*this));
-                }),
-                    button(PickSource, "参照").on([this] { editRectFields(*this, kSource); }),
-                    button(SaveSource, "保存").on([this] { saveArea(kSource, "転送元領域を領域参照に保存しました"); }),
-                    checkBox(KeepsAspect, "VAR保持").on([this] { fitAspect(kSource.width); })),
-                checkBox(SourceIsClip, "転送元に現在のクリップ座標を使う"))
+            column(rectFields(kSource),
+                   row(button(TakeSource, "<LEd").on([this] { takeSource(); }), button(SendSource, ">LEd").on([this] {
+                       ruzedWithCg(host(), kSourceRequest, cg_.id(), kSource.read(*this));
+                   }),
+                       button(PickSource, "参照").on([this] { editRectFields(*this, kSource); }),
+                       button(SaveSource, "保存").on([this] {
+                           saveUserAreaFields(*this, kSource, "転送元領域を領域参照に保存しました");
+                       }),
+                       checkBox(KeepsAspect, "VAR保持").on([this] { fitAspect(kSource.width); })),
+                   checkBox(SourceIsClip, "転送元に現在のクリップ座標を使う"))
                 .enabledBy(HasSource));
     }
 
@@ -151,7 +152,7 @@ private:
                      column(rectFields(kDestination),
                             row(button(PickDestination, "参照").on([this] { editRectFields(*this, kDestination); }),
                                 button(SaveDestination, "保存").on([this] {
-                                    saveArea(kDestination, "転送先領域を領域参照に保存しました");
+                                    saveUserAreaFields(*this, kDestination, "転送先領域を領域参照に保存しました");
                                 })))
                          .enabledBy(HasDestination));
     }
@@ -216,13 +217,6 @@ private:
             setInt(kSource.width, static_cast<int>(textInt(kSource.height) * width / height));
         else
             setInt(kSource.height, static_cast<int>(textInt(kSource.width) * height / width));
-    }
-    void saveArea(const RectItems& items, const char* done) {
-        for (const int id : items.ids())
-            if (!hasText(id))
-                return;
-        addUserArea(project(), items.read(*this));
-        infoBox(hwnd, done);
     }
 
     DrawTransitionPages pages_;

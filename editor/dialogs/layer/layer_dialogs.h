@@ -6,6 +6,17 @@ struct CommandEditParam;
 // draw_dialog.cpp
 int runDrawDialog(CommandEditParam& param);
 
+// draw_layer_dialog.cpp
+int runDrawLayerDialog(CommandEditParam& param);
+
+// transform_dialog.cpp
+int runTransformDialog(CommandEditParam& param);
+
+// clipper_dialogs.cpp
+int runCreateClipperDialog(CommandEditParam& param);
+int runSetClipperDialog(CommandEditParam& param);
+int runDestroyClipperDialog(CommandEditParam& param);
+
 // billboard_dialogs.cpp
 int runBillboardDialog(CommandEditParam& param);
 int runRemoveBillboardDialog(CommandEditParam& param);

@@ -7,6 +7,8 @@
 struct CreateClipper {
     static constexpr CommandType kType = CMD_CREATECLIPPER;
     static constexpr int kClipperCount = 8;
+    /// Names of a view-sized clipper that is filled with one value, and has no file.
+    static constexpr const char* kPlainNames[] = {"0x00", "0xFF"};
 
     /// Which of the layers that exist already get the clipper.
     enum class Apply { None, ToUnclipped, ToClipped, ToAll };
@@ -20,6 +22,8 @@ struct CreateClipper {
     FCString file;  ///< relative to the game, or "0x00" or "0xFF" for a plain mask
 
     static CreateClipper read(const UxQuilletEditData& line);
+    /// Throws FieldSeparatorException for a file name that holds a comma.
     void write(UxQuilletEditData& line) const;
+    bool isPlainName() const;
     static void fields(auto& io, auto& self);
 };

@@ -22,9 +22,10 @@ CgField::CgField(EditorDialog& dialog, const CgFieldItems& items, const FileChoi
 
 Layout CgField::field() {
     Layout buttons =
-        row(items_.cache == kNoItem
-                ? Layout()
-                : button(items_.cache, "cache").on([this] { pickCached(); }).enabledIf([this] { return !isColour(); }),
+        row(items_.cache == kNoItem ? Layout()
+                                    : button(items_.cache, "cache").on([this] { pickCached(); }).enabledIf([this] {
+                                          return !isColour() && !isOther();
+                                      }),
             button(items_.browse, "参照...").on([this] { browse(); }));
     return row(edit(items_.id).grow().on([this] { onChanged(); }), std::move(buttons));
 }

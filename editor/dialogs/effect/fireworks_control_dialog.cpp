@@ -5,7 +5,6 @@
 #include "editor/model/scene/line_queries.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
-#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -73,13 +72,12 @@ private:
                 setText(Count, "未決");
                 return;
             }
-            const Fields fields(lines[*row].text);
-            const int objectId = fields.toInt(0);
-            if (wanted && objectId != *wanted)
+            const InitFireworks preparation = InitFireworks::read(lines[*row]);
+            if (wanted && preparation.objectId != *wanted)
                 continue;
             if (!wanted)
-                selectCbString(ObjectId, FCString().appendInt(objectId));
-            setText(Count, fields.view(1));
+                selectCbString(ObjectId, FCString().appendInt(preparation.objectId));
+            setInt(Count, preparation.count);
             return;
         }
     }

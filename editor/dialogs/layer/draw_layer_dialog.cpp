@@ -138,11 +138,8 @@ private:
     }
 
     Layout closingRow() override { return okCancel("OK", "中止"); }
-    /// The cache offers CGs only, and "参照..." no palette value.
-    void sync() override {
-        enableItem(Cache, byCg());
-        enableItem(Browse, !byPalette());
-    }
+    /// "参照..." offers no palette value.
+    void sync() override { enableItem(Browse, !byPalette()); }
 
     void show(const DrawLayer& command) override;
     void showKind(int kind);

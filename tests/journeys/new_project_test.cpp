@@ -964,3 +964,99 @@ TEST_F(NewProject, MovesItsCameraAndRunsScreenEffectsAndKeepsThemAsWritten) {
     EXPECT_TRUE(IsWindowEnabled(raster.item(kEL1).handle));
     raster.closeWith(IDCANCEL);
 }
+
+TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWritten) {
+    constexpr int kStartBlankRow = 2;
+    constexpr int kHighestMaskValue = 200;
+    create();
+    // A CG for the layer, and a transition mask whose brightest pixel is known.
+    folder.makeFolder("novel\\game\\res\\g\\ev\\03");
+    ASSERT_TRUE(saveSurfaceAsZup(paintSamplePicture(SamplePicture::Sunset),
+                                 folder.path("novel\\game\\res\\g\\ev\\03\\0302.zup")));
+    folder.makeFolder("novel\\game\\res\\g\\gn\\m");
+    FCVSurface24 mask(64, 48);
+    mask.fill(RGB(0, 0, 0));
+    const FCRect spot = FCRect::fromXYWH(10, 10, 4, 4);
+    mask.fill(RGB(kHighestMaskValue, kHighestMaskValue, kHighestMaskValue), &spot);
+    ASSERT_TRUE(saveSurfaceAsZup(mask, folder.path("novel\\game\\res\\g\\gn\\m\\0003.zup")));
+
+    const std::string definitions = folder.path("shell.fireworks.txt");
+    std::string definition;
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40309, "CLIPPERの破棄", [](const Remote&) {}},
+        {40308, "CLIPPERの設定", [](const Remote& d) { d.item(1271).type("300"); }},
+        {40307, "CLIPPERの作成",
+         [](const Remote& d) {
+             d.item(1271).type("300");
+             d.item(1272).type("399");
+             d.item(1273).type("0xFF");
+             d.tick(1078);
+         }},
+        {40327, "花火の制御",
+         [&](const Remote& d) {
+             // Without a preparation before it, the number of fireworks is not known and no object is chosen.
+             EXPECT_EQ(d.item(1536).text(), "未決");
+             choose(d, 1539, 0);
+             d.tick(1086);
+             d.command(1626);
+             const Remote shell = Remote::titled("花火定義");
+             shell.item(1272).type("300");
+             shell.closeWith(IDOK);
+             definition = d.item(1289).text();
+             // Saved to a file, and loaded into the next row.
+             chooseFile(d, 1686, "花火定義ファイルの保存", definitions);
+             await("the saved definition", [&] { return peek(definitions).has_value(); });
+             d.tick(1087);
+             chooseFile(d, 1496, "花火定義ファイルのロード", definitions);
+             await("the loaded definition", [&] { return !d.item(1290).text().empty(); });
+             EXPECT_EQ(d.item(1290).text(), definition);
+         }},
+        {40383, "レイヤーの変形",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             // The times are combo boxes that can be typed in.
+             d.item(1770).child("Edit").type("500");
+             d.item(1771).child("Edit").type("0");
+             for (const auto& [id, text] : {std::pair{1236, "0"}, {1253, "0"}, {1229, "400"}, {1190, "300"}})
+                 d.item(id).type(text);
+         }},
+        {40161, "レイヤーへの描画",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             d.item(1074).type("302");
+             d.tick(1612);
+             d.item(1506).type("3");
+             d.photograph("layer_draw");
+         }},
+        {40090, "ビルボードの作成",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             d.item(1271).type("302");
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    ASSERT_FALSE(definition.empty());
+    const std::string fireworks = "`0," + definition + "," + definition + ",-1,-1,-1,-1,-1,-1`OID:0";
+    for (const std::string& line : {
+             std::string(
+                 "`302,3,518,500,0,256,300,0,0,-1,-1,0,0,-1,-1,0,0,200`dLID：300, sCGID：302, TIME：500, MASK-3"),
+             std::string("`0,300,500,0,0,514,0,0,0,0,0,0,0,0,0,0,0,0,0,0,400,300`OID:0 LID:300 TM:500/0 加速:なし "
+                         "D->0,0,400,300"),
+             fireworks,
+             std::string("`0,128,300,399,0xFF`ID:0 (View) range:300～399/更新有"),
+             std::string("`0,0,300,0`ID:0/関連付けるLID:300"),
+             std::string("`0,0`ID:0"),
+         })
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}

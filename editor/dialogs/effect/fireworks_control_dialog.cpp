@@ -46,7 +46,7 @@ private:
 
     void show(const CtrlFireworks& command) override {
         fillNumberCombo(*this, ObjectId, 0, 1);
-        showFireworkCount();
+        showFireworkCount(isNewLine() ? std::nullopt : std::optional(command.objectId));
         if (isNewLine())
             return;
         setCbCurSel(ObjectId, command.objectId);
@@ -62,10 +62,8 @@ private:
     }
 
     /// From the nearest preparation of the line's object, or of any object for a new line, which then takes its id.
-    void showFireworkCount() {
+    void showFireworkCount(std::optional<int> wanted) {
         const LineSpan lines = sceneLines();
-        const std::optional<int> wanted =
-            isNewLine() ? std::nullopt : std::optional(CtrlFireworks::read(param().line).objectId);
         for (std::optional<int> row = lineIndex(); row && *row > 0;) {
             row = findLine(lines, *row, SearchDirection::Backward, {CMD_INITFIREWORKS});
             if (!row) {

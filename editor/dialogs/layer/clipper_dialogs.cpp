@@ -14,7 +14,17 @@ using Apply = CreateClipper::Apply;
 enum SharedItem { ClipperId = 1146, Redraws = 1078 };
 constexpr int kClipperIdChars = 6;
 
-const ItemIds kApplyRadios = {1585, 1596, 1607, 1611};
+/// In the order of CreateClipper::Apply.
+constexpr struct {
+    int id;
+    const char* caption;
+} kApplyChoices[] = {
+    {1585, "適用しない（標準）"},
+    {1596, "クリッパーが関連づけられていないものに適用する"},
+    {1607, "クリッパーが関連づけられているものに適用する"},
+    {1611, "強制的に適用する"},
+};
+const ItemIds kApplyRadios = {kApplyChoices[0].id, kApplyChoices[1].id, kApplyChoices[2].id, kApplyChoices[3].id};
 
 Layout clipperIdField() {
     return group("clipID(0-7)", editCombo(ClipperId).chars(kClipperIdChars));
@@ -29,11 +39,10 @@ void showClipperIds(FCDialogBase& dialog, bool isNewLine, int id) {
 }
 
 Layout applyRadios() {
-    return group("存在しているレイヤーへの適用",
-                 column(radio(kApplyRadios[0], "適用しない（標準）"),
-                        radio(kApplyRadios[1], "クリッパーが関連づけられていないものに適用する"),
-                        radio(kApplyRadios[2], "クリッパーが関連づけられているものに適用する"),
-                        radio(kApplyRadios[3], "強制的に適用する")));
+    Layout radios = column();
+    for (const auto& choice : kApplyChoices)
+        radios.add(radio(choice.id, choice.caption));
+    return group("存在しているレイヤーへの適用", std::move(radios));
 }
 
 /// No radio checked is Apply::None.
@@ -101,7 +110,7 @@ private:
                  "透明になります。\nファイル名に【0xFF0000】0x00【-1】または【0xFF0000】0xFF【-1】と書くと(大文字小文"
                  "字を区別します)、その値で塗りつぶしたVIEWと同じ大きさのCLIPPERになります。イベントクリッパーには"
                  "使えません。")},
-            {{Redraws, ForEvent, kApplyRadios[0], kApplyRadios[1], kApplyRadios[2], kApplyRadios[3]},
+            {{Redraws, ForEvent, kApplyChoices[0].id, kApplyChoices[1].id, kApplyChoices[2].id, kApplyChoices[3].id},
              paneHelp(
                  concatenate("CLIPPERは、通常レイヤーの作成時に適用されます。\n", kApplyModes,
                              "\n【0xFF0000】適用後ビューを更新する【-1】：適用後、ビュー全体を描画し直します。\n"

@@ -30,6 +30,13 @@ constexpr KindRadio kKinds[] = {
     {1614, D::kRotateHorizontal, "ROTATE-横(全体対象)"},
 };
 
+constexpr int radioOf(int kind) {
+    for (const KindRadio& each : kKinds)
+        if (each.kind == kind)
+            return each.id;
+    return kNoItem;
+}
+
 constexpr FlagItem kOptions[] = {
     {D::kTiles, 1079}, {D::kSetsPalette, 1082}, {D::kCopiesAlpha, 1081}, {D::kIntoAlpha, 1080}};
 
@@ -77,8 +84,8 @@ private:
     bool byCg() const { return isChecked(ByCg); }
     bool byPalette() const { return isChecked(ByPalette); }
     bool byLayer() const { return isChecked(ByLayer); }
-    bool masks() const { return isChecked(kKinds[2].id); }
-    bool rotates() const { return isChecked(kKinds[3].id) || isChecked(kKinds[4].id); }
+    bool masks() const { return isChecked(radioOf(D::kMask)); }
+    bool rotates() const { return isChecked(radioOf(D::kRotateVertical)) || isChecked(radioOf(D::kRotateHorizontal)); }
 
     Layout layout() override {
         cg_.setOtherChoice([this] { return !byCg(); }, [this] { pickOtherSource(); });
@@ -205,9 +212,8 @@ void DrawLayerDialog::show(const DrawLayer& command) {
 }
 
 void DrawLayerDialog::showKind(int kind) {
-    const auto radio = std::ranges::find(kKinds, kind, &KindRadio::kind);
     // A kind that no radio has is a transition through a mask.
-    check(radio == std::end(kKinds) ? kKinds[2].id : radio->id);
+    check(radioOf(kind) == kNoItem ? radioOf(D::kMask) : radioOf(kind));
     if (kind == D::kCut) {
         check(HasTime);
         setInt(Time, 0);

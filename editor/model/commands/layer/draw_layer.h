@@ -16,8 +16,8 @@ struct DrawLayer {
 
     /// What `sourceId` names. Older lines state nothing, and name a CG by an id above 255, else a palette value.
     enum class Source { Unstated, Cg, Palette, Layer };
-    /// The stored codes. The rotation about the horizontal axis is turned by "ROTATE-横", and its summary says
-    /// "縦回転"; the other one the reverse.
+    /// The stored codes. "ROTATE-横" chooses 60, whose summary says "縦回転", and "ROTATE-縦" 61, which says
+    /// "横回転": stored lines and searches rely on both.
     enum Kind {
         kCut = 1,
         kRotateHorizontal = 60,

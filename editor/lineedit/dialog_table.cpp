@@ -234,6 +234,17 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_LEAVEBLINK, runLeaveBlinkDialog},
         {CMD_ENTERFADE, runEnterFadeDialog},
         {CMD_LEAVEFADE, runLeaveFadeDialog},
+        {CMD_SNAPSHOT, runSnapshotDialog},
+        {CMD_ZOOMSNAP, runZoomSnapDialog},
+        {CMD_CREATEOVERLAY, runCreateOverlayDialog},
+        {CMD_DRAWOVERLAY, runDrawOverlayDialog},
+        {CMD_CTRLOVERLAY, runCtrlOverlayDialog},
+        {CMD_DESTROYOVERLAY, runDestroyOverlayDialog},
+        {CMD_ENTERMASK, runEnterMaskDialog},
+        {CMD_INITPALETTE, runInitPaletteDialog},
+        {CMD_PREPAREPALETTE, runPreparePaletteDialog},
+        {CMD_EXECPALETTE, runExecPaletteDialog},
+        {CMD_EXITPALETTE, runExitPaletteDialog},
     };
     return rows;
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 
 #include "editor/model/commands/command_type.h"
@@ -52,6 +53,8 @@ public:
 
     /// Kept by the functions of position_link.h.
     std::optional<PositionRequest> pendingPosition;
+    /// The source that an overlay's dialog last showed for each kind of source, kept while the editor runs.
+    std::array<FCString, 4> overlaySources;
 };
 
 /// What the dialogs of a line editor ask of it.

@@ -11,6 +11,10 @@ struct FileChoice {
     PathBase base = PathBase::Game;
 };
 
+/// A DLT animation of the game, whose name is its number.
+inline constexpr FileChoice kAnimationFileChoice{"アニメーションファイルの選択",
+                                                 "quilletアニメファイル,????.dlt,全てのファイル,*.*", "g\\ev\\"};
+
 /// The path, relative to `choice.base`; nothing when the user cancels.
 std::optional<FCString> browseGameResFile(HWND owner, const ProjectPaths& paths, const FileChoice& choice);
 

@@ -18,6 +18,7 @@ enum class ObjectIdChoice {
     Listed,  ///< only the usual ids; a line with another selects none, which stores 0
     Camera,  ///< 0 to 7, by index
     Fixed,   ///< shown, always 0
+    Shown,   ///< shown, and stored as it was read
 };
 
 enum class FormItemKind { Number, Layer, Colour, Interpolation, Check };
@@ -55,6 +56,8 @@ struct EffectForm {
     std::string_view objectIdHelp = {};
     bool objectIdHelpInPane = true;
     const char* eLineMissing = "e-line を設定してください。";
+    const char* objectIdCaption = "objectID";
+    const char* cancel = "キャンセル";
 };
 
 inline constexpr int kObjectIdItem = 1539;
@@ -78,7 +81,8 @@ private:
     Layout layout() override {
         Layout fields = column();
         if (Layout id = objectIdField(); !id.isEmpty())
-            fields.add(row(kForm.objectId == ObjectIdChoice::Camera ? "cameraID" : "objectID", std::move(id)));
+            fields.add(
+                row(kForm.objectId == ObjectIdChoice::Camera ? "cameraID" : kForm.objectIdCaption, std::move(id)));
         Layout boxes = column();
         for (const Item& entry : kForm.items)
             (entry.kind == Check ? boxes : fields).add(itemLayout(entry));
@@ -94,12 +98,14 @@ private:
             case ObjectIdChoice::Listed: return combo(kObjectIdItem, idTexts()).chars(kIdChars);
             case ObjectIdChoice::Camera: return combo(kCameraIdItem);
             case ObjectIdChoice::Fixed: return number(kFixedObjectIdItem).disabled().chars(kIdChars);
+            case ObjectIdChoice::Shown: return number(kObjectIdItem).disabled().chars(kIdChars);
             case ObjectIdChoice::None: break;
         }
         return Layout();
     }
 
     CommandType kind() const { return this->param().kind; }
+    Layout closingRow() override { return okCancel("OK", kForm.cancel); }
 
     std::vector<std::string> idTexts() const {
         std::vector<std::string> ids;

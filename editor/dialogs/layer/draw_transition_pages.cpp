@@ -171,9 +171,7 @@ Layout DrawTransitionPages::dltPage() {
     const char* dltHelp =
         "マスクに利用するDLTのIDを指定します。DLTは非ループ構造＆グレースケールデータでなければなりません。";
     const auto pickDlt = [this] {
-        const FileChoice choice{"アニメーションファイルの選択", "quilletアニメファイル,????.dlt,全てのファイル,*.*",
-                                "g\\ev\\"};
-        if (browseGameResFileToItem(dialog_, id(Dlt, DltId), choice))
+        if (browseGameResFileToItem(dialog_, id(Dlt, DltId), kAnimationFileChoice))
             dialog_.setInt(id(Dlt, DltId), fileNumber(dialog_.text(id(Dlt, DltId))).value_or(0));
     };
     return column(

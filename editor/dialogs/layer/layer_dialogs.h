@@ -26,3 +26,22 @@ int runEnterBlinkDialog(CommandEditParam& param);
 int runLeaveBlinkDialog(CommandEditParam& param);
 int runEnterFadeDialog(CommandEditParam& param);
 int runLeaveFadeDialog(CommandEditParam& param);
+
+// snapshot_dialogs.cpp
+int runSnapshotDialog(CommandEditParam& param);
+int runZoomSnapDialog(CommandEditParam& param);
+
+// overlay_dialogs.cpp
+int runCreateOverlayDialog(CommandEditParam& param);
+int runDrawOverlayDialog(CommandEditParam& param);
+int runCtrlOverlayDialog(CommandEditParam& param);
+int runDestroyOverlayDialog(CommandEditParam& param);
+
+// dlt_billboard_dialog.cpp
+int runEnterMaskDialog(CommandEditParam& param);
+
+// palette_dialogs.cpp
+int runInitPaletteDialog(CommandEditParam& param);
+int runPreparePaletteDialog(CommandEditParam& param);
+int runExecPaletteDialog(CommandEditParam& param);
+int runExitPaletteDialog(CommandEditParam& param);

@@ -13,6 +13,7 @@
 #include "editor/model/commands/layer/draw.h"
 #include "editor/model/commands/layer/fade_out.h"
 #include "editor/model/commands/layer/layer_scene.h"
+#include "editor/model/commands/layer/snapshot.h"
 #include "editor/model/commands/media/animation.h"
 #include "editor/model/commands/media/sound.h"
 #include "editor/model/project/definitions.h"

@@ -127,11 +127,3 @@ Still Still::read(const UxQuilletEditData& line) {
     in(self.layers);
     return self;
 }
-
-ZoomSnapshot ZoomSnapshot::read(const UxQuilletEditData& line) {
-    ZoomSnapshot self;
-    FieldReader in(line.text);
-    in(self.layer, self.centre, self.longestBlur, self.shortestBlur, self.interpolation, self.boundaryLayer, self.range,
-       self.frameCount, self.density, self.fadeTime);
-    return self;
-}

@@ -94,23 +94,3 @@ struct Still {
 
     static Still read(const UxQuilletEditData& line);
 };
-
-/// Makes a layer of a snapshot that is blurred away from a centre.
-struct ZoomSnapshot {
-    static constexpr CommandType kType = CMD_ZOOMSNAP;
-
-    enum Range : unsigned { kBehind = 0x1, kInFront = 0x2, kWithBoundary = 0x4, kWithEventScreen = 0x8 };
-
-    FCString layer;
-    StoredPoint centre;
-    int longestBlur = 0;
-    int shortestBlur = 0;
-    int interpolation = 0;
-    int boundaryLayer = -1;
-    unsigned range = 0;
-    int frameCount = 24;
-    int density = 1;
-    int fadeTime = 0;  ///< -1: the layer stays transparent
-
-    static ZoomSnapshot read(const UxQuilletEditData& line);
-};

@@ -1,0 +1,18 @@
+#include "editor/model/commands/layer/dlt_billboard.h"
+
+#include "editor/model/commands/field_io.h"
+#include "lib/core/text/fields.h"
+
+EnterMask EnterMask::read(const UxQuilletEditData& line) {
+    EnterMask self;
+    FieldReader(line.text)(self.layer, self.animation, self.position);
+    return self;
+}
+
+void EnterMask::write(UxQuilletEditData& line) const {
+    FCString summary = concatenate("LID:", layer, ", 対象:");
+    summary.appendInt(animation, 10, kIdDigits, '0');
+    summary += concatenate(".dlt (", position.x, ", ", position.y, ")");
+    line.set(kType, layer, FieldWriter()(layer, animation, position).text(), summary, static_cast<unsigned>(animation),
+             0);
+}

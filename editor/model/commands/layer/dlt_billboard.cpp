@@ -10,9 +10,8 @@ EnterMask EnterMask::read(const UxQuilletEditData& line) {
 }
 
 void EnterMask::write(UxQuilletEditData& line) const {
-    FCString summary = concatenate("LID:", layer, ", 対象:");
-    summary.appendInt(animation, 10, kIdDigits, '0');
-    summary += concatenate(".dlt (", position.x, ", ", position.y, ")");
+    const FCString summary = concatenate("LID:", layer, ", 対象:", FCString::format("%04d", animation), ".dlt (",
+                                         position.x, ", ", position.y, ")");
     line.set(kType, layer, FieldWriter()(layer, animation, position).text(), summary, static_cast<unsigned>(animation),
              0);
 }

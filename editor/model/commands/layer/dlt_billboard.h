@@ -6,7 +6,6 @@
 
 struct EnterMask {
     static constexpr CommandType kType = CMD_ENTERMASK;
-    static constexpr int kIdDigits = 4;
 
     int layer = 83;
     int animation = 1;  ///< the DLT NNNN.dlt of the animation folder

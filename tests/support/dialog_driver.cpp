@@ -104,6 +104,11 @@ void DrivenDialog::click(int id) {
         hasClass(item(id), WC_BUTTONA) ? GetWindowLongA(item(id), GWL_STYLE) & BS_TYPEMASK : BS_PUSHBUTTON;
     if (type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON)
         check(id, type == BS_AUTORADIOBUTTON || !isChecked(id));
+    if (type == BS_AUTO3STATE) {
+        // Cleared, set, undecided, and round again.
+        static constexpr WPARAM kNext[] = {BST_CHECKED, BST_INDETERMINATE, BST_UNCHECKED};
+        sendItem(id, BM_SETCHECK, kNext[sendItem(id, BM_GETCHECK) & (BST_CHECKED | BST_INDETERMINATE)]);
+    }
     notifyCommand(id, BN_CLICKED);
 }
 

@@ -1033,6 +1033,49 @@ TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWrit
          [](const Remote& d) {
              d.item(1478).type("300");
              d.item(1271).type("302");
+TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWritten) {
+    constexpr int kStartBlankRow = 2;
+    constexpr int kEL1 = 1585;
+    create();
+    const auto typeAll = [](const Remote& d, std::initializer_list<std::pair<int, const char*>> fields) {
+        for (const auto& [id, text] : fields)
+            d.item(id).type(text);
+    };
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40418, "パレットの変更終了", [](const Remote& d) { d.tick(1078); }},
+        {40417, "パレットの変更実行", [](const Remote& d) { d.tick(1078); }},
+        {40416, "パレットの変更の準備",
+         [&](const Remote& d) {
+             typeAll(d, {{1270, "16"}, {1271, "00ff00"}});
+         }},
+        {40419, "パレットの変更の初期化",
+         [&](const Remote& d) {
+             typeAll(d, {{1478, "10"}, {1272, "1000"}, {1270, "15"}, {1271, "ff0000"}});
+             d.tick(kEL1);
+         }},
+        {40361, "オーバーレイの破棄", [](const Remote& d) { d.item(1270).type("10"); }},
+        {40363, "オーバーレイの設定変更",
+         [&](const Remote& d) {
+             typeAll(d, {{1270, "10"}, {1446, "1"}});
+         }},
+        {40362, "オーバーレイの破棄",
+         [&](const Remote& d) {
+             typeAll(d, {{1270, "10"}, {1272, "1"}, {1271, "g\\ov.zup"}});
+         }},
+        {40360, "オーバーレイの作成",
+         [&](const Remote& d) {
+             typeAll(d, {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "500"}});
+         }},
+        {40125, "ビルボード作成(DLT)", [](const Remote&) {}},
+        {40440, "ズームブラー",
+         [&](const Remote& d) {
+             typeAll(d, {{1270, "600"}, {1271, "400"}, {1272, "300"}, {1273, "10"}, {1275, "-1"}});
+         }},
+        {40359, "スナップショットの作成",
+         [&](const Remote& d) {
+             d.tick(1585);
+             typeAll(d, {{1274, "."}, {1275, "shot.zup"}});
          }},
     };
     const SceneWindow scene = openScene(kStart);
@@ -1050,6 +1093,23 @@ TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWrit
              std::string("`0,128,300,399,0xFF`ID:0 (View) range:300～399/更新有"),
              std::string("`0,0,300,0`ID:0/関連付けるLID:300"),
              std::string("`0,0`ID:0"),
+    std::string unusedRows;
+    for (int row = 1; row < 8; ++row)
+        unusedRows += ",-1,0,0,0,0";
+    for (const std::string& line : {
+             std::string("`-2,0,-1,-1,0,.\\,shot.zup`対象:VIEW,.\\shot.zup"),
+             std::string("`600,400,300,10,0,0,-1,8,24,1,300`LID:600 中心:400,300 長さ:10 F/I:300 加速:0 対象:-1 0x08 "
+                         "精度:24 濃度:1"),
+             std::string("`83,1,0,0`LID:83, 対象:0001.dlt (0, 0)"),
+             std::string("`0,10,1,1,32769,0,0,-12345,-12345,500,0,0,-1,-1`対象LID:10 ID:1 Z:1 CGID:500 POS: -> "
+                         "0,0(-12345x-12345)"),
+             std::string("`10,1,g\\ov.zup`対象LID:10 ID:1 g\\ov.zup"),
+             "`10,1,0,0,0,0" + unusedRows + "`対象LID:10 ID:1",
+             std::string("`10,-1`対象LID:10 全オーバーレイ"),
+             std::string("`0,10,1000,0,15,16711680`OID:0 1000ms index:15->0xff0000"),
+             std::string("`0,0,16,65280`OID:0 index:16->0x00ff00"),
+             std::string("`0,1`OID:0 非同期"),
+             std::string("`0,1`OID:0 終了を待つ"),
          })
         EXPECT_THAT(staged, testing::HasSubstr(line));
     const std::string exported = folder.read("novel\\game\\sce\\start.sce");

@@ -62,12 +62,12 @@ TEST_F(OverlayDialogs, RefuseMissingAndUnsafeInputAndKeepWhatWasTyped) {
          {1596},
          {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "g\\a,b.png"}},
          kSeparator},
-        {runDrawOverlayDialog, CMD_DRAWOVERLAY, {}, {{1270, "20"}, {1272, "3"}}, "省略可能なパラメータはありません。"},
-        {runDrawOverlayDialog, CMD_DRAWOVERLAY, {}, {{1270, "20"}, {1272, "3"}, {1271, "表,a.zup"}}, kSeparator},
         {runCtrlOverlayDialog, CMD_CTRLOVERLAY, {}, {{1446, "3"}}, "対象LIDは省略できません。"},
         {runDestroyOverlayDialog, CMD_DESTROYOVERLAY, {}, {}, "対象LIDは省略できません。"},
         // The list of ids holds periods by design; a comma would end the field.
         {runDestroyOverlayDialog, CMD_DESTROYOVERLAY, {1078}, {{1270, "20"}, {1271, "1.4,12"}}, kSeparator},
+        {runDrawOverlayDialog, CMD_DRAWOVERLAY, {}, {{1270, "20"}, {1272, "3"}}, "省略可能なパラメータはありません。"},
+        {runDrawOverlayDialog, CMD_DRAWOVERLAY, {}, {{1270, "20"}, {1272, "3"}, {1271, "表,a.zup"}}, kSeparator},
         {runEnterMaskDialog, CMD_ENTERMASK, {}, {{1270, ""}}, ""},
         {runInitPaletteDialog, CMD_INITPALETTE, {1585}, {}, "LIDを入力してください。"},
         {runInitPaletteDialog, CMD_INITPALETTE, {}, {{1478, "300"}}, "e-line を選択して下さい。"},
@@ -244,6 +244,11 @@ TEST_F(OverlayDialogs, OverlaySettingsKeepThreeStatesForEachAttribute) {
 }
 
 TEST_F(OverlayDialogs, DrawingDestroyingDltLayersAndPaletteSteps) {
+    const Line drawn = added(runDrawOverlayDialog, CMD_DRAWOVERLAY, [&](DrivenDialog& d) {
+        typeAll(d, {{1270, "20"}, {1272, "3"}, {1271, "g\\表.zup"}});
+    });
+    EXPECT_EQ(drawn.text, "20,3,g\\表.zup");
+
     const Line destroyAll = added(runDestroyOverlayDialog, CMD_DESTROYOVERLAY, [](DrivenDialog& d) {
         EXPECT_FALSE(d.isItemEnabled(1271));
         d.type(1270, "20");
@@ -255,11 +260,6 @@ TEST_F(OverlayDialogs, DrawingDestroyingDltLayersAndPaletteSteps) {
         d.type(1271, "1.4.12");
     });
     EXPECT_EQ(some.text2, "対象LID:20 ID:1.4.12");
-
-    const Line drawn = added(runDrawOverlayDialog, CMD_DRAWOVERLAY, [&](DrivenDialog& d) {
-        typeAll(d, {{1270, "20"}, {1272, "3"}, {1271, "g\\表.zup"}});
-    });
-    EXPECT_EQ(drawn.text, "20,3,g\\表.zup");
 
     const Line mask = added(runEnterMaskDialog, CMD_ENTERMASK, [](DrivenDialog& d) {
         EXPECT_EQ(d.text(1229), "64");
@@ -282,6 +282,12 @@ TEST_F(OverlayDialogs, DrawingDestroyingDltLayersAndPaletteSteps) {
     EXPECT_EQ(init.param, 0);
     EXPECT_EQ(init.flags, 8u);
     edited(runInitPaletteDialog, init, [](DrivenDialog& d) { EXPECT_EQ(d.text(1271), "ff0000"); });
+
+    const Line prepared = added(runPreparePaletteDialog, CMD_PREPAREPALETTE, [&](DrivenDialog& d) {
+        typeAll(d, {{1270, "200"}, {1271, "00ff00"}});
+    });
+    EXPECT_EQ(prepared.text, "0,0,200,65280");
+    EXPECT_EQ(prepared.text2, "OID:0 index:200->0x00ff00");
 
     const Line exec = added(runExecPaletteDialog, CMD_EXECPALETTE, [](DrivenDialog&) {});
     EXPECT_EQ(exec.text, "0,0");

@@ -103,12 +103,12 @@ private:
     using Change = CtrlOverlay::Change;
 
     /// The controls of one row, in the order of the attributes.
-    struct RowItems {
+    struct OverlayRowControls {
         int check, id, zOrder, x, y, take, send;
         std::array<int, CtrlOverlay::kAttributes> attributes;
         int moves, ordered;
     };
-    static constexpr RowItems kRows[] = {
+    static constexpr OverlayRowControls kRows[] = {
         {1078, 1446, 1541, 1410, 1411, 1436, 1669, {1087, 1088, 1089, 1090, 1091}, 1092, 1093},
         {1079, 1447, 1542, 1237, 1254, 1437, 1670, {1094, 1095, 1096, 1097, 1098}, 1099, 1100},
         {1080, 1448, 1543, 1238, 1255, 1438, 1671, {1101, 1102, 1103, 1104, 1105}, 1106, 1107},
@@ -120,11 +120,11 @@ private:
     };
     static constexpr int kNumberChars = 6;
 
-    static RectItems point(const RowItems& items) { return {items.x, items.y}; }
+    static RectItems point(const OverlayRowControls& items) { return {items.x, items.y}; }
 
     Layout layout() override {
         const auto makeRow = [this](int index) {
-            const RowItems& items = kRows[index];
+            const OverlayRowControls& items = kRows[index];
             const int r = index;
             Layout cells = row(checkBox(items.check, FCString::format("%d", index)),
                                number(items.id).chars(kNumberChars).enabledBy(items.check),
@@ -133,7 +133,7 @@ private:
                                checkBox(items.moves, "").enabledBy(items.check),
                                row(number(items.x).chars(kNumberChars), number(items.y).chars(kNumberChars),
                                    positionButtons(
-                                       *this, point(items), [this, r] { sendRow(r); },
+                                       *this, point(items), [this, r] { ruzedOverlayRow(r); },
                                        {items.take, items.send, r, false, "＜POS", "＞POS"},
                                        [this, r] { fillItemsFromRuzed(*this, point(kRows[r]), r); }))
                                    .enabledBy(items.check)
@@ -155,7 +155,7 @@ private:
 
     static std::vector<int> rowItemIds() {
         std::vector<int> ids;
-        for (const RowItems& items : kRows) {
+        for (const OverlayRowControls& items : kRows) {
             ids.insert(ids.end(), {items.check, items.id, items.zOrder, items.x, items.y, items.take, items.send,
                                    items.moves, items.ordered});
             ids.insert(ids.end(), items.attributes.begin(), items.attributes.end());
@@ -178,10 +178,10 @@ private:
         if (!isNewLine())
             setInt(kTargetItem, command.layer);
         for (std::size_t i = 0; i < command.rows.size(); ++i)
-            showRow(kRows[i], command.rows[i], i == 0);
+            fillOverlayRow(kRows[i], command.rows[i], i == 0);
     }
 
-    void showRow(const RowItems& items, const Row& row, bool isMain) {
+    void fillOverlayRow(const OverlayRowControls& items, const Row& row, bool isMain) {
         if (isNewLine()) {
             for (const int box : items.attributes)
                 setThreeState(box, Change::Keep);
@@ -218,7 +218,7 @@ private:
 
     bool counts(int box) const { return isItemEnabled(box) && isChecked(box); }
 
-    void sendRow(int index) {
+    void ruzedOverlayRow(int index) {
         if (!hasText(kTargetItem)) {
             hint("対象LIDを設定して下さい。");
             return;
@@ -235,7 +235,7 @@ private:
         return {};
     }
 
-    Row collectRow(const RowItems& items) const {
+    Row collectRow(const OverlayRowControls& items) const {
         Row row;
         row.overlayId = textInt(items.id);
         for (int a = 0; a < CtrlOverlay::kAttributes; ++a)

@@ -71,20 +71,25 @@ constexpr EffectForm<ExitPalette> kExit{.title = "パレットの変更終了",
                                         .objectIdCaption = kOidCaption,
                                         .cancel = kCancel};
 
+using InitPaletteDialog = EffectFormDialog<InitPalette, kInit>;
+using PreparePaletteDialog = EffectFormDialog<PreparePalette, kPrepare>;
+using ExecPaletteDialog = EffectFormDialog<ExecPalette, kExec>;
+using ExitPaletteDialog = EffectFormDialog<ExitPalette, kExit>;
+
 }  // namespace
 
 int runInitPaletteDialog(CommandEditParam& param) {
-    return runDialog<EffectFormDialog<InitPalette, kInit>>(param);
+    return runDialog<InitPaletteDialog>(param);
 }
 
 int runPreparePaletteDialog(CommandEditParam& param) {
-    return runDialog<EffectFormDialog<PreparePalette, kPrepare>>(param);
+    return runDialog<PreparePaletteDialog>(param);
 }
 
 int runExecPaletteDialog(CommandEditParam& param) {
-    return runDialog<EffectFormDialog<ExecPalette, kExec>>(param);
+    return runDialog<ExecPaletteDialog>(param);
 }
 
 int runExitPaletteDialog(CommandEditParam& param) {
-    return runDialog<EffectFormDialog<ExitPalette, kExit>>(param);
+    return runDialog<ExitPaletteDialog>(param);
 }

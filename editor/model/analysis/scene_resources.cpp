@@ -7,8 +7,10 @@
 #include "editor/model/commands/flow/database.h"
 #include "editor/model/commands/flow/question.h"
 #include "editor/model/commands/layer/billboard.h"
+#include "editor/model/commands/layer/dlt_billboard.h"
 #include "editor/model/commands/layer/draw.h"
 #include "editor/model/commands/layer/layer_scene.h"
+#include "editor/model/commands/layer/overlay.h"
 #include "editor/model/commands/media/flip_book.h"
 #include "editor/model/commands/message/message_frame.h"
 #include "editor/model/commands/message_line.h"
@@ -89,8 +91,7 @@ void removeBillboard(ResourceFinder& out, ResourceLine line) {
 }
 
 void enterMask(ResourceFinder& out, ResourceLine line) {
-    constexpr int kAnimationField = 1;
-    out.addDltResource(Fields(line.text).toInt(kAnimationField));
+    out.addDltResource(EnterMask::read(line).animation);
 }
 
 void createClipper(ResourceFinder& out, ResourceLine line) {
@@ -99,21 +100,15 @@ void createClipper(ResourceFinder& out, ResourceLine line) {
 }
 
 void createOverlay(ResourceFinder& out, ResourceLine line) {
-    enum { SourceKind = 0, OldOptions = 3, OldFile = 4, Options = 4, Source = 9 };
-    enum { FromCg, FromFile };
-    constexpr unsigned kWithoutPicture = 0x4000;
-    constexpr unsigned kOldWithoutPicture = 0x26000;
-
-    const Fields f(line.text);
-    if (line.version() == 0) {
-        if (!(f.toUInt(OldOptions) & kOldWithoutPicture))
-            out.addFileIfNamed(f.view(OldFile));
-    } else if (!(f.toUInt(Options) & kWithoutPicture)) {
-        if (f.toInt(SourceKind) == FromCg)
-            out.addCgResource(f.toInt(Source));
-        else if (f.toInt(SourceKind) == FromFile)
-            out.addGameFile(f.view(Source));
-    }
+    const CreateOverlay overlay = CreateOverlay::read(line);
+    if (overlay.options & CreateOverlay::kFromRegister)
+        return;
+    if (overlay.source == CreateOverlay::Source::Cg)
+        out.addCgResource(overlay.sourceText.toInt());
+    else if (overlay.source == CreateOverlay::Source::File && line.version() == 0)
+        out.addFileIfNamed(overlay.sourceText);
+    else if (overlay.source == CreateOverlay::Source::File)
+        out.addGameFile(overlay.sourceText);
 }
 
 void enterLayerScene(ResourceFinder& out, ResourceLine line) {

@@ -26,6 +26,9 @@ TEST_F(ResourceDetection, SceneCommandsNameTheirFiles) {
         {line(CMD_BILLBOARD, sparse(21, {{0, "12"}, {20, "表.zup"}}), 2), "表.zup "},
         {line(CMD_CREATECLIPPER, "0,0,0,0,0xFF"), ""},
         {line(CMD_CREATEOVERLAY, sparse(14, {{0, "1"}, {4, "0"}, {9, "Q:\\o.zup"}}), 1), "Q:/o.zup "},
+        // The first layout: target, id, z-order, position, options and the file.
+        {line(CMD_CREATEOVERLAY, "20,3,1,5,6,1,Q:\\o.zup"), "Q:/o.zup "},
+        {line(CMD_CREATEOVERLAY, "20,3,1,5,6,8193,600"), ""},
         {line(CMD_FACEUP, sparse(26, {{0, "0x30100004"}, {4, "a"}, {18, "300"}, {25, "b"}})),
          "a res/g/ev/03/0300.zup b "},
         {line(CMD_PREPAREPARAx2, "0,0,0,-1,a,0,b"), "b "},

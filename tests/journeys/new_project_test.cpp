@@ -1033,6 +1033,34 @@ TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWrit
          [](const Remote& d) {
              d.item(1478).type("300");
              d.item(1271).type("302");
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    ASSERT_FALSE(definition.empty());
+    const std::string fireworks = "`0," + definition + "," + definition + ",-1,-1,-1,-1,-1,-1`OID:0";
+    for (const std::string& line : {
+             std::string(
+                 "`302,3,518,500,0,256,300,0,0,-1,-1,0,0,-1,-1,0,0,200`dLID：300, sCGID：302, TIME：500, MASK-3"),
+             std::string("`0,300,500,0,0,514,0,0,0,0,0,0,0,0,0,0,0,0,0,0,400,300`OID:0 LID:300 TM:500/0 加速:なし "
+                         "D->0,0,400,300"),
+             fireworks,
+             std::string("`0,128,300,399,0xFF`ID:0 (View) range:300～399/更新有"),
+             std::string("`0,0,300,0`ID:0/関連付けるLID:300"),
+             std::string("`0,0`ID:0"),
+         })
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}
+
 TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWritten) {
     constexpr int kStartBlankRow = 2;
     constexpr int kEL1 = 1585;
@@ -1082,17 +1110,6 @@ TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWr
     addCommands(scene, kStartBlankRow, commands);
     scene.save();
     const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    ASSERT_FALSE(definition.empty());
-    const std::string fireworks = "`0," + definition + "," + definition + ",-1,-1,-1,-1,-1,-1`OID:0";
-    for (const std::string& line : {
-             std::string(
-                 "`302,3,518,500,0,256,300,0,0,-1,-1,0,0,-1,-1,0,0,200`dLID：300, sCGID：302, TIME：500, MASK-3"),
-             std::string("`0,300,500,0,0,514,0,0,0,0,0,0,0,0,0,0,0,0,0,0,400,300`OID:0 LID:300 TM:500/0 加速:なし "
-                         "D->0,0,400,300"),
-             fireworks,
-             std::string("`0,128,300,399,0xFF`ID:0 (View) range:300～399/更新有"),
-             std::string("`0,0,300,0`ID:0/関連付けるLID:300"),
-             std::string("`0,0`ID:0"),
     std::string unusedRows;
     for (int row = 1; row < 8; ++row)
         unusedRows += ",-1,0,0,0,0";

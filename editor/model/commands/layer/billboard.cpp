@@ -121,13 +121,6 @@ void RemoveBillboard::write(UxQuilletEditData& line) const {
     line.set(kType, layer.toInt(), text, summary, static_cast<unsigned>(time), kVersion);
 }
 
-Still Still::read(const UxQuilletEditData& line) {
-    Still self;
-    FieldReader in(line.text);
-    in(self.layers);
-    return self;
-}
-
 ZoomSnapshot ZoomSnapshot::read(const UxQuilletEditData& line) {
     ZoomSnapshot self;
     FieldReader in(line.text);

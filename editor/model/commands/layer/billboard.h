@@ -88,13 +88,6 @@ struct RemoveBillboard {
     void write(UxQuilletEditData& line) const;
 };
 
-/// CMD_STILL, which composes layers into the event screen and destroys them, and CMD_ENTERSTILL, which hides them.
-struct Still {
-    std::array<FCString, 6> layers;  ///< "-1": unused
-
-    static Still read(const UxQuilletEditData& line);
-};
-
 /// Makes a layer of a snapshot that is blurred away from a centre.
 struct ZoomSnapshot {
     static constexpr CommandType kType = CMD_ZOOMSNAP;

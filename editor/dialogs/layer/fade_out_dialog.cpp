@@ -114,9 +114,12 @@ private:
     static constexpr int kNumberChars = 6;
 
     Layout layout() override {
-        Layout sections = row();
+        // The short sections stand one above another, beside the long ones.
+        Layout shortSections = column();
+        Layout longSections = row();
         for (const SectionHelp& section : kSections)
-            sections.add(group(section.caption, sectionBoxes(section)));
+            (section.section <= Section::Frame ? shortSections : longSections)
+                .add(group(section.caption, sectionBoxes(section)));
         return column(
             row(group("マスクレイヤー指定", row(radio(OverAll, "画面全体"), radio(BehindMessage, "メッセージより奥"),
                                                 radio(Chosen, "指定する"),
@@ -125,7 +128,7 @@ private:
                                                     .enabledBy(Chosen))),
                 form("マスク色(RRGGBB)", colourField(*this, Colour, PickColour), "F/O 時間",
                      row(number(Time).chars(kNumberChars), "ms"))),
-            std::move(sections));
+            row(std::move(shortSections), std::move(longSections)));
     }
     Layout closingRow() override { return okCancel("決定", "中止"); }
     void place() override { center(kCentered, kCentered, false); }

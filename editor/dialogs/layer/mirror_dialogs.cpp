@@ -69,8 +69,10 @@ private:
             std::move(flags),
             group("転送元領域(x,y,w,h)",
                   row(checkBox(HasSourceArea, ""),
-                      row(rectFields(kSourceArea), areaButtons(kSourceArea, kSourceButtons, EditSourceArea,
-                                                               SaveSourceArea, "転送元領域を領域参照に保存しました"))
+                      row(rectFields(kSourceArea),
+                          areaButtons(
+                              kSourceArea, kSourceButtons, [this] { sendSource(); }, EditSourceArea, SaveSourceArea,
+                              "転送元領域を領域参照に保存しました"))
                           .enabledBy(HasSourceArea)))
                 .help(kSourceHelp),
             group("転送先領域",
@@ -80,19 +82,19 @@ private:
                             row(number(kDestinationArea.width).chars(kNumberChars),
                                 number(kDestinationArea.height).chars(kNumberChars)))
                           .enabledIf([this] { return isChecked(HasDestinationSize) || isChecked(kScaleBox); }),
-                      areaButtons(kDestinationArea, kDestinationButtons, EditDestinationArea, SaveDestinationArea,
-                                  "転送先領域を領域参照に保存しました")))
+                      areaButtons(
+                          kDestinationArea, kDestinationButtons, [this] { sendDestination(); }, EditDestinationArea,
+                          SaveDestinationArea, "転送先領域を領域参照に保存しました")))
                 .help(kDestinationHelp));
     }
     Layout closingRow() override { return okCancel("OK", "中止"); }
 
-    Layout areaButtons(const RectItems& area, const PositionButtons& buttons, int edit, int save, const char* saved) {
-        const bool isSource = buttons.requestId == kSourceButtons.requestId;
-        return group("領域プリセット",
-                     row(positionButtons(
-                             *this, area, [this, isSource] { isSource ? sendSource() : sendDestination(); }, buttons),
-                         button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
-                         button(save, "保存").on([this, area, saved] { saveArea(area, saved); })));
+    /// The position tool's buttons, and the presets of the project's areas.
+    Layout areaButtons(const RectItems& area, const PositionButtons& buttons, std::function<void()> send, int edit,
+                       int save, const char* saved) {
+        return group("領域プリセット", row(positionButtons(*this, area, std::move(send), buttons),
+                                           button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
+                                           button(save, "保存").on([this, area, saved] { saveArea(area, saved); })));
     }
 
     void show(const PrepareMirror& command) override {
@@ -111,12 +113,9 @@ private:
         }
         const bool sized = scaled || command.destination.width >= 1;
         check(HasDestinationSize, sized);
-        kDestinationArea.write(
-            *this, sized ? command.destination : StoredArea{command.destination.x, command.destination.y, 0, 0});
-        if (!sized) {
-            setText(kDestinationArea.width, "");
-            setText(kDestinationArea.height, "");
-        }
+        RectItems{kDestinationArea.x, kDestinationArea.y}.write(*this, command.destination);
+        if (sized)
+            kDestinationArea.write(*this, command.destination);
         if (command.source.width > 0) {
             check(HasSourceArea);
             kSourceArea.write(*this, command.source);

@@ -123,6 +123,24 @@ TEST_F(MoveMirrorDialogs, SequenceFilesAreStoredAsOneLineAndReopenAsFiles) {
     EXPECT_EQ(again.text, "0,-1,3,7.7,-3,*,-3,*,-3,*,-3,*,-3,*,seq\\表.seq;;;;;");
 }
 
+TEST_F(MoveMirrorDialogs, ARowsButtonEditsTheSequenceOrMakesItsFileByTheRowsSource) {
+    driveCommandDialog(runSequenceMoveDialog, {view, 0, CMD_ENTERMOVE}, [](DrivenDialog& d) {
+        d.click(1636, [](DrivenDialog& editor) {
+            EXPECT_EQ(editor.title(), "移動シーケンスの作成");
+            editor.cancel();
+        });
+        d.click(1588);
+        EXPECT_EQ(d.text(1636), "作成...");
+        d.click(1636, [](DrivenDialog& maker) {
+            EXPECT_EQ(maker.title(), "シーケンスファイルの作成");
+            maker.cancel();
+        });
+        // Nothing was made, so the row still waits for its file.
+        EXPECT_TRUE(d.isChecked(1588));
+        d.cancel();
+    });
+}
+
 TEST_F(MoveMirrorDialogs, PointMovesKeepExpressionsAndGoToTheToolOnlyForCharacters) {
     PositionToolStandIn ruzed;
     const Line line = added(runEnterMoveDialog, CMD_ENTERMOVE, [&](DrivenDialog& d) {

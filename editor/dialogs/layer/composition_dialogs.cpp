@@ -22,14 +22,15 @@ private:
                                          {1081, 1481, 1647},    {1082, 1482, 1648}, {1083, 1483, 1649}};
 
     Layout layout() override {
-        Layout rows = column();
-        for (const RowItems& items : kRows) {
-            Layout field = pickerField(number(items.layer).chars(kNumberChars), items.pick,
-                                       [this, items] { pickLayerToItem(*this, items.layer, &view()); });
-            rows.add(items.check == kNoItem ? row(blank(), std::move(field))
-                                            : row(checkBox(items.check, ""), std::move(field.enabledBy(items.check))));
-        }
-        return row(std::move(rows), checkBox(DestroysLayers, "対象レイヤーを\n合成後破棄する"));
+        const auto makeRow = [this](int index) {
+            const RowItems& items = kRows[index];
+            return row(rowSwitch(items.check),
+                       switchedCell(pickerField(number(items.layer).chars(kNumberChars), items.pick,
+                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
+                                    items.check));
+        };
+        return row(repeatedRows(std::ssize(kRows), makeRow),
+                   checkBox(DestroysLayers, "対象レイヤーを\n合成後破棄する"));
     }
 
     std::vector<ItemHelp> itemHelp() const override {

@@ -23,11 +23,13 @@ struct WordBox {
     const char* hint = nullptr;  ///< one line for the hint strip; none: the section's help in the pane
 };
 
+/// "メッセージのF/O", which means nothing while the mask covers the message too.
+constexpr int kMessageBox = 1081;
 constexpr WordBox kCleanUpBoxes[] = {
     {kMusic, 1078, "音楽", Section::Sound},
     {kAmbientSound, 1079, "環境音", Section::Sound},
     {kLoopSound, 1080, "ループ効果音", Section::Sound},
-    {kMessage, 1081, "メッセージのF/O", Section::Frame},
+    {kMessage, kMessageBox, "メッセージのF/O", Section::Frame},
     {kFrame, 1082, "フレームの消去", Section::Frame},
     {kCharacters, 1089, "立ちキャラ", Section::Layers},
     {kDrawnCharacters, 1112, "体描画", Section::Layers},
@@ -219,8 +221,6 @@ private:
         command.endedEffects = checkedWord(kEffectBoxes) & ~FadeOutScene::kReserved;
         return {};
     }
-
-    static constexpr int kMessageBox = 1081;
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ private:
         EditDestinationArea = 1655,
         SaveDestinationArea = 1467,
     };
+    static constexpr int kScaleBox = 1084;
     struct FlagBox {
         PrepareMirror::Flag flag;
         int id;
@@ -42,11 +43,10 @@ private:
          "転送先レイヤーを作成する際、転送元のパレットをコピーします。"},
         {PrepareMirror::kFlipsVertically, 1082, "上下反転", "転送領域の上下/左右を反転させます。"},
         {PrepareMirror::kFlipsHorizontally, 1083, "左右反転", "転送領域の上下/左右を反転させます。"},
-        {PrepareMirror::kScaledDestination, 1084, "転送先の領域を転送元の倍率で指定",
+        {PrepareMirror::kScaledDestination, kScaleBox, "転送先の領域を転送元の倍率で指定",
          "転送先の領域指定が、転送元に対する倍率で指定できるようになります。倍率Nは整数ですが、Nが正の数の時はN倍を、"
          "Nが負の数の時(1/-N)倍を表します。"},
     };
-    static constexpr int kScaleBox = 1084;
     static constexpr RectItems kSourceArea{1743, 1755, 1740, 1698};
     static constexpr RectItems kDestinationArea{1236, 1253, 1229, 1190};
     static constexpr PositionButtons kSourceButtons{.take = 1435, .send = 1668, .requestId = 0};

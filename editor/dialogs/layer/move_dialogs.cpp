@@ -19,15 +19,6 @@ constexpr int kNumberChars = 6;
 constexpr int kLayerChars = 8;
 constexpr char kSequenceFolder[] = "resource\\アニメーション\\AEProjects\\";
 
-/// A row's check box, or nothing for the first row, which is always in use.
-Layout rowSwitch(int check) {
-    return check == kNoItem ? blank() : checkBox(check, "");
-}
-
-Layout switched(Layout cell, int check) {
-    return check == kNoItem ? std::move(cell) : std::move(cell.enabledBy(check));
-}
-
 const char kObjectHelp[] =
     "移動に利用する移動オブジェクトのIDを指定します。\n"
     "同じIDは同時に二つの移動に使えません。詳しくは help/GLOSSARY/objectID.html をご覧下さい。";
@@ -75,14 +66,14 @@ private:
             const RowItems& items = kRows[index];
             Layout sources =
                 row(radio(items.typed, "通常"), radio(items.file, "file"), radio(items.toBeMade, "file作成"));
-            return row(
-                rowSwitch(items.check),
-                switched(pickerField(number(items.layer).chars(kNumberChars), items.pick,
-                                     [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                         items.check),
-                switched(edit(items.sequence).chars(kSequenceChars).grow(), items.check),
-                switched(button(items.edit, kEditLabels[0]).on([this, items] { editSequence(items); }), items.check),
-                switched(std::move(sources.on([this, items] { labelEditButton(items); })), items.check));
+            return row(rowSwitch(items.check),
+                       switchedCell(pickerField(number(items.layer).chars(kNumberChars), items.pick,
+                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
+                                    items.check),
+                       switchedCell(edit(items.sequence).chars(kSequenceChars).grow(), items.check),
+                       switchedCell(button(items.edit, kEditLabels[0]).on([this, items] { editSequence(items); }),
+                                    items.check),
+                       switchedCell(std::move(sources.on([this, items] { labelEditButton(items); })), items.check));
         };
         return column(
             row("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)),
@@ -220,14 +211,14 @@ private:
             const RowItems& items = kRows[index];
             const PositionButtons buttons{.take = items.take, .send = items.send, .requestId = index};
             return row(rowSwitch(items.check),
-                       switched(pickerField(edit(items.layer).chars(kLayerChars), items.pick,
-                                            [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                                items.check),
-                       switched(row(edit(items.x).chars(kLayerChars), edit(items.y).chars(kLayerChars),
-                                    positionButtons(
-                                        *this, items.end(), [this, index] { sendRow(index); }, buttons)),
-                                items.check),
-                       switched(combo(items.interpolation).chars(14), items.check));
+                       switchedCell(pickerField(edit(items.layer).chars(kLayerChars), items.pick,
+                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
+                                    items.check),
+                       switchedCell(row(edit(items.x).chars(kLayerChars), edit(items.y).chars(kLayerChars),
+                                        positionButtons(
+                                            *this, items.end(), [this, index] { sendRow(index); }, buttons)),
+                                    items.check),
+                       switchedCell(combo(items.interpolation).chars(14), items.check));
         };
         return column(
             row(group("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)),

@@ -3,7 +3,6 @@
 #include "editor/model/commands/layer/mirror.h"
 #include "editor/model/scene/line_queries.h"
 #include "editor/widgets/area_items.h"
-#include "editor/widgets/boxes.h"
 #include "editor/widgets/position_pictures.h"
 
 namespace {
@@ -92,9 +91,10 @@ private:
     /// The position tool's buttons, and the presets of the project's areas.
     Layout areaButtons(const RectItems& area, const PositionButtons& buttons, std::function<void()> send, int edit,
                        int save, const char* saved) {
-        return group("領域プリセット", row(positionButtons(*this, area, std::move(send), buttons),
-                                           button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
-                                           button(save, "保存").on([this, area, saved] { saveArea(area, saved); })));
+        return group("領域プリセット",
+                     row(positionButtons(*this, area, std::move(send), buttons),
+                         button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
+                         button(save, "保存").on([this, area, saved] { saveUserAreaFields(*this, area, saved); })));
     }
 
     void show(const PrepareMirror& command) override {
@@ -171,13 +171,6 @@ private:
                            {},
                            {},
                            position_tool::GrabScreen});
-    }
-
-    void saveArea(const RectItems& area, const char* saved) {
-        if (!hasTexts(area.ids()))
-            return;
-        addUserArea(project(), area.read(*this));
-        infoBox(hwnd, saved);
     }
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 using enum FormItemKind;
 constexpr int kNumberChars = 6;
+constexpr int kInterpolationChars = 14;  // the longest kind, "a*sqr(x)補間"
 
 class PrepareMirrorDialog : public CommandDialog<PrepareMirror> {
 public:
@@ -203,7 +204,8 @@ private:
             group("option", checkBox(Waits, "自然終了を待つ"), checkBox(Corrects, "強制終了時、最終位置に補正"),
                   form("実行時間",
                        row(number(Time).chars(kNumberChars), "ms").help("最終位置へ移動する時間をms単位で指定します。"),
-                       "計算方法", combo(Interpolation).chars(14).help("最終位置へ移動する方法を指定します。"))
+                       "計算方法",
+                       combo(Interpolation).chars(kInterpolationChars).help("最終位置へ移動する方法を指定します。"))
                       .indent()
                       .enabledBy(Corrects)));
     }

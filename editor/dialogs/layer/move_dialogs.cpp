@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kObjectItem = 1539;
 constexpr int kNumberChars = 6;
+constexpr int kInterpolationChars = 14;  // the longest kind, "a*sqr(x)補間"
 constexpr int kLayerChars = 8;
 constexpr char kSequenceFolder[] = "resource\\アニメーション\\AEProjects\\";
 
@@ -218,7 +219,7 @@ private:
                                         positionButtons(
                                             *this, items.end(), [this, index] { sendRow(index); }, buttons)),
                                     items.check),
-                       switchedCell(combo(items.interpolation).chars(14), items.check));
+                       switchedCell(combo(items.interpolation).chars(kInterpolationChars), items.check));
         };
         return column(
             row(group("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)),

@@ -28,6 +28,7 @@
 
 // Pictures and layers
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/dialogs/layer/move_dialogs.h"
 
 std::span<const CommandDialogRow> commandDialogs() {
     static const std::vector<CommandDialogRow> rows = {
@@ -245,6 +246,19 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_PREPAREPALETTE, runPreparePaletteDialog},
         {CMD_EXECPALETTE, runExecPaletteDialog},
         {CMD_EXITPALETTE, runExitPaletteDialog},
+
+        // Layer moves, compositions, the scene's end, mirrors and transforms
+        {CMD_ENTERMOVE, runEnterMoveDialog},
+        {CMD_ENTERMOVE, runSequenceMoveDialog, CommandForm::SequencedMove},
+        {CMD_LEAVEMOVE, runLeaveMoveDialog},
+        {CMD_STILL, runStillDialog},
+        {CMD_ENTERSTILL, runStillDialog},
+        {CMD_LEAVESTILL, runLeaveStillDialog},
+        {CMD_FADEOUTEVENT, runFadeOutEventDialog},
+        {CMD_PREPAREMIRROR, runPrepareMirrorDialog},
+        {CMD_EXECMIRROR, runExecMirrorDialog},
+        {CMD_EXITMIRROR, runExitMirrorDialog},
+        {CMD_LEAVETRANSFORM, runLeaveTransformDialog},
     };
     return rows;
 }

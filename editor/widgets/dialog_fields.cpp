@@ -80,6 +80,14 @@ Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, 
     return rows;
 }
 
+Layout rowSwitch(int checkId) {
+    return checkId == kNoItem ? blank() : checkBox(checkId, "");
+}
+
+Layout switchedCell(Layout cell, int checkId) {
+    return checkId == kNoItem ? std::move(cell) : std::move(cell.enabledBy(checkId));
+}
+
 Layout objectIdField(int item, CommandType type) {
     constexpr int kIdChars = 6;
     std::vector<std::string> ids;

@@ -44,6 +44,10 @@ Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::functi
 
 /// A grid of `count` rows, below the headings if there are any.
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings = {});
+/// The check box that switches such a row on, or a blank for a row that is always in use (`kNoItem`).
+Layout rowSwitch(int checkId);
+/// A cell of such a row, enabled only while its row is switched on.
+Layout switchedCell(Layout cell, int checkId);
 
 /// An editable list of the object ids that the command's effects usually take; any other can be typed.
 Layout objectIdField(int item, CommandType type);

@@ -1137,3 +1137,71 @@ TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWr
     EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
+
+TEST_F(NewProject, MovesMirrorsAndFadesOutItsLayersAndKeepsThemAsWritten) {
+    constexpr int kStartBlankRow = 2;
+    enum ELine { kEL1 = 1585, kEL2 = 1596, kEL3 = 1607 };
+    create();
+    folder.write("novel\\seq\\walk.seq", "2.0.0\r\n.3.500.100.0.0\r\n");
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40093, "シーンの終了",
+         [](const Remote& d) {
+             d.tick(1078);
+             d.tick(1117);
+             d.tick(1585);
+         }},
+        {40384, "レイヤーの変形の終了",
+         [](const Remote& d) {
+             d.tick(1163);
+             d.item(1770).type("300");
+         }},
+        {40124, "移動の終了", [](const Remote& d) { d.tick(1078); }},
+        {40123, "レイヤーの移動設定",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             d.item(1272).type("100");
+             d.item(1273).type("R1000");
+             d.item(1271).type("500");
+             d.tick(1078);
+             d.tick(kEL3);
+         }},
+        {40306, "ミラーの終了", [](const Remote& d) { d.tick(1078); }},
+        {40305, "ミラーの実行", [](const Remote& d) { d.tick(kEL2); }},
+        {40304, "ミラーレイヤーの準備",
+         [](const Remote& d) {
+             d.item(1703).type("300");
+             d.item(1198).type("310");
+         }},
+        {40205, "レイヤーの移動設定",
+         [](const Remote& d) {
+             d.item(1478).type("300");
+             d.tick(1587);
+             d.item(1271).type("seq\\walk.seq");
+             d.tick(kEL1);
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    for (const char* line : {
+             "`0,-1,300,2.0.0.3.500.100.0.0,-3,*,-3,*,-3,*,-3,*,-3,*,seq\\walk.seq;;;;;`[SEQMOVE] OID:0, LID:300",
+             "`0,300,310,3,0,0,0,0,0,0,0,0,0`OID:0 lid:300→310",
+             "`0`OID:0",
+             "`0,1`OID:0 転送先を破棄する",
+             "`0,500,1,0,300,100,R1000,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`OID:0, TIME:500, "
+             "LID:300",
+             "`0,1`OID:0, 終了を待つ",
+             "`0,0,1,300,0`OID:0 強制終了 位置補正あり,300, accel:0",
+             "`65,114687,800,400,0,83`LID:全体が対象 後始末:[ 音 Ch 全非同期演出 ]",
+         })
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+}

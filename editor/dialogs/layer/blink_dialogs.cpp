@@ -19,15 +19,6 @@ Layout timeEdit(int item) {
     return number(item).chars(kTimeChars);
 }
 
-/// A row's check box, or nothing for the main row, which is always in use.
-Layout rowSwitch(int check) {
-    return check == kNoItem ? blank() : checkBox(check, "");
-}
-
-Layout switched(Layout cell, int check) {
-    return check == kNoItem ? std::move(cell) : std::move(cell.enabledBy(check));
-}
-
 class EnterBlinkDialog : public CommandDialog<EnterBlink> {
 public:
     explicit EnterBlinkDialog(CommandEditParam& param) : CommandDialog(param, "BLINKの設定") {}
@@ -47,11 +38,11 @@ private:
         const auto makeRow = [this](int index) {
             const RowItems& items = kRows[index];
             return row(rowSwitch(items.check),
-                       switched(layerField(*this, items.layer, items.pick, &view()), items.check),
-                       switched(timeEdit(items.delay), items.check),
-                       switched(row(timeEdit(items.shown), "/", timeEdit(items.erased)), items.check),
-                       switched(row(timeEdit(items.showTime), "：", timeEdit(items.fadeIn)), items.check),
-                       switched(row(timeEdit(items.eraseTime), "：", timeEdit(items.fadeOut)), items.check));
+                       switchedCell(layerField(*this, items.layer, items.pick, &view()), items.check),
+                       switchedCell(timeEdit(items.delay), items.check),
+                       switchedCell(row(timeEdit(items.shown), "/", timeEdit(items.erased)), items.check),
+                       switchedCell(row(timeEdit(items.showTime), "：", timeEdit(items.fadeIn)), items.check),
+                       switchedCell(row(timeEdit(items.eraseTime), "：", timeEdit(items.fadeOut)), items.check));
         };
         return column(row("objID", objectIdField(kObjectItem, CMD_ENTERBLINK)),
                       repeatedRows(std::ssize(kRows), makeRow,
@@ -182,9 +173,10 @@ private:
         const auto makeRow = [this](int index) {
             const RowItems& items = kRows[index];
             return row(rowSwitch(items.check).on([this, index] { switchRow(kRows[index]); }),
-                       switched(layerField(*this, items.layer, items.pick, &view()), items.check),
-                       switched(timeEdit(items.opacity), items.check), switched(timeEdit(items.time), items.check),
-                       switched(timeEdit(items.delay), items.check));
+                       switchedCell(layerField(*this, items.layer, items.pick, &view()), items.check),
+                       switchedCell(timeEdit(items.opacity), items.check),
+                       switchedCell(timeEdit(items.time), items.check),
+                       switchedCell(timeEdit(items.delay), items.check));
         };
         return column(
             row("objID", objectIdField(kObjectItem, CMD_ENTERFADE)),

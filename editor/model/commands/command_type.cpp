@@ -144,7 +144,10 @@ constexpr CommandRow kRows[kCommandTypeCount] = {
     {NAMED(CMD_ENTERSTILL), kBoth, kNone, kNone, "[一時合成] CG+レイヤー",
      "ＣＧとレイヤーを一時的に１枚の画像に合成します。"},
     {NAMED(CMD_LEAVESTILL), kBoth, kNone, kNone, "[一時合成] 復帰", "一時合成をやめて元の表示に戻します。"},
-    {NAMED(CMD_ENTERMOVE), kSummary, kNone, 0xE0FFD0, "[移動] 開始", "レイヤーの移動を開始します。"},
+    {NAMED(CMD_ENTERMOVE), kSummary, kNone, 0xE0FFD0, "[移動] 開始",
+     "レイヤーの移動を開始します。複数のレイヤーを同時に移動できます。\n"
+     "シナリオで安全に使える移動オブジェクトIDは【0xFF0000】0と4～6【-1】です。一つのIDを同時に二つの移動に使うことは"
+     "できません。\n時間はミリ秒で指定します。非同期の移動では、移動の開始後すぐに次の行が実行されます。"},
     {NAMED(CMD_LEAVEMOVE), kSummary, kNone, 0xE0FFD0, "[移動] 終了", "レイヤーの移動を終了します。"},
     {NAMED(CMD_ENTERBLINK), kSummary, kNone, 0xE0FFD0, "[点滅] 開始", "レイヤーの点滅を開始します。"},
     {NAMED(CMD_LEAVEBLINK), kSummary, kNone, 0xE0FFD0, "[点滅] 終了", "レイヤーの点滅を終了します。"},
@@ -214,7 +217,10 @@ constexpr CommandRow kRows[kCommandTypeCount] = {
     {NAMED(CMD_CTRLPARAx2), kSummary, kNone, 0xA0E0E0, "[パラx2] コントロール", "実行中のパラパラアニメを操作します。"},
     {NAMED(CMD_SEPARATOR), kBoth, 0x808080, 0x202020, "-----------------------",
      "リストを見やすくする区切り線です。ゲームの実行には影響しません。"},
-    {NAMED(CMD_PREPAREMIRROR), kSummary, kNone, 0xB0E0D0, "[MIRROR] 準備", "鏡像の効果を準備します。"},
+    {NAMED(CMD_PREPAREMIRROR), kSummary, kNone, 0xB0E0D0, "[MIRROR] 準備",
+     "転送元レイヤーの領域を転送先レイヤーへ写すミラーを準備します。\n"
+     "ミラーオブジェクトはレイヤーを破棄しても残るため、必ず【0xFF0000】CMD_EXITMIRROR【-1】で終了して下さい。\n"
+     "一つのミラーオブジェクトに複数の転送を設定できますが、同じ転送先への転送を二つ設定することはできません。"},
     {NAMED(CMD_EXECMIRROR), kSummary, kNone, 0xB0E0D0, "[MIRROR] 開始", "鏡像の効果を開始します。"},
     {NAMED(CMD_EXITMIRROR), kSummary, kNone, 0xB0E0D0, "[MIRROR] 終了", "鏡像の効果を終了します。"},
     {NAMED(CMD_CREATECLIPPER), kSummary, kNone, 0xF0F0FF, "[CLIPPER] 作成",

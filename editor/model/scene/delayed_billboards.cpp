@@ -4,6 +4,7 @@
 #include "editor/model/commands/flow/run_action.h"
 #include "editor/model/commands/layer/billboard.h"
 #include "editor/model/commands/layer/blink.h"
+#include "editor/model/commands/layer/composition.h"
 #include "editor/model/commands/layer/fade_out.h"
 #include "editor/model/commands/layer/layer_scene.h"
 #include "editor/model/commands/media/animation.h"

@@ -10,6 +10,7 @@
 #include "editor/model/commands/effect/particle.h"
 #include "editor/model/commands/layer/billboard.h"
 #include "editor/model/commands/layer/blink.h"
+#include "editor/model/commands/layer/composition.h"
 #include "editor/model/commands/layer/draw.h"
 #include "editor/model/commands/layer/fade_out.h"
 #include "editor/model/commands/layer/layer_scene.h"

@@ -442,6 +442,20 @@ LineList sampleLines() {
         Line(CMD_PREPAREPALETTE, -1, "0,0,200,65280", "OID:0 index:200->0x00ff00"),
         Line(CMD_EXECPALETTE, -1, "0,1", "OID:0 非同期"),
         Line(CMD_EXITPALETTE, -1, "0,1", "OID:0 終了を待つ"),
+        Line(CMD_ENTERMOVE, 1, "5,1200,1,1,R1+3,100,-20,2,7,R2,0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1",
+             "OID:5, TIME:1200, LID:R1+3,7", 9),
+        Line(CMD_ENTERMOVE, 2, "4,-1,600,0.1.2.3,-1,5.6,-2,7.8,-3,*,-3,*,-3,*,;;;;;", "[SEQMOVE] OID:4, LID:600,EV,WIN",
+             10, 2),
+        Line(CMD_LEAVEMOVE, 5, "5,1", "OID:5, 終了を待つ", 1),
+        Line(CMD_STILL, -1, "600,-1,602,-1,-1,-1", "対象Layer：600,602"),
+        Line(CMD_ENTERSTILL, -1, "600,601,-1,-1,-1,-1", "対象Layer：600,601"),
+        Line(CMD_LEAVESTILL, -1, "1,500,1234", "復帰させる, Fade時間(ms)：500, 表示ＣＧ：1234.zup"),
+        Line(CMD_FADEOUTEVENT, 700, "16842695,114687,800,400,16744448,700",
+             "LID:700 後始末:[ 音 環 LP MES 30 33 34 35 36 60 65 80 Ch VC 全非同期演出 ]", 0, 2),
+        Line(CMD_PREPAREMIRROR, -1, "3,2,7,32963,-12345,10,-2,-2,5,6,100,50,12", "OID:3 lid:2→7"),
+        Line(CMD_EXECMIRROR, -1, "1", "OID:1", 10),
+        Line(CMD_EXITMIRROR, -1, "1,1", "OID:1 転送先を破棄する"),
+        Line(CMD_LEAVETRANSFORM, -1, "1,0,1,300,1", "OID:1 強制終了 位置補正あり,300, accel:1"),
     };
 }
 

@@ -120,10 +120,3 @@ void RemoveBillboard::write(UxQuilletEditData& line) const {
     const FCString text = FieldWriter()(layer, time, options, field::starred(transitionImage)).text();
     line.set(kType, layer.toInt(), text, summary, static_cast<unsigned>(time), kVersion);
 }
-
-Still Still::read(const UxQuilletEditData& line) {
-    Still self;
-    FieldReader in(line.text);
-    in(self.layers);
-    return self;
-}

@@ -87,10 +87,3 @@ struct RemoveBillboard {
     static RemoveBillboard read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
 };
-
-/// CMD_STILL, which composes layers into the event screen and destroys them, and CMD_ENTERSTILL, which hides them.
-struct Still {
-    std::array<FCString, 6> layers;  ///< "-1": unused
-
-    static Still read(const UxQuilletEditData& line);
-};

@@ -52,7 +52,56 @@ constexpr LayerBand kBands[] = {
 };
 constexpr LayerBand kOldestBands[] = {{kEffectLayers, 40, 49}, {kEffectLayers | kLayers300, 4, 11}};
 
+struct SummaryPiece {
+    unsigned bit;
+    const char* text;
+};
+
+/// In the order of the summary.
+constexpr SummaryPiece kCleanUpPieces[] = {
+    {kMusic, " 音"},        {kAmbientSound, " 環"},    {kLoopSound, " LP"},       {kMessage, " MES"},
+    {kFrame, " FRM"},       {kLayers300, " 30"},       {kLayers330, " 33"},       {kLayers340, " 34"},
+    {kLayers350, " 35"},    {kLayers360, " 36"},       {kEffectLayers, " 60"},    {kSystemEffectLayers, " 65"},
+    {kGadgetLayers, " 80"}, {kCharacters, " Ch"},      {kDrawnCharacters, " 立"}, {kViewClip, " VC"},
+    {kClippers, " CL"},     {kCharacterFilter, " CF"}, {kCamera, " CM"},          {kMessageLink, " ML"},
+};
+constexpr SummaryPiece kEffectPieces[] = {
+    {kFade, " FADE"},     {kMove, " 移動"},    {kBlink, " 点滅"},   {kWeather, " 天気"}, {kClip, " 拡縮"},
+    {kAnimation, " DLT"}, {kFlipBook, " Px2"}, {kHandyCam, " CAM"}, {kMovie, " MPG"},    {kMirror, " 鏡"},
+    {kFirefly, " 蛍"},    {kFireworks, " 花"}, {kRaster, " RS"},    {kFire, " 炎"},      {kEvaporation, " 跡"},
+    {kReserved, " LS"},   {kTransform, " 変"},
+};
+
+void appendPieces(FCString& summary, std::span<const SummaryPiece> pieces, unsigned word) {
+    for (const SummaryPiece& piece : pieces)
+        if (word & piece.bit)
+            summary += piece.text;
+}
+
+FCString maskLayerText(int layer) {
+    switch (layer) {
+        case FadeOutScene::kMaskOverAll: return "全体が対象";
+        case FadeOutScene::kMaskBehindMessage: return "メッセージより奥が対象";
+        default: return FCString().appendInt(layer);
+    }
+}
+
 }  // namespace
+
+void FadeOutScene::write(UxQuilletEditData& line) const {
+    const unsigned ended = endedEffects & ~kReserved;
+    FCString summary = concatenate("LID:", maskLayerText(maskLayer), " 後始末:[");
+    appendPieces(summary, kCleanUpPieces, cleanUp);
+    if ((ended & kAllEffects) == kAllEffects)
+        summary += " 全非同期演出";
+    else
+        appendPieces(summary, kEffectPieces, ended);
+    summary += " ]";
+    FieldWriter out;
+    out(field::unsignedWord(cleanUp), field::unsignedWord(ended), time, field::fixed("400"),
+        field::unsignedWord(maskColour), maskLayer);
+    line.set(kType, maskLayer, out.text(), summary, 0, kVersion);
+}
 
 FadeOutScene FadeOutScene::read(const UxQuilletEditData& line) {
     FadeOutScene self;

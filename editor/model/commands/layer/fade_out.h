@@ -8,6 +8,7 @@ struct FadeOutScene {
     static constexpr CommandType kType = CMD_FADEOUTEVENT;
     static constexpr int kMaskOverAll = 83;
     static constexpr int kMaskBehindMessage = 50;
+    static constexpr int kVersion = 2;
 
     enum CleanUp : unsigned {
         kMusic = 0x1,
@@ -46,19 +47,24 @@ struct FadeOutScene {
         kRaster = 0x800,
         kFire = 0x1000,
         kEvaporation = 0x2000,
+        kReserved = 0x4000,  ///< never written
         kTransform = 0x8000,
         kFade = 0x10000,
         kAllEffects = 0x1BFFF,
     };
+    static constexpr unsigned kAllSounds = kMusic | kAmbientSound | kLoopSound;
+    static constexpr unsigned kAllEffectLayers = 0xFF00;
+    static constexpr unsigned kAllViews = 0x1F000000;
 
-    unsigned cleanUp = 0;
+    unsigned cleanUp = kCharacters;
     unsigned endedEffects = 0;
-    int time = 0;
-    unsigned maskColour = 0;
-    int maskLayer = kMaskOverAll;
+    int time = 800;
+    unsigned maskColour = 0;  ///< 0xRRGGBB
+    int maskLayer = kMaskBehindMessage;
 
     /// An older line is brought up to date, as its dialog shows it.
     static FadeOutScene read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 };
 
 /// What a line cleans up as it stands, without what bringing it up to date would add.

@@ -1,7 +1,7 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/blur.h"
 #include "editor/model/commands/effect/quake.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ constexpr FormItem<LeaveBlur> kLeaveItems[] = {
      .paneHelp = "ぼかしに使ったバッファを破棄して、メモリを空けます。\n"
                  "破棄した後は、ぼかす前の画面に戻すことはできません。"},
 };
-constexpr EffectForm<LeaveBlur> kLeave{"ぼかし後始末",
+constexpr DialogForm<LeaveBlur> kLeave{"ぼかし後始末",
                                        ObjectIdChoice::Fixed,
                                        kLeaveItems,
                                        ELineChoice::None,
@@ -213,7 +213,7 @@ private:
     }
 };
 
-using LeaveBlurDialog = EffectFormDialog<LeaveBlur, kLeave>;
+using LeaveBlurDialog = FormDialog<LeaveBlur, kLeave>;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/raster.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ constexpr FormItem<InitRaster> kInitItems[] = {
      .paneHelp = "レイヤーのマスク(アルファ)も揺らします。\n"
                  "立ち絵を丸ごと揺らすときはチェックし、マスクの形の穴から見える絵を揺らすときは外します。"},
 };
-constexpr EffectForm<InitRaster> kInit{
+constexpr DialogForm<InitRaster> kInit{
     "ラスタスクロール-初期化", ObjectIdChoice::Typed, kInitItems, ELineChoice::Required, "", kObjectHelp};
 
 constexpr FormItem<ParamRaster> kParamItems[] = {
@@ -63,10 +63,10 @@ constexpr FormItem<ParamRaster> kParamItems[] = {
      .value = &ParamRaster::amplitude,
      .whenEmpty = kAmplitudeMissing},
 };
-constexpr EffectForm<ParamRaster> kParam{
+constexpr DialogForm<ParamRaster> kParam{
     "ラスタスクロール-パラメータ設定", ObjectIdChoice::Typed, kParamItems, ELineChoice::None, "", kObjectHelp};
 
-constexpr EffectForm<ExecRaster> kExec{
+constexpr DialogForm<ExecRaster> kExec{
     "ラスタスクロール-実行", ObjectIdChoice::Typed, {}, ELineChoice::None, "", kObjectHelp};
 
 constexpr FormItem<ExitRaster> kExitItems[] = {
@@ -76,13 +76,13 @@ constexpr FormItem<ExitRaster> kExitItems[] = {
      .flag = &ExitRaster::discardsLayer,
      .paneHelp = "効果の終了後に、使用していたレイヤーを破棄します。\n先にフェードで消しておくと綺麗です。"},
 };
-constexpr EffectForm<ExitRaster> kExit{
+constexpr DialogForm<ExitRaster> kExit{
     "ラスタスクロール-EXIT", ObjectIdChoice::Typed, kExitItems, ELineChoice::None, "", kObjectHelp};
 
-using InitRasterDialog = EffectFormDialog<InitRaster, kInit>;
-using ParamRasterDialog = EffectFormDialog<ParamRaster, kParam>;
-using ExecRasterDialog = EffectFormDialog<ExecRaster, kExec>;
-using ExitRasterDialog = EffectFormDialog<ExitRaster, kExit>;
+using InitRasterDialog = FormDialog<InitRaster, kInit>;
+using ParamRasterDialog = FormDialog<ParamRaster, kParam>;
+using ExecRasterDialog = FormDialog<ExecRaster, kExec>;
+using ExitRasterDialog = FormDialog<ExitRaster, kExit>;
 
 }  // namespace
 

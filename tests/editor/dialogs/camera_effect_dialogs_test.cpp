@@ -30,13 +30,7 @@ protected:
 
 TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
     const char kClipOutside[] = "初期クリップ領域が有効領域からはみ出しています。";
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<int> ticked;
-        std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;
-    } cases[] = {
+    const RefusedInput cases[] = {
         {runCreateCameraDialog, CMD_CREATECAMERA, {1078}, {{1274, "1"}}, "減衰値に２未満の値は指定できません。"},
         // A new line has no zoom yet.
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {}, "拡大比率を入力して下さい。1.0～0.0。"},
@@ -106,18 +100,7 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1272, ""}}, "周期を指定してください。"},
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1539, ""}}, "オブジェクトＩＤを指定してください。"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(commandName(c.kind));
-        driveCommandDialog(c.run, {view, 1, c.kind}, [&](DrivenDialog& d) {
-            for (const int id : c.ticked)
-                id >= kFirstELine ? d.click(id) : d.tick(id);
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.text(kHintItem).c_str();
-            for (const auto& [id, text] : c.typed)
-                EXPECT_EQ(d.text(id), text);
-        });
-    }
+    expectRefusals(view, cases);
 }
 
 TEST_F(CameraEffectDialogs, ListsStartOnTheirFirstEntrySoThatNoIndexIsLost) {

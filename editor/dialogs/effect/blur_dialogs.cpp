@@ -113,6 +113,7 @@ private:
         Acceleration = 1146,
         FirstLayer = 1478,
         PickFirstLayer = 1625,
+        WholeScreen = 1078,
     };
     struct OptionalRow {
         int check, layer, pick;
@@ -135,8 +136,10 @@ private:
         return column(
             form("ObjectID", objectIdField(kObjectIdItem, CMD_QUAKE), "mode", number(Mode).chars(6).readOnly(),
                  "周期ms", number(Period).chars(6), "回数", number(Count).chars(6), "移動量 (x, y)",
-                 row(number(AmplitudeX).chars(6), number(AmplitudeY).chars(6)), "移動加速", combo(Acceleration),
-                 "レイヤー番号", layerField(*this, FirstLayer, PickFirstLayer, &view())),
+                 row(number(AmplitudeX).chars(6), number(AmplitudeY).chars(6)), "移動加速",
+                 // The line has no place for it: shown as it always was, and never set or stored.
+                 row(combo(Acceleration), checkBox(WholeScreen, "画面全体を対象にする").disabled()), "レイヤー番号",
+                 layerField(*this, FirstLayer, PickFirstLayer, &view())),
             repeatedRows(std::ssize(kRows), makeRow));
     }
 

@@ -5,6 +5,7 @@
 #include "editor/model/project/project.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -101,6 +102,36 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1539, ""}}, "オブジェクトＩＤを指定してください。"},
     };
     expectRefusals(view, cases);
+}
+
+// The tool's answer comes back into the rectangle that was sent, which the request's tag names.
+TEST_F(CameraEffectDialogs, HandHeldCameraSendsEachRectangleUnderItsOwnTag) {
+    RecordedLaunches launches;
+    ManualClock clock;
+    const struct {
+        CommandDialogRunner run;
+        int send;
+        int tag;
+    } cases[] = {{runEnterHandycamDialog, 1668, 0},
+                 {runEnterHandycamDialog, 1670, 1},
+                 {runCtrlHandycamDialog, 1668, 0},
+                 {runCtrlHandycamDialog, 1670, 1},
+                 {runCtrlHandycamDrawDialog, 1668, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.send);
+        editor.pendingPosition.reset();
+        driveCommandDialog(c.run, {view, 1, c.run == runEnterHandycamDialog ? CMD_ENTERHANDYCAM : CMD_CTRLHANDYCAM},
+                           [&](DrivenDialog& d) {
+                               d.click(c.send);
+                               ASSERT_TRUE(editor.pendingPosition);
+                               EXPECT_EQ(editor.pendingPosition->id, c.tag);
+                               // The margins of the valid area, and for the motion the rectangle of the clip.
+                               d.click(1625, [](DrivenDialog& margins) { margins.cancel(); });
+                               if (c.run != runCtrlHandycamDrawDialog)
+                                   d.click(1636, [](DrivenDialog& rectangle) { rectangle.cancel(); });
+                               d.cancel();
+                           });
+    }
 }
 
 TEST_F(CameraEffectDialogs, ListsStartOnTheirFirstEntrySoThatNoIndexIsLost) {

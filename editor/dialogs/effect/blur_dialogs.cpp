@@ -91,13 +91,13 @@ constexpr FormItem<LeaveBlur> kLeaveItems[] = {
      .paneHelp = "ぼかしに使ったバッファを破棄して、メモリを空けます。\n"
                  "破棄した後は、ぼかす前の画面に戻すことはできません。"},
 };
-constexpr DialogForm<LeaveBlur> kLeave{"ぼかし後始末",
-                                       ObjectIdChoice::Fixed,
-                                       kLeaveItems,
-                                       ELineChoice::None,
-                                       "objIDは、現在の所固定のため選択できません",
-                                       "現在指定することはできません。常に０が適用されます。",
-                                       false};
+constexpr DialogForm<LeaveBlur> kLeave{.title = "ぼかし後始末",
+                                       .objectId = ObjectIdChoice::Fixed,
+                                       .items = kLeaveItems,
+                                       .hint = "objIDは、現在の所固定のため選択できません",
+                                       .objectIdHelp = "現在指定することはできません。常に０が適用されます。",
+                                       .objectIdHelpInPane = false,
+                                       .objectIdCaption = "ObjectID"};
 
 class QuakeDialog : public CommandDialog<Quake> {
 public:

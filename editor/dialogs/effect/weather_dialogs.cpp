@@ -14,8 +14,13 @@ constexpr char kObjectHelp[] =
     "無限スクロールのオブジェクトIDを、0か1で指定します。\n同じIDを指定した準備、実行、調整、終了のコマンドで操作します"
     "。";
 
-constexpr DialogForm<InitWeather> kInit{
-    "InfiniteScroll - init", ObjectIdChoice::Typed, {}, ELineChoice::Required, "", kObjectHelp};
+constexpr const char* kObjectCaption = "objID(0-1)";
+
+constexpr DialogForm<InitWeather> kInit{.title = "InfiniteScroll - init",
+                                        .objectId = ObjectIdChoice::Typed,
+                                        .eLine = ELineChoice::Required,
+                                        .objectIdHelp = kObjectHelp,
+                                        .objectIdCaption = kObjectCaption};
 
 constexpr FormItem<WeatherFade> kFadeItems[] = {
     {.kind = Number,
@@ -25,8 +30,11 @@ constexpr FormItem<WeatherFade> kFadeItems[] = {
      .paneHelp = "開始ではフェードイン、終了ではフェードアウトの時間をmsで指定します。\n"
                  "出力先がレイヤーのときだけ働きます。"},
 };
-constexpr DialogForm<WeatherFade> kFade{
-    "InfiniteScroll - exec/exit", ObjectIdChoice::Typed, kFadeItems, ELineChoice::None, "", kObjectHelp};
+constexpr DialogForm<WeatherFade> kFade{.title = "InfiniteScroll - exec/exit",
+                                        .objectId = ObjectIdChoice::Typed,
+                                        .items = kFadeItems,
+                                        .objectIdHelp = kObjectHelp,
+                                        .objectIdCaption = kObjectCaption};
 
 class PrepareWeatherDialog : public CommandDialog<PrepareWeather> {
 public:

@@ -48,8 +48,8 @@ struct FormItem {
     int whenBlank = 0;              ///< what an empty field stores
     const char* onClick = nullptr;  ///< a Check's hint on every click
     bool ticked = false;            ///< a Check without a flag is shown ticked
-    bool noneWhileUnticked =
-        false;  ///< a value stores -1 while its `enabledBy` box is unticked, and ticks it at 0 or more
+    /// A value stores -1 while its `enabledBy` box is unticked, and ticks it when it is 0 or more.
+    bool noneWhileUnticked = false;
 };
 
 enum class ELineChoice { None, Required, Optional };

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kObjectHelp = "アニメーションを再生するオブジェクトの番号です。";
 constexpr const char* kDltObjectCaption = "objID(0-1)";
 constexpr const char* kFlipBookObjectCaption = "objectID";
-constexpr const char* kDltObjectRefusal = "オブジェクトＩＤ（０－１）を入力してください。";
 constexpr const char* kFlipBookObjectRefusal = "オブジェクトＩＤ(0～1)を指定してください。";
 
 using enum FormItemKind;
@@ -39,7 +38,7 @@ constexpr DialogForm<Record> step(const char* title, const char* objectCaption, 
 template <class Record>
 constexpr DialogForm<Record> dltStep(const char* title, std::span<const FormItem<Record>> items = {},
                                      const char* hint = "") {
-    return step<Record>(title, kDltObjectCaption, kDltObjectRefusal, items, hint);
+    return step<Record>(title, kDltObjectCaption, kObjectIdMissing, items, hint);
 }
 
 constexpr FormItem<ExecAnimation> kExecItems[] = {
@@ -169,7 +168,7 @@ private:
 
     Refusal collect(NextAnimation& command) override {
         if (!hasText(kObjectIdItem))
-            return {kDltObjectRefusal, kObjectIdItem};
+            return {kObjectIdMissing, kObjectIdItem};
         if (!hasText(Left))
             return {"脱出対象になるDLTのIDを入力してください。", Left};
         command = {textInt(kObjectIdItem), optionalInt(*this, Awaits, Awaited), textInt(Left)};

@@ -252,7 +252,9 @@ private:
             fillInterpolationCombo(*this, entry.item);
             selectStoredIndex(*this, entry.item, entry.value ? command.*entry.value : 0);
         } else if (entry.kind == Check) {
-            this->check(entry.item, entry.flag ? command.*entry.flag : entry.ticked);
+            // A box without a flag of its own may be ticked by the value that it switches.
+            if (entry.flag || entry.ticked)
+                this->check(entry.item, entry.flag ? command.*entry.flag : entry.ticked);
         } else if (!entry.value) {
             this->setText(entry.item, entry.fixedText ? entry.fixedText : "");
         } else if (entry.noneWhileUnticked) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "lib/core/system/drawing.h"
@@ -155,11 +156,15 @@ void saveScreenshot(HWND window, TextView suffix) {
     FCString name = DrivenDialog(window).title() + suffix;
     for (const char* forbidden : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|", " "})
         name.replace(forbidden, "_");
-    // A dialog that many tests open is taken once.
-    static std::set<std::string> taken;
+    // A dialog that many tests open is taken once; another of the same title but a different size gets a number.
+    static std::map<std::string, std::set<std::pair<int, int>>> taken;
     const FCString folder = shotFolder();
-    if (folder.empty() || !taken.insert(name.c_str()).second)
+    const FCRect area = screenRect(window);
+    std::set<std::pair<int, int>>& sizes = taken[name.c_str()];
+    if (folder.empty() || !sizes.insert({area.width(), area.height()}).second)
         return;
+    if (sizes.size() > 1)
+        name.append("_").appendInt(static_cast<int>(sizes.size()));
 
     // The window manager needs a moment to show the window. Input and timers stay in the queue meanwhile.
     constexpr int kRounds = 3;

@@ -1,10 +1,10 @@
 #include <array>
 
 #include "editor/dialogs/camera/camera_dialogs.h"
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/model/commands/camera/camera.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/form_dialog.h"
 #include "editor/widgets/layer_picker.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "editor/dialogs/camera/camera_dialogs.h"
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/model/commands/camera/camera.h"
 #include "editor/model/commands/camera/clip.h"
 #include "editor/model/commands/camera/handycam.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr FormItem<LeaveCamera> kLeaveCameraItems[] = {
      .fixedText = "0"},
     {.kind = Interpolation, .item = 1068, .caption = "移動加速", .paneHelp = "位置補正は、経過時間０で行われます。"},
 };
-constexpr EffectForm<LeaveCamera> kLeaveCamera{
+constexpr DialogForm<LeaveCamera> kLeaveCamera{
     "PANの終了", ObjectIdChoice::None, kLeaveCameraItems, ELineChoice::None,
     "現在位置補正時の実行時間と移動加速は設定できません。経過時間０の補正になります。"};
 
@@ -38,7 +38,7 @@ constexpr FormItem<DestroyCamera> kDestroyCameraItems[] = {
      .flag = &DestroyCamera::cleansUp,
      .paneHelp = "適用中のカメラを位置(0,0)に戻し、画面を更新してから破棄します。"},
 };
-constexpr EffectForm<DestroyCamera> kDestroyCamera{
+constexpr DialogForm<DestroyCamera> kDestroyCamera{
     "CAMERAの破棄", ObjectIdChoice::Camera, kDestroyCameraItems, ELineChoice::None, "", "破棄するカメラのIDです。"};
 
 constexpr char kClearHelp[] =
@@ -66,7 +66,7 @@ constexpr FormItem<ClearCamera> kClearCameraItems[] = {
      .enabledBy = 1078,
      .paneHelp = kClearHelp},
 };
-constexpr EffectForm<ClearCamera> kClearCamera{"カメラの解除", ObjectIdChoice::None, kClearCameraItems};
+constexpr DialogForm<ClearCamera> kClearCamera{"カメラの解除", ObjectIdChoice::None, kClearCameraItems};
 
 constexpr FormItem<EnterMessageLink> kEnterLinkItems[] = {
     {.kind = Check,
@@ -75,11 +75,11 @@ constexpr FormItem<EnterMessageLink> kEnterLinkItems[] = {
      .flag = &EnterMessageLink::viewClipFollows,
      .paneHelp = "話しているキャラクタをカメラが追うとき、ビュークリップ(ビュー全体の拡大)も追わせます。"},
 };
-constexpr EffectForm<EnterMessageLink> kEnterLink{
+constexpr DialogForm<EnterMessageLink> kEnterLink{
     "メッセージリンクの開始",    ObjectIdChoice::None, kEnterLinkItems, ELineChoice::Required, "", {}, true,
     "e-line指定を行って下さい。"};
 
-constexpr EffectForm<LeaveMessageLink> kLeaveLink{
+constexpr DialogForm<LeaveMessageLink> kLeaveLink{
     "メッセージリンクの終了",
     ObjectIdChoice::None,
     {},
@@ -110,7 +110,7 @@ constexpr FormItem<LeaveClipView> kLeaveClipViewItems[] = {
      .enabledBy = 1163,
      .help = "最終位置へ移動する方法を指定します。"},
 };
-constexpr EffectForm<LeaveClipView> kLeaveClipView{"ビュークリップの終了", ObjectIdChoice::None, kLeaveClipViewItems};
+constexpr DialogForm<LeaveClipView> kLeaveClipView{"ビュークリップの終了", ObjectIdChoice::None, kLeaveClipViewItems};
 
 constexpr char kLeaveHandycamHelp[] =
     "終了時に初期クリップ領域へ戻すには、開始コマンドの「移動終了時初期位置へ戻す」を使います。\n"
@@ -140,15 +140,15 @@ constexpr FormItem<LeaveHandycam> kLeaveHandycamItems[] = {
      .enabledBy = 1078,
      .paneHelp = kLeaveHandycamHelp},
 };
-constexpr EffectForm<LeaveHandycam> kLeaveHandycam{"ハンディカム終了の設定", ObjectIdChoice::None, kLeaveHandycamItems};
+constexpr DialogForm<LeaveHandycam> kLeaveHandycam{"ハンディカム終了の設定", ObjectIdChoice::None, kLeaveHandycamItems};
 
-using LeaveCameraDialog = EffectFormDialog<LeaveCamera, kLeaveCamera>;
-using DestroyCameraDialog = EffectFormDialog<DestroyCamera, kDestroyCamera>;
-using ClearCameraDialog = EffectFormDialog<ClearCamera, kClearCamera>;
-using EnterMeslinkDialog = EffectFormDialog<EnterMessageLink, kEnterLink>;
-using LeaveMeslinkDialog = EffectFormDialog<LeaveMessageLink, kLeaveLink>;
-using LeaveClipViewDialog = EffectFormDialog<LeaveClipView, kLeaveClipView>;
-using LeaveHandycamDialog = EffectFormDialog<LeaveHandycam, kLeaveHandycam>;
+using LeaveCameraDialog = FormDialog<LeaveCamera, kLeaveCamera>;
+using DestroyCameraDialog = FormDialog<DestroyCamera, kDestroyCamera>;
+using ClearCameraDialog = FormDialog<ClearCamera, kClearCamera>;
+using EnterMeslinkDialog = FormDialog<EnterMessageLink, kEnterLink>;
+using LeaveMeslinkDialog = FormDialog<LeaveMessageLink, kLeaveLink>;
+using LeaveClipViewDialog = FormDialog<LeaveClipView, kLeaveClipView>;
+using LeaveHandycamDialog = FormDialog<LeaveHandycam, kLeaveHandycam>;
 
 }  // namespace
 

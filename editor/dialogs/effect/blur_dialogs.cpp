@@ -1,7 +1,7 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/blur.h"
 #include "editor/model/commands/effect/quake.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -91,13 +91,13 @@ constexpr FormItem<LeaveBlur> kLeaveItems[] = {
      .paneHelp = "ぼかしに使ったバッファを破棄して、メモリを空けます。\n"
                  "破棄した後は、ぼかす前の画面に戻すことはできません。"},
 };
-constexpr EffectForm<LeaveBlur> kLeave{"ぼかし後始末",
-                                       ObjectIdChoice::Fixed,
-                                       kLeaveItems,
-                                       ELineChoice::None,
-                                       "objIDは、現在の所固定のため選択できません",
-                                       "現在指定することはできません。常に０が適用されます。",
-                                       false};
+constexpr DialogForm<LeaveBlur> kLeave{.title = "ぼかし後始末",
+                                       .objectId = ObjectIdChoice::Fixed,
+                                       .items = kLeaveItems,
+                                       .hint = "objIDは、現在の所固定のため選択できません",
+                                       .objectIdHelp = "現在指定することはできません。常に０が適用されます。",
+                                       .objectIdHelpInPane = false,
+                                       .objectIdCaption = "ObjectID"};
 
 class QuakeDialog : public CommandDialog<Quake> {
 public:
@@ -113,6 +113,7 @@ private:
         Acceleration = 1146,
         FirstLayer = 1478,
         PickFirstLayer = 1625,
+        WholeScreen = 1078,
     };
     struct OptionalRow {
         int check, layer, pick;
@@ -135,8 +136,10 @@ private:
         return column(
             form("ObjectID", objectIdField(kObjectIdItem, CMD_QUAKE), "mode", number(Mode).chars(6).readOnly(),
                  "周期ms", number(Period).chars(6), "回数", number(Count).chars(6), "移動量 (x, y)",
-                 row(number(AmplitudeX).chars(6), number(AmplitudeY).chars(6)), "移動加速", combo(Acceleration),
-                 "レイヤー番号", layerField(*this, FirstLayer, PickFirstLayer, &view())),
+                 row(number(AmplitudeX).chars(6), number(AmplitudeY).chars(6)), "移動加速",
+                 // The line has no place for it: shown as it always was, and never set or stored.
+                 row(combo(Acceleration), checkBox(WholeScreen, "画面全体を対象にする").disabled()), "レイヤー番号",
+                 layerField(*this, FirstLayer, PickFirstLayer, &view())),
             repeatedRows(std::ssize(kRows), makeRow));
     }
 
@@ -213,7 +216,7 @@ private:
     }
 };
 
-using LeaveBlurDialog = EffectFormDialog<LeaveBlur, kLeave>;
+using LeaveBlurDialog = FormDialog<LeaveBlur, kLeave>;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/colour_filter.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ constexpr FormItem<Record> opacity(int Record::*value) {
 constexpr FormItem<InitColorFilter> kInitItems[] = {fadeTime(&InitColorFilter::fadeTime),
                                                     layer(&InitColorFilter::layer), colour(&InitColorFilter::colour),
                                                     opacity(&InitColorFilter::opacity)};
-constexpr EffectForm<InitColorFilter> kInit{kTitle,     ObjectIdChoice::Listed, kInitItems, ELineChoice::Optional, "",
+constexpr DialogForm<InitColorFilter> kInit{kTitle,     ObjectIdChoice::Listed, kInitItems, ELineChoice::Optional, "",
                                             kFilterHelp};
 
 // The added layer takes the colour and opacity of the initialisation, which are shown but cannot be set.
 constexpr FormItem<PrepareColorFilter> kPrepareItems[] = {
     fadeTime<PrepareColorFilter>(nullptr), layer(&PrepareColorFilter::layer), colour<PrepareColorFilter>(nullptr),
     opacity<PrepareColorFilter>(nullptr)};
-constexpr EffectForm<PrepareColorFilter> kPrepare{
+constexpr DialogForm<PrepareColorFilter> kPrepare{
     kTitle,
     ObjectIdChoice::Listed,
     kPrepareItems,
@@ -75,7 +75,7 @@ constexpr FormItem<ExecColorFilter> kExecItems[] = {
      .flag = &ExecColorFilter::returnsAtOnce,
      .help = "非同期で実行します。"},
 };
-constexpr EffectForm<ExecColorFilter> kExec{
+constexpr DialogForm<ExecColorFilter> kExec{
     "レイヤーへのカラーフィルタ実行", ObjectIdChoice::Listed, kExecItems, ELineChoice::None, "", "objectID", false};
 
 constexpr FormItem<ExitColorFilter> kExitItems[] = {
@@ -91,13 +91,13 @@ constexpr FormItem<ExitColorFilter> kExitItems[] = {
      .disabledBy = 1078,
      .help = "設定されている最終データを適用します。"},
 };
-constexpr EffectForm<ExitColorFilter> kExit{
+constexpr DialogForm<ExitColorFilter> kExit{
     "レイヤーへのカラーフィルタ終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};
 
-using InitColorFilterDialog = EffectFormDialog<InitColorFilter, kInit>;
-using PrepareColorFilterDialog = EffectFormDialog<PrepareColorFilter, kPrepare>;
-using ExecColorFilterDialog = EffectFormDialog<ExecColorFilter, kExec>;
-using ExitColorFilterDialog = EffectFormDialog<ExitColorFilter, kExit>;
+using InitColorFilterDialog = FormDialog<InitColorFilter, kInit>;
+using PrepareColorFilterDialog = FormDialog<PrepareColorFilter, kPrepare>;
+using ExecColorFilterDialog = FormDialog<ExecColorFilter, kExec>;
+using ExitColorFilterDialog = FormDialog<ExitColorFilter, kExit>;
 
 }  // namespace
 

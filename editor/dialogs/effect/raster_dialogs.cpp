@@ -1,6 +1,6 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/raster.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -48,8 +48,20 @@ constexpr FormItem<InitRaster> kInitItems[] = {
      .paneHelp = "レイヤーのマスク(アルファ)も揺らします。\n"
                  "立ち絵を丸ごと揺らすときはチェックし、マスクの形の穴から見える絵を揺らすときは外します。"},
 };
-constexpr EffectForm<InitRaster> kInit{
-    "ラスタスクロール-初期化", ObjectIdChoice::Typed, kInitItems, ELineChoice::Required, "", kObjectHelp};
+/// What the four share: the typed id under "objID(0-1)" and its help.
+template <class Record>
+constexpr DialogForm<Record> raster(const char* title, std::span<const FormItem<Record>> items = {},
+                                    ELineChoice eLine = ELineChoice::None) {
+    return {.title = title,
+            .objectId = ObjectIdChoice::Typed,
+            .items = items,
+            .eLine = eLine,
+            .objectIdHelp = kObjectHelp,
+            .objectIdCaption = "objID(0-1)"};
+}
+
+constexpr DialogForm<InitRaster> kInit =
+    raster<InitRaster>("ラスタスクロール-初期化", kInitItems, ELineChoice::Required);
 
 constexpr FormItem<ParamRaster> kParamItems[] = {
     {.kind = Number,
@@ -63,11 +75,9 @@ constexpr FormItem<ParamRaster> kParamItems[] = {
      .value = &ParamRaster::amplitude,
      .whenEmpty = kAmplitudeMissing},
 };
-constexpr EffectForm<ParamRaster> kParam{
-    "ラスタスクロール-パラメータ設定", ObjectIdChoice::Typed, kParamItems, ELineChoice::None, "", kObjectHelp};
+constexpr DialogForm<ParamRaster> kParam = raster<ParamRaster>("ラスタスクロール-パラメータ設定", kParamItems);
 
-constexpr EffectForm<ExecRaster> kExec{
-    "ラスタスクロール-実行", ObjectIdChoice::Typed, {}, ELineChoice::None, "", kObjectHelp};
+constexpr DialogForm<ExecRaster> kExec = raster<ExecRaster>("ラスタスクロール-実行");
 
 constexpr FormItem<ExitRaster> kExitItems[] = {
     {.kind = Check,
@@ -76,13 +86,12 @@ constexpr FormItem<ExitRaster> kExitItems[] = {
      .flag = &ExitRaster::discardsLayer,
      .paneHelp = "効果の終了後に、使用していたレイヤーを破棄します。\n先にフェードで消しておくと綺麗です。"},
 };
-constexpr EffectForm<ExitRaster> kExit{
-    "ラスタスクロール-EXIT", ObjectIdChoice::Typed, kExitItems, ELineChoice::None, "", kObjectHelp};
+constexpr DialogForm<ExitRaster> kExit = raster<ExitRaster>("ラスタスクロール-EXIT", kExitItems);
 
-using InitRasterDialog = EffectFormDialog<InitRaster, kInit>;
-using ParamRasterDialog = EffectFormDialog<ParamRaster, kParam>;
-using ExecRasterDialog = EffectFormDialog<ExecRaster, kExec>;
-using ExitRasterDialog = EffectFormDialog<ExitRaster, kExit>;
+using InitRasterDialog = FormDialog<InitRaster, kInit>;
+using ParamRasterDialog = FormDialog<ParamRaster, kParam>;
+using ExecRasterDialog = FormDialog<ExecRaster, kExec>;
+using ExitRasterDialog = FormDialog<ExitRaster, kExit>;
 
 }  // namespace
 

@@ -1,8 +1,8 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
 #include "editor/model/commands/effect/weather.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/cg_field.h"
+#include "editor/widgets/form_dialog.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/palette_tool.h"
 
@@ -14,8 +14,13 @@ constexpr char kObjectHelp[] =
     "無限スクロールのオブジェクトIDを、0か1で指定します。\n同じIDを指定した準備、実行、調整、終了のコマンドで操作します"
     "。";
 
-constexpr EffectForm<InitWeather> kInit{
-    "InfiniteScroll - init", ObjectIdChoice::Typed, {}, ELineChoice::Required, "", kObjectHelp};
+constexpr const char* kObjectCaption = "objID(0-1)";
+
+constexpr DialogForm<InitWeather> kInit{.title = "InfiniteScroll - init",
+                                        .objectId = ObjectIdChoice::Typed,
+                                        .eLine = ELineChoice::Required,
+                                        .objectIdHelp = kObjectHelp,
+                                        .objectIdCaption = kObjectCaption};
 
 constexpr FormItem<WeatherFade> kFadeItems[] = {
     {.kind = Number,
@@ -25,8 +30,11 @@ constexpr FormItem<WeatherFade> kFadeItems[] = {
      .paneHelp = "開始ではフェードイン、終了ではフェードアウトの時間をmsで指定します。\n"
                  "出力先がレイヤーのときだけ働きます。"},
 };
-constexpr EffectForm<WeatherFade> kFade{
-    "InfiniteScroll - exec/exit", ObjectIdChoice::Typed, kFadeItems, ELineChoice::None, "", kObjectHelp};
+constexpr DialogForm<WeatherFade> kFade{.title = "InfiniteScroll - exec/exit",
+                                        .objectId = ObjectIdChoice::Typed,
+                                        .items = kFadeItems,
+                                        .objectIdHelp = kObjectHelp,
+                                        .objectIdCaption = kObjectCaption};
 
 class PrepareWeatherDialog : public CommandDialog<PrepareWeather> {
 public:
@@ -219,9 +227,9 @@ private:
     }
 };
 
-using InitWeatherDialog = EffectFormDialog<InitWeather, kInit>;
+using InitWeatherDialog = FormDialog<InitWeather, kInit>;
 /// Also CMD_EXITWEATHER.
-using ExecWeatherDialog = EffectFormDialog<WeatherFade, kFade>;
+using ExecWeatherDialog = FormDialog<WeatherFade, kFade>;
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "editor/dialogs/effect/effect_form_dialog.h"
+#include "editor/widgets/form_dialog.h"
 #include "editor/dialogs/layer/move_dialogs.h"
 #include "editor/model/commands/layer/mirror.h"
 #include "editor/model/scene/line_queries.h"
@@ -175,7 +175,7 @@ private:
     }
 };
 
-constexpr EffectForm<ExecMirror> kExec{
+constexpr DialogForm<ExecMirror> kExec{
     "ミラーの実行", ObjectIdChoice::Listed, {}, ELineChoice::Optional, "", "objectID", false};
 
 constexpr FormItem<ExitMirror> kExitItems[] = {
@@ -185,11 +185,11 @@ constexpr FormItem<ExitMirror> kExitItems[] = {
      .flag = &ExitMirror::destroysDestinations,
      .help = "終了時に関連づけられている転送「先」をすべて破棄します。"},
 };
-constexpr EffectForm<ExitMirror> kExit{
+constexpr DialogForm<ExitMirror> kExit{
     "ミラーの終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};
 
-using ExecMirrorDialog = EffectFormDialog<ExecMirror, kExec>;
-using ExitMirrorDialog = EffectFormDialog<ExitMirror, kExit>;
+using ExecMirrorDialog = FormDialog<ExecMirror, kExec>;
+using ExitMirrorDialog = FormDialog<ExitMirror, kExit>;
 
 class LeaveTransformDialog : public CommandDialog<LeaveTransform> {
 public:

@@ -1,7 +1,7 @@
-// The four steps of a change of palette entries. They are forms of EffectFormDialog.
-#include "editor/dialogs/effect/effect_form_dialog.h"
+// The four steps of a change of palette entries. They are forms of FormDialog.
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "editor/model/commands/layer/palette.h"
+#include "editor/widgets/form_dialog.h"
 
 namespace {
 
@@ -34,47 +34,51 @@ constexpr FormItem<InitPalette> kInitItems[] = {
     indexItem<InitPalette>,
     colourItem<InitPalette>,
 };
-constexpr EffectForm<InitPalette> kInit{.title = "パレットの変更の初期化",
+constexpr DialogForm<InitPalette> kInit{.title = "パレットの変更の初期化",
                                         .objectId = ObjectIdChoice::None,
                                         .items = kInitItems,
                                         .eLine = ELineChoice::Required,
                                         .hint = kFixedIdHint,
                                         .eLineMissing = "e-line を選択して下さい。",
-                                        .cancel = kCancel};
+                                        .okCaption = "OK",
+ .cancelCaption = kCancel};
 
 constexpr FormItem<PreparePalette> kPrepareItems[] = {
     kFixedOid<PreparePalette>,
     indexItem<PreparePalette>,
     colourItem<PreparePalette>,
 };
-constexpr EffectForm<PreparePalette> kPrepare{.title = "パレットの変更の準備",
+constexpr DialogForm<PreparePalette> kPrepare{.title = "パレットの変更の準備",
                                               .objectId = ObjectIdChoice::None,
                                               .items = kPrepareItems,
                                               .hint = kFixedIdHint,
-                                              .cancel = kCancel};
+                                              .okCaption = "OK",
+ .cancelCaption = kCancel};
 
 constexpr FormItem<ExecPalette> kExecItems[] = {
     {.kind = Check, .item = 1078, .caption = "非同期実行", .flag = &ExecPalette::asynchronous},
 };
-constexpr EffectForm<ExecPalette> kExec{.title = "パレットの変更実行",
+constexpr DialogForm<ExecPalette> kExec{.title = "パレットの変更実行",
                                         .objectId = ObjectIdChoice::Shown,
                                         .items = kExecItems,
                                         .objectIdCaption = kOidCaption,
-                                        .cancel = kCancel};
+                                        .okCaption = "OK",
+ .cancelCaption = kCancel};
 
 constexpr FormItem<ExitPalette> kExitItems[] = {
     {.kind = Check, .item = 1078, .caption = "終了を待つ", .flag = &ExitPalette::waits},
 };
-constexpr EffectForm<ExitPalette> kExit{.title = "パレットの変更終了",
+constexpr DialogForm<ExitPalette> kExit{.title = "パレットの変更終了",
                                         .objectId = ObjectIdChoice::Shown,
                                         .items = kExitItems,
                                         .objectIdCaption = kOidCaption,
-                                        .cancel = kCancel};
+                                        .okCaption = "OK",
+ .cancelCaption = kCancel};
 
-using InitPaletteDialog = EffectFormDialog<InitPalette, kInit>;
-using PreparePaletteDialog = EffectFormDialog<PreparePalette, kPrepare>;
-using ExecPaletteDialog = EffectFormDialog<ExecPalette, kExec>;
-using ExitPaletteDialog = EffectFormDialog<ExitPalette, kExit>;
+using InitPaletteDialog = FormDialog<InitPalette, kInit>;
+using PreparePaletteDialog = FormDialog<PreparePalette, kPrepare>;
+using ExecPaletteDialog = FormDialog<ExecPalette, kExec>;
+using ExitPaletteDialog = FormDialog<ExitPalette, kExit>;
 
 }  // namespace
 

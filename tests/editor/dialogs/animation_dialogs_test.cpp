@@ -28,13 +28,7 @@ protected:
 };
 
 TEST_F(AnimationDialogs, RefuseBadInputAndKeepWhatWasTyped) {
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<int> clicks;
-        std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;
-    } cases[] = {
+    const RefusedInput cases[] = {
         {runPlayAnimationDialog,
          CMD_ENTERANIMATION,
          {},
@@ -106,18 +100,7 @@ TEST_F(AnimationDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {{1282, "5"}},
          "開始パターンの、元画像上の領域を指定してください。"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.refusal);
-        add(c.run, c.kind, [&](DrivenDialog& d) {
-            for (const int id : c.clicks)
-                d.click(id);
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            EXPECT_EQ(refusalOf(d), c.refusal);
-            for (const auto& [id, text] : c.typed)
-                EXPECT_EQ(d.text(id), text);
-        });
-    }
+    expectRefusals(view, cases);
 }
 
 TEST_F(AnimationDialogs, DltPlaysOnALayerOfItsOwnOrAClipper) {

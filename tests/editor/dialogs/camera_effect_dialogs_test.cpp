@@ -5,6 +5,7 @@
 #include "editor/model/project/project.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ protected:
 
 TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
     const char kClipOutside[] = "初期クリップ領域が有効領域からはみ出しています。";
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<int> ticked;
-        std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;
-    } cases[] = {
+    const RefusedInput cases[] = {
         {runCreateCameraDialog, CMD_CREATECAMERA, {1078}, {{1274, "1"}}, "減衰値に２未満の値は指定できません。"},
         // A new line has no zoom yet.
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {}, "拡大比率を入力して下さい。1.0～0.0。"},
@@ -106,17 +101,36 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1272, ""}}, "周期を指定してください。"},
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1539, ""}}, "オブジェクトＩＤを指定してください。"},
     };
+    expectRefusals(view, cases);
+}
+
+// The tool's answer comes back into the rectangle that was sent, which the request's tag names.
+TEST_F(CameraEffectDialogs, HandHeldCameraSendsEachRectangleUnderItsOwnTag) {
+    RecordedLaunches launches;
+    ManualClock clock;
+    const struct {
+        CommandDialogRunner run;
+        int send;
+        int tag;
+    } cases[] = {{runEnterHandycamDialog, 1668, 0},
+                 {runEnterHandycamDialog, 1670, 1},
+                 {runCtrlHandycamDialog, 1668, 0},
+                 {runCtrlHandycamDialog, 1670, 1},
+                 {runCtrlHandycamDrawDialog, 1668, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(commandName(c.kind));
-        driveCommandDialog(c.run, {view, 1, c.kind}, [&](DrivenDialog& d) {
-            for (const int id : c.ticked)
-                id >= kFirstELine ? d.click(id) : d.tick(id);
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.text(kHintItem).c_str();
-            for (const auto& [id, text] : c.typed)
-                EXPECT_EQ(d.text(id), text);
-        });
+        SCOPED_TRACE(c.send);
+        editor.pendingPosition.reset();
+        driveCommandDialog(c.run, {view, 1, c.run == runEnterHandycamDialog ? CMD_ENTERHANDYCAM : CMD_CTRLHANDYCAM},
+                           [&](DrivenDialog& d) {
+                               d.click(c.send);
+                               ASSERT_TRUE(editor.pendingPosition);
+                               EXPECT_EQ(editor.pendingPosition->id, c.tag);
+                               // The margins of the valid area, and for the motion the rectangle of the clip.
+                               d.click(1625, [](DrivenDialog& margins) { margins.cancel(); });
+                               if (c.run != runCtrlHandycamDrawDialog)
+                                   d.click(1636, [](DrivenDialog& rectangle) { rectangle.cancel(); });
+                               d.cancel();
+                           });
     }
 }
 

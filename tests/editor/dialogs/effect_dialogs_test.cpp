@@ -52,56 +52,51 @@ protected:
 };
 
 TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;
-    } cases[] = {
-        {runInitFireDialog, CMD_INITFIRE, {{1539, ""}, {1272, "90"}}, "オブジェクトＩＤ（０－１）を指定してください"},
-        {runInitFireDialog, CMD_INITFIRE, {{1272, "90"}}, "最低でもひとつのlayerIDを指定する必要があります"},
-        {runInitFireDialog, CMD_INITFIRE, {{1271, "600"}}, "e-line を設定してください。"},
-        {runCtrlFireDialog, CMD_CTRLFIRE, {{1539, ""}}, "objectIDを指定してください"},
-        {runCtrlFireDialog, CMD_CTRLFIRE, {{1539, "1"}}, "layerIDを指定してください"},
-        {runInitFireflyDialog, CMD_INITFIREFLY, {}, "e-line を設定してください。"},
+    const RefusedInput cases[] = {
+        {runInitFireDialog,
+         CMD_INITFIRE,
+         {},
+         {{1539, ""}, {1272, "90"}},
+         "オブジェクトＩＤ（０－１）を指定してください"},
+        {runInitFireDialog, CMD_INITFIRE, {}, {{1272, "90"}}, "最低でもひとつのlayerIDを指定する必要があります"},
+        {runInitFireDialog, CMD_INITFIRE, {}, {{1271, "600"}}, "e-line を設定してください。"},
+        {runCtrlFireDialog, CMD_CTRLFIRE, {}, {{1539, ""}}, "objectIDを指定してください"},
+        {runCtrlFireDialog, CMD_CTRLFIRE, {}, {{1539, "1"}}, "layerIDを指定してください"},
+        {runInitFireflyDialog, CMD_INITFIREFLY, {}, {}, "e-line を設定してください。"},
         {runPrepareFireflyDialog,
          CMD_PREPAREFIREFLY,
+         {},
          {{1278, "4"}},
          "有効なパターン定義画像ファイルを指定して下さい。"},
         {runPrepareFireflyDialog,
          CMD_PREPAREFIREFLY,
+         {},
          {{1276, "fly.zup"}},
          "パターン定義画像ファイルに含まれるパターン数を指定して下さい。"},
-        {runPrepareFireflyDialog, CMD_PREPAREFIREFLY, {{1276, "a,b.zup"}, {1278, "4"}}, "区切り文字"},
-        {runInitFireworksDialog, CMD_INITFIREWORKS, {{1478, "600"}}, "表示領域を指定して下さい。"},
+        {runPrepareFireflyDialog, CMD_PREPAREFIREFLY, {}, {{1276, "a,b.zup"}, {1278, "4"}}, "区切り文字"},
+        {runInitFireworksDialog, CMD_INITFIREWORKS, {}, {{1478, "600"}}, "表示領域を指定して下さい。"},
         {runInitFireworksDialog,
          CMD_INITFIREWORKS,
+         {},
          {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}},
          "利用開始レイヤーIDを指定して下さい。"},
         {runInitFireworksDialog,
          CMD_INITFIREWORKS,
+         {},
          {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}, {1478, "600"}},
          "e-line指定を行って下さい。"},
-        {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {{1539, ""}}, "objectIDを設定してください"},
-        {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {{1271, "8"}}, "パターンファイルを指定して下さい。"},
-        {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {{1270, "drop.zup"}}, "パターン数を指定して下さい。"},
+        {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1539, ""}}, "objectIDを設定してください"},
+        {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1271, "8"}}, "パターンファイルを指定して下さい。"},
+        {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1270, "drop.zup"}}, "パターン数を指定して下さい。"},
         {runPrepareEvaporationDialog,
          CMD_PREPAREEVAPORATION,
+         {},
          {{1270, "drop.zup"}, {1271, "8"}},
          "最低ひとつはアイテムを設定しなければなりません。"},
-        {runParticleStartEndDialog, CMD_EXECFIRE, {{1539, ""}}, "objectIDを設定してください"},
-        {runParticleStartEndDialog, CMD_EXITEVAPORATION, {{1539, ""}, {1270, "300"}}, "objectIDを設定してください"},
+        {runParticleStartEndDialog, CMD_EXECFIRE, {}, {{1539, ""}}, "objectIDを設定してください"},
+        {runParticleStartEndDialog, CMD_EXITEVAPORATION, {}, {{1539, ""}, {1270, "300"}}, "objectIDを設定してください"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(commandName(c.kind));
-        driveCommandDialog(c.run, {view, 0, c.kind}, [&](DrivenDialog& d) {
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.text(kHintItem).c_str();
-            for (const auto& [id, text] : c.typed)
-                EXPECT_EQ(d.text(id), text);
-        });
-    }
+    expectRefusals(view, cases);
 }
 
 TEST_F(EffectDialogs, AFireUsesItsCheckedSetsAndAnAdditiveSetDrawsNoMask) {
@@ -320,6 +315,38 @@ TEST_F(EffectDialogs, StartsAndEndsNameTheirObjectAndTheFateOfItsLayers) {
         EXPECT_EQ(line.text2, c.summary);
         EXPECT_EQ(line.param, c.param);
     }
+}
+
+// The family's differences are data of one dialog, and a stored line must meet the same controls as before.
+TEST_F(EffectDialogs, StartsAndEndsReopenTheirLinesAsStored) {
+    const auto reopened = [this](const Line& stored, const DialogScript& script) {
+        TestSceneView lines(editor, {stored});
+        return driveCommandDialog(runParticleStartEndDialog, CommandEditParam::forRow(lines, 0), script);
+    };
+    const Line fadingFire(CMD_EXITFIRE, 300, "1,300", "OID：1,使用レイヤーを破棄する:F/O 300ms");
+    EXPECT_EQ(reopened(fadingFire,
+                       [](DrivenDialog& d) {
+                           EXPECT_TRUE(d.isChecked(1078));
+                           EXPECT_EQ(d.text(1271), "300");
+                           d.ok();
+                       })
+                  ->text,
+              "1,300");
+    reopened(Line(CMD_EXECFIREWORKS, -1, "0,1", "OID：0"), [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1078));
+        EXPECT_FALSE(d.isItemEnabled(1078));
+        d.cancel();
+    });
+    // Fireflies are listed by place: a stored id that is not in the list selects nothing, which OK refuses.
+    reopened(Line(CMD_EXECFIREFLY, -1, "2", "OID：2"), [](DrivenDialog& d) {
+        EXPECT_EQ(refusalOf(d), "objectIDを設定してください");
+        d.cancel();
+    });
+    reopened(Line(CMD_EXITEVAPORATION, -1, "0,2,500", "OID：0 F/O:500ms 強制終了 レイヤーを破棄"), [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(IDOK), "決定");
+        EXPECT_EQ(d.text(IDCANCEL), "中止");
+        d.cancel();
+    });
 }
 
 }  // namespace

@@ -1,24 +1,27 @@
-// One dialog for the many small commands that start, change and end an effect: an object id, a few numbers and boxes,
-// perhaps an e-line. Each command is a form, a table of its items.
+// One dialog for the many small commands that start, change and end an effect, a camera or an animation: an object
+// id, a few numbers and boxes, perhaps an e-line. Each command is a form, a table of its items.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "editor/model/commands/object_ids.h"
 #include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/dialog_items.h"
 #include "editor/widgets/layer_picker.h"
 #include "lib/core/text/fields.h"
 
 /// How a form offers the object id, in item 1539, or in 1270 where it is fixed.
 enum class ObjectIdChoice {
     None,
-    Typed,   ///< the usual ids, and any other typed
-    Listed,  ///< only the usual ids; a line with another selects none, which stores 0
-    Camera,  ///< 0 to 7, by index
-    Fixed,   ///< shown, always 0
-    Shown,   ///< shown, and stored as it was read
+    Typed,    ///< the usual ids, and any other typed
+    Listed,   ///< only the usual ids; a line with another selects none, which stores 0
+    Indexed,  ///< the usual ids by their place in the list; a line with another selects none, which is refused
+    Camera,   ///< 0 to 7, by index
+    Fixed,    ///< shown, always 0
+    Shown,    ///< shown, and stored as it was read
 };
 
 enum class FormItemKind { Number, Layer, Colour, Interpolation, Check };
@@ -29,7 +32,7 @@ struct FormItem {
     int item;
     const char* caption;
     int Record::*value = nullptr;  ///< none: shown disabled, and never stored
-    bool Record::*flag = nullptr;  ///< of a Check
+    bool Record::*flag = nullptr;  ///< of a Check; none: shown disabled and never stored, unless it switches others
     const char* whenEmpty = nullptr;
     int button = kNoItem;  ///< of a Layer or Colour
     int enabledBy = kNoItem;
@@ -42,12 +45,23 @@ struct FormItem {
     const char* belowLeast = nullptr;
     const char* fixedText = nullptr;  ///< what an item without a value shows
     bool emptyWhenNew = false;
+    const char* unit = nullptr;     ///< after the field, as "ms"
+    int whenBlank = 0;              ///< what an empty field stores
+    const char* onClick = nullptr;  ///< a Check's hint on every click
+    bool ticked = false;            ///< a Check without a flag is shown ticked
+    /// A value stores -1 while its `enabledBy` box is unticked, and ticks it when it is 0 or more.
+    bool noneWhileUnticked = false;
 };
 
 enum class ELineChoice { None, Required, Optional };
 
+inline constexpr char kObjectIdMissing[] = "オブジェクトＩＤ（０－１）を入力してください。";
+
+/// Fields in a column of captioned rows with the boxes below, or a row of captioned groups.
+enum class FormShape { Rows, Groups };
+
 template <class Record>
-struct EffectForm {
+struct DialogForm {
     const char* title;
     ObjectIdChoice objectId;
     std::span<const FormItem<Record>> items;
@@ -56,46 +70,80 @@ struct EffectForm {
     std::string_view objectIdHelp = {};
     bool objectIdHelpInPane = true;
     const char* eLineMissing = "e-line を設定してください。";
-    const char* objectIdCaption = "objectID";
-    const char* cancel = "キャンセル";
+    const char* objectIdCaption = nullptr;  ///< none: "objectID", or "cameraID" for a camera
+    const char* objectIdMissing = kObjectIdMissing;
+    FormShape shape = FormShape::Rows;
+    const char* boxesCaption = nullptr;  ///< the group around the boxes
+    const char* okCaption = nullptr;     ///< none: the usual OK and Cancel
+    const char* cancelCaption = nullptr;
+    int hintLines = 3;
 };
 
 inline constexpr int kObjectIdItem = 1539;
 inline constexpr int kFixedObjectIdItem = 1270;
 inline constexpr int kCameraIdItem = 1406;
 inline constexpr int kCameraCount = 8;
-inline constexpr char kObjectIdMissing[] = "オブジェクトＩＤ（０－１）を入力してください。";
 
-/// A command names its form: `using ExecRasterDialog = EffectFormDialog<ExecRaster, kExec>;`.
-template <class Record, const EffectForm<Record>& kForm>
-class EffectFormDialog : public CommandDialog<Record> {
+/// A command names its form: `using ExecRasterDialog = FormDialog<ExecRaster, kExec>;`.
+template <class Record, const DialogForm<Record>& kForm>
+class FormDialog : public CommandDialog<Record> {
     using Base = CommandDialog<Record>;
 
 public:
-    explicit EffectFormDialog(CommandEditParam& param) : Base(param, kForm.title) {}
+    explicit FormDialog(CommandEditParam& param) : Base(param, kForm.title) {}
 
 private:
     using Item = FormItem<Record>;
     using enum FormItemKind;
 
     Layout layout() override {
-        Layout fields = column();
+        Layout fields = kForm.shape == FormShape::Groups ? row() : column();
         if (Layout id = objectIdField(); !id.isEmpty())
-            fields.add(
-                row(kForm.objectId == ObjectIdChoice::Camera ? "cameraID" : kForm.objectIdCaption, std::move(id)));
+            fields.add(captioned(objectIdCaption(), std::move(id)));
         Layout boxes = column();
         for (const Item& entry : kForm.items)
             (entry.kind == Check ? boxes : fields).add(itemLayout(entry));
+        if (kForm.boxesCaption && !boxes.isEmpty())
+            boxes = group(kForm.boxesCaption, std::move(boxes));
+        if (kForm.shape == FormShape::Groups) {
+            if (!boxes.isEmpty())
+                fields.add(std::move(boxes));
+            boxes = Layout();
+        }
         Layout content = column(std::move(fields), std::move(boxes));
         if (kForm.eLine != ELineChoice::None)
             content.add(eLineRadios());
         return content;
     }
 
+    Layout closingRow() override {
+        return kForm.okCaption ? okCancel(kForm.okCaption, kForm.cancelCaption) : okCancel();
+    }
+    int hintLines() const override { return kForm.hintLines; }
+
+    Layout captioned(const char* caption, Layout field, const char* unit = nullptr) const {
+        if (kForm.shape == FormShape::Groups)
+            return group(caption, std::move(field));
+        return unit ? row(caption, std::move(field), unit) : row(caption, std::move(field));
+    }
+
+    const char* objectIdCaption() const {
+        if (kForm.objectIdCaption)
+            return kForm.objectIdCaption;
+        return kForm.objectId == ObjectIdChoice::Camera ? "cameraID" : "objectID";
+    }
+
+    static constexpr int objectIdItem() {
+        return kForm.objectId == ObjectIdChoice::Fixed    ? kFixedObjectIdItem
+               : kForm.objectId == ObjectIdChoice::Camera ? kCameraIdItem
+                                                          : kObjectIdItem;
+    }
+
     Layout objectIdField() {
         switch (kForm.objectId) {
             case ObjectIdChoice::Typed: return ::objectIdField(kObjectIdItem, kind());
             case ObjectIdChoice::Listed: return combo(kObjectIdItem, idTexts()).chars(kIdChars);
+            case ObjectIdChoice::Indexed: return combo(kObjectIdItem).chars(kIdChars);
             case ObjectIdChoice::Camera: return combo(kCameraIdItem);
             case ObjectIdChoice::Fixed: return number(kFixedObjectIdItem).disabled().chars(kIdChars);
             case ObjectIdChoice::Shown: return number(kObjectIdItem).disabled().chars(kIdChars);
@@ -105,13 +153,19 @@ private:
     }
 
     CommandType kind() const { return this->param().kind; }
-    Layout closingRow() override { return okCancel("OK", kForm.cancel); }
 
     std::vector<std::string> idTexts() const {
         std::vector<std::string> ids;
         for (const int id : standardObjectIds(kind()))
             ids.push_back(std::to_string(id));
         return ids;
+    }
+
+    /// A box that has no value of its own still works when it switches others.
+    static bool switchesOthers(const Item& box) {
+        return std::ranges::any_of(kForm.items, [&box](const Item& other) {
+            return other.enabledBy == box.item || other.disabledBy == box.item;
+        });
     }
 
     Layout itemLayout(const Item& entry) {
@@ -128,9 +182,11 @@ private:
                 field = checkBox(entry.item, entry.caption);
                 if (entry.whenChecked)
                     field.on([this, &entry] { hint(this->isChecked(entry.item) ? entry.whenChecked : ""); });
+                if (entry.onClick)
+                    field.on([this, &entry] { hint(entry.onClick); });
                 break;
         }
-        if (!entry.value && !entry.flag)
+        if (!entry.value && !entry.flag && !(entry.kind == Check && switchesOthers(entry)))
             field.disabled();
         if (entry.enabledBy != kNoItem)
             field.enabledBy(entry.enabledBy);
@@ -140,7 +196,7 @@ private:
             field.help(paneHelp(entry.paneHelp));
         else if (entry.help)
             field.help(entry.help);
-        return entry.kind == Check ? std::move(field) : row(entry.caption, std::move(field));
+        return entry.kind == Check ? std::move(field) : captioned(entry.caption, std::move(field), entry.unit);
     }
 
     void hint(TextView text) { EditorDialog::hint(text); }
@@ -149,14 +205,18 @@ private:
         if (kForm.objectIdHelp.empty())
             return {};
         const FCString text(kForm.objectIdHelp);
-        return {{{kObjectIdItem, kFixedObjectIdItem, kCameraIdItem}, kForm.objectIdHelpInPane ? paneHelp(text) : text}};
+        return {{{objectIdItem()}, kForm.objectIdHelpInPane ? paneHelp(text) : text}};
     }
 
     Record initial() override {
-        Record command{};
-        if constexpr (requires { command.type; })
-            command.type = kind();
-        return command;
+        if constexpr (requires { Record::initial(CommandType{}); }) {
+            return Record::initial(kind());
+        } else {
+            Record command{};
+            if constexpr (requires { command.type; })
+                command.type = kind();
+            return command;
+        }
     }
 
     void show(const Record& command) override {
@@ -173,11 +233,14 @@ private:
 
     void showObjectId(const Record& command) {
         if constexpr (requires { command.objectId; }) {
-            if (kForm.objectId == ObjectIdChoice::Listed)
+            if (kForm.objectId == ObjectIdChoice::Listed) {
                 this->selectCbString(kObjectIdItem, FCString().appendInt(command.objectId));
-            else if (kForm.objectId != ObjectIdChoice::None)
-                this->setInt(kForm.objectId == ObjectIdChoice::Fixed ? kFixedObjectIdItem : kObjectIdItem,
-                             command.objectId);
+            } else if (kForm.objectId == ObjectIdChoice::Indexed) {
+                fillNumberCombo(*this, kObjectIdItem, 0, static_cast<int>(standardObjectIds(kind()).size()));
+                this->setCbCurSel(kObjectIdItem, command.objectId);
+            } else if (kForm.objectId != ObjectIdChoice::None) {
+                this->setInt(objectIdItem(), command.objectId);
+            }
         } else if constexpr (requires { command.id; }) {
             fillNumberCombo(*this, kCameraIdItem, 0, kCameraCount);
             selectStoredIndex(*this, kCameraIdItem, command.id);
@@ -191,9 +254,14 @@ private:
             fillInterpolationCombo(*this, entry.item);
             selectStoredIndex(*this, entry.item, entry.value ? command.*entry.value : 0);
         } else if (entry.kind == Check) {
-            this->check(entry.item, entry.flag && command.*entry.flag);
+            // A box without a flag of its own may be ticked by the value that it switches.
+            if (entry.flag || entry.ticked)
+                this->check(entry.item, entry.flag ? command.*entry.flag : entry.ticked);
         } else if (!entry.value) {
             this->setText(entry.item, entry.fixedText ? entry.fixedText : "");
+        } else if (entry.noneWhileUnticked) {
+            this->check(entry.enabledBy, command.*entry.value >= 0);
+            this->setInt(entry.item, std::max(command.*entry.value, 0));
         } else if (entry.kind == Colour) {
             if (!this->isNewLine())
                 setHexItemText(*this, entry.item, command.*entry.value);
@@ -203,8 +271,9 @@ private:
     }
 
     Refusal collect(Record& command) override {
-        if (kForm.objectId == ObjectIdChoice::Typed && !this->hasText(kObjectIdItem))
-            return {kObjectIdMissing, kObjectIdItem};
+        const bool idRequired = kForm.objectId == ObjectIdChoice::Typed || kForm.objectId == ObjectIdChoice::Indexed;
+        if (idRequired && !this->hasText(kObjectIdItem))
+            return {kForm.objectIdMissing, kObjectIdItem};
         for (const Item& entry : kForm.items)
             if (entry.whenEmpty && !this->hasText(entry.item))
                 return {entry.whenEmpty, entry.item};
@@ -224,23 +293,33 @@ private:
 
     void collectObjectId(Record& command) const {
         if constexpr (requires { command.objectId; }) {
-            command.objectId = kForm.objectId == ObjectIdChoice::Listed  ? this->intCbSel(kObjectIdItem)
-                               : kForm.objectId == ObjectIdChoice::Fixed ? 0
-                                                                         : this->textInt(kObjectIdItem);
+            switch (kForm.objectId) {
+                case ObjectIdChoice::Listed: command.objectId = this->intCbSel(kObjectIdItem); break;
+                case ObjectIdChoice::Indexed: command.objectId = this->cbCurSel(kObjectIdItem); break;
+                case ObjectIdChoice::Fixed: command.objectId = 0; break;
+                default: command.objectId = this->textInt(kObjectIdItem); break;
+            }
         } else if constexpr (requires { command.id; }) {
             command.id = std::max(this->cbCurSel(kCameraIdItem), 0);
         }
     }
 
     void collectItem(const Item& entry, Record& command) const {
-        const bool enabled = this->isItemEnabled(entry.item);
         if (entry.kind == Check) {
             if (entry.flag)
-                command.*entry.flag = enabled && this->isChecked(entry.item);
+                command.*entry.flag = this->isItemEnabled(entry.item) && this->isChecked(entry.item);
         } else if (entry.value) {
-            command.*entry.value = entry.kind == Interpolation ? std::max(this->cbCurSel(entry.item), 0)
-                                   : entry.kind == Colour      ? parseInt(concatenate("0x", this->text(entry.item)))
-                                                               : this->textInt(entry.item);
+            command.*entry.value = valueOf(entry);
+        }
+    }
+
+    int valueOf(const Item& entry) const {
+        if (entry.noneWhileUnticked)
+            return optionalInt(*this, entry.enabledBy, entry.item);
+        switch (entry.kind) {
+            case Interpolation: return std::max(this->cbCurSel(entry.item), 0);
+            case Colour: return parseInt(concatenate("0x", this->text(entry.item)));
+            default: return intOr(*this, entry.item, entry.whenBlank);
         }
     }
 

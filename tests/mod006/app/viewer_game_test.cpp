@@ -1,7 +1,7 @@
+#include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/drawing.h"
 #include "lib/core/text/lyt.h"
-#include "tests/mod006/app/viewer_pictures.h"
 #include "tests/mod006/lib/net/loopback_server.h"
 #include "tests/runtime/host/running_game.h"
 #include "tests/support/dialog_driver.h"
@@ -23,7 +23,9 @@ protected:
         ini.writeString("entry", "runPlugIn", "release");
         ini.writeString("W_VIEW", "1024", "setting");
         ini.writeString("H_VIEW", "576", "setting");
-        drawViewerPictures(folder.path("game\\"));
+        // The pictures, view and help files of the viewer's game that the build makes; the posts are the test's own.
+        EXPECT_TRUE(
+            copyFolderTree(testProgramPath("../../viewer"), folder.path("game"), kCopySubfolders | kCreateTarget));
         server.route("/station", LoopbackServer::sized(200, kStationPage));
         server.route("/camera.jpg", LoopbackServer::sized(200, std::string(asText(readWholeFile(sourcePath(
                                                                    "tests/lib/media/image/fixtures/colour.jpg"))))));

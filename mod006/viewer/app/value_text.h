@@ -16,3 +16,9 @@ FCString readingTimeText(const UxTimeCore& time);
 ColouredText slotValueText(const MData& post, double value, bool english);
 /// One of the detail window's value lines, with the unit of its kind.
 FCString formatted(const char* format, double value);
+/// The value as the detail window prints it: a dose with its unit, a fraction in percent, or sieverts.
+FCString detailValueText(const MData& post, double value, bool english);
+/// Whether the detail window projects the post's readings over time: air dose rates and tap water do.
+bool projectsDose(const MData& post);
+/// The dose that the value gives over so many days: a dose rate all day long, tap water at 1.5 litres a day.
+FCString projectionText(const MData& post, double value, double days, bool english);

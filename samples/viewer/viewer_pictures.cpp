@@ -31,14 +31,17 @@ void framed(FCVSurface24& picture, const FCRect& rect, COLORREF fill) {
     picture.fill(fill, &inner);
 }
 
-/// A short text in the middle of a box, in a face that the Japanese system has.
-void label(FCVSurface24& picture, const FCRect& box, const char* text, COLORREF ink = kInk) {
+/// A short text in the middle of a box, in a face that the Japanese system has. An 8-bit picture takes it without
+/// smoothing, whose shades its palette does not have.
+void label(DibSurface& picture, const FCRect& box, const char* text, COLORREF ink = kInk) {
     if (!*text)
         return;
     FCFont font;
     font.setHeight(box.height() <= 18 ? 12 : 14);
     font.logFont.lfCharSet = SHIFTJIS_CHARSET;
     font.logFont.lfWeight = FW_BOLD;
+    if (picture.header().biBitCount == 8)
+        font.logFont.lfQuality = NONANTIALIASED_QUALITY;
     font.setFaceName("ＭＳ Ｐゴシック");
     const SurfaceDC dc(picture);
     const HGDIOBJ before = SelectObject(dc.handle(), font.create());
@@ -119,31 +122,77 @@ const COLORREF kLevelColours[] = {RGB(90, 90, 90), RGB(60, 200, 60), RGB(230, 22
 
 /// The buttons and checks by CG: the screen's controls, the slot's level indicator, the map-link markers.
 const Button kButtons[] = {
-    {303, 16, 16, 4, "i", kLevelColours},
-    {305, 14, 14, 2, ""},
-    {311, 24, 24, 1, "全"},
-    {312, 24, 24, 2, "表"},
-    {313, 24, 24, 1, "？"},
-    {314, 24, 24, 2, "風"},
-    {315, 24, 24, 3, "正"},
-    {316, 24, 24, 2, "電"},
-    {317, 24, 24, 1, "更"},
-    {319, 32, 32, 1, "カメ"},
-    {320, 32, 32, 1, "地震"},
-    {321, 32, 16, 1, "LINK"},
-    {389, 18, 18, 2, "自"},
-    {390, 18, 18, 2, "↓"},
-    {391, 18, 18, 2, "↑"},
-    {392, 18, 18, 2, "他"},
-    {393, 18, 18, 2, "福"},
-    {394, 18, 18, 2, "敷"},
-    {395, 18, 18, 2, "炉"},
-    {396, 18, 18, 2, "海"},
-    {397, 18, 18, 2, "水"},
-    {379, 18, 18, 1, "値"},
-    {380, 18, 18, 1, "差"},
+    {305, 14, 14, 2, ""},     {311, 24, 24, 1, "全"},   {312, 24, 24, 2, "表"},   {313, 24, 24, 1, "？"},
+    {314, 24, 24, 2, "風"},   {315, 24, 24, 3, "正"},   {316, 24, 24, 2, "電"},   {317, 24, 24, 1, "更"},
+    {319, 32, 32, 1, "カメ"}, {320, 32, 32, 1, "地震"}, {321, 32, 16, 1, "LINK"}, {389, 18, 18, 2, "自"},
+    {390, 18, 18, 2, "↓"},    {391, 18, 18, 2, "↑"},    {392, 18, 18, 2, "他"},   {393, 18, 18, 2, "福"},
+    {394, 18, 18, 2, "敷"},   {395, 18, 18, 2, "炉"},   {396, 18, 18, 2, "海"},   {397, 18, 18, 2, "水"},
+    {379, 18, 18, 1, "値"},   {380, 18, 18, 1, "差"},
 };
 constexpr int kFirstPreset = 361, kPresetCount = 18;
+
+/// The detail window goes onto an 8-bit layer, and its buttons are copied onto that as they are: 8-bit pictures.
+enum DetailColour { kDetailBorder = 1, kDetailPanel, kDetailHighlight, kDetailWindow, kDetailInk };
+
+FCVSurface detailPicture(int width, int height) {
+    FCVSurface picture(width, height, 0);
+    for (const auto& [index, colour] : {std::pair{kDetailBorder, kBorder},
+                                        {kDetailPanel, kPanel},
+                                        {kDetailHighlight, kHighlight},
+                                        {kDetailWindow, RGB(20, 30, 50)},
+                                        {kDetailInk, kInk}})
+        picture.setPaletteEntry(index, GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return picture;
+}
+
+void framed(FCVSurface& picture, const FCRect& rect, int fill) {
+    picture.fill(kDetailBorder, &rect);
+    FCRect inner = rect;
+    inner.adjust(1, 1, -1, -1);
+    picture.fill(fill, &inner);
+}
+
+void writeDetailWindow(const std::string& game) {
+    const std::string folder = game + "res\\g\\ev\\03\\";
+    createDirectories(folder.c_str());
+    FCVSurface frame = detailPicture(420, 270);
+    framed(frame, FCRect::fromXYWH(0, 0, 420, 270), kDetailWindow);
+    saveSurfaceAsZup(frame, (folder + "0340.zup").c_str());
+    // Open the page, reload, close: normal, pressed and disabled looks.
+    constexpr int kSide = 32;
+    const struct {
+        const char* name;
+        const char* text;
+    } buttons[] = {{"0341", "頁"}, {"0342", "更"}, {"0343", "×"}};
+    for (const auto& button : buttons) {
+        FCVSurface picture = detailPicture(kSide * kLooks, kSide);
+        for (int look = 0; look < kLooks; ++look) {
+            const FCRect box = FCRect::fromXYWH(look * kSide, 0, kSide, kSide);
+            framed(picture, box, look == 1 ? kDetailHighlight : kDetailPanel);
+            label(picture, box, button.text);
+        }
+        saveSurfaceAsZup(picture, (folder + button.name + ".zup").c_str());
+    }
+}
+
+/// The graph window's info button covers the window, so that a click anywhere on it opens the details; a border of
+/// the level's colour shows the level around the drawing, which leaves 3 pixels free on each side.
+void writeLevelFrames(const std::string& game) {
+    constexpr int kWidth = 232, kHeight = 66, kBorderWidth = 3, kLevels = 4;
+    FCVSurface24 picture(kWidth * kLooks * kLevels, kHeight);
+    for (int level = 0; level < kLevels; ++level) {
+        const COLORREF borders[kLooks] = {kLevelColours[level], kLevelColours[level], kDisabled};
+        const COLORREF insides[kLooks] = {kWindow, RGB(45, 58, 85), kWindow};
+        for (int look = 0; look < kLooks; ++look) {
+            const FCRect box = FCRect::fromXYWH((level * kLooks + look) * kWidth, 0, kWidth, kHeight);
+            picture.fill(borders[look], &box);
+            FCRect inside = box;
+            inside.adjust(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth);
+            picture.fill(insides[look], &inside);
+        }
+    }
+    picture.save(cgPath(game, 303).c_str());
+}
 
 /// The dragged marker, by unit kind.
 constexpr int kDragMarkers[] = {350, 351, 352, 353};
@@ -152,7 +201,6 @@ constexpr int kDragMarkers[] = {350, 351, 352, 353};
 
 void drawViewerPictures(const std::string& game) {
     createDirectories((game + "cg").c_str());
-    createDirectories((game + "res\\g\\ev\\03").c_str());
     writeMap(game);
     for (const Button& button : kButtons)
         writeButton(game, button);
@@ -162,7 +210,9 @@ void drawViewerPictures(const std::string& game) {
     }
     writePlain(cgPath(game, 302), 232, 66, kWindow);
     writePlain(cgPath(game, 304), 282, 41, RGB(20, 30, 50));
-    writePlain(cgPath(game, 318), 434, 68, RGB(30, 30, 40));
+    writeLevelFrames(game);
+    // The link bar ends where the right column of windows begins, above the row of buttons.
+    writePlain(cgPath(game, 318), 198, 40, RGB(30, 30, 40));
     writePlain(cgPath(game, 334), 24, 24, RGB(240, 200, 40));
     writePlain(cgPath(game, 335), 512, 40, RGB(20, 20, 30), "放射線モニタリング ビューア");
     writePlain(cgPath(game, 337), 512, 40, RGB(20, 20, 30), "Radiation Monitoring Viewer");
@@ -170,21 +220,5 @@ void drawViewerPictures(const std::string& game) {
         writePlain(cgPath(game, marker), 24, 24, RGB(250, 120, 40));
     writePlain(cgPath(game, 360), 342, 36, kBar);
 
-    FCVSurface24 frame(420, 270);
-    framed(frame, FCRect::fromXYWH(0, 0, 420, 270), RGB(20, 30, 50));
-    saveSurfaceAsZup(frame, (game + "res\\g\\ev\\03\\0340.zup").c_str());
-    // The detail window's buttons: open the page, reload, close.
-    const struct {
-        const char* name;
-        const char* text;
-    } detailButtons[] = {{"0341", "頁"}, {"0342", "更"}, {"0343", "×"}};
-    for (const auto& button : detailButtons) {
-        FCVSurface24 picture(32 * kLooks, 32);
-        for (int look = 0; look < kLooks; ++look) {
-            const FCRect box = FCRect::fromXYWH(look * 32, 0, 32, 32);
-            framed(picture, box, look == 1 ? kHighlight : kPanel);
-            label(picture, box, button.text);
-        }
-        saveSurfaceAsZup(picture, (game + "res\\g\\ev\\03\\" + button.name + ".zup").c_str());
-    }
+    writeDetailWindow(game);
 }

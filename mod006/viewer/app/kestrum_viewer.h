@@ -225,6 +225,8 @@ private:
     int itemState(int code) const;
     void setItemState(int code, int state);
     void enableRankingOptions(bool on);
+    /// The current page's button is disabled, so that it cannot be clicked again.
+    void enablePageButton(int pageOfButton, bool on);
     void onPointer();
     void onItem(int code);
 

@@ -179,6 +179,35 @@ TEST_F(Map, ThePowerGraphTakesTheSeventhSlotAndGivesItBack) {
     EXPECT_EQ(viewer.slots[7].post, nullptr) << "nothing remembered: the slot is emptied";
 }
 
+TEST_F(Map, OnlyTheButtonOfTheShownPageIsDisabled) {
+    constexpr int kControlBar = 120;  // logical layer 820
+    screen->setLayer(kControlBar, LayerSetup::at({0, 0, 400, 40}));
+    std::vector<std::unique_ptr<FCLSIPanel2>> buttons;
+    for (const int page : {3, 5, 18}) {
+        buttons.push_back(std::make_unique<FCLSIPanel2>());
+        buttons.back()->load(writeStrip(folder, "page.bmp", 3, 18, 18), 0, kNoColorKey);
+        HostScreen(*screen).addSelectItem(kControlBar, 70 + page, buttons.back().get(), 18 * page, 0, 0);
+    }
+    FCLayerSurface& bar = screen->layers[kControlBar];
+    folder.write("res\\c\\view5.lyt", "N_VIEW=16\n");
+    folder.write("res\\c\\view18.lyt", "N_VIEW=16\n");
+
+    viewer.selectPage(KestrumViewer::kScrollToView, 3, 0);  // the first page, even without a file
+    EXPECT_FALSE(bar.isItemEnabled(73));
+    viewer.selectPage(KestrumViewer::kScrollToView, 5, 0);
+    EXPECT_TRUE(bar.isItemEnabled(73));
+    EXPECT_FALSE(bar.isItemEnabled(75));
+    viewer.selectPage(KestrumViewer::kScrollToView, 3, 0);
+    EXPECT_FALSE(bar.isItemEnabled(75)) << "a page without a file is not shown";
+    EXPECT_EQ(viewer.page, 5);
+
+    viewer.selectPage(KestrumViewer::kRankingRequest | KestrumViewer::kScrollToView, 18, 0);
+    EXPECT_TRUE(bar.isItemEnabled(75));
+    EXPECT_FALSE(bar.isItemEnabled(88));
+    viewer.selectPage(KestrumViewer::kRankingRequest | KestrumViewer::kScrollToView, -1, 0);
+    EXPECT_FALSE(bar.isItemEnabled(88)) << "the ranking computed again stays the shown page";
+}
+
 TEST(DetailTexts, ValuesAndTheirDosesOverTime) {
     const auto made = [](int unitKind) {
         auto post = std::make_unique<MData>();

@@ -51,6 +51,18 @@ ColouredText slotValueText(const MData& post, double value, bool english) {
     }
 }
 
+FCString slotStatusText(const MData& post, TextView pictureStatus, bool english) {
+    if (!post.statusText.empty())
+        return post.statusText;
+    if (post.hasFlag(MData::closed))
+        return viewerText(TextId::StatusClosed, english);
+    if (post.hasFlag(MData::stopped))
+        return viewerText(TextId::StatusStopped, english);
+    if (post.hasFlag(MData::fetchFailed))
+        return viewerText(TextId::StatusFailed, english);
+    return FCString(pictureStatus);
+}
+
 namespace {
 
 constexpr double kHoursOfDay = 24;

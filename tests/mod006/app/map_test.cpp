@@ -244,4 +244,25 @@ TEST(DetailTexts, ValuesAndTheirDosesOverTime) {
     EXPECT_EQ(projectionText(*made(kUnitAirDoseRate), 0.1, 92, false), "0.2208 mSv ");
 }
 
+TEST(SlotTexts, TheStatusIsThePostsOwnThenItsStateThenItsPicture) {
+    const struct {
+        const char* statusText;
+        std::uint32_t flags;
+        const char* shown;
+    } cases[] = {
+        {"own", MData::stopped | MData::fetchFailed, "own"},
+        {"", MData::closed | MData::stopped, "data format was changed. Kestrum is updating. wait a moment plz."},
+        {"", MData::stopped | MData::fetchFailed,
+         "data format was changed. plz update. click here, u will go to download site."},
+        {"", MData::fetchFailed, "unable to connect."},
+        {"", 0, "N/A:PNG"},
+    };
+    for (const auto& c : cases) {
+        MData post;
+        post.statusText = c.statusText;
+        post.flags = c.flags;
+        EXPECT_EQ(slotStatusText(post, "N/A:PNG", true), c.shown) << c.flags;
+    }
+}
+
 }  // namespace

@@ -184,13 +184,21 @@ void KestrumViewer::saveView(int saved) const {
 
 void KestrumViewer::clickRankingOption(int code) {
     constexpr int kDescendingItem = 20, kAscendingItem = 21, kFirstCategoryItem = 22;
-    if (code == kDescendingItem)
-        checks &= ~kCheckAscending;
-    else if (code == kAscendingItem)
-        checks |= kCheckAscending;
-    else if (code >= kFirstCategoryItem && code < kFirstCategoryItem + static_cast<int>(std::size(kCategoryChecks)))
-        checks ^= kCategoryChecks[code - kFirstCategoryItem];
-    else
+    constexpr int kCategoryItems = static_cast<int>(std::size(kCategoryChecks));
+    if (code == kDescendingItem || code == kAscendingItem) {
+        // The order's two checks do not step on a press: the one clicked turns on and the other off.
+        const bool ascending = code == kAscendingItem;
+        if (itemState(code) == 0) {
+            setItemState(code, 1);
+            setItemState(ascending ? kDescendingItem : kAscendingItem, 0);
+            checks = ascending ? checks | kCheckAscending : checks & ~kCheckAscending;
+        }
+    } else if (code >= kFirstCategoryItem && code < kFirstCategoryItem + kCategoryItems) {
+        for (int item = 0; item < kCategoryItems; ++item)
+            checks =
+                itemState(kFirstCategoryItem + item) ? checks | kCategoryChecks[item] : checks & ~kCategoryChecks[item];
+    } else {
         return;
+    }
     selectPage(kRankingRequest | kRedrawSlots | kDrawLinksAtOnce | kScrollToView, -1, 0);
 }

@@ -53,7 +53,8 @@ public:
     static constexpr int kPageCount = 20;
     static constexpr int kDefaultPage = 5;
     static constexpr std::uint32_t kDefaultChecks = 32;
-    static constexpr std::uint32_t kEnglishTexts = 0x100;
+    /// Bits of `flags`.
+    static constexpr std::uint32_t kAutoLink = 0x1, kEnglishTexts = 0x100;
     static constexpr int kNoStamp = -1;
 
     /// Where the viewer keeps its page, its ranking options and the outside addresses.

@@ -172,7 +172,7 @@ void KestrumViewer::dragMap(int dx, int dy) {
     const FCPoint map = mapOrigin();
     host_.viewportHost.moveLayer(screenLayer(kMapLayer), map.x + dx, map.y + dy);
     host_.viewportHost.moveLayer(screenLayer(kWindLayer), map.x + dx, map.y + dy);
-    const bool autoLink = (flags & 1) != 0;
+    const bool autoLink = (flags & kAutoLink) != 0;
     if (autoLink)
         findAutoLinks(visibleMapRect());
     if (page >= 0 && page < kPageCount)

@@ -110,7 +110,7 @@ TEST_F(Map, DraggingMovesMapAndWindAndFindsTheLinksOfTheNewViewOnlyWithAutoLink)
     EXPECT_EQ(viewer.pageScroll[5].y, 1734);
     EXPECT_EQ(candidates(), std::vector<int>(16, -1)) << "auto-link is off";
 
-    viewer.flags |= 1;
+    viewer.flags |= KestrumViewer::kAutoLink;
     viewer.dragMap(0, 0);
     EXPECT_EQ(viewer.visibleMapRect(), (FCRect{1480, 1734, 2504, 2310}));
     std::vector<int> expected(16, -1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/core/files/file.h"
+#include "lib/media/image/surface_files.h"
 #include "mod006/viewer/app/value_text.h"
 #include "tests/mod006/app/viewer_fakes.h"
 #include "tests/mod006/lib/screen_fixture.h"
@@ -206,6 +207,42 @@ TEST_F(Map, OnlyTheButtonOfTheShownPageIsDisabled) {
     EXPECT_FALSE(bar.isItemEnabled(88));
     viewer.selectPage(KestrumViewer::kRankingRequest | KestrumViewer::kScrollToView, -1, 0);
     EXPECT_FALSE(bar.isItemEnabled(88)) << "the ranking computed again stays the shown page";
+}
+
+TEST_F(Map, TheDetailWindowOpensBesideItsSlotGlidesToAnotherAndClosesWithAChangeOfPost) {
+    constexpr int kFrame = 201, kText = 202;  // logical layers 311 and 312
+    folder.makeFolder("res");
+    folder.makeFolder("res\\g");
+    folder.makeFolder("res\\g\\ev");
+    folder.makeFolder("res\\g\\ev\\03");
+    for (const char* name : {"0340", "0341", "0342", "0343"})
+        saveSurfaceAsZup(FCVSurface(96, 32, 1), (std::string("res\\g\\ev\\03\\") + name + ".zup").c_str());
+    MData& shown = post(1, 0, 0);
+    viewer.slots[5].post = &shown;
+    viewer.slots[9].post = &shown;
+
+    viewer.openDetail(5);
+    EXPECT_EQ(placeOf(kFrame), (FCPoint{240, 254}));
+    EXPECT_EQ(viewer.layerRect(kText), (FCRect::fromXYWH(240, 254, 420, 270)));
+    const FCLayerSurface& text = screen->layers[kText];
+    ASSERT_NE(text.surface.surface8(), nullptr);
+    EXPECT_EQ(text.surface.surface8()->level(), DrawMode::Glyph) << "the text is blended by its glyph levels";
+    EXPECT_EQ(text.surface.surface8()->palette()[3].rgbRed, 224);
+    for (const int button : {90, 91, 92})
+        EXPECT_TRUE(screen->layers[kFrame].isItemEnabled(button)) << button;
+
+    host.calls.clear();
+    viewer.openDetail(9);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"glide 201 364,80", "glide 202 364,80"}));
+    EXPECT_EQ(viewer.detailSlot, 9);
+    host.calls.clear();
+    viewer.openDetail(9);
+    EXPECT_TRUE(host.calls.empty()) << "the same slot's window is only drawn again";
+
+    viewer.slots[9].attach(&post(2, 0, 0), 0, false);
+    EXPECT_EQ(viewer.detailSlot, -1);
+    EXPECT_FALSE(screen->usedLayer(kFrame));
+    EXPECT_FALSE(screen->usedLayer(kText));
 }
 
 TEST(DetailTexts, ValuesAndTheirDosesOverTime) {

@@ -7,7 +7,8 @@
 #include "mod006/viewer/app/kestrum_viewer.h"
 #include "tests/support/services.h"
 
-/// Records the loading marks and map moves; every other call does nothing. The clock and the keys are scripted.
+/// Records the loading marks, pictures, moves and glides; every other call does nothing. The clock and the keys are
+/// scripted.
 class RecordingHost : public QuilletSystem {
 public:
     static constexpr int kFirstMapLayer = 300, kLastMapLayer = 312;
@@ -51,7 +52,9 @@ public:
     void tmPrepareFade(int, unsigned long, int, int, unsigned long) override {}
     void tmExecFade(int, bool) override {}
     void tmInitMove(int) override {}
-    void tmPrepareMove(int, int, unsigned long, int, int, int) override {}
+    void tmPrepareMove(int, int layer, unsigned long, int x, int y, int) override {
+        calls.push_back("glide " + std::to_string(layer) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
     void tmExecMove(int, bool) override {}
     void tmMoveEngine(int, unsigned long, int layer, int x, int y, int, int, int, int, int, int, int, int, int, int,
                       int, int, int, bool) override {

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/drawing.h"
 #include "lib/core/text/lyt.h"
+#include "mod006/viewer/data/post.h"
 #include "tests/mod006/lib/net/loopback_server.h"
 #include "tests/runtime/host/running_game.h"
 #include "tests/support/dialog_driver.h"
@@ -41,6 +44,24 @@ protected:
         folder.write("game\\res\\c\\view5.lyt", "POS=1380,1684\nN_VIEW=16\nVIEW0=19\nVIEW8=85\n");
         folder.write("game\\res\\c\\view18.lyt", "N_VIEW=16\n");
         folder.makeFolder("game\\userdata");
+        storeAWeekOfSeawater();
+    }
+
+    /// The seawater post has readings of the last week from earlier runs, so that its window shows a graph.
+    void storeAWeekOfSeawater() const {
+        constexpr int kReadings = 1000, kStep = 10;
+        const CurrentFolder game(folder.path("game"));
+        MData seawater;
+        seawater.setup(100, kUnitSeawater, 0, seawater.startTime, 0, kRequestText, "", "", nullptr, "");
+        UxTime now;
+        now.setNowUtc9();
+        UxTimeCore time;
+        time.set(now.year(), now.month(), now.day(), now.hour(), now.minute() / kStep * kStep);
+        for (int reading = 0; reading < kReadings; ++reading) {
+            time.addMinutes(-kStep);
+            seawater.addReading(time, 0.15 + 0.07 * std::sin(reading / 40.0));
+        }
+        seawater.save();
     }
 
     HWND screen() const { return child("FCViewport24"); }
@@ -106,8 +127,8 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");
     saveScreenshot(frame(), "-viewer graph");
 
-    click({10, 16});  // the first window's info button
-    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 10 + 5})) > 500; })) << "the detail frame";
+    click({10, 80 + 6});  // the second window, whose post has a week of readings
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) > 500; })) << "the detail frame";
     saveScreenshot(frame(), "-viewer detail");
 
     click({250, 565});  // the ranking by latest value

@@ -127,6 +127,12 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");
     saveScreenshot(frame(), "-viewer graph");
 
+    // A press above the middle of the screen drags the map, and the view keeps where the map was left. The map
+    // follows the moves after the one that started the drag: 88 of the 100 pixels in steps of 12.
+    dragTo({500, 8}, {400, 8});
+    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "POS") != "1380,1684"; }));
+    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "POS"), "1468,1684");
+
     click({10, 80 + 6});  // the second window, whose post has a week of readings
     EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) > 500; })) << "the detail frame";
     saveScreenshot(frame(), "-viewer detail");

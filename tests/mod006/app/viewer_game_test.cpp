@@ -92,6 +92,20 @@ protected:
         return std::string(lyt.textOr(key).view());
     }
 
+    /// Until the site has heard nothing new for a while: the clicks that asked for pages have all been handled.
+    void waitForQuiet() const {
+        constexpr DWORD kQuiet = 1500;
+        std::size_t heard = server.received().size();
+        DWORD since = GetTickCount();
+        EXPECT_TRUE(eventually([&] {
+            if (server.received().size() != heard) {
+                heard = server.received().size();
+                since = GetTickCount();
+            }
+            return GetTickCount() - since >= kQuiet;
+        }));
+    }
+
     int requestsFor(const std::string& path) const {
         int count = 0;
         for (const ReceivedRequest& request : server.received())
@@ -116,10 +130,13 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
     EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
     EXPECT_TRUE(eventually([&] { return isFile(folder.path("game\\userdata\\post\\85\\data.jpg")); }));
+    waitForQuiet();
     saveScreenshot(frame(), "-viewer map");
 
-    post(WM_MOUSEMOVE, 0, kFirstMarker);
-    EXPECT_TRUE(eventually([&] { return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200; }));
+    EXPECT_TRUE(eventually([&] {
+        post(WM_MOUSEMOVE, 0, kFirstMarker);
+        return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200;
+    }));
     saveScreenshot(frame(), "-viewer popup");
 
     dragTo(kSecondMarker, {100, 110});

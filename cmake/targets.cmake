@@ -33,11 +33,18 @@ function(quillet_resources name description)
     add_dependencies(${name} runtime_dlls)
 endfunction()
 
-# quillet_library(NAME [LINKS ...]): a static library of every source below this folder but main.cpp.
+# quillet_library(NAME [LINKS ...]): a static library of every source below this folder but main.cpp and the folders
+# that have a CMakeLists.txt of their own.
 function(quillet_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LINKS)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
+    # A folder below with a CMakeLists.txt of its own makes targets of its own.
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    foreach(file IN LISTS nested)
+        cmake_path(GET file PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     add_library(${name} STATIC ${sources} ${empty_source})
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
     target_precompile_headers(${name} REUSE_FROM product_headers)

@@ -64,12 +64,42 @@ Bytes packSurface(const FCVSurface24& surface) {
     return packed;
 }
 
-bool saveSurfaceAsZup(const FCVSurface24& surface, const char* path) {
+Bytes packSurface(const FCVSurface& surface) {
+    GdiFlush();
+    constexpr std::size_t kColours = kPaletteSize;
+    BITMAPINFOHEADER header = surface.header();
+    header.biClrUsed = kColours;
+    const std::size_t imageBytes = static_cast<std::size_t>(surface.pitch()) * std::abs(surface.height());
+    Bytes packed;
+    packed.reserve(sizeof header + kColours * sizeof(RGBQUAD) + imageBytes);
+    const auto append = [&](const void* from, std::size_t size) {
+        const auto* bytes = static_cast<const std::uint8_t*>(from);
+        packed.insert(packed.end(), bytes, bytes + size);
+    };
+    append(&header, sizeof header);
+    append(surface.palette(), kColours * sizeof(RGBQUAD));
+    append(surface.bits(), imageBytes);
+    return packed;
+}
+
+namespace {
+
+bool saveAsZup(const Bytes& packed, const char* path) {
     FCDib dib;
-    dib.create(packSurface(surface));
+    dib.create(packed);
     ZupImage image;
     if (!FCPathName(path).hasFileName() || !image.encode(dib, kZupDefaultKey, kZupStoreLzss | kZupFromSurface))
         return false;
     image.save(path);
     return true;
+}
+
+}  // namespace
+
+bool saveSurfaceAsZup(const FCVSurface24& surface, const char* path) {
+    return saveAsZup(packSurface(surface), path);
+}
+
+bool saveSurfaceAsZup(const FCVSurface& surface, const char* path) {
+    return saveAsZup(packSurface(surface), path);
 }

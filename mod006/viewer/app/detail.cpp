@@ -42,9 +42,6 @@ struct Projection {
     double days;
 };
 constexpr Projection kProjections[] = {{TextId::Month, 30}, {TextId::ThreeMonths, 92}, {TextId::Year, 365}};
-constexpr double kHoursOfDay = 24;
-constexpr double kLitresOfDay = 1.5;
-constexpr double kPerMille = 1000;
 
 /// One block of the window: a label, the value and its time, and the projections for dose posts.
 struct DetailBlock {
@@ -70,6 +67,9 @@ void KestrumViewer::openDetail(int slotIndex) {
             layer->setPaletteEntry(3, 224, 64, 64);
             layer->setPaletteEntry(4, 1, 1, 1);
             layer->colourKey = 0;
+            // The text area writes glyph levels, which the layer then blends by their own opacity.
+            if (FCVSurface* indexed = layer->surface.surface8())
+                indexed->setLevel(DrawMode::Glyph);
         }
         drawDetail(slots[slotIndex], text);
         for (std::size_t i = 0; i < std::size(kButtons); ++i) {
@@ -141,45 +141,29 @@ void KestrumViewer::drawDetail(const GraphSlot& slot, int textLayer) {
     }
     at({14, 11, 410, 29}, slot.postName());
 
-    const bool dose = post->unitKind == kUnitAirDoseRate || post->unitKind == kUnitSeawater;
-    const bool tapWater = post->unitKind == kUnitDrinkingWater;
-    const auto valueText = [&](double value) -> FCString {
-        if (post->unitKind == kUnitFraction)
-            return formatted("%4.2f ％", value * 100);
-        if (post->unitKind == kUnitThousands)
-            return formatted("%4.2f Sv", value);
-        FCString line;
-        line.appendDouble(value).append(viewerText(TextId::DetailUnit, english));
-        if (tapWater)
-            line.append("/L");
-        return line;
-    };
     const auto block = [&](const DetailBlock& where, const Reading& reading) {
         const int level = post->levelOf(reading.value);
         at(where.labelBox, viewerText(where.label, english));
         text.setColor(level);
-        at(where.valueBox, valueText(reading.value));
+        at(where.valueBox, detailValueText(*post, reading.value, english));
         text.setColor(0);
         at(where.timeBox, readingTimeText(reading.time));
-        if (!dose && !tapWater)
+        if (!projectsDose(*post))
             return;
         for (std::size_t row = 0; row < std::size(kProjections); ++row) {
             const Projection& projection = kProjections[row];
             const int top = where.projectionTops[row];
             at({26, top, 125, top + 18}, viewerText(projection.label, english));
             text.setColor(level);
-            const double perDay = tapWater ? reading.value * kLitresOfDay : reading.value * kHoursOfDay;
-            at({130, top, 410, top + 18},
-               formatted(tapWater ? viewerText(TextId::TapWaterProjection, english) : "%1.4f mSv ",
-                         perDay * projection.days / kPerMille));
+            at({130, top, 410, top + 18}, projectionText(*post, reading.value, projection.days, english));
             text.setColor(0);
         }
     };
-    if (!dose && !tapWater && post->unitKind != kUnitFraction && post->unitKind != kUnitThousands) {
+    const bool shortRows = post->unitKind == kUnitFraction || post->unitKind == kUnitThousands;
+    if (!projectsDose(*post) && !shortRows) {
         text.release();
         return;
     }
-    const bool shortRows = post->unitKind == kUnitFraction || post->unitKind == kUnitThousands;
     if (Reading latest; post->latestReading(latest))
         block({TextId::Latest, {13, 48, 113, 66}, {130, 48, 298, 66}, {300, 48, 416, 66}, {70, 92, 112}}, latest);
     if (Reading peak; post->peakReading(peak)) {

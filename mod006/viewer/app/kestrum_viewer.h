@@ -53,7 +53,8 @@ public:
     static constexpr int kPageCount = 20;
     static constexpr int kDefaultPage = 5;
     static constexpr std::uint32_t kDefaultChecks = 32;
-    static constexpr std::uint32_t kEnglishTexts = 0x100;
+    /// Bits of `flags`.
+    static constexpr std::uint32_t kAutoLink = 0x1, kEnglishTexts = 0x100;
     static constexpr int kNoStamp = -1;
 
     /// Where the viewer keeps its page, its ranking options and the outside addresses.
@@ -225,6 +226,8 @@ private:
     int itemState(int code) const;
     void setItemState(int code, int state);
     void enableRankingOptions(bool on);
+    /// The current page's button is disabled, so that it cannot be clicked again.
+    void enablePageButton(int pageOfButton, bool on);
     void onPointer();
     void onItem(int code);
 

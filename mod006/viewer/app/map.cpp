@@ -172,7 +172,7 @@ void KestrumViewer::dragMap(int dx, int dy) {
     const FCPoint map = mapOrigin();
     host_.viewportHost.moveLayer(screenLayer(kMapLayer), map.x + dx, map.y + dy);
     host_.viewportHost.moveLayer(screenLayer(kWindLayer), map.x + dx, map.y + dy);
-    const bool autoLink = (flags & 1) != 0;
+    const bool autoLink = (flags & kAutoLink) != 0;
     if (autoLink)
         findAutoLinks(visibleMapRect());
     if (page >= 0 && page < kPageCount)
@@ -186,21 +186,21 @@ void KestrumViewer::findAutoLinks(const FCRect& visible) {
     const int width = visible.width(), height = visible.height();
     FCRect search{visible.left + kSearchMargin, visible.top, visible.right - kSearchMargin,
                   visible.top + height - kSearchBottom};
-    const int minWidth = (width - 2 * kSearchMargin) / 8, minHeight = (height - kSearchBottom) / 8;
+    const FCSize minimum{(width - 2 * kSearchMargin) / 8, (height - kSearchBottom) / 8};
     std::vector<MData*> found;
-    for (;;) {
+    const auto collect = [&] {
         found.clear();
         for (auto& [index, post] : posts)
             if (linksAutomatically(post->unitKind) && search.isInside(post->mapX + 2, post->mapY + 2))
                 found.push_back(post.get());
-        if (found.size() <= kMostCandidates || (search.width() <= minWidth && search.height() <= minHeight))
+    };
+    // Shrinks about the centre until few enough remain or a side has come down to its minimum.
+    for (collect(); found.size() > kMostCandidates;) {
+        const FCRect::Scaled scaled =
+            search.scale({kShrinkNumerator, kShrinkNumerator}, {kShrinkDenominator, kShrinkDenominator}, minimum);
+        collect();
+        if (scaled != FCRect::Scaled::Fully)
             break;
-        const FCPoint centre{(search.left + search.right) / 2, (search.top + search.bottom) / 2};
-        const int newWidth = std::max(minWidth, search.width() * kShrinkNumerator / kShrinkDenominator);
-        const int newHeight = std::max(minHeight, search.height() * kShrinkNumerator / kShrinkDenominator);
-        if (newWidth == search.width() && newHeight == search.height())
-            break;
-        search = FCRect::fromXYWH(centre.x - newWidth / 2, centre.y - newHeight / 2, newWidth, newHeight);
     }
     std::stable_sort(found.begin(), found.end(), [](const MData* a, const MData* b) { return a->mapX < b->mapX; });
     const auto rowOrder = [&](const MData* post) {

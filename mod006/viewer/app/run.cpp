@@ -23,6 +23,27 @@ constexpr int kFirstCommandCode = 30, kLastCommandCode = 41;
 constexpr int kStatusPost = 99;
 constexpr const char* kHelpPage = "help\\index.html";
 
+/// The screen's buttons and checks, and those of the detail window.
+enum Item {
+    kReloadAll = 10,
+    kReloadShown,
+    kShowPosts,
+    kNormalise,
+    kWindCheck,
+    kPowerCheck,
+    kHelp,
+    kLiveCamera,
+    kSeismicMap,
+    kAutoLinkCheck,
+    kDetailReload = 90,
+    kDetailPage,
+    kDetailClose,
+};
+constexpr int kHoverCentreTime = 50;
+constexpr int kJumpTime = 200, kJumpCurve = 2;
+constexpr unsigned kSaveAfterScroll = 0x1;
+constexpr int kClearFadeTime = 250;
+
 /// Results that are neither input nor item events: sound notes, engine commands and drops.
 bool isIgnoredClass(int code) {
     const int kind = code & ItemId::kClassBits;
@@ -94,10 +115,10 @@ void KestrumViewer::handleInput(int code) {
         const int key = code & 0xFF;
         if (key >= '1' && key <= '9') {
             const POINT jump = kJumps[key - '1'];
-            scrollMap(jump.x, jump.y, 1, 200, 2, nullptr);
+            scrollMap(jump.x, jump.y, kSaveAfterScroll, kJumpTime, kJumpCurve, nullptr);
         } else if (key == 'I') {
             for (GraphSlot& slot : slots)
-                slot.attach(nullptr, 250, true);
+                slot.attach(nullptr, kClearFadeTime, true);
             drawLinks(false, nullptr);
         }
         return;
@@ -161,7 +182,7 @@ void KestrumViewer::onPointer() {
                 host_.removeBillboardEx(dragLayer, 1, 0, nullptr);
             } else if (drag_ == Drag::Map) {
                 dragMap(moved.x, moved.y);
-                if (flags & 1)
+                if (flags & kAutoLink)
                     applyAutoLinks();
                 saveView(page);
             }
@@ -171,7 +192,7 @@ void KestrumViewer::onPointer() {
         default:
             if (isRankingPage())
                 if (const GraphSlot* slot = slotAt(pointer.x, pointer.y))
-                    centerOnSlot(*slot, 50, kCentreRect);
+                    centerOnSlot(*slot, kHoverCentreTime, kCentreRect);
             if (const MData* post = postAt(pointer.x, pointer.y))
                 showPopup(*post);
             else
@@ -231,33 +252,33 @@ void KestrumViewer::onItem(int code) {
     }
     hidePopup(true);
     switch (code) {
-        case 10: refreshAll(); break;
-        case 11: refreshShown(); break;
-        case 12: showGraphs(itemState(12) != 0); break;
-        case 13: drawAllSlots(); break;
-        case 14: clickWindCheck(); break;
-        case 15: showPowerGraph(itemState(15) != 0); break;
-        case 16: host_.openURL(kHelpPage, nullptr); break;
-        case 17:
+        case kReloadAll: refreshAll(); break;
+        case kReloadShown: refreshShown(); break;
+        case kShowPosts: showGraphs(itemState(kShowPosts) != 0); break;
+        case kNormalise: drawAllSlots(); break;
+        case kWindCheck: clickWindCheck(); break;
+        case kPowerCheck: showPowerGraph(itemState(kPowerCheck) != 0); break;
+        case kHelp: host_.openURL(kHelpPage, nullptr); break;
+        case kLiveCamera:
             if (!liveCameraPage.empty())
                 host_.openURL(liveCameraPage.c_str(), nullptr);
             break;
-        case 18:
+        case kSeismicMap:
             if (!seismicPage.empty())
                 host_.openURL(seismicPage.c_str(), nullptr);
             break;
-        case 19: flags = itemState(19) ? flags | 1 : flags & ~1u; break;
-        case 90:
+        case kAutoLinkCheck: flags = itemState(kAutoLinkCheck) ? flags | kAutoLink : flags & ~kAutoLink; break;
+        case kDetailReload:
             if (detailSlot >= 0)
                 refreshAlone(slots[detailSlot].post);
             break;
-        case 91:
+        case kDetailPage:
             if (detailSlot >= 0 && slots[detailSlot].post) {
                 const MData& post = *slots[detailSlot].post;
                 host_.openURL((post.pageUrl.empty() ? post.url : post.pageUrl).c_str(), nullptr);
             }
             break;
-        case 92: closeDetail(); break;
+        case kDetailClose: closeDetail(); break;
         default: break;
     }
 }

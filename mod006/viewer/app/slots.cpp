@@ -148,16 +148,16 @@ void GraphSlot::draw() {
     scobjPrintArea text("pa.radiation", 1);
     dressTextArea(text, kSlotText, english, host.viewportHost, layer + 1, kTextColours);
 
-    FCString status = post->statusText;
+    FCString pictureStatus;
     if (!post->imagePath.empty()) {
         if (isFile(post->imagePath)) {
             const FCString extension = extensionOf(post->imagePath);
             if (_stricmp(extension.c_str(), ".jpg") == 0)
                 showPicture();
             else if (_stricmp(extension.c_str(), ".png") == 0)
-                status = viewerText(TextId::PictureIsPng, english);
+                pictureStatus = viewerText(TextId::PictureIsPng, english);
             else
-                status = viewerText(TextId::PictureIsOther, english);
+                pictureStatus = viewerText(TextId::PictureIsOther, english);
         }
         text.setColor(1);
         text.print("参考");
@@ -180,14 +180,7 @@ void GraphSlot::draw() {
             HostScreen(*host.viewportHost.viewport).setSelectItemCondition(layer, kFirstInfoCode + index, 0, true);
     }
 
-    if (status.empty()) {
-        if (post->hasFlag(MData::closed))
-            status = viewerText(TextId::StatusClosed, english);
-        else if (post->hasFlag(MData::stopped))
-            status = viewerText(TextId::StatusStopped, english);
-        else if (post->hasFlag(MData::fetchFailed))
-            status = viewerText(TextId::StatusFailed, english);
-    }
+    const FCString status = slotStatusText(*post, pictureStatus, english);
     if (!status.empty() && text.area()) {
         dressTextArea(text, kSlotStatus, english, host.viewportHost, layer + 1, kTextColours);
         text.setColor(3);

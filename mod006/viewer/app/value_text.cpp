@@ -50,3 +50,46 @@ ColouredText slotValueText(const MData& post, double value, bool english) {
         default: return {};
     }
 }
+
+FCString slotStatusText(const MData& post, TextView pictureStatus, bool english) {
+    if (!post.statusText.empty())
+        return post.statusText;
+    if (post.hasFlag(MData::closed))
+        return viewerText(TextId::StatusClosed, english);
+    if (post.hasFlag(MData::stopped))
+        return viewerText(TextId::StatusStopped, english);
+    if (post.hasFlag(MData::fetchFailed))
+        return viewerText(TextId::StatusFailed, english);
+    return FCString(pictureStatus);
+}
+
+namespace {
+
+constexpr double kHoursOfDay = 24;
+constexpr double kLitresOfDay = 1.5;
+constexpr double kMicroPerMilli = 1000;
+
+}  // namespace
+
+FCString detailValueText(const MData& post, double value, bool english) {
+    if (post.unitKind == kUnitFraction)
+        return formatted("%4.2f ％", value * 100);
+    if (post.unitKind == kUnitThousands)
+        return formatted("%4.2f Sv", value);
+    FCString line;
+    line.appendDouble(value).append(viewerText(TextId::DetailUnit, english));
+    if (post.unitKind == kUnitDrinkingWater)
+        line.append("/L");
+    return line;
+}
+
+bool projectsDose(const MData& post) {
+    return post.unitKind == kUnitAirDoseRate || post.unitKind == kUnitSeawater || post.unitKind == kUnitDrinkingWater;
+}
+
+FCString projectionText(const MData& post, double value, double days, bool english) {
+    const bool tapWater = post.unitKind == kUnitDrinkingWater;
+    const double perDay = value * (tapWater ? kLitresOfDay : kHoursOfDay);
+    return formatted(tapWater ? viewerText(TextId::TapWaterProjection, english) : "%1.4f mSv ",
+                     perDay * days / kMicroPerMilli);
+}

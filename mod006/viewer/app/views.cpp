@@ -4,11 +4,13 @@
 
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/lyt.h"
+#include "mod006/lib/screen/host_screen.h"
 #include "mod006/viewer/app/kestrum_viewer.h"
 
 namespace {
 
 constexpr int kMapLayer = 300;
+constexpr int kControlBar = 820, kFirstPageCode = 70;
 constexpr POINT kFirstPageScroll{1503, 1368};
 constexpr POINT kDefaultScroll{1380, 1684};
 constexpr int kDefaultSlotOf[] = {10, 11, 4, 6, 14, 7, 15, 2, 8, 9, 12, 13, 0, 1, 3, 5};
@@ -89,6 +91,7 @@ void KestrumViewer::selectPage(std::uint32_t flags, int wanted, int fadeTime) {
     const FCString user = viewPath(wanted, true);
     const FCString factory = viewPath(wanted, false);
     if (page < 0 || page >= kPageCount) {
+        enablePageButton(wanted, false);
         page = wanted;
         applyView(isFile(user) ? user : factory, flags, fadeTime, 0, 0);
         return;
@@ -96,8 +99,19 @@ void KestrumViewer::selectPage(std::uint32_t flags, int wanted, int fadeTime) {
     const FCString& chosen = shiftHeld() ? factory : (isFile(user) ? user : factory);
     if (!isFile(chosen))
         return;
+    enablePageButton(page, true);
+    enablePageButton(wanted, false);
     page = wanted;
     applyView(chosen, flags, fadeTime, pageScroll[wanted].x, pageScroll[wanted].y);
+}
+
+void KestrumViewer::enablePageButton(int pageOfButton, bool on) {
+    FCLayerViewport* screen = host_.viewportHost.viewport;
+    if (!screen)
+        return;
+    HostScreen buttons(*screen);
+    const int layer = screenLayer(kControlBar), code = kFirstPageCode + pageOfButton;
+    on ? buttons.enableSelectItem(layer, code) : buttons.disableSelectItem(layer, code);
 }
 
 void KestrumViewer::scrollMapTo(int x, int y, int time) {
@@ -170,13 +184,21 @@ void KestrumViewer::saveView(int saved) const {
 
 void KestrumViewer::clickRankingOption(int code) {
     constexpr int kDescendingItem = 20, kAscendingItem = 21, kFirstCategoryItem = 22;
-    if (code == kDescendingItem)
-        checks &= ~kCheckAscending;
-    else if (code == kAscendingItem)
-        checks |= kCheckAscending;
-    else if (code >= kFirstCategoryItem && code < kFirstCategoryItem + static_cast<int>(std::size(kCategoryChecks)))
-        checks ^= kCategoryChecks[code - kFirstCategoryItem];
-    else
+    constexpr int kCategoryItems = static_cast<int>(std::size(kCategoryChecks));
+    if (code == kDescendingItem || code == kAscendingItem) {
+        // The order's two checks do not step on a press: the one clicked turns on and the other off.
+        const bool ascending = code == kAscendingItem;
+        if (itemState(code) == 0) {
+            setItemState(code, 1);
+            setItemState(ascending ? kDescendingItem : kAscendingItem, 0);
+            checks = ascending ? checks | kCheckAscending : checks & ~kCheckAscending;
+        }
+    } else if (code >= kFirstCategoryItem && code < kFirstCategoryItem + kCategoryItems) {
+        for (int item = 0; item < kCategoryItems; ++item)
+            checks =
+                itemState(kFirstCategoryItem + item) ? checks | kCategoryChecks[item] : checks & ~kCategoryChecks[item];
+    } else {
         return;
+    }
     selectPage(kRankingRequest | kRedrawSlots | kDrawLinksAtOnce | kScrollToView, -1, 0);
 }

@@ -276,6 +276,10 @@ int MData::fetchWindMap(FCString&, FetchContext& context) {
     for (const WindRegion& region : kWindRegions)
         if (FCVSurface24 image(NoPicture{}); loadPicture(image, inFolder(*this, region.image)))
             placeRegion(map, image, region);
+    // The folder is made with the first picture; without one it may not exist yet.
+    FCString ownFolder;
+    folderPath(ownFolder);
+    createDirectories(ownFolder);
     saveSurfaceAsZup(map, inFolder(*this, "dataL.zup").c_str());
     return result;
 }

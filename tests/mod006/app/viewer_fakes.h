@@ -7,9 +7,11 @@
 #include "mod006/viewer/app/kestrum_viewer.h"
 #include "tests/support/services.h"
 
-/// Records the loading marks and map moves; every other call does nothing. The clock and the keys are scripted.
+/// Records the loading marks, pictures, moves and glides; every other call does nothing. The clock and the keys are
+/// scripted.
 class RecordingHost : public QuilletSystem {
 public:
+    static constexpr int kFirstMapLayer = 300, kLastMapLayer = 312;
     std::vector<std::string> calls;
     ManualClock clock;
     ScriptedInput input;
@@ -23,7 +25,11 @@ public:
     }
 
     FCScenario* scenarioPtr() override { return nullptr; }
-    int cmdLid2lid(int logicalLayer) override { return logicalLayer - 700; }
+    /// The map's layers, 300 to 312, are on the screen from 190; the others are not.
+    int cmdLid2lid(int logicalLayer) override {
+        return logicalLayer >= kFirstMapLayer && logicalLayer <= kLastMapLayer ? logicalLayer - kFirstMapLayer + 190
+                                                                               : logicalLayer - 700;
+    }
     void createCgFilename(FCString&, int) override {}
     int getCgCryptParam(int, int) override { return 0; }
     void billboard(int layer, int cg, int x, int y, int, int, int, int, int, int, int, int, int, int, int,
@@ -31,8 +37,11 @@ public:
         calls.push_back("show " + std::to_string(layer) + " " + std::to_string(cg) + " " + std::to_string(x) + "," +
                         std::to_string(y));
     }
-    void billboard(int, const char*, int, int, int, int, int, int, int, int, int, int, int, int, int, int,
-                   int) override {}
+    void billboard(int layer, const char* path, int x, int y, int, int, int, int, int, int, int, int, int, int, int,
+                   int, int) override {
+        calls.push_back("picture " + std::to_string(layer) + " " + path + " " + std::to_string(x) + "," +
+                        std::to_string(y));
+    }
     void billboardSize(int, int, int, int, int, int, int, int, int, int, int, int, int) override {}
     void removeBillboardEx(int layer, unsigned long, unsigned long, const char*) override {
         calls.push_back("remove " + std::to_string(layer));
@@ -43,7 +52,9 @@ public:
     void tmPrepareFade(int, unsigned long, int, int, unsigned long) override {}
     void tmExecFade(int, bool) override {}
     void tmInitMove(int) override {}
-    void tmPrepareMove(int, int, unsigned long, int, int, int) override {}
+    void tmPrepareMove(int, int layer, unsigned long, int x, int y, int) override {
+        calls.push_back("glide " + std::to_string(layer) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
     void tmExecMove(int, bool) override {}
     void tmMoveEngine(int, unsigned long, int layer, int x, int y, int, int, int, int, int, int, int, int, int, int,
                       int, int, int, bool) override {

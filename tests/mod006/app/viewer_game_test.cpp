@@ -1,7 +1,10 @@
+#include <cmath>
+
+#include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/drawing.h"
 #include "lib/core/text/lyt.h"
-#include "tests/mod006/app/viewer_pictures.h"
+#include "mod006/viewer/data/post.h"
 #include "tests/mod006/lib/net/loopback_server.h"
 #include "tests/runtime/host/running_game.h"
 #include "tests/support/dialog_driver.h"
@@ -23,7 +26,9 @@ protected:
         ini.writeString("entry", "runPlugIn", "release");
         ini.writeString("W_VIEW", "1024", "setting");
         ini.writeString("H_VIEW", "576", "setting");
-        drawViewerPictures(folder.path("game\\"));
+        // The pictures, view and help files of the viewer's game that the build makes; the posts are the test's own.
+        EXPECT_TRUE(
+            copyFolderTree(testProgramPath("../../viewer"), folder.path("game"), kCopySubfolders | kCreateTarget));
         server.route("/station", LoopbackServer::sized(200, kStationPage));
         server.route("/camera.jpg", LoopbackServer::sized(200, std::string(asText(readWholeFile(sourcePath(
                                                                    "tests/lib/media/image/fixtures/colour.jpg"))))));
@@ -39,6 +44,24 @@ protected:
         folder.write("game\\res\\c\\view5.lyt", "POS=1380,1684\nN_VIEW=16\nVIEW0=19\nVIEW8=85\n");
         folder.write("game\\res\\c\\view18.lyt", "N_VIEW=16\n");
         folder.makeFolder("game\\userdata");
+        storeAWeekOfSeawater();
+    }
+
+    /// The seawater post has readings of the last week from earlier runs, so that its window shows a graph.
+    void storeAWeekOfSeawater() const {
+        constexpr int kReadings = 1000, kStep = 10;
+        const CurrentFolder game(folder.path("game"));
+        MData seawater;
+        seawater.setup(100, kUnitSeawater, 0, seawater.startTime, 0, kRequestText, "", "", nullptr, "");
+        UxTime now;
+        now.setNowUtc9();
+        UxTimeCore time;
+        time.set(now.year(), now.month(), now.day(), now.hour(), now.minute() / kStep * kStep);
+        for (int reading = 0; reading < kReadings; ++reading) {
+            time.addMinutes(-kStep);
+            seawater.addReading(time, 0.15 + 0.07 * std::sin(reading / 40.0));
+        }
+        seawater.save();
     }
 
     HWND screen() const { return child("FCViewport24"); }
@@ -69,6 +92,20 @@ protected:
         return std::string(lyt.textOr(key).view());
     }
 
+    /// Until the site has heard nothing new for a while: the clicks that asked for pages have all been handled.
+    void waitForQuiet() const {
+        constexpr DWORD kQuiet = 1500;
+        std::size_t heard = server.received().size();
+        DWORD since = GetTickCount();
+        EXPECT_TRUE(eventually([&] {
+            if (server.received().size() != heard) {
+                heard = server.received().size();
+                since = GetTickCount();
+            }
+            return GetTickCount() - since >= kQuiet;
+        }));
+    }
+
     int requestsFor(const std::string& path) const {
         int count = 0;
         for (const ReceivedRequest& request : server.received())
@@ -93,10 +130,13 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
     EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
     EXPECT_TRUE(eventually([&] { return isFile(folder.path("game\\userdata\\post\\85\\data.jpg")); }));
+    waitForQuiet();
     saveScreenshot(frame(), "-viewer map");
 
-    post(WM_MOUSEMOVE, 0, kFirstMarker);
-    EXPECT_TRUE(eventually([&] { return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200; }));
+    EXPECT_TRUE(eventually([&] {
+        post(WM_MOUSEMOVE, 0, kFirstMarker);
+        return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200;
+    }));
     saveScreenshot(frame(), "-viewer popup");
 
     dragTo(kSecondMarker, {100, 110});
@@ -104,8 +144,14 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");
     saveScreenshot(frame(), "-viewer graph");
 
-    click({10, 16});  // the first window's info button
-    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 10 + 5})) > 500; })) << "the detail frame";
+    // A press above the middle of the screen drags the map, and the view keeps where the map was left. The map
+    // follows the moves after the one that started the drag: 88 of the 100 pixels in steps of 12.
+    dragTo({500, 8}, {400, 8});
+    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "POS") != "1380,1684"; }));
+    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "POS"), "1468,1684");
+
+    click({10, 80 + 6});  // the second window, whose post has a week of readings
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) > 500; })) << "the detail frame";
     saveScreenshot(frame(), "-viewer detail");
 
     click({250, 565});  // the ranking by latest value

@@ -2,6 +2,7 @@
 
 #include "lib/core/text/lyt.h"
 #include "tests/mod006/app/viewer_fakes.h"
+#include "tests/mod006/lib/screen_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -22,6 +23,16 @@ protected:
             time.addMinutes(10);
         }
         return *made;
+    }
+
+    /// A ranking option's check, as the screen has it.
+    FCLSIConditionPanel& option(int code, int state) {
+        auto check = std::make_unique<FCLSIConditionPanel>();
+        check->load(writeStrip(folder, "check.bmp", 6, 8, 8), 2, 0, kNoColorKey);
+        check->setCondition(state, false);
+        FCLSIConditionPanel& made = *check;
+        viewer.items[code] = std::move(check);
+        return made;
     }
 
     std::vector<int> shown() const {
@@ -63,14 +74,25 @@ TEST_F(Views, RankingsTakeTheIncludedPostsInOrderOfTheirLatestValueOrChange) {
     // The options come from the checks: only item 23 (category 1), ascending.
     folder.write("res\\c\\view18.lyt", "N_VIEW=16\n");
     viewer.checks = 0x10 | KestrumViewer::kCheckAscending;
+    FCLSIConditionPanel& descending = option(20, 0);
+    FCLSIConditionPanel& ascending = option(21, 1);
+    FCLSIConditionPanel& outside = option(22, 0);
+    option(23, 1);
     viewer.page = 18;
     viewer.selectPage(V::kRankingRequest | V::kScrollToView, -1, 0);
     EXPECT_EQ(shown()[0], 2);
     EXPECT_EQ(shown()[1], -1);
-    // A click on item 22 adds category 0, on item 20 turns the order.
+    // A click steps item 22 on, which adds category 0.
+    outside.setCondition(1, false);
     viewer.clickRankingOption(22);
     EXPECT_EQ(viewer.checks, 0x30u | KestrumViewer::kCheckAscending);
+    // The selected order's check changes nothing; the other one turns the order and both checks.
+    viewer.clickRankingOption(21);
+    EXPECT_EQ(viewer.checks, 0x30u | KestrumViewer::kCheckAscending);
     viewer.clickRankingOption(20);
+    EXPECT_EQ(viewer.checks, 0x30u);
+    EXPECT_EQ(descending.condition(), 1);
+    EXPECT_EQ(ascending.condition(), 0);
     const std::vector<int> ranking = shown();
     EXPECT_EQ(std::vector<int>(ranking.begin(), ranking.begin() + 4), (std::vector<int>{1, 5, 2, -1}));
 }

@@ -264,6 +264,24 @@ TEST(SurfaceFiles, WhatIsWrittenReadsBack) {
     EXPECT_TRUE(saveSurfaceAsZup(picture, folder.path("a.zup")));
     EXPECT_TRUE(FCVSurface24(folder.path("a.zup")).samePixels(picture));
     EXPECT_FALSE(saveSurfaceAsZup(picture, folder.path()));
+
+    // An 8-bit picture keeps its indices and palette; its odd width pads its rows.
+    FCVSurface indexed(5, 3, 0);
+    indexed.setPaletteEntry(1, 200, 10, 20);
+    indexed.setPaletteEntry(7, 0, 90, 250);
+    const FCRect corner{3, 0, 5, 2}, column{0, 0, 1, 3};
+    indexed.fill(7, &corner);
+    indexed.fill(1, &column);
+    ASSERT_TRUE(saveSurfaceAsZup(indexed, folder.path("indexed.zup")));
+    const FCVSurface read(folder.path("indexed.zup"));
+    ASSERT_EQ(read.width(), 5);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(read.rows()[y][x], indexed.rows()[y][x]) << x << "," << y;
+    for (const int entry : {1, 7}) {
+        EXPECT_EQ(read.palette()[entry].rgbRed, indexed.palette()[entry].rgbRed) << entry;
+        EXPECT_EQ(read.palette()[entry].rgbBlue, indexed.palette()[entry].rgbBlue) << entry;
+    }
 }
 
 TEST(FCClipboardData, CarriesAPicture) {

@@ -234,6 +234,11 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_LEAVEBLINK, runLeaveBlinkDialog},
         {CMD_ENTERFADE, runEnterFadeDialog},
         {CMD_LEAVEFADE, runLeaveFadeDialog},
+        {CMD_CTRLLAYER, runLayerAttributesDialog},
+        {CMD_INPUTLAYER, runLayerInputDialog},
+        {CMD_LAYERFILTER, runLayerFilterDialog},
+        {CMD_COPYLAYER, runCopyLayerDialog},
+        {CMD_DRAWZOOM, runZoomDrawDialog},
     };
     return rows;
 }

@@ -26,3 +26,16 @@ int runEnterBlinkDialog(CommandEditParam& param);
 int runLeaveBlinkDialog(CommandEditParam& param);
 int runEnterFadeDialog(CommandEditParam& param);
 int runLeaveFadeDialog(CommandEditParam& param);
+
+// layer_control_dialogs.cpp
+int runLayerAttributesDialog(CommandEditParam& param);
+int runLayerInputDialog(CommandEditParam& param);
+
+// layer_filter_dialogs.cpp
+int runLayerFilterDialog(CommandEditParam& param);
+
+// copy_layer_dialog.cpp
+int runCopyLayerDialog(CommandEditParam& param);
+
+// zoom_draw_dialog.cpp
+int runZoomDrawDialog(CommandEditParam& param);

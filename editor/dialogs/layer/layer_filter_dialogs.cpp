@@ -96,6 +96,7 @@ public:
         list_.enableGridLines();
         list_.addExtendedStyle(LVS_EX_FULLROWSELECT);
         list_.insertColumns({{"LID", kLayerWidth}, {"説明", kDescriptionWidth}, {"param", 0}});
+        sizeColumns();
         if (!withLayer_)
             dialog_.disableItems({Layer, PickLayer});
     }
@@ -119,8 +120,6 @@ public:
             if (change.uNewState & LVIS_SELECTED & ~change.uOldState)
                 dialog_.enableItems({Fetch, Up, Down, Delete});
         }
-        if (notification.idFrom == List && notification.code == NM_CUSTOMDRAW)
-            return list_.customDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(&notification));
         return std::nullopt;
     }
 
@@ -180,8 +179,14 @@ private:
         list_.putItemInt(row, LayerColumn, entry.id);
         list_.putItem(row, DescriptionColumn, entry.describe());
         list_.putItem(row, TextColumn, text);
+        sizeColumns();
+    }
+
+    /// To their contents, never cutting a heading short; the text form stays hidden.
+    void sizeColumns() {
         for (const int column : {LayerColumn, DescriptionColumn}) {
-            list_.setColumnWidth(column, LVSCW_AUTOSIZE);
+            if (list_.itemCount() > 0)
+                list_.setColumnWidth(column, LVSCW_AUTOSIZE);
             list_.setColumnWidth(column, std::max(list_.columnWidth(column), list_.headingWidth(column)));
         }
     }

@@ -1082,9 +1082,11 @@ TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) 
              // The position tool takes the first area, and the author moves it three pixels to the left.
              d.command(kSendFirstArea);
              const Remote tool = Remote::titled("position editor");
+             const auto left = [&] { return tool.send(WM_APP + 2); };
+             await("the area in the position tool", [&] { return left() == 760; });
              for (int step = 0; step < 3; ++step)
                  tool.press(VK_LEFT);
-             await("the moved area", [&] { return tool.send(WM_APP + 2) == 757; });
+             await("the moved area", [&] { return left() == 757; });
              d.command(kTakeFirstArea);
              await("the area from the position tool", [&] { return d.item(kFirstAreaLeft).text() == "757"; });
          }},

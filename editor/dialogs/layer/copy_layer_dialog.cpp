@@ -2,9 +2,7 @@
 #include "editor/dialogs/layer/layer_filter_editor.h"
 #include "editor/model/commands/layer/copy_layer.h"
 #include "editor/model/commands/layer_filter_entry.h"
-#include "editor/model/project/characters.h"
 #include "editor/model/project/project.h"
-#include "editor/model/scene/line_pictures.h"
 #include "editor/widgets/cg_field.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
@@ -120,7 +118,7 @@ private:
             group("POSTフィルタ", row(edit(Filters).grow(), button(EditFilters, "参照...").on([this] {
                       editLayerFilters(*this, view(), Filters, FilterText, false);
                   })),
-                  edit(FilterText).readOnly()));
+                  edit(FilterText).readOnly().grow()));
     }
 
     Surface chosenSurface(const SideItems& side) const {
@@ -167,7 +165,10 @@ private:
         const int number = textInt(side.id);
         switch (chosenSurface(side)) {
             case Surface::Layer:
-            case Surface::LayerAlpha: return sendLayer(side, number, options);
+            case Surface::LayerAlpha:
+                if (!ruzedWithLayerImage(*this, side.area, number, options))
+                    hint("指定されたLIDを作成するコマンドが見つかりません");
+                return;
             case Surface::EventScreen:
                 return startRuzedEditing(
                     host(), options.requestId,
@@ -177,18 +178,6 @@ private:
             case Surface::ImageFile: return sendImageFile(side, area, flags);
             case Surface::None: return;
         }
-    }
-
-    void sendLayer(const SideItems& side, int layer, const PositionOptions& options) {
-        const int character = layer - kFirstCharacterLayer;
-        const bool isCharacter = character >= 0 && character < kCharacterIdLimit;
-        const bool found = isCharacter
-                               ? ruzedWithCharacterImage(*this, side.area, character, options)
-                               : !billboardPicture(project().paths(), sceneLines(), layer, lineIndex()).path.empty();
-        if (!found)
-            return hint("指定されたLIDを作成するコマンドが見つかりません");
-        if (!isCharacter)
-            ruzedWithBillboardCg(*this, side.area, layer, options);
     }
 
     void sendImageFile(const SideItems& side, const StoredArea& area, unsigned flags) {

@@ -69,7 +69,8 @@ public:
     Layout layout() {
         Layout kinds = column();
         for (int kind = 0; kind < kKindCount; ++kind)
-            kinds.add(radio(kKinds[kind].radio, kKinds[kind].caption).on([this, kind] { showKind(kind); }));
+            kinds.add(
+                radio(kKinds[kind].radio, kKinds[kind].caption).on([this, kind] { showFilterKindControls(kind); }));
         Layout parameters = grid();
         for (int index = 0; index < std::ssize(kParameters); ++index) {
             Layout more = index == 0 ? button(PickColour, "...").on([this] { pickColour(); }).enabledIf([this] {
@@ -104,7 +105,7 @@ public:
     /// Texts of entries with a layer when the list has layers, and without one otherwise.
     void insertTexts(const std::vector<FCString>& entries) {
         for (const FCString& text : entries)
-            insertRow(list_.itemCount(), LayerFilterEntry::fromText(text, withLayer_), text);
+            insertFilterEntryRow(list_.itemCount(), LayerFilterEntry::fromText(text, withLayer_), text);
     }
     std::vector<FCString> entries() const {
         std::vector<FCString> texts;
@@ -140,7 +141,7 @@ private:
         return kind >= 0 && parameter < kKinds[kind].parameters;
     }
 
-    void showKind(int kind) {
+    void showFilterKindControls(int kind) {
         if (kind < 0 || kind >= kKindCount)
             return;
         for (int index = 0; index < std::ssize(kMeanings); ++index)
@@ -148,7 +149,7 @@ private:
         dialog_.hint(kKinds[kind].hint);
     }
 
-    LayerFilterEntry readControls() const {
+    LayerFilterEntry readFilterEntryControls() const {
         LayerFilterEntry entry;
         entry.id = dialog_.textInt(Layer);
         const int kind = std::max(checkedKind(), 0);
@@ -161,11 +162,11 @@ private:
         return entry;
     }
 
-    void showControls(const LayerFilterEntry& entry) {
+    void setFilterEntryControls(const LayerFilterEntry& entry) {
         const int kind = entry.type;
         if (kind < 0 || kind >= kKindCount)
             return;
-        showKind(kind);
+        showFilterKindControls(kind);
         for (const FilterKind& each : kKinds)
             dialog_.check(each.radio, each.radio == kKinds[kind].radio);
         const int values[] = {entry.first, entry.second, entry.width, entry.height};
@@ -175,7 +176,7 @@ private:
             dialog_.setText(kParameters[0], hexText(entry.first));
     }
 
-    void insertRow(int row, const LayerFilterEntry& entry, const FCString& text) {
+    void insertFilterEntryRow(int row, const LayerFilterEntry& entry, const FCString& text) {
         list_.putItemInt(row, LayerColumn, entry.id);
         list_.putItem(row, DescriptionColumn, entry.describe());
         list_.putItem(row, TextColumn, text);
@@ -192,16 +193,16 @@ private:
     }
 
     void insert() {
-        const LayerFilterEntry entry = readControls();
+        const LayerFilterEntry entry = readFilterEntryControls();
         const int selected = list_.nextSelected();
-        insertRow(selected >= 0 ? selected : list_.itemCount(), entry, entry.toText(withLayer_));
+        insertFilterEntryRow(selected >= 0 ? selected : list_.itemCount(), entry, entry.toText(withLayer_));
     }
 
     void fetch() {
         const int selected = list_.nextSelected();
         if (selected < 0)
             return;
-        showControls(LayerFilterEntry::fromText(list_.itemText(selected, TextColumn), withLayer_));
+        setFilterEntryControls(LayerFilterEntry::fromText(list_.itemText(selected, TextColumn), withLayer_));
         if (withLayer_)
             dialog_.setText(Layer, list_.itemText(selected, LayerColumn));
     }
@@ -213,7 +214,7 @@ private:
             return;
         const FCString text = list_.itemText(selected, TextColumn);
         list_.deleteItem(selected);
-        insertRow(target, LayerFilterEntry::fromText(text, withLayer_), text);
+        insertFilterEntryRow(target, LayerFilterEntry::fromText(text, withLayer_), text);
     }
 
     void remove() {
@@ -260,20 +261,25 @@ private:
     FilterListEditor editor_{*this, &view(), true};
 };
 
+/// What the editor of post filters works on.
+struct LayerFilterEditParam {
+    SceneView& view;
+    FCString listText;  ///< the edited list, once confirmed
+    bool withLayer;     ///< the entries name their layers
+};
+
 /// Edits a list that another dialog's line holds, and writes no line of its own.
 class PostFilterDialog : public EditorDialog {
 public:
-    PostFilterDialog(EditorHost& host, SceneView& view, FCString listText, bool withLayer)
-        : EditorDialog(host, "フィルタ"), listText(std::move(listText)), editor_(*this, &view, withLayer) {}
-
-    FCString listText;
+    PostFilterDialog(EditorHost& host, LayerFilterEditParam& param)
+        : EditorDialog(host, "フィルタ"), param_(param), editor_(*this, &param.view, param.withLayer) {}
 
 private:
     Layout layout() override { return editor_.layout(); }
 
     void onInit() override {
         editor_.attach();
-        editor_.insertTexts(readLayerFilterList(listText));
+        editor_.insertTexts(readLayerFilterList(param_.listText));
     }
 
     std::optional<LRESULT> onNotify(NMHDR& notification) override {
@@ -286,10 +292,11 @@ private:
         const std::vector<FCString> entries = editor_.entries();
         if (entries.empty())
             return kNoFilters;
-        listText = layerFilterListText(entries);
+        param_.listText = layerFilterListText(entries);
         return {};
     }
 
+    LayerFilterEditParam& param_;
     FilterListEditor editor_;
 };
 
@@ -300,12 +307,12 @@ int runLayerFilterDialog(CommandEditParam& param) {
 }
 
 bool editLayerFilters(EditorDialog& dialog, SceneView& view, int listItem, int descriptionItem, bool withLayer) {
-    PostFilterDialog editor(dialog.host(), view, listItem == kNoItem ? FCString() : dialog.text(listItem), withLayer);
-    if (editor.doModal(dialog.hwnd) != IDOK)
+    LayerFilterEditParam param{view, listItem == kNoItem ? FCString() : dialog.text(listItem), withLayer};
+    if (PostFilterDialog(dialog.host(), param).doModal(dialog.hwnd) != IDOK)
         return false;
     if (listItem != kNoItem)
-        dialog.setText(listItem, editor.listText);
+        dialog.setText(listItem, param.listText);
     if (descriptionItem != kNoItem)
-        dialog.setText(descriptionItem, describeLayerFilters(editor.listText, withLayer));
+        dialog.setText(descriptionItem, describeLayerFilters(param.listText, withLayer));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/position_link.h"
+#include "lib/core/files/path_name.h"
 #include "lib/media/image/image_info.h"
 
 namespace {
@@ -169,9 +170,10 @@ private:
     }
 
     void sendWithCg(const RectItems& items, int requestId) {
+        // Without its file the tool gets no picture, rather than one that it cannot open.
         const int cg = textInt(Cg);
         const FCString picture = cg > 0 && cg <= kLastToolCg ? project().paths().getCgPath(cg) : FCString();
-        ruzedWithDialogItems(*this, items, {requestId}, picture);
+        ruzedWithDialogItems(*this, items, {requestId}, isFile(picture) ? picture : FCString());
     }
 
     void fitLastArea() {

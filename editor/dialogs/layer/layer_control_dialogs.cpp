@@ -1,3 +1,5 @@
+#include <span>
+
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "editor/model/commands/layer/layer_control.h"
 #include "editor/widgets/command_dialog.h"
@@ -11,7 +13,9 @@ struct AttributeItems {
     unsigned bit;
     int add;
     int remove;
-    const char* caption;
+    const char* addCaption;
+    const char* removeCaption;
+    const char* hint = nullptr;  ///< when the addition is clicked
 };
 
 class LayerAttributesDialog : public CommandDialog<LayerAttributes> {
@@ -21,37 +25,33 @@ public:
 private:
     enum Item { Layer = 1478, PickLayer = 1625, AddsNoMask = 1585, RemovesNoMask = 1613 };
     using enum LayerAttributes::Attribute;
-    static constexpr AttributeItems kMasks[] = {
-        {kMask17, 1596, 1614, "マスク - 17"},
-        {kMask256, 1607, 1615, "マスク - 256"},
-        {kRankMask17, 1611, 1616, "ランクマスク - 17"},
-        {kRankMask256, 1612, 1586, "ランクマスク - 256"},
+    /// The masks, radio buttons of which one is chosen on each side, come first.
+    static constexpr AttributeItems kAttributes[] = {
+        {kMask17, 1596, 1614, "マスク - 17", "マスク - 17"},
+        {kMask256, 1607, 1615, "マスク - 256", "マスク - 256"},
+        {kRankMask17, 1611, 1616, "ランクマスク - 17", "ランクマスク - 17"},
+        {kRankMask256, 1612, 1586, "ランクマスク - 256", "ランクマスク - 256"},
+        {kAdditive, 1078, 1080, "加算合成指定", "加算合成解除",
+         "加算合成とランクマスクは、現在フルカラー属性のあるレイヤーでは使用できません。"},
+        {kTransform, 1079, 1081, "変形の有効化", "変形の無効化", "変形はフルカラー属性のあるレイヤーでのみ有効です。"},
     };
-    static constexpr AttributeItems kAdditiveItems{kAdditive, 1078, 1080, "加算合成"};
-    static constexpr AttributeItems kTransformItems{kTransform, 1079, 1081, "変形"};
-
-    /// Enabled while its twin is not checked.
-    Layout twin(int other, Layout item) {
-        return std::move(item).enabledIf([this, other] { return !isChecked(other); });
-    }
+    static constexpr int kMaskCount = 4;
+    static constexpr std::span<const AttributeItems> kMasks{kAttributes, kMaskCount};
 
     Layout side(bool adds) {
-        Layout radios = column(radio(adds ? AddsNoMask : RemovesNoMask, "なし"));
-        for (const AttributeItems& mask : kMasks) {
-            const int id = adds ? mask.add : mask.remove;
-            radios.add(twin(adds ? mask.remove : mask.add, radio(id, mask.caption)));
+        Layout items = column(radio(adds ? AddsNoMask : RemovesNoMask, "なし"));
+        for (int index = 0; index < std::ssize(kAttributes); ++index) {
+            const AttributeItems& attribute = kAttributes[index];
+            const int id = adds ? attribute.add : attribute.remove;
+            const char* caption = adds ? attribute.addCaption : attribute.removeCaption;
+            Layout item =
+                (index < kMaskCount ? radio(id, caption) : checkBox(id, caption))
+                    .enabledIf([this, twin = adds ? attribute.remove : attribute.add] { return !isChecked(twin); });
+            if (adds && attribute.hint)
+                item.on([this, text = attribute.hint] { hint(text); });
+            items.add(std::move(item));
         }
-        if (adds)
-            return group("追加属性", std::move(radios),
-                         twin(kAdditiveItems.remove, checkBox(kAdditiveItems.add, "加算合成指定")).on([this] {
-                             hint("加算合成とランクマスクは、現在フルカラー属性のあるレイヤーでは使用できません。");
-                         }),
-                         twin(kTransformItems.remove, checkBox(kTransformItems.add, "変形の有効化")).on([this] {
-                             hint("変形はフルカラー属性のあるレイヤーでのみ有効です。");
-                         }));
-        return group("破棄属性", std::move(radios),
-                     twin(kAdditiveItems.add, checkBox(kAdditiveItems.remove, "加算合成解除")),
-                     twin(kTransformItems.add, checkBox(kTransformItems.remove, "変形の無効化")));
+        return group(adds ? "追加属性" : "破棄属性", std::move(items));
     }
 
     Layout layout() override {
@@ -60,16 +60,16 @@ private:
 
     void show(const LayerAttributes& command) override {
         const unsigned attributes = command.attributes;
-        const auto checkFirst = [&](bool adds, int none) {
+        const auto checkFirstMask = [&](bool adds, int none) {
             for (const AttributeItems& mask : kMasks) {
                 if (attributes & (adds ? mask.bit : LayerAttributes::removed(mask.bit)))
                     return check(adds ? mask.add : mask.remove);
             }
             check(none);
         };
-        checkFirst(true, AddsNoMask);
-        checkFirst(false, RemovesNoMask);
-        for (const AttributeItems& box : {kAdditiveItems, kTransformItems}) {
+        checkFirstMask(true, AddsNoMask);
+        checkFirstMask(false, RemovesNoMask);
+        for (const AttributeItems& box : std::span(kAttributes).subspan(kMaskCount)) {
             // A word written by hand with both bits keeps the addition.
             if (attributes & box.bit)
                 check(box.add);
@@ -87,11 +87,11 @@ private:
             return {"属性を設定するレイヤーを指定してください。", Layer};
         command.layer = textInt(Layer);
         command.attributes = 0;
-        for (const auto& items : {kMasks[0], kMasks[1], kMasks[2], kMasks[3], kAdditiveItems, kTransformItems}) {
-            if (counts(items.add))
-                command.attributes |= items.bit;
-            if (counts(items.remove))
-                command.attributes |= LayerAttributes::removed(items.bit);
+        for (const AttributeItems& attribute : kAttributes) {
+            if (counts(attribute.add))
+                command.attributes |= attribute.bit;
+            if (counts(attribute.remove))
+                command.attributes |= LayerAttributes::removed(attribute.bit);
         }
         return {};
     }

@@ -150,7 +150,7 @@ private:
         else if (surface == Surface::Clipper)
             hint("クリッパーの参照は未実装です。０～７を指定して下さい。");
         else if (surface == Surface::ImageFile)
-            browseGameResFileToItem(*this, side.id, kCgFileChoice);
+            browseGameResFileToItem(*this, side.id, kEventPictureChoice);
     }
 
     void send(const SideItems& side) {

@@ -207,7 +207,7 @@ private:
         return true;
     }
 
-    CgField cg_{*this, {Cg, PickCg}};
+    CgField cg_{*this, {Cg, PickCg}, kEventPictureChoice};
     CgInfo cgInfo_;
 };
 

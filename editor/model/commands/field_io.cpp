@@ -8,16 +8,6 @@ FieldSeparatorException::FieldSeparatorException(TextView text, char separator)
                  concatenate("「", text, "」には、区切り文字の ",
                              separator == '\t' ? FCString("タブ") : FCString() + separator, " を使用できません。")) {}
 
-std::string_view leadingFields(std::string_view text, int count, char separator) {
-    std::size_t end = 0;
-    for (int i = 0; i < count; ++i, ++end) {
-        end = sjis::findChar(text, separator, end);
-        if (end == sjis::npos)
-            return text;
-    }
-    return text.substr(0, end > 0 ? end - 1 : 0);
-}
-
 std::string_view FieldReader::next() {
     const std::size_t end = sjis::findChar(rest_, separator_);
     if (end == sjis::npos)

@@ -113,9 +113,6 @@ private:
     bool started_ = false;
 };
 
-/// The first `count` fields of a text, or as many as it has; nothing for a count below 1.
-std::string_view leadingFields(std::string_view text, int count, char separator = ',');
-
 /// `layout` (a version, for example) is handed on to `Record::fields`.
 template <class Record, char separator = ',', class... Layout>
 Record readFields(TextView text, Layout... layout) {

@@ -124,11 +124,11 @@ void DrawPicture::write(UxQuilletEditData& line) const {
 
 DrawZoom DrawZoom::read(const UxQuilletEditData& line) {
     DrawZoom self;
-    const int count = line.param < 0 ? kOlderLayout : std::min(line.param, kFullLayout);
-    FieldReader in(TextView(leadingFields(line.text, count)));
+    FieldReader in(line.text);
     in(self.cg, self.eraseTime, self.eraseArea, self.eraseBlur, self.eraseInterpolation, self.maskLayer,
        self.maskColour, self.showTime, self.firstArea, self.lastArea, self.showBlur, self.showInterpolation);
-    if (count >= kFullLayout)
+    // Whatever larger count `param` claims, the newest layout has no more fields.
+    if (line.param >= kFullLayout)
         in(self.options, self.eraseSound, self.showSound);
     return self;
 }

@@ -108,7 +108,7 @@ struct DrawZoom {
     Sound eraseSound;
     Sound showSound;
 
-    /// Reads as many fields as `param` says, and no more than the newest layout has.
+    /// A `param` below kFullLayout reads the older layout; one above it, the newest.
     static DrawZoom read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
     /// Places and sizes the two areas as a ZoomPosition code says, on a screen of that size.

@@ -15,7 +15,10 @@ using Line = UxQuilletEditData;
 
 constexpr char kZoomWithMask[] =
     "1234,500,0,0,40,30,0,1,10,16777215,500,760,0,40,30,0,0,800,600,0,2,65536,12,256,256,0,-1,256,256,0";
-constexpr char kOlderZoom[] = "1234,500,0,0,40,30,0,1,-1,0,500,760,0,40,30,0,0,800,600,0,2";
+constexpr char kOlderZoom[] = "1234,500,0,0,40,30,0,1,10,16777215,500,760,0,40,30,0,0,800,600,0,2";
+/// With the options and sounds of the newest layout, which the older one lacks.
+constexpr char kOlderZoomRewritten[] =
+    "1234,500,0,0,40,30,0,1,10,16777215,500,760,0,40,30,0,0,800,600,0,2,0,-1,0,0,0,-1,0,0,0";
 
 TEST(LayerAttributeRecords, RewriteStoredLines) {
     const RewrittenLine cases[] = {
@@ -56,16 +59,14 @@ TEST(LayerAttributeRecords, RewriteStoredLines) {
          "0,3,5,0,0,-1,-1,-1,0,0,-1,-1,*", "LID:5 → イベント", CMD_COPYLAYER, -1, 0, 0},
         {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, 30, kZoomWithMask, "", 65536), kZoomWithMask,
          "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 65536, 0},
-        {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, -1, kOlderZoom),
-         "1234,500,0,0,40,30,0,1,-1,0,500,760,0,40,30,0,0,800,600,0,2,0,-1,0,0,0,-1,0,0,0",
-         "CGID：1234, MASKなし, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 0, 0},
+        {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, -1, kOlderZoom), kOlderZoomRewritten,
+         "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 0, 0},
         // A count above the newest layout's reads that layout.
         {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, 32, std::string(kZoomWithMask) + ",7,8", "", 65536), kZoomWithMask,
          "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 65536, 0},
-        // A count below the fields that the line has reads only those; the missing ones read as 0.
-        {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, 2, kZoomWithMask),
-         "1234,500,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-1,0,0,0,-1,0,0,0",
-         "CGID：1234, MASKLID：0, COLOR：0x000000, OUT：500ms, IN：0", CMD_DRAWZOOM, 30, 0, 0},
+        // A count below the newest layout's reads the older one.
+        {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, 2, kZoomWithMask), kOlderZoomRewritten,
+         "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 0, 0},
     };
     expectRewritten(cases);
 }

@@ -1069,9 +1069,13 @@ TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) 
     // As the author clicks it, so that the other radio buttons of its group let go.
     const auto click = [](const Remote& d, int id) { d.item(id).send(BM_CLICK); };
     const auto insertFilter = [&](const Remote& d, int kind, const char* parameter) {
+        enum { kParameter = 1270, kInsert = 1052, kList = 1490 };
+        const auto rows = [&] { return d.item(kList).send(LVM_GETITEMCOUNT); };
+        const LRESULT before = rows();
         click(d, kind);
-        d.item(1270).type(parameter);
-        d.command(1052);
+        d.item(kParameter).type(parameter);
+        d.command(kInsert);
+        await("the inserted filter", [&] { return rows() == before + 1; });
     };
     // From the bottom up, since each line goes in above the last.
     const StageCommand commands[] = {

@@ -35,8 +35,11 @@ constexpr SurfaceChoice kSurfaces[] = {
 };
 constexpr const char* kLongestTitle = "対象レイヤーID(αチャンネル)";
 
-constexpr FlagItem kOptions[] = {
-    {Option::kBody, 1080}, {Option::kAlpha, 1081}, {Option::kMakesAlpha, 1082}, {Option::kTransformable, 1083}};
+enum OptionItem { Body = 1080, Alpha = 1081, MakesAlpha = 1082, Transformable = 1083 };
+constexpr FlagItem kOptions[] = {{Option::kBody, Body},
+                                 {Option::kAlpha, Alpha},
+                                 {Option::kMakesAlpha, MakesAlpha},
+                                 {Option::kTransformable, Transformable}};
 
 /// The items of one side of the copy.
 struct SideItems {
@@ -67,7 +70,6 @@ public:
 
 private:
     enum Item { FiltersOnly = 1588, DestinationGroup = 1732, Filters = 1273, FilterText = 1274, EditFilters = 1648 };
-    enum Options { Body = 1080, Alpha = 1081, MakesAlpha = 1082, Transformable = 1083 };
 
     Layout surfaceRadios(const SideItems& side) {
         Layout radios = column();

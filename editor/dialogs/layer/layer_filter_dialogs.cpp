@@ -119,7 +119,7 @@ public:
             const auto& change = reinterpret_cast<NMLISTVIEW&>(notification);
             // They stay enabled, and do nothing without a selected row.
             if (change.uNewState & LVIS_SELECTED & ~change.uOldState)
-                dialog_.enableItems({Fetch, Up, Down, Delete});
+                dialog_.enableItems(kRowButtons);
         }
         return std::nullopt;
     }

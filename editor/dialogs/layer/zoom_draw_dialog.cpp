@@ -24,9 +24,17 @@ struct SoundItems {
     int pick;
 };
 
-constexpr RectItems kZoomArea{1236, 1253, 1229, 1190};
-constexpr RectItems kFirstArea{1237, 1254, 1230, 1191};
-constexpr RectItems kLastArea{1743, 1755, 1740, 1698};
+/// An area with its buttons of the position tool, which brings back only what was sent for it.
+struct AreaItems {
+    RectItems rect;
+    PositionButtons buttons;
+
+    ItemIds ids() const { return {rect.x, rect.y, rect.width, rect.height, buttons.take, buttons.send}; }
+};
+
+constexpr AreaItems kZoomArea{{1236, 1253, 1229, 1190}, {1435, 1668, 0}};
+constexpr AreaItems kFirstArea{{1237, 1254, 1230, 1191}, {1437, 1670, 1}};
+constexpr AreaItems kLastArea{{1743, 1755, 1740, 1698}, {1438, 1671, 2}};
 constexpr SoundItems kEraseSound{1276, 1277, 1278, 1279, 1647};
 constexpr SoundItems kShowSound{1280, 1281, 1282, 1283, 1648};
 /// A CG id that the position tool takes as such.
@@ -63,28 +71,27 @@ private:
                                    row(number(items.fadeTime), "ms")));
     }
 
-    Layout area(const char* caption, const RectItems& items, int take, int send, int requestId,
-                std::function<void()> sending) {
-        return group(caption, rectFields(items),
-                     positionButtons(*this, items, std::move(sending), {take, send, requestId}));
+    Layout area(const char* caption, const AreaItems& items, std::function<void()> send) {
+        return group(caption, rectFields(items.rect),
+                     positionButtons(*this, items.rect, std::move(send), items.buttons));
     }
 
     Layout layout() override {
         whenDropped([this](const DroppedFiles& drop) { return takeDrop(drop); });
         const auto toolOptions = PositionOptions{0, {}, position_tool::LockAspect | position_tool::GrabScreen};
-        const auto sendZoom = [this, toolOptions] { ruzedWithDialogItems(*this, kZoomArea, toolOptions); };
+        const auto sendZoom = [this, toolOptions] { ruzedWithDialogItems(*this, kZoomArea.rect, toolOptions); };
         return column(
             form("CGID", row(cg_.field().grow(), button(FitLastArea, "設定").on([this] { fitLastArea(); }))),
             row(group("消去",
                       form("消去時間", row(number(EraseTime), "ms"), "残像(0-12)", number(EraseBlur), "補間",
                            combo(EraseInterpolation), "MASK LID", layerField(*this, MaskLayer, PickMaskLayer, &view()),
                            "MASK色(RRGGBB)", colourField(*this, MaskColour, PickMaskColour)),
-                      area("拡大する領域", kZoomArea, 1435, 1668, 0, sendZoom)),
+                      area("拡大する領域", kZoomArea, sendZoom)),
                 group("表示",
                       form("表示時間", row(number(ShowTime), "ms"), "残像(0-12)", number(ShowBlur), "補間",
                            combo(ShowInterpolation)),
-                      area("初期転送領域", kFirstArea, 1437, 1670, 1, [this] { sendWithCg(kFirstArea, 1); }),
-                      area("最終転送領域", kLastArea, 1438, 1671, 2, [this] { sendWithCg(kLastArea, 2); }))),
+                      area("初期転送領域", kFirstArea, [this] { sendWithCg(kFirstArea); }),
+                      area("最終転送領域", kLastArea, [this] { sendWithCg(kLastArea); }))),
             row(button(Preset, "preset").on([this] { applyPreset(); }), checkBox(PreparesClip, "クリップ準備")),
             row(soundFields("消去時のSE", kEraseSound), soundFields("表示時のSE", kShowSound)));
     }
@@ -130,9 +137,9 @@ private:
              {std::pair{EraseTime, command.eraseTime}, std::pair{ShowTime, command.showTime}})
             if (!isNewLine() || time >= 0)
                 setInt(item, time);
-        kZoomArea.write(*this, command.eraseArea);
-        kFirstArea.write(*this, command.firstArea);
-        kLastArea.write(*this, command.lastArea);
+        kZoomArea.rect.write(*this, command.eraseArea);
+        kFirstArea.rect.write(*this, command.firstArea);
+        kLastArea.rect.write(*this, command.lastArea);
         setInt(EraseBlur, command.eraseBlur);
         setInt(ShowBlur, command.showBlur);
         setText(MaskColour, hexText(command.maskColour));
@@ -152,15 +159,15 @@ private:
             return {"表示するCGIDを指定してください。", Cg};
         command.cg = textInt(Cg);
         command.eraseTime = textInt(EraseTime);
-        command.eraseArea = kZoomArea.read(*this);
+        command.eraseArea = kZoomArea.rect.read(*this);
         command.eraseBlur = textInt(EraseBlur);
         command.eraseInterpolation = cbCurSel(EraseInterpolation);
         command.maskLayer = textInt(MaskLayer);
         command.maskColourText = text(MaskColour);
         command.maskColour = parseHex(command.maskColourText);
         command.showTime = textInt(ShowTime);
-        command.firstArea = kFirstArea.read(*this);
-        command.lastArea = kLastArea.read(*this);
+        command.firstArea = kFirstArea.rect.read(*this);
+        command.lastArea = kLastArea.rect.read(*this);
         command.showBlur = textInt(ShowBlur);
         command.showInterpolation = cbCurSel(ShowInterpolation);
         command.options = isChecked(PreparesClip) ? DrawZoom::kPreparesClip : 0;
@@ -169,11 +176,11 @@ private:
         return {};
     }
 
-    void sendWithCg(const RectItems& items, int requestId) {
+    void sendWithCg(const AreaItems& items) {
         // Without its file the tool gets no picture, rather than one that it cannot open.
         const int cg = textInt(Cg);
         const FCString picture = cg > 0 && cg <= kLastToolCg ? project().paths().getCgPath(cg) : FCString();
-        ruzedWithDialogItems(*this, items, {requestId}, isFile(picture) ? picture : FCString());
+        ruzedWithDialogItems(*this, items.rect, {items.buttons.requestId}, isFile(picture) ? picture : FCString());
     }
 
     void fitLastArea() {
@@ -182,20 +189,20 @@ private:
         UxImageInfo info;
         if (!info.read(project().paths().getCgPath(textInt(Cg)).c_str()))
             return hint("指定されているCGIDを持ったファイルは存在しません。");
-        kLastArea.write(*this, {0, 0, info.width, info.height});
+        kLastArea.rect.write(*this, {0, 0, info.width, info.height});
         hint("最終転送領域をＣＧの大きさに設定しました。");
     }
 
     void applyPreset() {
-        const std::optional<int> code = pickZoomPosition(*this, kZoomArea, kFirstArea);
+        const std::optional<int> code = pickZoomPosition(*this, kZoomArea.rect, kFirstArea.rect);
         if (!code)
             return;
         DrawZoom areas;
-        areas.eraseArea = kZoomArea.read(*this);
-        areas.firstArea = kFirstArea.read(*this);
+        areas.eraseArea = kZoomArea.rect.read(*this);
+        areas.firstArea = kFirstArea.rect.read(*this);
         areas.applyPreset(*code, project().settings().viewWidth, project().settings().viewHeight);
-        kZoomArea.write(*this, areas.eraseArea);
-        kFirstArea.write(*this, areas.firstArea);
+        kZoomArea.rect.write(*this, areas.eraseArea);
+        kFirstArea.rect.write(*this, areas.firstArea);
     }
 
     bool takeDrop(const DroppedFiles& drop) {
@@ -223,9 +230,9 @@ std::vector<ItemHelp> ZoomDrawDialog::itemHelp() const {
                   "指定します。\n消去時間は、MASKのフェードイン時間も兼ねます。")},
         {{ShowInterpolation, ShowBlur, ShowTime},
          paneHelp("次の画像を縮小して表示する時間(ms)、残像の長さ(0-12)、補間の種類を指定します。")},
-        {{kZoomArea.x, kZoomArea.y, kZoomArea.width, kZoomArea.height, 1435, 1668},
+        {kZoomArea.ids(),
          paneHelp("現在の画面のどこを拡大するのかを指定します。\n「preset」で典型的な位置を選べます。")},
-        {{kFirstArea.x, kFirstArea.y, kFirstArea.width, kFirstArea.height, 1437, 1670},
+        {kFirstArea.ids(),
          paneHelp("表示する画像の、最初の転送領域を指定します。\n「preset」は画像が画面の大きさであるものとして"
                   "位置を決めます。")},
         {{MaskColour, PickMaskColour}, paneHelp("MASKの色をRRGGBBで指定します。0で黒、FFFFFFで白です。")},
@@ -237,7 +244,7 @@ std::vector<ItemHelp> ZoomDrawDialog::itemHelp() const {
                   "(8)MASK破棄 (9)縮小の終了を待つ (10)表示SE停止\n"
                   "F/O時間は0で終了まで待ち、-1で即停止、正の値でその時間(ms)をかけてフェードアウトします。"
                   "通常は0です。")},
-        {{kLastArea.x, kLastArea.y, kLastArea.width, kLastArea.height, 1438, 1671},
+        {kLastArea.ids(),
          paneHelp("表示する画像の最終表示領域を指定します。\nコマンドの終了時には、この領域が画面いっぱいに"
                   "表示されます。")},
         {{MaskLayer, PickMaskLayer},

@@ -155,15 +155,11 @@ private:
             browseGameResFileToItem(*this, side.id, kEventPictureChoice);
     }
 
+    /// A width or height below 1 goes as the screen's; Shift lets the tool change the area's shape.
     void send(const SideItems& side) {
         const ProjectSettings& settings = project().settings();
-        StoredArea area = side.area.read(*this);
-        if (area.width < 1)
-            area.width = settings.viewWidth;
-        if (area.height < 1)
-            area.height = settings.viewHeight;
         const unsigned flags = isKeyDown(VK_SHIFT) ? 0u : unsigned{position_tool::LockAspect};
-        const PositionOptions options{side.buttons.requestId, {}, flags};
+        PositionOptions options{side.buttons.requestId, {}, flags, {settings.viewWidth, settings.viewHeight}};
         const int number = textInt(side.id);
         switch (chosenSurface(side)) {
             case Surface::Layer:
@@ -172,23 +168,22 @@ private:
                     hint("指定されたLIDを作成するコマンドが見つかりません");
                 return;
             case Surface::EventScreen:
-                return startRuzedEditing(
-                    host(), options.requestId,
-                    {area.x, area.y, area.width, area.height, {}, {}, flags | position_tool::GrabScreen});
+                options.flags |= position_tool::GrabScreen;
+                return ruzedWithDialogItems(*this, side.area, options);
             case Surface::ClipPreparation: ruzedWithLastDrawnCg(*this, side.area, options); return;
             case Surface::Clipper: return ruzedWithClipperFile(*this, side.area, number, options);
-            case Surface::ImageFile: return sendImageFile(side, area, flags);
+            case Surface::ImageFile: return sendImageFile(side, options);
             case Surface::None: return;
         }
     }
 
-    void sendImageFile(const SideItems& side, const StoredArea& area, unsigned flags) {
+    void sendImageFile(const SideItems& side, const PositionOptions& options) {
         if (!hasText(side.id))
             return;
         const FCString path = project().paths().toGamePath(text(side.id));
         if (!isFile(path))
             return hint("指定されたCGファイルが見つかりません");
-        startRuzedEditing(host(), side.buttons.requestId, {area.x, area.y, area.width, area.height, path, {}, flags});
+        ruzedWithDialogItems(*this, side.area, options, path);
     }
 
     void showSide(const SideItems& side, int code, const FCString& file, const StoredArea& area) {

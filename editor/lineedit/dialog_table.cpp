@@ -259,6 +259,11 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_EXECMIRROR, runExecMirrorDialog},
         {CMD_EXITMIRROR, runExitMirrorDialog},
         {CMD_LEAVETRANSFORM, runLeaveTransformDialog},
+        {CMD_CTRLLAYER, runLayerAttributesDialog},
+        {CMD_INPUTLAYER, runLayerInputDialog},
+        {CMD_LAYERFILTER, runLayerFilterDialog},
+        {CMD_COPYLAYER, runCopyLayerDialog},
+        {CMD_DRAWZOOM, runZoomDrawDialog},
     };
     return rows;
 }

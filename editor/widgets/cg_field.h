@@ -10,6 +10,9 @@
 
 inline constexpr FileChoice kCgFileChoice{"画像ファイルの選択",
                                           "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*", "g\\ev\\"};
+/// The same, as the dialogs of surface copies and zoom draws word it.
+inline constexpr FileChoice kEventPictureChoice{"画像ファイルの選択",
+                                                "quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*", "g\\ev\\"};
 
 struct CgFieldItems {
     int id;

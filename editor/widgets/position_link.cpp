@@ -45,6 +45,10 @@ position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& i
                                         const FCString& background) {
     const StoredArea area = items.read(dialog, {-1, -1, kDefaultPositionSize, kDefaultPositionSize});
     position_tool::Request request{area.x, area.y, area.width, area.height, background, {}, options.flags};
+    if (options.unsetSize.cx > 0 && request.width < 1)
+        request.width = options.unsetSize.cx;
+    if (options.unsetSize.cy > 0 && request.height < 1)
+        request.height = options.unsetSize.cy;
     const FCString overlay = dialog.project().paths().toGamePath(options.overlay);
     if (!options.overlay.empty() && isFile(overlay)) {
         request.overlay = overlay;

@@ -14,6 +14,7 @@ struct PositionOptions {
     int requestId = 0;
     FCString overlay = {};  ///< a picture of the game that gives the rectangle its size; dropped when it is missing
     unsigned flags = 0;     ///< of `position_tool::Flag`
+    FCSize unsetSize = {};  ///< unless empty, what a width or height below 1 is sent as
 };
 /// The side of the rectangle of a dialog that has no items for the size.
 inline constexpr int kDefaultPositionSize = 32;

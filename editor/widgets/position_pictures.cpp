@@ -65,6 +65,16 @@ void ruzedWithBillboardCg(CommandDialogBase& dialog, const RectItems& items, int
     startRuzedEditing(dialog.host(), options.requestId, request);
 }
 
+bool ruzedWithLayerImage(CommandDialogBase& dialog, const RectItems& items, int layer, const PositionOptions& options) {
+    const int character = layer - kFirstCharacterLayer;
+    if (character >= 0 && character < kCharacterIdLimit)
+        return ruzedWithCharacterImage(dialog, items, character, options);
+    if (billboardPicture(dialog.project().paths(), dialog.sceneLines(), layer, dialog.lineIndex()).path.empty())
+        return false;
+    ruzedWithBillboardCg(dialog, items, layer, options);
+    return true;
+}
+
 void sendLayerToRuzed(CommandDialogBase& dialog, const RectItems& items, int layer, int requestId) {
     const LayerImage image = characterLayerImage(dialog.project(), dialog.sceneLines(), layer, dialog.lineIndex());
     if (image.rect)

@@ -11,6 +11,10 @@ bool ruzedWithCharacterImage(CommandDialogBase& dialog, const RectItems& items, 
 bool ruzedWithCharacterBody(EditorDialog& dialog, const RectItems& items, int characterId, int bodyId,
                             int requestId = 0);
 
+/// A character's layer on its character's picture, any other on the picture of the billboard that made it.
+bool ruzedWithLayerImage(CommandDialogBase& dialog, const RectItems& items, int layer,
+                         const PositionOptions& options = {});
+
 /// These two start the tool even without a picture.
 void ruzedWithClipperFile(CommandDialogBase& dialog, const RectItems& items, int clipperId,
                           const PositionOptions& options = {});

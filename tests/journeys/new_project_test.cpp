@@ -1205,3 +1205,102 @@ TEST_F(NewProject, MovesMirrorsAndFadesOutItsLayersAndKeepsThemAsWritten) {
     EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
+
+TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) {
+    constexpr int kStartBlankRow = 2;
+    enum { kZoomArea = 1236, kFirstAreaLeft = 1237, kTakeFirstArea = 1437, kSendFirstArea = 1670, kFilterText = 1274 };
+    constexpr char kZoomTitle[] = "ZOOM描画　(ZoomDraw)";
+    create();
+    // As the author clicks it, so that the other radio buttons of its group let go.
+    const auto click = [](const Remote& d, int id) { d.item(id).send(BM_CLICK); };
+    const auto insertFilter = [&](const Remote& d, int kind, const char* parameter) {
+        enum { kParameter = 1270, kInsert = 1052, kList = 1490 };
+        const auto rows = [&] { return d.item(kList).send(LVM_GETITEMCOUNT); };
+        const LRESULT before = rows();
+        click(d, kind);
+        d.item(kParameter).type(parameter);
+        d.command(kInsert);
+        await("the inserted filter", [&] { return rows() == before + 1; });
+    };
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40207, kZoomTitle,
+         [&](const Remote& d) {
+             d.item(1273).type("1234");
+             d.item(1478).type("-1");
+             // The position tool takes the first area, and the author moves it three pixels to the left.
+             d.command(kSendFirstArea);
+             const Remote tool = Remote::titled("position editor");
+             const auto left = [&] { return tool.send(WM_APP + 2); };
+             await("the area in the position tool", [&] { return left() == 760; });
+             for (int step = 0; step < 3; ++step)
+                 tool.press(VK_LEFT);
+             await("the moved area", [&] { return left() == 757; });
+             d.command(kTakeFirstArea);
+             await("the area from the position tool", [&] { return d.item(kFirstAreaLeft).text() == "757"; });
+         }},
+        {40207, kZoomTitle,
+         [&](const Remote& d) {
+             d.item(1273).type("1234");
+             d.item(1478).type("10");
+             d.item(1271).type("ffffff");
+             d.command(1576);
+             const Remote preset = Remote::titled("ZOOM描画の位置指定補助");
+             for (const int corner : {1596, 1614, 1588})
+                 click(preset, corner);
+             preset.closeWith(IDOK);
+             await("the preset's zoom area", [&] { return d.item(kZoomArea).text() == "410"; });
+         }},
+        {40420, "サーフェースのコピー",
+         [&](const Remote& d) {
+             d.item(1271).type("40");
+             click(d, 1614);
+             d.command(1648);
+             const Remote filters = Remote::titled("フィルタ");
+             insertFilter(filters, 1585, "");
+             filters.closeWith(IDOK);
+             await("the post filters", [&] { return d.item(kFilterText).text() == "ネガ"; });
+         }},
+        {40405, "フィルタ",
+         [&](const Remote& d) {
+             d.item(1478).type("40");
+             insertFilter(d, 1596, "0");
+             insertFilter(d, 1611, "ff8000");
+         }},
+        {40162, "レイヤーの入力制御",
+         [&](const Remote& d) {
+             d.item(1270).type("40");
+             d.item(1271).type("40");
+             click(d, 1596);
+         }},
+        {40346, "レイヤー属性の追加",
+         [&](const Remote& d) {
+             d.item(1478).type("40");
+             click(d, 1607);
+             d.tick(1080);
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    addCommands(scene, kStartBlankRow, commands);
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    for (const char* line : {
+             "`40,65540`LID：40 設定:/MASK256 解除:/加算合成",
+             "`40,40,0,0`LID：40～40への入力を禁止する",
+             "`2,40;1;0;0;0;0,40;3;16744448;0;0;0`40:左右反転0,0-(全幅x全高),モノトーン HI:0xff8000",
+             "`1,3,40,0,0,-1,-1,-1,0,0,-1,-1,0;0;0;0;0`LID:40 → イベント",
+             "`1234,500,410,307,20,15,0,1,10,16777215,500,410,307,20,15,0,0,800,600,0,2,0,-1,256,256,0,-1,256,256,0`"
+             "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500",
+             "`1234,500,0,0,40,30,0,1,-1,0,500,757,0,40,30,0,0,800,600,0,2,0,-1,256,256,0,-1,256,256,0`"
+             "CGID：1234, MASKなし, OUT：500ms, IN：500",
+         })
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    Remote::titled("position editor").send(WM_CLOSE);
+}

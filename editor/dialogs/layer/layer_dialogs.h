@@ -45,3 +45,15 @@ int runInitPaletteDialog(CommandEditParam& param);
 int runPreparePaletteDialog(CommandEditParam& param);
 int runExecPaletteDialog(CommandEditParam& param);
 int runExitPaletteDialog(CommandEditParam& param);
+// layer_control_dialogs.cpp
+int runLayerAttributesDialog(CommandEditParam& param);
+int runLayerInputDialog(CommandEditParam& param);
+
+// layer_filter_dialogs.cpp
+int runLayerFilterDialog(CommandEditParam& param);
+
+// copy_layer_dialog.cpp
+int runCopyLayerDialog(CommandEditParam& param);
+
+// zoom_draw_dialog.cpp
+int runZoomDrawDialog(CommandEditParam& param);

@@ -1,5 +1,7 @@
 #include "editor/model/commands/layer_filter_entry.h"
 
+#include <utility>
+
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/value_texts.h"
 
@@ -14,10 +16,13 @@ FCString flipText(const char* name, const LayerFilterEntry& filter) {
                        extentText(filter.height, "全高"), ")");
 }
 
-const char* operationName(int operation) {
-    static constexpr const char* kNames[] = {"AND ", "OR ", "XOR "};
-    return operation >= 0 && operation < std::ssize(kNames) ? kNames[operation] : "";
+template <std::size_t count>
+const char* operationName(int operation, const char* const (&names)[count]) {
+    return operation >= 0 && operation < static_cast<int>(count) ? names[operation] : "";
 }
+
+constexpr const char* kOperationNames[] = {"AND ", "OR ", "XOR "};
+constexpr const char* kShortOperationNames[] = {"and:0x", "or:0x", "xor:0x"};
 
 }  // namespace
 
@@ -37,7 +42,46 @@ FCString LayerFilterEntry::describe() const {
         case Monotone: return concatenate("モノトーン HI:0x", hexText(first));
         case Blur: return concatenate("ぼかし ", first, "x", first);
         case Mosaic: return concatenate("モザイク ", first, "x", second);
-        case SourceColour: return concatenate("ソース色 ", operationName(first), "0x", hexText(second));
+        case SourceColour:
+            return concatenate("ソース色 ", operationName(first, kOperationNames), "0x", hexText(second));
     }
     return concatenate("未知 ID:", static_cast<int>(type));
+}
+
+FCString LayerFilterEntry::describeShortly() const {
+    switch (type) {
+        case Negative: return "ネガ";
+        case FlipHorizontally: return "左右反転";
+        case FlipVertically: return "上下反転";
+        case Monotone: return concatenate("MONO:0x", hexText(first));
+        case Blur: return concatenate("ぼかし:", first);
+        case Mosaic: return concatenate("MOSIC:", first, "x", second);
+        case SourceColour: return concatenate(operationName(first, kShortOperationNames), hexText(second));
+    }
+    return {};
+}
+
+std::vector<FCString> readLayerFilterList(TextView text) {
+    std::vector<FCString> entries;
+    FieldReader in(text);
+    in(field::counted(entries));
+    return entries;
+}
+
+FCString layerFilterListText(std::span<const FCString> entries) {
+    FieldWriter out;
+    out(entries.size());
+    for (const FCString& entry : entries)
+        out.add(entry);
+    return out.text();
+}
+
+FCString describeLayerFilters(TextView listText, bool withId) {
+    FCString described;
+    for (bool first = true; const FCString& entry : readLayerFilterList(listText)) {
+        if (!std::exchange(first, false))
+            described += ",";
+        described += LayerFilterEntry::fromText(entry, withId).describeShortly();
+    }
+    return described;
 }

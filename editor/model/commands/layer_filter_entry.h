@@ -1,5 +1,8 @@
-// One filter of a layer filter command.
+// One filter of a layer filter command, and lists of them.
 #pragma once
+
+#include <span>
+#include <vector>
 
 #include "lib/core/text/string.h"
 
@@ -24,4 +27,14 @@ struct LayerFilterEntry {
     FCString toText(bool withId) const;
     /// As a list of filters shows it.
     FCString describe() const;
+    /// As the surface copy shows its post filters; empty for an unknown type.
+    FCString describeShortly() const;
 };
+
+/// "N,entry,...,entry": the count, then the entries' texts. However many the count claims, no more are read than the
+/// text holds, and a negative count is none.
+std::vector<FCString> readLayerFilterList(TextView text);
+/// Throws FieldSeparatorException for an entry with a comma.
+FCString layerFilterListText(std::span<const FCString> entries);
+/// The short descriptions of a list's entries, joined by ",".
+FCString describeLayerFilters(TextView listText, bool withId);

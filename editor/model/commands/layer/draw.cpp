@@ -127,7 +127,64 @@ DrawZoom DrawZoom::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(self.cg, self.eraseTime, self.eraseArea, self.eraseBlur, self.eraseInterpolation, self.maskLayer,
        self.maskColour, self.showTime, self.firstArea, self.lastArea, self.showBlur, self.showInterpolation);
+    // Whatever larger count `param` claims, the newest layout has no more fields.
     if (line.param >= kFullLayout)
         in(self.options, self.eraseSound, self.showSound);
     return self;
+}
+
+void DrawZoom::write(UxQuilletEditData& line) const {
+    FCString summary = concatenate("CGID：", cg);
+    if (maskLayer < 0)
+        summary += ", MASKなし";
+    else
+        summary += concatenate(", MASKLID：", maskLayer, ", COLOR：0x",
+                               maskColourText.empty() ? hexText(maskColour) : maskColourText);
+    summary += concatenate(", OUT：", eraseTime, "ms, IN：", showTime);
+    const FCString text = FieldWriter()(cg, eraseTime, eraseArea, eraseBlur, eraseInterpolation, maskLayer, maskColour,
+                                        showTime, firstArea, lastArea, showBlur, showInterpolation,
+                                        field::unsignedWord(options), eraseSound, showSound)
+                              .text();
+    line.set(kType, kFullLayout, text, summary, options & kPreparesClip, 0);
+}
+
+namespace {
+
+/// Two bits for each side of an area, then its size.
+struct PresetBits {
+    int shift;
+    unsigned sizeBit;
+};
+constexpr PresetBits kZoomBits{0, 0x100};
+constexpr PresetBits kFirstAreaBits{4, 0x1000};
+constexpr int kLargeSize[] = {40, 30};
+constexpr int kSmallSize[] = {20, 15};
+enum Side { kLeaveAlone, kFar, kNear, kCentre };
+
+int placed(int side, int screen, int size) {
+    switch (side) {
+        case kNear: return 0;
+        case kCentre: return (screen + size) / 2;  // as stored lines have it, and as the preset dialog recognises it
+        default: return screen - size;
+    }
+}
+
+void applyPresetBits(int code, const PresetBits& bits, int screenWidth, int screenHeight, StoredArea& area) {
+    constexpr int kSideMask = 0x3;
+    constexpr int kVerticalShift = 2;
+    const int horizontal = code >> bits.shift & kSideMask;
+    if (horizontal == kLeaveAlone)
+        return;
+    const int* size = code & bits.sizeBit ? kSmallSize : kLargeSize;
+    area.width = size[0];
+    area.height = size[1];
+    area.x = placed(horizontal, screenWidth, area.width);
+    area.y = placed(code >> (bits.shift + kVerticalShift) & kSideMask, screenHeight, area.height);
+}
+
+}  // namespace
+
+void DrawZoom::applyPreset(int code, int screenWidth, int screenHeight) {
+    applyPresetBits(code, kZoomBits, screenWidth, screenHeight, eraseArea);
+    applyPresetBits(code, kFirstAreaBits, screenWidth, screenHeight, firstArea);
 }

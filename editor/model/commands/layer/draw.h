@@ -76,6 +76,8 @@ struct DrawZoom {
     static constexpr CommandType kType = CMD_DRAWZOOM;
     /// The `param` of a line with options and sounds: its number of fields.
     static constexpr int kFullLayout = 30;
+    /// The fields of a line with a negative `param`, which has neither.
+    static constexpr int kOlderLayout = 21;
     /// In `options`, and in the line's `flags`.
     static constexpr unsigned kPreparesClip = 0x10000;
 
@@ -94,7 +96,9 @@ struct DrawZoom {
     int eraseBlur = 0;
     int eraseInterpolation = 0;
     int maskLayer = -1;
-    int maskColour = 0;
+    int maskColour = 0;  ///< 0xRRGGBB
+    /// The colour as the author typed it, which the summary shows; empty: six digits of `maskColour`.
+    FCString maskColourText;
     int showTime = 0;
     StoredArea firstArea;
     StoredArea lastArea;
@@ -104,7 +108,11 @@ struct DrawZoom {
     Sound eraseSound;
     Sound showSound;
 
+    /// A `param` below kFullLayout reads the older layout; one above it, the newest.
     static DrawZoom read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
+    /// Places and sizes the two areas as a ZoomPosition code says, on a screen of that size.
+    void applyPreset(int code, int screenWidth, int screenHeight);
 
     bool showsPicture() const { return cg >= kFirstPictureCg && cg <= INT16_MAX; }
 };

@@ -13,6 +13,11 @@ bool addUserArea(Project& project, const StoredArea& area);
 /// Stores the items' area among the author's, when all of them are filled, and says `done`.
 void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView done);
 
+/// "参照", which fills the items from the project's stored areas, and "保存", which stores `stored()` among them once
+/// every item has a text, and says so. By default the items' own area is stored.
+Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick = 1653, int store = 1465,
+                         std::function<StoredArea()> stored = {});
+
 /// Edits the margins between the rectangles, and gives the new outer one.
 std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer);
 /// True when the enlarged items were written.

@@ -238,6 +238,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_LEAVEBLINK, runLeaveBlinkDialog},
         {CMD_ENTERFADE, runEnterFadeDialog},
         {CMD_LEAVEFADE, runLeaveFadeDialog},
+        {CMD_FACEUP, runLayerSceneDialog},
+        {CMD_EXITFACEUP, runExitLayerSceneDialog},
     };
     return rows;
 }

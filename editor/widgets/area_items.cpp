@@ -194,6 +194,25 @@ Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick,
                button(store, "保存").on(keep));
 }
 
+void ViewAspectLock::changed(int id) {
+    if ((id == width_ || id == height_) && !writing_)
+        fit(id);
+}
+
+void ViewAspectLock::quietly(const std::function<void()>& write) {
+    const bool wasWriting = std::exchange(writing_, true);
+    write();
+    writing_ = wasWriting;
+}
+
+void ViewAspectLock::fit(int typed) {
+    if (!dialog_.isChecked(box_))
+        return;
+    const bool toWidth = typed == height_;
+    quietly(
+        [&] { scaleItemByView(dialog_, dialog_.project().settings(), toWidth ? width_ : height_, typed, toWidth); });
+}
+
 std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer) {
     AreaExpansionDialog dialog(inner, outer);
     return dialog.doModal(owner) == IDOK ? std::optional(dialog.outer) : std::nullopt;

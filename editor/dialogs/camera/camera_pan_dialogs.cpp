@@ -60,6 +60,8 @@ private:
         fillInterpolationCombo(*this, Acceleration);
         selectStoredIndex(*this, Acceleration, command.acceleration);
         initPositionRadios(*this, param().line);
+        if (command.mode & EnterCamera::kAsynchronous && !isNewLine())
+            checkPositionRadio(*this, command.eLine);
         check(Async, command.mode & EnterCamera::kAsynchronous);
         check(Follows, follows);
         fillCharacterComboSelecting(*this, kCharacter, follows ? command.viewpoint.x : -1);
@@ -170,6 +172,8 @@ private:
         selectStoredIndex(*this, Acceleration, command.acceleration);
         offerCharacters(*this, kCharacter);
         initPositionRadios(*this, param().line);
+        if (!isNewLine())
+            checkPositionRadio(*this, command.eLine);
         check(KeepsSize, command.options & SetCamera::kKeepsBackgroundSize);
         if (command.options & SetCamera::kTransition) {
             check(Transition);

@@ -69,9 +69,9 @@ private:
             {.requestId = kAreaRequest},
             [this] {
                 if (fillItemsFromRuzed(*this, kArea, kWithoutRequest))
-                    keepAspect(Width);
+                    aspect_.fitHeight();
             });
-        whenActivated([this] { keepAspect(Width); });
+        whenActivated([this] { aspect_.fitHeight(); });
         Layout interestButtons = positionButtons(*this, kInterest, [this] { sendInterest(); },
                                                  {.take = 1437, .send = 1670, .requestId = kInterestRequest});
         return column(eLineRadios(),
@@ -87,7 +87,7 @@ private:
                       column(form("終点(x, y)", row(number(X).chars(6), number(Y).chars(6)), "領域(x, y)",
                                   row(number(Width).chars(6), number(Height).chars(6))),
                              group("領域プリセット", row(std::move(areaButtons), areaPresetButtons(*this, kArea))),
-                             checkBox(KeepsAspect, "VAR固定").on([this] { keepAspect(Width); }))
+                             checkBox(KeepsAspect, "VAR固定").on([this] { aspect_.fitHeight(); }))
                           .enabledIf(inArea),
                       row(group("キャラクターフォローの対象キャラ", characterChoice(*this, kCharacter)),
                           group("拡大率(1/x)", editCombo(Zoom, {kCameraZoom, "1.0", "0.75", "0.5", "0.25"}).chars(18)))
@@ -101,9 +101,7 @@ private:
     std::vector<ItemHelp> itemHelp() const override;
 
     void show(const EnterClipView& command) override {
-        const bool wasAdjusting = std::exchange(adjusting_, true);
-        showValues(command);
-        adjusting_ = wasAdjusting;
+        aspect_.quietly([&] { showValues(command); });
     }
 
     void showValues(const EnterClipView& command) {
@@ -111,6 +109,8 @@ private:
         fillInterpolationCombo(*this, Acceleration);
         selectStoredIndex(*this, Acceleration, command.acceleration);
         initPositionRadios(*this, param().line);
+        if (command.mode & EnterClipView::kAsynchronous && !isNewLine())
+            checkPositionRadio(*this, command.eLine);
         setInt(Boundary, command.boundaryLayer);
         if (command.time != EnterClipView::kUsualTime) {
             check(HasTime);
@@ -149,21 +149,7 @@ private:
             setInt(Time, EnterClipView::kUsualTime);
     }
 
-    /// With VAR the area has the shape of the game's screen; the side that was typed decides the other.
-    void keepAspect(int typed) {
-        if (!isChecked(KeepsAspect))
-            return;
-        const bool wasAdjusting = std::exchange(adjusting_, true);
-        const bool toWidth = typed == Height;
-        scaleItemByView(*this, project().settings(), toWidth ? Width : Height, typed, toWidth);
-        adjusting_ = wasAdjusting;
-    }
-
-    /// Only what the author types counts, not what the rule writes itself.
-    void onChange(int id) override {
-        if ((id == Width || id == Height) && !adjusting_)
-            keepAspect(id);
-    }
+    void onChange(int id) override { aspect_.changed(id); }
 
     void sendInterest() {
         if (const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this))
@@ -201,7 +187,7 @@ private:
         return {};
     }
 
-    bool adjusting_ = false;
+    ViewAspectLock aspect_{*this, KeepsAspect, Width, Height};
 };
 
 std::vector<ItemHelp> EnterClipViewDialog::itemHelp() const {

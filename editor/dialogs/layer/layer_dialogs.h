@@ -26,3 +26,9 @@ int runEnterBlinkDialog(CommandEditParam& param);
 int runLeaveBlinkDialog(CommandEditParam& param);
 int runEnterFadeDialog(CommandEditParam& param);
 int runLeaveFadeDialog(CommandEditParam& param);
+
+// layer_scene_dialog.cpp
+int runLayerSceneDialog(CommandEditParam& param);
+
+// exit_layer_scene_dialog.cpp
+int runExitLayerSceneDialog(CommandEditParam& param);

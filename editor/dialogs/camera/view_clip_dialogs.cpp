@@ -98,6 +98,7 @@ private:
                             checkBox(ResetsInterest, "注目点を初期化する").enabledBy(HasInterest)));
     }
 
+    Layout closingRow() override { return okCancel("OK", "中止"); }
     std::vector<ItemHelp> itemHelp() const override;
 
     void show(const EnterClipView& command) override {
@@ -125,9 +126,10 @@ private:
         if (!follows) {
             check(ByArea);
             kArea.write(*this, command.area);
+            // An area that was stored with the screen's shape reopens with VAR, whatever that shape is.
             const ProjectSettings& screen = project().settings();
-            check(KeepsAspect, std::int64_t{command.area.width} * screen.viewHeight ==
-                                   std::int64_t{command.area.height} * screen.viewWidth);
+            check(KeepsAspect, !isNewLine() && std::int64_t{command.area.width} * screen.viewHeight ==
+                                                   std::int64_t{command.area.height} * screen.viewWidth);
             return;
         }
         check(command.mode & EnterClipView::kFollowsWithCamera ? FollowsWithCamera : Follows);
@@ -243,6 +245,8 @@ private:
                                                              number(Width).chars(6), number(Height).chars(6)))
                           .enabledBy(HasArea));
     }
+
+    Layout closingRow() override { return okCancel("OK", "中止"); }
 
     std::vector<ItemHelp> itemHelp() const override {
         return {

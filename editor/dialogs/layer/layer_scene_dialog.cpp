@@ -221,13 +221,28 @@ private:
                 checkBox(CoverKeepsAspect, "ビューの縦横比を維持"))
                 .indent()
                 .enabledIf([this] { return coverHasArea() && isChecked(HasCoverArea); }),
-            group("α指定", row(radio(kCoverAlphas[0], "ソース依存"), radio(kCoverAlphas[1], "α256 - 0 FILL"),
-                               radio(kCoverAlphas[2], "α256 - FF FILL"))),
-            blurGroup(kCoverBlurs),
-            group("その他のフィルタ",
-                  row(checkBox(CoverFlipsHorizontally, "左右反転"), checkBox(CoverFlipsVertically, "上下反転"),
-                      checkBox(CoverMonotone, "モノトーン"),
-                      colourField(*this, CoverColour, PickCoverColour).enabledBy(CoverMonotone))));
+            alphaGroup("α指定", kCoverAlphas), blurGroup(kCoverBlurs),
+            filterGroup({CoverFlipsHorizontally, CoverFlipsVertically, CoverMonotone, CoverColour, PickCoverColour}));
+    }
+
+    static Layout alphaGroup(TextView caption, const int (&items)[3]) {
+        return group(caption, row(radio(items[0], "ソース依存"), radio(items[1], "α256 - 0 FILL"),
+                                  radio(items[2], "α256 - FF FILL")));
+    }
+
+    struct FilterItems {
+        int flipsHorizontally;
+        int flipsVertically;
+        int monotone;
+        int colour;
+        int pickColour;
+    };
+
+    Layout filterGroup(const FilterItems& items) {
+        return group("その他のフィルタ",
+                     row(checkBox(items.flipsHorizontally, "左右反転"), checkBox(items.flipsVertically, "上下反転"),
+                         checkBox(items.monotone, "モノトーン"),
+                         colourField(*this, items.colour, items.pickColour).enabledBy(items.monotone)));
     }
 
     static Layout blurGroup(const int (&items)[4]) {
@@ -260,21 +275,15 @@ private:
                 checkBox(EventKeepsAspect, "ビューの縦横比を適用"))
                 .indent()
                 .enabledBy(HasEventArea),
-            group("サイズ違いの処理", row(radio(Stretches, "変形"), radio(Tiles, "タイリング")).enabledIf([this] {
-                return transitionOn();
-            }),
-                  checkBox(HasTransition, "表示用トランジション画像").enabledBy(HasShowTime),
-                  fileField(*this, Transition, PickTransition, kTransitionChoice).enabledIf([this] {
-                      return transitionOn();
-                  })),
-            group("α指定(未実装)", row(radio(kUnusedAlphas[0], "ソース依存"), radio(kUnusedAlphas[1], "α256 - 0 FILL"),
-                                       radio(kUnusedAlphas[2], "α256 - FF FILL"))
-                                       .disabled()),
-            blurGroup(kEventBlurs),
-            group("その他のフィルタ",
-                  row(checkBox(EventFlipsHorizontally, "左右反転"), checkBox(EventFlipsVertically, "上下反転"),
-                      checkBox(EventMonotone, "モノトーン"),
-                      colourField(*this, EventColour, PickEventColour).enabledBy(EventMonotone))));
+            transitionGroup(), alphaGroup("α指定(未実装)", kUnusedAlphas).disabled(), blurGroup(kEventBlurs),
+            filterGroup({EventFlipsHorizontally, EventFlipsVertically, EventMonotone, EventColour, PickEventColour}));
+    }
+
+    Layout transitionGroup() {
+        const auto on = [this] { return transitionOn(); };
+        return group("サイズ違いの処理", row(radio(Stretches, "変形"), radio(Tiles, "タイリング")).enabledIf(on),
+                     checkBox(HasTransition, "表示用トランジション画像").enabledBy(HasShowTime),
+                     fileField(*this, Transition, PickTransition, kTransitionChoice).enabledIf(on));
     }
 
     Layout charactersGroup() {

@@ -142,6 +142,7 @@ TEST_F(SceneAndCameraDialogs, LayerScenesLetCharactersEnterAndLeave) {
         EXPECT_TRUE(d.isItemEnabled(1147) && !d.isItemEnabled(1281));
         d.tick(1098, false);
         d.choose(1147, "チカ");
+        saveScreenshot(d.hwnd, "characters");
         d.ok();
     });
     ASSERT_TRUE(line);
@@ -201,6 +202,7 @@ TEST_F(SceneAndCameraDialogs, ExitLayerSceneFollowsTheSceneAndKeepsWhatIsTyped) 
         d.tick(1079);
         d.tick(1083);
         d.type(1074, "ff0000");
+        saveScreenshot(d.hwnd, "colour");
         d.ok();
     });
     ASSERT_TRUE(line);
@@ -274,6 +276,7 @@ TEST_F(SceneAndCameraDialogs, ViewClipsFollowAtARatioAndZoomsEnd) {
         EXPECT_EQ(d.text(1770), "500");
         d.type(1770, "900");
         d.tick(1772, false);
+        saveScreenshot(d.hwnd, "follow");
         d.ok();
     });
     ASSERT_TRUE(follow);
@@ -284,6 +287,7 @@ TEST_F(SceneAndCameraDialogs, ViewClipsFollowAtARatioAndZoomsEnd) {
         d.cancel();
     });
 
+    EXPECT_EQ(added(runLeaveClipDialog, CMD_LEAVECLIP, [](DrivenDialog&) {}), "1,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(added(runLeaveClipDialog, CMD_LEAVECLIP,
                     [](DrivenDialog& d) {
                         d.tick(1163);

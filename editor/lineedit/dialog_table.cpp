@@ -177,6 +177,10 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_CLIP, runClipDialog},
         {CMD_ENTERCLIP, runClipDialog},
         {CMD_LEAVECLIPVIEW, runLeaveClipViewDialog},
+        {CMD_ENTERCAMERA, runEnterCameraDialog},
+        {CMD_SETCAMERA, runSetCameraDialog},
+        {CMD_ENTERCLIPVIEW, runEnterClipViewDialog},
+        {CMD_LEAVECLIP, runLeaveClipDialog},
         {CMD_ENTERHANDYCAM, runEnterHandycamDialog},
         {CMD_CTRLHANDYCAM, runCtrlHandycamDialog},
         {CMD_CTRLHANDYCAM, runCtrlHandycamDrawDialog, CommandForm::HandycamPicture},
@@ -264,6 +268,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_LAYERFILTER, runLayerFilterDialog},
         {CMD_COPYLAYER, runCopyLayerDialog},
         {CMD_DRAWZOOM, runZoomDrawDialog},
+        {CMD_FACEUP, runLayerSceneDialog},
+        {CMD_EXITFACEUP, runExitLayerSceneDialog},
     };
     return rows;
 }

@@ -1,5 +1,7 @@
 #include "editor/widgets/area_items.h"
 
+#include <algorithm>
+
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/zoom_position.h"
 #include "editor/widgets/boxes.h"
@@ -173,6 +175,42 @@ void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView d
         return;
     addUserArea(dialog.project(), items.read(dialog));
     infoBox(dialog.hwnd, done);
+}
+
+Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick, int store,
+                         std::function<StoredArea()> stored) {
+    constexpr char kStored[] = "転送先領域を領域参照に保存しました";
+    const auto keep = [&dialog, items, stored = std::move(stored), kStored] {
+        if (!stored)
+            return saveUserAreaFields(dialog, items, kStored);
+        std::vector<int> given;
+        std::ranges::copy_if(items.ids(), std::back_inserter(given), [](int id) { return id != kNoItem; });
+        if (!dialog.hasTexts(ItemIds(given)))
+            return;
+        addUserArea(dialog.project(), stored());
+        infoBox(dialog.hwnd, kStored);
+    };
+    return row(button(pick, "参照").on([&dialog, items] { editRectFields(dialog, items); }),
+               button(store, "保存").on(keep));
+}
+
+void ViewAspectLock::changed(int id) {
+    if ((id == width_ || id == height_) && !writing_)
+        fit(id);
+}
+
+void ViewAspectLock::quietly(const std::function<void()>& write) {
+    const bool wasWriting = std::exchange(writing_, true);
+    write();
+    writing_ = wasWriting;
+}
+
+void ViewAspectLock::fit(int typed) {
+    if (!dialog_.isChecked(box_))
+        return;
+    const bool toWidth = typed == height_;
+    quietly(
+        [&] { scaleItemByView(dialog_, dialog_.project().settings(), toWidth ? width_ : height_, typed, toWidth); });
 }
 
 std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer) {

@@ -13,6 +13,34 @@ bool addUserArea(Project& project, const StoredArea& area);
 /// Stores the items' area among the author's, when all of them are filled, and says `done`.
 void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView done);
 
+/// "参照", which fills the items from the project's stored areas, and "保存", which stores `stored()` among them once
+/// every item has a text, and says so. By default the items' own area is stored.
+Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick = 1653, int store = 1465,
+                         std::function<StoredArea()> stored = {});
+
+/// While its box is checked, a rectangle's width and height keep the shape of the game's screen: the side that the
+/// author types decides the other. What the lock writes itself, or what `quietly` wraps, is not followed.
+class ViewAspectLock {
+public:
+    ViewAspectLock(EditorDialog& dialog, int box, int width, int height)
+        : dialog_(dialog), box_(box), width_(width), height_(height) {}
+
+    /// The height from the width, while the box is checked.
+    void fitHeight() { fit(width_); }
+    /// For the dialog's `onChange`.
+    void changed(int id);
+    void quietly(const std::function<void()>& write);
+
+private:
+    void fit(int typed);
+
+    EditorDialog& dialog_;
+    int box_;
+    int width_;
+    int height_;
+    bool writing_ = false;
+};
+
 /// Edits the margins between the rectangles, and gives the new outer one.
 std::optional<FCRect> editAreaExpansion(HWND owner, const FCRect& inner, const FCRect& outer);
 /// True when the enlarged items were written.

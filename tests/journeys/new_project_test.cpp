@@ -11,6 +11,7 @@
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/media/image/surface_files.h"
+#include "lib/protocol/position_tool.h"
 #include "samples/pictures.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/locations.h"
@@ -1061,6 +1062,7 @@ TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWrit
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
+<<<<<<< HEAD
 TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWritten) {
     constexpr int kStartBlankRow = 2;
     constexpr int kEL1 = 1585;
@@ -1294,13 +1296,130 @@ TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) 
              "`1234,500,0,0,40,30,0,1,-1,0,500,757,0,40,30,0,0,800,600,0,2,0,-1,256,256,0,-1,256,256,0`"
              "CGID：1234, MASKなし, OUT：500ms, IN：500",
          })
+=======
+TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
+    constexpr int kStartBlankRow = 2;
+    enum { kEL1 = 1585, kEL2 = 1596, kFirstFace = 1323 };
+    create();
+    folder.write("novel\\ide\\config\\def.characters.txt",
+                 "1\tstageDirection\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n");
+    // Body 1 of each, with two faces.
+    LineList bodies;
+    for (const int character : {3, 4})
+        bodies.push_back(
+            UxQuilletEditData(CMD_DEFCHARACTER, 0, concatenate(character, ",1,0,0,0,15,,,,,,,,,,,,,2,0,0")));
+    saveStagingFile(folder.path("novel\\ide\\data\\pln\\defChara.pln"), bodies, 0);
+
+    /// A row of the scene enters with body 1 and the face that the picker is given.
+    const auto enterInRow = [](const Remote& d, int row, const char* name, int face) {
+        enum { kFirstEnter = 1093, kFirstCharacter = 1146, kFirstBody = 1278, kFirstPicker = 1626 };
+        const int body = kFirstBody + 3 * row;
+        d.tick(kFirstEnter + row);
+        selectEntry(d, kFirstCharacter + row, name);
+        d.item(body).type("1");
+        d.command(kFirstPicker + 2 * row);
+        Remote::titled("キャラ選択").command(kFirstFace + face);
+        await("the face from the picker", [&] { return d.item(body + 1).text() == std::to_string(face); });
+    };
+    // In reading order: each line goes in at the blank row, which moves down.
+    const StageCommand commands[] = {
+        {40411, "レイヤーシーンの作成",
+         [&](const Remote& d) {
+             enum { kHasSourceArea = 1087, kTake = 1438, kSend = 1671 };
+             d.item(1276).type("302");
+             d.tick(kHasSourceArea);
+             for (const auto& [item, text] : {std::pair{1237, "0"}, {1254, "0"}, {1230, "400"}, {1191, "300"}})
+                 d.item(item).type(text);
+             d.send(WM_COMMAND, kSend, reinterpret_cast<LPARAM>(d.item(kSend).handle));
+             const Remote tool = Remote::ofClass(position_tool::kWindowClass);
+             SetWindowPos(tool.handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+             struct ClosedAtTheEnd {
+                 HWND window;
+                 ~ClosedAtTheEnd() { PostMessageA(window, WM_CLOSE, 0, 0); }
+             } closed{tool.handle};
+             await("the area in the tool", [&] { return tool.send(position_tool::kGetWidth) == 400; });
+             for (const int key : {VK_RIGHT, VK_RIGHT, VK_DOWN})
+                 PostMessageA(tool.handle, WM_KEYDOWN, key, 0);
+             await("the moved area",
+                   [&] { return tool.send(position_tool::kGetLeft) == 2 && tool.send(position_tool::kGetTop) == 1; });
+             d.send(WM_COMMAND, kTake, reinterpret_cast<LPARAM>(d.item(kTake).handle));
+             EXPECT_EQ(d.item(1237).text(), "2");
+             EXPECT_EQ(d.item(1254).text(), "1");
+             d.tick(1080);
+             d.tick(1098, false);
+             enterInRow(d, 0, "表子", 1);
+             enterInRow(d, 1, "チカ", 0);
+         }},
+        {40413, "レイヤーシーンの破棄",
+         [](const Remote& d) {
+             EXPECT_EQ(d.item(1478).text(), "600");
+             EXPECT_EQ(d.item(1479).text(), "550");
+             d.item(1151).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("500"));
+         }},
+        {40339, "カメラの適用", [](const Remote& d) { d.tick(kEL1); }},
+        {40334, "PAN開始/実行",
+         [](const Remote& d) {
+             d.item(1270).type("100");
+             d.item(1271).type("-50");
+         }},
+        {40302, "ビューのクリップ領域",
+         [](const Remote& d) {
+             d.tick(1011);
+             d.item(1236).type("40");
+             d.item(1229).type("400");
+             await("the height of the screen's shape", [&] { return d.item(1190).text() == "300"; });
+         }},
+        {40303, "ビュークリップの終了", [](const Remote&) {}},
+        {40084, "拡大縮小の設定",
+         [](const Remote& d) {
+             d.tick(1043);
+             d.tick(kEL2);
+             for (const auto& [item, text] : {std::pair{1236, "80"}, {1253, "60"}, {1229, "640"}, {1190, "480"}})
+                 d.item(item).type(text);
+         }},
+        {40086, "拡大縮小の終了",
+         [](const Remote& d) {
+             d.tick(1319);
+             EXPECT_EQ(d.item(1317).text(), "640");
+         }},
+    };
+    const SceneWindow scene = openScene(kStart);
+    for (int row = kStartBlankRow; const StageCommand& command : commands) {
+        scene.selectRow(row++);
+        scene.command(command.addCommand);
+        const Remote dialog = Remote::titled(command.title);
+        command.fill(dialog);
+        dialog.closeWith(IDOK);
+    }
+    scene.save();
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    for (const char* line :
+         {"`1879113728,600,0,0,*,0,0,-1,-1,0,400,*,550,2,1,400,300,16,302,0,0,-1,-1,0,0,*,3,1,1,0,-1,-12345,-12345,4,1,"
+          "0,0,-1,-12345,-12345,",
+          "`lidCover:600,lidEv:550,srcEv:302 表子 チカ\n", "`COVER:600-F/O:500,破棄:550\n",
+          "`0,1,-1,300,0,0,0`ID:0 遷移表示あり time:300 加速:なし\n",
+          "`0,100,-50,300,0`[同期] 視点(100,-50) 300ms 加速：なし\n",
+          "`0,500,600,0,0,40,0,400,300,-12345,-12345`実行時間:500ms 現在->(40,0)-(400x300) 加速:なし\n",
+          "`1,0,80,60,640,480,0,0,0,0`強制終了[ST] 位置補正なし\n"})
+>>>>>>> faceup
         EXPECT_THAT(staged, testing::HasSubstr(line));
     const std::string exported = folder.read("novel\\game\\sce\\start.sce");
     EXPECT_FALSE(exported.empty());
 
+<<<<<<< HEAD
     confirmEach(scene, kStartBlankRow, commands);
     scene.save();
     EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
     Remote::titled("position editor").send(WM_CLOSE);
+=======
+    for (int row = kStartBlankRow; const StageCommand& command : commands) {
+        scene.selectRow(row++);
+        scene.list().press(VK_RETURN);
+        Remote::titled(command.title).closeWith(IDOK);
+    }
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+>>>>>>> faceup
 }

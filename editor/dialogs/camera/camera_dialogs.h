@@ -16,6 +16,14 @@ int runLeaveMeslinkDialog(CommandEditParam& param);
 int runLeaveClipViewDialog(CommandEditParam& param);
 int runLeaveHandycamDialog(CommandEditParam& param);
 
+// camera_pan_dialogs.cpp
+int runEnterCameraDialog(CommandEditParam& param);
+int runSetCameraDialog(CommandEditParam& param);
+
+// view_clip_dialogs.cpp
+int runEnterClipViewDialog(CommandEditParam& param);
+int runLeaveClipDialog(CommandEditParam& param);
+
 // clip_dialog.cpp
 int runClipDialog(CommandEditParam& param);
 

@@ -3,7 +3,6 @@
 #include "editor/model/project/editor_configuration.h"
 #include "editor/model/project/project.h"
 #include "editor/widgets/area_items.h"
-#include "editor/widgets/boxes.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/position_link.h"
@@ -61,8 +60,7 @@ private:
                            row(number(Width).chars(6), number(Height).chars(6))),
                       row(button(TakeRect, "<LEd").on([this] { takeRect(); }),
                           button(SendRect, ">LEd").on([this] { ruzedWithCg(host(), kRequest, -1, kRect.read(*this)); }),
-                          button(PickRect, "参照").on([this] { pickRect(); }),
-                          button(StoreRect, "保存").on([this] { storeRect(); })),
+                          areaPresetButtons(*this, kRect, PickRect, StoreRect)),
                       row(checkBox(KeepsAspect, "ゲーム画面の縦横比(VAR)を保持").on([this] {
                           adjust([this] { keepAspect(Width); });
                       }),
@@ -189,18 +187,6 @@ private:
                 keepEyeLevel();
             });
         }
-    }
-
-    void pickRect() {
-        if (const std::optional<StoredArea> area = editRect(host(), hwnd))
-            kRect.write(*this, *area);
-    }
-
-    void storeRect() {
-        if (!hasTexts(kRect.ids()))
-            return;
-        addUserArea(project(), kRect.read(*this));
-        infoBox(hwnd, "転送先領域を領域参照に保存しました", "");
     }
 
     Refusal collect(Clip& command) override {

@@ -57,3 +57,8 @@ int runCopyLayerDialog(CommandEditParam& param);
 
 // zoom_draw_dialog.cpp
 int runZoomDrawDialog(CommandEditParam& param);
+// layer_scene_dialog.cpp
+int runLayerSceneDialog(CommandEditParam& param);
+
+// exit_layer_scene_dialog.cpp
+int runExitLayerSceneDialog(CommandEditParam& param);

@@ -97,6 +97,11 @@ const char* accelName(int kind) {
     return kind >= 0 && kind < std::ssize(kNames) ? kNames[kind] : "";
 }
 
+const char* wideAccelName(int kind) {
+    static constexpr const char* kNames[] = {"加速：なし", "加速：x^2", "加速：SQR(x)", "加速：log(x)"};
+    return kind >= 0 && kind < std::ssize(kNames) ? kNames[kind] : "";
+}
+
 FCString numberedPath(TextView pattern, int number, int width, char pad) {
     FCString text = pattern;
     text.replace("*", FCString().appendInt(number, 10, std::max(width, 0), pad));

@@ -35,6 +35,8 @@ std::uint32_t hexTextToColor(TextView text);
 
 /// "加速:x^2" and the like; empty for an unknown kind.
 const char* accelName(int kind);
+/// The same with a full-width colon, "加速：x^2", as the summaries of pans and clips have it.
+const char* wideAccelName(int kind);
 
 /// Puts the number in the place of every "*". A `width` above 0 pads it, or keeps its last digits.
 FCString numberedPath(TextView pattern, int number, int width = 0, char pad = '0');

@@ -209,7 +209,7 @@ void StateReplay::exitLayerScene(const Line& line) {
     if (scene.leavesCover())
         putMadeLayer(scene.coverLayer, " FACEUP-COVER");
     if (scene.options & kDestroysEventLayer)
-        state_.billboards.erase(decimal(scene.eventLayer));
+        state_.billboards.erase(scene.eventLayer);
     stopIf(scene.options & kStopsMusic, state_.music);
     stopIf(scene.options & kStopsAmbientSound, state_.ambientSound);
     stopIf(scene.options & kStopsLoopSound, state_.loopSound);

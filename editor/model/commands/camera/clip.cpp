@@ -23,7 +23,6 @@ FCString clipPlace(int value, bool now, const char* nowText, bool relative) {
 }  // namespace
 
 void Clip::write(UxQuilletEditData& line) const {
-    constexpr const char* kAccelerations[] = {" 加速：なし", " 加速：x^2", " 加速：SQR(x)", " 加速：log(x)"};
     const bool nowPlace = area.x == kNotGiven;
     const bool relative = options & kRelative;
     FCString summary = options & kHighQualityEnd ? "HQ" : "ST";
@@ -36,8 +35,8 @@ void Clip::write(UxQuilletEditData& line) const {
                     clipPlace(area.x, nowPlace, "nowX", relative), ",", clipPlace(area.y, nowPlace, "nowY", relative),
                     ")-(", clipPlace(area.width, area.width == kNotGiven, "nowW", false), "x",
                     clipPlace(area.height, area.height == kNotGiven, "nowH", false), ")");
-    if (interpolation >= 0 && interpolation < std::ssize(kAccelerations))
-        summary += kAccelerations[interpolation];
+    if (const char* acceleration = wideAccelName(interpolation); *acceleration)
+        summary += concatenate(" ", acceleration);
     FieldWriter text;
     text(area, time, blur, interpolation, options);
     line.set(waits ? CMD_CLIP : CMD_ENTERCLIP, -1, text.text(), summary, static_cast<unsigned>(waits ? -1 : eLine), 0);
@@ -52,6 +51,19 @@ LeaveClip LeaveClip::read(const UxQuilletEditData& line) {
     if (Fields(line.text).count() >= kFieldCount)
         in(self.time, self.blur, self.interpolation, self.highQualityEnd);
     return self;
+}
+
+void LeaveClip::write(UxQuilletEditData& line) const {
+    const LeaveClip move = movesToEnd ? *this : LeaveClip{.time = 0, .blur = 0, .interpolation = 0};
+    FieldWriter text;
+    text(forced, movesToEnd, area, move.time, move.blur, move.interpolation, highQualityEnd);
+    FCString summary = "実行の自然終了を待つ";
+    if (forced) {
+        summary = concatenate("強制終了", highQualityEnd ? "[HQ]" : "[ST]");
+        summary += movesToEnd ? concatenate(" 位置補正あり,", time, "ms, blur:", blur, ", accel:", interpolation)
+                              : FCString(" 位置補正なし");
+    }
+    line.set(kType, -1, text.text(), summary, 0, 0);
 }
 
 LeaveClipView LeaveClipView::read(const UxQuilletEditData& line) {

@@ -41,6 +41,8 @@ struct LeaveClip {
     bool highQualityEnd = true;
 
     static LeaveClip read(const UxQuilletEditData& line);
+    /// Without `movesToEnd` the move's time, blur and acceleration are stored as 0.
+    void write(UxQuilletEditData& line) const;
 };
 
 /// Ends the zoom of the whole view.

@@ -13,9 +13,13 @@ struct TypedArea {
     static void fields(auto& io, auto& self) { io(self.x, self.y, self.width, self.height); }
 };
 
+/// The view names of the characters of the poses, for the summary only. An empty name: the character is not defined.
+using PoseNames = std::array<FCString, std::tuple_size_v<CharacterPoses>>;
+
 /// Its texts may be expressions.
 struct EnterLayerScene {
     static constexpr CommandType kType = CMD_FACEUP;
+    static constexpr int kVersion = 3;
     static constexpr int kCoverStays = -1;
 
     enum Option : unsigned {
@@ -59,14 +63,17 @@ struct EnterLayerScene {
     int showTime = 0;
     FCString transitionImage;
     CharacterPoses poses;
+    PoseNames names;
 
     static EnterLayerScene read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 
     bool leavesCover() const { return (options & kHasCover) && coverFadeTime == kCoverStays; }
 };
 
 struct ExitLayerScene {
     static constexpr CommandType kType = CMD_EXITFACEUP;
+    static constexpr int kVersion = 2;
     static constexpr int kCoverStays = -1;
 
     enum Option : unsigned {
@@ -86,16 +93,22 @@ struct ExitLayerScene {
         kHasPoses = 0x40000000,
     };
 
+    /// Marks `cg` as the colour RRGGBB in its low bits.
+    static constexpr unsigned kColourPicture = 0x80000000;
+
     unsigned options = 0;
     FCString coverLayer;
-    FCString coverSource;  ///< a snapshot list; with kFadesToColour, "RRGGBB." and a time
+    FCString coverSource;    ///< a snapshot list; with kFadesToColour, the colour RRGGBB
+    int colourFadeTime = 0;  ///< with kFadesToColour
     int fadeInTime = kCoverStays;
-    int eventLayer = 0;
-    int cg = 0;  ///< with the top bit, a colour
+    FCString eventLayer = "0";  ///< may be an expression
+    int cg = 0;
     StoredArea area{0, 0, -1, -1};
     CharacterPoses poses;
+    PoseNames names;
 
     static ExitLayerScene read(const UxQuilletEditData& line);
+    void write(UxQuilletEditData& line) const;
 
     bool leavesCover() const { return fadeInTime == kCoverStays; }
 };

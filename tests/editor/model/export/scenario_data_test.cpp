@@ -86,6 +86,15 @@ TEST_F(SceneExport, CutsEachKindOfRecord) {
         {Line(CMD_DEFCRYPTKEY, -1, "1,2,3,4,5,list.txt"), words({0x010000C3}) + strings({"1,2,3,4,5,a\t\tb"})},
         {Line(CMD_PREPAREVIEW, -1, "5,1,view.lyt", "", 0, 1), words({0x110200CB, 5, 1}) + strings({"a=1\nb=2\n"})},
         {Line(CMD_PREPAREVIEW, -1, "5,0,a,b", "", 0, 1), words({0x110200CB, 5, 0}) + strings({"a,b"})},
+        // A layer scene and its end go as their whole texts; cameras and the end of a zoom as numbers.
+        {Line(CMD_FACEUP, -1, "0,-2,R1", "", 0, 3), words({0x310000F2}) + strings({"0,-2,R1"})},
+        {Line(CMD_EXITFACEUP, 0, "128,R5,ff0000.300", "", 0, 2), words({0x210000F3}) + strings({"128,R5,ff0000.300"})},
+        {Line(CMD_ENTERCLIPVIEW, -1, "0,500,600,4", "", 8, 1), words({0x11000086}) + strings({"0,500,600,4"})},
+        {Line(CMD_ENTERCAMERA, 3, "3,4,0,500,2", "", 9), words({0x000500B5, 3, 4, 0, 500, 2})},
+        {Line(CMD_SETCAMERA, -1, "2,5,4,250,1,-30,12", "", 9, 1), words({0x100700BA, 2, 5, 4, 250, 1, -30, 12})},
+        {Line(CMD_SETCAMERA, -1, "2,5,4,250,1", "", 9), words({0x000500BA, 2, 5, 4, 250, 1})},
+        {Line(CMD_LEAVECLIP, -1, "1,1,10,20,640,480,300,4,2,1"),
+         words({0x000A0052, 1, 1, 10, 20, 640, 480, 300, 4, 2, 1})},
     };
     for (const auto& c : cases) {
         const std::string header = words({0x53434500, 3, 272, c.record.empty() ? 0 : 1, 0}) + std::string(256, '\0');

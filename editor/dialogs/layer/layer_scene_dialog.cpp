@@ -1,0 +1,602 @@
+#include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/dialogs/layer/scene_character_rows.h"
+#include "editor/model/commands/field_io.h"
+#include "editor/model/commands/value_texts.h"
+#include "editor/model/project/project.h"
+#include "editor/model/scene/line_queries.h"
+#include "editor/widgets/area_items.h"
+#include "editor/widgets/cg_field.h"
+#include "editor/widgets/dialog_fields.h"
+#include "editor/widgets/layer_picker.h"
+#include "editor/widgets/position_pictures.h"
+#include "lib/core/files/path_name.h"
+
+namespace {
+
+using Scene = EnterLayerScene;
+
+enum Item {
+    HasCover = 1078,
+    CoverLayer = 1478,
+    PickCoverLayer = 1625,
+    HasCoverPosition = 1081,
+    CoverX = 1236,
+    CoverY = 1253,
+    FadeTime = 1272,
+    NoErase = 1085,
+    CoverSourceGroup = 1730,
+    CoverSource = 1273,
+    PickCoverSource = 1636,
+    HasCoverArea = 1086,
+    CoverKeepsAspect = 1099,
+    CoverFlipsHorizontally = 1083,
+    CoverFlipsVertically = 1084,
+    CoverMonotone = 1082,
+    CoverColour = 1274,
+    PickCoverColour = 1647,
+    HasEvent = 1079,
+    EventLayer = 1479,
+    PickEventLayer = 1648,
+    HasSourceArea = 1087,
+    Opacity = 1293,
+    HasShowTime = 1091,
+    ShowTime = 1275,
+    EventSourceGroup = 1731,
+    EventSource = 1276,
+    PickEventSource = 1649,
+    HasEventArea = 1092,
+    EventKeepsAspect = 1100,
+    Stretches = 1600,
+    Tiles = 1601,
+    HasTransition = 1101,
+    Transition = 1294,
+    PickTransition = 1650,
+    UnusedAlpha = 1597,
+    EventFlipsHorizontally = 1089,
+    EventFlipsVertically = 1090,
+    EventMonotone = 1088,
+    EventColour = 1277,
+    PickEventColour = 1651,
+    AllLeaveFirst = 1102,
+    Processes = 1080,
+    SceneOnly = 1098,
+};
+
+constexpr RectItems kCoverPosition{CoverX, CoverY};
+constexpr RectItems kCoverArea{1743, 1755, 1740, 1698};
+constexpr RectItems kSourceArea{1237, 1254, 1230, 1191};
+constexpr RectItems kEventArea{1747, 1759, 1741, 1699};
+
+/// Each rectangle has its own request to the position tool.
+enum Request { CoverPositionRequest, CoverAreaRequest, SourceAreaRequest, EventAreaRequest };
+
+enum CoverKind { Snapshot, CoverCg, CoverFile, Colour };
+constexpr int kCoverKinds[] = {1585, 1596, 1607, 1611};
+constexpr const char* kCoverCaptions[] = {"スナップリスト (-1.s0-e0.s1.s2...形式)", "CGID", "ＣＧファイル名",
+                                          "RRGGBB形式の色"};
+constexpr const char* kCoverMissing[] = {"", "cover用のCGIDが指定されていません。",
+                                         "cover用のCGファイル名が指定されていません。",
+                                         "cover用のカラー指定が行われていません。"};
+
+enum EventKind { EventCg, OtherLayer, PreparedClip, EventFile };
+constexpr int kEventKinds[] = {1588, 1589, 1590, 1591};
+constexpr const char* kEventCaptions[] = {"CGID", "ソースレイヤーID", "指定するものはありません", "ＣＧファイル名"};
+constexpr const char* kEventMissing[] = {"イベントレイヤー作成用のCGIDが指定されていません。",
+                                         "イベントレイヤー作成元のレイヤーIDが指定されていません。", "",
+                                         "イベントレイヤー作成用のCGファイル名が指定されていません。"};
+
+/// "ソース依存", "α256 - 0 FILL" and "α256 - FF FILL", with their bits.
+constexpr int kCoverAlphas[] = {1616, 1586, 1587};
+constexpr unsigned kCoverAlphaBits[] = {0, 0x40, 0xC0};
+constexpr int kCoverBlurs[] = {1612, 1613, 1614, 1615};
+constexpr int kEventBlurs[] = {1592, 1593, 1594, 1595};
+constexpr int kUnusedAlphas[] = {UnusedAlpha, 1598, 1599};
+constexpr int kFilters[] = {Stretches, Tiles};
+
+constexpr FlagItem kCoverFlags[] = {{Scene::kCoverFlipHorizontally, CoverFlipsHorizontally},
+                                    {Scene::kCoverFlipVertically, CoverFlipsVertically},
+                                    {Scene::kCoverMonotone, CoverMonotone}};
+constexpr FlagItem kEventFlags[] = {{Scene::kEventFlipHorizontally, EventFlipsHorizontally},
+                                    {Scene::kEventFlipVertically, EventFlipsVertically},
+                                    {Scene::kEventMonotone, EventMonotone},
+                                    {Scene::kEventKeepsAspect, EventKeepsAspect}};
+
+constexpr SceneRows kRows = {{
+    {1093, 1103, 1146, 1278, 1279, 1626, 1280, 1627, 1568, 1298, 1299},
+    {1094, 1104, 1147, 1281, 1282, 1628, 1283, 1629, 1569, 1300, 1301},
+    {1095, 1105, 1148, 1284, 1285, 1630, 1286, 1631, 1570, 1302, 1303},
+    {1096, 1106, 1149, 1287, 1288, 1632, 1289, 1633, 1571, 1304, 1305},
+    {1097, 1107, 1150, 1290, 1291, 1634, 1292, 1635, 1572, 1306, 1307},
+    {1108, 1109, 1151, 1295, 1296, 1637, 1297, 1638, 1573, 1308, 1309},
+}};
+
+constexpr FileChoice kTransitionChoice{"画像ファイルの選択", "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
+                                       "g\\gn\\m\\"};
+
+/// The value in the bits of `mask`.
+int bitsOf(unsigned word, unsigned mask) {
+    return static_cast<int>((word & mask) / (mask & -mask));
+}
+
+unsigned toBits(int value, unsigned mask) {
+    return static_cast<unsigned>(value) * (mask & -mask) & mask;
+}
+
+TypedArea typedArea(const FCDialogBase& dialog, const RectItems& items) {
+    return {dialog.text(items.x), dialog.text(items.y), dialog.text(items.width), dialog.text(items.height)};
+}
+
+void showTypedArea(FCDialogBase& dialog, const RectItems& items, const TypedArea& area) {
+    const std::pair<int, const FCString*> texts[] = {
+        {items.x, &area.x}, {items.y, &area.y}, {items.width, &area.width}, {items.height, &area.height}};
+    for (const auto& [item, text] : texts)
+        dialog.setText(item, *text);
+}
+
+bool isUnsetArea(const TypedArea& area) {
+    const TypedArea unset;
+    return area.x == unset.x && area.y == unset.y && area.width == unset.width && area.height == unset.height;
+}
+
+/// An empty place is 0, and an empty or zero size is the whole.
+TypedArea withUnsetParts(TypedArea area) {
+    for (FCString* place : {&area.x, &area.y}) {
+        if (place->empty())
+            *place = "0";
+    }
+    for (FCString* side : {&area.width, &area.height}) {
+        if (side->empty() || *side == "0")
+            *side = "-1";
+    }
+    return area;
+}
+
+class LayerSceneDialog : public CommandDialog<EnterLayerScene> {
+public:
+    explicit LayerSceneDialog(CommandEditParam& param)
+        : CommandDialog(param, "レイヤーシーンの作成"),
+          coverSource_(*this, {CoverSource, PickCoverSource}),
+          eventSource_(*this, {EventSource, PickEventSource}) {}
+
+private:
+    int coverKind() const { return std::max(checkedIndex(kCoverKinds), 0); }
+    int eventKind() const { return std::max(checkedIndex(kEventKinds), 0); }
+    bool coverHasArea() const { return coverKind() == CoverCg || coverKind() == CoverFile; }
+    bool transitionOn() const { return isChecked(HasShowTime) && isChecked(HasTransition); }
+
+    Layout layout() override {
+        whenDropped([this](const DroppedFiles& drop) { return takeDrop(drop); });
+        whenActivated([this] {
+            coverAspect_.fitHeight();
+            eventAspect_.fitHeight();
+        });
+        coverSource_.setColourMode([this] { return coverKind() == Colour; });
+        coverSource_.setOtherChoice([this] { return coverKind() == Snapshot || coverKind() == CoverFile; },
+                                    [this] { pickCoverSource(); });
+        eventSource_.setOtherChoice([this] { return eventKind() != EventCg; }, [this] { pickEventSource(); });
+        return column(row(coverGroup(), eventGroup()), charactersGroup());
+    }
+    Layout closingRow() override { return okCancel("OK", "中止"); }
+
+    Layout layerId(int item, int button) {
+        return pickerField(edit(item).chars(8), button, [this, item] { pickLayerToItem(*this, item, &view()); });
+    }
+
+    Layout areaEdits(const RectItems& items) {
+        return row(edit(items.x).chars(5), edit(items.y).chars(5), edit(items.width).chars(5),
+                   edit(items.height).chars(5));
+    }
+
+    /// "<" takes the tool's rectangle at once, ">" hands the rectangle over.
+    Layout toolButtons(const RectItems& items, int take, int send, Request request, std::function<void()> sending,
+                       ViewAspectLock* aspect = nullptr) {
+        std::function<void()> taking;
+        if (aspect)
+            taking = [this, items, aspect] {
+                if (fillItemsFromRuzed(*this, items, kWithoutRequest))
+                    aspect->fitHeight();
+            };
+        return positionButtons(*this, items, std::move(sending),
+                               {.take = take, .send = send, .requestId = request, .takeLabel = "<", .sendLabel = ">"},
+                               std::move(taking));
+    }
+
+    Layout coverGroup() {
+        return group(
+            "COVER", checkBox(HasCover, "表示に蓋を利用する").on([this] { startCover(); }),
+            form("COVER LID (式可)", layerId(CoverLayer, PickCoverLayer).enabledBy(HasCover)),
+            row(checkBox(HasCoverPosition, "COVER 位置指定 (式可)"),
+                row(edit(CoverX).chars(5), edit(CoverY).chars(5),
+                    toolButtons(kCoverPosition, 1435, 1668, CoverPositionRequest, [this] { sendCoverPosition(); }))
+                    .enabledBy(HasCoverPosition)),
+            row("コマンド終了時F/O時間", number(FadeTime).chars(6).disabledBy(NoErase), checkBox(NoErase, "消去なし")),
+            group("作成ソース指定",
+                  row(radio(kCoverKinds[Snapshot], "スナップから作成"), radio(kCoverKinds[CoverCg], "CGIDから作成"),
+                      radio(kCoverKinds[CoverFile], "ファイル名から作成"), radio(kCoverKinds[Colour], "色から作成"))),
+            group(CoverSourceGroup, "スナップリスト(-1.s0-e0.s1...形式)", coverSource_.field()),
+            checkBox(HasCoverArea, "ソース領域指定 sx,sy,sw,sh (式可)").enabledIf([this] { return coverHasArea(); }),
+            row(areaEdits(kCoverArea),
+                toolButtons(
+                    kCoverArea, 1437, 1670, CoverAreaRequest, [this] { sendCoverArea(); }, &coverAspect_),
+                checkBox(CoverKeepsAspect, "ビューの縦横比を維持"))
+                .indent()
+                .enabledIf([this] { return coverHasArea() && isChecked(HasCoverArea); }),
+            alphaGroup("α指定", kCoverAlphas), blurGroup(kCoverBlurs),
+            filterGroup({CoverFlipsHorizontally, CoverFlipsVertically, CoverMonotone, CoverColour, PickCoverColour}));
+    }
+
+    static Layout alphaGroup(TextView caption, const int (&items)[3]) {
+        return group(caption, row(radio(items[0], "ソース依存"), radio(items[1], "α256 - 0 FILL"),
+                                  radio(items[2], "α256 - FF FILL")));
+    }
+
+    struct FilterItems {
+        int flipsHorizontally;
+        int flipsVertically;
+        int monotone;
+        int colour;
+        int pickColour;
+    };
+
+    Layout filterGroup(const FilterItems& items) {
+        return group("その他のフィルタ",
+                     row(checkBox(items.flipsHorizontally, "左右反転"), checkBox(items.flipsVertically, "上下反転"),
+                         checkBox(items.monotone, "モノトーン"),
+                         colourField(*this, items.colour, items.pickColour).enabledBy(items.monotone)));
+    }
+
+    static Layout blurGroup(const int (&items)[4]) {
+        return group("ぼかし指定", row(radio(items[0], "ぼかしなし"), radio(items[1], "ぼかし5x5"),
+                                       radio(items[2], "ぼかし7x7"), radio(items[3], "ぼかし9x9")));
+    }
+
+    Layout eventGroup() {
+        return group(
+            "イベントレイヤー", checkBox(HasEvent, "レイヤー上にイベント画面を作成する"),
+            form("LID (式可)", layerId(EventLayer, PickEventLayer).enabledBy(HasEvent)),
+            checkBox(HasSourceArea, "レイヤー作成領域指定 (式可)"),
+            row(areaEdits(kSourceArea),
+                toolButtons(kSourceArea, 1438, 1671, SourceAreaRequest, [this] { sendSourceArea(); }))
+                .indent()
+                .enabledBy(HasSourceArea),
+            row("fade(0-16)", edit(Opacity).chars(4), checkBox(HasShowTime, "表示時間設定"),
+                number(ShowTime).chars(6).enabledBy(HasShowTime)),
+            group("作成ソース指定", row(radio(kEventKinds[EventCg], "CGIDから作成"),
+                                        radio(kEventKinds[OtherLayer], "他のレイヤーから作成"),
+                                        radio(kEventKinds[PreparedClip], "clip準備領域から作成"),
+                                        radio(kEventKinds[EventFile], "ファイル名から作成"))
+                                        .on([this] { setText(EventSourceGroup, kEventCaptions[eventKind()]); })),
+            group(EventSourceGroup, "CGID",
+                  eventSource_.field().enabledIf([this] { return eventKind() != PreparedClip; })),
+            checkBox(HasEventArea, "ソース領域指定 sx,sy,sw,sh (式可)"),
+            row(areaEdits(kEventArea),
+                toolButtons(
+                    kEventArea, 1439, 1672, EventAreaRequest, [this] { sendEventArea(); }, &eventAspect_),
+                checkBox(EventKeepsAspect, "ビューの縦横比を適用"))
+                .indent()
+                .enabledBy(HasEventArea),
+            transitionGroup(), alphaGroup("α指定(未実装)", kUnusedAlphas).disabled(), blurGroup(kEventBlurs),
+            filterGroup({EventFlipsHorizontally, EventFlipsVertically, EventMonotone, EventColour, PickEventColour}));
+    }
+
+    Layout transitionGroup() {
+        const auto on = [this] { return transitionOn(); };
+        return group("サイズ違いの処理", row(radio(Stretches, "変形"), radio(Tiles, "タイリング")).enabledIf(on),
+                     checkBox(HasTransition, "表示用トランジション画像").enabledBy(HasShowTime),
+                     fileField(*this, Transition, PickTransition, kTransitionChoice).enabledIf(on));
+    }
+
+    Layout charactersGroup() {
+        return column(row(checkBox(AllLeaveFirst, "キャラ処理前に全キャラを退場させる"),
+                          checkBox(Processes, "キャラを処理する"), rows_.sceneOnlyBox()),
+                      rows_.layout("キャラ（登場/退場)", "表示位置補正"),
+                      label("表示位置補正は空欄または-12345で無視されます"));
+    }
+
+    /// Every item explains itself in the same words for now.
+    void onHelp(int) override { hint("解説は実装中です..."); }
+
+    Scene initial() override {
+        Scene command;
+        command.options = Scene::kHasCover | Scene::kHasEventLayer | toBits(1, Scene::kEventBlurBits);
+        command.coverLayer = "600";
+        command.coverFadeTime = kNewFadeTime;
+        command.eventLayer = "550";
+        command.eventSource.clear();
+        return command;
+    }
+
+    void show(const Scene& command) override {
+        coverAspect_.quietly([&] { eventAspect_.quietly([&] { showValues(command); }); });
+    }
+
+    void showValues(const Scene& command) {
+        check(UnusedAlpha);
+        rows_.show(command.poses, command.options & Scene::kHasPoses);
+        check(AllLeaveFirst, command.options & Scene::kAllLeaveFirst);
+        if (command.options & Scene::kHasCover)
+            showCover(command);
+        if (command.options & Scene::kHasEventLayer)
+            showEvent(command);
+    }
+
+    void showCover(const Scene& command) {
+        const unsigned options = command.options;
+        const int kind = bitsOf(options, Scene::kCoverSourceBits);
+        check(HasCover);
+        setText(CoverLayer, command.coverLayer);
+        checkIndex(kind, kCoverKinds);
+        setText(CoverSourceGroup, kCoverCaptions[kind]);
+        setText(CoverSource,
+                kind == Snapshot && command.coverSource.empty() ? FCString(field::kNone) : command.coverSource);
+        if (command.coverX != "0" || command.coverY != "0") {
+            check(HasCoverPosition);
+            setText(CoverX, command.coverX);
+            setText(CoverY, command.coverY);
+        }
+        const auto alpha = std::ranges::find(kCoverAlphaBits, options & Scene::kCoverAlphaBits);
+        checkIndex(alpha == std::end(kCoverAlphaBits) ? 0 : static_cast<int>(alpha - std::begin(kCoverAlphaBits)),
+                   kCoverAlphas);
+        checkIndex(bitsOf(options, Scene::kCoverBlurBits), kCoverBlurs);
+        showFlags(*this, kCoverFlags, options);
+        if (options & Scene::kCoverMonotone)
+            setHexItemText(*this, CoverColour, command.coverMonotoneColour);
+        if (options & Scene::kHasCoverArea) {
+            check(HasCoverArea);
+            showTypedArea(*this, kCoverArea, command.coverArea);
+        }
+        check(CoverKeepsAspect, options & Scene::kCoverKeepsAspect);
+        if (command.coverFadeTime == Scene::kCoverStays)
+            check(NoErase);
+        else
+            setInt(FadeTime, command.coverFadeTime);
+    }
+
+    void showEvent(const Scene& command) {
+        const unsigned options = command.options;
+        const int kind = bitsOf(options, Scene::kEventSourceBits);
+        check(HasEvent);
+        setText(EventLayer, command.eventLayer);
+        checkIndex(kind, kEventKinds);
+        setText(EventSourceGroup, kEventCaptions[kind]);
+        setText(EventSource, command.eventSource);
+        if (!isUnsetArea(command.eventSourceArea)) {
+            check(HasSourceArea);
+            showTypedArea(*this, kSourceArea, command.eventSourceArea);
+        }
+        setText(Opacity, command.eventOpacity);
+        // Stored with or without a cover, so read back either way.
+        if (command.showTime > 0) {
+            check(HasShowTime);
+            setInt(ShowTime, command.showTime);
+        }
+        check(HasTransition, options & Scene::kHasTransition);
+        setText(Transition, command.transitionImage);
+        checkIndex(options & Scene::kTileTransition ? 1 : 0, kFilters);
+        checkIndex(bitsOf(options, Scene::kEventBlurBits), kEventBlurs);
+        showFlags(*this, kEventFlags, options);
+        if (options & Scene::kEventMonotone)
+            setHexItemText(*this, EventColour, command.eventMonotoneColour);
+        if (options & Scene::kHasEventArea) {
+            check(HasEventArea);
+            showTypedArea(*this, kEventArea, command.eventArea);
+        }
+    }
+
+    /// A cover switched on without a source starts as a new line's.
+    void startCover() {
+        if (!isChecked(HasCover) || checkedIndex(kCoverKinds) >= 0)
+            return;
+        setText(CoverLayer, "600");
+        check(kCoverKinds[Snapshot]);
+        setText(CoverSource, field::kNone);
+        setInt(FadeTime, kNewFadeTime);
+        check(kCoverAlphas[0]);
+        check(kCoverBlurs[0]);
+    }
+
+    void onChange(int id) override {
+        coverAspect_.changed(id);
+        eventAspect_.changed(id);
+    }
+
+    void pickCoverSource() {
+        if (coverKind() == Snapshot)
+            hint(
+                "実装中です。s0-e0.s1.s2... 形式で手で記述しておいて下さい。デリミタはピリオドです。\n"
+                "例（イベント画面＋600番以前のレイヤーを合成する）-1.0-600");
+        else
+            browseGameResFileToItem(*this, CoverSource, kCgFileChoice);
+    }
+
+    void pickEventSource() {
+        if (eventKind() == OtherLayer)
+            pickLayerToItem(*this, EventSource, &view());
+        else if (eventKind() == EventFile)
+            browseGameResFileToItem(*this, EventSource, kCgFileChoice);
+    }
+
+    bool takeDrop(const DroppedFiles& drop) {
+        const int target = dropTarget(*this, drop, {CoverSource, EventSource, Transition});
+        const auto takeSource = [&](bool asNumber, bool asName) {
+            if (asNumber)
+                return dropFileNumberToItems(*this, drop, {target}, "zup") != 0;
+            return asName && dropFileNameToItems(*this, drop, {target}) != 0;
+        };
+        if (target == CoverSource)
+            return takeSource(coverKind() == CoverCg, coverKind() == CoverFile);
+        if (target == EventSource)
+            return takeSource(eventKind() == EventCg, eventKind() == EventFile);
+        return target == Transition && transitionOn() && dropFileNameToItems(*this, drop, {Transition}) != 0;
+    }
+
+    StoredArea withScreenSize(StoredArea area) const {
+        const ProjectSettings& screen = project().settings();
+        if (area.width < 1)
+            area.width = screen.viewWidth;
+        if (area.height < 1)
+            area.height = screen.viewHeight;
+        return area;
+    }
+
+    /// The cover's area when it has one, else the whole screen.
+    StoredArea coverPlace() const {
+        return withScreenSize(isChecked(HasCoverArea) ? kCoverArea.read(*this) : StoredArea{});
+    }
+
+    void send(Request request, const StoredArea& area, const FCString& picture, unsigned flags) {
+        startRuzedEditing(host(), request, {area.x, area.y, area.width, area.height, picture, {}, flags});
+    }
+
+    /// The CG's picture when the id names one that exists.
+    FCString cgPicture(int item) const {
+        const int id = textInt(item);
+        const FCString path = id >= kFirstNamedCg ? project().paths().getCgPath(id) : FCString();
+        return isFile(path) ? path : FCString();
+    }
+
+    void sendCoverPosition() { send(CoverPositionRequest, coverPlace(), {}, position_tool::GrabScreen); }
+
+    void sendCoverArea() {
+        const unsigned lock = isChecked(CoverKeepsAspect) ? position_tool::LockAspect : 0u;
+        FCString picture;
+        StoredArea area = withScreenSize({});
+        if (coverKind() == CoverCg) {
+            picture = cgPicture(CoverSource);
+            area = coverPlace();
+        } else if (coverKind() == CoverFile) {
+            const FCString path = project().paths().toGamePath(text(CoverSource));
+            picture = isFile(path) ? path : FCString();
+            area = kCoverArea.read(*this);
+        }
+        send(CoverAreaRequest, area, picture, picture.empty() ? position_tool::GrabScreen | lock : lock);
+    }
+
+    void sendSourceArea() {
+        send(SourceAreaRequest, withScreenSize(kSourceArea.read(*this)), {}, position_tool::GrabScreen);
+    }
+
+    void sendEventArea() {
+        const unsigned lock = isChecked(EventKeepsAspect) ? position_tool::LockAspect : 0u;
+        FCString picture;
+        switch (eventKind()) {
+            case EventCg:
+                if (textInt(EventSource) >= kFirstNamedCg && (picture = cgPicture(EventSource)).empty())
+                    return hint("指定されたCGIDのファイルが見つかりません");
+                break;
+            case OtherLayer: return sendLayerSource();
+            case PreparedClip: ruzedWithLastDrawnCg(*this, kEventArea, {EventAreaRequest, {}, lock}); return;
+            case EventFile:
+                picture = project().paths().toGamePath(text(EventSource));
+                if (!isFile(picture))
+                    return hint(concatenate("指定されたＣＧファイル\n", picture, "\nが見つかりません"));
+                break;
+        }
+        send(EventAreaRequest, withScreenSize(kEventArea.read(*this)), picture, lock);
+    }
+
+    void sendLayerSource() {
+        const int layer = textInt(EventSource);
+        if (characterLayerImage(project(), sceneLines(), layer, lineIndex()).source == LayerImage::Source::None)
+            return hint("指定されたLIDを作成するコマンドが見つかりません");
+        sendLayerToRuzed(*this, kEventArea, layer, EventAreaRequest);
+    }
+
+    Refusal collect(Scene& command) override {
+        const PoseNames unnamed;
+        command = Scene{};
+        command.names = unnamed;
+        if (isChecked(HasCover)) {
+            if (Refusal refusal = collectCover(command))
+                return refusal;
+        }
+        if (isChecked(HasEvent)) {
+            if (Refusal refusal = collectEvent(command))
+                return refusal;
+        }
+        if (isChecked(AllLeaveFirst))
+            command.options |= Scene::kAllLeaveFirst;
+        if (isChecked(Processes) && rows_.collect(command.poses, command.names))
+            command.options |= Scene::kHasPoses;
+        return {};
+    }
+
+    Refusal collectCover(Scene& command) const {
+        if (!hasText(CoverLayer))
+            return {"COVER LID が指定されていません。", CoverLayer};
+        const int kind = coverKind();
+        if (kind != Snapshot && !hasText(CoverSource))
+            return {kCoverMissing[kind], CoverSource};
+        unsigned& options = command.options;
+        options |= Scene::kHasCover | toBits(kind, Scene::kCoverSourceBits);
+        command.coverLayer = text(CoverLayer);
+        if (isChecked(HasCoverPosition)) {
+            command.coverX = text(CoverX);
+            command.coverY = text(CoverY);
+        }
+        command.coverFadeTime = isChecked(NoErase) ? Scene::kCoverStays : textInt(FadeTime);
+        command.coverSource =
+            kind == CoverFile ? project().paths().toGameRelativePath(text(CoverSource)) : text(CoverSource);
+        if (coverHasArea() && isChecked(HasCoverArea)) {
+            options |= Scene::kHasCoverArea | (isChecked(CoverKeepsAspect) ? Scene::kCoverKeepsAspect : 0u);
+            command.coverArea = typedArea(*this, kCoverArea);
+        }
+        options |= kCoverAlphaBits[std::max(checkedIndex(kCoverAlphas), 0)] |
+                   toBits(std::max(checkedIndex(kCoverBlurs), 0), Scene::kCoverBlurBits) |
+                   checkedFlags(*this, kCoverFlags);
+        if (options & Scene::kCoverMonotone)
+            command.coverMonotoneColour = parseHex(text(CoverColour));
+        return {};
+    }
+
+    Refusal collectEvent(Scene& command) const {
+        if (!hasText(EventLayer))
+            return {"イベント画面を作成するレイヤーIDが指定されていません。", EventLayer};
+        const int kind = eventKind();
+        if (kind != PreparedClip && !hasText(EventSource))
+            return {kEventMissing[kind], EventSource};
+        unsigned& options = command.options;
+        options |= Scene::kHasEventLayer | toBits(kind, Scene::kEventSourceBits);
+        command.eventLayer = text(EventLayer);
+        if (isChecked(HasSourceArea))
+            command.eventSourceArea = typedArea(*this, kSourceArea);
+        if (hasText(Opacity))
+            command.eventOpacity = text(Opacity);
+        if (isChecked(HasShowTime))
+            command.showTime = textInt(ShowTime);
+        if (transitionOn()) {
+            options |= Scene::kHasTransition | (isChecked(Tiles) ? Scene::kTileTransition : 0u);
+            command.transitionImage = text(Transition);
+        }
+        if (kind == EventFile)
+            command.eventSource = project().paths().toGameRelativePath(text(EventSource));
+        else if (kind != PreparedClip)
+            command.eventSource = text(EventSource);
+        if (isChecked(HasEventArea)) {
+            command.eventArea = withUnsetParts(typedArea(*this, kEventArea));
+            if (!isUnsetArea(command.eventArea))
+                options |= Scene::kHasEventArea;
+        }
+        options |=
+            toBits(std::max(checkedIndex(kEventBlurs), 0), Scene::kEventBlurBits) | checkedFlags(*this, kEventFlags);
+        if (options & Scene::kEventMonotone)
+            command.eventMonotoneColour = parseHex(text(EventColour));
+        return {};
+    }
+
+    static constexpr int kNewFadeTime = 400;
+    /// Below it, an id names no picture.
+    static constexpr int kFirstNamedCg = 256;
+
+    CgField coverSource_;
+    CgField eventSource_;
+    SceneCharacterRows rows_{*this, kRows, Processes, SceneOnly};
+    ViewAspectLock coverAspect_{*this, CoverKeepsAspect, kCoverArea.width, kCoverArea.height};
+    ViewAspectLock eventAspect_{*this, EventKeepsAspect, kEventArea.width, kEventArea.height};
+};
+
+}  // namespace
+
+int runLayerSceneDialog(CommandEditParam& param) {
+    return runDialog<LayerSceneDialog>(param);
+}

@@ -1,0 +1,163 @@
+// The records of layer scenes and their exits, camera pans and applies, view clips and the ends of zooms.
+#include <gtest/gtest.h>
+
+#include "editor/model/commands/camera/camera_pan.h"
+#include "editor/model/commands/camera/clip.h"
+#include "editor/model/commands/camera/view_clip.h"
+#include "editor/model/commands/field_io.h"
+#include "editor/model/commands/layer/layer_scene.h"
+#include "tests/editor/model/commands/rewrite.h"
+#include "tests/support/printers.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+constexpr unsigned kNone = static_cast<unsigned>(-1);
+
+TEST(SceneAndCameraRecords, PanAndApplyCameras) {
+    const RewrittenLine cases[] = {
+        // A synchronous pan keeps no e-line, and shows a kept coordinate as unchanged.
+        {rewrite<EnterCamera>, Line(CMD_ENTERCAMERA, 0, "0,-12345,40,300,0", "", 10), "0,-12345,40,300,0",
+         "[同期] 視点(不変,40) 300ms 加速：なし", CMD_ENTERCAMERA, 0, kNone, 0},
+        // A follow names the character in x, and y becomes 0.
+        {rewrite<EnterCamera>, Line(CMD_ENTERCAMERA, 3, "3,4,25,500,3", "", 9), "3,4,0,500,3",
+         "[非同期] follow: 500ms 加速：log(x)", CMD_ENTERCAMERA, 3, 9, 0},
+        // Version 0 has no start position, which reads as 0, 0.
+        {rewrite<SetCamera>, Line(CMD_SETCAMERA, -1, "1,3,-1,200,2", "", 9, 0), "1,3,-1,200,2,0,0",
+         "ID:1 遷移表示あり time:200 加速:SQR(x) init:0,0", CMD_SETCAMERA, -1, 9, 1},
+        // Without a transition its time and acceleration are 0, and without bit 2 the start too.
+        {rewrite<SetCamera>, Line(CMD_SETCAMERA, -1, "4,4,-1,700,1,5,6", "", 16, 1), "4,4,-1,0,0,0,0",
+         "ID:4 遷移表示無し 領域固定", CMD_SETCAMERA, -1, 16, 1},
+        {rewrite<SetCamera>, Line(CMD_SETCAMERA, -1, "0,1,3,300,0,0,0", "", 8, 1), "0,1,3,300,0,0,0",
+         "ID:0 遷移表示あり follow: time:300 加速:なし", CMD_SETCAMERA, -1, 8, 1},
+    };
+    expectRewritten(cases);
+}
+
+TEST(SceneAndCameraRecords, ClipTheViewAndEndAZoom) {
+    const RewrittenLine cases[] = {
+        // Version 0 has no point of interest.
+        {rewrite<EnterClipView>, Line(CMD_ENTERCLIPVIEW, -1, "0,500,600,0,0,0,0,800,600", "", kNone, 0),
+         "0,500,600,0,0,0,0,800,600,-12345,-12345", "実行時間:500ms 現在->(0,0)-(800x600) 加速:なし", CMD_ENTERCLIPVIEW,
+         -1, kNone, 1},
+        // A ratio of 0.75 is stored as 768.
+        {rewrite<EnterClipView>, Line(CMD_ENTERCLIPVIEW, -1, "0,300,255,5,2,4,768,800,600,12,34", "", 12, 1),
+         "0,300,255,5,2,4,768,800,600,12,34", "実行時間:300ms follow: 拡大比率:0.75 一時注目点:12,34 加速:SQR(x)",
+         CMD_ENTERCLIPVIEW, -1, 12, 1},
+        {rewrite<EnterClipView>, Line(CMD_ENTERCLIPVIEW, -1, "0,500,600,24,0,3,0,800,600,12,34", "", kNone, 1),
+         "0,500,600,24,0,3,0,800,600,-12345,-12345", "実行時間:500ms follow: 拡大比率:Cam準拠 注目点初期化 加速:なし",
+         CMD_ENTERCLIPVIEW, -1, kNone, 1},
+        // An area has no point of interest, and a synchronous clip no e-line.
+        {rewrite<EnterClipView>, Line(CMD_ENTERCLIPVIEW, -1, "0,500,600,2,1,10,20,400,300,5,5", "", 8, 1),
+         "0,500,600,2,1,10,20,400,300,-12345,-12345", "実行時間:500ms 現在->(10,20)-(400x300) 加速:x^2",
+         CMD_ENTERCLIPVIEW, -1, kNone, 1},
+        {rewrite<LeaveClip>, Line(CMD_LEAVECLIP, -1, "1,0,0,0,0,0,0,0,0,0"), "1,0,0,0,0,0,0,0,0,0",
+         "強制終了[ST] 位置補正なし", CMD_LEAVECLIP, -1, 0, 0},
+        // Fewer than ten fields: no time, blur or acceleration, and a high-quality end.
+        {rewrite<LeaveClip>, Line(CMD_LEAVECLIP, -1, "1,1,0,0,0,0"), "1,1,0,0,0,0,0,0,0,1",
+         "強制終了[HQ] 位置補正あり,0ms, blur:0, accel:0", CMD_LEAVECLIP, -1, 0, 0},
+        {rewrite<LeaveClip>, Line(CMD_LEAVECLIP, -1, "1,0,0,0,0,0,300,4,2,0"), "1,0,0,0,0,0,0,0,0,0",
+         "強制終了[ST] 位置補正なし", CMD_LEAVECLIP, -1, 0, 0},
+        // Waiting still stores the rest.
+        {rewrite<LeaveClip>, Line(CMD_LEAVECLIP, -1, "0,1,10,20,640,480,300,4,2,1"), "0,1,10,20,640,480,300,4,2,1",
+         "実行の自然終了を待つ", CMD_LEAVECLIP, -1, 0, 0},
+    };
+    expectRewritten(cases);
+}
+
+TEST(SceneAndCameraRecords, MakeAndLeaveLayerScenes) {
+    const RewrittenLine cases[] = {
+        {rewrite<EnterLayerScene>,
+         Line(CMD_FACEUP, -1,
+              "0,-2,0,0,*,0,0,-1,-1,0,-1,*,-2,0,0,-1,-1,16,0,0,0,-1,-1,0,0,*,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-"
+              "12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-"
+              "12345,-12345",
+              "", 0, 3),
+         "0,-2,0,0,*,0,0,-1,-1,0,-1,*,-2,0,0,-1,-1,16,0,0,0,-1,-1,0,0,*,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-"
+         "12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+         "lidCover:n/a,lidEv:n/a,srcEv:0", CMD_FACEUP, -1, 0, 3},
+        {rewrite<EnterLayerScene>,
+         Line(CMD_FACEUP, -1,
+              "1957818731,600,R10,20,302,0,0,640,480,16744448,500,*,550,0,0,-1,-1,12,g\\ev\\表.png,10,20,400,300,0,"
+              "1200,g\\gn\\m\\rule.zup,3,1,2,-12345,-1,5,-12345,4,-1,0,-12345,-1,-12345,-12345,-1,0,0,0,0,-12345,-"
+              "12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+              "", 0, 3),
+         "1957818731,600,R10,20,302,0,0,640,480,16744448,500,*,550,0,0,-1,-1,12,g\\ev\\表.png,10,20,400,300,0,1200,"
+         "g\\gn\\m\\rule.zup,3,1,2,-12345,-1,5,-12345,4,-1,0,-12345,-1,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,"
+         "0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+         "lidCover:600,lidEv:550,srcEv:g\\ev\\表.png 全退 rule:rule.zup", CMD_FACEUP, -1, 0, 3},
+        // Version 2 has six records of five fields, whose corrections are not given.
+        {rewrite<EnterLayerScene>,
+         Line(CMD_FACEUP, -1,
+              "1073741824,-2,0,0,*,0,0,-1,-1,0,-1,*,-2,0,0,-1,-1,16,0,0,0,-1,-1,0,0,*,3,1,2,0,-1,4,-1,0,-12345,-1,-1,0,"
+              "0,0,0,-1,0,0,0,0,-1,0,0,0,0,-1,0,0,0,0",
+              "", 0, 2),
+         "1073741824,-2,0,0,*,0,0,-1,-1,0,-1,*,-2,0,0,-1,-1,16,0,0,0,-1,-1,0,0,*,3,1,2,0,-1,-12345,-12345,4,-1,0,-"
+         "12345,-1,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,"
+         "-12345,-12345",
+         "lidCover:n/a,lidEv:n/a,srcEv:0", CMD_FACEUP, -1, 0, 3},
+        // Versions 0 and 1 have five records.
+        {rewrite<EnterLayerScene>,
+         Line(CMD_FACEUP, -1,
+              "1073741824,-2,0,0,*,0,0,-1,-1,0,-1,*,-2,0,0,-1,-1,16,0,0,0,-1,-1,0,0,*,3,1,2,0,-1,-1,0,0,0,0,-1,0,0,0,0,"
+              "-1,0,0,0,0,-1,0,0,0,0",
+              "", 0, 1),
+         "1073741824,-2,0,0,*,0,0,-1,-1,0,-1,*,-2,0,0,-1,-1,16,0,0,0,-1,-1,0,0,*,3,1,2,0,-1,-12345,-12345,-1,0,0,0,0,-"
+         "12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-"
+         "12345",
+         "lidCover:n/a,lidEv:n/a,srcEv:0", CMD_FACEUP, -1, 0, 3},
+        // Version 0 has five records of five fields.
+        {rewrite<ExitLayerScene>,
+         Line(CMD_EXITFACEUP, 0,
+              "1073741824,600,*,400,0,0,0,0,-1,-1,3,1,0,0,-1,-1,0,0,0,0,-1,0,0,0,0,-1,0,0,0,0,-1,0,0,0,0", "", 0, 0),
+         "1073741824,600,*,400,0,0,0,0,-1,-1,3,1,0,0,-1,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-"
+         "12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+         "COVER:600-F/O:400", CMD_EXITFACEUP, 0, 0, 2},
+        {rewrite<ExitLayerScene>,
+         Line(CMD_EXITFACEUP, 0,
+              "128,600,000000.500,0,0,0,0,0,-1,-1,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-"
+              "12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+              "", 0, 2),
+         "128,600,000000.500,0,0,0,0,0,-1,-1,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-"
+         "12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+         "COVER:600-C/O,COL:0x000000.500", CMD_EXITFACEUP, 0, 0, 2},
+        // The event layer is kept as typed, and a line that destroys it has param -1.
+        {rewrite<ExitLayerScene>,
+         Line(CMD_EXITFACEUP, 0,
+              "268435456,600,*,-1,R1000,0,0,0,-1,-1,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-"
+              "12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+              "", 0, 2),
+         "268435456,600,*,-1,R1000,0,0,0,-1,-1,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-"
+         "12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+         "COVER:600-KEEP,破棄:R1000", CMD_EXITFACEUP, -1, 0, 2},
+        // A colour has the top bit, and is written signed.
+        {rewrite<ExitLayerScene>,
+         Line(CMD_EXITFACEUP, 0,
+              "536870912,600,*,-1,0,-2130771968,0,0,-1,-1,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,"
+              "-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+              "", 0, 2),
+         "536870912,600,*,-1,0,-2130771968,0,0,-1,-1,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-"
+         "12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345,-1,0,0,0,0,-12345,-12345",
+         "COVER:600-KEEP,CG:-2130771968", CMD_EXITFACEUP, 0, 0, 2},
+    };
+    expectRewritten(cases);
+}
+
+TEST(SceneAndCameraRecords, RefuseTextsThatWouldShiftTheirFields) {
+    EnterLayerScene scene;
+    scene.coverLayer = "6,0";
+    Line line;
+    EXPECT_THROW(scene.write(line), FieldSeparatorException);
+    ExitLayerScene exit;
+    exit.options = ExitLayerScene::kFadesToColour;
+    exit.coverSource = "ff.00";
+    EXPECT_THROW(exit.write(line), FieldSeparatorException);
+    // A snapshot list holds periods by design.
+    exit.options = 0;
+    exit.coverSource = "-1.0-600";
+    exit.write(line);
+    EXPECT_EQ(line.text.view().substr(0, 16), "0,,-1.0-600,-1,0");
+}
+
+}  // namespace

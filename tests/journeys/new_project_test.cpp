@@ -1062,7 +1062,6 @@ TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWrit
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
-<<<<<<< HEAD
 TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWritten) {
     constexpr int kStartBlankRow = 2;
     constexpr int kEL1 = 1585;
@@ -1296,7 +1295,17 @@ TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) 
              "`1234,500,0,0,40,30,0,1,-1,0,500,757,0,40,30,0,0,800,600,0,2,0,-1,256,256,0,-1,256,256,0`"
              "CGID：1234, MASKなし, OUT：500ms, IN：500",
          })
-=======
+        EXPECT_THAT(staged, testing::HasSubstr(line));
+    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
+    EXPECT_FALSE(exported.empty());
+
+    confirmEach(scene, kStartBlankRow, commands);
+    scene.save();
+    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
+    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    Remote::titled("position editor").send(WM_CLOSE);
+}
+
 TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
     constexpr int kStartBlankRow = 2;
     enum { kEL1 = 1585, kEL2 = 1596, kFirstFace = 1323 };
@@ -1401,18 +1410,10 @@ TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
           "`0,100,-50,300,0`[同期] 視点(100,-50) 300ms 加速：なし\n",
           "`0,500,600,0,0,40,0,400,300,-12345,-12345`実行時間:500ms 現在->(40,0)-(400x300) 加速:なし\n",
           "`1,0,80,60,640,480,0,0,0,0`強制終了[ST] 位置補正なし\n"})
->>>>>>> faceup
         EXPECT_THAT(staged, testing::HasSubstr(line));
     const std::string exported = folder.read("novel\\game\\sce\\start.sce");
     EXPECT_FALSE(exported.empty());
 
-<<<<<<< HEAD
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
-    Remote::titled("position editor").send(WM_CLOSE);
-=======
     for (int row = kStartBlankRow; const StageCommand& command : commands) {
         scene.selectRow(row++);
         scene.list().press(VK_RETURN);
@@ -1421,5 +1422,4 @@ TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
     scene.save();
     EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
->>>>>>> faceup
 }

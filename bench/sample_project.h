@@ -19,7 +19,10 @@ public:
     static constexpr int kScenes = 500;
     static constexpr int kLinesPerScene = 200;
 
-    explicit SampleProject(int sceneCount = kScenes) {
+    /// Whether the project's whole text is kept for the baseline of `measureDeflate`.
+    enum class Text { Kept, Dropped };
+
+    explicit SampleProject(int sceneCount = kScenes, Text text = Text::Kept) : keepsText_(text == Text::Kept) {
         project.settings().projectFolder =
             FCPathName(FCPathName::TemporaryFolder).path() + FCString::format("bench%d\\", sceneCount);
         if (isFolder(project.settings().projectFolder))
@@ -65,9 +68,11 @@ private:
         }
         replaceSystemLines(lines, {node.name});
         saveStagingFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name).c_str(), lines, 0);
-        text_ += buildStagingText(lines, 0).view();
+        if (keepsText_)
+            text_ += buildStagingText(lines, 0).view();
     }
 
+    bool keepsText_;
     std::mt19937 random_;
     std::string text_;
 };

@@ -1,0 +1,125 @@
+#include "bench/started_program.h"
+
+#include <psapi.h>
+
+#include <stdexcept>
+
+#include "bench/ratios.h"
+#include "lib/core/files/file_utility.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/files/safe_file.h"
+#include "lib/protocol/runtime_link.h"
+
+namespace {
+
+constexpr DWORD kPatience = 60000;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+constexpr char kGameClass[] = "Probe";
+constexpr char kGameClient[] = "FCDesertClient";
+constexpr int kLongestClassName = 256;
+
+struct WindowSearch {
+    DWORD process;
+    const ShownWindow& shown;
+    HWND found = nullptr;
+};
+
+/// A visible window of the process that has been drawn and waits for no more painting.
+HWND drawnWindow(DWORD process, const ShownWindow& shown) {
+    WindowSearch search{process, shown};
+    EnumWindows(
+        [](HWND window, LPARAM context) WINAPI {
+            auto& search = *reinterpret_cast<WindowSearch*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            const HWND candidate = owner == search.process && IsWindowVisible(window) ? search.shown(window) : nullptr;
+            if (candidate && IsWindowVisible(candidate) && !GetUpdateRect(candidate, nullptr, FALSE))
+                search.found = candidate;
+            return search.found ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool hasClass(HWND window, const char* name) {
+    char found[kLongestClassName + 1] = "";
+    GetClassNameA(window, found, sizeof found);
+    return lstrcmpiA(found, name) == 0;
+}
+
+FCString benchmarkFolder() {
+    return FCPathName(FCPathName::ProgramFolder).path();
+}
+
+}  // namespace
+
+void StartedProgram::run() {
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    const FCString folder = FCPathName(program_).getFolder();
+    if (!CreateProcessA(program_.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &started))
+        throw std::runtime_error("Cannot start " + std::string(program_.view()));
+    CloseHandle(started.hThread);
+    process_.reset(started.hProcess);
+    for (const DWORD begin = GetTickCount(); !drawnWindow(started.dwProcessId, shown_); Sleep(1)) {
+        if (GetTickCount() - begin > kPatience)
+            throw std::runtime_error("No window drawn by " + std::string(program_.view()));
+    }
+}
+
+double StartedProgram::peakMegabytes() const {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    GetProcessMemoryInfo(process_.get(), &counters, sizeof counters);
+    return static_cast<double>(counters.PeakWorkingSetSize) / kBytesPerMegabyte;
+}
+
+void StartedProgram::end() {
+    if (!process_)
+        return;
+    TerminateProcess(process_.get(), EXIT_FAILURE);
+    WaitForSingleObject(process_.get(), INFINITE);
+    process_.reset();
+}
+
+void StartedProgram::measure(const std::string& name) {
+    ::measure(
+        name, [this] { run(); }, [this] { end(); });
+}
+
+Installation::Installation() : root_(FCPathName(FCPathName::TemporaryFolder).path() + "started\\") {
+    const FCString product = benchmarkFolder() + "..\\bin\\";
+    removeRoot();
+    FCFileUty::copy(editorFolder(), product, FCFileUty::kOverwriteOlder);
+    ensureFolder(gameFolder() + "save\\");
+    writeWholeFile(gameFolder() + runtime_link::kRuntimeIniFile,
+                   FCString::format("[setting]\r\nCLASS=%s\r\nTITLE=%s\r\nUSER_FOLDER=save\r\n"
+                                    "[release]\r\nscenario=sc00.dll\r\nentry=start\r\n[option]\r\nNoAbortCheck=1\r\n",
+                                    kGameClass, kGameClass)
+                       .view());
+    for (const char* file : {runtime_link::kRuntimeFile, "hostcore.dll", "sc00.dll"})
+        FCFileUty::copy(gameFolder() + file, product + "data\\Stagora\\" + file, FCFileUty::kOverwriteOlder);
+}
+
+StartedProgram Installation::editor() const {
+    return {editorFolder() + "derare.exe",
+            [](HWND window) { return hasClass(window, runtime_link::kEditorClass) ? window : nullptr; }};
+}
+
+StartedProgram Installation::game() const {
+    return {gameFolder() + runtime_link::kRuntimeFile, [](HWND window) -> HWND {
+                if (!hasClass(window, runtime_link::windowClass(kGameClass, false).c_str()))
+                    return nullptr;
+                const HWND client = FindWindowExA(window, nullptr, kGameClient, nullptr);
+                return client ? FindWindowExA(client, nullptr, runtime_link::kViewportClass, nullptr) : nullptr;
+            }};
+}
+
+StartedProgram Installation::plainWindow() {
+    return {benchmarkFolder() + "plain_window.exe", [](HWND window) { return window; }};
+}
+
+void Installation::removeRoot() const {
+    if (isFolder(root_))
+        FCFileUty::remove(root_, true);
+}

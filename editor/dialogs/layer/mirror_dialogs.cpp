@@ -1,8 +1,8 @@
-#include "editor/widgets/form_dialog.h"
 #include "editor/dialogs/layer/move_dialogs.h"
 #include "editor/model/commands/layer/mirror.h"
 #include "editor/model/scene/line_queries.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/form_dialog.h"
 #include "editor/widgets/position_pictures.h"
 
 namespace {

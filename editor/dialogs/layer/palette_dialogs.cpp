@@ -41,7 +41,7 @@ constexpr DialogForm<InitPalette> kInit{.title = "パレットの変更の初期
                                         .hint = kFixedIdHint,
                                         .eLineMissing = "e-line を選択して下さい。",
                                         .okCaption = "OK",
- .cancelCaption = kCancel};
+                                        .cancelCaption = kCancel};
 
 constexpr FormItem<PreparePalette> kPrepareItems[] = {
     kFixedOid<PreparePalette>,
@@ -53,7 +53,7 @@ constexpr DialogForm<PreparePalette> kPrepare{.title = "パレットの変更の
                                               .items = kPrepareItems,
                                               .hint = kFixedIdHint,
                                               .okCaption = "OK",
- .cancelCaption = kCancel};
+                                              .cancelCaption = kCancel};
 
 constexpr FormItem<ExecPalette> kExecItems[] = {
     {.kind = Check, .item = 1078, .caption = "非同期実行", .flag = &ExecPalette::asynchronous},
@@ -63,7 +63,7 @@ constexpr DialogForm<ExecPalette> kExec{.title = "パレットの変更実行",
                                         .items = kExecItems,
                                         .objectIdCaption = kOidCaption,
                                         .okCaption = "OK",
- .cancelCaption = kCancel};
+                                        .cancelCaption = kCancel};
 
 constexpr FormItem<ExitPalette> kExitItems[] = {
     {.kind = Check, .item = 1078, .caption = "終了を待つ", .flag = &ExitPalette::waits},
@@ -73,7 +73,7 @@ constexpr DialogForm<ExitPalette> kExit{.title = "パレットの変更終了",
                                         .items = kExitItems,
                                         .objectIdCaption = kOidCaption,
                                         .okCaption = "OK",
- .cancelCaption = kCancel};
+                                        .cancelCaption = kCancel};
 
 using InitPaletteDialog = FormDialog<InitPalette, kInit>;
 using PreparePaletteDialog = FormDialog<PreparePalette, kPrepare>;

@@ -1,9 +1,9 @@
 #include "editor/dialogs/camera/camera_dialogs.h"
-#include "editor/dialogs/effect/effect_form_dialog.h"
 #include "editor/model/commands/camera/camera_pan.h"
 #include "editor/model/project/project.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/character_items.h"
+#include "editor/widgets/form_dialog.h"
 #include "editor/widgets/position_link.h"
 
 namespace {

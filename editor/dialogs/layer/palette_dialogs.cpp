@@ -9,7 +9,7 @@ using enum FormItemKind;
 
 constexpr char kFixedIdHint[] = "OIDは0固定なので変更できません";
 constexpr char kCancel[] = "中止";
-constexpr char kOidCaption[] = "OID";
+constexpr const char* kOidCaption = "OID";
 
 template <class Record>
 constexpr FormItem<Record> kFixedOid{.kind = Number, .item = kObjectIdItem, .caption = kOidCaption, .fixedText = "0"};

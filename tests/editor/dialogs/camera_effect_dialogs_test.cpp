@@ -13,20 +13,9 @@ using Line = UxQuilletEditData;
 
 constexpr int kFirstELine = 1585;
 
-class CameraEffectDialogs : public testing::Test {
+class CameraEffectDialogs : public CommandDialogTest {
 protected:
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        return driveCommandDialog(run, {view, 1, kind},
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                  })
-            .value_or(Line());
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}};
+    CameraEffectDialogs() : CommandDialogTest({Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}) {}
 };
 
 TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {

@@ -26,29 +26,8 @@ struct ChosenFile : FileDialogService {
     ServiceOverride<FileDialogService> override{*this};
 };
 
-class EffectDialogs : public testing::Test {
+class EffectDialogs : public CommandDialogTest {
 protected:
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        return driveCommandDialog(run, {view, 0, kind},
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                  })
-            .value_or(Line());
-    }
-    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        TestSceneView scene(editor, {line, Line()});
-        return driveCommandDialog(run, CommandEditParam::forRow(scene, 0),
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                  })
-            .value_or(Line());
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line()}};
 };
 
 TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
@@ -178,7 +157,7 @@ TEST_F(EffectDialogs, FirefliesTakeTheirAreaAndAnOrderedRangeOfLayers) {
     });
     EXPECT_EQ(init.text, "0,10,20,300,-1");
     EXPECT_EQ(init.text2, "oid：0 有効領域:10,20(300x-1)");
-    edited(runInitFireflyDialog, Line(CMD_INITFIREFLY, -1, "1,0,0,800,600", "", 9),
+    opened(runInitFireflyDialog, Line(CMD_INITFIREFLY, -1, "1,0,0,800,600", "", 9),
            [](DrivenDialog& d) { EXPECT_TRUE(d.isChecked(1078)) << "the view is 800 by 600"; });
 
     const Line kind = added(runPrepareFireflyDialog, CMD_PREPAREFIREFLY, [](DrivenDialog& d) {
@@ -190,7 +169,7 @@ TEST_F(EffectDialogs, FirefliesTakeTheirAreaAndAnOrderedRangeOfLayers) {
     });
     EXPECT_EQ(kind.text, "0,0,300,305,1,g\\fly.zup,4,-1,120,8,-12345,-12345,16,0,0");
     EXPECT_EQ(kind.text2, "OID：0 LID:300～305 fname:g\\fly.zup");
-    edited(runPrepareFireflyDialog, Line(CMD_PREPAREFIREFLY, -1, "0,0,3,3,0,a.zup,2,-1,120,8,-12345,5,8,0,0"),
+    opened(runPrepareFireflyDialog, Line(CMD_PREPAREFIREFLY, -1, "0,0,3,3,0,a.zup,2,-1,120,8,-12345,5,8,0,0"),
            [](DrivenDialog& d) {
                EXPECT_TRUE(d.isChecked(1078));
                EXPECT_FALSE(d.isChecked(1080));

@@ -12,31 +12,9 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-class LayerAttributeDialogs : public testing::Test {
+class LayerAttributeDialogs : public CommandDialogTest {
 protected:
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        return driveCommandDialog(run, {view, 1, kind},
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                      EXPECT_FALSE(d.isOpen()) << d.text(kHintItem).c_str();
-                                  })
-            .value_or(Line());
-    }
-    /// The line after the script changed an existing one and pressed OK.
-    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        TestSceneView scene(editor, {line});
-        return driveCommandDialog(run, CommandEditParam::forRow(scene, 0),
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                  })
-            .value_or(Line());
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line(CMD_BILLBOARD, 320, "0,320,1234"), Line()}};
+    LayerAttributeDialogs() : CommandDialogTest({Line(CMD_BILLBOARD, 320, "0,320,1234"), Line()}) {}
 };
 
 TEST_F(LayerAttributeDialogs, RefuseMissingInputAndSeparatorsAndKeepWhatWasTyped) {

@@ -16,27 +16,10 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-class LayerDialogs : public testing::Test {
+class LayerDialogs : public CommandDialogTest {
 protected:
-    LayerDialogs() { editor.define("common\\def.maskMode.txt", "0\tマスク0\r\n3\t表\r\n"); }
-
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.text(kHintItem).c_str();
-        };
-        return driveCommandDialog(run, {view, 1, kind}, confirm).value_or(Line());
-    }
-    /// The line after the script changed an existing one.
-    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        TestSceneView scene(editor, {line});
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-        };
-        return driveCommandDialog(run, CommandEditParam::forRow(scene, 0), confirm).value_or(Line());
+    LayerDialogs() : CommandDialogTest({Line(CMD_BILLBOARD, 320, "0,320,1234"), Line()}) {
+        editor.define("common\\def.maskMode.txt", "0\tマスク0\r\n3\t表\r\n");
     }
 
     /// A CG of that size in the project.
@@ -45,9 +28,6 @@ protected:
         ensureFolder(paths.getCgFolder(id).c_str());
         ASSERT_TRUE(saveSurfaceAsZup(FCVSurface24(width, height), paths.getCgPath(id).c_str()));
     }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line(CMD_BILLBOARD, 320, "0,320,1234"), Line()}};
 };
 
 /// The author moves on from an edit.

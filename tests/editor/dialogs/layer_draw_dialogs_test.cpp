@@ -44,28 +44,8 @@ enum TransformItem {
     PictureSize = 1081,
 };
 
-class LayerDrawDialogs : public testing::Test {
+class LayerDrawDialogs : public CommandDialogTest {
 protected:
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        return driveCommandDialog(run, {view, 0, kind},
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                      EXPECT_FALSE(d.isOpen()) << d.text(kHintItem).c_str();
-                                  })
-            .value_or(Line());
-    }
-    Line edited(CommandDialogRunner run, LineList lines, const DialogScript& script) {
-        const int row = static_cast<int>(lines.size()) - 1;
-        TestSceneView scene(editor, std::move(lines));
-        return driveCommandDialog(run, CommandEditParam::forRow(scene, row),
-                                  [&](DrivenDialog& d) {
-                                      script(d);
-                                      d.ok();
-                                  })
-            .value_or(Line());
-    }
-
     /// A transition mask whose highest value is `highest`.
     void makeMask(int mask, int highest) {
         const FCString path = editor.project().paths().getProjectPath(ProjectFolder::Graphics) + "gn\\m\\";
@@ -75,9 +55,6 @@ protected:
         picture.fill(RGB(highest, highest, highest), &spot);
         ASSERT_TRUE(saveSurfaceAsZup(picture, concatenate(path, "000", mask, ".zup").c_str()));
     }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line()}};
 };
 
 TEST_F(LayerDrawDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {

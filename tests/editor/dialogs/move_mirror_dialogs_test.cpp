@@ -15,7 +15,7 @@ constexpr int kFirstELine = 1585;
 constexpr int kThirdELine = 1607;
 constexpr char kSeparatorRefused[] = "区切り文字";
 
-class MoveMirrorDialogs : public testing::Test {
+class MoveMirrorDialogs : public CommandDialogTest {
 protected:
     /// The line that the script makes of a new one, once OK is pressed.
     Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script, LineList lines = {Line()}) {
@@ -23,21 +23,6 @@ protected:
         TestSceneView scene(editor, std::move(lines));
         return driveCommandDialog(run, {scene, row, kind}, confirmed(script)).value_or(Line());
     }
-    /// The line after the script changed an existing one.
-    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        TestSceneView scene(editor, {line});
-        return driveCommandDialog(run, CommandEditParam::forRow(scene, 0), confirmed(script)).value_or(Line());
-    }
-    static DialogScript confirmed(const DialogScript& script) {
-        return [script](DrivenDialog& d) {
-            script(d);
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
-        };
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line()}};
 };
 
 TEST_F(MoveMirrorDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {

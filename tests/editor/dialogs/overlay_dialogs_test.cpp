@@ -9,34 +9,12 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-class OverlayDialogs : public testing::Test {
+class OverlayDialogs : public CommandDialogTest {
 protected:
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.text(kHintItem).c_str();
-        };
-        return driveCommandDialog(run, {view, 0, kind}, confirm).value_or(Line());
-    }
-    /// The line after the script changed an existing one.
-    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        TestSceneView scene(editor, {line});
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.text(kHintItem).c_str();
-        };
-        return driveCommandDialog(run, CommandEditParam::forRow(scene, 0), confirm).value_or(Line());
-    }
     static void typeAll(DrivenDialog& d, std::initializer_list<std::pair<int, const char*>> fields) {
         for (const auto& [id, text] : fields)
             d.type(id, text);
     }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line()}};
 };
 
 constexpr char kSeparator[] = "区切り文字の , を使用できません";

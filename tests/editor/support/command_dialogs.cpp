@@ -33,3 +33,30 @@ void expectRefusals(SceneView& view, std::span<const RefusedInput> cases) {
         });
     }
 }
+
+DialogScript confirmed(DialogScript script) {
+    return [script = std::move(script)](DrivenDialog& d) {
+        script(d);
+        d.ok();
+        EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
+    };
+}
+
+UxQuilletEditData CommandDialogTest::added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
+    const int row = view.document().rowCount() - 1;
+    return driveCommandDialog(run, {view, row, kind}, confirmed(script)).value_or(Line());
+}
+
+UxQuilletEditData CommandDialogTest::edited(CommandDialogRunner run, LineList lines, const DialogScript& script) {
+    const int row = static_cast<int>(lines.size()) - 1;
+    TestSceneView scene(editor, std::move(lines));
+    return driveCommandDialog(run, CommandEditParam::forRow(scene, row), confirmed(script)).value_or(Line());
+}
+
+void CommandDialogTest::opened(CommandDialogRunner run, const Line& line, const DialogScript& script) {
+    TestSceneView scene(editor, {line});
+    driveCommandDialog(run, CommandEditParam::forRow(scene, 0), [&](DrivenDialog& d) {
+        script(d);
+        d.cancel();
+    });
+}

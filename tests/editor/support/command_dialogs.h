@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "editor/widgets/command_dialog.h"
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dialog_driver.h"
@@ -53,3 +55,27 @@ struct RefusedInput {
 };
 /// Each dialog stays open with its refusal in the hint strip, and keeps what was typed.
 void expectRefusals(SceneView& view, std::span<const RefusedInput> cases);
+
+/// The script, then OK, which must close the dialog: when it does not, the hint strip says why.
+DialogScript confirmed(DialogScript script);
+
+/// A fixture for a family of command dialogs: an editor, and a scene whose last row takes the new lines.
+class CommandDialogTest : public testing::Test {
+protected:
+    using Line = UxQuilletEditData;
+
+    explicit CommandDialogTest(LineList lines = {Line()}) : view(editor, std::move(lines)) {}
+
+    /// The line that the script, then OK, makes of a new one in the scene's last row; an empty line when refused.
+    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script);
+    /// The line that the script, then OK, makes of the last of some lines, or of a line alone in its scene.
+    Line edited(CommandDialogRunner run, LineList lines, const DialogScript& script);
+    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
+        return edited(run, LineList{line}, script);
+    }
+    /// Lets the script look at the dialog as it opens on a line alone in its scene, and cancels it.
+    void opened(CommandDialogRunner run, const Line& line, const DialogScript& script);
+
+    TestEditor editor;
+    TestSceneView view;
+};

@@ -15,30 +15,8 @@ using Line = UxQuilletEditData;
 
 constexpr char kFont[] = "ＭＳ ゴシック,0,400,20,18,128,2,0,16777215";
 
-class InterfaceDialogs : public testing::Test {
+class InterfaceDialogs : public CommandDialogTest {
 protected:
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
-        };
-        return driveCommandDialog(run, {view, 0, kind}, confirm).value_or(Line());
-    }
-
-    /// The line that the script makes of an existing one.
-    Line edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
-        TestSceneView lines(editor, {line});
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-        };
-        return driveCommandDialog(run, CommandEditParam::forRow(lines, 0), confirm).value_or(Line());
-    }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line()}};
 };
 
 TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {

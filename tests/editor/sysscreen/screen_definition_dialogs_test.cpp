@@ -14,19 +14,9 @@ int fieldCount(const FCString& text) {
     return Fields(text).count();
 }
 
-class ScreenDialogs : public testing::Test {
+class ScreenDialogs : public CommandDialogTest {
 protected:
     ScreenDialogs() { editor.defineCharacters(); }
-
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
-        };
-        return driveCommandDialog(run, {view, 0, kind}, confirm).value_or(Line());
-    }
 
     /// The line after the script worked the dialog on it.
     std::optional<Line> edited(CommandDialogRunner run, const Line& line, const DialogScript& script) {
@@ -43,9 +33,6 @@ protected:
         });
         return text;
     }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line()}};
 };
 
 TEST_F(ScreenDialogs, RefuseBadInputAndKeepWhatWasTyped) {

@@ -10,21 +10,11 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-class FlowDialogs : public testing::Test {
+class FlowDialogs : public CommandDialogTest {
 protected:
-    /// The line that the script makes of a new one, once OK is pressed.
-    Line added(CommandDialogRunner run, CommandType kind, const DialogScript& script) {
-        const auto confirm = [&](DrivenDialog& d) {
-            script(d);
-            d.ok();
-        };
-        return driveCommandDialog(run, {view, 1, kind}, confirm).value_or(Line());
-    }
+    FlowDialogs() : CommandDialogTest({Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}) {}
 
     RegisterNames& registers() { return editor.project().definitions().registers; }
-
-    TestEditor editor;
-    TestSceneView view{editor, {Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}};
 };
 
 TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
@@ -152,7 +142,10 @@ TEST_F(FlowDialogs, RuntimeCommandsFillDefaultsAndNormalizeOnlyTheirCondition) {
     };
     EXPECT_EQ(textOf(29, ""), "29,-1,2,0, 0");
     EXPECT_EQ(textOf(51, "R1==1,a>b"), "51,-1,8,R1＝1,a>b");
-    EXPECT_EQ(textOf(51, ""), "");
+    driveCommandDialog(runRuntimeCommandDialog, {view, 1, CMD_Stagora}, [](DrivenDialog& d) {
+        d.choose(1146, 51);
+        EXPECT_EQ(refusalOf(d), "パラメータを設定して下さい。");
+    });
 }
 
 TEST_F(FlowDialogs, CheckPointConvertsItsTimesBetweenForms) {

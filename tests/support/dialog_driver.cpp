@@ -44,7 +44,9 @@ private:
 
     static void CALLBACK onDialogUp(HWND window, UINT, UINT_PTR, DWORD) {
         KillTimer(window, kTimer);
+        // The timer can come before the dialog's first paint, and the script holds the thread that would paint it.
         ShowWindow(window, SW_SHOW);
+        UpdateWindow(window);
         DrivenDialog dialog(window);
         try {
             if (innermost_)

@@ -140,7 +140,7 @@ private:
                 browseFileToItem(*this, items.sequence,
                                  {"シーケンス定義ファイルの指定",
                                   "シーケンス定義ファイル,*.seq;*.txt,全てのファイル,*.*", "", PathBase::Project},
-                                 hasText(items.sequence) ? TextView() : TextView(kSequenceFolder));
+                                 kSequenceFolder);
                 break;
             case SequenceSource::Typed: editSequenceToItem(*this, items.sequence); break;
         }
@@ -178,8 +178,9 @@ private:
             return {};
         }
         file = text(items.sequence);
-        const FCString path = project().paths().toAbsolutePath(PathBase::Project, file);
-        if (!fileExists(path))
+        // An empty name names no file, though the project's folder exists.
+        const FCString path = file.empty() ? FCString() : project().paths().toAbsolutePath(PathBase::Project, file);
+        if (!isFile(path))
             return {concatenate("ファイル名と指定指定されている、\n", file, "が見つかりません。"), items.sequence};
         // The file's line breaks mean nothing, and a line holds none.
         row.sequence.loadFile(path);

@@ -41,6 +41,17 @@ TEST_F(MoveMirrorDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
          {kFirstELine, 1587},
          {{1478, "3"}, {1271, "seq\\無い.seq"}},
          "ファイル名と指定指定されている、\nseq\\無い.seqが見つかりません。"},
+        // A further row's empty name, or a folder's, names no file to read.
+        {runSequenceMoveDialog,
+         CMD_ENTERMOVE,
+         {kFirstELine, 1079, 1590},
+         {{1478, "3"}, {1271, "1.2"}},
+         "ファイル名と指定指定されている、\nが見つかりません。"},
+        {runSequenceMoveDialog,
+         CMD_ENTERMOVE,
+         {kFirstELine, 1079, 1590},
+         {{1478, "3"}, {1271, "1.2"}, {1272, "seq"}},
+         "ファイル名と指定指定されている、\nseqが見つかりません。"},
         // A typed sequence, or a file's, must not end its field; nor may a file's name end its list.
         {runSequenceMoveDialog, CMD_ENTERMOVE, {kFirstELine}, {{1478, "3"}, {1271, "1.2,3"}}, kSeparatorRefused},
         {runSequenceMoveDialog,
@@ -283,6 +294,31 @@ TEST_F(MoveMirrorDialogs, AScaledMirrorDestinationGoesToThePositionToolAsAFactor
         d.type(1190, "-2");
         d.click(1670);
         EXPECT_THAT(ruzed.told(), testing::Contains(testing::StartsWith("10,20,320,240,")));
+        d.cancel();
+    });
+}
+
+TEST_F(MoveMirrorDialogs, AnUnsetMirrorDestinationStartsAtTheSourceLayerAndTakesItsSize) {
+    PositionToolStandIn ruzed;
+    // A plane of 100 x 50 at (30, 40) on layer 310.
+    TestSceneView scene(editor,
+                        {Line(CMD_BILLBOARD, 310,
+                              "1,310,0,255,30,40,100,50,0,1,16,0,-2,5,0,0,0,-1,513,0,*,0,0,-1,-1,-1,0,0,0,0,ＭＳ "
+                              "Ｐゴシック,0,400,20,18,128,2,0,16777215",
+                              "", 1, 4),
+                         Line()});
+    driveCommandDialog(runPrepareMirrorDialog, {scene, 1, CMD_PREPAREMIRROR}, [&](DrivenDialog& d) {
+        d.type(1703, "310");
+        d.type(1236, "-12345");
+        d.type(1253, "-12345");
+        d.click(1670);
+        EXPECT_THAT(ruzed.told(), testing::Contains(testing::StartsWith("30,40,100,50,")));
+        // A size typed as 0 is the size asked for.
+        d.click(1079);
+        d.type(1229, "0");
+        d.type(1190, "20");
+        d.click(1670);
+        EXPECT_THAT(ruzed.told(), testing::Contains(testing::StartsWith("30,40,0,20,")));
         d.cancel();
     });
 }

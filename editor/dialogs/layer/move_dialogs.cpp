@@ -68,9 +68,9 @@ private:
             Layout sources =
                 row(radio(items.typed, "通常"), radio(items.file, "file"), radio(items.toBeMade, "file作成"));
             return row(rowSwitch(items.check),
-                       switchedCell(pickerField(number(items.layer).chars(kNumberChars), items.pick,
-                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                                    items.check),
+                       switchedCell(
+                           layerField(*this, number(items.layer).chars(kNumberChars), items.layer, items.pick, &view()),
+                           items.check),
                        switchedCell(edit(items.sequence).chars(kSequenceChars).grow(), items.check),
                        switchedCell(button(items.edit, kEditLabels[0]).on([this, items] { editSequence(items); }),
                                     items.check),
@@ -212,15 +212,15 @@ private:
         const auto makeRow = [this](int index) {
             const RowItems& items = kRows[index];
             const PositionButtons buttons{.take = items.take, .send = items.send, .requestId = index};
-            return row(rowSwitch(items.check),
-                       switchedCell(pickerField(edit(items.layer).chars(kLayerChars), items.pick,
-                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                                    items.check),
-                       switchedCell(row(edit(items.x).chars(kLayerChars), edit(items.y).chars(kLayerChars),
-                                        positionButtons(
-                                            *this, items.end(), [this, index] { sendRow(index); }, buttons)),
-                                    items.check),
-                       switchedCell(combo(items.interpolation).chars(kInterpolationChars), items.check));
+            return row(
+                rowSwitch(items.check),
+                switchedCell(layerField(*this, edit(items.layer).chars(kLayerChars), items.layer, items.pick, &view()),
+                             items.check),
+                switchedCell(row(edit(items.x).chars(kLayerChars), edit(items.y).chars(kLayerChars),
+                                 positionButtons(
+                                     *this, items.end(), [this, index] { sendRow(index); }, buttons)),
+                             items.check),
+                switchedCell(combo(items.interpolation).chars(kInterpolationChars), items.check));
         };
         return column(
             row(group("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)),

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/model/project/project.h"
+#include "lib/media/surface/surface24.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
@@ -135,6 +136,29 @@ TEST_F(MoveMirrorDialogs, ARowsButtonEditsTheSequenceOrMakesItsFileByTheRowsSour
         EXPECT_TRUE(d.isChecked(1588));
         d.cancel();
     });
+}
+
+TEST_F(MoveMirrorDialogs, ASequenceFileMadeFromPicturesBecomesTheRowsFile) {
+    for (int number = 0; number < 3; ++number)
+        FCVSurface24(4, 4).save(editor.folder.write(FCString::format("anim\\s%d.bmp", number).c_str(), ""));
+    const Line line = added(runSequenceMoveDialog, CMD_ENTERMOVE, [](DrivenDialog& d) {
+        d.type(1478, "3");
+        d.click(1588);
+        d.click(1636, [](DrivenDialog& maker) {
+            maker.type(1271, "anim");
+            maker.type(1272, "s*.bmp");
+            maker.type(1273, "1");
+            maker.type(1281, "made.seq");
+            maker.ok();
+        });
+        EXPECT_TRUE(d.isChecked(1587));
+        EXPECT_EQ(d.text(1271), "made.seq");
+        EXPECT_EQ(d.text(1636), "指定...");
+        d.click(kFirstELine);
+    });
+    const FCString made = editor.folder.read("made.seq");
+    EXPECT_THAT(made.c_str(), testing::StartsWith("2."));
+    EXPECT_EQ(line.text, concatenate("0,-1,3,", made, ",-3,*,-3,*,-3,*,-3,*,-3,*,made.seq;;;;;"));
 }
 
 TEST_F(MoveMirrorDialogs, PointMovesKeepExpressionsAndGoToTheToolOnlyForCharacters) {

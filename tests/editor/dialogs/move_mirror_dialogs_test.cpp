@@ -7,6 +7,7 @@
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(MoveMirrorDialogs, SequenceFilesAreStoredAsOneLineAndReopenAsFiles) {
 }
 
 TEST_F(MoveMirrorDialogs, ARowsButtonEditsTheSequenceOrMakesItsFileByTheRowsSource) {
-    driveCommandDialog(runSequenceMoveDialog, {view, 0, CMD_ENTERMOVE}, [](DrivenDialog& d) {
+    driveCommandDialog(runSequenceMoveDialog, {view, 0, CMD_ENTERMOVE}, [this](DrivenDialog& d) {
         d.click(1636, [](DrivenDialog& editor) {
             EXPECT_EQ(editor.title(), "移動シーケンスの作成");
             editor.cancel();
@@ -134,6 +135,14 @@ TEST_F(MoveMirrorDialogs, ARowsButtonEditsTheSequenceOrMakesItsFileByTheRowsSour
         });
         // Nothing was made, so the row still waits for its file.
         EXPECT_TRUE(d.isChecked(1588));
+        // The chooser opens among the animation projects, whatever the item holds.
+        ChosenFile chosen(editor.folder.path("seq\\a.seq"));
+        d.type(1271, "1.2");
+        d.click(1587);
+        d.click(1636);
+        EXPECT_EQ(d.text(1271), "seq\\a.seq");
+        EXPECT_EQ(chosen.title, "シーケンス定義ファイルの指定");
+        EXPECT_THAT(chosen.folder, testing::HasSubstr("resource\\アニメーション\\AEProjects"));
         d.cancel();
     });
 }

@@ -275,7 +275,7 @@ private:
     }
 
     void showRow(const RowItems& items, const LayerMove::PointRow& row) {
-        if (!row.inUse())
+        if (!row.used)
             return;
         check(items.check);
         setText(items.layer, row.layer);
@@ -315,7 +315,7 @@ private:
             const RowItems& items = kRows[i];
             const bool used = items.check == kNoItem || isChecked(items.check);
             command.points[i] = used ? LayerMove::PointRow{text(items.layer), text(items.x), text(items.y),
-                                                           std::max(cbCurSel(items.interpolation), 0)}
+                                                           std::max(cbCurSel(items.interpolation), 0), true}
                                      : LayerMove::PointRow();
         }
         return {};

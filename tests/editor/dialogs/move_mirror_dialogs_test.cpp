@@ -187,6 +187,17 @@ TEST_F(MoveMirrorDialogs, PointMovesKeepExpressionsAndGoToTheToolOnlyForCharacte
     EXPECT_EQ(line.text2, "OID:0, TIME:600, LID:R1000+1");
     EXPECT_EQ(line.param, 0);
     EXPECT_EQ(line.flags, 0xFFFFFFFFu);
+
+    // A checked row is written as typed, even with the layer that marks an unused one.
+    const Line checked = added(runEnterMoveDialog, CMD_ENTERMOVE, [](DrivenDialog& d) {
+        d.type(1478, "3");
+        d.click(1079);
+        d.type(1479, "-1");
+        d.type(1274, "5");
+        d.type(1275, "6");
+    });
+    EXPECT_EQ(checked.text, "0,0,0,0,3,,,0,-1,5,6,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+    EXPECT_EQ(checked.text2, "OID:0, TIME:0, LID:3,-1");
 }
 
 TEST_F(MoveMirrorDialogs, AMoveEndFindsTheMoveThatIsStillOpen) {

@@ -94,5 +94,9 @@ bool pickLayerToItem(EditorDialog& dialog, int item, SceneView* view, unsigned f
 }
 
 Layout layerField(EditorDialog& dialog, int item, int buttonId, SceneView* view) {
-    return pickerField(number(item), buttonId, [&dialog, item, view] { pickLayerToItem(dialog, item, view); });
+    return layerField(dialog, number(item), item, buttonId, view);
+}
+
+Layout layerField(EditorDialog& dialog, Layout field, int item, int buttonId, SceneView* view) {
+    return pickerField(std::move(field), buttonId, [&dialog, item, view] { pickLayerToItem(dialog, item, view); });
 }

@@ -16,3 +16,5 @@ bool pickLayerToItem(EditorDialog& dialog, int item, SceneView* view, unsigned f
 
 /// A layer's number, with the button of the picker.
 Layout layerField(EditorDialog& dialog, int item, int buttonId, SceneView* view);
+/// The same for a `field` of its own making: `number(item).chars(6)`, or `edit(item)` where an expression may stand.
+Layout layerField(EditorDialog& dialog, Layout field, int item, int buttonId, SceneView* view);

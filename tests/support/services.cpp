@@ -68,3 +68,10 @@ DWORD ScriptedInput::waitAny(const HANDLE* handles, DWORD count, DWORD milliseco
         ClockService::current().sleep(milliseconds);
     return result;
 }
+
+bool ChosenFile::choose(OPENFILENAMEA& ofn, bool) {
+    folder = ofn.lpstrInitialDir ? ofn.lpstrInitialDir : "";
+    title = ofn.lpstrTitle ? ofn.lpstrTitle : "";
+    lstrcpynA(ofn.lpstrFile, path.c_str(), static_cast<int>(ofn.nMaxFile));
+    return true;
+}

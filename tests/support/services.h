@@ -10,6 +10,7 @@
 #include "lib/core/system/lock.h"
 #include "lib/core/system/progress.h"
 #include "lib/core/system/services.h"
+#include "lib/core/ui/file_dialog.h"
 
 /// Records boxes and answers them from a script. When the script has run out, it declines: Cancel, No or OK.
 class ScriptedBoxes : public BoxService {
@@ -37,6 +38,21 @@ public:
 private:
     FCCriticalSection lock_;
     ServiceOverride<BoxService> override_{*this};
+};
+
+/// Answers the file choosers with one path, and keeps the folder and title that the last one opened with.
+class ChosenFile : public FileDialogService {
+public:
+    explicit ChosenFile(std::string path = {}) : path(std::move(path)) {}
+
+    bool choose(OPENFILENAMEA& ofn, bool saving) override;
+
+    std::string path;
+    std::string folder;
+    std::string title;
+
+private:
+    ServiceOverride<FileDialogService> override_{*this};
 };
 
 /// Lets boxes and question dialogs really appear, for tests of those windows themselves.

@@ -24,10 +24,9 @@ private:
     Layout layout() override {
         const auto makeRow = [this](int index) {
             const RowItems& items = kRows[index];
-            return row(rowSwitch(items.check),
-                       switchedCell(pickerField(number(items.layer).chars(kNumberChars), items.pick,
-                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                                    items.check));
+            return row(rowSwitch(items.check), switchedCell(layerField(*this, number(items.layer).chars(kNumberChars),
+                                                                       items.layer, items.pick, &view()),
+                                                            items.check));
         };
         return row(repeatedRows(std::ssize(kRows), makeRow),
                    checkBox(DestroysLayers, "対象レイヤーを\n合成後破棄する"));

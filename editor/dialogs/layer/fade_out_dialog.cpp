@@ -122,15 +122,14 @@ private:
         for (const SectionHelp& section : kSections)
             (section.section <= Section::Frame ? shortSections : longSections)
                 .add(group(section.caption, sectionBoxes(section)));
-        return column(
-            row(group("マスクレイヤー指定", row(radio(OverAll, "画面全体"), radio(BehindMessage, "メッセージより奥"),
-                                                radio(Chosen, "指定する"),
-                                                pickerField(number(Layer).chars(kNumberChars), PickLayer,
-                                                            [this] { pickLayerToItem(*this, Layer, &view()); })
-                                                    .enabledBy(Chosen))),
-                form("マスク色(RRGGBB)", colourField(*this, Colour, PickColour), "F/O 時間",
-                     row(number(Time).chars(kNumberChars), "ms"))),
-            row(std::move(shortSections), std::move(longSections)));
+        return column(row(group("マスクレイヤー指定",
+                                row(radio(OverAll, "画面全体"), radio(BehindMessage, "メッセージより奥"),
+                                    radio(Chosen, "指定する"),
+                                    layerField(*this, number(Layer).chars(kNumberChars), Layer, PickLayer, &view())
+                                        .enabledBy(Chosen))),
+                          form("マスク色(RRGGBB)", colourField(*this, Colour, PickColour), "F/O 時間",
+                               row(number(Time).chars(kNumberChars), "ms"))),
+                      row(std::move(shortSections), std::move(longSections)));
     }
     Layout closingRow() override { return okCancel("決定", "中止"); }
     void place() override { center(kCentered, kCentered, false); }

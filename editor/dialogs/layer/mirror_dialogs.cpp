@@ -124,7 +124,10 @@ private:
     }
 
     /// An area's value counts while its box is enabled and not empty.
-    int areaValue(int id) const { return isItemEnabled(id) && hasText(id) ? textInt(id) : 0; }
+    std::optional<int> typedValue(int id) const {
+        return isItemEnabled(id) && hasText(id) ? std::optional(textInt(id)) : std::nullopt;
+    }
+    int areaValue(int id) const { return typedValue(id).value_or(0); }
     StoredArea areaOf(const RectItems& area) const {
         return {areaValue(area.x), areaValue(area.y), areaValue(area.width), areaValue(area.height)};
     }
@@ -155,20 +158,21 @@ private:
         const StoredArea typed = areaOf(kDestinationArea);
         const LayerImage image = characterLayerImage(project(), sceneLines(), textInt(Source), lineIndex());
         const FCRect layer = image.rect.value_or(FCRect{});
-        const int sourceWidth = areaValue(kSourceArea.width) ? areaValue(kSourceArea.width) : layer.width();
-        const int sourceHeight = areaValue(kSourceArea.height) ? areaValue(kSourceArea.height) : layer.height();
-        const auto size = [this](int typedSize, int sourceSize) {
-            if (isChecked(kScaleBox))
-                return typedSize >= 0 ? sourceSize * typedSize : sourceSize / -typedSize;
-            return typedSize != 0 ? typedSize : sourceSize;
+        // A scaled size counts an empty box as 0; an unscaled one takes the source's size for it.
+        const auto size = [this](int item, int sourceItem, int layerSize) {
+            const int sourceSize = typedValue(sourceItem).value_or(layerSize);
+            if (!isChecked(kScaleBox))
+                return typedValue(item).value_or(sourceSize);
+            const int factor = areaValue(item);
+            return factor >= 0 ? sourceSize * factor : sourceSize / -factor;
         };
         const int x = typed.x == PrepareMirror::kSourcePosition ? layer.left : typed.x;
         const int y = typed.y == PrepareMirror::kSourcePosition ? layer.top : typed.y;
         startRuzedEditing(host(), kDestinationButtons.requestId,
                           {x,
                            y,
-                           size(typed.width, sourceWidth),
-                           size(typed.height, sourceHeight),
+                           size(kDestinationArea.width, kSourceArea.width, layer.width()),
+                           size(kDestinationArea.height, kSourceArea.height, layer.height()),
                            {},
                            {},
                            position_tool::GrabScreen});

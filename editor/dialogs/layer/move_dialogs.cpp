@@ -68,9 +68,9 @@ private:
             Layout sources =
                 row(radio(items.typed, "通常"), radio(items.file, "file"), radio(items.toBeMade, "file作成"));
             return row(rowSwitch(items.check),
-                       switchedCell(pickerField(number(items.layer).chars(kNumberChars), items.pick,
-                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                                    items.check),
+                       switchedCell(
+                           layerField(*this, number(items.layer).chars(kNumberChars), items.layer, items.pick, &view()),
+                           items.check),
                        switchedCell(edit(items.sequence).chars(kSequenceChars).grow(), items.check),
                        switchedCell(button(items.edit, kEditLabels[0]).on([this, items] { editSequence(items); }),
                                     items.check),
@@ -140,7 +140,7 @@ private:
                 browseFileToItem(*this, items.sequence,
                                  {"シーケンス定義ファイルの指定",
                                   "シーケンス定義ファイル,*.seq;*.txt,全てのファイル,*.*", "", PathBase::Project},
-                                 hasText(items.sequence) ? TextView() : TextView(kSequenceFolder));
+                                 kSequenceFolder);
                 break;
             case SequenceSource::Typed: editSequenceToItem(*this, items.sequence); break;
         }
@@ -178,8 +178,9 @@ private:
             return {};
         }
         file = text(items.sequence);
-        const FCString path = project().paths().toAbsolutePath(PathBase::Project, file);
-        if (!fileExists(path))
+        // An empty name names no file, though the project's folder exists.
+        const FCString path = file.empty() ? FCString() : project().paths().toAbsolutePath(PathBase::Project, file);
+        if (!isFile(path))
             return {concatenate("ファイル名と指定指定されている、\n", file, "が見つかりません。"), items.sequence};
         // The file's line breaks mean nothing, and a line holds none.
         row.sequence.loadFile(path);
@@ -211,15 +212,15 @@ private:
         const auto makeRow = [this](int index) {
             const RowItems& items = kRows[index];
             const PositionButtons buttons{.take = items.take, .send = items.send, .requestId = index};
-            return row(rowSwitch(items.check),
-                       switchedCell(pickerField(edit(items.layer).chars(kLayerChars), items.pick,
-                                                [this, items] { pickLayerToItem(*this, items.layer, &view()); }),
-                                    items.check),
-                       switchedCell(row(edit(items.x).chars(kLayerChars), edit(items.y).chars(kLayerChars),
-                                        positionButtons(
-                                            *this, items.end(), [this, index] { sendRow(index); }, buttons)),
-                                    items.check),
-                       switchedCell(combo(items.interpolation).chars(kInterpolationChars), items.check));
+            return row(
+                rowSwitch(items.check),
+                switchedCell(layerField(*this, edit(items.layer).chars(kLayerChars), items.layer, items.pick, &view()),
+                             items.check),
+                switchedCell(row(edit(items.x).chars(kLayerChars), edit(items.y).chars(kLayerChars),
+                                 positionButtons(
+                                     *this, items.end(), [this, index] { sendRow(index); }, buttons)),
+                             items.check),
+                switchedCell(combo(items.interpolation).chars(kInterpolationChars), items.check));
         };
         return column(
             row(group("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)),
@@ -274,7 +275,7 @@ private:
     }
 
     void showRow(const RowItems& items, const LayerMove::PointRow& row) {
-        if (!row.inUse())
+        if (!row.used)
             return;
         check(items.check);
         setText(items.layer, row.layer);
@@ -314,7 +315,7 @@ private:
             const RowItems& items = kRows[i];
             const bool used = items.check == kNoItem || isChecked(items.check);
             command.points[i] = used ? LayerMove::PointRow{text(items.layer), text(items.x), text(items.y),
-                                                           std::max(cbCurSel(items.interpolation), 0)}
+                                                           std::max(cbCurSel(items.interpolation), 0), true}
                                      : LayerMove::PointRow();
         }
         return {};

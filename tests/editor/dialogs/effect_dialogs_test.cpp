@@ -14,21 +14,7 @@ using Line = UxQuilletEditData;
 
 constexpr int kEL1 = 1585;
 
-/// Answers the open and save dialogs with one path.
-struct ChosenFile : FileDialogService {
-    explicit ChosenFile(std::string path) : path(std::move(path)) {}
-    bool choose(OPENFILENAMEA& ofn, bool) override {
-        lstrcpynA(ofn.lpstrFile, path.c_str(), static_cast<int>(ofn.nMaxFile));
-        return true;
-    }
-
-    std::string path;
-    ServiceOverride<FileDialogService> override{*this};
-};
-
-class EffectDialogs : public CommandDialogTest {
-protected:
-};
+class EffectDialogs : public CommandDialogTest {};
 
 TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
     const RefusedInput cases[] = {
@@ -203,13 +189,13 @@ TEST_F(EffectDialogs, FireworksTakeADefinitionWithAChipAndKeepItInAFile) {
                   "2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#16778496#3;-1;-1;-1;-1;"
                   "-1;-1;-1;-1;-1;-1");
         {
-            const ChosenFile saved(folder.path("a.fireworks.txt"));
+            ChosenFile saved(folder.path("a.fireworks.txt"));
             d.click(1688);
         }
         folder.write("b.fireworks.txt", folder.read("a.fireworks.txt") + "\r\n");
         d.tick(1093);
         {
-            const ChosenFile loaded(folder.path("b.fireworks.txt"));
+            ChosenFile loaded(folder.path("b.fireworks.txt"));
             d.click(1502);
         }
         EXPECT_EQ(d.text(1296), d.text(1291)) << "the final line break is dropped";

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "editor/model/project/project.h"
+#include "lib/media/surface/surface24.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -41,6 +43,17 @@ TEST_F(MoveMirrorDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
          {kFirstELine, 1587},
          {{1478, "3"}, {1271, "seq\\無い.seq"}},
          "ファイル名と指定指定されている、\nseq\\無い.seqが見つかりません。"},
+        // A further row's empty name, or a folder's, names no file to read.
+        {runSequenceMoveDialog,
+         CMD_ENTERMOVE,
+         {kFirstELine, 1079, 1590},
+         {{1478, "3"}, {1271, "1.2"}},
+         "ファイル名と指定指定されている、\nが見つかりません。"},
+        {runSequenceMoveDialog,
+         CMD_ENTERMOVE,
+         {kFirstELine, 1079, 1590},
+         {{1478, "3"}, {1271, "1.2"}, {1272, "seq"}},
+         "ファイル名と指定指定されている、\nseqが見つかりません。"},
         // A typed sequence, or a file's, must not end its field; nor may a file's name end its list.
         {runSequenceMoveDialog, CMD_ENTERMOVE, {kFirstELine}, {{1478, "3"}, {1271, "1.2,3"}}, kSeparatorRefused},
         {runSequenceMoveDialog,
@@ -109,7 +122,7 @@ TEST_F(MoveMirrorDialogs, SequenceFilesAreStoredAsOneLineAndReopenAsFiles) {
 }
 
 TEST_F(MoveMirrorDialogs, ARowsButtonEditsTheSequenceOrMakesItsFileByTheRowsSource) {
-    driveCommandDialog(runSequenceMoveDialog, {view, 0, CMD_ENTERMOVE}, [](DrivenDialog& d) {
+    driveCommandDialog(runSequenceMoveDialog, {view, 0, CMD_ENTERMOVE}, [this](DrivenDialog& d) {
         d.click(1636, [](DrivenDialog& editor) {
             EXPECT_EQ(editor.title(), "移動シーケンスの作成");
             editor.cancel();
@@ -122,8 +135,39 @@ TEST_F(MoveMirrorDialogs, ARowsButtonEditsTheSequenceOrMakesItsFileByTheRowsSour
         });
         // Nothing was made, so the row still waits for its file.
         EXPECT_TRUE(d.isChecked(1588));
+        // The chooser opens among the animation projects, whatever the item holds.
+        ChosenFile chosen(editor.folder.path("seq\\a.seq"));
+        d.type(1271, "1.2");
+        d.click(1587);
+        d.click(1636);
+        EXPECT_EQ(d.text(1271), "seq\\a.seq");
+        EXPECT_EQ(chosen.title, "シーケンス定義ファイルの指定");
+        EXPECT_THAT(chosen.folder, testing::HasSubstr("resource\\アニメーション\\AEProjects"));
         d.cancel();
     });
+}
+
+TEST_F(MoveMirrorDialogs, ASequenceFileMadeFromPicturesBecomesTheRowsFile) {
+    for (int number = 0; number < 3; ++number)
+        FCVSurface24(4, 4).save(editor.folder.write(FCString::format("anim\\s%d.bmp", number).c_str(), ""));
+    const Line line = added(runSequenceMoveDialog, CMD_ENTERMOVE, [](DrivenDialog& d) {
+        d.type(1478, "3");
+        d.click(1588);
+        d.click(1636, [](DrivenDialog& maker) {
+            maker.type(1271, "anim");
+            maker.type(1272, "s*.bmp");
+            maker.type(1273, "1");
+            maker.type(1281, "made.seq");
+            maker.ok();
+        });
+        EXPECT_TRUE(d.isChecked(1587));
+        EXPECT_EQ(d.text(1271), "made.seq");
+        EXPECT_EQ(d.text(1636), "指定...");
+        d.click(kFirstELine);
+    });
+    const FCString made = editor.folder.read("made.seq");
+    EXPECT_THAT(made.c_str(), testing::StartsWith("2."));
+    EXPECT_EQ(line.text, concatenate("0,-1,3,", made, ",-3,*,-3,*,-3,*,-3,*,-3,*,made.seq;;;;;"));
 }
 
 TEST_F(MoveMirrorDialogs, PointMovesKeepExpressionsAndGoToTheToolOnlyForCharacters) {
@@ -143,6 +187,17 @@ TEST_F(MoveMirrorDialogs, PointMovesKeepExpressionsAndGoToTheToolOnlyForCharacte
     EXPECT_EQ(line.text2, "OID:0, TIME:600, LID:R1000+1");
     EXPECT_EQ(line.param, 0);
     EXPECT_EQ(line.flags, 0xFFFFFFFFu);
+
+    // A checked row is written as typed, even with the layer that marks an unused one.
+    const Line checked = added(runEnterMoveDialog, CMD_ENTERMOVE, [](DrivenDialog& d) {
+        d.type(1478, "3");
+        d.click(1079);
+        d.type(1479, "-1");
+        d.type(1274, "5");
+        d.type(1275, "6");
+    });
+    EXPECT_EQ(checked.text, "0,0,0,0,3,,,0,-1,5,6,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+    EXPECT_EQ(checked.text2, "OID:0, TIME:0, LID:3,-1");
 }
 
 TEST_F(MoveMirrorDialogs, AMoveEndFindsTheMoveThatIsStillOpen) {
@@ -283,6 +338,31 @@ TEST_F(MoveMirrorDialogs, AScaledMirrorDestinationGoesToThePositionToolAsAFactor
         d.type(1190, "-2");
         d.click(1670);
         EXPECT_THAT(ruzed.told(), testing::Contains(testing::StartsWith("10,20,320,240,")));
+        d.cancel();
+    });
+}
+
+TEST_F(MoveMirrorDialogs, AnUnsetMirrorDestinationStartsAtTheSourceLayerAndTakesItsSize) {
+    PositionToolStandIn ruzed;
+    // A plane of 100 x 50 at (30, 40) on layer 310.
+    TestSceneView scene(editor,
+                        {Line(CMD_BILLBOARD, 310,
+                              "1,310,0,255,30,40,100,50,0,1,16,0,-2,5,0,0,0,-1,513,0,*,0,0,-1,-1,-1,0,0,0,0,ＭＳ "
+                              "Ｐゴシック,0,400,20,18,128,2,0,16777215",
+                              "", 1, 4),
+                         Line()});
+    driveCommandDialog(runPrepareMirrorDialog, {scene, 1, CMD_PREPAREMIRROR}, [&](DrivenDialog& d) {
+        d.type(1703, "310");
+        d.type(1236, "-12345");
+        d.type(1253, "-12345");
+        d.click(1670);
+        EXPECT_THAT(ruzed.told(), testing::Contains(testing::StartsWith("30,40,100,50,")));
+        // A size typed as 0 is the size asked for.
+        d.click(1079);
+        d.type(1229, "0");
+        d.type(1190, "20");
+        d.click(1670);
+        EXPECT_THAT(ruzed.told(), testing::Contains(testing::StartsWith("30,40,0,20,")));
         d.cancel();
     });
 }

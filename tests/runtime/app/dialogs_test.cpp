@@ -138,13 +138,6 @@ TEST(SystemMenu, GreysTheDevelopersSizesWithTheWindowSizes) {
     DestroyWindow(window);
 }
 
-struct ChosenFile : FileDialogService {
-    bool choose(OPENFILENAMEA& ofn, bool) override { return lstrcpyA(ofn.lpstrFile, path); }
-
-    const char* path = "";
-    ServiceOverride<FileDialogService> inForce{*this};
-};
-
 TEST(RegisterList, ShowsTheEnginesValuesAndKeepsItsFile) {
     TempFolder folder;
     ChosenFile file;

@@ -39,6 +39,8 @@ LayerMove LayerMove::read(const UxQuilletEditData& line) {
         bool asynchronous = false;  // repeats the kind
         in(self.objectId, self.time, asynchronous, self.relative);
         readRows(in, self.points);
+        for (PointRow& row : self.points)
+            row.used = row.layer != PointRow::kUnusedText;
         return self;
     }
 
@@ -65,7 +67,7 @@ void LayerMove::writePoints(UxQuilletEditData& line) const {
     std::array<PointRow, kRowCount> stored = points;
     FCString summary = concatenate("OID:", objectId, ", TIME:", time, ", LID:", stored[0].layer);
     for (PointRow& row : std::span(stored).subspan(1)) {
-        if (row.inUse())
+        if (row.used)
             summary += concatenate(",", row.layer);
         else
             row = {};

@@ -25,8 +25,9 @@ struct LayerMove {
         FCString x = kUnusedText;
         FCString y = kUnusedText;
         int interpolation = -1;
+        /// Set by the row's box; a stored row is used unless its layer is "-1".
+        bool used = false;
 
-        bool inUse() const { return layer != kUnusedText; }
         static void fields(auto& io, auto& self) { io(self.layer, self.x, self.y, self.interpolation); }
     };
     struct SequenceRow {

@@ -365,8 +365,8 @@ private:
             showTypedArea(*this, kSourceArea, command.eventSourceArea);
         }
         setText(Opacity, command.eventOpacity);
-        // Stored with or without a cover, so read back either way.
-        if (command.showTime > 0) {
+        // Stored with or without a cover, and a transition even without a time, so read back either way.
+        if (command.showTime > 0 || (options & Scene::kHasTransition)) {
             check(HasShowTime);
             setInt(ShowTime, command.showTime);
         }

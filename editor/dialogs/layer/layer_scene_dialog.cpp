@@ -110,8 +110,7 @@ constexpr SceneRows kRows = {{
     {1108, 1109, 1151, 1295, 1296, 1637, 1297, 1638, 1573, 1308, 1309},
 }};
 
-constexpr FileChoice kTransitionChoice{"画像ファイルの選択", "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
-                                       "g\\gn\\m\\"};
+constexpr FileChoice kTransitionChoice{kCgFileChoice.title, kCgFileChoice.filter, "g\\gn\\m\\"};
 
 /// The value in the bits of `mask`.
 int bitsOf(unsigned word, unsigned mask) {

@@ -195,7 +195,9 @@ Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick,
 }
 
 void ViewAspectLock::changed(int id) {
-    if ((id == width_ || id == height_) && !writing_)
+    // Only the box that the author types into drives the other: a rectangle written into both, by a tool or a
+    // picker, stays as it came.
+    if ((id == width_ || id == height_) && !writing_ && GetFocus() == dialog_.item(id))
         fit(id);
 }
 

@@ -18,8 +18,8 @@ void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView d
 Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick = 1653, int store = 1465,
                          std::function<StoredArea()> stored = {});
 
-/// While its box is checked, a rectangle's width and height keep the shape of the game's screen: the side that the
-/// author types decides the other. What the lock writes itself, or what `quietly` wraps, is not followed.
+/// While its box is checked, a rectangle's width and height keep the shape of the game's screen: the side that has the
+/// focus while it changes decides the other. What the lock writes itself, or what `quietly` wraps, is not followed.
 class ViewAspectLock {
 public:
     ViewAspectLock(EditorDialog& dialog, int box, int width, int height)

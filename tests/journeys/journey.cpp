@@ -173,6 +173,9 @@ void Remote::press(int key) const {
 }
 
 void Remote::type(const std::string& text) const {
+    // An author clicks into the box first, which gives it the focus.
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    send(WM_LBUTTONUP, 0, 0);
     send(EM_SETSEL, 0, -1);
     send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }

@@ -132,6 +132,8 @@ void DrivenDialog::type(int id, TextView value) {
         notifyCommand(id, CBN_EDITCHANGE);
         return;
     }
+    // An author types into the box that has the focus.
+    SetFocus(item(id));
     sendItem(id, EM_SETSEL, 0, -1);
     sendItem(id, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(std::string(value).c_str()));
 }

@@ -5,6 +5,7 @@
 #include "editor/model/project/project.h"
 #include "editor/model/scene/line_queries.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/cg_field.h"
 #include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/definition_items.h"
 #include "editor/widgets/dialog_fields.h"
@@ -83,6 +84,7 @@ private:
             if (host().pendingPosition && host().pendingPosition->id == kAreaRequest)
                 takeArea();
         });
+        picture_.setColourMode([this] { return isChecked(FillsScreen); });
         const auto withArea = [this] { return areaOffered() && isChecked(HasArea); };
         return column(
             row(group("COVER用 LID (式可)", layerField(*this, CoverLayer, PickCoverLayer, &view())),
@@ -103,9 +105,7 @@ private:
                 group("破棄する LID (式可)", layerField(*this, EventLayer, PickEventLayer, &view()))
                     .enabledBy(DestroysEventLayer)),
             checkBox(SetsPicture, "イベント画面に画像を設定する"),
-            group(PictureGroup, kCgCaption,
-                  row(edit(Picture).chars(10), button(PickPicture, "参照...").on([this] { pickPicture(); })))
-                .enabledBy(SetsPicture),
+            group(PictureGroup, kCgCaption, picture_.field()).enabledBy(SetsPicture),
             checkBox(HasArea, "ソース領域指定 sx,sy,sw,sh").enabledIf([this] { return areaOffered(); }),
             row(number(kArea.x).chars(5), number(kArea.y).chars(5), number(kArea.width).chars(5),
                 number(kArea.height).chars(5), button(TakeArea, "<LEd").on([this] { takeArea(); }),
@@ -218,13 +218,6 @@ private:
         setText(PictureGroup, isChecked(FillsScreen) ? kColourCaption : kCgCaption);
     }
 
-    void pickPicture() {
-        if (isChecked(FillsScreen))
-            pickColorToItem(*this, Picture);
-        else if (browseGameResFileToItem(*this, Picture, kCgChoice))
-            setInt(Picture, fileNumber(text(Picture)).value_or(0));
-    }
-
     void takeArea() {
         if (const std::optional<StoredArea> area = takeLayoutRect(host())) {
             kArea.write(*this, *area);
@@ -296,9 +289,7 @@ private:
     }
 
     static constexpr int kNewFadeInTime = 400;
-    static constexpr FileChoice kCgChoice{"画像ファイルの選択",
-                                          "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*", "g\\ev\\"};
-
+    CgField picture_{*this, {Picture, PickPicture}};
     SceneCharacterRows rows_{*this, kRows, Enters, SceneOnly};
     ViewAspectLock aspect_{*this, KeepsAspect, kArea.width, kArea.height};
     FCString otherCoverSource_ = field::kNone;

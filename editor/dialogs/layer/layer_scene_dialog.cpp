@@ -101,6 +101,26 @@ constexpr FlagItem kEventFlags[] = {{Scene::kEventFlipHorizontally, EventFlipsHo
                                     {Scene::kEventMonotone, EventMonotone},
                                     {Scene::kEventKeepsAspect, EventKeepsAspect}};
 
+/// The blur, the flips and the monotone colour, which the cover and the event screen each have in bits of their own.
+struct LookItems {
+    std::span<const int> blurs;
+    unsigned blurBits;
+    std::span<const FlagItem> flags;  ///< the flips and the monotone box, and what else is a plain bit
+    unsigned monotoneBit;
+    int flipsHorizontally;
+    int flipsVertically;
+    int monotone;
+    int colour;
+    int pickColour;
+};
+
+constexpr LookItems kCoverLook{
+    kCoverBlurs,          Scene::kCoverBlurBits, kCoverFlags, Scene::kCoverMonotone, CoverFlipsHorizontally,
+    CoverFlipsVertically, CoverMonotone,         CoverColour, PickCoverColour};
+constexpr LookItems kEventLook{
+    kEventBlurs,          Scene::kEventBlurBits, kEventFlags, Scene::kEventMonotone, EventFlipsHorizontally,
+    EventFlipsVertically, EventMonotone,         EventColour, PickEventColour};
+
 constexpr SceneRows kRows = {{
     {1093, 1103, 1146, 1278, 1279, 1626, 1280, 1627, 1568, 1298, 1299},
     {1094, 1104, 1147, 1281, 1282, 1628, 1283, 1629, 1569, 1300, 1301},
@@ -110,8 +130,7 @@ constexpr SceneRows kRows = {{
     {1108, 1109, 1151, 1295, 1296, 1637, 1297, 1638, 1573, 1308, 1309},
 }};
 
-constexpr FileChoice kTransitionChoice{"画像ファイルの選択", "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",
-                                       "g\\gn\\m\\"};
+constexpr FileChoice kTransitionChoice{kCgFileChoice.title, kCgFileChoice.filter, "g\\gn\\m\\"};
 
 /// The value in the bits of `mask`.
 int bitsOf(unsigned word, unsigned mask) {
@@ -221,8 +240,7 @@ private:
                 checkBox(CoverKeepsAspect, "ビューの縦横比を維持"))
                 .indent()
                 .enabledIf([this] { return coverHasArea() && isChecked(HasCoverArea); }),
-            alphaGroup("α指定", kCoverAlphas), blurGroup(kCoverBlurs),
-            filterGroup({CoverFlipsHorizontally, CoverFlipsVertically, CoverMonotone, CoverColour, PickCoverColour}));
+            alphaGroup("α指定", kCoverAlphas), lookGroups(kCoverLook));
     }
 
     static Layout alphaGroup(TextView caption, const int (&items)[3]) {
@@ -230,24 +248,30 @@ private:
                                   radio(items[2], "α256 - FF FILL")));
     }
 
-    struct FilterItems {
-        int flipsHorizontally;
-        int flipsVertically;
-        int monotone;
-        int colour;
-        int pickColour;
-    };
-
-    Layout filterGroup(const FilterItems& items) {
-        return group("その他のフィルタ",
-                     row(checkBox(items.flipsHorizontally, "左右反転"), checkBox(items.flipsVertically, "上下反転"),
-                         checkBox(items.monotone, "モノトーン"),
-                         colourField(*this, items.colour, items.pickColour).enabledBy(items.monotone)));
+    Layout lookGroups(const LookItems& look) {
+        const std::span<const int> blurs = look.blurs;
+        return column(group("ぼかし指定", row(radio(blurs[0], "ぼかしなし"), radio(blurs[1], "ぼかし5x5"),
+                                              radio(blurs[2], "ぼかし7x7"), radio(blurs[3], "ぼかし9x9"))),
+                      group("その他のフィルタ",
+                            row(checkBox(look.flipsHorizontally, "左右反転"),
+                                checkBox(look.flipsVertically, "上下反転"), checkBox(look.monotone, "モノトーン"),
+                                colourField(*this, look.colour, look.pickColour).enabledBy(look.monotone))));
     }
 
-    static Layout blurGroup(const int (&items)[4]) {
-        return group("ぼかし指定", row(radio(items[0], "ぼかしなし"), radio(items[1], "ぼかし5x5"),
-                                       radio(items[2], "ぼかし7x7"), radio(items[3], "ぼかし9x9")));
+    void showLook(const LookItems& look, unsigned options, int colour) {
+        checkIndex(bitsOf(options, look.blurBits), look.blurs);
+        showFlags(*this, look.flags, options);
+        if (options & look.monotoneBit)
+            setHexItemText(*this, look.colour, colour);
+    }
+
+    /// The look's bits; the colour only while monotone is on.
+    unsigned collectLook(const LookItems& look, int& colour) const {
+        const unsigned bits =
+            toBits(std::max(checkedIndex(look.blurs), 0), look.blurBits) | checkedFlags(*this, look.flags);
+        if (bits & look.monotoneBit)
+            colour = parseHex(text(look.colour));
+        return bits;
     }
 
     Layout eventGroup() {
@@ -275,8 +299,7 @@ private:
                 checkBox(EventKeepsAspect, "ビューの縦横比を適用"))
                 .indent()
                 .enabledBy(HasEventArea),
-            transitionGroup(), alphaGroup("α指定(未実装)", kUnusedAlphas).disabled(), blurGroup(kEventBlurs),
-            filterGroup({EventFlipsHorizontally, EventFlipsVertically, EventMonotone, EventColour, PickEventColour}));
+            transitionGroup(), alphaGroup("α指定(未実装)", kUnusedAlphas).disabled(), lookGroups(kEventLook));
     }
 
     Layout transitionGroup() {
@@ -337,10 +360,7 @@ private:
         const auto alpha = std::ranges::find(kCoverAlphaBits, options & Scene::kCoverAlphaBits);
         checkIndex(alpha == std::end(kCoverAlphaBits) ? 0 : static_cast<int>(alpha - std::begin(kCoverAlphaBits)),
                    kCoverAlphas);
-        checkIndex(bitsOf(options, Scene::kCoverBlurBits), kCoverBlurs);
-        showFlags(*this, kCoverFlags, options);
-        if (options & Scene::kCoverMonotone)
-            setHexItemText(*this, CoverColour, command.coverMonotoneColour);
+        showLook(kCoverLook, options, command.coverMonotoneColour);
         if (options & Scene::kHasCoverArea) {
             check(HasCoverArea);
             showTypedArea(*this, kCoverArea, command.coverArea);
@@ -365,18 +385,15 @@ private:
             showTypedArea(*this, kSourceArea, command.eventSourceArea);
         }
         setText(Opacity, command.eventOpacity);
-        // Stored with or without a cover, so read back either way.
-        if (command.showTime > 0) {
+        // Stored with or without a cover, and a transition even without a time, so read back either way.
+        if (command.showTime > 0 || (options & Scene::kHasTransition)) {
             check(HasShowTime);
             setInt(ShowTime, command.showTime);
         }
         check(HasTransition, options & Scene::kHasTransition);
         setText(Transition, command.transitionImage);
         checkIndex(options & Scene::kTileTransition ? 1 : 0, kFilters);
-        checkIndex(bitsOf(options, Scene::kEventBlurBits), kEventBlurs);
-        showFlags(*this, kEventFlags, options);
-        if (options & Scene::kEventMonotone)
-            setHexItemText(*this, EventColour, command.eventMonotoneColour);
+        showLook(kEventLook, options, command.eventMonotoneColour);
         if (options & Scene::kHasEventArea) {
             check(HasEventArea);
             showTypedArea(*this, kEventArea, command.eventArea);
@@ -542,10 +559,7 @@ private:
             command.coverArea = typedArea(*this, kCoverArea);
         }
         options |= kCoverAlphaBits[std::max(checkedIndex(kCoverAlphas), 0)] |
-                   toBits(std::max(checkedIndex(kCoverBlurs), 0), Scene::kCoverBlurBits) |
-                   checkedFlags(*this, kCoverFlags);
-        if (options & Scene::kCoverMonotone)
-            command.coverMonotoneColour = parseHex(text(CoverColour));
+                   collectLook(kCoverLook, command.coverMonotoneColour);
         return {};
     }
 
@@ -577,10 +591,7 @@ private:
             if (!isUnsetArea(command.eventArea))
                 options |= Scene::kHasEventArea;
         }
-        options |=
-            toBits(std::max(checkedIndex(kEventBlurs), 0), Scene::kEventBlurBits) | checkedFlags(*this, kEventFlags);
-        if (options & Scene::kEventMonotone)
-            command.eventMonotoneColour = parseHex(text(EventColour));
+        options |= collectLook(kEventLook, command.eventMonotoneColour);
         return {};
     }
 

@@ -7,6 +7,7 @@
 #include "lib/core/system/clipboard.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/dialogs/character_scene.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -97,6 +98,16 @@ TEST_F(SceneAndCameraDialogs, LayerSceneWritesWhatIsCheckedAndReadsItBack) {
              EXPECT_TRUE(d.isChecked(1091) && d.isChecked(1101) && d.isChecked(1601));
              EXPECT_EQ(d.text(1275), "1200");
          }},
+        // A transition stored without a time is still read back.
+        {"transition without a time",
+         [](DrivenDialog& d) {
+             d.type(1276, "302");
+             d.tick(1091);
+             d.tick(1101);
+             d.type(1294, "g\\gn\\m\\rule.zup");
+         },
+         "806420480,600,0,0,*,0,0,-1,-1,0,400,*,550,0,0,-1,-1,16,302,0,0,-1,-1,0,0,g\\gn\\m\\rule.zup",
+         [](DrivenDialog& d) { EXPECT_TRUE(d.isChecked(1091) && d.isChecked(1101)); }},
         // An empty event area is the whole, an expression is kept, and the colour is 0xRRGGBB.
         {"areas",
          [](DrivenDialog& d) {
@@ -171,6 +182,29 @@ TEST_F(SceneAndCameraDialogs, AreasThatKeepTheScreensShapeFollowTheTypedSide) {
         EXPECT_EQ(d.text(1741), "320");
         d.cancel();
     });
+    // A rectangle taken from the tool keeps its width; only the height follows it.
+    PositionToolStandIn ruzed;
+    ruzed.window.emplace(position_tool::kWindowClass, position_tool::kWindowTitle);
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<int> ticks;
+        int take;
+        int width;
+        int height;
+    } takes[] = {{runLayerSceneDialog, CMD_FACEUP, {1092, 1100}, 1439, 1741, 1699},
+                 {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1011}, 1435, 1229, 1190}};
+    for (const auto& t : takes) {
+        add(t.run, t.kind, [&](DrivenDialog& d) {
+            for (const int box : t.ticks)
+                d.tick(box);
+            d.click(t.take);
+            // The stand-in answers 40 wide and 50 high.
+            EXPECT_EQ(d.text(t.width), "40") << t.kind;
+            EXPECT_EQ(d.text(t.height), "22") << t.kind;
+            d.cancel();
+        });
+    }
     const struct {
         const char* area;
         bool keepsShape;

@@ -126,9 +126,8 @@ private:
                               row(number(Dw).chars(kNumberChars), number(Dh).chars(kNumberChars)).enabledBy(SizeGiven)),
                           row(checkBox(StandardPosition, "標準位置利用"), checkBox(SizeGiven, "サイズ指定"),
                               checkBox(ViewRelative, "ビュー相対位置指定"),
-                              row(button(TakeDisplay, "＜POS").on([this] { takeDisplay(); }),
-                                  button(SendDisplay, "＞POS").on([this] { sendDisplay(); }))
-                                  .disabledBy(StandardPosition))),
+                              button(TakeDisplay, "＜POS").on([this] { takeDisplay(); }),
+                              button(SendDisplay, "＞POS").on([this] { sendDisplay(); }))),
                     group("ソースクリップ(sx,sy,sw,sh)",
                           row(row(number(Sx).chars(kNumberChars), number(Sy).chars(kNumberChars),
                                   number(Sw).chars(kNumberChars), number(Sh).chars(kNumberChars),
@@ -158,7 +157,7 @@ private:
         shownSource_ = static_cast<int>(command.source);
         checkIndex(shownSource_, kSources);
         setTitleOfSource();
-        showFlags(*this, kOptionBoxes, command.options);
+        showFlags(*this, kOptionBoxes, shownOptions(command.options));
         if (command.source == Source::Snapshot)
             checkRange(command.options);
         if (isNewLine())
@@ -174,6 +173,13 @@ private:
         }
     }
 
+    /// The attributes that a full-colour overlay does not use stay unchecked under their disabled boxes.
+    static unsigned shownOptions(unsigned options) {
+        constexpr unsigned kPaletteAttributes = CreateOverlay::kSetsPalette | CreateOverlay::kRankMask |
+                                                CreateOverlay::kRankMask256 | CreateOverlay::kAdditive;
+        return options & CreateOverlay::kFullColour ? options & ~kPaletteAttributes : options;
+    }
+
     void checkRange(unsigned options) {
         const unsigned side = options & (CreateOverlay::kBehindBoundary | CreateOverlay::kInFrontOfBoundary);
         if (side == 0)
@@ -186,7 +192,10 @@ private:
 
     void showDisplay(const CreateOverlay& command) {
         check(StandardPosition, command.hasStandardPosition());
-        if (!command.hasStandardPosition()) {
+        // A line at the standard position opens without its position buttons; the box itself switches the edits only.
+        if (command.hasStandardPosition()) {
+            disableItems({TakeDisplay, SendDisplay});
+        } else {
             setInt(Dx, command.display.x);
             setInt(Dy, command.display.y);
         }

@@ -110,7 +110,8 @@ private:
     void show(const Snapshot& command) override {
         setText(Folder, command.folder);
         setText(File, command.file);
-        showFlags(*this, kOptions, command.word & ~kWithBoundary);
+        // The boundary's box goes with the target; keeping the aspect only with a size.
+        showFlags(*this, kOptions, command.word & ~(unsigned{kWithBoundary} | Snapshot::kKeepsAspect));
         showTarget(command);
         if (command.width <= 0 && command.height <= 0)
             return;
@@ -119,6 +120,7 @@ private:
         setInt(Width, command.width);
         setInt(Height, command.height);
         if (command.word & Snapshot::kKeepsAspect) {
+            check(KeepsAspect);
             enableItems({Background, PickBackground});
             setText(Background, colorToHexText(command.background));
         }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/widgets/tool_links.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/protocol/game_screen.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/editor/support/tool_window.h"
 #include "tests/support/dropping.h"
@@ -204,7 +207,20 @@ TEST_F(OverlayDialogs, OverlaysAreCreatedFromTheSourceOfTheirKind) {
 
 TEST_F(OverlayDialogs, OverlaysTakeDroppedPicturesAndRectanglesForTheirKindOfSource) {
     PositionToolStandIn ruzed;
+    ToolWindow paletteTool(kPaletteToolClass, editor.folder.path("game\\res\\g\\"));
     added(runCreateOverlayDialog, CMD_CREATEOVERLAY, [&](DrivenDialog& d) {
+        // The palette tool answers a CG by its number, and a file by its path, which the overlay keeps in the game.
+        d.click(1636);
+        SendMessageA(d.hwnd, PaletteToolLink::kAnswerMessage, 320, 1273);
+        EXPECT_EQ(d.text(1273), "320");
+        d.click(1596);
+        d.click(1636);
+        FCClipboardLocalText(d.hwnd, kPaletteToolTextFormat).setText(editor.folder.path("game\\g\\裏.zup").c_str());
+        SendMessageA(d.hwnd, PaletteToolLink::kAnswerMessage, 0, 1273);
+        EXPECT_EQ(d.text(1273), "g\\裏.zup");
+        EXPECT_EQ(paletteTool.told.size(), 2u);
+        d.click(1585);
+
         dropFiles(d, {"c:\\9\\0500x.zup"});
         EXPECT_EQ(d.text(1273), "500");
         d.click(1596);

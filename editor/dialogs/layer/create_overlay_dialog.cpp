@@ -107,34 +107,47 @@ private:
             group("作成元", row(radio(FromCg, "画像ID"), radio(FromFile, "画像ファイル"),
                                 radio(FromSnapshot, "スナップショット"), radio(FromLayer, "レイヤースナップ"))
                                 .on([this] { switchSource(); })),
-            group(SourceGroup, kSourceTitles[0],
-                  row(edit(SourceText).grow(), button(PickSource, "参照...").on([this] { pickSource(); }),
-                      checkBox(FromRegister, "文字列レジスタ間接参照")),
-                  row(radio(BoundaryOnly, "境界レイヤーのみ"), radio(Behind, "境界レイヤーより奧"),
-                      radio(InFront, "境界レイヤーより手前"), checkBox(WithFullColourLayer, "フルカラーレイヤーを含む"),
-                      checkBox(WithBoundary, "境界レイヤーを含む"))
-                      .enabledBy(FromSnapshot)),
-            row(group("属性", checkBox(FullColour, "フルカラーで作成する"),
-                      column(checkBox(SetsPalette, "パレットを設定する"), checkBox(RankMask, "RankMask属性"),
-                             checkBox(RankMask256, "RankMask256属性"), checkBox(Additive, "加算合成属性"))
-                          .disabledBy(FullColour),
-                      checkBox(Clipped, "clipperの影響を受ける"), checkBox(Shows, "表示を開始する")),
-                column(
-                    group("表示領域(dx,dy,dw,dh)",
-                          row(row(number(Dx).chars(kNumberChars), number(Dy).chars(kNumberChars))
-                                  .disabledBy(StandardPosition),
-                              row(number(Dw).chars(kNumberChars), number(Dh).chars(kNumberChars)).enabledBy(SizeGiven)),
-                          row(checkBox(StandardPosition, "標準位置利用"), checkBox(SizeGiven, "サイズ指定"),
-                              checkBox(ViewRelative, "ビュー相対位置指定"),
-                              button(TakeDisplay, "＜POS").on([this] { takeDisplay(); }),
-                              button(SendDisplay, "＞POS").on([this] { sendDisplay(); }))),
-                    group("ソースクリップ(sx,sy,sw,sh)",
-                          row(row(number(Sx).chars(kNumberChars), number(Sy).chars(kNumberChars),
-                                  number(Sw).chars(kNumberChars), number(Sh).chars(kNumberChars),
-                                  button(TakeClip, "＜POS").on([this] { takeClip(); }),
-                                  button(SendClip, "＞POS").on([this] { sendClip(); }))
-                                  .enabledBy(Clips)),
-                          checkBox(Clips, "ソース領域を切り取る")))));
+            sourceGroup(), row(attributeGroup(), column(displayGroup(), clipGroup())));
+    }
+
+    Layout sourceGroup() {
+        return group(
+            SourceGroup, kSourceTitles[0],
+            row(edit(SourceText).grow(), button(PickSource, "参照...").on([this] { pickSource(); }),
+                checkBox(FromRegister, "文字列レジスタ間接参照")),
+            row(radio(BoundaryOnly, "境界レイヤーのみ"), radio(Behind, "境界レイヤーより奧"),
+                radio(InFront, "境界レイヤーより手前"), checkBox(WithFullColourLayer, "フルカラーレイヤーを含む"),
+                checkBox(WithBoundary, "境界レイヤーを含む"))
+                .enabledBy(FromSnapshot));
+    }
+
+    static Layout attributeGroup() {
+        return group("属性", checkBox(FullColour, "フルカラーで作成する"),
+                     column(checkBox(SetsPalette, "パレットを設定する"), checkBox(RankMask, "RankMask属性"),
+                            checkBox(RankMask256, "RankMask256属性"), checkBox(Additive, "加算合成属性"))
+                         .disabledBy(FullColour),
+                     checkBox(Clipped, "clipperの影響を受ける"), checkBox(Shows, "表示を開始する"));
+    }
+
+    Layout displayGroup() {
+        return group(
+            "表示領域(dx,dy,dw,dh)",
+            row(row(number(Dx).chars(kNumberChars), number(Dy).chars(kNumberChars)).disabledBy(StandardPosition),
+                row(number(Dw).chars(kNumberChars), number(Dh).chars(kNumberChars)).enabledBy(SizeGiven)),
+            row(checkBox(StandardPosition, "標準位置利用"), checkBox(SizeGiven, "サイズ指定"),
+                checkBox(ViewRelative, "ビュー相対位置指定"),
+                button(TakeDisplay, "＜POS").on([this] { takeDisplay(); }),
+                button(SendDisplay, "＞POS").on([this] { sendDisplay(); })));
+    }
+
+    Layout clipGroup() {
+        return group(
+            "ソースクリップ(sx,sy,sw,sh)",
+            row(row(number(Sx).chars(kNumberChars), number(Sy).chars(kNumberChars), number(Sw).chars(kNumberChars),
+                    number(Sh).chars(kNumberChars), button(TakeClip, "＜POS").on([this] { takeClip(); }),
+                    button(SendClip, "＞POS").on([this] { sendClip(); }))
+                    .enabledBy(Clips)),
+            checkBox(Clips, "ソース領域を切り取る"));
     }
 
     std::vector<ItemHelp> itemHelp() const override;
@@ -300,7 +313,7 @@ private:
         }
     }
 
-    bool counts(int box) const { return isItemEnabled(box) && isChecked(box); }
+    bool counts(int box) const { return isEnabledAndChecked(*this, box); }
 
     Refusal collect(CreateOverlay& command) override {
         if (!hasTexts({Target, OverlayId, ZOrder, SourceText}))
@@ -318,10 +331,7 @@ private:
         command.display.width = counts(SizeGiven) ? textInt(Dw) : kNotGiven;
         command.display.height = counts(SizeGiven) ? textInt(Dh) : kNotGiven;
         command.clip = counts(Clips) ? kClip.read(*this) : StoredArea{0, 0, -1, -1};
-        command.options = 0;
-        for (const FlagItem& box : kOptionBoxes)
-            if (counts(box.checkId))
-                command.options |= box.bits;
+        command.options = enabledCheckedFlags(*this, kOptionBoxes);
         if (command.source == Source::Snapshot)
             command.options |= checkedFlags(*this, kRangeBoxes);
         return {};

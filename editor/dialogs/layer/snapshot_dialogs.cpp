@@ -158,7 +158,7 @@ private:
     }
     void followAspect() { enableByCheck(KeepsAspect, {Background, PickBackground}); }
 
-    bool counts(int box) const { return isItemEnabled(box) && isChecked(box); }
+    bool counts(int box) const { return isEnabledAndChecked(*this, box); }
 
     /// Under the game's folder, ending with a backslash; the game's folder itself is ".\".
     FCString gameFolder(TextView typed) const {
@@ -177,10 +177,7 @@ private:
         command.background = coloured ? hexTextToColor(command.backgroundText) : 0;
         command.folder = gameFolder(text(Folder));
         command.file = text(File);
-        command.word = 0;
-        for (const FlagItem& box : kOptions)
-            if (counts(box.checkId))
-                command.word |= box.bits;
+        command.word = enabledCheckedFlags(*this, kOptions);
         const bool resizes = counts(Resizes);
         command.width = resizes ? intOr(*this, Width, Snapshot::kViewSize) : Snapshot::kViewSize;
         command.height = resizes ? intOr(*this, Height, Snapshot::kViewSize) : Snapshot::kViewSize;

@@ -67,6 +67,7 @@ private:
     enum Request { DisplayRequest = 0, ClipRequest = 1 };
 
     static constexpr int kSources[] = {FromCg, FromFile, FromSnapshot, FromLayer};
+    static_assert(std::size(kSources) == EditorHost::kOverlaySourceKinds);
     static constexpr const char* kSourceTitles[] = {"ソースCGID", "ソースファイル", "境界レイヤーID", "対象レイヤーID"};
     static constexpr FlagItem kRangeBoxes[] = {{CreateOverlay::kBehindBoundary, Behind},
                                                {CreateOverlay::kInFrontOfBoundary, InFront}};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/widgets/palette_tool.h"
 #include "editor/widgets/tool_links.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/protocol/game_screen.h"
@@ -215,19 +216,20 @@ TEST_F(OverlayDialogs, OverlaysTakeDroppedPicturesAndRectanglesForTheirKindOfSou
         EXPECT_EQ(d.text(1273), "320");
         d.click(1596);
         d.click(1636);
-        FCClipboardLocalText(d.hwnd, kPaletteToolTextFormat).setText(editor.folder.path("game\\g\\裏.zup").c_str());
+        FCClipboardLocalText(d.hwnd, kPaletteToolTextFormat).setText(editor.folder.path("game\\g\\裏.zup"));
         SendMessageA(d.hwnd, PaletteToolLink::kAnswerMessage, 0, 1273);
         EXPECT_EQ(d.text(1273), "g\\裏.zup");
         EXPECT_EQ(paletteTool.told.size(), 2u);
         d.click(1585);
 
-        dropFiles(d, {"c:\\9\\0500x.zup"});
+        // A dropped picture replaces the source for a CG or a file, and means nothing to a snapshot of a layer.
+        dropFiles(d, {"c:\\9\\0500x.zup"}, 1273);
         EXPECT_EQ(d.text(1273), "500");
         d.click(1596);
-        dropFiles(d, {editor.folder.path("game\\g\\表.zup")});
+        dropFiles(d, {editor.folder.path("game\\g\\表.zup")}, 1273);
         EXPECT_EQ(d.text(1273), "g\\表.zup");
         d.click(1611);
-        dropFiles(d, {"c:\\9\\0700x.zup"});
+        dropFiles(d, {"c:\\9\\0700x.zup"}, 1273);
         EXPECT_EQ(d.text(1273), "");
 
         // The rectangle of the source clip comes back into the clip, and the display keeps its own.

@@ -1,6 +1,5 @@
 // Creating an overlay of a layer, from a CG, a file or a snapshot.
 #include "editor/dialogs/layer/layer_dialogs.h"
-#include "editor/dialogs/layer/overlay_position.h"
 #include "editor/model/commands/layer/overlay.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/widgets/command_dialog.h"
@@ -8,6 +7,7 @@
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/palette_tool.h"
 #include "editor/widgets/position_link.h"
+#include "editor/widgets/position_pictures.h"
 #include "editor/widgets/register_picker.h"
 
 namespace {
@@ -294,12 +294,20 @@ private:
         if (refusesPosition())
             return;
         if (isChecked(ViewRelative)) {
-            ruzedWithDialogItems(*this, displayItems(), {DisplayRequest, sourcePicture()});
+            sendViewRelativeDisplay();
         } else if (!hasText(Target)) {
             hint("対象LIDを設定して下さい。");
         } else {
-            ruzedOnLayerPicture(*this, displayItems(), textInt(Target), DisplayRequest);
+            ruzedWithLayerImage(*this, displayItems(), textInt(Target), {DisplayRequest});
         }
+    }
+
+    /// The source's picture goes inside the rectangle, whose size is the one given or none.
+    void sendViewRelativeDisplay() {
+        position_tool::Request request = requestFromItems(*this, displayItems(), {DisplayRequest, sourcePicture()}, {});
+        if (!isChecked(SizeGiven))
+            request.width = request.height = position_tool::kKeepSize;
+        startRuzedEditing(host(), DisplayRequest, request);
     }
 
     void sendClip() {
@@ -308,7 +316,7 @@ private:
         if (!hasText(SourceText)) {
             hint("ソースが指定されていません");
         } else if (source() == Source::LayerSnapshot) {
-            ruzedOnLayerPicture(*this, kClip, textInt(SourceText), ClipRequest);
+            ruzedWithLayerImage(*this, kClip, textInt(SourceText), {ClipRequest});
         } else {
             ruzedWithDialogItems(*this, kClip, {ClipRequest}, sourcePicture());
         }

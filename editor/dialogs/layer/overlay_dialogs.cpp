@@ -1,12 +1,12 @@
 // The overlays of a layer: drawing into one, changing how up to eight are shown, and destroying them. Creating one
 // is in create_overlay_dialog.cpp.
 #include "editor/dialogs/layer/layer_dialogs.h"
-#include "editor/dialogs/layer/overlay_position.h"
 #include "editor/model/commands/layer/overlay.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_link.h"
+#include "editor/widgets/position_pictures.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ private:
             hint("対象LIDを設定して下さい。");
             return;
         }
-        ruzedOnLayerPicture(*this, point(kRows[index]), textInt(kTargetItem), index);
+        ruzedWithLayerImage(*this, point(kRows[index]), textInt(kTargetItem), {index});
     }
 
     Refusal collect(CtrlOverlay& command) override {

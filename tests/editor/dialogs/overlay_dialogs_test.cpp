@@ -1,5 +1,5 @@
 // The dialogs of snapshots, zoom blurs, overlays, DLT billboard layers and palette changes.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "editor/widgets/palette_tool.h"
@@ -233,13 +233,18 @@ TEST_F(OverlayDialogs, OverlaysTakeDroppedPicturesAndRectanglesForTheirKindOfSou
         EXPECT_EQ(d.text(1273), "");
 
         // The rectangle of the source clip comes back into the clip, and the display keeps its own.
-        typeAll(d, {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "600"}, {1743, "5"}, {1755, "6"}});
+        d.click(1596);
+        typeAll(d, {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1743, "5"}, {1755, "6"}});
         d.tick(1088);
         d.click(1670);
         EXPECT_EQ(ruzed.told().size(), 2u);
         SendMessageA(d.hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
         EXPECT_EQ(d.text(1747) + "," + d.text(1759) + "," + d.text(1741) + "," + d.text(1699), "20,30,40,50");
         EXPECT_EQ(d.text(1743) + "," + d.text(1755), "5,6");
+        // Relative to the view, the display goes without a size unless one is given.
+        d.tick(1087);
+        d.click(1668);
+        EXPECT_THAT(ruzed.told().back(), testing::StartsWith("5,6,-1,-1,"));
     });
 }
 

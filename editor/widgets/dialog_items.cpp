@@ -52,6 +52,17 @@ unsigned checkedFlags(const FCDialogBase& dialog, std::span<const FlagItem> item
     return flags;
 }
 
+bool isEnabledAndChecked(const FCDialogBase& dialog, int box) {
+    return dialog.isItemEnabled(box) && dialog.isChecked(box);
+}
+
+unsigned enabledCheckedFlags(const FCDialogBase& dialog, std::span<const FlagItem> items) {
+    unsigned flags = 0;
+    for (const FlagItem& item : items)
+        flags |= isEnabledAndChecked(dialog, item.checkId) ? item.bits : 0;
+    return flags;
+}
+
 void showOptional(FCDialogBase& dialog, int checkId, int item, int value, int none) {
     showOptional(dialog, checkId, item, value == none ? FCString() : FCString().appendInt(value));
 }

@@ -30,6 +30,9 @@ struct FlagItem {
 };
 void showFlags(FCDialogBase& dialog, std::span<const FlagItem> items, unsigned flags);
 unsigned checkedFlags(const FCDialogBase& dialog, std::span<const FlagItem> items);
+/// For a box that counts only while it is enabled.
+bool isEnabledAndChecked(const FCDialogBase& dialog, int box);
+unsigned enabledCheckedFlags(const FCDialogBase& dialog, std::span<const FlagItem> items);
 
 /// For a value that counts only while its check box is checked. Showing `none`, or an empty text, clears the box.
 void showOptional(FCDialogBase& dialog, int checkId, int item, int value, int none = -1);

@@ -54,7 +54,8 @@ public:
     /// Kept by the functions of position_link.h.
     std::optional<PositionRequest> pendingPosition;
     /// The source that an overlay's dialog last showed for each kind of source, kept while the editor runs.
-    std::array<FCString, 4> overlaySources;
+    static constexpr std::size_t kOverlaySourceKinds = 4;
+    std::array<FCString, kOverlaySourceKinds> overlaySources;
 };
 
 /// What the dialogs of a line editor ask of it.

@@ -1,6 +1,5 @@
 // Creating an overlay of a layer, from a CG, a file or a snapshot.
 #include "editor/dialogs/layer/layer_dialogs.h"
-#include "editor/dialogs/layer/overlay_position.h"
 #include "editor/model/commands/layer/overlay.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/widgets/command_dialog.h"
@@ -8,6 +7,7 @@
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/palette_tool.h"
 #include "editor/widgets/position_link.h"
+#include "editor/widgets/position_pictures.h"
 #include "editor/widgets/register_picker.h"
 
 namespace {
@@ -67,6 +67,7 @@ private:
     enum Request { DisplayRequest = 0, ClipRequest = 1 };
 
     static constexpr int kSources[] = {FromCg, FromFile, FromSnapshot, FromLayer};
+    static_assert(std::size(kSources) == EditorHost::kOverlaySourceKinds);
     static constexpr const char* kSourceTitles[] = {"ソースCGID", "ソースファイル", "境界レイヤーID", "対象レイヤーID"};
     static constexpr FlagItem kRangeBoxes[] = {{CreateOverlay::kBehindBoundary, Behind},
                                                {CreateOverlay::kInFrontOfBoundary, InFront}};
@@ -107,35 +108,47 @@ private:
             group("作成元", row(radio(FromCg, "画像ID"), radio(FromFile, "画像ファイル"),
                                 radio(FromSnapshot, "スナップショット"), radio(FromLayer, "レイヤースナップ"))
                                 .on([this] { switchSource(); })),
-            group(SourceGroup, kSourceTitles[0],
-                  row(edit(SourceText).grow(), button(PickSource, "参照...").on([this] { pickSource(); }),
-                      checkBox(FromRegister, "文字列レジスタ間接参照")),
-                  row(radio(BoundaryOnly, "境界レイヤーのみ"), radio(Behind, "境界レイヤーより奧"),
-                      radio(InFront, "境界レイヤーより手前"), checkBox(WithFullColourLayer, "フルカラーレイヤーを含む"),
-                      checkBox(WithBoundary, "境界レイヤーを含む"))
-                      .enabledBy(FromSnapshot)),
-            row(group("属性", checkBox(FullColour, "フルカラーで作成する"),
-                      column(checkBox(SetsPalette, "パレットを設定する"), checkBox(RankMask, "RankMask属性"),
-                             checkBox(RankMask256, "RankMask256属性"), checkBox(Additive, "加算合成属性"))
-                          .disabledBy(FullColour),
-                      checkBox(Clipped, "clipperの影響を受ける"), checkBox(Shows, "表示を開始する")),
-                column(
-                    group("表示領域(dx,dy,dw,dh)",
-                          row(row(number(Dx).chars(kNumberChars), number(Dy).chars(kNumberChars))
-                                  .disabledBy(StandardPosition),
-                              row(number(Dw).chars(kNumberChars), number(Dh).chars(kNumberChars)).enabledBy(SizeGiven)),
-                          row(checkBox(StandardPosition, "標準位置利用"), checkBox(SizeGiven, "サイズ指定"),
-                              checkBox(ViewRelative, "ビュー相対位置指定"),
-                              row(button(TakeDisplay, "＜POS").on([this] { takeDisplay(); }),
-                                  button(SendDisplay, "＞POS").on([this] { sendDisplay(); }))
-                                  .disabledBy(StandardPosition))),
-                    group("ソースクリップ(sx,sy,sw,sh)",
-                          row(row(number(Sx).chars(kNumberChars), number(Sy).chars(kNumberChars),
-                                  number(Sw).chars(kNumberChars), number(Sh).chars(kNumberChars),
-                                  button(TakeClip, "＜POS").on([this] { takeClip(); }),
-                                  button(SendClip, "＞POS").on([this] { sendClip(); }))
-                                  .enabledBy(Clips)),
-                          checkBox(Clips, "ソース領域を切り取る")))));
+            sourceGroup(), row(attributeGroup(), column(displayGroup(), clipGroup())));
+    }
+
+    Layout sourceGroup() {
+        return group(
+            SourceGroup, kSourceTitles[0],
+            row(edit(SourceText).grow(), button(PickSource, "参照...").on([this] { pickSource(); }),
+                checkBox(FromRegister, "文字列レジスタ間接参照")),
+            row(radio(BoundaryOnly, "境界レイヤーのみ"), radio(Behind, "境界レイヤーより奧"),
+                radio(InFront, "境界レイヤーより手前"), checkBox(WithFullColourLayer, "フルカラーレイヤーを含む"),
+                checkBox(WithBoundary, "境界レイヤーを含む"))
+                .enabledBy(FromSnapshot));
+    }
+
+    static Layout attributeGroup() {
+        return group("属性", checkBox(FullColour, "フルカラーで作成する"),
+                     column(checkBox(SetsPalette, "パレットを設定する"), checkBox(RankMask, "RankMask属性"),
+                            checkBox(RankMask256, "RankMask256属性"), checkBox(Additive, "加算合成属性"))
+                         .disabledBy(FullColour),
+                     checkBox(Clipped, "clipperの影響を受ける"), checkBox(Shows, "表示を開始する"));
+    }
+
+    Layout displayGroup() {
+        return group(
+            "表示領域(dx,dy,dw,dh)",
+            row(row(number(Dx).chars(kNumberChars), number(Dy).chars(kNumberChars)).disabledBy(StandardPosition),
+                row(number(Dw).chars(kNumberChars), number(Dh).chars(kNumberChars)).enabledBy(SizeGiven)),
+            row(checkBox(StandardPosition, "標準位置利用"), checkBox(SizeGiven, "サイズ指定"),
+                checkBox(ViewRelative, "ビュー相対位置指定"),
+                button(TakeDisplay, "＜POS").on([this] { takeDisplay(); }),
+                button(SendDisplay, "＞POS").on([this] { sendDisplay(); })));
+    }
+
+    Layout clipGroup() {
+        return group(
+            "ソースクリップ(sx,sy,sw,sh)",
+            row(row(number(Sx).chars(kNumberChars), number(Sy).chars(kNumberChars), number(Sw).chars(kNumberChars),
+                    number(Sh).chars(kNumberChars), button(TakeClip, "＜POS").on([this] { takeClip(); }),
+                    button(SendClip, "＞POS").on([this] { sendClip(); }))
+                    .enabledBy(Clips)),
+            checkBox(Clips, "ソース領域を切り取る"));
     }
 
     std::vector<ItemHelp> itemHelp() const override;
@@ -158,7 +171,7 @@ private:
         shownSource_ = static_cast<int>(command.source);
         checkIndex(shownSource_, kSources);
         setTitleOfSource();
-        showFlags(*this, kOptionBoxes, command.options);
+        showFlags(*this, kOptionBoxes, shownOptions(command.options));
         if (command.source == Source::Snapshot)
             checkRange(command.options);
         if (isNewLine())
@@ -174,6 +187,13 @@ private:
         }
     }
 
+    /// The attributes that a full-colour overlay does not use stay unchecked under their disabled boxes.
+    static unsigned shownOptions(unsigned options) {
+        constexpr unsigned kPaletteAttributes = CreateOverlay::kSetsPalette | CreateOverlay::kRankMask |
+                                                CreateOverlay::kRankMask256 | CreateOverlay::kAdditive;
+        return options & CreateOverlay::kFullColour ? options & ~kPaletteAttributes : options;
+    }
+
     void checkRange(unsigned options) {
         const unsigned side = options & (CreateOverlay::kBehindBoundary | CreateOverlay::kInFrontOfBoundary);
         if (side == 0)
@@ -186,7 +206,10 @@ private:
 
     void showDisplay(const CreateOverlay& command) {
         check(StandardPosition, command.hasStandardPosition());
-        if (!command.hasStandardPosition()) {
+        // A line at the standard position opens without its position buttons; the box itself switches the edits only.
+        if (command.hasStandardPosition()) {
+            disableItems({TakeDisplay, SendDisplay});
+        } else {
             setInt(Dx, command.display.x);
             setInt(Dy, command.display.y);
         }
@@ -271,12 +294,20 @@ private:
         if (refusesPosition())
             return;
         if (isChecked(ViewRelative)) {
-            ruzedWithDialogItems(*this, displayItems(), {DisplayRequest, sourcePicture()});
+            sendViewRelativeDisplay();
         } else if (!hasText(Target)) {
             hint("対象LIDを設定して下さい。");
         } else {
-            ruzedOnLayerPicture(*this, displayItems(), textInt(Target), DisplayRequest);
+            ruzedWithLayerImage(*this, displayItems(), textInt(Target), {DisplayRequest});
         }
+    }
+
+    /// The source's picture goes inside the rectangle, whose size is the one given or none.
+    void sendViewRelativeDisplay() {
+        position_tool::Request request = requestFromItems(*this, displayItems(), {DisplayRequest, sourcePicture()}, {});
+        if (!isChecked(SizeGiven))
+            request.width = request.height = position_tool::kKeepSize;
+        startRuzedEditing(host(), DisplayRequest, request);
     }
 
     void sendClip() {
@@ -285,13 +316,13 @@ private:
         if (!hasText(SourceText)) {
             hint("ソースが指定されていません");
         } else if (source() == Source::LayerSnapshot) {
-            ruzedOnLayerPicture(*this, kClip, textInt(SourceText), ClipRequest);
+            ruzedWithLayerImage(*this, kClip, textInt(SourceText), {ClipRequest});
         } else {
             ruzedWithDialogItems(*this, kClip, {ClipRequest}, sourcePicture());
         }
     }
 
-    bool counts(int box) const { return isItemEnabled(box) && isChecked(box); }
+    bool counts(int box) const { return isEnabledAndChecked(*this, box); }
 
     Refusal collect(CreateOverlay& command) override {
         if (!hasTexts({Target, OverlayId, ZOrder, SourceText}))
@@ -309,10 +340,7 @@ private:
         command.display.width = counts(SizeGiven) ? textInt(Dw) : kNotGiven;
         command.display.height = counts(SizeGiven) ? textInt(Dh) : kNotGiven;
         command.clip = counts(Clips) ? kClip.read(*this) : StoredArea{0, 0, -1, -1};
-        command.options = 0;
-        for (const FlagItem& box : kOptionBoxes)
-            if (counts(box.checkId))
-                command.options |= box.bits;
+        command.options = enabledCheckedFlags(*this, kOptionBoxes);
         if (command.source == Source::Snapshot)
             command.options |= checkedFlags(*this, kRangeBoxes);
         return {};

@@ -1,12 +1,12 @@
 // The overlays of a layer: drawing into one, changing how up to eight are shown, and destroying them. Creating one
 // is in create_overlay_dialog.cpp.
 #include "editor/dialogs/layer/layer_dialogs.h"
-#include "editor/dialogs/layer/overlay_position.h"
 #include "editor/model/commands/layer/overlay.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_link.h"
+#include "editor/widgets/position_pictures.h"
 
 namespace {
 
@@ -123,28 +123,29 @@ private:
     static RectItems point(const OverlayRowControls& items) { return {items.x, items.y}; }
 
     Layout layout() override {
-        const auto makeRow = [this](int index) {
-            const OverlayRowControls& items = kRows[index];
-            const int r = index;
-            Layout cells = row(checkBox(items.check, FCString::format("%d", index)),
-                               number(items.id).chars(kNumberChars).enabledBy(items.check),
-                               checkBox(items.ordered, "").enabledBy(items.check),
-                               number(items.zOrder).chars(kNumberChars).enabledBy(items.check).enabledBy(items.ordered),
-                               checkBox(items.moves, "").enabledBy(items.check),
-                               row(number(items.x).chars(kNumberChars), number(items.y).chars(kNumberChars),
-                                   positionButtons(
-                                       *this, point(items), [this, r] { ruzedOverlayRow(r); },
-                                       {items.take, items.send, r, false, "＜POS", "＞POS"},
-                                       [this, r] { fillItemsFromRuzed(*this, point(kRows[r]), r); }))
-                                   .enabledBy(items.check)
-                                   .enabledBy(items.moves));
-            for (const int box : items.attributes)
-                cells.add(threeStateBox(box).enabledBy(items.check));
-            return cells;
-        };
-        return column(targetGroup(*this), repeatedRows(std::ssize(kRows), makeRow,
-                                                       row("", "ID", "前後関係", "ZOrder", "位置指定", "x, y", "表示",
-                                                           "rankmask", "rankmask256", "加算合成", "Clipper有効")));
+        return column(targetGroup(*this), repeatedRows(
+                                              std::ssize(kRows), [this](int index) { return rowLayout(index); },
+                                              row("", "ID", "前後関係", "ZOrder", "位置指定", "x, y", "表示",
+                                                  "rankmask", "rankmask256", "加算合成", "Clipper有効")));
+    }
+
+    Layout rowLayout(int index) {
+        const OverlayRowControls& items = kRows[index];
+        const auto take = [this, index] { fillItemsFromRuzed(*this, point(kRows[index]), index); };
+        Layout cells = row(checkBox(items.check, FCString::format("%d", index)),
+                           number(items.id).chars(kNumberChars).enabledBy(items.check),
+                           checkBox(items.ordered, "").enabledBy(items.check),
+                           number(items.zOrder).chars(kNumberChars).enabledBy(items.check).enabledBy(items.ordered),
+                           checkBox(items.moves, "").enabledBy(items.check),
+                           row(number(items.x).chars(kNumberChars), number(items.y).chars(kNumberChars),
+                               positionButtons(
+                                   *this, point(items), [this, index] { ruzedOverlayRow(index); },
+                                   {items.take, items.send, index, false, "＜POS", "＞POS"}, take))
+                               .enabledBy(items.check)
+                               .enabledBy(items.moves));
+        for (const int box : items.attributes)
+            cells.add(threeStateBox(box).enabledBy(items.check));
+        return cells;
     }
 
     static Layout threeStateBox(int id) { return checkBox(id, "").style(BS_AUTO3STATE, BS_AUTOCHECKBOX); }
@@ -216,14 +217,14 @@ private:
         }
     }
 
-    bool counts(int box) const { return isItemEnabled(box) && isChecked(box); }
+    bool counts(int box) const { return isEnabledAndChecked(*this, box); }
 
     void ruzedOverlayRow(int index) {
         if (!hasText(kTargetItem)) {
             hint("対象LIDを設定して下さい。");
             return;
         }
-        ruzedOnLayerPicture(*this, point(kRows[index]), textInt(kTargetItem), index);
+        ruzedWithLayerImage(*this, point(kRows[index]), textInt(kTargetItem), {index});
     }
 
     Refusal collect(CtrlOverlay& command) override {

@@ -63,7 +63,8 @@ constexpr DialogForm<ExecPalette> kExec{.title = "パレットの変更実行",
                                         .items = kExecItems,
                                         .objectIdCaption = kOidCaption,
                                         .okCaption = "OK",
-                                        .cancelCaption = kCancel};
+                                        .cancelCaption = kCancel,
+                                        .hintLines = 0};
 
 constexpr FormItem<ExitPalette> kExitItems[] = {
     {.kind = Check, .item = 1078, .caption = "終了を待つ", .flag = &ExitPalette::waits},
@@ -73,7 +74,8 @@ constexpr DialogForm<ExitPalette> kExit{.title = "パレットの変更終了",
                                         .items = kExitItems,
                                         .objectIdCaption = kOidCaption,
                                         .okCaption = "OK",
-                                        .cancelCaption = kCancel};
+                                        .cancelCaption = kCancel,
+                                        .hintLines = 0};
 
 using InitPaletteDialog = FormDialog<InitPalette, kInit>;
 using PreparePaletteDialog = FormDialog<PreparePalette, kPrepare>;

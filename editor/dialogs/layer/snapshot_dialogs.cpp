@@ -110,7 +110,8 @@ private:
     void show(const Snapshot& command) override {
         setText(Folder, command.folder);
         setText(File, command.file);
-        showFlags(*this, kOptions, command.word & ~kWithBoundary);
+        // The boundary's box goes with the target; keeping the aspect only with a size.
+        showFlags(*this, kOptions, command.word & ~(unsigned{kWithBoundary} | Snapshot::kKeepsAspect));
         showTarget(command);
         if (command.width <= 0 && command.height <= 0)
             return;
@@ -119,6 +120,7 @@ private:
         setInt(Width, command.width);
         setInt(Height, command.height);
         if (command.word & Snapshot::kKeepsAspect) {
+            check(KeepsAspect);
             enableItems({Background, PickBackground});
             setText(Background, colorToHexText(command.background));
         }
@@ -156,7 +158,7 @@ private:
     }
     void followAspect() { enableByCheck(KeepsAspect, {Background, PickBackground}); }
 
-    bool counts(int box) const { return isItemEnabled(box) && isChecked(box); }
+    bool counts(int box) const { return isEnabledAndChecked(*this, box); }
 
     /// Under the game's folder, ending with a backslash; the game's folder itself is ".\".
     FCString gameFolder(TextView typed) const {
@@ -175,10 +177,7 @@ private:
         command.background = coloured ? hexTextToColor(command.backgroundText) : 0;
         command.folder = gameFolder(text(Folder));
         command.file = text(File);
-        command.word = 0;
-        for (const FlagItem& box : kOptions)
-            if (counts(box.checkId))
-                command.word |= box.bits;
+        command.word = enabledCheckedFlags(*this, kOptions);
         const bool resizes = counts(Resizes);
         command.width = resizes ? intOr(*this, Width, Snapshot::kViewSize) : Snapshot::kViewSize;
         command.height = resizes ? intOr(*this, Height, Snapshot::kViewSize) : Snapshot::kViewSize;

@@ -1,8 +1,14 @@
 // The dialogs of snapshots, zoom blurs, overlays, DLT billboard layers and palette changes.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/widgets/palette_tool.h"
+#include "editor/widgets/tool_links.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/protocol/game_screen.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
+#include "tests/support/dropping.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -91,6 +97,16 @@ TEST_F(OverlayDialogs, SnapshotsStoreTheirFolderUnderTheGameAndTheRangeOfTheirRa
     });
     EXPECT_EQ(alone.text, "600,1024,-1,-1,33023,g\\表\\,a.zup");
     EXPECT_EQ(alone.text2, "対象LID:600,g\\表\\a.zup");
+
+    // Keeping the aspect waits for a size: without one its box is left unchecked.
+    const Line unsized =
+        edited(runSnapshotDialog, Line(CMD_SNAPSHOT, -1, "600,257,-1,-1,255,g\\,a.zup"), [](DrivenDialog& d) {
+            d.tick(1080);
+            EXPECT_TRUE(d.isItemEnabled(1081));
+            EXPECT_FALSE(d.isChecked(1081));
+            EXPECT_FALSE(d.isItemEnabled(1273));
+        });
+    EXPECT_EQ(unsized.text, "600,1,-1,-1,0,g\\,a.zup");
 }
 
 TEST_F(OverlayDialogs, ZoomBlursCorrectTheirValuesAndTakeTheRangeOfTheirRadios) {
@@ -160,7 +176,21 @@ TEST_F(OverlayDialogs, OverlaysAreCreatedFromTheSourceOfTheirKind) {
         EXPECT_TRUE(d.isItemEnabled(1740));
         EXPECT_TRUE(d.isChecked(1088));
         EXPECT_TRUE(d.isChecked(1082));
+        // Opened at the standard position, the position buttons stay off; the box frees the edits only.
+        EXPECT_FALSE(d.isItemEnabled(1668));
+        d.tick(1086, false);
+        EXPECT_TRUE(d.isItemEnabled(1743));
+        EXPECT_FALSE(d.isItemEnabled(1435));
     });
+
+    // A full-colour overlay keeps its palette attributes unchecked, even those that a line holds.
+    const Line paletted =
+        edited(runCreateOverlayDialog, Line(CMD_CREATEOVERLAY, -1, "10,1,1,0,0,32786,a.zup"), [](DrivenDialog& d) {
+            d.tick(1078, false);
+            EXPECT_TRUE(d.isItemEnabled(1079));
+            EXPECT_FALSE(d.isChecked(1079) || d.isChecked(1082));
+        });
+    EXPECT_EQ(paletted.text, "1,10,1,1,0,0,0,-12345,-12345,a.zup,0,0,-1,-1");
 
     // The first layout told a snapshot by an option.
     const Line snapshot =
@@ -174,6 +204,48 @@ TEST_F(OverlayDialogs, OverlaysAreCreatedFromTheSourceOfTheirKind) {
         });
     EXPECT_EQ(snapshot.text, "2,20,3,1,100663297,5,6,-12345,-12345,600,0,0,-1,-1");
     EXPECT_EQ(snapshot.text2, "対象LID:20 ID:3 Z:1 SNAP:600 POS:ビュー全体");
+}
+
+TEST_F(OverlayDialogs, OverlaysTakeDroppedPicturesAndRectanglesForTheirKindOfSource) {
+    PositionToolStandIn ruzed;
+    ToolWindow paletteTool(kPaletteToolClass, editor.folder.path("game\\res\\g\\"));
+    added(runCreateOverlayDialog, CMD_CREATEOVERLAY, [&](DrivenDialog& d) {
+        // The palette tool answers a CG by its number, and a file by its path, which the overlay keeps in the game.
+        d.click(1636);
+        SendMessageA(d.hwnd, PaletteToolLink::kAnswerMessage, 320, 1273);
+        EXPECT_EQ(d.text(1273), "320");
+        d.click(1596);
+        d.click(1636);
+        FCClipboardLocalText(d.hwnd, kPaletteToolTextFormat).setText(editor.folder.path("game\\g\\裏.zup"));
+        SendMessageA(d.hwnd, PaletteToolLink::kAnswerMessage, 0, 1273);
+        EXPECT_EQ(d.text(1273), "g\\裏.zup");
+        EXPECT_EQ(paletteTool.told.size(), 2u);
+        d.click(1585);
+
+        // A dropped picture replaces the source for a CG or a file, and means nothing to a snapshot of a layer.
+        dropFiles(d, {"c:\\9\\0500x.zup"}, 1273);
+        EXPECT_EQ(d.text(1273), "500");
+        d.click(1596);
+        dropFiles(d, {editor.folder.path("game\\g\\表.zup")}, 1273);
+        EXPECT_EQ(d.text(1273), "g\\表.zup");
+        d.click(1611);
+        dropFiles(d, {"c:\\9\\0700x.zup"}, 1273);
+        EXPECT_EQ(d.text(1273), "");
+
+        // The rectangle of the source clip comes back into the clip, and the display keeps its own.
+        d.click(1596);
+        typeAll(d, {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1743, "5"}, {1755, "6"}});
+        d.tick(1088);
+        d.click(1670);
+        EXPECT_EQ(ruzed.told().size(), 2u);
+        SendMessageA(d.hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(d.text(1747) + "," + d.text(1759) + "," + d.text(1741) + "," + d.text(1699), "20,30,40,50");
+        EXPECT_EQ(d.text(1743) + "," + d.text(1755), "5,6");
+        // Relative to the view, the display goes without a size unless one is given.
+        d.tick(1087);
+        d.click(1668);
+        EXPECT_THAT(ruzed.told().back(), testing::StartsWith("5,6,-1,-1,"));
+    });
 }
 
 TEST_F(OverlayDialogs, OverlaySettingsKeepThreeStatesForEachAttribute) {

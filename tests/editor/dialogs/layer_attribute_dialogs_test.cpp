@@ -308,11 +308,17 @@ TEST_F(LayerAttributeDialogs, ZoomReopensAnOlderLineWithoutSounds) {
     EXPECT_EQ(line.text2, "CGID：1234, MASKなし, OUT：500ms, IN：500");
 }
 
-TEST_F(LayerAttributeDialogs, ZoomSetsTheLastAreaToThePicture) {
+TEST_F(LayerAttributeDialogs, ZoomTakesADroppedPictureAndSetsTheLastAreaToIt) {
     const ProjectPaths& paths = editor.project().paths();
     ensureFolder(paths.getCgFolder(1234).c_str());
     ASSERT_TRUE(saveSurfaceAsZup(FCVSurface24(320, 240), paths.getCgPath(1234).c_str()));
-    added(runZoomDrawDialog, CMD_DRAWZOOM, [](DrivenDialog& d) {
+    added(runZoomDrawDialog, CMD_DRAWZOOM, [&](DrivenDialog& d) {
+        dropFiles(d, {std::string(paths.getCgPath(1234))});
+        EXPECT_EQ(d.text(1273), "1234");
+        EXPECT_THAT(std::string(d.text(kHintItem)), testing::HasSubstr("(320x240)"));
+        dropFiles(d, {std::string(paths.toGamePath("res\\g\\ev\\1300.png"))});
+        EXPECT_EQ(d.text(kHintItem), "zupファイル以外はドロップできません");
+        EXPECT_EQ(d.text(1273), "1234");
         d.type(1273, "1235");
         d.click(1052);
         EXPECT_EQ(d.text(kHintItem), "指定されているCGIDを持ったファイルは存在しません。");

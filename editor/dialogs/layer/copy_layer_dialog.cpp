@@ -75,7 +75,9 @@ private:
         Layout radios = column();
         for (const SurfaceChoice& choice : kSurfaces) {
             if (const int id = side.isSource ? choice.sourceRadio : choice.destinationRadio; id != kNoItem)
-                radios.add(radio(id, choice.caption));
+                radios.add(radio(id, choice.caption).on([this, side, surface = choice.surface] {
+                    positionBlocked(side) = surface == Surface::Clipper;
+                }));
         }
         if (side.isSource)
             radios.add(radio(FiltersOnly, "フィルタの適用のみ行う"));
@@ -86,17 +88,18 @@ private:
         const auto chosen = [this, side] { return chosenSurface(side); };
         const auto open = [this, side] { return side.isSource ? !isChecked(FiltersOnly) : true; };
         const auto areaOpen = [this, side, open] { return open() && isChecked(side.hasArea); };
-        return column(surfaceRadios(side),
-                      group(side.group, kLongestTitle,
-                            row(edit(side.id).grow().enabledIf([chosen] { return hasNumber(chosen()); }),
-                                button(side.pick, "参照...").on([this, side] { pick(side); }).enabledIf([chosen] {
-                                    return hasNumber(chosen());
-                                }))),
-                      checkBox(side.hasArea, areaCaption).enabledIf(open),
-                      column(rectFields(side.area)).enabledIf(areaOpen),
-                      positionButtons(
-                          *this, side.area, [this, side] { send(side); }, side.buttons)
-                          .enabledIf([areaOpen, chosen] { return areaOpen() && chosen() != Surface::Clipper; }));
+        return column(
+            surfaceRadios(side),
+            group(side.group, kLongestTitle,
+                  row(edit(side.id).grow().enabledIf([chosen] { return hasNumber(chosen()); }),
+                      button(side.pick, "参照...").on([this, side] { pick(side); }).enabledIf([chosen] {
+                          return hasNumber(chosen());
+                      }))),
+            checkBox(side.hasArea, areaCaption).enabledIf(open).on([this, side] { positionBlocked(side) = false; }),
+            column(rectFields(side.area)).enabledIf(areaOpen),
+            positionButtons(
+                *this, side.area, [this, side] { send(side); }, side.buttons)
+                .enabledIf([this, areaOpen, side] { return areaOpen() && !positionBlocked(side); }));
     }
 
     Layout layout() override {
@@ -122,6 +125,9 @@ private:
                   })),
                   edit(FilterText).readOnly().grow()));
     }
+
+    /// Choosing a clipper disables the position buttons of its area, until its box is clicked again.
+    bool& positionBlocked(const SideItems& side) { return side.isSource ? sourceBlocked_ : destinationBlocked_; }
 
     Surface chosenSurface(const SideItems& side) const {
         for (const SurfaceChoice& choice : kSurfaces) {
@@ -249,6 +255,9 @@ private:
         command.filters = readLayerFilterList(text(Filters));
         return {};
     }
+
+    bool sourceBlocked_ = false;
+    bool destinationBlocked_ = false;
 };
 
 }  // namespace

@@ -62,7 +62,9 @@ private:
         const unsigned attributes = command.attributes;
         const auto checkFirstMask = [&](bool adds, int none) {
             for (const AttributeItems& mask : kMasks) {
-                if (attributes & (adds ? mask.bit : LayerAttributes::removed(mask.bit)))
+                const bool isSet = attributes & (adds ? mask.bit : LayerAttributes::removed(mask.bit));
+                // A word written by hand that adds and removes the same mask keeps the addition.
+                if (isSet && (adds || !isChecked(mask.add)))
                     return check(adds ? mask.add : mask.remove);
             }
             check(none);

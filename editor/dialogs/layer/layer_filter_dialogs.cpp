@@ -218,8 +218,10 @@ private:
     }
 
     void remove() {
-        if (const int selected = list_.nextSelected(); selected >= 0)
+        if (const int selected = list_.nextSelected(); selected >= 0) {
             list_.deleteItem(selected);
+            sizeColumns();
+        }
     }
 
     void pickColour() {

@@ -1,11 +1,12 @@
 // The dialogs of layer attributes, layer input, layer filters, surface copies and zoom draws.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -61,12 +62,24 @@ TEST_F(LayerAttributeDialogs, AttributesKeepEachTwinDisabledWhileTheOtherIsChose
 }
 
 TEST_F(LayerAttributeDialogs, AttributesWrittenByHandOnBothSidesKeepTheAddition) {
-    const Line line = edited(runLayerAttributesDialog, Line(CMD_CTRLLAYER, -1, "40,65537"), [](DrivenDialog& d) {
-        EXPECT_TRUE(d.isChecked(1078));
-        EXPECT_FALSE(d.isChecked(1080));
-        EXPECT_FALSE(d.isItemEnabled(1080));
-    });
-    EXPECT_EQ(line.text, "40,1");
+    const struct {
+        const char* stored;
+        int added;
+        int removedTwin;
+        const char* kept;
+    } cases[] = {
+        {"40,65537", 1078, 1080, "40,1"},
+        // Mask 17 added and removed, and mask 256 removed as well.
+        {"40,393218", 1596, 1614, "40,262146"},
+    };
+    for (const auto& c : cases) {
+        const Line line = edited(runLayerAttributesDialog, Line(CMD_CTRLLAYER, -1, c.stored), [&](DrivenDialog& d) {
+            EXPECT_TRUE(d.isChecked(c.added) && d.isItemEnabled(c.added)) << c.stored;
+            EXPECT_FALSE(d.isChecked(c.removedTwin)) << c.stored;
+            EXPECT_FALSE(d.isItemEnabled(c.removedTwin)) << c.stored;
+        });
+        EXPECT_EQ(line.text, c.kept);
+    }
 }
 
 TEST_F(LayerAttributeDialogs, InputForbidsTheWholeRange) {
@@ -223,6 +236,34 @@ TEST_F(LayerAttributeDialogs, CopyReopensAFileSourceAndAnAlphaSource) {
     }
 }
 
+TEST_F(LayerAttributeDialogs, CopySendsEachAreaToThePositionTool) {
+    using testing::Contains;
+    using testing::StartsWith;
+    PositionToolStandIn ruzed;
+    added(runCopyLayerDialog, CMD_COPYLAYER, [&](DrivenDialog& d) {
+        d.type(1271, "5");
+        // An unset size goes as the screen's.
+        d.click(1614);
+        d.tick(1079);
+        for (const auto& [id, typed] : {std::pair{1236, "10"}, {1253, "20"}, {1229, "0"}, {1190, ""}})
+            d.type(id, typed);
+        d.click(1670);
+        EXPECT_THAT(ruzed.told(), Contains(StartsWith("10,20,800,600,")));
+        // A clipper keeps its position buttons disabled until its area box is clicked again.
+        d.tick(1078);
+        d.click(1611);
+        EXPECT_FALSE(d.isItemEnabled(1668));
+        EXPECT_TRUE(d.isItemEnabled(1743));
+        d.tick(1078, false);
+        d.tick(1078);
+        ASSERT_TRUE(d.isItemEnabled(1668));
+        for (const auto& [id, typed] : {std::pair{1271, "2"}, {1743, "3"}, {1755, "4"}, {1740, "50"}, {1698, "60"}})
+            d.type(id, typed);
+        d.click(1668);
+        EXPECT_THAT(ruzed.told(), Contains(StartsWith("3,4,50,60,")));
+    });
+}
+
 TEST_F(LayerAttributeDialogs, ZoomStartsFromTheScreenAndTakesPresets) {
     const Line line = added(runZoomDrawDialog, CMD_DRAWZOOM, [](DrivenDialog& d) {
         EXPECT_EQ(d.text(1237), "760");
@@ -267,11 +308,17 @@ TEST_F(LayerAttributeDialogs, ZoomReopensAnOlderLineWithoutSounds) {
     EXPECT_EQ(line.text2, "CGID：1234, MASKなし, OUT：500ms, IN：500");
 }
 
-TEST_F(LayerAttributeDialogs, ZoomSetsTheLastAreaToThePicture) {
+TEST_F(LayerAttributeDialogs, ZoomTakesADroppedPictureAndSetsTheLastAreaToIt) {
     const ProjectPaths& paths = editor.project().paths();
     ensureFolder(paths.getCgFolder(1234).c_str());
     ASSERT_TRUE(saveSurfaceAsZup(FCVSurface24(320, 240), paths.getCgPath(1234).c_str()));
-    added(runZoomDrawDialog, CMD_DRAWZOOM, [](DrivenDialog& d) {
+    added(runZoomDrawDialog, CMD_DRAWZOOM, [&](DrivenDialog& d) {
+        dropFiles(d, {std::string(paths.getCgPath(1234))});
+        EXPECT_EQ(d.text(1273), "1234");
+        EXPECT_THAT(std::string(d.text(kHintItem)), testing::HasSubstr("(320x240)"));
+        dropFiles(d, {std::string(paths.toGamePath("res\\g\\ev\\1300.png"))});
+        EXPECT_EQ(d.text(kHintItem), "zupファイル以外はドロップできません");
+        EXPECT_EQ(d.text(1273), "1234");
         d.type(1273, "1235");
         d.click(1052);
         EXPECT_EQ(d.text(kHintItem), "指定されているCGIDを持ったファイルは存在しません。");

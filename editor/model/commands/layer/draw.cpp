@@ -127,6 +127,7 @@ DrawZoom DrawZoom::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(self.cg, self.eraseTime, self.eraseArea, self.eraseBlur, self.eraseInterpolation, self.maskLayer,
        self.maskColour, self.showTime, self.firstArea, self.lastArea, self.showBlur, self.showInterpolation);
+    self.maskColourText = hexText(self.maskColour);
     // Whatever larger count `param` claims, the newest layout has no more fields.
     if (line.param >= kFullLayout)
         in(self.options, self.eraseSound, self.showSound);
@@ -138,8 +139,7 @@ void DrawZoom::write(UxQuilletEditData& line) const {
     if (maskLayer < 0)
         summary += ", MASKなし";
     else
-        summary += concatenate(", MASKLID：", maskLayer, ", COLOR：0x",
-                               maskColourText.empty() ? hexText(maskColour) : maskColourText);
+        summary += concatenate(", MASKLID：", maskLayer, ", COLOR：0x", maskColourText);
     summary += concatenate(", OUT：", eraseTime, "ms, IN：", showTime);
     const FCString text = FieldWriter()(cg, eraseTime, eraseArea, eraseBlur, eraseInterpolation, maskLayer, maskColour,
                                         showTime, firstArea, lastArea, showBlur, showInterpolation,

@@ -97,8 +97,8 @@ struct DrawZoom {
     int eraseInterpolation = 0;
     int maskLayer = -1;
     int maskColour = 0;  ///< 0xRRGGBB
-    /// The colour as the author typed it, which the summary shows; empty: six digits of `maskColour`.
-    FCString maskColourText;
+    /// The colour as the author typed it, which the summary shows; a stored line's as six digits.
+    FCString maskColourText = "000000";
     int showTime = 0;
     StoredArea firstArea;
     StoredArea lastArea;

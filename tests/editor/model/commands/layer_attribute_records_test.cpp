@@ -72,11 +72,21 @@ TEST(LayerAttributeRecords, RewriteStoredLines) {
 }
 
 TEST(LayerAttributeRecords, ShowTheColourOfTheMaskAsTyped) {
-    DrawZoom zoom = DrawZoom::read(Line(CMD_DRAWZOOM, 30, kZoomWithMask));
-    zoom.maskColourText = "FFffff";
-    Line line;
-    zoom.write(line);
-    EXPECT_EQ(line.text2, "CGID：1234, MASKLID：10, COLOR：0xFFffff, OUT：500ms, IN：500");
+    const struct {
+        const char* typed;
+        const char* summary;
+    } cases[] = {
+        {"FFffff", "CGID：1234, MASKLID：10, COLOR：0xFFffff, OUT：500ms, IN：500"},
+        // An emptied colour edit leaves the prefix alone.
+        {"", "CGID：1234, MASKLID：10, COLOR：0x, OUT：500ms, IN：500"},
+    };
+    for (const auto& c : cases) {
+        DrawZoom zoom = DrawZoom::read(Line(CMD_DRAWZOOM, 30, kZoomWithMask));
+        zoom.maskColourText = c.typed;
+        Line line;
+        zoom.write(line);
+        EXPECT_EQ(line.text2, c.summary);
+    }
 }
 
 TEST(LayerAttributeRecords, DescribePostFiltersShortly) {

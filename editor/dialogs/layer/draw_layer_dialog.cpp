@@ -298,7 +298,8 @@ void DrawLayerDialog::sendDestination() {
     const StoredArea area = kDestination.read(*this);
     position_tool::Request request{area.x, area.y, area.width > 0 ? area.width : kDefaultPositionSize,
                                    area.height > 0 ? area.height : kDefaultPositionSize};
-    if (image.source == LayerImage::Source::Area && image.rect)
+    // A plane of one colour has no picture: the tool gets its size instead.
+    if (image.source == LayerImage::Source::Fill && image.rect)
         request.setCanvas(image.rect->width(), image.rect->height());
     else if (image.rect)
         request.background = image.path;

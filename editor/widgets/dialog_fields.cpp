@@ -96,6 +96,10 @@ Layout objectIdField(int item, CommandType type) {
     return editCombo(item, std::move(ids)).chars(kIdChars);
 }
 
+void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type) {
+    fillNumberCombo(dialog, item, 0, static_cast<int>(standardObjectIds(type).size()));
+}
+
 Layout eLineRadios() {
     Layout radios = row();
     for (int index = 0; index < kELineCount; ++index)

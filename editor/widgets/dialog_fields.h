@@ -51,6 +51,8 @@ Layout switchedCell(Layout cell, int checkId);
 
 /// An editable list of the object ids that the command's effects usually take; any other can be typed.
 Layout objectIdField(int item, CommandType type);
+/// Fills a drop-down list with those ids, so that an entry's index is its id.
+void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type);
 
 inline constexpr int kELineRadios[] = {1585, 1596, 1607, 1611, 1612, 1613, 1614, 1615, 1616};
 /// The nine radio buttons by which an effect that runs over several lines takes one of the list's state columns.

@@ -236,7 +236,7 @@ private:
             if (kForm.objectId == ObjectIdChoice::Listed) {
                 this->selectCbString(kObjectIdItem, FCString().appendInt(command.objectId));
             } else if (kForm.objectId == ObjectIdChoice::Indexed) {
-                fillNumberCombo(*this, kObjectIdItem, 0, static_cast<int>(standardObjectIds(kind()).size()));
+                fillObjectIdList(*this, kObjectIdItem, kind());
                 this->setCbCurSel(kObjectIdItem, command.objectId);
             } else if (kForm.objectId != ObjectIdChoice::None) {
                 this->setInt(objectIdItem(), command.objectId);

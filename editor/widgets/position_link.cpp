@@ -62,13 +62,18 @@ void ruzedWithDialogItems(EditorDialog& dialog, const RectItems& items, const Po
     startRuzedEditing(dialog.host(), options.requestId, requestFromItems(dialog, items, options, background));
 }
 
-void ruzedWithDefaultSize(EditorDialog& dialog, const RectItems& items, int requestId) {
-    position_tool::Request request = requestFromItems(dialog, items, {requestId}, {});
+position_tool::Request requestWithDefaultSize(EditorDialog& dialog, const RectItems& items,
+                                              const PositionOptions& options, const FCString& background) {
+    position_tool::Request request = requestFromItems(dialog, items, options, background);
     for (int* side : {&request.width, &request.height}) {
         if (*side <= 0)
             *side = kDefaultPositionSize;
     }
-    startRuzedEditing(dialog.host(), requestId, request);
+    return request;
+}
+
+void ruzedWithDefaultSize(EditorDialog& dialog, const RectItems& items, int requestId, const FCString& background) {
+    startRuzedEditing(dialog.host(), requestId, requestWithDefaultSize(dialog, items, {requestId}, background));
 }
 
 std::optional<StoredArea> queryRuzedValues(EditorHost& host) {

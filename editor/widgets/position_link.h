@@ -22,8 +22,11 @@ position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& i
                                         const FCString& background);
 void ruzedWithDialogItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options = {},
                           const FCString& background = {});
-/// The same with a rectangle whose width or height may be unset: one that is not above 0 goes as the default size.
-void ruzedWithDefaultSize(EditorDialog& dialog, const RectItems& items, int requestId = 0);
+/// The request of a rectangle whose width or height may be unset: one that is not above 0 goes as the default size.
+position_tool::Request requestWithDefaultSize(EditorDialog& dialog, const RectItems& items,
+                                              const PositionOptions& options = {}, const FCString& background = {});
+void ruzedWithDefaultSize(EditorDialog& dialog, const RectItems& items, int requestId = 0,
+                          const FCString& background = {});
 
 /// The tool's selection; nothing when it does not run. Either way no request is pending afterwards.
 std::optional<StoredArea> queryRuzedValues(EditorHost& host);

@@ -11,6 +11,8 @@ int sizeOr(int size, int fallback) {
     return size > 0 ? size : fallback;
 }
 
+}  // namespace
+
 void fillEmptyItems(FCDialogBase& dialog, RectItems items, const FCRect& rect) {
     for (int* item : {&items.x, &items.y, &items.width, &items.height}) {
         if (dialog.hasText(*item))
@@ -18,8 +20,6 @@ void fillEmptyItems(FCDialogBase& dialog, RectItems items, const FCRect& rect) {
     }
     items.write(dialog, {rect.left, rect.top, rect.width(), rect.height()});
 }
-
-}  // namespace
 
 bool ruzedWithLastDrawnCg(CommandDialogBase& dialog, const RectItems& items, const PositionOptions& options) {
     const FCString picture = lastDrawnCgPath(dialog.project().paths(), dialog.sceneLines(), dialog.lineIndex());

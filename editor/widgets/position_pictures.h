@@ -4,6 +4,9 @@
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/position_link.h"
 
+/// Writes the rectangle into those of the items that are empty.
+void fillEmptyItems(FCDialogBase& dialog, RectItems items, const FCRect& rect);
+
 /// These three are false, and start nothing, when there is no such picture.
 bool ruzedWithLastDrawnCg(CommandDialogBase& dialog, const RectItems& items, const PositionOptions& options = {});
 bool ruzedWithCharacterImage(CommandDialogBase& dialog, const RectItems& items, int characterId,

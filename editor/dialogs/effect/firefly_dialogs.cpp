@@ -1,6 +1,5 @@
 #include "editor/dialogs/effect/particle_dialogs.h"
 #include "editor/model/commands/effect/firefly.h"
-#include "editor/model/commands/object_ids.h"
 #include "editor/model/project/project.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/boxes.h"
@@ -15,7 +14,7 @@ constexpr char kObjectIdHelp[] = "蛍を実行するオブジェクトのIDを�
 
 /// The list of the effect's objects, whose index is the stored id.
 void fillObjectIds(FCDialogBase& dialog, CommandType type, int selected) {
-    fillNumberCombo(dialog, kObjectId, 0, static_cast<int>(standardObjectIds(type).size()));
+    fillObjectIdList(dialog, kObjectId, type);
     dialog.setCbCurSel(kObjectId, selected);
 }
 

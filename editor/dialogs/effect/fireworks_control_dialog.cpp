@@ -45,7 +45,7 @@ private:
     }
 
     void show(const CtrlFireworks& command) override {
-        fillNumberCombo(*this, ObjectId, 0, 1);
+        fillObjectIdList(*this, ObjectId, CtrlFireworks::kType);
         showFireworkCount(isNewLine() ? std::nullopt : std::optional(command.objectId));
         if (isNewLine())
             return;

@@ -379,7 +379,7 @@ private:
     void show(const InitFireworks& command) override {
         initPositionRadios(*this, param().line);
         checkPositionRadio(*this, command.eLine);
-        fillNumberCombo(*this, ObjectId, 0, 1);
+        fillObjectIdList(*this, ObjectId, InitFireworks::kType);
         fillNumberCombo(*this, Count, 1, InitFireworks::kRows);
         setCbCurSel(ObjectId, command.objectId);
         setCbCurSel(Count, command.count - 1);

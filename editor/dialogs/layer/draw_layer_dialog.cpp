@@ -8,7 +8,7 @@
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
-#include "editor/widgets/position_link.h"
+#include "editor/widgets/position_pictures.h"
 #include "lib/core/files/path_name.h"
 #include "lib/media/image/image_info.h"
 
@@ -261,7 +261,6 @@ Refusal DrawLayerDialog::collect(DrawLayer& command) {
 }
 
 void DrawLayerDialog::sendSourceArea() {
-    StoredArea area = kSourceArea.read(*this);
     FCString picture;
     if (hasText(Source) && byCg()) {
         picture = project().paths().getCgPath(cg_.id());
@@ -272,16 +271,10 @@ void DrawLayerDialog::sendSourceArea() {
         const LayerImage image = characterLayerImage(project(), sceneLines(), cg_.id(), lineIndex());
         if (image.rect) {
             picture = image.path;
-            setIntsWhereEmpty(*this, {{kSourceArea.x, image.rect->left},
-                                      {kSourceArea.y, image.rect->top},
-                                      {kSourceArea.width, image.rect->width()},
-                                      {kSourceArea.height, image.rect->height()}});
+            fillEmptyItems(*this, kSourceArea, *image.rect);
         }
     }
-    area = kSourceArea.read(*this);
-    startRuzedEditing(host(), kSourceButtons.requestId,
-                      {area.x, area.y, area.width > 0 ? area.width : kDefaultPositionSize,
-                       area.height > 0 ? area.height : kDefaultPositionSize, picture});
+    ruzedWithDefaultSize(*this, kSourceArea, kSourceButtons.requestId, picture);
 }
 
 void DrawLayerDialog::sendDestination() {
@@ -291,16 +284,12 @@ void DrawLayerDialog::sendDestination() {
     }
     const LayerImage image = characterLayerImage(project(), sceneLines(), textInt(Layer), lineIndex());
     if (image.rect)
-        setIntsWhereEmpty(*this, {{kDestination.x, image.rect->left},
-                                  {kDestination.y, image.rect->top},
-                                  {kDestination.width, image.rect->width()},
-                                  {kDestination.height, image.rect->height()}});
-    const StoredArea area = kDestination.read(*this);
-    position_tool::Request request{area.x, area.y, area.width > 0 ? area.width : kDefaultPositionSize,
-                                   area.height > 0 ? area.height : kDefaultPositionSize};
-    if (image.source == LayerImage::Source::Area && image.rect)
+        fillEmptyItems(*this, kDestination, *image.rect);
+    position_tool::Request request = requestWithDefaultSize(*this, kDestination, {kDestinationButtons.requestId});
+    // A plane of one colour has no picture: the tool gets its size instead.
+    if (image.source == LayerImage::Source::Fill && image.rect)
         request.setCanvas(image.rect->width(), image.rect->height());
-    else if (image.rect)
+    else
         request.background = image.path;
     startRuzedEditing(host(), kDestinationButtons.requestId, request);
 }

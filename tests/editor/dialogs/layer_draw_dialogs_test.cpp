@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/effect/particle_dialogs.h"
@@ -7,6 +8,7 @@
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -119,6 +121,25 @@ TEST_F(LayerDrawDialogs, RotationsAndSourceKindsSwitchTheirControls) {
     });
     EXPECT_EQ(line.text, "3,-1,61,800,0,25216,7,0,0,-1,-1,0,0,-1,-1,0,0,255");
     EXPECT_EQ(line.text2, "dLID：7's alpha, sPAL：3, 横回転 RM:1");
+}
+
+TEST_F(LayerDrawDialogs, ADestinationOfOneColourGoesToThePositionToolAsItsSize) {
+    PositionToolStandIn ruzed;
+    // A plane of one colour and a snapshot; neither has a picture, but only the plane hands over its size.
+    TestSceneView scene(editor, {Line(), Line(CMD_BILLBOARD, 310, "1,310,0,255,4,6,100,50"),
+                                 Line(CMD_BILLBOARD, 320, "3,320,0,0,5,7,70,40"), Line()});
+    driveCommandDialog(runDrawLayerDialog, {scene, 3, CMD_DRAWLAYER}, [&](DrivenDialog& d) {
+        d.type(Layer, 310);
+        d.tick(HasDestination);
+        d.click(1671);
+        EXPECT_THAT(ruzed.told(), testing::Contains("4,6,100,50,100/50,,2"));
+        d.type(Layer, 320);
+        for (const int item : {1236, 1253, 1229, 1190})
+            d.type(item, "");
+        d.click(1671);
+        EXPECT_THAT(ruzed.told(), testing::Contains("5,7,70,40,NULL,,0"));
+        d.cancel();
+    });
 }
 
 TEST_F(LayerDrawDialogs, TransformAnAreaOfTheView) {

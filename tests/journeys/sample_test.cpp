@@ -26,6 +26,8 @@ protected:
     static constexpr Scene kStart{1, 0, "start"};
     static constexpr Scene kSunset{1, 2, "sunset"};
     static constexpr int kFirstMessageRow = 6;
+    enum { kAddCharacterSetup = 40157, kAddSaveScreen = 40238 };
+    enum { kCharacterId = 1134, kCharacterName = 1270, kBodyId = 1271 };
 
     Sample() { makeSample(); }
 
@@ -59,6 +61,16 @@ protected:
               [&] { return game.colourAt(kProbe.x, kProbe.y) == expected && game.showsMessage(); });
     }
 
+    /// Opens the dialog of a new line, photographs it and cancels it, which leaves the scene as it was.
+    static void photographNewLine(const SceneWindow& scene, int addCommand, const char* title, const char* name,
+                                  const std::function<void(const Remote&)>& fill) {
+        scene.command(addCommand);
+        const Remote dialog = Remote::titled(title);
+        fill(dialog);
+        dialog.photograph(name);
+        dialog.closeWith(IDCANCEL);
+    }
+
     const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
     const ProjectPaths paths{settings};
 };
@@ -76,6 +88,11 @@ TEST_F(Sample, IsEditedSavedAndPlayed) {
     EXPECT_THAT(contents(ScenarioFile::Staging), HasSubstr(greeting));
     EXPECT_THAT(contents(ScenarioFile::Data), HasSubstr(greeting));
     scene.photograph("line_editor");
+    photographNewLine(scene, kAddCharacterSetup, "キャラクターの設定", "character", [](const Remote& dialog) {
+        for (const auto& [item, text] : {std::pair{kCharacterId, "3"}, {kCharacterName, "ひなた"}, {kBodyId, "1"}})
+            dialog.item(item).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    });
+    photographNewLine(scene, kAddSaveScreen, "セーブ画面の設定", "system_screen", [](const Remote&) {});
 
     scene.list().press(VK_F5);
     const Game game(kSampleName);

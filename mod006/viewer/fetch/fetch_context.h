@@ -54,3 +54,8 @@ int fetchUrl(FetchContext& context, const char* referrer, TextView url, FCString
 /// Fetches a picture to "temp.jpg" beside `targetPath` and puts it in place only when it decodes as JPEG, so that a
 /// broken answer leaves the stored picture.
 int fetchCheckedPicture(FetchContext& context, const char* referrer, TextView url, TextView targetPath, bool post);
+
+/// `fetchUrl`, with a picture going through `fetchCheckedPicture`: what a request of `requestKind` stores at
+/// `targetPath` is never a picture that did not come whole.
+int fetchKeepingPictures(FetchContext& context, const char* referrer, TextView url, FCString& out, int requestKind,
+                         TextView targetPath, bool post);

@@ -87,3 +87,10 @@ int fetchCheckedPicture(FetchContext& context, const char* referrer, TextView ur
         return kNothingFetched;
     return CopyFileA(temporary.c_str(), FCString(targetPath).c_str(), FALSE) ? kFetched : kNothingFetched;
 }
+
+int fetchKeepingPictures(FetchContext& context, const char* referrer, TextView url, FCString& out, int requestKind,
+                         TextView targetPath, bool post) {
+    if (requestKind == kRequestPicture)
+        return fetchCheckedPicture(context, referrer, url, targetPath, post);
+    return fetchUrl(context, referrer, url, out, requestKind, targetPath, post);
+}

@@ -69,12 +69,10 @@ FCString findLink(TextView page, const LinkFollow& link) {
     return FCString(page.substr(start, end - start));
 }
 
-/// Fetches into `text` by the post's own request, for a picture through the checked download.
+/// Fetches into `text` by the post's own request.
 int fetchOwnRequest(MData& post, FetchContext& context, const char* referrer, TextView url, FCString& text,
                     bool postFlag) {
-    if (post.requestKind == kRequestPicture)
-        return fetchCheckedPicture(context, referrer, url, post.imagePath, postFlag);
-    return fetchUrl(context, referrer, url, text, post.requestKind, post.imagePath, postFlag);
+    return fetchKeepingPictures(context, referrer, url, text, post.requestKind, post.imagePath, postFlag);
 }
 
 }  // namespace

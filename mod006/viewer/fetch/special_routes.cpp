@@ -268,7 +268,8 @@ int MData::fetchWindMap(FCString&, FetchContext& context) {
         if (context.pause)
             context.pause(kWindImagePause);
         FCString unused;
-        result = fetchUrl(context, nullptr, image, unused, requestKind, inFolder(*this, region.image), postFlag);
+        result =
+            fetchKeepingPictures(context, nullptr, image, unused, requestKind, inFolder(*this, region.image), postFlag);
     }
 
     FCVSurface24 map(kWindMapSize, kWindMapSize);

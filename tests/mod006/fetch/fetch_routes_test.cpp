@@ -197,7 +197,10 @@ TEST_F(FetchRoutes, TheCameraPictureIsArchivedAndThumbnailedOnlyWhenNewAndWhole)
 TEST_F(FetchRoutes, TheWindMapIsComposedOfTheRegionPicturesThatCame) {
     const std::string page = "<img src=\"" + server.url("/images/k.jpg") + "\">";
     server.route("/weather/amedas/kanto.html", LoopbackServer::sized(200, page));
-    server.route("/images/k.jpg", LoopbackServer::sized(200, fixture("colour.jpg")));
+    std::string picture = fixture("colour.jpg");
+    server.route("/images/k.jpg", [&picture](LoopbackServer::Connection connection) {
+        LoopbackServer::sized(200, picture)(connection);
+    });
     MData& wind = post(92, "/unused", kRequestPicture);
     FCString text;
     EXPECT_EQ(wind.fetch(text, context), kFetched);
@@ -211,6 +214,13 @@ TEST_F(FetchRoutes, TheWindMapIsComposedOfTheRegionPicturesThatCame) {
     EXPECT_EQ(map.width(), 3000);
     EXPECT_EQ(map.getPixel(10, 10), COLORREF{0xC28050});
     EXPECT_NE(map.getPixel(1355 + 10, 1409 + 10), COLORREF{0xC28050});
+
+    // A region picture that does not decode keeps the one that came before, and the map keeps that region.
+    picture = "<html>busy</html>";
+    EXPECT_EQ(wind.fetch(text, context), kNothingFetched);
+    EXPECT_EQ(folder.read("userdata\\post\\92\\2.jpg"), fixture("colour.jpg"));
+    FCVSurface24 again(folder.path("userdata\\post\\92\\dataL.zup"));
+    EXPECT_NE(again.getPixel(1355 + 10, 1409 + 10), COLORREF{0xC28050});
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ int MData::fetch(FCString& text, FetchContext& context) {
         case Route::WindMap: return fetchWindMap(text, context);
         case Route::None: return kNothingFetched;
         case Route::TimeLine:
-            if (!context.timeLine)
+            // Without the viewer's credentials the service would only refuse the request.
+            if (!context.timeLine || context.settings.consumerKey.empty() || context.settings.consumerSecret.empty())
                 return kNothingFetched;
             return context.timeLine->getTimeLine(text, url.c_str(), context.settings.consumerKey.c_str(),
                                                  context.settings.consumerSecret.c_str(), kApplicationName);

@@ -318,6 +318,12 @@ TEST(FetchCounts, UpdatesFetchOnlyWhatTheyMayAndMarkWhatFailed) {
     EXPECT_EQ(line.fetch(text, context), 0);
     EXPECT_EQ(timeLine.call, "account|key|secret|Kestrum");
     EXPECT_EQ(text, "line");
+
+    // Without the secret in the settings the service is not asked.
+    timeLine.call.clear();
+    settings.consumerSecret.clear();
+    EXPECT_EQ(line.fetch(text, context), kNothingFetched);
+    EXPECT_TRUE(timeLine.call.empty());
 }
 
 }  // namespace

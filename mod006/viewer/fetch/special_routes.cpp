@@ -6,6 +6,7 @@
 
 #include "lib/core/files/file.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/shift_jis.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface.h"
 #include "lib/media/surface/surface24.h"
@@ -76,17 +77,7 @@ void appendDate(FCString& text, const CalendarFields& time) {
     appendTwoDigits(text, time.day);
 }
 
-TextView skipLeadingBlanks(TextView line) {
-    while (!line.empty()) {
-        if (line[0] == ' ' || line[0] == '\t')
-            line.remove_prefix(1);
-        else if (line.starts_with("　"))
-            line.remove_prefix(std::string_view("　").size());
-        else
-            break;
-    }
-    return line;
-}
+constexpr TextView kIncBlanks = " \t　";
 
 /// Appends "post,date,value" for a line of a series file that belongs to one of the stations.
 void appendIncLine(FCString& text, TextView line, TextView date) {
@@ -151,7 +142,7 @@ int MData::fetchIncStep(FCString& text, const UxTimeCore& time, FetchContext& co
     TextView rest = file.view();
     while (!rest.empty()) {
         const auto end = rest.find_first_of("\r\n");
-        const TextView line = skipLeadingBlanks(rest.substr(0, end));
+        const TextView line = sjis::trimLeft(rest.substr(0, end), kIncBlanks);
         rest = end == TextView::npos ? TextView{} : rest.substr(end + 1);
         if (!line.empty())
             appendIncLine(text, line, date);

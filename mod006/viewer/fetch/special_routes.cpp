@@ -19,6 +19,7 @@ constexpr int kIncBlock = 16 * 1024;
 constexpr int kPageBlock = 32 * 1024;
 constexpr int kIncStepMinutes = 10;
 constexpr int kFirstIncDays = 7;
+constexpr int kFirstIncStepMinutes = 60;  ///< a post without readings catches up hourly
 constexpr int kIncLeadMinutes = 20;
 
 /// The stations of a series file whose lines feed a post.
@@ -161,7 +162,7 @@ int MData::fetchIncSeries(FCString& text, FetchContext& context) {
         start = std::max(newest.time, earliest);
     } else {
         start.addDays(-kFirstIncDays);
-        step = 60;
+        step = kFirstIncStepMinutes;
     }
     UxTimeCore end = now;
     end.addMinutes(kIncLeadMinutes);
@@ -176,13 +177,13 @@ int MData::fetchPlantStatus(FCString& text, FetchContext& context) {
         return kNothingFetched;
     const TextView page = index.view();
     std::size_t from = 0;
-    if (const auto addition = page.find(kPlantAddition); addition != TextView::npos) {
-        const auto title = page.find(kPlantTitle, addition);
+    if (const auto addition = sjis::find(page, kPlantAddition); addition != TextView::npos) {
+        const auto title = sjis::find(page, kPlantTitle, addition);
         from = title == TextView::npos ? TextView::npos : page.find('<', title);
         if (from == TextView::npos)
             return kNothingFetched;
     }
-    const auto title = page.find(kPlantTitle, from);
+    const auto title = sjis::find(page, kPlantTitle, from);
     if (title == TextView::npos)
         return kNothingFetched;
     const auto tag = page.substr(0, title).rfind('<');

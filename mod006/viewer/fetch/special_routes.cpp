@@ -109,6 +109,24 @@ bool loadPicture(FCVSurface24& picture, const FCString& path) {
     return isFile(path) && loadJpegFile(picture, path.c_str());
 }
 
+/// The name of the hour's picture in the camera post's archive: YYYYMMDDHH.jpg.
+FCString archiveName(const UxTimeCore& now) {
+    const CalendarFields hour = now.fields();
+    FCString name;
+    appendDate(name, hour);
+    appendTwoDigits(name, hour.hour);
+    return name.append(".jpg");
+}
+
+/// The whole picture stretched small, with the camera's date strip over its foot when that decoded.
+void saveThumbnail(const FCVSurface24& picture, const FCVSurface& date, const FCString& path) {
+    FCVSurface24 small(kThumbnailWidth, kThumbnailHeight);
+    picture.copyTo24(small, 0, 0, kThumbnailWidth, kThumbnailHeight);
+    if (date.width() > kDateStripWidth)
+        date.blendRectTo24(small, {0, kDateStripTop, 0, 0, kThumbnailWidth, kDateStripHeight}, kDateStripLevel);
+    small.save(path.c_str());
+}
+
 void placeRegion(FCVSurface24& map, const FCVSurface24& image, const WindRegion& region) {
     const int width = static_cast<int>(image.width() * region.scaleX);
     const int height = static_cast<int>(image.height() * region.scaleY);
@@ -230,17 +248,8 @@ int MData::fetchPhoto(FCString&, FetchContext& context) {
 
     if (!CopyFileA(downloaded.c_str(), stored.c_str(), FALSE))
         return kNothingFetched;
-    const CalendarFields hour = context.posts.utc9Now().fields();
-    FCString archived;
-    appendDate(archived, hour);
-    appendTwoDigits(archived, hour.hour);
-    moveFile(downloaded, inFolder(*this, archived.append(".jpg")), true);
-
-    FCVSurface24 small(kThumbnailWidth, kThumbnailHeight);
-    picture.copyTo24(small, 0, 0, kThumbnailWidth, kThumbnailHeight);
-    if (date.width() > kDateStripWidth)
-        date.blendRectTo24(small, {0, kDateStripTop, 0, 0, kThumbnailWidth, kDateStripHeight}, kDateStripLevel);
-    small.save(thumbnail.c_str());
+    moveFile(downloaded, inFolder(*this, archiveName(context.posts.utc9Now())), true);
+    saveThumbnail(picture, date, thumbnail);
     return kFetched;
 }
 

@@ -153,7 +153,9 @@ private:
             const bool used = isNewLine() ? index == 0 : flame.used();
             if (items.use != kNoItem)
                 check(items.use, used);
-            check(items.blends[static_cast<int>(isNewLine() ? Flame::Blend::Normal : flame.blend)]);
+            // A stored attribute beyond the four leaves every radio off, which OK reads as ordinary.
+            if (const int blend = static_cast<int>(flame.blend); blend < std::ssize(items.blends))
+                check(items.blends[blend]);
             if (!used)
                 continue;
             if (!isNewLine()) {

@@ -39,6 +39,18 @@ TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
          {{1276, "fly.zup"}},
          "パターン定義画像ファイルに含まれるパターン数を指定して下さい。"},
         {runPrepareFireflyDialog, CMD_PREPAREFIREFLY, {}, {{1276, "a,b.zup"}, {1278, "4"}}, "区切り文字"},
+        {runPrepareFireflyDialog,
+         CMD_PREPAREFIREFLY,
+         {},
+         {{1276, "fly.zup"}, {1278, "4"}, {1277, "0,1"}},
+         "区切り文字"},
+        {runPrepareFireflyDialog, CMD_PREPAREFIREFLY, {}, {{1276, "fly.zup"}, {1278, "4"}, {1277, "0.1\r\n2"}}, "改行"},
+        {runCtrlFireDialog, CMD_CTRLFIRE, {1081, 1615}, {{1282, "600"}, {1285, "a,b.act"}}, "区切り文字"},
+        {runCtrlFireDialog,
+         CMD_CTRLFIRE,
+         {1081, 1612},
+         {{1282, "600"}},
+         "パレットの元になるファイル名を入力してください"},
         {runInitFireworksDialog, CMD_INITFIREWORKS, {}, {{1478, "600"}}, "表示領域を指定して下さい。"},
         {runInitFireworksDialog,
          CMD_INITFIREWORKS,
@@ -90,6 +102,15 @@ TEST_F(EffectDialogs, AFireUsesItsCheckedSetsAndAnAdditiveSetDrawsNoMask) {
     });
     // A set switched on later starts empty, and what is left empty is 0.
     EXPECT_EQ(second.text, "0,600,0,0,640,0,1,120,40,4,4,0,0,0,0,0,258,0,0,0,0,-2,0,0,0,0,0,120,40,4,4");
+
+    // An attribute beyond the four checks no radio, not even the mask box, and OK stores it as ordinary.
+    const Line odd =
+        edited(runInitFireDialog, Line(CMD_INITFIRE, -1, "0,600,0,0,640,100,4,120,40,4,4", "", 8), [](DrivenDialog& d) {
+            for (const int id : {1586, 1587, 1588, 1595, 1080})
+                EXPECT_FALSE(d.isChecked(id)) << id;
+            d.click(kEL1);
+        });
+    EXPECT_EQ(odd.text, "0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4");
 }
 
 TEST_F(EffectDialogs, AFireIsControlledByTheCheckedPartsOnly) {

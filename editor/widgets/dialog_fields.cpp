@@ -88,12 +88,16 @@ Layout switchedCell(Layout cell, int checkId) {
     return checkId == kNoItem ? std::move(cell) : std::move(cell.enabledBy(checkId));
 }
 
-Layout objectIdField(int item, CommandType type) {
-    constexpr int kIdChars = 6;
+std::vector<std::string> objectIdTexts(CommandType type) {
     std::vector<std::string> ids;
     for (const int id : standardObjectIds(type))
         ids.push_back(std::to_string(id));
-    return editCombo(item, std::move(ids)).chars(kIdChars);
+    return ids;
+}
+
+Layout objectIdField(int item, CommandType type) {
+    constexpr int kIdChars = 6;
+    return editCombo(item, objectIdTexts(type)).chars(kIdChars);
 }
 
 void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type) {

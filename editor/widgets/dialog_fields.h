@@ -1,6 +1,9 @@
 // Groups of controls that many dialogs have. Each brings its behaviour along, so it is made in `layout`.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "editor/model/scene/edit_data.h"
 #include "editor/widgets/dialog_items.h"
 #include "editor/widgets/file_items.h"
@@ -49,7 +52,9 @@ Layout rowSwitch(int checkId);
 /// A cell of such a row, enabled only while its row is switched on.
 Layout switchedCell(Layout cell, int checkId);
 
-/// An editable list of the object ids that the command's effects usually take; any other can be typed.
+/// The object ids that the command's effects usually take, as list entries.
+std::vector<std::string> objectIdTexts(CommandType type);
+/// An editable list of those ids; any other can be typed.
 Layout objectIdField(int item, CommandType type);
 /// Fills a drop-down list with those ids, so that an entry's index is its id.
 void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <span>
 
-#include "editor/model/commands/object_ids.h"
 #include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
@@ -142,7 +141,7 @@ private:
     Layout objectIdField() {
         switch (kForm.objectId) {
             case ObjectIdChoice::Typed: return ::objectIdField(kObjectIdItem, kind());
-            case ObjectIdChoice::Listed: return combo(kObjectIdItem, idTexts()).chars(kIdChars);
+            case ObjectIdChoice::Listed: return combo(kObjectIdItem, objectIdTexts(kind())).chars(kIdChars);
             case ObjectIdChoice::Indexed: return combo(kObjectIdItem).chars(kIdChars);
             case ObjectIdChoice::Camera: return combo(kCameraIdItem);
             case ObjectIdChoice::Fixed: return number(kFixedObjectIdItem).disabled().chars(kIdChars);
@@ -153,13 +152,6 @@ private:
     }
 
     CommandType kind() const { return this->param().kind; }
-
-    std::vector<std::string> idTexts() const {
-        std::vector<std::string> ids;
-        for (const int id : standardObjectIds(kind()))
-            ids.push_back(std::to_string(id));
-        return ids;
-    }
 
     /// A box that has no value of its own still works when it switches others.
     static bool switchesOthers(const Item& box) {

@@ -170,6 +170,7 @@ private:
         }
         // After the attributes, whose radios would otherwise clear the e-line's.
         initPositionRadios(*this, param().line);
+        checkPositionRadio(*this, command.eLine);
         hint(kHint);
     }
 

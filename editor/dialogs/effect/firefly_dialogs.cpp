@@ -56,6 +56,7 @@ private:
 
     void show(const InitFirefly& command) override {
         initPositionRadios(*this, param().line);
+        checkPositionRadio(*this, command.eLine);
         fillObjectIds(*this, command.kType, command.objectId);
         kArea.write(*this, command.area);
         check(WholeView, coversView(command.area));

@@ -108,7 +108,7 @@ TEST_F(EffectDialogs, AFireUsesItsCheckedSetsAndAnAdditiveSetDrawsNoMask) {
         edited(runInitFireDialog, Line(CMD_INITFIRE, -1, "0,600,0,0,640,100,4,120,40,4,4", "", 8), [](DrivenDialog& d) {
             for (const int id : {1586, 1587, 1588, 1595, 1080})
                 EXPECT_FALSE(d.isChecked(id)) << id;
-            d.click(kEL1);
+            EXPECT_TRUE(d.isChecked(kEL1)) << "the line's own e-line";
         });
     EXPECT_EQ(odd.text, "0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4");
 }
@@ -164,8 +164,10 @@ TEST_F(EffectDialogs, FirefliesTakeTheirAreaAndAnOrderedRangeOfLayers) {
     });
     EXPECT_EQ(init.text, "0,10,20,300,-1");
     EXPECT_EQ(init.text2, "oid：0 有効領域:10,20(300x-1)");
-    opened(runInitFireflyDialog, Line(CMD_INITFIREFLY, -1, "1,0,0,800,600", "", 9),
-           [](DrivenDialog& d) { EXPECT_TRUE(d.isChecked(1078)) << "the view is 800 by 600"; });
+    opened(runInitFireflyDialog, Line(CMD_INITFIREFLY, -1, "1,0,0,800,600", "", 9), [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1078)) << "the view is 800 by 600";
+        EXPECT_TRUE(d.isChecked(1596)) << "e-line 2, the line's own";
+    });
 
     const Line kind = added(runPrepareFireflyDialog, CMD_PREPAREFIREFLY, [](DrivenDialog& d) {
         d.type(1478, "305");

@@ -93,7 +93,7 @@ void saveScreen(ResourceFinder& out, ResourceLine line) {
     for (const FCString* file :
          {&screen.background.file, &screen.pageMenu.file, &screen.memoButtonLayer.file, &screen.currentMark.file,
           &screen.entries.file, &screen.pageButtons.file, &screen.memoButtons.file, &screen.closeButton.file})
-        out.addFileUnlessUnset(*file);
+        out.addFileIfNamed(*file);  // the dialog leaves a picture that is not used empty
 }
 
 void logScreen(ResourceFinder& out, ResourceLine line) {

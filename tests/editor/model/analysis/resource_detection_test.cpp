@@ -2,6 +2,7 @@
 
 #include "editor/model/commands/sysscreen/controls.h"
 #include "editor/model/commands/sysscreen/message_area.h"
+#include "editor/model/commands/sysscreen/save_screen.h"
 #include "editor/model/commands/sysscreen/select_display.h"
 #include "editor/model/commands/sysscreen/standard_dialog.h"
 #include "lib/core/text/fields.h"
@@ -140,6 +141,9 @@ TEST_F(ResourceDetection, InterfaceDefinitionsNameThePicturesThatTheirDialogsWri
     notices.notices[0].file = "notice.zup";
     DefineControl2 control;
     control.base.file = "base.zup";
+    // The pictures that are left out are written as empty names.
+    SaveScreen load{CMD_DEFLOAD};
+    load.background.file = "load.zup";
     const auto written = [](const auto& record) {
         UxQuilletEditData line;
         record.write(line);
@@ -154,6 +158,7 @@ TEST_F(ResourceDetection, InterfaceDefinitionsNameThePicturesThatTheirDialogsWri
         {written(dialog), "window.zup yes.zup no.zup "},
         {written(notices), "notice.zup "},
         {written(control), "base.zup "},
+        {written(load), "load.zup "},
     };
     for (const auto& c : cases) {
         setScene({c.line});

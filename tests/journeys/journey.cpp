@@ -2,8 +2,12 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "editor/lineedit/line_list.h"
 #include "editor/lineedit/view_command.h"
+#include "editor/model/project/chart_geometry.h"
+#include "editor/model/project/chart_node.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/drawing.h"
 #include "lib/media/image/surface_files.h"
@@ -392,4 +396,96 @@ SceneWindow Journey::openScene(const Scene& scene) const {
     selectNode(scene);
     editor.send(WM_COMMAND, kEditStaging);
     return {Remote::titled(scene.name)};
+}
+
+void Journey::linkInChart(FCPoint from, FCPoint to) const {
+    // The chart is the largest of the main window's own panes.
+    HWND chart = nullptr;
+    LONG largest = 0;
+    for (HWND pane = FindWindowExA(editor.handle, nullptr, "FCChildWindow", nullptr); pane;
+         pane = FindWindowExA(editor.handle, pane, "FCChildWindow", nullptr)) {
+        RECT area;
+        GetClientRect(pane, &area);
+        if (const LONG size = area.right * area.bottom; size > largest) {
+            largest = size;
+            chart = pane;
+        }
+    }
+    if (!chart)
+        throw std::runtime_error("There is no chart");
+    const ChartViewport viewport;
+    const auto centreOf = [&](FCPoint node) {
+        return viewport.chartToScreen({node.x + UxChartNode::kWidth / 2, node.y + UxChartNode::kHeight / 2});
+    };
+    const FCPoint press = centreOf(from);
+    const FCPoint release = centreOf(to);
+    PostMessageA(chart, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(press.x, press.y));
+    PostMessageA(chart, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(release.x, release.y));
+    PostMessageA(chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(release.x, release.y));
+}
+
+void Journey::checkProject() const {
+    enum { kCheck = 40430 };
+    editor.command(kCheck);
+    Remote::titled("問題の検出").closeWith(IDOK);
+    Remote::titled("エラー検出").closeWith(IDOK);
+}
+
+void Journey::numberMessages(const std::function<bool()>& numbered) const {
+    enum { kNumber = 40189 };
+    editor.command(kNumber);
+    Remote::titled("メッセージIDの設定").closeWith(IDOK);
+    await("message ids", numbered);
+}
+
+int Journey::convertVoices(const std::string& recordings) const {
+    enum { kConvertVoices = 40406, kWaveFiles = 1490, kConversionReport = 1455 };
+    editor.command(kConvertVoices);  // into Ogg Vorbis, with the encoder beside the editor
+    const Remote conversion = Remote::titled("音声コンバート");
+    conversion.item(kWaveFiles).drop({folder.path(recordings + "\\")});
+    conversion.command(IDOK);
+    const int count = folder.list(recordings).size();
+    await("the converted voices", [&] {
+        return conversion.item(kConversionReport).text() == std::to_string(count) + "個のファイルを変換しました。";
+    });
+    conversion.closeWith(IDCANCEL);
+    return count;
+}
+
+bool Journey::release(const std::string& subfolder) {
+    enum { kRelease = 40132, kReleaseFolder = 1270 };
+    Remote::ofClass(runtime_link::kEditorClass).command(kRelease);
+    const Remote dialog = Remote::titled("リリース環境の作成");
+    dialog.item(kReleaseFolder).type(folder.makeFolder(subfolder));
+    dialog.command(IDOK);
+    // What the release could not do is told in a box and kept in a file of the release folder.
+    static constexpr struct {
+        const char* box;
+        const char* file;
+    } kNotices[] = {{"存在しないソースファイルの通知", "NotExistSrcList.txt"}, {"ワーニングの通知", "warning.txt"}};
+    for (;;) {
+        const auto* notice = std::end(kNotices);
+        await("the release", [&] {
+            notice =
+                std::ranges::find_if(kNotices, [](const auto& n) { return FindWindowA(nullptr, n.box) != nullptr; });
+            return !IsWindow(dialog.handle) || notice != std::end(kNotices);
+        });
+        if (notice == std::end(kNotices))
+            break;
+        ADD_FAILURE() << notice->box << ":\n" << folder.read(subfolder + "\\" + notice->file);
+        Remote::titled(notice->box).closeWith(IDOK);
+    }
+    const bool whole = folder.list(subfolder).size() == 1;
+    killEditor();
+    if (!MoveFileA(folder.path("novel"), folder.path("unreleased")))
+        throw std::runtime_error("Cannot move the project away");
+    return whole;
+}
+
+UniqueKernelHandle Journey::startReleased(const std::string& subfolder) const {
+    const std::string searchPath = std::getenv("PATH");
+    SetEnvironmentVariableA("PATH", "");
+    UniqueKernelHandle game = start(subfolder + "\\game", "Stagora.exe");
+    SetEnvironmentVariableA("PATH", searchPath.c_str());
+    return game;
 }

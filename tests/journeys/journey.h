@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "lib/core/system/geometry.h"
 #include "lib/core/system/handle.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
@@ -101,7 +102,22 @@ protected:
     bool killEditorWhileReplacing(const std::string& file, const std::function<void()>& save);
     void selectNode(const Scene& scene) const;
     SceneWindow openScene(const Scene& scene) const;
+    /// Links the node at one point of the chart's shown level to that at another, as a drag with Ctrl does. The
+    /// points are the nodes' places in the chart, which a new view shows at its standard zoom.
+    void linkInChart(FCPoint from, FCPoint to) const;
     UniqueKernelHandle start(const std::string& subfolder, const std::string& program) const;
+
+    /// Checks the project and confirms what the check reports.
+    void checkProject() const;
+    /// Numbers the messages, and waits until `numbered` holds: the next command waits for the numbering's end.
+    void numberMessages(const std::function<bool()>& numbered) const;
+    /// Converts the recordings of a folder into the project's voices. Returns how many were converted.
+    int convertVoices(const std::string& recordings) const;
+    /// Makes the release in the subfolder, ends the editor and moves the project away, so that the game has nothing
+    /// but the release. True when the release folder holds the game alone, with nothing missing or refused.
+    bool release(const std::string& subfolder);
+    /// Starts the released game without a search path, so that the product's folder lends it no DLLs.
+    UniqueKernelHandle startReleased(const std::string& subfolder) const;
 
     /// Holds the editor in "quillet", so that its configuration is this journey's own, and the project in "novel".
     TempFolder folder;

@@ -4,15 +4,26 @@
 #include <atomic>
 #include <memory>
 #include <ranges>
+#include <regex>
+#include <set>
 #include <span>
 #include <thread>
 
 #include "editor/lineedit/view_command.h"
+#include "editor/model/commands/message_line.h"
+#include "editor/model/project/project_file.h"
+#include "editor/model/project/project_paths.h"
+#include "editor/model/project/sound_paths.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file.h"
+#include "lib/core/files/file_utility.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/files/safe_file.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/protocol/position_tool.h"
 #include "samples/pictures.h"
+#include "samples/voices.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/locations.h"
 
@@ -42,11 +53,11 @@ protected:
         await("the saved project", [&] { return editor.text().ends_with("novel.wks"); });
     }
 
-    static void addMessage(const SceneWindow& scene, const std::string& message) {
+    static void addMessage(const SceneWindow& scene, const std::string& message, const char* speaker = "記述") {
         enum { kAddMessage = 40060, kSpeaker = 1072, kMessage = 1271 };
         scene.command(kAddMessage);
         const Remote dialog = Remote::titled("メッセージの入力");
-        dialog.item(kSpeaker).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("記述"));
+        dialog.item(kSpeaker).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(speaker));
         dialog.item(kMessage).type(message);
         dialog.closeWith(IDOK);
     }
@@ -102,6 +113,20 @@ protected:
             command.fill(dialog);
             dialog.closeWith(IDOK);
         }
+    }
+
+    /// Adds the commands in reading order from the row, each below the last. A command whose filling already closed
+    /// its dialog is not confirmed again. Returns the row below them.
+    static int addInOrder(const SceneWindow& scene, int row, std::span<const StageCommand> commands) {
+        for (const StageCommand& command : commands) {
+            scene.selectRow(row++);
+            scene.command(command.addCommand);
+            const Remote dialog = Remote::titled(command.title);
+            command.fill(dialog);
+            if (IsWindow(dialog.handle))
+                dialog.closeWith(IDOK);
+        }
+        return row;
     }
 
     /// Opens the lines that `addCommands` added, and confirms each as it is.
@@ -183,6 +208,24 @@ void chooseFile(const Remote& dialog, int button, const char* title, const std::
     const Remote chooser = Remote::titled(title);
     chooser.item(kFileName).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     chooser.closeWith(IDOK);
+}
+
+/// What a game needs beside its scenes and resources.
+constexpr const char* kGameFiles[] = {"Stagora.exe",        "Stagora.ini",     "hostcore.dll",
+                                      "sc00.dll",           "ogg.dll",         "vorbis.dll",
+                                      "libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll"};
+
+/// The pictures that the lines of a staging file name, each once.
+std::set<std::string> picturesNamedIn(const std::string& staged) {
+    static const std::regex kPicture(R"([^,;#$]+\.zup)");
+    std::set<std::string> pictures;
+    for (const UxQuilletEditData& line : parseStagingText(staged).lines) {
+        const std::string text = line.text.c_str();
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), kPicture); match != std::sregex_iterator();
+             ++match)
+            pictures.insert(match->str());
+    }
+    return pictures;
 }
 
 void selectEntry(const Remote& dialog, int combo, const char* entry) {
@@ -365,14 +408,7 @@ TEST_F(NewProject, MakesACharacterAndMarksCorrectsAndTintsAnother) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    for (int row = kStartBlankRow; const StageCommand& command : commands) {
-        scene.selectRow(row++);
-        scene.command(command.addCommand);
-        const Remote dialog = Remote::titled(command.title);
-        command.fill(dialog);
-        if (IsWindow(dialog.handle))
-            dialog.closeWith(IDOK);
-    }
+    addInOrder(scene, kStartBlankRow, commands);
     scene.save();
     EXPECT_THAT(folder.read("novel\\ide\\config\\def.characters.txt"), testing::HasSubstr("shinjin\t新人"));
     const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
@@ -596,6 +632,214 @@ TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
     }
 }
 
+TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAndPlayedFromTheRelease) {
+    constexpr int kExitBlankRow = 2;
+    constexpr int kTitleBlankRow = 3;
+    constexpr int kDefinitionsBlankRow = 2;
+    constexpr Scene kDefinitions{0, 0, "def"};
+    constexpr Scene kCharacters{0, 1, "defChara"};
+    constexpr int kOtherFile = 1612;
+    // Where a new project's chart has the nodes.
+    constexpr FCPoint kStartAt{212, 16};
+    constexpr FCPoint kExitAt{16, 144};
+    constexpr SamplePicture kBackground = SamplePicture::Meadow;
+    const std::string cg = std::to_string(static_cast<int>(kBackground));
+    create();
+    const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
+    const ProjectPaths paths{settings};
+    // The tables of music and sound effects, the files that they name, and a background.
+    folder.write("novel\\ide\\config\\def.music.txt", "3\t0\t-1\t朝\r\n");
+    folder.write("novel\\ide\\config\\def.se.txt", "12 ドア\r\n");
+    folder.makeFolder("novel\\game\\res\\s\\m");
+    ASSERT_TRUE(CopyFileA(sourcePath("tests/lib/media/sound/fixtures/vorbis_stereo.ogg").c_str(),
+                          folder.path("novel\\game\\res\\s\\m\\m03.ogg"), FALSE));
+    // The door, and the music and the sound with which the config screen's sound page tests its volumes.
+    constexpr int kTestMusic = 1, kDoorSound = 12, kTestSound = 21, kPitch = 90;
+    ASSERT_TRUE(
+        CopyFileA(folder.path("novel\\game\\res\\s\\m\\m03.ogg"), paths.getMusicPath(kTestMusic).c_str(), FALSE));
+    ASSERT_TRUE(ensureFolder(FCPathName(paths.getSoundEffectPath(kDoorSound)).getFolder()));
+    for (const int sound : {kDoorSound, kTestSound})
+        writeWholeFile(paths.getSoundEffectPath(sound), speakSampleVoice({sound, kPitch, "ドア"}));
+    const FCVSurface24 background = paintSamplePicture(kBackground);
+    ASSERT_TRUE(ensureFolder(FCPathName(paths.getCgPath(static_cast<int>(kBackground))).getFolder()));
+    ASSERT_TRUE(saveSurfaceAsZup(background, paths.getCgPath(static_cast<int>(kBackground)).c_str()));
+
+    writeScene(kExit, kExitBlankRow, "おしまい。");
+    writeScene(kTitle, kTitleBlankRow, "タイトル画面。");
+    // The character is made and given a body where the bodies are defined.
+    const StageCommand definition[] = {
+        {40156, "キャラクターの新規作成",
+         [](const Remote& d) {
+             d.item(1270).type("新人");
+             d.tick(1078);  // speaks with a voice
+             d.command(IDOK);
+             Remote::withItem(IDYES).closeWith(IDYES);
+             const Remote registration = Remote::titled("キャラクターの新規登録");
+             registration.item(1271).type("shinjin");
+             registration.closeWith(IDOK);
+             await("the stored creation", [&] { return !IsWindow(d.handle); });
+         }},
+        {40157, "キャラクターの設定",
+         [](const Remote& d) {
+             d.item(1270).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("新人"));
+             d.item(1274).type("a");
+         }},
+    };
+    // The files of the game that the release copies, from the definitions' first scene.
+    std::vector<StageCommand> releaseFiles;
+    for (const char* file : kGameFiles)
+        releaseFiles.push_back({40264, "リソースの追加", [file](const Remote& d) {
+                                    d.tick(kOtherFile);
+                                    d.item(1270).type(file);
+                                }});
+    for (const auto& [scene, commands] : {std::pair{kDefinitions, std::span<const StageCommand>(releaseFiles)},
+                                          {kCharacters, std::span<const StageCommand>(definition)}}) {
+        const SceneWindow window = openScene(scene);
+        addInOrder(window, kDefinitionsBlankRow, commands);
+        window.save();
+        close(window);
+    }
+    const auto screen = [](const char* picture) {
+        return [picture](const Remote& d) {
+            d.item(1270).type("2");
+            d.item(1271).type("6");
+            d.item(1272).type(picture);
+        };
+    };
+    // In reading order: the screens, the background, the music and the character's entrance.
+    const StageCommand opening[] = {
+        {40110, "メッセージ表示オブジェクトの設定", [](const Remote& d) { d.item(1434).type("1"); }},
+        {40238, "セーブ画面の設定", screen("g\\sy\\save.zup")},
+        {40239, "ロード画面の設定", screen("g\\sy\\load.zup")},
+        {40237, "コンフィグ画面の設定",
+         [](const Remote& d) {
+             for (const int file : {1273, 1274, 1275, 1278})
+                 d.item(file).type("g\\sy\\config.zup");
+             // Each page starts with its standard items, and needs only its foreground.
+             for (const auto& [button, title] : {std::pair{1648, "各種効果設定"},
+                                                 {1649, "メッセージの設定"},
+                                                 {1650, "コンフィグ画面の設定（サブメニュー詳細）"},
+                                                 {1651, "ムービー画面の設定"}})
+                 fillSubDialog(d, button, title, {{1270, "g\\sy\\page.zup"}});
+         }},
+        {40059, "フルカラーへの描画",
+         [&](const Remote& d) {
+             d.item(1074).type(cg);
+             d.tick(1228);
+             d.item(1227).type("500");
+         }},
+        {40041, "音楽の再生", [](const Remote& d) { selectEntry(d, 1146, "03"); }},
+        {40061, "立ちキャラ表示", [](const Remote& d) { selectEntry(d, 1072, "新人"); }},
+    };
+    // After the character's line: a sound, a move, a layer that fades, the exit and the end of the music.
+    const StageCommand closing[] = {
+        {40046, "効果音の再生", [](const Remote& d) { d.item(1270).type("12"); }},
+        {40063, "キャラの移動",
+         [](const Remote& d) {
+             selectEntry(d, 1072, "新人");
+             d.item(1270).type("300");
+             d.item(1271).type("7");
+         }},
+        {40090, "ビルボードの作成",
+         [&](const Remote& d) {
+             d.item(1478).type("400");
+             d.item(1271).type(cg);
+         }},
+        {40147, "レイヤーのフェード設定",
+         [](const Remote& d) {
+             d.item(1478).type("400");
+             d.item(1271).type("0");
+             d.item(1272).type("300");
+         }},
+        {40091, "レイヤーの破棄",
+         [](const Remote& d) {
+             d.item(1478).type("400");
+             d.item(1270).type("200");
+         }},
+        {40062, "キャラクターの退場", [](const Remote& d) { selectEntry(d, 1146, "新人"); }},
+        {40042, "再生停止", [](const Remote& d) { d.item(1146).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("500")); }},
+    };
+    const char* const greeting = "はじめまして、新人です。";
+    const SceneWindow scene = openScene(kStart);
+    int row = addInOrder(scene, kStartBlankRow, opening);
+    scene.selectRow(row++);
+    addMessage(scene, greeting, "新人");
+    row = addInOrder(scene, row, closing);
+    // The question goes in above the change to the ending, as the message does above the question.
+    scene.selectRow(row);
+    addSceneChange(scene, kExit.name, "R1000＝2");
+    scene.selectRow(row);
+    addQuestion(scene);
+    scene.selectRow(row);
+    addMessage(scene, "さて、どうしよう。");
+    scene.save();
+    // The change to the second ending needs its link in the chart. The project is saved after the link is made.
+    enum { kSaveProject = 40003 };
+    linkInChart(kStartAt, kExitAt);
+    editor.command(kSaveProject);
+    await("the link to the second ending", [&] {
+        ProjectData project;
+        const std::string saved = peek(folder.path("novel\\novel.wks")).value_or("");
+        const UxChartNode* start = decodeProject(asBytes(saved), project) == ProjectFileStatus::Ok
+                                       ? project.chart.findNodeByName(kStart.name)
+                                       : nullptr;
+        return start && start->findOutgoing(kExit.name) && start->findOutgoing(kTitle.name);
+    });
+    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    // The pictures that the screens name, their pages' standard ones among them.
+    for (const std::string& picture : picturesNamedIn(staged)) {
+        ASSERT_TRUE(ensureFolder(FCPathName(folder.path("novel\\game\\" + picture)).getFolder())) << picture;
+        ASSERT_TRUE(saveSurfaceAsZup(background, folder.path("novel\\game\\" + picture))) << picture;
+    }
+    EXPECT_THAT(folder.read("novel\\game\\sce\\start.sce"), testing::HasSubstr(greeting));
+
+    // One game for each ending.
+    const struct {
+        int choice;
+        const Scene& destination;
+    } endings[] = {{0, kTitle}, {1, kExit}};
+    for (const auto& ending : endings) {
+        const Scene& shown =
+            playChoosing(scene, ending.choice, &ending == &endings[0] ? Game::Start::First : Game::Start::Later);
+        EXPECT_STREQ(shown.name, ending.destination.name) << "choice " << ending.choice;
+        close(Remote::titled(shown.name));
+    }
+    close(scene);
+
+    // The character's line is numbered and voiced.
+    const auto greetingId = [&] {
+        for (const UxQuilletEditData& line :
+             parseStagingText(peek(folder.path("novel\\ide\\data\\pln\\start.pln")).value_or("")).lines)
+            if (line.type == CMD_MESSAGE && MessageFields(line).message() == greeting)
+                return MessageFields(line).messageId();
+        return int{MessageLine::kUnnumbered};
+    };
+    checkProject();
+    numberMessages([&] { return greetingId() >= 0; });
+    folder.makeFolder("recordings");
+    // The conversion asks for the voices' folder to be there.
+    ASSERT_TRUE(ensureFolder(paths.getVoiceFolder()));
+    constexpr int kVoicePitch = 250;
+    const int id = greetingId();
+    folder.write(std::string("recordings\\") + FCString().appendInt(id, 10, kVoiceIdDigits, '0').c_str() + ".wav",
+                 speakSampleVoice({id, kVoicePitch, greeting}));
+    EXPECT_EQ(convertVoices("recordings"), 1);
+    EXPECT_TRUE(release("release")) << "nothing is missing or refused";
+    const ProjectSettings releasedSettings{.projectFolder = folder.path("release\\")};
+    const ProjectPaths released{releasedSettings};
+    EXPECT_TRUE(fileExists(released.getVoicePath(id)));
+
+    startReleased("release");
+    const Game game("novel");
+    constexpr POINT kProbe{270, 260};
+    await("the background behind the message", [&] {
+        return game.colourAt(kProbe.x, kProbe.y) == background.getPixel(kProbe.x, kProbe.y) && game.showsText();
+    });
+    game.readUntilChoice();
+    game.choose(1);
+    await("the ending", [&] { return game.showsText(); });
+}
+
 TEST_F(NewProject, DefinesItsInterfaceThroughTheDialogsAndKeepsItAsWritten) {
     enum { kHint = 1455 };
     create();
@@ -738,13 +982,7 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
         {40128, "ムービーの停止", [](const Remote& d) { d.tick(1079); }},
     };
     const SceneWindow scene = openScene(kStart);
-    for (int row = kStartBlankRow; const StageCommand& command : commands) {
-        scene.selectRow(row++);
-        scene.command(command.addCommand);
-        const Remote dialog = Remote::titled(command.title);
-        command.fill(dialog);
-        dialog.closeWith(IDOK);
-    }
+    addInOrder(scene, kStartBlankRow, commands);
     scene.save();
     const std::string staging = "novel\\ide\\data\\pln\\start.pln";
     const std::string ambient = "novel\\ide\\config\\def.env.txt";
@@ -1393,13 +1631,7 @@ TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    for (int row = kStartBlankRow; const StageCommand& command : commands) {
-        scene.selectRow(row++);
-        scene.command(command.addCommand);
-        const Remote dialog = Remote::titled(command.title);
-        command.fill(dialog);
-        dialog.closeWith(IDOK);
-    }
+    addInOrder(scene, kStartBlankRow, commands);
     scene.save();
     const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
     for (const char* line :

@@ -8,7 +8,6 @@
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
 #include "lib/protocol/position_tool.h"
-#include "lib/protocol/runtime_link.h"
 #include "samples/pictures.h"
 #include "samples/sample_project.h"
 #include "tests/journeys/journey.h"
@@ -175,45 +174,16 @@ TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
 }
 
 TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
-    enum { kCheck = 40430, kNumber = 40189, kConvertVoices = 40406, kRelease = 40132 };
-    enum { kWaveFiles = 1490, kConversionReport = 1455, kReleaseFolder = 1270 };
     openLatestProject();
-
-    editor.command(kCheck);
-    Remote::titled("問題の検出").closeWith(IDOK);
-    Remote::titled("エラー検出").closeWith(IDOK);  // with findings, their list opens instead
-
-    editor.command(kNumber);
-    Remote::titled("メッセージIDの設定").closeWith(IDOK);
-    // Once the first scene has its ids the job runs, and the next command waits for its end.
-    await("message ids", [&] { return startMessageId(kFirstMessageRow) >= 0; });
-
-    editor.command(kConvertVoices);  // into Ogg Vorbis, with the encoder beside the editor
-    const Remote conversion = Remote::titled("音声コンバート");
-    conversion.item(kWaveFiles).drop({sampleRecordingsFolder(folder.path("novel\\")).c_str()});
-    conversion.command(IDOK);
-    const int voiceCount = folder.list("novel\\recordings").size();
-    await("the converted voices", [&] {
-        return conversion.item(kConversionReport).text() == std::to_string(voiceCount) + "個のファイルを変換しました。";
-    });
-    conversion.closeWith(IDCANCEL);
-
-    Remote::ofClass(runtime_link::kEditorClass).command(kRelease);
-    const Remote release = Remote::titled("リリース環境の作成");
-    release.item(kReleaseFolder).type(folder.makeFolder("release"));
-    release.closeWith(IDOK);
-    EXPECT_EQ(folder.list("release").size(), 1u) << "nothing is missing or refused";
+    checkProject();
+    numberMessages([&] { return startMessageId(kFirstMessageRow) >= 0; });
+    const int voiceCount = convertVoices("novel\\recordings");
+    EXPECT_TRUE(release("release")) << "nothing is missing or refused";
     const ProjectSettings released{.projectFolder = folder.path("release\\")};
     for (const int voice : {0, voiceCount - 1})
         EXPECT_TRUE(fileExists(ProjectPaths(released).getVoicePath(voice))) << voice;
-    killEditor();
-    ASSERT_TRUE(MoveFileA(folder.path("novel"), folder.path("unreleased")));
 
-    // The product's folder must not lend its DLLs.
-    const std::string searchPath = std::getenv("PATH");
-    SetEnvironmentVariableA("PATH", "");
-    start("release\\game", "Stagora.exe");
-    SetEnvironmentVariableA("PATH", searchPath.c_str());
+    startReleased("release");
     const Game game(kSampleName);
     awaitPage(game, SamplePicture::Meadow);
     game.readUntilChoice();

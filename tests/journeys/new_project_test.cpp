@@ -600,38 +600,6 @@ TEST_F(NewProject, SetsUpStartsAndEndsTheParticleEffects) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
-TEST_F(NewProject, IsWrittenThroughDialogsAndPlayed) {
-    // A fresh page holds the scene's name and its links, a blank row, and a change to each linked scene.
-    constexpr int kExitBlankRow = 2;
-    constexpr int kTitleBlankRow = 3;
-    create();
-    writeScene(kExit, kExitBlankRow, "おしまい。");
-    // The title goes on to the ending. A message there holds a game that reaches it.
-    writeScene(kTitle, kTitleBlankRow, "タイトル画面。");
-
-    // Each line goes in above the last, and the scene goes on to the title afterwards.
-    const SceneWindow scene = openScene(kStart);
-    scene.selectRow(kStartBlankRow);
-    addSceneChange(scene, kExit.name, "R1000＝2");
-    scene.selectRow(kStartBlankRow);
-    addQuestion(scene);
-    scene.selectRow(kStartBlankRow);
-    addMessage(scene, "チカは表を見た～");
-    scene.save();
-    EXPECT_THAT(folder.read("novel\\game\\sce\\start.sce"), testing::HasSubstr("チカは表を見た～"));
-
-    // One game for each choice.
-    const struct {
-        int choice;
-        const Scene& destination;
-    } cases[] = {{0, kTitle}, {1, kExit}};
-    for (const auto& c : cases) {
-        const Scene& shown = playChoosing(scene, c.choice, &c == &cases[0] ? Game::Start::First : Game::Start::Later);
-        EXPECT_STREQ(shown.name, c.destination.name) << "choice " << c.choice;
-        close(Remote::titled(shown.name));
-    }
-}
-
 TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAndPlayedFromTheRelease) {
     constexpr int kExitBlankRow = 2;
     constexpr int kTitleBlankRow = 3;

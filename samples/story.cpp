@@ -3,11 +3,16 @@
 #include <stdexcept>
 
 #include "editor/model/commands/change_scenario.h"
+#include "editor/model/commands/character/definition.h"
+#include "editor/model/commands/character/entrance.h"
+#include "editor/model/commands/character/exit.h"
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/flow/notes.h"
 #include "editor/model/commands/flow/question.h"
 #include "editor/model/commands/media/sound.h"
 #include "editor/model/commands/message_line.h"
+#include "editor/model/commands/sysscreen/message_area.h"
+#include "editor/model/commands/sysscreen/save_screen.h"
 #include "editor/model/project/chart.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/scene_files.h"
@@ -39,6 +44,11 @@ public:
             {"@silence", &StoryWriter::silence},
             {"@choice", &StoryWriter::choice},
             {"@go", &StoryWriter::go},
+            {"@body", &StoryWriter::body},
+            {"@enter", &StoryWriter::enter},
+            {"@leave", &StoryWriter::leave},
+            {"@window", &StoryWriter::window},
+            {"@screens", &StoryWriter::screens},
         };
         const Fields fields(line, "\t");
         if (line.startsWith("@"))
@@ -121,6 +131,56 @@ private:
     void go(const Fields& f) {
         add(ChangeScenario{.target = f[1], .condition = f[2]});
         links_.emplace_back(scenes_.back().node, f[1]);
+    }
+
+    const UxQuilletCharacterData& characterNamed(const FCString& name) const {
+        const UxQuilletCharacterData* character = project_.definitions().characters.findCharacterByName(name);
+        if (!character)
+            throw std::runtime_error(("There is no character " + name).c_str());
+        return *character;
+    }
+    static FCString summaryName(const UxQuilletCharacterData& character) {
+        return character.objectName + "." + character.viewName;
+    }
+
+    // character, body, what the tool that cuts the standing pictures wrote: where the standing pictures are defined
+    void body(const Fields& f) {
+        const UxQuilletCharacterData& character = characterNamed(f[1]);
+        add(DefineCharacter{.characterId = character.id,
+                            .bodyId = f.toInt(2),
+                            .definition = f[3],
+                            .characterName = character.viewName});
+    }
+
+    // character: fades in where the game places it
+    void enter(const Fields& f) {
+        const UxQuilletCharacterData& character = characterNamed(f[1]);
+        add(EnterCharacter{.pose = {.characterId = character.id}, .characterName = summaryName(character)});
+    }
+    // character
+    void leave(const Fields& f) {
+        const UxQuilletCharacterData& character = characterNamed(f[1]);
+        add(LeaveCharacter{
+            .characterId = character.id, .method = LeaveCharacter::kFadeOut, .characterName = summaryName(character)});
+    }
+
+    // id, x, y, width, height: a translucent plane, with the text inside its margin
+    void window(const Fields& f) {
+        constexpr int kMargin = 24;
+        const StoredArea frame{f.toInt(2), f.toInt(3), f.toInt(4), f.toInt(5)};
+        add(DefineMessageArea{.id = f.toInt(1),
+                              .frame = frame,
+                              .textArea = {kMargin, kMargin, frame.width - 2 * kMargin, frame.height - 2 * kMargin}});
+    }
+
+    // CG, pages, entries per page: the save and the load screen on the picture
+    void screens(const Fields& f) {
+        const FCString background = project_.paths().toGameRelativePath(project_.paths().getCgPath(f.toInt(1)));
+        for (const CommandType type : {CMD_DEFSAVE, CMD_DEFLOAD}) {
+            SaveScreen screen{type, f.toInt(2), f.toInt(3)};
+            screen.background.file = background;
+            add(screen);
+        }
     }
 
     /// What the characters say has been numbered and recorded; the narration has not.

@@ -24,7 +24,11 @@ class Sample : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
     static constexpr Scene kSunset{1, 2, "sunset"};
-    static constexpr int kFirstMessageRow = 6;
+    static constexpr Scene kCharacters{0, 1, "defChara"};
+    static constexpr int kFirstMessageRow = 9;
+    static constexpr int kMeetingRow = kFirstMessageRow + 1;
+    /// Below the two characters' entrances.
+    static constexpr int kFirstSpokenRow = kMeetingRow + 3;
     enum { kAddCharacterSetup = 40157, kAddSaveScreen = 40238 };
     enum { kCharacterId = 1134, kCharacterName = 1270, kBodyId = 1271 };
 
@@ -82,7 +86,7 @@ TEST_F(Sample, IsEditedSavedAndPlayed) {
     editor.photograph("chart");
 
     const SceneWindow scene = openScene(kStart);
-    scene.retype(kFirstMessageRow + 2, greeting);
+    scene.retype(kFirstSpokenRow, greeting);
     scene.save();
     EXPECT_THAT(contents(ScenarioFile::Staging), HasSubstr(greeting));
     EXPECT_THAT(contents(ScenarioFile::Data), HasSubstr(greeting));
@@ -113,13 +117,47 @@ TEST_F(Sample, GameAndEditorShowEachOtherALine) {
     const Game game(kSampleName);
     awaitPage(game, SamplePicture::Meadow);
 
-    scene.selectRow(kFirstMessageRow + 1);
+    scene.selectRow(kMeetingRow);
     scene.command(static_cast<int>(ViewCommand::RunFromRow));
     awaitPage(game, SamplePicture::Meeting);
 
     scene.selectRow(0);
     game.openLineInEditor();
-    await("the running line", [&] { return scene.selectedRow() == kFirstMessageRow + 2; });
+    await("the running line", [&] { return scene.selectedRow() == kFirstSpokenRow; });
+}
+
+// The characters' bodies, their entrances and exits, the message window and the system screens are lines that their
+// dialogs keep as they are.
+TEST_F(Sample, DefinesItsCharactersAndScreensAsTheirDialogsWrite) {
+    enum { kHint = 1455 };
+    static constexpr CommandType kDefined[] = {CMD_DEFCHARACTER, CMD_C_ENTER,        CMD_C_LEAVE,
+                                               CMD_DEFSAVE,      CMD_DEFMESSAGEAREA, CMD_DEFLOAD};
+    openLatestProject();
+    for (const Scene& scene : {kCharacters, kStart}) {
+        const FCString staging = paths.getScenarioFilePath(ScenarioFile::Staging, scene.name);
+        const LineList written = parseStagingText(peek(staging.c_str()).value_or("")).lines;
+        const SceneWindow window = openScene(scene);
+        int confirmed = 0;
+        for (int row = 0; row < std::ssize(written); ++row) {
+            if (!std::ranges::count(kDefined, written[row].type))
+                continue;
+            window.selectRow(row);
+            window.command(static_cast<int>(ViewCommand::EditLine));
+            Remote::withItem(kHint).closeWith(IDOK);
+            ++confirmed;
+        }
+        EXPECT_GT(confirmed, 0) << scene.name;
+        window.save();
+        const LineList kept = parseStagingText(peek(staging.c_str()).value_or("")).lines;
+        ASSERT_EQ(kept.size(), written.size()) << scene.name;
+        for (int row = 0; row < std::ssize(written); ++row) {
+            if (!std::ranges::count(kDefined, written[row].type))
+                continue;
+            EXPECT_EQ(kept[row].text, written[row].text) << scene.name << " " << row;
+            EXPECT_EQ(kept[row].text2, written[row].text2) << scene.name << " " << row;
+            EXPECT_EQ(kept[row].flags, written[row].flags) << scene.name << " " << row;
+        }
+    }
 }
 
 TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {

@@ -452,7 +452,7 @@ int Journey::convertVoices(const std::string& recordings) const {
     return count;
 }
 
-bool Journey::release(const std::string& subfolder) {
+std::string Journey::release(const std::string& subfolder) {
     enum { kRelease = 40132, kReleaseFolder = 1270 };
     Remote::ofClass(runtime_link::kEditorClass).command(kRelease);
     const Remote dialog = Remote::titled("リリース環境の作成");
@@ -463,6 +463,7 @@ bool Journey::release(const std::string& subfolder) {
         const char* box;
         const char* file;
     } kNotices[] = {{"存在しないソースファイルの通知", "NotExistSrcList.txt"}, {"ワーニングの通知", "warning.txt"}};
+    std::string told;
     for (;;) {
         const auto* notice = std::end(kNotices);
         await("the release", [&] {
@@ -472,14 +473,16 @@ bool Journey::release(const std::string& subfolder) {
         });
         if (notice == std::end(kNotices))
             break;
-        ADD_FAILURE() << notice->box << ":\n" << folder.read(subfolder + "\\" + notice->file);
+        told += std::string(notice->box) + ":\n" + folder.read(subfolder + "\\" + notice->file);
         Remote::titled(notice->box).closeWith(IDOK);
     }
-    const bool whole = folder.list(subfolder).size() == 1;
+    for (const std::string& name : folder.list(subfolder))
+        if (name != "game")
+            told += "Left beside the game: " + name + "\n";
     killEditor();
     if (!MoveFileA(folder.path("novel"), folder.path("unreleased")))
         throw std::runtime_error("Cannot move the project away");
-    return whole;
+    return told;
 }
 
 UniqueKernelHandle Journey::startReleased(const std::string& subfolder) const {

@@ -114,8 +114,9 @@ protected:
     /// Converts the recordings of a folder into the project's voices. Returns how many were converted.
     int convertVoices(const std::string& recordings) const;
     /// Makes the release in the subfolder, ends the editor and moves the project away, so that the game has nothing
-    /// but the release. True when the release folder holds the game alone, with nothing missing or refused.
-    bool release(const std::string& subfolder);
+    /// but the release. Returns what the release told of files that are missing or of other troubles, and what else
+    /// it left beside the game: nothing when all went well.
+    std::string release(const std::string& subfolder);
     /// Starts the released game without a search path, so that the product's folder lends it no DLLs.
     UniqueKernelHandle startReleased(const std::string& subfolder) const;
 

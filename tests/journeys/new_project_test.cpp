@@ -178,6 +178,30 @@ protected:
 
     static constexpr int kStartBlankRow = 2;
 
+    /// Drops a file on the scene, and answers the registration that opens. The editor answers the drop only once the
+    /// registration has ended, and that waits for the author; it may ask to make the folders it writes to, and to
+    /// edit a list of definitions.
+    static void dropAndRegister(const SceneWindow& scene, const std::string& path,
+                                const std::function<void(const Remote&)>& fill, const char* registration) {
+        const auto dropped = std::make_shared<std::atomic<bool>>(false);
+        std::thread([list = scene.list(), path, dropped] {
+            list.drop({path});
+            *dropped = true;
+        }).detach();
+        const Remote dialog = Remote::titled(registration);
+        fill(dialog);
+        dialog.command(IDOK);
+        await("the end of the registration of " + path, [&] {
+            // Yes to the folders, and no to editing the list of sound effects.
+            for (const auto& [question, answer] : {std::pair{"出力フォルダの作成確認", IDYES},
+                                                   {"サムネールキャッシュフォルダの確認", IDYES},
+                                                   {"上書き確認", IDNO}})
+                if (const HWND box = FindWindowA(nullptr, question))
+                    PostMessageA(box, WM_COMMAND, answer, 0);
+            return dropped->load();
+        });
+    }
+
     static void addSceneChange(const SceneWindow& scene, const char* target, const char* condition) {
         enum { kAddSceneChange = 40096, kTarget = 1270, kHasCondition = 1126, kCondition = 1162 };
         scene.command(kAddSceneChange);
@@ -792,7 +816,7 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     folder.write(std::string("recordings\\") + FCString().appendInt(id, 10, kVoiceIdDigits, '0').c_str() + ".wav",
                  speakSampleVoice({id, kVoicePitch, greeting}));
     EXPECT_EQ(convertVoices("recordings"), 1);
-    EXPECT_TRUE(release("release")) << "nothing is missing or refused";
+    EXPECT_EQ(release("release"), "") << "nothing is missing or refused";
     const ProjectSettings releasedSettings{.projectFolder = folder.path("release\\")};
     const ProjectPaths released{releasedSettings};
     EXPECT_TRUE(fileExists(released.getVoicePath(id)));
@@ -981,32 +1005,27 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
-TEST_F(NewProject, ShowsADroppedPictureAndWorksALayerThroughTheirDialogs) {
+TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
     constexpr SamplePicture kPicture = SamplePicture::Sunset;
+    constexpr int kSound = 300, kPitch = 120;
     const std::string id = std::to_string(static_cast<int>(kPicture));
     create();
     const FCVSurface24 picture = paintSamplePicture(kPicture);
     folder.makeFolder("drawn");
     ASSERT_EQ(writePngFile(folder.path("drawn\\0302.png"), picture, true), PngWriteResult::Written);
+    folder.write("drawn\\bell.wav", speakSampleVoice({kSound, kPitch, "りん"}));
 
-    // The dropped picture becomes the CG of the number that its name begins with.
+    // The dropped picture becomes the CG of the number that its name begins with, and the wave file the sound effect
+    // of the number that the author gives it.
     const SceneWindow scene = openScene(kStart);
-    // The editor answers the drop only once the registration has ended, and that waits for the author.
-    const auto dropped = std::make_shared<std::atomic<bool>>(false);
-    std::thread([list = scene.list(), path = std::string(folder.path("drawn\\0302.png")), dropped] {
-        list.drop({path});
-        *dropped = true;
-    }).detach();
-    const Remote registration = Remote::titled("画像データの作成");
-    registration.command(IDOK);
-    await("the end of the registration", [&] {
-        // It makes the CG's folder and that of the thumbnails.
-        for (const char* question : {"出力フォルダの作成確認", "サムネールキャッシュフォルダの確認"})
-            if (const HWND box = FindWindowA(nullptr, question))
-                PostMessageA(box, WM_COMMAND, IDYES, 0);
-        return dropped->load();
-    });
+    dropAndRegister(
+        scene, folder.path("drawn\\0302.png"), [](const Remote&) {}, "画像データの作成");
     EXPECT_TRUE(peek(folder.path("novel\\game\\res\\g\\ev\\03\\0302.zup")));
+    dropAndRegister(
+        scene, folder.path("drawn\\bell.wav"), [&](const Remote& d) { d.item(1271).type(std::to_string(kSound)); },
+        "サウンドリソースの登録");
+    const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
+    EXPECT_TRUE(fileExists(ProjectPaths(settings).getSoundEffectPath(kSound)));
 
     const StageCommand commands[] = {
         {40091, "レイヤーの破棄",
@@ -1025,6 +1044,7 @@ TEST_F(NewProject, ShowsADroppedPictureAndWorksALayerThroughTheirDialogs) {
              d.item(1478).type("300");
              d.item(1271).type(id);
          }},
+        {40046, "効果音の再生", [&](const Remote& d) { d.item(1270).type(std::to_string(kSound)); }},
         {40059, "フルカラーへの描画",
          [&](const Remote& d) {
              // The palette offers the one CG there is.
@@ -1051,11 +1071,21 @@ TEST_F(NewProject, ShowsADroppedPictureAndWorksALayerThroughTheirDialogs) {
     EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 
     scene.list().press(VK_F5);
-    const Game game("novel");
-    constexpr POINT kProbe{270, 260};
-    const COLORREF expected = picture.getPixel(kProbe.x, kProbe.y);
-    await("the picture behind the message",
-          [&] { return game.colourAt(kProbe.x, kProbe.y) == expected && game.showsText(); });
+    {
+        const Game game("novel");
+        constexpr POINT kProbe{270, 260};
+        const COLORREF expected = picture.getPixel(kProbe.x, kProbe.y);
+        await("the picture behind the message",
+              [&] { return game.colourAt(kProbe.x, kProbe.y) == expected && game.showsText(); });
+    }
+
+    // The release takes both, as the scene names them. It warns of what is unfinished: the scenes that were never
+    // opened, and the message without its number.
+    EXPECT_THAT(release("release"), testing::Not(testing::HasSubstr("存在しないソースファイル")));
+    const ProjectSettings releasedSettings{.projectFolder = folder.path("release\\")};
+    const ProjectPaths released(releasedSettings);
+    EXPECT_TRUE(fileExists(released.getCgPath(static_cast<int>(kPicture))));
+    EXPECT_TRUE(fileExists(released.getSoundEffectPath(kSound)));
 }
 
 }  // namespace

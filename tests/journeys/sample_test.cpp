@@ -216,7 +216,7 @@ TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
     checkProject();
     numberMessages([&] { return startMessageId(kFirstMessageRow) >= 0; });
     const int voiceCount = convertVoices("novel\\recordings");
-    EXPECT_TRUE(release("release")) << "nothing is missing or refused";
+    EXPECT_EQ(release("release"), "") << "nothing is missing or refused";
     const ProjectSettings released{.projectFolder = folder.path("release\\")};
     for (const int voice : {0, voiceCount - 1})
         EXPECT_TRUE(fileExists(ProjectPaths(released).getVoicePath(voice))) << voice;

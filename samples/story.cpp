@@ -12,6 +12,7 @@
 #include "editor/model/commands/media/sound.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/commands/sysscreen/message_area.h"
+#include "editor/model/commands/sysscreen/release_resource.h"
 #include "editor/model/commands/sysscreen/save_screen.h"
 #include "editor/model/project/chart.h"
 #include "editor/model/project/definitions.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kPictureFadeTime = 500;
 constexpr int kMusicFadeTime = 3000;
-constexpr int kOtherFileResource = 4;
 
 class StoryWriter {
 public:
@@ -102,9 +102,7 @@ private:
     }
 
     void note(const Fields& f) { add(Comment{.body = f[1]}); }
-    void file(const Fields& f) {
-        lines().emplace_back(CMD_ADDRESOURCE, -1, joinFields(",", kOtherFileResource, f[1]), f[1]);
-    }
+    void file(const Fields& f) { add(ReleaseResource{.kind = ReleaseResource::Kind::Other, .path = f[1]}); }
 
     // id, description
     void block(const Fields& f) { add(Block{.id = f.toInt(1), .description = f[2]}); }

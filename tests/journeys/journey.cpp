@@ -3,17 +3,21 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <ranges>
 
+#include "editor/lineedit/command_table.h"
 #include "editor/lineedit/line_list.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/model/project/chart_geometry.h"
 #include "editor/model/project/chart_node.h"
+#include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/drawing.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "lib/protocol/runtime_link.h"
 #include "samples/sample_project.h"
+#include "tests/editor/support/sample_lines.h"
 #include "tests/support/eventually.h"
 #include "tests/support/locations.h"
 
@@ -69,6 +73,10 @@ FCVSurface24 capture(HWND window) {
     return capture(rect);
 }
 
+/// What the line editor answers for a command form that has no dialog, and the caption of its notices.
+constexpr char kNoticeTitle[] = "derare - information";
+constexpr char kNotImplemented[] = "まだ実装されていません。忘れられている可能性もあります。";
+
 // The name that the safe replacement of a file gives the new contents until they are whole.
 constexpr char kTemporaryFiles[] = ".*.tmp";
 
@@ -100,6 +108,16 @@ bool removeTemporaryFiles(const std::string& folder) {
 
 }  // namespace
 
+std::string withoutMessages(const std::string& staged) {
+    std::string kept;
+    for (const auto& part : std::views::split(staged, '\n')) {
+        const std::string_view line(part.begin(), part.end());
+        if (!line.starts_with("CMD_MESSAGE`"))
+            kept.append(line).append("\n");
+    }
+    return kept;
+}
+
 std::optional<std::string> peek(const std::string& path) {
     const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -114,8 +132,11 @@ std::optional<std::string> peek(const std::string& path) {
 }
 
 void await(const std::string& what, const std::function<bool()>& condition) {
-    if (eventually(condition))
-        return;
+    if (!eventually(condition))
+        waitedInVain(what);
+}
+
+void waitedInVain(const std::string& what) {
     std::string report = "Waited in vain for " + what + ". Open windows:";
     for (const HWND window : visibleWindows())
         report += " [" + Remote{window}.text() + "]";
@@ -133,6 +154,10 @@ Remote Remote::ofClass(const std::string& windowClass) {
 
 Remote Remote::withItem(int id) {
     return awaitWindow("with item " + std::to_string(id), [&](HWND window) { return GetDlgItem(window, id); });
+}
+
+Remote Remote::matching(const std::string& what, const std::function<bool(const Remote&)>& matches) {
+    return awaitWindow(what, [&](HWND window) { return matches(Remote{window}); });
 }
 
 Remote Remote::item(int id) const {
@@ -154,6 +179,18 @@ std::string Remote::text() const {
     else
         GetWindowTextA(handle, text, sizeof text);
     return text;
+}
+
+std::string Remote::allTexts() const {
+    std::string texts = text();
+    EnumChildWindows(
+        handle,
+        [](HWND child, LPARAM texts) WINAPI {
+            *reinterpret_cast<std::string*>(texts) += "\n" + Remote{child}.text();
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
 }
 
 COLORREF Remote::colourAt(int x, int y) const {
@@ -238,9 +275,16 @@ int SceneWindow::selectedRow() const {
 }
 
 void SceneWindow::selectRow(int row) const {
-    list().send(WM_KEYDOWN, VK_HOME);
-    for (int step = 0; step < row; ++step)
-        list().send(WM_KEYDOWN, VK_DOWN);
+    // Keys move from the focused row: from the nearest of it and the two ends.
+    const int last = static_cast<int>(list().send(LVM_GETITEMCOUNT)) - 1;
+    const int focused = static_cast<int>(list().send(LVM_GETNEXTITEM, -1, LVNI_FOCUSED));
+    int from = row <= last - row ? 0 : last;
+    if (focused >= 0 && focused == selectedRow() && std::abs(focused - row) < std::abs(from - row))
+        from = focused;
+    else
+        list().send(WM_KEYDOWN, from == 0 ? VK_HOME : VK_END);
+    for (int at = from; at != row; at += at < row ? 1 : -1)
+        list().send(WM_KEYDOWN, at < row ? VK_DOWN : VK_UP);
     await("row " + std::to_string(row), [&] { return selectedRow() == row; });
 }
 
@@ -255,7 +299,36 @@ void SceneWindow::retype(int row, const std::string& message) const {
 }
 
 void SceneWindow::save() const {
-    send(WM_COMMAND, static_cast<int>(ViewCommand::Save));
+    // A save that shows a notice waits for an answer that nobody gives.
+    constexpr UINT kPatience = 40000;
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(handle, WM_COMMAND, static_cast<int>(ViewCommand::Save), 0, SMTO_NORMAL, kPatience,
+                             &result))
+        waitedInVain("the end of the save of " + text());
+}
+
+Remote SceneWindow::dialogOf(CommandType type) const {
+    const std::string name = commandName(type);
+    if (type == CMD_FILLLAYER) {
+        return Remote::matching("the notice for " + name, [](const Remote& window) {
+            return window.text() == kNoticeTitle && window.allTexts().find(kNotImplemented) != std::string::npos;
+        });
+    }
+    return Remote::matching("the dialog of " + name, [&](const Remote& window) {
+        return GetWindow(window.handle, GW_OWNER) == handle && GetDlgItem(window.handle, IDOK) &&
+               window.text() != kNoticeTitle;
+    });
+}
+
+void SceneWindow::confirm(int row, CommandType type) const {
+    selectRow(row);
+    command(static_cast<int>(ViewCommand::EditLine));
+    dialogOf(type).closeWith(std::ranges::count(kCancelledOnly, type) > 0 ? IDCANCEL : IDOK);
+}
+
+void SceneWindow::saveSettled() const {
+    save();
+    save();
 }
 
 Game::Game(const std::string& name, Start start) {
@@ -491,4 +564,23 @@ UniqueKernelHandle Journey::startReleased(const std::string& subfolder) const {
     UniqueKernelHandle game = start(subfolder + "\\game", "Stagora.exe");
     SetEnvironmentVariableA("PATH", searchPath.c_str());
     return game;
+}
+
+std::string Journey::staged(const Scene& scene) const {
+    return peek(folder.path("novel\\ide\\data\\pln\\" + std::string(scene.name) + ".pln")).value_or("");
+}
+
+void Journey::confirmEveryLine(const Scene& scene) const {
+    const SceneWindow window = openScene(scene);
+    window.saveSettled();
+    const std::string settled = staged(scene);
+    const LineList lines = parseStagingText(settled).lines;
+    for (int row = 0; row < std::ssize(lines); ++row) {
+        if (editableForm(lines[row]))
+            window.confirm(row, lines[row].type);
+    }
+    window.saveSettled();
+    EXPECT_EQ(staged(scene), settled) << scene.name;
+    window.send(WM_CLOSE);
+    await("the closed view of " + std::string(scene.name), [&] { return !IsWindow(window.handle); });
 }

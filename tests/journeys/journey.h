@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "editor/model/commands/command_type.h"
 #include "lib/core/system/geometry.h"
 #include "lib/core/system/handle.h"
 #include "tests/support/printers.h"
@@ -13,6 +14,8 @@
 
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);
+/// Ends the journey, with a list of the windows that are open.
+[[noreturn]] void waitedInVain(const std::string& what);
 
 /// A file's contents, read without keeping a program from replacing it; nothing while it cannot be opened.
 std::optional<std::string> peek(const std::string& path);
@@ -25,10 +28,13 @@ struct Remote {
     static Remote titled(const std::string& title);
     static Remote ofClass(const std::string& windowClass);
     static Remote withItem(int id);
+    static Remote matching(const std::string& what, const std::function<bool(const Remote&)>& matches);
 
     Remote item(int id) const;
     Remote child(const char* windowClass) const;
     std::string text() const;
+    /// The texts of the window and of its children, one after the other.
+    std::string allTexts() const;
     /// What the desktop shows at a point of the client area.
     COLORREF colourAt(int x, int y) const;
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -45,6 +51,10 @@ struct Remote {
     void photograph(const char* name) const;
 };
 
+/// A staging file without its message lines. Saving gives a message the form in which the game gets it, which the
+/// next save stores.
+std::string withoutMessages(const std::string& staged);
+
 /// A line editor.
 struct SceneWindow : Remote {
     Remote list() const;
@@ -53,6 +63,14 @@ struct SceneWindow : Remote {
     /// Rewrites a message in place.
     void retype(int row, const std::string& message) const;
     void save() const;
+    /// Saves twice, leaving the staging file as a further save would write it: the first save stores a message line
+    /// before the export gives it the form in which the game gets it, and the changed mark of each edited line.
+    void saveSettled() const;
+    /// Waits for what editing or adding a line of the type opens: a dialog of this editor, or the notice of a form
+    /// that has none.
+    Remote dialogOf(CommandType type) const;
+    /// Opens the row's line in its dialog and confirms it, or cancels a dialog whose OK keeps nothing.
+    void confirm(int row, CommandType type) const;
 };
 
 /// A running game, whose process ends with this object.
@@ -105,6 +123,12 @@ protected:
     /// Links the node at one point of the chart's shown level to that at another, as a drag with Ctrl does. The
     /// points are the nodes' places in the chart, which a new view shows at its standard zoom.
     void linkInChart(FCPoint from, FCPoint to) const;
+    /// The scene's staging file; empty while it cannot be read.
+    std::string staged(const Scene& scene) const;
+    /// Opens the scene, confirms each of its lines in its dialog, and expects its staging file to be the same, byte for
+    /// byte, as the editor wrote it before. That is not quite the file that was opened: besides the form that saving
+    /// gives messages, the whole flag word of a line is stored, with what the editor works out of the rows around it.
+    void confirmEveryLine(const Scene& scene) const;
     UniqueKernelHandle start(const std::string& subfolder, const std::string& program) const;
 
     /// Checks the project and confirms what the check reports.

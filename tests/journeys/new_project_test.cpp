@@ -213,18 +213,6 @@ protected:
     }
 };
 
-/// A staging file without its messages. Saving puts a message into the form that the game is given, which the next
-/// save stores.
-std::string withoutMessages(const std::string& staged) {
-    std::string kept;
-    for (const auto& part : std::views::split(staged, '\n')) {
-        const std::string_view line(part.begin(), part.end());
-        if (!line.starts_with("CMD_MESSAGE`"))
-            kept.append(line).append("\n");
-    }
-    return kept;
-}
-
 /// Answers the open or save dialog that the button brings up with a path.
 void chooseFile(const Remote& dialog, int button, const char* title, const std::string& path) {
     enum { kFileName = 1148 };
@@ -797,6 +785,10 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
         close(Remote::titled(shown.name));
     }
     close(scene);
+
+    // Every line, confirmed in its dialog, leaves its staging file as it was.
+    for (const Scene& written : {kStart, kTitle, kExit})
+        confirmEveryLine(written);
 
     // The character's line is numbered and voiced.
     const auto greetingId = [&] {

@@ -74,6 +74,19 @@ protected:
         dialog.closeWith(IDCANCEL);
     }
 
+    /// The names of the nodes, group by group, as the project file has them; empty for a node that is no scene.
+    std::vector<std::vector<std::string>> sceneNames() const {
+        ProjectData project;
+        EXPECT_EQ(decodeProject(asBytes(peek(projectFile()).value_or("")), project), ProjectFileStatus::Ok);
+        std::vector<std::vector<std::string>> names;
+        for (const UxChartNode* group : project.chart.root().children()) {
+            names.emplace_back();
+            for (const UxChartNode* scene : group->children())
+                names.back().emplace_back(scene->isFileNode() ? scene->name.c_str() : "");
+        }
+        return names;
+    }
+
     const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
     const ProjectPaths paths{settings};
 };
@@ -228,6 +241,17 @@ TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
     game.choose(0);
     awaitPage(game, SamplePicture::Sunset);
     game.frame().photograph("released");
+}
+
+TEST_F(Sample, KeepsEveryStagingFileWhenEachLineIsConfirmedInItsDialog) {
+    openLatestProject();
+    const std::vector<std::vector<std::string>> names = sceneNames();
+    for (int group = 0; group < std::ssize(names); ++group) {
+        for (int index = 0; index < std::ssize(names[group]); ++index) {
+            if (!names[group][index].empty())
+                confirmEveryLine({group, index, names[group][index].c_str()});
+        }
+    }
 }
 
 TEST_F(Sample, SurvivesBeingKilledWhileSaving) {

@@ -141,7 +141,9 @@ private:
         question.options =
             checkedFlags(*this, kOptions) | (isChecked(UsesItems) ? checkedFlags(*this, kItemOptions) : 0);
         question.timeout = optionalInt(*this, TimesOut, Timeout, 0);
-        question.prompt = isItemEnabled(HasPrompt) ? optionalText(*this, HasPrompt, Prompt) : "";
+        // While the project shows no question text, the author cannot change it, and it stays as stored.
+        if (isItemEnabled(HasPrompt))
+            question.prompt = optionalText(*this, HasPrompt, Prompt);
         question.x = optionalInt(*this, HasPosition, kPosition.x, kNotGiven);
         question.y = optionalInt(*this, HasPosition, kPosition.y, kNotGiven);
         question.background = project().paths().toGameRelativePath(optionalText(*this, HasBackground, Background));

@@ -4,6 +4,7 @@
 #include "editor/model/scene/character_lists.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/files/safe_file.h"
 
 namespace {
 
@@ -24,30 +25,47 @@ TempProject::TempProject() {
     project.paths().setProgramFolder(folder.path("program\\"));
 }
 
-void TempProject::define(std::string_view name, std::string_view contents) const {
-    folder.write("ide\\config\\" + std::string(name), contents);
+void define(const ProjectPaths& paths, std::string_view name, std::string_view contents) {
+    const FCString path = paths.getProjectPath(ProjectFolder::Config) + FCString(name);
+    ensureFolder(FCPathName(path).getFolder());
+    writeWholeFile(path, contents);
 }
 
-void TempProject::defineCharacters() const {
-    define("def.characters.txt", "0\tdesc\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n");
+void defineCharacters(const ProjectPaths& paths) {
+    define(paths, "def.characters.txt", "0\tdesc\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n");
 }
 
-void TempProject::defineBodies() const {
-    const ProjectPaths& paths = project.paths();
+void defineBodies(const ProjectPaths& paths) {
     ensureFolder(paths.getProjectPath(ProjectFolder::Staging));
     const LineList bodies{UxQuilletEditData(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
                           UxQuilletEditData(CMD_DEFCHARACTER, -1, "4,1,0,-1,0,0,b")};
     saveStagingFile(paths.getScenarioFilePath(ScenarioFile::Staging, kCharacterSceneName).c_str(), bodies, 0);
 }
 
-void TempProject::defineStageModes() const {
-    define("common\\def.enterMode.txt",
+void defineStageModes(const ProjectPaths& paths) {
+    define(paths, "common\\def.enterMode.txt",
            "9\tDRAW_FADEIN\tフェードイン\r\n1\tDRAW_CUTIN\tカットイン\r\n252\tDRAW_MOVEFADE\t移動＋フェード\r\n"
            "255\tDRAW_NOUPDATE\t更新しない\r\n528\tDRAW_TRANSLUCENT\tFadeIn-半透明\r\n");
     define(
-        "common\\def.leaveMode.txt",
+        paths, "common\\def.leaveMode.txt",
         "9\tDRAW_FADEOUT\tフェードアウト（標準）\r\n1\tDRAW_CUTOUT\tカットアウト\r\n26\tDRAW_SLIDEOUT\t画面外へ移動\r\n"
         "252\tDRAW_MOVEFADE\t移動＋フェード\r\n254\tDRAW_TRANSITION\tトランジション利用\r\n");
+}
+
+void TempProject::define(std::string_view name, std::string_view contents) const {
+    ::define(project.paths(), name, contents);
+}
+
+void TempProject::defineCharacters() const {
+    ::defineCharacters(project.paths());
+}
+
+void TempProject::defineBodies() const {
+    ::defineBodies(project.paths());
+}
+
+void TempProject::defineStageModes() const {
+    ::defineStageModes(project.paths());
 }
 
 UxChartNode& TempProject::addScene(const char* name, const LineList& lines) {

@@ -10,18 +10,24 @@
 #include "lib/core/system/handle.h"
 #include "tests/support/temp_folder.h"
 
+/// Writes a file of the project's config folder, such as "def.music.txt".
+void define(const ProjectPaths& paths, std::string_view name, std::string_view contents);
+/// Defines the characters 0 "記述", 3 "表子" (object "omote") and 4 "チカ" (object "chika").
+void defineCharacters(const ProjectPaths& paths);
+/// Gives 表子 and チカ the body 1, which lists them among the characters that can stand on the stage.
+void defineBodies(const ProjectPaths& paths);
+/// The ways in which characters enter and leave, as the editor's templates have them.
+void defineStageModes(const ProjectPaths& paths);
+
 /// The project "game", without definitions or scenes. Its editor is installed in the sub-folder "program".
 class TempProject {
 public:
     TempProject();
 
-    /// Writes a file of the config folder, such as "def.music.txt".
+    /// These define as the functions of the same names do, in this project.
     void define(std::string_view name, std::string_view contents) const;
-    /// Defines the characters 0 "記述", 3 "表子" (object "omote") and 4 "チカ" (object "chika").
     void defineCharacters() const;
-    /// Gives 表子 and チカ the body 1, which lists them among the characters that can stand on the stage.
     void defineBodies() const;
-    /// The ways in which characters enter and leave, as the editor's templates have them.
     void defineStageModes() const;
     /// Adds a scene to the first group, which is made when needed. Without lines it gets no staging file.
     UxChartNode& addScene(const char* name, const LineList& lines = {});

@@ -9,6 +9,7 @@
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/flow/notes.h"
 #include "editor/model/commands/flow/question.h"
+#include "editor/model/commands/layer/draw.h"
 #include "editor/model/commands/media/sound.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/commands/sysscreen/message_area.h"
@@ -106,15 +107,13 @@ private:
 
     // id, description
     void block(const Fields& f) { add(Block{.id = f.toInt(1), .description = f[2]}); }
-    void picture(const Fields& f) {
-        const FCString text = joinFields(",", f[1], "9,0", kPictureFadeTime, "0,0,0,0,0,0,0,-1,-1,0,0,0");
-        lines().emplace_back(CMD_DRAW, f.toInt(1), text, f[2]);
-    }
+    void picture(const Fields& f) { add(DrawPicture{.cg = f.toInt(1), .time = kPictureFadeTime}); }
+    /// The line is labelled as the list of music shows the piece, once the project defines it.
     void music(const Fields& f) {
-        constexpr int kVolume = StereoVolume::kStandard;
-        lines().emplace_back(CMD_PLAYMUSIC, f.toInt(1), joinFields(",", f[1], 0, kVolume, kVolume, "1,0"), f[2]);
+        const SoundDefinition* defined = project_.definitions().sounds.find(SoundLibrary::Music, f.toInt(1));
+        add(PlayMusic{.id = f.toInt(1), .label = defined ? soundLabel(SoundLibrary::Music, *defined) : f[2]});
     }
-    void silence(const Fields&) { lines().emplace_back(CMD_STOPMUSIC, kMusicFadeTime, "", "フェードアウト"); }
+    void silence(const Fields&) { add(StopMusic{.fadeTime = kMusicFadeTime}); }
 
     // register, prompt, then the choices, whose values count from 1
     void choice(const Fields& f) {

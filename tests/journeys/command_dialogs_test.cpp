@@ -6,7 +6,6 @@
 #include "editor/lineedit/view_menus.h"
 #include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
-#include "editor/model/scene/system_lines.h"
 #include "tests/editor/support/sample_lines.h"
 #include "tests/journeys/journey.h"
 

@@ -65,21 +65,39 @@ protected:
     }
 
     HWND screen() const { return child("FCViewport24"); }
+    /// The viewer re-reads the hover under the real cursor now and then, and a press held while that differs from
+    /// the pressed point reads as a drag; so each gesture first puts the cursor where it starts.
+    void putCursor(POINT at) const {
+        POINT target = at, cursor{};
+        ClientToScreen(screen(), &target);
+        if (GetCursorPos(&cursor) && (cursor.x != target.x || cursor.y != target.y))
+            SetCursorPos(target.x, target.y);
+    }
     void post(UINT message, WPARAM w, POINT at) const {
         PostMessageA(screen(), message, w, MAKELPARAM(at.x, at.y));
         Sleep(60);
     }
     void click(POINT at) const {
+        putCursor(at);
         post(WM_MOUSEMOVE, 0, at);
         post(WM_LBUTTONDOWN, MK_LBUTTON, at);
         post(WM_LBUTTONUP, 0, at);
     }
     void dragTo(POINT from, POINT to) const {
+        putCursor(from);
         post(WM_MOUSEMOVE, 0, from);
         post(WM_LBUTTONDOWN, MK_LBUTTON, from);
         for (int step = 1; step <= 8; ++step)
             post(WM_MOUSEMOVE, MK_LBUTTON, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
         post(WM_LBUTTONUP, 0, to);
+    }
+    /// Until the dark popup of the marker's post is shown.
+    bool hoverOver(POINT marker) const {
+        putCursor(marker);
+        return eventually([&] {
+            post(WM_MOUSEMOVE, 0, marker);
+            return brightness(shownAt({marker.x + 100, marker.y + 10})) < 200;
+        });
     }
     COLORREF shownAt(POINT at) const {
         ClientToScreen(screen(), &at);
@@ -133,12 +151,11 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     waitForQuiet();
     saveScreenshot(frame(), "-viewer map");
 
-    EXPECT_TRUE(eventually([&] {
-        post(WM_MOUSEMOVE, 0, kFirstMarker);
-        return brightness(shownAt({kFirstMarker.x + 100, kFirstMarker.y + 10})) < 200;
-    }));
+    EXPECT_TRUE(hoverOver(kFirstMarker));
     saveScreenshot(frame(), "-viewer popup");
 
+    // A move still unread when the press comes is read as held from the last press; the popup shows it was read.
+    EXPECT_TRUE(hoverOver(kSecondMarker));
     dragTo(kSecondMarker, {100, 110});
     EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "VIEW1") == "100"; }));
     EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");

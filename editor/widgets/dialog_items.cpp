@@ -63,6 +63,13 @@ unsigned enabledCheckedFlags(const FCDialogBase& dialog, std::span<const FlagIte
     return flags;
 }
 
+Layout flagBoxes(std::span<const FlagItem> items) {
+    Layout boxes = row();
+    for (const FlagItem& item : items)
+        boxes.add(checkBox(item.checkId, item.caption));
+    return boxes;
+}
+
 void showOptional(FCDialogBase& dialog, int checkId, int item, int value, int none) {
     showOptional(dialog, checkId, item, value == none ? FCString() : FCString().appendInt(value));
 }
@@ -102,6 +109,14 @@ void writeTimeItem(FCDialogBase& dialog, int item, int milliseconds, bool format
 
 void setHexItemText(FCDialogBase& dialog, int item, int value) {
     dialog.setText(item, hexText(value));
+}
+
+StoredArea withViewSize(StoredArea area, const ProjectSettings& settings) {
+    if (area.width < 1)
+        area.width = settings.viewWidth;
+    if (area.height < 1)
+        area.height = settings.viewHeight;
+    return area;
 }
 
 void scaleItemByView(FCDialogBase& dialog, const ProjectSettings& settings, int target, int source, bool toWidth) {

@@ -27,12 +27,15 @@ struct RectItems {
 struct FlagItem {
     unsigned bits;
     int checkId;
+    const char* caption = "";  ///< for `flagBoxes`
 };
 void showFlags(FCDialogBase& dialog, std::span<const FlagItem> items, unsigned flags);
 unsigned checkedFlags(const FCDialogBase& dialog, std::span<const FlagItem> items);
 /// For a box that counts only while it is enabled.
 bool isEnabledAndChecked(const FCDialogBase& dialog, int box);
 unsigned enabledCheckedFlags(const FCDialogBase& dialog, std::span<const FlagItem> items);
+/// The items' check boxes in a row, with their captions.
+Layout flagBoxes(std::span<const FlagItem> items);
 
 /// For a value that counts only while its check box is checked. Showing `none`, or an empty text, clears the box.
 void showOptional(FCDialogBase& dialog, int checkId, int item, int value, int none = -1);
@@ -48,6 +51,8 @@ int readTimeItem(const FCDialogBase& dialog, int item);
 void writeTimeItem(FCDialogBase& dialog, int item, int milliseconds, bool formatted);
 void setHexItemText(FCDialogBase& dialog, int item, int value);
 
+/// A width or height under 1 becomes the game screen's.
+StoredArea withViewSize(StoredArea area, const ProjectSettings& settings);
 /// Sets one side of a rectangle from the other, so that it has the shape of the game's screen.
 void scaleItemByView(FCDialogBase& dialog, const ProjectSettings& settings, int target, int source, bool toWidth);
 

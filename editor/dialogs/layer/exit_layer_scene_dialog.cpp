@@ -48,11 +48,11 @@ enum Item {
 constexpr RectItems kArea{1743, 1755, 1740, 1698};
 constexpr int kAreaRequest = 0;
 
-constexpr FlagItem kCleanUps[] = {{Exit::kClearsMessage, 1089},
-                                  {Exit::kStopsMusic, 1090},
-                                  {Exit::kStopsAmbientSound, 1091},
-                                  {Exit::kStopsLoopSound, 1092},
-                                  {Exit::kStopsAmbientVoice, 1106}};
+constexpr FlagItem kCleanUps[] = {{Exit::kClearsMessage, 1089, "メッセージ"},
+                                  {Exit::kStopsMusic, 1090, "音楽"},
+                                  {Exit::kStopsAmbientSound, 1091, "環境音"},
+                                  {Exit::kStopsLoopSound, 1092, "ループ効果音"},
+                                  {Exit::kStopsAmbientVoice, 1106, "環境音声"}};
 constexpr FlagItem kPictureOptions[] = {{Exit::kPreparesClip, PreparesClip}, {Exit::kKeepsAspect, KeepsAspect}};
 
 constexpr SceneRows kRows = {{
@@ -97,10 +97,7 @@ private:
                       checkBox(FadesToColour, "一度単色にF/Oさせる").on([this] { swapCoverSource(); })),
                 group("作成したシーンのF/I時間", editCombo(FadeInTime).chars(8).disabledBy(KeepsCover),
                       checkBox(KeepsCover, "カバーを破棄しない"))),
-            group("同時に後始末を行うオブジェクト",
-                  row(checkBox(1089, "メッセージ"), checkBox(1090, "音楽"), checkBox(1091, "環境音"),
-                      checkBox(1092, "ループ効果音"), checkBox(1106, "環境音声"))
-                      .disabledBy(KeepsCover)),
+            group("同時に後始末を行うオブジェクト", flagBoxes(kCleanUps).disabledBy(KeepsCover)),
             row(checkBox(DestroysEventLayer, "イベントレイヤーを破棄する"),
                 group("破棄する LID (式可)", layerField(*this, EventLayer, PickEventLayer, &view()))
                     .enabledBy(DestroysEventLayer)),
@@ -130,20 +127,11 @@ private:
 
     /// A new line ends the nearest layer scene before it: its cover and its event layer.
     Exit initial() override {
-        Exit command;
         const UxQuilletEditData* start = findPreviousLine(sceneLines(), lineIndex(), {CMD_FACEUP});
-        const EnterLayerScene scene = start ? EnterLayerScene::read(*start) : EnterLayerScene{};
-        if (start && (scene.options & EnterLayerScene::kHasCover))
-            command.coverLayer = scene.coverLayer;
-        if (start && (scene.options & EnterLayerScene::kHasEventLayer)) {
-            command.options |= Exit::kDestroysEventLayer;
-            command.eventLayer = scene.eventLayer;
-        }
-        if (command.coverLayer.empty()) {
-            command.coverLayer = "600";
-            command.fadeInTime = kNewFadeInTime;
-        }
-        return command;
+        if (!start)
+            return Exit::ending(nullptr);
+        const EnterLayerScene scene = EnterLayerScene::read(*start);
+        return Exit::ending(&scene);
     }
 
     void show(const Exit& command) override {
@@ -184,7 +172,7 @@ private:
 
     void showPicture(const Exit& command) {
         check(SetsPicture);
-        const bool colour = command.cg < 0;
+        const bool colour = command.fillsWithColour();
         check(FillsScreen, colour);
         setText(PictureGroup, colour ? kColourCaption : kCgCaption);
         if (colour)
@@ -265,16 +253,12 @@ private:
     void collectPicture(Exit& command) const {
         command.options |= Exit::kSetsPicture;
         if (isChecked(FillsScreen)) {
-            command.cg = static_cast<int>(Exit::kColourPicture | static_cast<unsigned>(parseHex(text(Picture))));
+            command.cg = Exit::colourPicture(parseHex(text(Picture)));
             return;
         }
         command.cg = textInt(Picture);
         if (isChecked(HasArea)) {
-            const ProjectSettings& screen = project().settings();
-            StoredArea area = kArea.read(*this);
-            area.width = area.width < 1 ? screen.viewWidth : area.width;
-            area.height = area.height < 1 ? screen.viewHeight : area.height;
-            command.area = area;
+            command.area = withViewSize(kArea.read(*this), project().settings());
             command.options |= Exit::kHasArea;
         }
         command.options |= checkedFlags(*this, kPictureOptions);
@@ -288,7 +272,6 @@ private:
             addTimePresetFromItem(*this, ColourFadeTime);
     }
 
-    static constexpr int kNewFadeInTime = 400;
     CgField picture_{*this, {Picture, PickPicture}};
     SceneCharacterRows rows_{*this, kRows, Enters, SceneOnly};
     ViewAspectLock aspect_{*this, KeepsAspect, kArea.width, kArea.height};

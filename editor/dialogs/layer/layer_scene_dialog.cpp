@@ -1,12 +1,11 @@
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "editor/dialogs/layer/scene_character_rows.h"
+#include "editor/dialogs/layer/scene_picture_items.h"
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/project.h"
 #include "editor/model/scene/line_queries.h"
-#include "editor/widgets/area_items.h"
 #include "editor/widgets/cg_field.h"
-#include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_pictures.h"
 #include "lib/core/files/path_name.h"
@@ -71,55 +70,35 @@ constexpr RectItems kEventArea{1747, 1759, 1741, 1699};
 enum Request { CoverPositionRequest, CoverAreaRequest, SourceAreaRequest, EventAreaRequest };
 
 enum CoverKind { Snapshot, CoverCg, CoverFile, Colour };
-constexpr int kCoverKinds[] = {1585, 1596, 1607, 1611};
-constexpr const char* kCoverCaptions[] = {"スナップリスト (-1.s0-e0.s1.s2...形式)", "CGID", "ＣＧファイル名",
-                                          "RRGGBB形式の色"};
-constexpr const char* kCoverMissing[] = {"", "cover用のCGIDが指定されていません。",
-                                         "cover用のCGファイル名が指定されていません。",
-                                         "cover用のカラー指定が行われていません。"};
-
-enum EventKind { EventCg, OtherLayer, PreparedClip, EventFile };
-constexpr int kEventKinds[] = {1588, 1589, 1590, 1591};
-constexpr const char* kEventCaptions[] = {"CGID", "ソースレイヤーID", "指定するものはありません", "ＣＧファイル名"};
-constexpr const char* kEventMissing[] = {"イベントレイヤー作成用のCGIDが指定されていません。",
-                                         "イベントレイヤー作成元のレイヤーIDが指定されていません。", "",
-                                         "イベントレイヤー作成用のCGファイル名が指定されていません。"};
-
-/// "ソース依存", "α256 - 0 FILL" and "α256 - FF FILL", with their bits.
-constexpr int kCoverAlphas[] = {1616, 1586, 1587};
-constexpr unsigned kCoverAlphaBits[] = {0, 0x40, 0xC0};
-constexpr int kCoverBlurs[] = {1612, 1613, 1614, 1615};
-constexpr int kEventBlurs[] = {1592, 1593, 1594, 1595};
-constexpr int kUnusedAlphas[] = {UnusedAlpha, 1598, 1599};
-constexpr int kFilters[] = {Stretches, Tiles};
-
-constexpr FlagItem kCoverFlags[] = {{Scene::kCoverFlipHorizontally, CoverFlipsHorizontally},
-                                    {Scene::kCoverFlipVertically, CoverFlipsVertically},
-                                    {Scene::kCoverMonotone, CoverMonotone}};
-constexpr FlagItem kEventFlags[] = {{Scene::kEventFlipHorizontally, EventFlipsHorizontally},
-                                    {Scene::kEventFlipVertically, EventFlipsVertically},
-                                    {Scene::kEventMonotone, EventMonotone},
-                                    {Scene::kEventKeepsAspect, EventKeepsAspect}};
-
-/// The blur, the flips and the monotone colour, which the cover and the event screen each have in bits of their own.
-struct LookItems {
-    std::span<const int> blurs;
-    unsigned blurBits;
-    std::span<const FlagItem> flags;  ///< the flips and the monotone box, and what else is a plain bit
-    unsigned monotoneBit;
-    int flipsHorizontally;
-    int flipsVertically;
-    int monotone;
-    int colour;
-    int pickColour;
+constexpr SourceKind kCoverKinds[] = {
+    {1585, "スナップから作成", "スナップリスト (-1.s0-e0.s1.s2...形式)", ""},
+    {1596, "CGIDから作成", "CGID", "cover用のCGIDが指定されていません。"},
+    {1607, "ファイル名から作成", "ＣＧファイル名", "cover用のCGファイル名が指定されていません。"},
+    {1611, "色から作成", "RRGGBB形式の色", "cover用のカラー指定が行われていません。"},
 };
 
-constexpr LookItems kCoverLook{
-    kCoverBlurs,          Scene::kCoverBlurBits, kCoverFlags, Scene::kCoverMonotone, CoverFlipsHorizontally,
-    CoverFlipsVertically, CoverMonotone,         CoverColour, PickCoverColour};
-constexpr LookItems kEventLook{
-    kEventBlurs,          Scene::kEventBlurBits, kEventFlags, Scene::kEventMonotone, EventFlipsHorizontally,
-    EventFlipsVertically, EventMonotone,         EventColour, PickEventColour};
+enum EventKind { EventCg, OtherLayer, PreparedClip, EventFile };
+constexpr SourceKind kEventKinds[] = {
+    {1588, "CGIDから作成", "CGID", "イベントレイヤー作成用のCGIDが指定されていません。"},
+    {1589, "他のレイヤーから作成", "ソースレイヤーID", "イベントレイヤー作成元のレイヤーIDが指定されていません。"},
+    {1590, "clip準備領域から作成", "指定するものはありません", ""},
+    {1591, "ファイル名から作成", "ＣＧファイル名", "イベントレイヤー作成用のCGファイル名が指定されていません。"},
+};
+
+/// "ソース依存", "α256 - 0 FILL" and "α256 - FF FILL".
+constexpr int kCoverAlphas[] = {1616, 1586, 1587};
+constexpr int kUnusedAlphas[] = {UnusedAlpha, 1598, 1599};
+
+constexpr PictureLookItems kCoverLook{
+    {1612, 1613, 1614, 1615}, CoverFlipsHorizontally, CoverFlipsVertically, CoverMonotone, CoverColour,
+    PickCoverColour};
+constexpr PictureLookBits kCoverLookBits{Scene::kCoverBlurBits, Scene::kCoverFlipHorizontally,
+                                         Scene::kCoverFlipVertically, Scene::kCoverMonotone};
+constexpr PictureLookItems kEventLook{
+    {1592, 1593, 1594, 1595}, EventFlipsHorizontally, EventFlipsVertically, EventMonotone, EventColour,
+    PickEventColour};
+constexpr PictureLookBits kEventLookBits{Scene::kEventBlurBits, Scene::kEventFlipHorizontally,
+                                         Scene::kEventFlipVertically, Scene::kEventMonotone};
 
 constexpr SceneRows kRows = {{
     {1093, 1103, 1146, 1278, 1279, 1626, 1280, 1627, 1568, 1298, 1299},
@@ -130,44 +109,16 @@ constexpr SceneRows kRows = {{
     {1108, 1109, 1151, 1295, 1296, 1637, 1297, 1638, 1573, 1308, 1309},
 }};
 
-constexpr FileChoice kTransitionChoice{kCgFileChoice.title, kCgFileChoice.filter, "g\\gn\\m\\"};
+constexpr SceneTransitionItems kTransition{Opacity, HasShowTime,   ShowTime,   Stretches,
+                                           Tiles,   HasTransition, Transition, PickTransition};
 
-/// The value in the bits of `mask`.
-int bitsOf(unsigned word, unsigned mask) {
-    return static_cast<int>((word & mask) / (mask & -mask));
+/// The kind of source kept in the bits of `mask`.
+int kindIn(unsigned options, unsigned mask) {
+    return static_cast<int>(field::valueInBits(options, mask));
 }
 
-unsigned toBits(int value, unsigned mask) {
-    return static_cast<unsigned>(value) * (mask & -mask) & mask;
-}
-
-TypedArea typedArea(const FCDialogBase& dialog, const RectItems& items) {
-    return {dialog.text(items.x), dialog.text(items.y), dialog.text(items.width), dialog.text(items.height)};
-}
-
-void showTypedArea(FCDialogBase& dialog, const RectItems& items, const TypedArea& area) {
-    const std::pair<int, const FCString*> texts[] = {
-        {items.x, &area.x}, {items.y, &area.y}, {items.width, &area.width}, {items.height, &area.height}};
-    for (const auto& [item, text] : texts)
-        dialog.setText(item, *text);
-}
-
-bool isUnsetArea(const TypedArea& area) {
-    const TypedArea unset;
-    return area.x == unset.x && area.y == unset.y && area.width == unset.width && area.height == unset.height;
-}
-
-/// An empty place is 0, and an empty or zero size is the whole.
-TypedArea withUnsetParts(TypedArea area) {
-    for (FCString* place : {&area.x, &area.y}) {
-        if (place->empty())
-            *place = "0";
-    }
-    for (FCString* side : {&area.width, &area.height}) {
-        if (side->empty() || *side == "0")
-            *side = "-1";
-    }
-    return area;
+unsigned kindBits(int kind, unsigned mask) {
+    return field::bitsOfValue(static_cast<unsigned>(kind), mask);
 }
 
 class LayerSceneDialog : public CommandDialog<EnterLayerScene> {
@@ -178,10 +129,9 @@ public:
           eventSource_(*this, {EventSource, PickEventSource}) {}
 
 private:
-    int coverKind() const { return std::max(checkedIndex(kCoverKinds), 0); }
-    int eventKind() const { return std::max(checkedIndex(kEventKinds), 0); }
+    int coverKind() const { return coverKind_.kind(); }
+    int eventKind() const { return eventKind_.kind(); }
     bool coverHasArea() const { return coverKind() == CoverCg || coverKind() == CoverFile; }
-    bool transitionOn() const { return isChecked(HasShowTime) && isChecked(HasTransition); }
 
     Layout layout() override {
         whenDropped([this](const DroppedFiles& drop) { return takeDrop(drop); });
@@ -201,23 +151,9 @@ private:
         return pickerField(edit(item).chars(8), button, [this, item] { pickLayerToItem(*this, item, &view()); });
     }
 
-    Layout areaEdits(const RectItems& items) {
-        return row(edit(items.x).chars(5), edit(items.y).chars(5), edit(items.width).chars(5),
-                   edit(items.height).chars(5));
-    }
-
-    /// "<" takes the tool's rectangle at once, ">" hands the rectangle over.
     Layout toolButtons(const RectItems& items, int take, int send, Request request, std::function<void()> sending,
                        ViewAspectLock* aspect = nullptr) {
-        std::function<void()> taking;
-        if (aspect)
-            taking = [this, items, aspect] {
-                if (fillItemsFromRuzed(*this, items, kWithoutRequest))
-                    aspect->fitHeight();
-            };
-        return positionButtons(*this, items, std::move(sending),
-                               {.take = take, .send = send, .requestId = request, .takeLabel = "<", .sendLabel = ">"},
-                               std::move(taking));
+        return toolArea(*this, items, {.take = take, .send = send, .requestId = request}, std::move(sending), aspect);
     }
 
     Layout coverGroup() {
@@ -225,22 +161,17 @@ private:
             "COVER", checkBox(HasCover, "表示に蓋を利用する").on([this] { startCover(); }),
             form("COVER LID (式可)", layerId(CoverLayer, PickCoverLayer).enabledBy(HasCover)),
             row(checkBox(HasCoverPosition, "COVER 位置指定 (式可)"),
-                row(edit(CoverX).chars(5), edit(CoverY).chars(5),
-                    toolButtons(kCoverPosition, 1435, 1668, CoverPositionRequest, [this] { sendCoverPosition(); }))
+                toolButtons(kCoverPosition, 1435, 1668, CoverPositionRequest, [this] { sendCoverPosition(); })
                     .enabledBy(HasCoverPosition)),
             row("コマンド終了時F/O時間", number(FadeTime).chars(6).disabledBy(NoErase), checkBox(NoErase, "消去なし")),
-            group("作成ソース指定",
-                  row(radio(kCoverKinds[Snapshot], "スナップから作成"), radio(kCoverKinds[CoverCg], "CGIDから作成"),
-                      radio(kCoverKinds[CoverFile], "ファイル名から作成"), radio(kCoverKinds[Colour], "色から作成"))),
-            group(CoverSourceGroup, "スナップリスト(-1.s0-e0.s1...形式)", coverSource_.field()),
+            coverKind_.layout(), group(CoverSourceGroup, "スナップリスト(-1.s0-e0.s1...形式)", coverSource_.field()),
             checkBox(HasCoverArea, "ソース領域指定 sx,sy,sw,sh (式可)").enabledIf([this] { return coverHasArea(); }),
-            row(areaEdits(kCoverArea),
-                toolButtons(
+            row(toolButtons(
                     kCoverArea, 1437, 1670, CoverAreaRequest, [this] { sendCoverArea(); }, &coverAspect_),
                 checkBox(CoverKeepsAspect, "ビューの縦横比を維持"))
                 .indent()
                 .enabledIf([this] { return coverHasArea() && isChecked(HasCoverArea); }),
-            alphaGroup("α指定", kCoverAlphas), lookGroups(kCoverLook));
+            alphaGroup("α指定", kCoverAlphas), coverLook_.layout());
     }
 
     static Layout alphaGroup(TextView caption, const int (&items)[3]) {
@@ -248,65 +179,23 @@ private:
                                   radio(items[2], "α256 - FF FILL")));
     }
 
-    Layout lookGroups(const LookItems& look) {
-        const std::span<const int> blurs = look.blurs;
-        return column(group("ぼかし指定", row(radio(blurs[0], "ぼかしなし"), radio(blurs[1], "ぼかし5x5"),
-                                              radio(blurs[2], "ぼかし7x7"), radio(blurs[3], "ぼかし9x9"))),
-                      group("その他のフィルタ",
-                            row(checkBox(look.flipsHorizontally, "左右反転"),
-                                checkBox(look.flipsVertically, "上下反転"), checkBox(look.monotone, "モノトーン"),
-                                colourField(*this, look.colour, look.pickColour).enabledBy(look.monotone))));
-    }
-
-    void showLook(const LookItems& look, unsigned options, int colour) {
-        checkIndex(bitsOf(options, look.blurBits), look.blurs);
-        showFlags(*this, look.flags, options);
-        if (options & look.monotoneBit)
-            setHexItemText(*this, look.colour, colour);
-    }
-
-    /// The look's bits; the colour only while monotone is on.
-    unsigned collectLook(const LookItems& look, int& colour) const {
-        const unsigned bits =
-            toBits(std::max(checkedIndex(look.blurs), 0), look.blurBits) | checkedFlags(*this, look.flags);
-        if (bits & look.monotoneBit)
-            colour = parseHex(text(look.colour));
-        return bits;
-    }
-
     Layout eventGroup() {
-        return group(
-            "イベントレイヤー", checkBox(HasEvent, "レイヤー上にイベント画面を作成する"),
-            form("LID (式可)", layerId(EventLayer, PickEventLayer).enabledBy(HasEvent)),
-            checkBox(HasSourceArea, "レイヤー作成領域指定 (式可)"),
-            row(areaEdits(kSourceArea),
-                toolButtons(kSourceArea, 1438, 1671, SourceAreaRequest, [this] { sendSourceArea(); }))
-                .indent()
-                .enabledBy(HasSourceArea),
-            row("fade(0-16)", edit(Opacity).chars(4), checkBox(HasShowTime, "表示時間設定"),
-                number(ShowTime).chars(6).enabledBy(HasShowTime)),
-            group("作成ソース指定", row(radio(kEventKinds[EventCg], "CGIDから作成"),
-                                        radio(kEventKinds[OtherLayer], "他のレイヤーから作成"),
-                                        radio(kEventKinds[PreparedClip], "clip準備領域から作成"),
-                                        radio(kEventKinds[EventFile], "ファイル名から作成"))
-                                        .on([this] { setText(EventSourceGroup, kEventCaptions[eventKind()]); })),
-            group(EventSourceGroup, "CGID",
-                  eventSource_.field().enabledIf([this] { return eventKind() != PreparedClip; })),
-            checkBox(HasEventArea, "ソース領域指定 sx,sy,sw,sh (式可)"),
-            row(areaEdits(kEventArea),
-                toolButtons(
-                    kEventArea, 1439, 1672, EventAreaRequest, [this] { sendEventArea(); }, &eventAspect_),
-                checkBox(EventKeepsAspect, "ビューの縦横比を適用"))
-                .indent()
-                .enabledBy(HasEventArea),
-            transitionGroup(), alphaGroup("α指定(未実装)", kUnusedAlphas).disabled(), lookGroups(kEventLook));
-    }
-
-    Layout transitionGroup() {
-        const auto on = [this] { return transitionOn(); };
-        return group("サイズ違いの処理", row(radio(Stretches, "変形"), radio(Tiles, "タイリング")).enabledIf(on),
-                     checkBox(HasTransition, "表示用トランジション画像").enabledBy(HasShowTime),
-                     fileField(*this, Transition, PickTransition, kTransitionChoice).enabledIf(on));
+        return group("イベントレイヤー", checkBox(HasEvent, "レイヤー上にイベント画面を作成する"),
+                     form("LID (式可)", layerId(EventLayer, PickEventLayer).enabledBy(HasEvent)),
+                     checkBox(HasSourceArea, "レイヤー作成領域指定 (式可)"),
+                     toolButtons(kSourceArea, 1438, 1671, SourceAreaRequest, [this] { sendSourceArea(); })
+                         .indent()
+                         .enabledBy(HasSourceArea),
+                     transition_.timeRow(), eventKind_.layout().on([this] { eventKind_.retitle(); }),
+                     group(EventSourceGroup, "CGID",
+                           eventSource_.field().enabledIf([this] { return eventKind() != PreparedClip; })),
+                     checkBox(HasEventArea, "ソース領域指定 sx,sy,sw,sh (式可)"),
+                     row(toolButtons(
+                             kEventArea, 1439, 1672, EventAreaRequest, [this] { sendEventArea(); }, &eventAspect_),
+                         checkBox(EventKeepsAspect, "ビューの縦横比を適用"))
+                         .indent()
+                         .enabledBy(HasEventArea),
+                     transition_.layout(), alphaGroup("α指定(未実装)", kUnusedAlphas).disabled(), eventLook_.layout());
     }
 
     Layout charactersGroup() {
@@ -319,15 +208,7 @@ private:
     /// Every item explains itself in the same words for now.
     void onHelp(int) override { hint("解説は実装中です..."); }
 
-    Scene initial() override {
-        Scene command;
-        command.options = Scene::kHasCover | Scene::kHasEventLayer | toBits(1, Scene::kEventBlurBits);
-        command.coverLayer = "600";
-        command.coverFadeTime = kNewFadeTime;
-        command.eventLayer = "550";
-        command.eventSource.clear();
-        return command;
-    }
+    Scene initial() override { return Scene::newLine(); }
 
     void show(const Scene& command) override {
         coverAspect_.quietly([&] { eventAspect_.quietly([&] { showValues(command); }); });
@@ -345,22 +226,19 @@ private:
 
     void showCover(const Scene& command) {
         const unsigned options = command.options;
-        const int kind = bitsOf(options, Scene::kCoverSourceBits);
+        const int kind = kindIn(options, Scene::kCoverSourceBits);
         check(HasCover);
         setText(CoverLayer, command.coverLayer);
-        checkIndex(kind, kCoverKinds);
-        setText(CoverSourceGroup, kCoverCaptions[kind]);
+        coverKind_.show(kind);
         setText(CoverSource,
                 kind == Snapshot && command.coverSource.empty() ? FCString(field::kNone) : command.coverSource);
-        if (command.coverX != "0" || command.coverY != "0") {
+        if (command.hasCoverPosition()) {
             check(HasCoverPosition);
             setText(CoverX, command.coverX);
             setText(CoverY, command.coverY);
         }
-        const auto alpha = std::ranges::find(kCoverAlphaBits, options & Scene::kCoverAlphaBits);
-        checkIndex(alpha == std::end(kCoverAlphaBits) ? 0 : static_cast<int>(alpha - std::begin(kCoverAlphaBits)),
-                   kCoverAlphas);
-        showLook(kCoverLook, options, command.coverMonotoneColour);
+        checkIndex(command.coverAlpha(), kCoverAlphas);
+        coverLook_.show(options, command.coverMonotoneColour);
         if (options & Scene::kHasCoverArea) {
             check(HasCoverArea);
             showTypedArea(*this, kCoverArea, command.coverArea);
@@ -374,26 +252,18 @@ private:
 
     void showEvent(const Scene& command) {
         const unsigned options = command.options;
-        const int kind = bitsOf(options, Scene::kEventSourceBits);
+        const int kind = kindIn(options, Scene::kEventSourceBits);
         check(HasEvent);
         setText(EventLayer, command.eventLayer);
-        checkIndex(kind, kEventKinds);
-        setText(EventSourceGroup, kEventCaptions[kind]);
+        eventKind_.show(kind);
         setText(EventSource, command.eventSource);
-        if (!isUnsetArea(command.eventSourceArea)) {
+        if (!command.eventSourceArea.isUnset()) {
             check(HasSourceArea);
             showTypedArea(*this, kSourceArea, command.eventSourceArea);
         }
-        setText(Opacity, command.eventOpacity);
-        // Stored with or without a cover, and a transition even without a time, so read back either way.
-        if (command.showTime > 0 || (options & Scene::kHasTransition)) {
-            check(HasShowTime);
-            setInt(ShowTime, command.showTime);
-        }
-        check(HasTransition, options & Scene::kHasTransition);
-        setText(Transition, command.transitionImage);
-        checkIndex(options & Scene::kTileTransition ? 1 : 0, kFilters);
-        showLook(kEventLook, options, command.eventMonotoneColour);
+        transition_.show(command);
+        eventLook_.show(options, command.eventMonotoneColour);
+        check(EventKeepsAspect, options & Scene::kEventKeepsAspect);
         if (options & Scene::kHasEventArea) {
             check(HasEventArea);
             showTypedArea(*this, kEventArea, command.eventArea);
@@ -402,14 +272,14 @@ private:
 
     /// A cover switched on without a source starts as a new line's.
     void startCover() {
-        if (!isChecked(HasCover) || checkedIndex(kCoverKinds) >= 0)
+        if (!isChecked(HasCover) || coverKind_.chosen())
             return;
-        setText(CoverLayer, "600");
-        check(kCoverKinds[Snapshot]);
+        setText(CoverLayer, Scene::kNewCoverLayer);
+        check(kCoverKinds[Snapshot].radio);
         setText(CoverSource, field::kNone);
-        setInt(FadeTime, kNewFadeTime);
+        setInt(FadeTime, Scene::kNewFadeTime);
         check(kCoverAlphas[0]);
-        check(kCoverBlurs[0]);
+        check(kCoverLook.blurs[0]);
     }
 
     void onChange(int id) override {
@@ -444,17 +314,10 @@ private:
             return takeSource(coverKind() == CoverCg, coverKind() == CoverFile);
         if (target == EventSource)
             return takeSource(eventKind() == EventCg, eventKind() == EventFile);
-        return target == Transition && transitionOn() && dropFileNameToItems(*this, drop, {Transition}) != 0;
+        return target == Transition && transition_.isOn() && dropFileNameToItems(*this, drop, {Transition}) != 0;
     }
 
-    StoredArea withScreenSize(StoredArea area) const {
-        const ProjectSettings& screen = project().settings();
-        if (area.width < 1)
-            area.width = screen.viewWidth;
-        if (area.height < 1)
-            area.height = screen.viewHeight;
-        return area;
-    }
+    StoredArea withScreenSize(const StoredArea& area) const { return withViewSize(area, project().settings()); }
 
     /// The cover's area when it has one, else the whole screen.
     StoredArea coverPlace() const {
@@ -542,10 +405,10 @@ private:
         if (!hasText(CoverLayer))
             return {"COVER LID が指定されていません。", CoverLayer};
         const int kind = coverKind();
-        if (kind != Snapshot && !hasText(CoverSource))
-            return {kCoverMissing[kind], CoverSource};
+        if (coverKind_.needsSource() && !hasText(CoverSource))
+            return {coverKind_.missing(), CoverSource};
         unsigned& options = command.options;
-        options |= Scene::kHasCover | toBits(kind, Scene::kCoverSourceBits);
+        options |= Scene::kHasCover | kindBits(kind, Scene::kCoverSourceBits);
         command.coverLayer = text(CoverLayer);
         if (isChecked(HasCoverPosition)) {
             command.coverX = text(CoverX);
@@ -556,10 +419,10 @@ private:
             kind == CoverFile ? project().paths().toGameRelativePath(text(CoverSource)) : text(CoverSource);
         if (coverHasArea() && isChecked(HasCoverArea)) {
             options |= Scene::kHasCoverArea | (isChecked(CoverKeepsAspect) ? Scene::kCoverKeepsAspect : 0u);
-            command.coverArea = typedArea(*this, kCoverArea);
+            command.coverArea = readTypedArea(*this, kCoverArea);
         }
-        options |= kCoverAlphaBits[std::max(checkedIndex(kCoverAlphas), 0)] |
-                   collectLook(kCoverLook, command.coverMonotoneColour);
+        command.setCoverAlpha(std::max(checkedIndex(kCoverAlphas), 0));
+        options |= coverLook_.collect(command.coverMonotoneColour);
         return {};
     }
 
@@ -567,40 +430,36 @@ private:
         if (!hasText(EventLayer))
             return {"イベント画面を作成するレイヤーIDが指定されていません。", EventLayer};
         const int kind = eventKind();
-        if (kind != PreparedClip && !hasText(EventSource))
-            return {kEventMissing[kind], EventSource};
+        if (eventKind_.needsSource() && !hasText(EventSource))
+            return {eventKind_.missing(), EventSource};
         unsigned& options = command.options;
-        options |= Scene::kHasEventLayer | toBits(kind, Scene::kEventSourceBits);
+        options |= Scene::kHasEventLayer | kindBits(kind, Scene::kEventSourceBits);
         command.eventLayer = text(EventLayer);
         if (isChecked(HasSourceArea))
-            command.eventSourceArea = typedArea(*this, kSourceArea);
-        if (hasText(Opacity))
-            command.eventOpacity = text(Opacity);
-        if (isChecked(HasShowTime))
-            command.showTime = textInt(ShowTime);
-        if (transitionOn()) {
-            options |= Scene::kHasTransition | (isChecked(Tiles) ? Scene::kTileTransition : 0u);
-            command.transitionImage = text(Transition);
-        }
+            command.eventSourceArea = readTypedArea(*this, kSourceArea);
+        transition_.collect(command);
         if (kind == EventFile)
             command.eventSource = project().paths().toGameRelativePath(text(EventSource));
         else if (kind != PreparedClip)
             command.eventSource = text(EventSource);
         if (isChecked(HasEventArea)) {
-            command.eventArea = withUnsetParts(typedArea(*this, kEventArea));
-            if (!isUnsetArea(command.eventArea))
-                options |= Scene::kHasEventArea;
+            command.setEventArea(readTypedArea(*this, kEventArea));
         }
-        options |= collectLook(kEventLook, command.eventMonotoneColour);
+        options |= eventLook_.collect(command.eventMonotoneColour) |
+                   (isChecked(EventKeepsAspect) ? Scene::kEventKeepsAspect : 0u);
         return {};
     }
 
-    static constexpr int kNewFadeTime = 400;
     /// Below it, an id names no picture.
     static constexpr int kFirstNamedCg = 256;
 
     CgField coverSource_;
     CgField eventSource_;
+    SourceChoice coverKind_{*this, kCoverKinds, CoverSourceGroup};
+    SourceChoice eventKind_{*this, kEventKinds, EventSourceGroup};
+    SceneTransition transition_{*this, kTransition};
+    PictureLook coverLook_{*this, kCoverLook, kCoverLookBits};
+    PictureLook eventLook_{*this, kEventLook, kEventLookBits};
     SceneCharacterRows rows_{*this, kRows, Processes, SceneOnly};
     ViewAspectLock coverAspect_{*this, CoverKeepsAspect, kCoverArea.width, kCoverArea.height};
     ViewAspectLock eventAspect_{*this, EventKeepsAspect, kEventArea.width, kEventArea.height};

@@ -263,6 +263,14 @@ ListForm<Vector> counted(Vector& items, int limit = std::numeric_limits<int>::ma
     return {items, true, limit};
 }
 
+/// The number kept in the bits of `mask`, and the bits that keep `value` there.
+constexpr unsigned valueInBits(unsigned word, unsigned mask) {
+    return (word & mask) / (mask & -mask);
+}
+constexpr unsigned bitsOfValue(unsigned value, unsigned mask) {
+    return value * (mask & -mask) & mask;
+}
+
 /// `bit(mask, value)`: a bool, or a number or enum kept in the bits of `mask`.
 template <class Value>
 struct bit {
@@ -270,8 +278,8 @@ struct bit {
     Value& value;
 
     bit(unsigned mask, Value& value) : mask(mask), value(value) {}
-    void unpack(unsigned word) const { value = static_cast<Value>((word & mask) / (mask & -mask)); }
-    unsigned packed() const { return static_cast<unsigned>(value) * (mask & -mask) & mask; }
+    void unpack(unsigned word) const { value = static_cast<Value>(valueInBits(word, mask)); }
+    unsigned packed() const { return bitsOfValue(static_cast<unsigned>(value), mask); }
 };
 
 /// `flags(bit(...), ...)`: a flag word. `unpack` and `packed` serve one that is no field, such as a line's `flags`.

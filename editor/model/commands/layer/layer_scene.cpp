@@ -1,5 +1,7 @@
 #include "editor/model/commands/layer/layer_scene.h"
 
+#include <algorithm>
+
 #include "editor/model/commands/field_io.h"
 #include "lib/core/text/shift_jis.h"
 
@@ -9,6 +11,9 @@ namespace {
 constexpr int kReservedInUse = -1;
 constexpr int kReservedUnused = 0;
 constexpr int kUnusedPosition = 0;
+/// The cover's alpha bits, in the order of its choices.
+constexpr unsigned kCoverAlphas[] = {0, 0x40, 0xC0};
+constexpr int kBlurFiveByFive = 1;
 
 /// Both commands went from five poses to six, and in the next version gained corrections.
 void readPoses(FieldReader& in, CharacterPoses& poses, int version, int firstVersionWithSix) {
@@ -53,6 +58,44 @@ FCString fileNameOf(const FCString& path) {
 
 }  // namespace
 
+TypedArea TypedArea::withUnsetParts() const {
+    TypedArea area = *this;
+    for (FCString* place : {&area.x, &area.y}) {
+        if (place->empty())
+            *place = "0";
+    }
+    for (FCString* side : {&area.width, &area.height}) {
+        if (side->empty() || *side == "0")
+            *side = "-1";
+    }
+    return area;
+}
+
+EnterLayerScene EnterLayerScene::newLine() {
+    EnterLayerScene command;
+    command.options = kHasCover | kHasEventLayer | field::bitsOfValue(kBlurFiveByFive, kEventBlurBits);
+    command.coverLayer = kNewCoverLayer;
+    command.coverFadeTime = kNewFadeTime;
+    command.eventLayer = "550";
+    command.eventSource.clear();
+    return command;
+}
+
+int EnterLayerScene::coverAlpha() const {
+    const auto alpha = std::ranges::find(kCoverAlphas, options & kCoverAlphaBits);
+    return alpha == std::end(kCoverAlphas) ? 0 : static_cast<int>(alpha - std::begin(kCoverAlphas));
+}
+
+void EnterLayerScene::setCoverAlpha(int alpha) {
+    options = (options & ~kCoverAlphaBits) | kCoverAlphas[alpha];
+}
+
+void EnterLayerScene::setEventArea(const TypedArea& area) {
+    eventArea = area.withUnsetParts();
+    if (!eventArea.isUnset())
+        options |= kHasEventArea;
+}
+
 EnterLayerScene EnterLayerScene::read(const UxQuilletEditData& line) {
     EnterLayerScene self;
     FieldReader in(line.text);
@@ -80,6 +123,21 @@ void EnterLayerScene::write(UxQuilletEditData& line) const {
     if ((options & kHasEventLayer) && (options & kHasTransition))
         summary += concatenate(" rule:", fileNameOf(transitionImage));
     line.set(kType, -1, text.text(), summary, 0, kVersion);
+}
+
+ExitLayerScene ExitLayerScene::ending(const EnterLayerScene* scene) {
+    ExitLayerScene command;
+    if (scene && (scene->options & EnterLayerScene::kHasCover))
+        command.coverLayer = scene->coverLayer;
+    if (scene && (scene->options & EnterLayerScene::kHasEventLayer)) {
+        command.options |= kDestroysEventLayer;
+        command.eventLayer = scene->eventLayer;
+    }
+    if (command.coverLayer.empty()) {
+        command.coverLayer = EnterLayerScene::kNewCoverLayer;
+        command.fadeInTime = kNewFadeInTime;
+    }
+    return command;
 }
 
 ExitLayerScene ExitLayerScene::read(const UxQuilletEditData& line) {

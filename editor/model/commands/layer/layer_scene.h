@@ -10,6 +10,10 @@ struct TypedArea {
     FCString width = "-1";
     FCString height = "-1";
 
+    bool operator==(const TypedArea&) const = default;
+    bool isUnset() const { return *this == TypedArea{}; }
+    /// An empty place is 0, and an empty or zero size is the whole.
+    TypedArea withUnsetParts() const;
     static void fields(auto& io, auto& self) { io(self.x, self.y, self.width, self.height); }
 };
 
@@ -21,6 +25,8 @@ struct EnterLayerScene {
     static constexpr CommandType kType = CMD_FACEUP;
     static constexpr int kVersion = 3;
     static constexpr int kCoverStays = -1;
+    static constexpr char kNewCoverLayer[] = "600";
+    static constexpr int kNewFadeTime = 400;
 
     enum Option : unsigned {
         kCoverMonotone = 0x1,
@@ -67,8 +73,16 @@ struct EnterLayerScene {
 
     static EnterLayerScene read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
+    /// A new line's: a cover from the snapshot list and an event layer from a CG, blurred 5x5.
+    static EnterLayerScene newLine();
 
     bool leavesCover() const { return (options & kHasCover) && coverFadeTime == kCoverStays; }
+    bool hasCoverPosition() const { return coverX != "0" || coverY != "0"; }
+    /// "ソース依存", "α256 - 0 FILL" or "α256 - FF FILL"; bits of no other meaning read as the first.
+    int coverAlpha() const;
+    void setCoverAlpha(int alpha);
+    /// Written whole, with the flag only when it differs from the whole.
+    void setEventArea(const TypedArea& area);
 };
 
 struct ExitLayerScene {
@@ -95,6 +109,10 @@ struct ExitLayerScene {
 
     /// Marks `cg` as the colour RRGGBB in its low bits.
     static constexpr unsigned kColourPicture = 0x80000000;
+    static constexpr int colourPicture(int rgb) {
+        return static_cast<int>(kColourPicture | static_cast<unsigned>(rgb));
+    }
+    static constexpr int kNewFadeInTime = 400;
 
     unsigned options = 0;
     FCString coverLayer;
@@ -109,6 +127,9 @@ struct ExitLayerScene {
 
     static ExitLayerScene read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
+    /// A new line that ends `scene`, the nearest layer scene before it if there is one: its cover and its event layer.
+    static ExitLayerScene ending(const EnterLayerScene* scene);
 
     bool leavesCover() const { return fadeInTime == kCoverStays; }
+    bool fillsWithColour() const { return cg < 0; }
 };

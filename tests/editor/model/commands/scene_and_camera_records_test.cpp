@@ -144,6 +144,51 @@ TEST(SceneAndCameraRecords, MakeAndLeaveLayerScenes) {
     expectRewritten(cases);
 }
 
+TEST(SceneAndCameraRecords, LayerScenesKeepTheirChoicesInTheirBits) {
+    const struct {
+        unsigned bits;
+        int alpha;
+    } alphas[] = {{0, 0}, {0x40, 1}, {0xC0, 2}, {0x80, 0}};
+    for (const auto& c : alphas) {
+        EnterLayerScene scene;
+        scene.options = c.bits | EnterLayerScene::kHasCover;
+        EXPECT_EQ(scene.coverAlpha(), c.alpha) << c.bits;
+        scene.setCoverAlpha(c.alpha == 0 ? 2 : 0);
+        EXPECT_EQ(scene.options, EnterLayerScene::kHasCover | (c.alpha == 0 ? 0xC0u : 0u)) << c.bits;
+    }
+
+    // Empty places are 0 and empty or zero sizes the whole; only an area that is not the whole is flagged.
+    const struct {
+        TypedArea typed;
+        TypedArea stored;
+        bool flagged;
+    } areas[] = {
+        {{"", "", "", "0"}, {}, false},
+        {{"R1", "", "0", "20"}, {"R1", "0", "-1", "20"}, true},
+    };
+    for (const auto& c : areas) {
+        EnterLayerScene scene;
+        scene.setEventArea(c.typed);
+        EXPECT_EQ(scene.eventArea, c.stored) << c.typed.x;
+        EXPECT_EQ((scene.options & EnterLayerScene::kHasEventArea) != 0, c.flagged) << c.typed.x;
+    }
+
+    // A new exit takes the cover and the event layer of the scene that it ends, or starts a cover of its own.
+    EnterLayerScene scene;
+    scene.options = EnterLayerScene::kHasCover | EnterLayerScene::kHasEventLayer;
+    scene.coverLayer = "R5";
+    scene.eventLayer = "520";
+    const ExitLayerScene ending = ExitLayerScene::ending(&scene);
+    EXPECT_EQ(ending.coverLayer, "R5");
+    EXPECT_EQ(ending.eventLayer, "520");
+    EXPECT_EQ(ending.options, ExitLayerScene::kDestroysEventLayer);
+    EXPECT_TRUE(ending.leavesCover());
+    const ExitLayerScene alone = ExitLayerScene::ending(nullptr);
+    EXPECT_EQ(alone.coverLayer, "600");
+    EXPECT_EQ(alone.fadeInTime, 400);
+    EXPECT_EQ(alone.options, 0u);
+}
+
 TEST(SceneAndCameraRecords, RefuseTextsThatWouldShiftTheirFields) {
     EnterLayerScene scene;
     scene.coverLayer = "6,0";

@@ -1,54 +1,54 @@
 // Checking a whole project must fit in the memory of a modest machine: the editor checking a project of 500 scenes and
-// 100,000 lines needs under 100 MB. The checks are run here, in a process that holds the project as the editor does;
-// the editor itself is started to its main window, and the growth of the checks is added to its peak.
-#include <windows.h>
-
-#include <psapi.h>
-
+// 100,000 lines needs under 100 MB. The project is written to disk and the editor, started from a copy of the product,
+// opens it as the latest project and checks it as an author does, all checks through the menu's problem dialog. Its
+// peak working set is read once the check has reported.
 #include "bench/sample_project.h"
 #include "bench/started_program.h"
-#include "editor/model/analysis/problem_detection.h"
+#include "editor/app/configuration_file.h"
+#include "editor/app/project_history.h"
 
 namespace {
 
-constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr double kGoalMegabytes = 100;
 
-PROCESS_MEMORY_COUNTERS memoryCounters() {
-    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters;
+// The start wizard's button, the menu command and the dialogs on the way, with what ends the check: the list of
+// what it found, which takes its caption only when it is shown again, or the box that says it found nothing.
+constexpr int kOpenLatest = 1053;
+constexpr int kCheckEverything = 40430;
+constexpr char kWizard[] = "derare 起動時ウィザード";
+constexpr char kMessageCounts[] = "メッセージ情報";
+constexpr char kProblemDialog[] = "問題の検出";
+constexpr char kFoundProblems[] = "検索結果一覧";
+constexpr char kFoundNothing[] = "エラー検出";
+
+/// Makes the project the one that the editor's start wizard offers as the latest.
+void makeLatestProject(const FCString& editorFolder, const FCString& projectFile) {
+    EditorConfiguration configuration = loadConfiguration(editorFolder);
+    addProjectHistory(configuration.recentProjects, projectFile);
+    saveConfiguration(editorFolder, configuration);
 }
 
-double megabytes(SIZE_T bytes) {
-    return static_cast<double>(bytes) / kBytesPerMegabyte;
-}
-
-/// How far the checks of a project, made in this process, raise its peak working set.
-double growthOfTheChecks() {
-    const double start = megabytes(memoryCounters().WorkingSetSize);
-    {
-        // The project's chart stays in memory, and the checks read its scenes from their files.
-        const SampleProject sample(SampleProject::kScenes, SampleProject::Text::Dropped);
-        Progress progress;
-        findProblems(sample.project, {~0}, progress);
-    }
-    return megabytes(memoryCounters().PeakWorkingSetSize) - start;
+/// The peak working set of the editor once it has checked the project.
+double peakOfTheCheck(const Installation& installation) {
+    StartedProgram editor = installation.editor();
+    editor.run();
+    editor.press(kWizard, kOpenLatest);
+    editor.press(kMessageCounts, IDOK);  // opening the project counts its messages and shows the counts
+    editor.command(kCheckEverything);
+    editor.press(kProblemDialog, IDOK);  // every check is ticked
+    editor.await("the check's report", titled({kFoundProblems, kFoundNothing}));
+    return editor.peakMegabytes();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double checks = growthOfTheChecks();
     const Installation installation;
-    StartedProgram editor = installation.editor();
-    editor.run();
-    const double started = editor.peakMegabytes();
-    editor.end();
-    expectAmount(FCString::format("the editor's peak working set, drawn and checking %d scenes of %d lines (%.1f MB "
-                                  "at its main window, %.1f MB for the checks)",
-                                  SampleProject::kScenes, SampleProject::kLinesPerScene, started, checks)
+    SampleProject sample(SampleProject::kScenes, SampleProject::Text::Dropped);
+    makeLatestProject(installation.editorFolder(), sample.storeForEditor(installation.editorFolder()));
+    expectAmount(FCString::format("the editor's peak working set, checking %d scenes of %d lines",
+                                  SampleProject::kScenes, SampleProject::kLinesPerScene)
                      .c_str(),
-                 started + checks, "MB", kGoalMegabytes);
+                 peakOfTheCheck(installation), "MB", kGoalMegabytes);
     return runBenchmarks(argc, argv);
 }

@@ -4,11 +4,14 @@
 #include <zlib.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "bench/ratios.h"
 #include "bench/sample_scene.h"
 #include "editor/model/project/chart.h"
 #include "editor/model/project/definitions.h"
+#include "editor/model/project/project_file.h"
+#include "editor/model/project/project_folder.h"
 #include "editor/model/scene/staging_file.h"
 #include "editor/model/scene/system_lines.h"
 #include "lib/core/files/file_utility.h"
@@ -23,16 +26,31 @@ public:
     enum class Text { Kept, Dropped };
 
     explicit SampleProject(int sceneCount = kScenes, Text text = Text::Kept) : keepsText_(text == Text::Kept) {
+        project.settings().projectName = FCString::format("bench%d", sceneCount);
         project.settings().projectFolder =
-            FCPathName(FCPathName::TemporaryFolder).path() + FCString::format("bench%d\\", sceneCount);
+            FCPathName(FCPathName::TemporaryFolder).path() + project.settings().projectName + "\\";
         if (isFolder(project.settings().projectFolder))
             FCFileUty::remove(project.settings().projectFolder, true);
-        project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
+        project.definitions().characters.addCharacter(character(), false);
         UxChartNode& group = *project.chart().root().addChild("group", 0, 0);
         for (int i = 0; i < sceneCount; ++i)
             addScene(*group.addChild(FCString::format("scene%03d", i), 0, 0));
     }
     ~SampleProject() { FCFileUty::remove(project.settings().projectFolder, true); }
+
+    /// Makes the project one that the editor of that folder opens: the rest of the project folder from the editor's
+    /// templates, the definitions, and last the project file, whose path this returns.
+    FCString storeForEditor(const FCString& editorFolder) {
+        project.paths().setProgramFolder(editorFolder);
+        Progress progress;
+        const FCString& folder = project.settings().projectFolder;
+        if (!prepareProjectFolder(project.paths(), folder, progress))
+            throw std::runtime_error("Cannot prepare " + std::string(folder.view()));
+        project.definitions().characters.addCharacter(character());
+        const FCString file = folder + projectFileName(project);
+        writeProjectFile(project, file);
+        return file;
+    }
 
     /// Registers the baseline under this name.
     void measureDeflate(const std::string& name) const {
@@ -47,6 +65,8 @@ public:
     Project project;
 
 private:
+    static UxQuilletCharacterData character() { return {.id = 0, .objectName = "taro", .viewName = "太郎"}; }
+
     /// Messages differ from each other, as a story's do; repeated ones would deflate at no cost.
     FCString randomSentence() {
         constexpr int kFirstHiragana = 0x829F;

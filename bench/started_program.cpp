@@ -2,6 +2,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "bench/ratios.h"
@@ -17,6 +18,7 @@ constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr char kGameClass[] = "Probe";
 constexpr char kGameClient[] = "FCDesertClient";
 constexpr int kLongestClassName = 256;
+constexpr int kLongestTitle = 256;
 
 struct WindowSearch {
     DWORD process;
@@ -53,6 +55,14 @@ FCString benchmarkFolder() {
 
 }  // namespace
 
+ShownWindow titled(std::vector<std::string> titles) {
+    return [titles = std::move(titles)](HWND window) -> HWND {
+        char title[kLongestTitle + 1] = "";
+        GetWindowTextA(window, title, sizeof title);
+        return IsWindowEnabled(window) && std::ranges::find(titles, title) != titles.end() ? window : nullptr;
+    };
+}
+
 void StartedProgram::run() {
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
@@ -62,10 +72,29 @@ void StartedProgram::run() {
         throw std::runtime_error("Cannot start " + std::string(program_.view()));
     CloseHandle(started.hThread);
     process_.reset(started.hProcess);
-    for (const DWORD begin = GetTickCount(); !drawnWindow(started.dwProcessId, shown_); Sleep(1)) {
-        if (GetTickCount() - begin > kPatience)
-            throw std::runtime_error("No window drawn by " + std::string(program_.view()));
+    processId_ = started.dwProcessId;
+    await("its window", shown_);
+}
+
+HWND StartedProgram::await(const std::string& what, const ShownWindow& shown) const {
+    for (const DWORD begin = GetTickCount();; Sleep(1)) {
+        if (const HWND window = drawnWindow(processId_, shown))
+            return window;
+        if (GetTickCount() - begin > kPatience || WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0)
+            throw std::runtime_error(std::string(program_.view()) + " did not show " + what);
     }
+}
+
+void StartedProgram::press(const char* title, int item) const {
+    PostMessageA(await(title, titled({title})), WM_COMMAND, item, 0);
+}
+
+void StartedProgram::command(int id) const {
+    const HWND window = await("its window taking input", [this](HWND topLevel) {
+        const HWND candidate = shown_(topLevel);
+        return candidate && IsWindowEnabled(candidate) ? candidate : nullptr;
+    });
+    PostMessageA(window, WM_COMMAND, id, 0);
 }
 
 double StartedProgram::peakMegabytes() const {

@@ -5,12 +5,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "lib/core/system/handle.h"
 #include "lib/core/text/string.h"
 
 /// Finds, among the top-level windows of a process, the window whose drawing ends its start; null while there is none.
 using ShownWindow = std::function<HWND(HWND topLevel)>;
+
+/// Finds a window with one of these titles that takes input.
+ShownWindow titled(std::vector<std::string> titles);
 
 /// One program, started in its own folder until the window that `shown` finds is visible and wholly drawn.
 class StartedProgram {
@@ -21,6 +25,12 @@ public:
     ~StartedProgram() { end(); }
 
     void run();
+    /// Waits until `shown` finds a window of the running program, visible and wholly drawn, and gives that window.
+    HWND await(const std::string& what, const ShownWindow& shown) const;
+    /// Waits for the window with this title, once it takes input, and gives the item's command to it as a click does.
+    void press(const char* title, int item) const;
+    /// Gives the command to the window that ended the start once it takes input, as a click on a menu item does.
+    void command(int id) const;
     /// The most memory that the running program has had in its working set.
     double peakMegabytes() const;
     void end();
@@ -32,6 +42,7 @@ private:
     FCString program_;
     ShownWindow shown_;
     UniqueKernelHandle process_;
+    DWORD processId_ = 0;
 };
 
 /// A scratch folder with a copy of the product, whose editor is started there, and a game of its stand-in engine.
@@ -42,6 +53,7 @@ public:
     Installation& operator=(const Installation&) = delete;
     ~Installation() { removeRoot(); }
 
+    FCString editorFolder() const { return root_ + "editor\\"; }
     /// These look for their windows.
     StartedProgram editor() const;
     StartedProgram game() const;
@@ -49,7 +61,6 @@ public:
     static StartedProgram plainWindow();
 
 private:
-    FCString editorFolder() const { return root_ + "editor\\"; }
     FCString gameFolder() const { return root_ + "game\\"; }
     void removeRoot() const;
 

@@ -6,6 +6,7 @@
 #include "bench/started_program.h"
 #include "editor/app/configuration_file.h"
 #include "editor/app/project_history.h"
+#include "lib/protocol/runtime_link.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ double peakOfTheCheck(const Installation& installation) {
     editor.run();
     editor.press(kWizard, kOpenLatest);
     editor.press(kMessageCounts, IDOK);  // opening the project counts its messages and shows the counts
-    editor.command(kCheckEverything);
+    editor.command(runtime_link::kEditorClass, kCheckEverything);
     editor.press(kProblemDialog, IDOK);  // every check is ticked
     editor.await("the check's report", titled({kFoundProblems, kFoundNothing}));
     return editor.peakMegabytes();

@@ -26,6 +26,23 @@ struct WindowSearch {
     HWND found = nullptr;
 };
 
+bool waitsForPainting(HWND window) {
+    return IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE);
+}
+
+/// Whether the window is visible, and it and every visible window within it have been drawn.
+bool isWhollyDrawn(HWND window) {
+    bool painting = waitsForPainting(window);
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM painting) WINAPI {
+            *reinterpret_cast<bool*>(painting) |= waitsForPainting(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&painting));
+    return IsWindowVisible(window) && !painting;
+}
+
 /// A visible window of the process that has been drawn and waits for no more painting.
 HWND drawnWindow(DWORD process, const ShownWindow& shown) {
     WindowSearch search{process, shown};
@@ -35,7 +52,7 @@ HWND drawnWindow(DWORD process, const ShownWindow& shown) {
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
             const HWND candidate = owner == search.process && IsWindowVisible(window) ? search.shown(window) : nullptr;
-            if (candidate && IsWindowVisible(candidate) && !GetUpdateRect(candidate, nullptr, FALSE))
+            if (candidate && !waitsForPainting(window) && isWhollyDrawn(candidate))
                 search.found = candidate;
             return search.found ? FALSE : TRUE;
         },
@@ -60,6 +77,12 @@ ShownWindow titled(std::vector<std::string> titles) {
         char title[kLongestTitle + 1] = "";
         GetWindowTextA(window, title, sizeof title);
         return IsWindowEnabled(window) && std::ranges::find(titles, title) != titles.end() ? window : nullptr;
+    };
+}
+
+ShownWindow ofClass(const char* windowClass) {
+    return [windowClass](HWND window) {
+        return IsWindowEnabled(window) && hasClass(window, windowClass) ? window : nullptr;
     };
 }
 
@@ -89,12 +112,8 @@ void StartedProgram::press(const char* title, int item) const {
     PostMessageA(await(title, titled({title})), WM_COMMAND, item, 0);
 }
 
-void StartedProgram::command(int id) const {
-    const HWND window = await("its window taking input", [this](HWND topLevel) {
-        const HWND candidate = shown_(topLevel);
-        return candidate && IsWindowEnabled(candidate) ? candidate : nullptr;
-    });
-    PostMessageA(window, WM_COMMAND, id, 0);
+void StartedProgram::command(const char* windowClass, int id) const {
+    PostMessageA(await(windowClass, ofClass(windowClass)), WM_COMMAND, id, 0);
 }
 
 double StartedProgram::peakMegabytes() const {
@@ -131,8 +150,11 @@ Installation::Installation() : root_(FCPathName(FCPathName::TemporaryFolder).pat
 }
 
 StartedProgram Installation::editor() const {
-    return {editorFolder() + "derare.exe",
-            [](HWND window) { return hasClass(window, runtime_link::kEditorClass) ? window : nullptr; }};
+    // The start wizard opens over the main window once its panes are made, and they are drawn while it waits.
+    return {editorFolder() + "derare.exe", [](HWND window) -> HWND {
+                const HWND main = GetWindow(window, GW_OWNER);
+                return main && hasClass(main, runtime_link::kEditorClass) ? main : nullptr;
+            }};
 }
 
 StartedProgram Installation::game() const {

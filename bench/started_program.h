@@ -15,6 +15,8 @@ using ShownWindow = std::function<HWND(HWND topLevel)>;
 
 /// Finds a window with one of these titles that takes input.
 ShownWindow titled(std::vector<std::string> titles);
+/// Finds a window of this class that takes input.
+ShownWindow ofClass(const char* windowClass);
 
 /// One program, started in its own folder until the window that `shown` finds is visible and wholly drawn.
 class StartedProgram {
@@ -29,8 +31,8 @@ public:
     HWND await(const std::string& what, const ShownWindow& shown) const;
     /// Waits for the window with this title, once it takes input, and gives the item's command to it as a click does.
     void press(const char* title, int item) const;
-    /// Gives the command to the window that ended the start once it takes input, as a click on a menu item does.
-    void command(int id) const;
+    /// Gives the command to its window of that class once it takes input, as a click on a menu item does.
+    void command(const char* windowClass, int id) const;
     /// The most memory that the running program has had in its working set.
     double peakMegabytes() const;
     void end();

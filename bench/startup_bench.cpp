@@ -1,5 +1,6 @@
-// Starting the editor until its main window is drawn, and a game until its first frame, against starting a program
-// that draws one empty window. Each program is ended, outside the timing, before it is started again.
+// Starting the editor until its main window is drawn with its panes and the start wizard over them, and a game until
+// its first frame, against starting a program that draws one empty window. Each program is ended, outside the timing,
+// before it is started again.
 #include "bench/ratios.h"
 #include "bench/started_program.h"
 

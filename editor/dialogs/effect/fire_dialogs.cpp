@@ -92,9 +92,17 @@ private:
 
     Layout flameSet(int index) {
         const FlameItems& items = kFlames[index];
-        const auto masks = [this, items] {
-            return !isChecked(items.blends[static_cast<int>(Flame::Blend::Additive)]) &&
-                   !isChecked(items.blends[static_cast<int>(Flame::Blend::MaskOnly)]);
+        const auto isBlend = [this, items](Flame::Blend blend) {
+            return isChecked(items.blends[static_cast<int>(blend)]);
+        };
+        // Choosing an attribute greys the mask box for the two that draw no mask; switching the set on greys it only
+        // for the additive one, as opening does. A line that is confirmed unchanged keeps its mask output.
+        const auto blendChosen = [this, index, isBlend] {
+            maskGreyed_[index] = isBlend(Flame::Blend::Additive) || isBlend(Flame::Blend::MaskOnly);
+        };
+        const auto switchedOn = [this, index, items, isBlend] {
+            if (isChecked(items.use))
+                maskGreyed_[index] = isBlend(Flame::Blend::Additive);
         };
         const auto showSeedWidth = [this, items] { hintSeedWidth(items); };
         Layout set = column(
@@ -103,14 +111,16 @@ private:
                   row(number(items.area.x), number(items.area.y), number(items.area.width), number(items.area.height)),
                   row(button(items.pickArea, "参照").on([this, items] { editRectFields(*this, items.area); }),
                       positionButtons(*this, items.area, {}, items.position))),
-            group("属性", radio(items.blends[0], "通常"), radio(items.blends[1], "加算合成"),
-                  radio(items.blends[2], "RankMask"), radio(items.blends[3], "maskのみ"),
-                  checkBox(items.drawsMask, "mask出力").enabledIf(masks)),
+            group("属性", radio(items.blends[0], "通常").on(blendChosen),
+                  radio(items.blends[1], "加算合成").on(blendChosen),
+                  radio(items.blends[2], "RankMask").on(blendChosen),
+                  radio(items.blends[3], "maskのみ").on(blendChosen),
+                  checkBox(items.drawsMask, "mask出力").enabledIf([this, index] { return !maskGreyed_[index]; })),
             form("単位時間", number(items.frameTime), "火種数", number(items.seedCount).on(showSeedWidth),
                  "火種サイズ(W,H)", row(number(items.seedWidth).on(showSeedWidth), number(items.seedHeight))));
         if (items.use == kNoItem)
             return group(FCString::format("設定%d", index + 1), std::move(set));
-        return group(FCString::format("設定%d", index + 1), checkBox(items.use, "使用"),
+        return group(FCString::format("設定%d", index + 1), checkBox(items.use, "使用").on(switchedOn),
                      std::move(set).enabledBy(items.use));
     }
 
@@ -158,6 +168,7 @@ private:
                 check(items.blends[blend]);
             if (!used)
                 continue;
+            maskGreyed_[index] = flame.blend == Flame::Blend::Additive;
             if (!isNewLine()) {
                 setInt(items.layer, flame.layer);
                 items.area.write(*this, flame.area);
@@ -184,13 +195,14 @@ private:
             return "e-line を設定してください。";
         command.objectId = textInt(kObjectId);
         for (int index = 0; index < std::ssize(kFlames); ++index)
-            command.flames[index] = flameIn(kFlames[index]);
+            command.flames[index] = flameIn(kFlames[index], command.flames[index]);
         return {};
     }
 
-    Flame flameIn(const FlameItems& items) const {
+    /// A set that the author switches off is written unused; one that was off when the dialog opened stays as stored.
+    Flame flameIn(const FlameItems& items, const Flame& stored) const {
         if (items.use != kNoItem && !isChecked(items.use))
-            return {};
+            return stored.used() ? Flame{} : stored;
         Flame flame;
         flame.layer = textInt(items.layer);
         flame.area = items.area.read(*this);
@@ -204,6 +216,8 @@ private:
         flame.seedHeight = textInt(items.seedHeight);
         return flame;
     }
+
+    std::array<bool, std::size(kFlames)> maskGreyed_{};
 };
 
 using Palette = CtrlFire::Palette;

@@ -113,6 +113,36 @@ TEST_F(EffectDialogs, AFireUsesItsCheckedSetsAndAnAdditiveSetDrawsNoMask) {
     EXPECT_EQ(odd.text, "0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4");
 }
 
+TEST_F(EffectDialogs, AFireLineConfirmedUnchangedKeepsEverySet) {
+    const char* const stored[] = {
+        // "maskのみ" with the mask output: the box greys only when an attribute is chosen.
+        "0,600,0,0,640,100,259,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4",
+        // Sets that are off, with what the author once typed into them.
+        "1,600,0,0,640,100,0,120,40,4,4,-5,1,2,3,4,2,90,30,2,2,-1,0,0,0,0,3,60,20,8,8",
+    };
+    for (const char* text : stored)
+        EXPECT_EQ(edited(runInitFireDialog, Line(CMD_INITFIRE, -1, text, "", 8), [](DrivenDialog&) {}).text, text);
+}
+
+TEST_F(EffectDialogs, AFireWritesTheSetsThatAreOnAsTyped) {
+    const Line line =
+        edited(runInitFireDialog,
+               Line(CMD_INITFIRE, -1,
+                    "0,600,0,0,640,100,259,120,40,4,4,700,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4", "", 8),
+               [](DrivenDialog& d) {
+                   EXPECT_TRUE(d.isItemEnabled(1080));
+                   d.click(1595);  // maskのみ, chosen again
+                   EXPECT_FALSE(d.isItemEnabled(1080));
+                   d.type(1271, "-1");
+                   d.tick(1078, false);
+                   d.tick(1079);
+                   d.type(1281, "-3");
+               });
+    // The first set and a checked one are written with their values whatever their layer, a set switched off unused.
+    EXPECT_EQ(line.text, "0,-1,0,0,640,100,3,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-3,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(line.text2, "oid：0");
+}
+
 TEST_F(EffectDialogs, AFireIsControlledByTheCheckedPartsOnly) {
     EXPECT_EQ(added(runCtrlFireDialog, CMD_CTRLFIRE, [](DrivenDialog& d) { d.type(1282, "600"); }).text,
               "0,600,0,0,120,0,0,0,0,0,0,0,0,0,0,-1,-1,0,0");

@@ -24,7 +24,7 @@ void InitFire::write(UxQuilletEditData& line) const {
     out(objectId);
     FCString summary = FCString("oid：").appendInt(objectId);
     for (const Flame& flame : flames) {
-        out(flame.used() ? flame : Flame{});
+        out(flame);
         if (flame.used())
             summary.append(", lid：")
                 .appendInt(flame.layer)

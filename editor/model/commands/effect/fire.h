@@ -27,8 +27,8 @@ struct InitFire {
     };
 
     int objectId = 0;
-    std::array<Flame, 3> flames;
-    int eLine = 0;  ///< kept as the line's `flags`
+    std::array<Flame, 3> flames;  ///< written as they are: a set that is off holds the unused values
+    int eLine = 0;                ///< kept as the line's `flags`
 
     static InitFire read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;

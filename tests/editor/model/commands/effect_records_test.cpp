@@ -18,17 +18,14 @@ constexpr char kUnusedFlame[] = "-2,0,0,0,0,0,120,40,4,4";
 
 TEST(EffectRecords, FireIsSetUpOnUsedSetsAndControlledByTheGivenParts) {
     const std::string oneSet = std::string("0,600,0,0,640,100,0,120,40,4,4,") + kUnusedFlame + "," + kUnusedFlame;
-    const std::string additive =
-        std::string("1,600,0,380,640,100,257,80,20,8,6,0,1,2,3,4,3,100,10,2,2,") + kUnusedFlame;
+    const std::string additive = "1,600,0,380,640,100,257,80,20,8,6,0,1,2,3,4,3,100,10,2,2,-5,9,9,9,9,1,1,1,1,1";
     const std::string firstSetOnly = std::string("0,5,1,2,3,4,0,120,40,4,4,") + kUnusedFlame + "," + kUnusedFlame;
     const RewrittenLine cases[] = {
         {rewrite<InitFire>, Line(CMD_INITFIRE, -1, oneSet.c_str(), "", 9), oneSet.c_str(),
          "oid：0, lid：600, time：120, num：40", CMD_INITFIRE, -1, 9, 0},
-        // Additive with the mask output: 1 + 256. A set on layer 0 is used; one on -5 is written as unused.
-        {rewrite<InitFire>,
-         Line(CMD_INITFIRE, -1, "1,600,0,380,640,100,257,80,20,8,6,0,1,2,3,4,3,100,10,2,2,-5,9,9,9,9,1,1,1,1,1", "",
-              16),
-         additive.c_str(), "oid：1, lid：600, time：80, num：20, lid：0, time：100, num：10", CMD_INITFIRE, -1, 16, 0},
+        // Additive with the mask output: 1 + 256. A set on layer 0 is used; one on -5 is not, and is kept as stored.
+        {rewrite<InitFire>, Line(CMD_INITFIRE, -1, additive.c_str(), "", 16), additive.c_str(),
+         "oid：1, lid：600, time：80, num：20, lid：0, time：100, num：10", CMD_INITFIRE, -1, 16, 0},
         // A line that ends after the first set keeps the others unused.
         {rewrite<InitFire>, Line(CMD_INITFIRE, -1, "0,5,1,2,3,4,0,120,40,4,4", "", 8), firstSetOnly.c_str(),
          "oid：0, lid：5, time：120, num：40", CMD_INITFIRE, -1, 8, 0},

@@ -67,9 +67,14 @@ private:
         if (!hasText(kRows[0].layer))
             return {"対象レイヤーを指定してください", kRows[0].layer};
         command.type = isChecked(DestroysLayers) ? CMD_STILL : CMD_ENTERSTILL;
+        // A checked row is written as typed. An unchecked one is unused, unless it opened unchecked: then it keeps what
+        // was stored, such as a negative layer of the author's.
         for (std::size_t i = 0; i < std::size(kRows); ++i) {
             const RowItems& items = kRows[i];
-            command.layers[i] = items.check == kNoItem || isChecked(items.check) ? text(items.layer) : Still::kUnused;
+            if (items.check == kNoItem || isChecked(items.check))
+                command.layers[i] = text(items.layer);
+            else if (Still::inUse(command.layers[i]))
+                command.layers[i] = Still::kUnused;
         }
         return {};
     }

@@ -231,6 +231,16 @@ TEST_F(MoveMirrorDialogs, CompositionsChooseTheirTypeAndRestoresReadTheirDisable
         EXPECT_TRUE(d.isChecked(1080));
         EXPECT_FALSE(d.isChecked(1079));
     });
+    // A checked row is written as typed, an unchecked one that was stored with a negative layer stays so, and one
+    // switched off is unused.
+    const Line negative = edited(runStillDialog, Line(CMD_STILL, -1, "600,-5,602,603,-1,-1"), [](DrivenDialog& d) {
+        EXPECT_FALSE(d.isChecked(1079));
+        d.tick(1081, false);
+        d.tick(1082);
+        d.type(1482, "-7");
+    });
+    EXPECT_EQ(negative.text, "600,-5,602,-1,-7,-1");
+    EXPECT_EQ(negative.text2, "対象Layer：600,602");
 
     const Line restore = added(runLeaveStillDialog, CMD_LEAVESTILL, [](DrivenDialog& d) {
         EXPECT_TRUE(d.isChecked(1078));

@@ -12,15 +12,12 @@ Still Still::read(const UxQuilletEditData& line) {
 }
 
 void Still::write(UxQuilletEditData& line) const {
-    std::array<FCString, 6> stored = layers;
-    FCString summary = concatenate("対象Layer：", stored[0]);
-    for (FCString& layer : std::span(stored).subspan(1)) {
+    FCString summary = concatenate("対象Layer：", layers[0]);
+    for (const FCString& layer : std::span(layers).subspan(1)) {
         if (inUse(layer))
             summary += concatenate(",", layer);
-        else
-            layer = kUnused;
     }
-    line.set(type, -1, FieldWriter()(stored).text(), summary, 0, 0);
+    line.set(type, -1, FieldWriter()(layers).text(), summary, 0, 0);
 }
 
 LeaveStill LeaveStill::read(const UxQuilletEditData& line) {

@@ -10,7 +10,8 @@ struct Still {
     static constexpr char kUnused[] = "-1";
 
     CommandType type = CMD_STILL;
-    std::array<FCString, 6> layers = {"", kUnused, kUnused, kUnused, kUnused, kUnused};  ///< from the first upwards
+    /// From the first upwards, written as they are.
+    std::array<FCString, 6> layers = {"", kUnused, kUnused, kUnused, kUnused, kUnused};
 
     /// A row after the first is in use with a layer of 0 or more.
     static bool inUse(const FCString& layer) { return layer.toInt() >= 0; }

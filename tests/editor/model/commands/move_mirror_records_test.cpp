@@ -56,7 +56,7 @@ TEST(MoveRecords, CompositionsKeepTheirTypeAndRestoresNameTheirPicture) {
     const RewrittenLine cases[] = {
         {rewrite<Still>, Line(CMD_STILL, -1, "600,-1,602,-1,-1,-1"), "600,-1,602,-1,-1,-1", "対象Layer：600,602",
          CMD_STILL, -1, 0, 0},
-        {rewrite<Still>, Line(CMD_ENTERSTILL, -1, "600,-5,601"), "600,-1,601,-1,-1,-1", "対象Layer：600,601",
+        {rewrite<Still>, Line(CMD_ENTERSTILL, -1, "600,-5,601"), "600,-5,601,-1,-1,-1", "対象Layer：600,601",
          CMD_ENTERSTILL, -1, 0, 0},
         {rewrite<LeaveStill>, Line(CMD_LEAVESTILL, -1, "1,0,5"), "1,0,5", "復帰させる, 表示ＣＧ：0005.zup",
          CMD_LEAVESTILL, -1, 0, 0},

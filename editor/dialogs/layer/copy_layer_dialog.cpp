@@ -193,7 +193,8 @@ private:
     }
 
     void showSide(const SideItems& side, int code, const FCString& file, const StoredArea& area) {
-        const Surface surface = file.empty() || !side.isSource ? CopyLayer::surfaceOf(code) : Surface::ImageFile;
+        const CopyLayer::Side end = side.isSource ? CopyLayer::Side::Source : CopyLayer::Side::Destination;
+        const Surface surface = file.empty() || !side.isSource ? CopyLayer::surfaceOf(code, end) : Surface::ImageFile;
         for (const SurfaceChoice& choice : kSurfaces) {
             if (choice.surface == surface)
                 check(side.isSource ? choice.sourceRadio : choice.destinationRadio);
@@ -201,7 +202,7 @@ private:
         if (surface == Surface::ImageFile)
             setText(side.id, file);
         else if (hasNumber(surface))
-            setInt(side.id, CopyLayer::numberOf(code));
+            setInt(side.id, CopyLayer::numberOf(code, end));
         if (CopyLayer::isGiven(area)) {
             check(side.hasArea);
             side.area.write(*this, area);

@@ -225,12 +225,16 @@ TEST_F(LayerAttributeDialogs, CopyReopensAFileSourceAndAnAlphaSource) {
         {Line(CMD_COPYLAYER, -1, "0,65,g\\ev\\sky.png,0,0,-1,-1,3,0,0,-1,-1,*", "sky.png → LID:3"), "g\\ev\\sky.png",
          true},
         {Line(CMD_COPYLAYER, -1, "0,1,8199,0,0,-1,-1,-2,0,0,-1,-1,*", "LIDα:7 → 準備領域"), "7", false},
+        // A source reads every code from 8192 up as an alpha channel.
+        {Line(CMD_COPYLAYER, -1, "0,1,12288,0,0,-1,-1,-1,0,0,-1,-1,*", "LIDα:4096 → イベント"), "4096", false},
+        {Line(CMD_COPYLAYER, -1, "0,1,16385,0,0,-1,-1,-1,0,0,-1,-1,*", "LIDα:8193 → イベント"), "8193", false},
     };
     for (const auto& c : cases) {
         const Line line = edited(runCopyLayerDialog, c.stored, [&](DrivenDialog& d) {
             EXPECT_FALSE(d.isChecked(1078));
             EXPECT_EQ(d.text(1271), c.sourceId);
             EXPECT_EQ(d.isItemEnabled(1082), c.makesAlpha);
+            EXPECT_EQ(d.isChecked(1587), !c.makesAlpha) << "the alpha channel";
         });
         EXPECT_EQ(line, c.stored);
     }

@@ -6,10 +6,11 @@
 namespace {
 
 using Surface = CopyLayer::Surface;
+using Side = CopyLayer::Side;
 
-FCString surfaceName(int code) {
-    const int number = CopyLayer::numberOf(code);
-    switch (CopyLayer::surfaceOf(code)) {
+FCString surfaceName(int code, Side side) {
+    const int number = CopyLayer::numberOf(code, side);
+    switch (CopyLayer::surfaceOf(code, side)) {
         case Surface::Layer: return concatenate("LID:", number);
         case Surface::EventScreen: return "イベント";
         case Surface::ClipPreparation: return "準備領域";
@@ -23,15 +24,15 @@ FCString surfaceName(int code) {
 
 FCString copySummary(const CopyLayer& self) {
     if (self.options & CopyLayer::kFiltersOnly)
-        return surfaceName(self.destination);
-    const FCString source =
-        self.options & CopyLayer::kFromFile ? FCPathName(self.sourceFile).getFileName() : surfaceName(self.source);
-    return concatenate(source, " → ", surfaceName(self.destination));
+        return surfaceName(self.destination, Side::Destination);
+    const FCString source = self.options & CopyLayer::kFromFile ? FCPathName(self.sourceFile).getFileName()
+                                                                : surfaceName(self.source, Side::Source);
+    return concatenate(source, " → ", surfaceName(self.destination, Side::Destination));
 }
 
 }  // namespace
 
-CopyLayer::Surface CopyLayer::surfaceOf(int code) {
+CopyLayer::Surface CopyLayer::surfaceOf(int code, Side side) {
     switch (code) {
         case kEventScreen: return Surface::EventScreen;
         case kClipPreparation: return Surface::ClipPreparation;
@@ -42,13 +43,13 @@ CopyLayer::Surface CopyLayer::surfaceOf(int code) {
         return Surface::Layer;
     if (code >= kClipperTag && code < kAlphaTag)
         return Surface::Clipper;
-    if (code >= kAlphaTag && code < kAlphaTag + kLayerLimit)
+    if (code >= kAlphaTag && (side == Side::Source || code < kAlphaTag + kLayerLimit))
         return Surface::LayerAlpha;
     return Surface::None;
 }
 
-int CopyLayer::numberOf(int code) {
-    switch (surfaceOf(code)) {
+int CopyLayer::numberOf(int code, Side side) {
+    switch (surfaceOf(code, side)) {
         case Surface::Clipper: return code - kClipperTag;
         case Surface::LayerAlpha: return code - kAlphaTag;
         default: return code;
@@ -62,7 +63,8 @@ int CopyLayer::codeOf(Surface surface, int number) {
         case Surface::ClipPreparation: return kClipPreparation;
         case Surface::Clipper: return kClipperTag | number;
         case Surface::ImageFile: return kImageFile;
-        case Surface::LayerAlpha: return kAlphaTag | number;
+        // The tag is added rather than joined, which is the same for every layer id and keeps a source's higher codes.
+        case Surface::LayerAlpha: return kAlphaTag + number;
         case Surface::None: break;
     }
     return kNone;

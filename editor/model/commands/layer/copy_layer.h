@@ -41,9 +41,13 @@ struct CopyLayer {
     StoredArea destinationArea = kWholeSurface;
     std::vector<FCString> filters;  ///< LayerFilterEntry texts without a layer, as typed
 
-    static Surface surfaceOf(int code);
+    /// A source reads every code from the alpha tag up as a layer's alpha channel, a destination only those of the
+    /// layer ids below kLayerLimit.
+    enum class Side { Source, Destination };
+
+    static Surface surfaceOf(int code, Side side);
     /// The number that the dialog shows for a code: a layer, or a clipper's number.
-    static int numberOf(int code);
+    static int numberOf(int code, Side side);
     static int codeOf(Surface surface, int number);
     static bool isGiven(const StoredArea& area) { return area.width != kWhole || area.height != kWhole; }
 

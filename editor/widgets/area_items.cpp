@@ -155,8 +155,9 @@ std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin)
     AreaPickerDialog dialog(presets, origin);
     if (dialog.doModal(owner) != IDOK)
         return std::nullopt;
-    presets.addArea(AreaGroup::Latest, dialog.chosen, kRecentAreaLimit);
-    return areaOf(dialog.chosen);
+    const StoredArea chosen = areaOf(dialog.chosen);
+    addArea(host.project(), AreaGroup::Latest, chosen);
+    return chosen;
 }
 
 bool editRectFields(EditorDialog& dialog, const RectItems& items) {
@@ -166,28 +167,28 @@ bool editRectFields(EditorDialog& dialog, const RectItems& items) {
     return area.has_value();
 }
 
-bool addUserArea(Project& project, const StoredArea& area) {
-    return project.definitions().areas.addArea(AreaGroup::User, rectOf(area));
+bool addArea(Project& project, AreaGroup group, const StoredArea& area) {
+    return project.definitions().areas.addArea(group, rectOf(area), group == AreaGroup::Latest ? kRecentAreaLimit : 0);
 }
 
-void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView done) {
+void saveAreaFields(EditorDialog& dialog, const RectItems& items, AreaGroup group, TextView done) {
     if (!dialog.hasTexts(items.ids()))
         return;
-    addUserArea(dialog.project(), items.read(dialog));
+    addArea(dialog.project(), group, items.read(dialog));
     infoBox(dialog.hwnd, done);
 }
 
-Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick, int store,
+Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, AreaGroup group, int pick, int store,
                          std::function<StoredArea()> stored) {
     constexpr char kStored[] = "転送先領域を領域参照に保存しました";
-    const auto keep = [&dialog, items, stored = std::move(stored), kStored] {
+    const auto keep = [&dialog, items, group, stored = std::move(stored), kStored] {
         if (!stored)
-            return saveUserAreaFields(dialog, items, kStored);
+            return saveAreaFields(dialog, items, group, kStored);
         std::vector<int> given;
         std::ranges::copy_if(items.ids(), std::back_inserter(given), [](int id) { return id != kNoItem; });
         if (!dialog.hasTexts(ItemIds(given)))
             return;
-        addUserArea(dialog.project(), stored());
+        addArea(dialog.project(), group, stored());
         infoBox(dialog.hwnd, kStored);
     };
     return row(button(pick, "参照").on([&dialog, items] { editRectFields(dialog, items); }),

@@ -1,6 +1,7 @@
 // The small windows that help to fill in a rectangle.
 #pragma once
 
+#include "editor/model/project/presets.h"
 #include "editor/widgets/dialog_items.h"
 #include "editor/widgets/editor_dialog.h"
 
@@ -8,15 +9,16 @@
 std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin = {});
 /// True when the items were written.
 bool editRectFields(EditorDialog& dialog, const RectItems& items);
-/// False when the author has stored that area already.
-bool addUserArea(Project& project, const StoredArea& area);
-/// Stores the items' area among the author's, when all of them are filled, and says `done`.
-void saveUserAreaFields(EditorDialog& dialog, const RectItems& items, TextView done);
+/// Among the author's areas, or the recent ones, which keep only the latest few. False when the list has that area
+/// already.
+bool addArea(Project& project, AreaGroup group, const StoredArea& area);
+/// Stores the items' area in the group, when all of them are filled, and says `done`.
+void saveAreaFields(EditorDialog& dialog, const RectItems& items, AreaGroup group, TextView done);
 
-/// "参照", which fills the items from the project's stored areas, and "保存", which stores `stored()` among them once
-/// every item has a text, and says so. By default the items' own area is stored.
-Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, int pick = 1653, int store = 1465,
-                         std::function<StoredArea()> stored = {});
+/// "参照", which fills the items from the project's stored areas, and "保存", which stores `stored()` in the group
+/// once every item has a text, and says so. By default the items' own area is stored.
+Layout areaPresetButtons(EditorDialog& dialog, const RectItems& items, AreaGroup group, int pick = 1653,
+                         int store = 1465, std::function<StoredArea()> stored = {});
 
 /// While its box is checked, a rectangle's width and height keep the shape of the game's screen: the side that has the
 /// focus while it changes decides the other. What the lock writes itself, or what `quietly` wraps, is not followed.

@@ -149,7 +149,8 @@ private:
                 group("対象キャラ", characterChoice(*this, kCharacter, "登場のみ")).indent().enabledBy(Follows),
                 checkBox(Uncorrected, "補正無し画面位置を指定する").on([this] { exclude(Uncorrected, Follows); }),
                 group("カメラ初期位置の背景始点座標(x, y)", row(number(StartX).chars(7), number(StartY).chars(7)),
-                      row(positionButtons(*this, kStart), areaPresetButtons(*this, kStart, 1653, 1465, screenArea)))
+                      row(positionButtons(*this, kStart),
+                          areaPresetButtons(*this, kStart, AreaGroup::Latest, 1653, 1465, screenArea)))
                     .indent()
                     .enabledBy(Uncorrected)));
     }

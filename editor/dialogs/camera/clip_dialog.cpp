@@ -60,7 +60,7 @@ private:
                            row(number(Width).chars(6), number(Height).chars(6))),
                       row(button(TakeRect, "<LEd").on([this] { takeRect(); }),
                           button(SendRect, ">LEd").on([this] { ruzedWithCg(host(), kRequest, -1, kRect.read(*this)); }),
-                          areaPresetButtons(*this, kRect, PickRect, StoreRect)),
+                          areaPresetButtons(*this, kRect, AreaGroup::User, PickRect, StoreRect)),
                       row(checkBox(KeepsAspect, "ゲーム画面の縦横比(VAR)を保持").on([this] {
                           adjust([this] { keepAspect(Width); });
                       }),

@@ -86,7 +86,8 @@ private:
                                         radio(FollowsWithCamera, "character follow (カメラ利用)"))),
                       column(form("終点(x, y)", row(number(X).chars(6), number(Y).chars(6)), "領域(x, y)",
                                   row(number(Width).chars(6), number(Height).chars(6))),
-                             group("領域プリセット", row(std::move(areaButtons), areaPresetButtons(*this, kArea))),
+                             group("領域プリセット",
+                                   row(std::move(areaButtons), areaPresetButtons(*this, kArea, AreaGroup::Latest))),
                              checkBox(KeepsAspect, "VAR固定").on([this] { aspect_.fitHeight(); }))
                           .enabledIf(inArea),
                       row(group("キャラクターフォローの対象キャラ", characterChoice(*this, kCharacter)),

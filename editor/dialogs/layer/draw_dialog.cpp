@@ -140,7 +140,7 @@ private:
                    }),
                        button(PickSource, "参照").on([this] { editRectFields(*this, kSource); }),
                        button(SaveSource, "保存").on([this] {
-                           saveUserAreaFields(*this, kSource, "転送元領域を領域参照に保存しました");
+                           saveAreaFields(*this, kSource, AreaGroup::Latest, "転送元領域を領域参照に保存しました");
                        }),
                        checkBox(KeepsAspect, "VAR保持").on([this] { fitAspect(kSource.width); })),
                    checkBox(SourceIsClip, "転送元に現在のクリップ座標を使う"))
@@ -152,7 +152,8 @@ private:
                      column(rectFields(kDestination),
                             row(button(PickDestination, "参照").on([this] { editRectFields(*this, kDestination); }),
                                 button(SaveDestination, "保存").on([this] {
-                                    saveUserAreaFields(*this, kDestination, "転送先領域を領域参照に保存しました");
+                                    saveAreaFields(*this, kDestination, AreaGroup::Latest,
+                                                   "転送先領域を領域参照に保存しました");
                                 })))
                          .enabledBy(HasDestination));
     }

@@ -140,8 +140,9 @@ private:
                    presetButtons(kDestination, PickDestination, SaveDestination, "転送先領域を領域参照に保存しました"));
     }
     Layout presetButtons(const RectItems& items, int pick, int save, const char* saved) {
-        return row(button(pick, "参照").on([this, items] { editRectFields(*this, items); }),
-                   button(save, "保存").on([this, items, saved] { saveUserAreaFields(*this, items, saved); }));
+        return row(
+            button(pick, "参照").on([this, items] { editRectFields(*this, items); }),
+            button(save, "保存").on([this, items, saved] { saveAreaFields(*this, items, AreaGroup::Latest, saved); }));
     }
 
     Layout closingRow() override { return okCancel("OK", "中止"); }

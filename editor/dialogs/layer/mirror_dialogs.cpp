@@ -92,10 +92,11 @@ private:
     /// The position tool's buttons, and the presets of the project's areas.
     Layout areaButtons(const RectItems& area, const PositionButtons& buttons, std::function<void()> send, int edit,
                        int save, const char* saved) {
-        return group("領域プリセット",
-                     row(positionButtons(*this, area, std::move(send), buttons),
-                         button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
-                         button(save, "保存").on([this, area, saved] { saveUserAreaFields(*this, area, saved); })));
+        return group("領域プリセット", row(positionButtons(*this, area, std::move(send), buttons),
+                                           button(edit, "参照").on([this, area] { editRectFields(*this, area); }),
+                                           button(save, "保存").on([this, area, saved] {
+                                               saveAreaFields(*this, area, AreaGroup::Latest, saved);
+                                           })));
     }
 
     void show(const PrepareMirror& command) override {

@@ -1,14 +1,17 @@
 // The dialogs of layer scenes and their exits, camera pans and applies, view clips and the ends of zooms.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/camera/camera_dialogs.h"
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/model/project/definitions.h"
 #include "editor/model/project/project.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/dialogs/character_scene.h"
 #include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -336,6 +339,67 @@ TEST_F(SceneAndCameraDialogs, ViewClipsFollowAtARatioAndZoomsEnd) {
         EXPECT_EQ(d.text(1315), "480");
         d.cancel();
     });
+}
+
+TEST_F(SceneAndCameraDialogs, SavedAreasGoToTheRecentOnesOrTheAuthorsByDialog) {
+    using Typed = std::pair<int, const char*>;
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<int> ticked;
+        std::vector<Typed> typed;
+        int save;
+        AreaGroup group;
+        FCRect stored;
+    } cases[] = {
+        {runEnterClipViewDialog,
+         CMD_ENTERCLIPVIEW,
+         {},
+         {{1236, "10"}, {1253, "20"}, {1229, "300"}, {1190, "200"}},
+         1465,
+         AreaGroup::Latest,
+         FCRect(10, 20, 310, 220)},
+        // Only the start is typed: the area has the screen's size.
+        {runSetCameraDialog,
+         CMD_SETCAMERA,
+         {1081},
+         {{1463, "40"}, {1464, "50"}},
+         1465,
+         AreaGroup::Latest,
+         FCRect(40, 50, 840, 650)},
+        {runDrawDialog,
+         CMD_DRAW,
+         {1041},
+         {{1236, "1"}, {1253, "2"}, {1229, "3"}, {1190, "4"}},
+         1466,
+         AreaGroup::Latest,
+         FCRect(1, 2, 4, 6)},
+        {runClipDialog,
+         CMD_CLIP,
+         {},
+         {{1236, "10"}, {1253, "20"}, {1229, "300"}, {1190, "200"}},
+         1465,
+         AreaGroup::User,
+         FCRect(10, 20, 310, 220)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandName(c.kind));
+        TestEditor fresh;
+        TestSceneView scene(fresh, {Line()});
+        ScriptedBoxes boxes;
+        driveCommandDialog(c.run, {scene, 0, c.kind}, [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.tick(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            d.click(c.save);
+            d.cancel();
+        });
+        const AreaPresets& areas = fresh.project().definitions().areas;
+        EXPECT_EQ(areas.of(c.group), std::vector<FCRect>{c.stored});
+        EXPECT_TRUE(areas.of(c.group == AreaGroup::User ? AreaGroup::Latest : AreaGroup::User).empty());
+        EXPECT_THAT(boxes.texts(), testing::ElementsAre(testing::EndsWith("領域を領域参照に保存しました")));
+    }
 }
 
 }  // namespace

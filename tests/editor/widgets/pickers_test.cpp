@@ -247,7 +247,7 @@ TEST_F(Pickers, GridsGrowWithTheBodiesAndFaces) {
 }
 
 TEST_F(Pickers, HelpWithAreas) {
-    addUserArea(editor.project(), {10, 20, -5, 8});
+    addArea(editor.project(), AreaGroup::User, {10, 20, -5, 8});
     driveDialog(
         [&] {
             editRectFields(caller, {First, Second, Third});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/widgets/dialog_fields.h"
 #include "lib/core/ui/file_dialog.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-constexpr int kEL1 = 1585;
+constexpr int kEL1 = kELineRadios[0];
 
 class EffectDialogs : public CommandDialogTest {};
 
@@ -141,6 +142,23 @@ TEST_F(EffectDialogs, AFireWritesTheSetsThatAreOnAsTyped) {
     // The first set and a checked one are written with their values whatever their layer, a set switched off unused.
     EXPECT_EQ(line.text, "0,-1,0,0,640,100,3,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-3,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(line.text2, "oid：0");
+}
+
+TEST_F(EffectDialogs, AnELineHeldAtTheRowCannotBeChosenAgain) {
+    const Line fire(CMD_INITFIRE, -1, "0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4",
+                    "", 8);
+    TestSceneView scene(editor, {fire, Line()});
+    driveCommandDialog(runInitFireDialog, {scene, 1, CMD_INITFIRE}, [](DrivenDialog& d) {
+        EXPECT_FALSE(d.isItemEnabled(kEL1)) << "held by the fire above";
+        EXPECT_TRUE(d.isItemEnabled(kELineRadios[1])) << "EL2";
+        d.cancel();
+    });
+    // The fire's own line keeps its e-line.
+    driveCommandDialog(runInitFireDialog, CommandEditParam::forRow(scene, 0), [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isItemEnabled(kEL1));
+        EXPECT_TRUE(d.isChecked(kEL1));
+        d.cancel();
+    });
 }
 
 TEST_F(EffectDialogs, AFireIsControlledByTheCheckedPartsOnly) {

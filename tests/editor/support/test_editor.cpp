@@ -2,6 +2,7 @@
 
 #include "editor/model/project/chart.h"
 #include "editor/model/scene/character_lists.h"
+#include "editor/model/scene/row_states.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/files/safe_file.h"
@@ -80,10 +81,14 @@ UxChartNode& TempProject::addScene(const char* name, const LineList& lines) {
 TestEditor::TestEditor() : window_(hiddenWindow("quillet editor")) {}
 
 TestSceneView::TestSceneView(TestEditor& editor, LineList lines, const char* name)
-    : editor_(editor),
-      document_(std::move(lines)),
-      node_(editor.addScene(name).serial()),
-      window_(hiddenWindow(name)) {}
+    : editor_(editor), document_(std::move(lines)), node_(editor.addScene(name).serial()), window_(hiddenWindow(name)) {
+    // As the line editor does, so that a dialog sees the row's states: which e-lines are held there, for one.
+    document_.setListener([this](SceneChange change) {
+        if (change == SceneChange::Lines)
+            rebuildRowStates(document_.linesToAnnotate());
+    });
+    rebuildRowStates(document_.linesToAnnotate());
+}
 
 bool TestSceneView::saveScene() {
     const Project& project = editor_.project();

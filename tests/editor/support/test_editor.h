@@ -62,7 +62,7 @@ private:
     UniqueTestWindow window_;
 };
 
-/// A new scene of the editor's project, open with these lines.
+/// A new scene of the editor's project, open with these lines, whose row states follow them as in the line editor.
 class TestSceneView : public SceneView {
 public:
     explicit TestSceneView(TestEditor& editor, LineList lines = {}, const char* name = "scene");

@@ -148,6 +148,11 @@ private:
     }
 };
 
+/// The recent areas keep only the latest few.
+bool addArea(Project& project, AreaGroup group, const StoredArea& area) {
+    return project.definitions().areas.addArea(group, rectOf(area), group == AreaGroup::Latest ? kRecentAreaLimit : 0);
+}
+
 }  // namespace
 
 std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin) {
@@ -156,7 +161,7 @@ std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin)
     if (dialog.doModal(owner) != IDOK)
         return std::nullopt;
     const StoredArea chosen = areaOf(dialog.chosen);
-    addArea(host.project(), AreaGroup::Latest, chosen);
+    saveRecentRect(host.project(), chosen);
     return chosen;
 }
 
@@ -167,8 +172,12 @@ bool editRectFields(EditorDialog& dialog, const RectItems& items) {
     return area.has_value();
 }
 
-bool addArea(Project& project, AreaGroup group, const StoredArea& area) {
-    return project.definitions().areas.addArea(group, rectOf(area), group == AreaGroup::Latest ? kRecentAreaLimit : 0);
+bool addUserArea(Project& project, const StoredArea& area) {
+    return addArea(project, AreaGroup::User, area);
+}
+
+void saveRecentRect(Project& project, const StoredArea& area) {
+    addArea(project, AreaGroup::Latest, area);
 }
 
 void saveAreaFields(EditorDialog& dialog, const RectItems& items, AreaGroup group, TextView done) {

@@ -9,9 +9,10 @@
 std::optional<StoredArea> editRect(EditorHost& host, HWND owner, FCPoint origin = {});
 /// True when the items were written.
 bool editRectFields(EditorDialog& dialog, const RectItems& items);
-/// Among the author's areas, or the recent ones, which keep only the latest few. False when the list has that area
-/// already.
-bool addArea(Project& project, AreaGroup group, const StoredArea& area);
+/// False when the author has stored that area already.
+bool addUserArea(Project& project, const StoredArea& area);
+/// Among the recent areas, which keep only the latest few.
+void saveRecentRect(Project& project, const StoredArea& area);
 /// Stores the items' area in the group, when all of them are filled, and says `done`.
 void saveAreaFields(EditorDialog& dialog, const RectItems& items, AreaGroup group, TextView done);
 

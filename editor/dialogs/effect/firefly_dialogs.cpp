@@ -43,7 +43,7 @@ private:
         const StoredArea area = kArea.read(*this);
         if (!hasTexts(kArea.ids()) || area.width <= 0 || area.height <= 0)
             return;
-        addArea(project(), AreaGroup::User, area);
+        addUserArea(project(), area);
         infoBox(hwnd, "転送元領域を領域参照に保存しました");
     }
 

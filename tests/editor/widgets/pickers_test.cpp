@@ -247,7 +247,7 @@ TEST_F(Pickers, GridsGrowWithTheBodiesAndFaces) {
 }
 
 TEST_F(Pickers, HelpWithAreas) {
-    addArea(editor.project(), AreaGroup::User, {10, 20, -5, 8});
+    addUserArea(editor.project(), {10, 20, -5, 8});
     driveDialog(
         [&] {
             editRectFields(caller, {First, Second, Third});

@@ -1,9 +1,12 @@
 #include "samples/pictures.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "lib/core/system/drawing.h"
+#include "lib/core/system/handle.h"
+#include "samples/config_screen.h"
 
 namespace {
 
@@ -21,11 +24,14 @@ Colour mix(Colour from, Colour to, int percent) {
     return mixed;
 }
 
-/// Draws at several times the size, so that the finished picture has smooth edges.
+/// Draws at several times the size, so that the finished picture has smooth edges. Shapes drawn into a canvas that
+/// shrinks come out that many times smaller.
 class Canvas {
 public:
-    Canvas() {
+    explicit Canvas(int width = kWidth, int height = kHeight, int shrink = 1)
+        : width_(width), height_(height), surface_(width * kScale, height * kScale), dc_(surface_) {
         SetMapMode(dc(), MM_ANISOTROPIC);
+        SetWindowExtEx(dc(), shrink, shrink, nullptr);
         SetViewportExtEx(dc(), kScale, kScale, nullptr);
         SelectObject(dc(), GetStockObject(NULL_PEN));
         SelectObject(dc(), GetStockObject(DC_BRUSH));
@@ -49,17 +55,33 @@ public:
     void gradient(int top, int bottom, Colour from, Colour to) {
         for (int y = top; y < bottom; ++y) {
             use(mix(from, to, (y - top) * 100 / (bottom - top)));
-            PatBlt(dc(), 0, y, kWidth, 1, PATCOPY);
+            PatBlt(dc(), 0, y, width_, 1, PATCOPY);
         }
+    }
+    void box(Colour colour, int left, int top, int right, int bottom) {
+        use(colour);
+        PatBlt(dc(), left, top, right - left, bottom - top, PATCOPY);
+    }
+    /// Words in a plain face, `height` pixels high, from their top left corner.
+    void label(Colour colour, int x, int y, int height, TextView text) {
+        const UniqueFont font(CreateFontA(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                          VARIABLE_PITCH | FF_SWISS, "ＭＳ Ｐゴシック"));
+        const HGDIOBJ previous = SelectObject(dc(), font.get());
+        SetBkMode(dc(), TRANSPARENT);
+        colour = mix(colour, light_, strength_);
+        SetTextColor(dc(), RGB(colour >> 16, colour >> 8, colour));
+        TextOutA(dc(), x, y, text.data(), static_cast<int>(text.size()));
+        SelectObject(dc(), previous);
     }
 
     FCVSurface24 finish() const {
         GdiFlush();
-        FCVSurface24 picture(kWidth, kHeight);
+        FCVSurface24 picture(width_, height_);
         const auto large = surface_.rows();
         const auto small = picture.rows();
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
                 unsigned red = 0, green = 0, blue = 0;
                 for (int sample = 0; sample < kSamples; ++sample) {
                     const Pixel pixel = large[y * kScale + sample / kScale][x * kScale + sample % kScale];
@@ -83,8 +105,10 @@ private:
         SetDCBrushColor(dc(), RGB(colour >> 16, colour >> 8, colour));
     }
 
-    FCVSurface24 surface_{kWidth * kScale, kHeight* kScale};
-    SurfaceDC dc_{surface_};
+    int width_;
+    int height_;
+    FCVSurface24 surface_;
+    SurfaceDC dc_;
     Colour light_ = kWhite;
     int strength_ = 0;
 };
@@ -219,6 +243,197 @@ void stars(Canvas& canvas) {
     friends(canvas, 430, 640, 0x8090E0, 30);
 }
 
+// The config screen is drawn in the colours of the night on the hill, with the girls' ribbons for what is chosen.
+constexpr Colour kNight = 0x0A1038;
+constexpr Colour kDusk = 0x41508F;
+constexpr Colour kPaper = 0xF4F6FF;
+constexpr Colour kInk = 0x343A66;
+constexpr Colour kEdge = 0x4F7FD9;
+constexpr int kTitleHeight = 20;
+constexpr int kLabelHeight = 14;
+/// A label stands this far to the right of its item, and this much above its top.
+constexpr int kLabelGap = 24;
+constexpr int kLabelRise = 1;
+/// A toggle panel or check box: the state off above the state on.
+constexpr int kToggleSize = 16;
+constexpr int kPageWidth = 720;
+constexpr int kPageHeight = 480;
+
+void labelBeside(Canvas& canvas, StoredPoint item, TextView text) {
+    canvas.label(kInk, item.x + kLabelGap, item.y - kLabelRise, kLabelHeight, text);
+}
+/// Labels to the left of a slider, which is drawn at its fields 3 and 4.
+void labelSlider(Canvas& canvas, const SliderSetting& slider, TextView text) {
+    constexpr int kSliderLabelWidth = 150;
+    canvas.label(kInk, parseInt(slider[3]) - kSliderLabelWidth, parseInt(slider[4]) - kLabelRise, kLabelHeight, text);
+}
+void heading(Canvas& canvas, StoredPoint firstItem, TextView text) {
+    constexpr int kAbove = 22;
+    canvas.label(kEdge, firstItem.x, firstItem.y - kAbove, kLabelHeight, text);
+}
+
+void menuBackground(Canvas& canvas) {
+    canvas.gradient(0, kHeight, kNight, kDusk);
+    scatter(canvas, 0xA9B8F0, 120, 0, kHeight, 1);
+    canvas.box(mix(kNight, kWhite, 10), 0, 0, kWidth, 72);
+}
+
+void menuForeground(Canvas& canvas) {
+    constexpr const char* kItems[] = {"各種設定", "メッセージ", "サウンド", "ビデオ"};
+    canvas.box(mix(kNight, kWhite, 10), 0, 0, kWidth, 72);
+    canvas.label(kWhite, 24, 20, 26, "コンフィグ");
+    for (int item = 0; item < std::ssize(kItems); ++item) {
+        const StoredPoint at{sample_config::kFirstItem.x + item * sample_config::kItemStep.x,
+                             sample_config::kFirstItem.y + item * sample_config::kItemStep.y};
+        canvas.label(kWhite, at.x + kLabelGap, at.y - kLabelRise, kLabelHeight + 2, kItems[item]);
+    }
+    const StoredPoint exit = sample_config::kExitButton;
+    canvas.label(kWhite, exit.x + kLabelGap, exit.y - kLabelRise, kLabelHeight + 2, "もどる");
+}
+
+void page(Canvas& canvas, TextView title) {
+    constexpr int kBorder = 4;
+    canvas.box(kEdge, 0, 0, kPageWidth, kPageHeight);
+    canvas.box(kPaper, kBorder, kBorder, kPageWidth - kBorder, kPageHeight - kBorder);
+    if (!title.empty())
+        canvas.label(kEdge, 16, 12, kTitleHeight, title);
+}
+void pageBackground(Canvas& canvas) {
+    page(canvas, {});
+}
+
+void effectsPage(Canvas& canvas) {
+    constexpr const char* kHeadings[] = {"ウィンドウの表示", "セーブ・ロード等の表示", "メッセージの表示"};
+    constexpr const char* kEffects[] = {"アニメーション効果", "フェード効果", "効果無し"};
+    constexpr const char* kUserItems[] = {"履歴のアンチエイリアス", "簡易履歴表示"};
+    constexpr const char* kSliders[] = {"キャラ登場時間",   "キャラ退場時間",     "メニュー表示時間",
+                                        "メニュー消去時間", "ダイアログ表示時間", "ダイアログ消去時間"};
+    const EffectsPage effects = EffectsPage::fromText(sampleConfigScreen().pages[ConfigScreen::Effects]);
+    page(canvas, "各種設定");
+    for (int panel = 0; panel < EffectsPage::kPanelCount; ++panel) {
+        const int effect = panel % std::ssize(kEffects);
+        if (effect == 0)
+            heading(canvas, effects.panels[panel].at, kHeadings[panel / std::ssize(kEffects)]);
+        labelBeside(canvas, effects.panels[panel].at, kEffects[effect]);
+    }
+    heading(canvas, effects.userItems[0].item.at, "特定演出");
+    for (int item = 0; item < std::ssize(kUserItems); ++item)
+        labelBeside(canvas, effects.userItems[item].item.at, kUserItems[item]);
+    for (int slider = 0; slider < EffectsPage::kSliderCount; ++slider)
+        labelSlider(canvas, effects.sliders[slider], kSliders[slider]);
+}
+
+void messagePage(Canvas& canvas) {
+    constexpr const char* kEffects[] = {"アニメーション効果", "フェード効果", "効果無し"};
+    const MessagePage messages = MessagePage::fromText(sampleConfigScreen().pages[ConfigScreen::Messages]);
+    page(canvas, "メッセージ");
+    heading(canvas, messages.panels[0].at, "メッセージの表示");
+    for (int panel = 0; panel < std::ssize(messages.panels); ++panel)
+        labelBeside(canvas, messages.panels[panel].at, kEffects[panel]);
+    labelSlider(canvas, messages.shortestWait, "表示最小待ち時間");
+    labelSlider(canvas, messages.waitPerCharacter, "一文字待ち時間");
+}
+
+void soundPage(Canvas& canvas) {
+    constexpr const char* kGroups[] = {"音楽", "環境音", "効果音"};
+    const SoundPage sounds = SoundPage::fromText(sampleConfigScreen().pages[ConfigScreen::Sounds]);
+    page(canvas, "サウンド");
+    for (int group = 0; group < std::ssize(kGroups); ++group)
+        labelBeside(canvas, sounds.groups[group].testButton.at, kGroups[group]);
+    heading(canvas, {sounds.groups[SoundPage::Music].testButton.at.x, sample_config::kFirstVoiceRow},
+            "キャラクターの声");
+}
+
+void videoPage(Canvas& canvas) {
+    const VideoPage video = VideoPage::fromText(sampleConfigScreen().pages[ConfigScreen::Video]);
+    page(canvas, "ビデオ");
+    labelBeside(canvas, video.soundDevice.at, "サウンドデバイスの設定");
+    labelSlider(canvas, video.quality, "ムービーの合成品質");
+    labelSlider(canvas, video.volume, "ムービーの音量");
+}
+
+/// A box off above the same box on, which shows its mark.
+void toggle(Canvas& canvas, Colour accent, const std::function<void(Canvas&, Colour)>& mark) {
+    constexpr int kFrame = 2;
+    for (const bool on : {false, true}) {
+        const int top = on ? kToggleSize : 0;
+        canvas.box(kEdge, 0, top, kToggleSize, top + kToggleSize);
+        canvas.box(on ? accent : kWhite, kFrame, top + kFrame, kToggleSize - kFrame, top + kToggleSize - kFrame);
+        canvas.place(kToggleSize / 2, top + kToggleSize / 2);
+        mark(canvas, on ? kWhite : accent);
+        canvas.place(0, 0);
+    }
+}
+void dot(Canvas& canvas, Colour colour) {
+    canvas.oval(colour, 0, 0, 3, 3);
+}
+void play(Canvas& canvas, Colour colour) {
+    canvas.polygon(colour, {{-3, -4}, {4, 0}, {-3, 4}});
+}
+void mute(Canvas& canvas, Colour colour) {
+    canvas.polygon(colour, {{-4, -3}, {-3, -4}, {4, 3}, {3, 4}});
+    canvas.polygon(colour, {{3, -4}, {4, -3}, {-3, 4}, {-4, 3}});
+}
+
+void sliderBar(Canvas& canvas) {
+    canvas.box(kPaper, 0, 0, 200, 12);
+    canvas.box(mix(kEdge, kWhite, 50), 0, 4, 200, 8);
+    canvas.oval(mix(kEdge, kWhite, 50), 0, 6, 2, 2);
+    canvas.oval(mix(kEdge, kWhite, 50), 200, 6, 2, 2);
+}
+void sliderKnob(Canvas& canvas) {
+    canvas.box(kPaper, 0, 0, 12, 12);
+    canvas.oval(kEdge, 6, 6, 6, 6);
+    canvas.oval(kWhite, 5, 5, 2, 2);
+}
+
+/// A face in a round frame, a third of its size in the pictures.
+void face(Canvas& canvas, const Looks& looks) {
+    constexpr int kSize = 48;
+    constexpr int kShrink = 3;
+    canvas.box(kPaper, 0, 0, kSize * kShrink, kSize * kShrink);
+    canvas.oval(mix(looks.ribbon, kWhite, 60), kSize * kShrink / 2, kSize * kShrink / 2, kSize * kShrink / 2,
+                kSize * kShrink / 2);
+    canvas.place(kSize / 2, kSize / 2 + 2);
+    head(canvas, looks);
+}
+
+struct ScreenPainting {
+    const char* file;
+    int width;
+    int height;
+    std::function<void(Canvas&)> paint;
+    int shrink = 1;
+};
+
+const ScreenPainting& paintingOf(ScreenPicture picture) {
+    const auto toggleOf = [](Colour accent, void (*mark)(Canvas&, Colour)) {
+        return [=](Canvas& canvas) { toggle(canvas, accent, mark); };
+    };
+    const auto faceOf = [](const Looks& looks) { return [looks](Canvas& canvas) { face(canvas, looks); }; };
+    static const ScreenPainting kPaintings[] = {
+        {"res\\g\\sy\\04\\04_000.zup", kWidth, kHeight, menuBackground},
+        {"res\\g\\sy\\04\\04_001.zup", kWidth, 72, menuForeground},
+        {"res\\g\\sy\\04\\04_002.zup", kToggleSize, 2 * kToggleSize, toggleOf(kHinata.ribbon, dot)},
+        {"res\\g\\sy\\04\\04_003.zup", kPageWidth, kPageHeight, pageBackground},
+        {"res\\g\\sy\\04\\04_010.zup", kPageWidth, kPageHeight, effectsPage},
+        {"res\\g\\sy\\04\\04_011.zup", kPageWidth, kPageHeight, messagePage},
+        {"res\\g\\sy\\04\\04_012.zup", kPageWidth, kPageHeight, soundPage},
+        {"res\\g\\sy\\04\\04_013.zup", kPageWidth, kPageHeight, videoPage},
+        {"res\\g\\sy\\04\\04_004.zup", kToggleSize, 2 * kToggleSize, toggleOf(kEdge, dot)},
+        {"res\\g\\sy\\04\\04_007.zup", kToggleSize, 2 * kToggleSize, toggleOf(kHinata.ribbon, dot)},
+        {"res\\g\\sy\\04\\04_008.zup", kToggleSize, 2 * kToggleSize, toggleOf(0xE0A030, dot)},
+        {"res\\g\\sy\\04\\04_006.zup", kToggleSize, 2 * kToggleSize, toggleOf(kEdge, play)},
+        {"res\\g\\sy\\04\\04_005.zup", kToggleSize, 2 * kToggleSize, toggleOf(kHinata.ribbon, mute)},
+        {"res\\g\\sy\\04\\04_023.zup", 200, 12, sliderBar},
+        {"res\\g\\sy\\04\\04_022.zup", 12, 12, sliderKnob},
+        {"res\\g\\sy\\04\\04_030.zup", 48, 48, faceOf(kHinata), 3},
+        {"res\\g\\sy\\04\\04_031.zup", 48, 48, faceOf(kShiori), 3},
+    };
+    static_assert(std::size(kPaintings) == static_cast<size_t>(ScreenPicture::Count));
+    return kPaintings[static_cast<int>(picture)];
+}
+
 }  // namespace
 
 FCVSurface24 paintSamplePicture(SamplePicture picture) {
@@ -232,5 +447,16 @@ FCVSurface24 paintSamplePicture(SamplePicture picture) {
         case SamplePicture::Sunset: sunset(canvas); break;
         case SamplePicture::Stars: stars(canvas); break;
     }
+    return canvas.finish();
+}
+
+const char* screenPictureFile(ScreenPicture picture) {
+    return paintingOf(picture).file;
+}
+
+FCVSurface24 paintScreenPicture(ScreenPicture picture) {
+    const ScreenPainting& painting = paintingOf(picture);
+    Canvas canvas(painting.width, painting.height, painting.shrink);
+    painting.paint(canvas);
     return canvas.finish();
 }

@@ -1,4 +1,4 @@
-// The sample's pictures, drawn from circles and polygons.
+// The sample's pictures, drawn from circles, polygons and a few words.
 #pragma once
 
 #include "lib/media/surface/surface24.h"
@@ -11,3 +11,29 @@ inline constexpr SamplePicture kSamplePictures[] = {SamplePicture::Meadow, Sampl
 
 /// 800 x 600.
 FCVSurface24 paintSamplePicture(SamplePicture picture);
+
+/// The pictures of the config screen: its menu, its pages, and the items, buttons and sliders on them.
+enum class ScreenPicture {
+    MenuBackground,
+    MenuForeground,
+    MenuItem,
+    PageBackground,
+    EffectsPage,
+    MessagePage,
+    SoundPage,
+    VideoPage,
+    EffectPanel,
+    MessagePanel,
+    OtherPanel,
+    TestButton,
+    MuteButton,
+    SliderBar,
+    SliderKnob,
+    HinataFace,
+    ShioriFace,
+    Count
+};
+
+/// Relative to the game's folder.
+const char* screenPictureFile(ScreenPicture picture);
+FCVSurface24 paintScreenPicture(ScreenPicture picture);

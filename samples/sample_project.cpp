@@ -14,9 +14,11 @@
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/progress.h"
 #include "lib/media/image/surface_files.h"
+#include "samples/config_screen.h"
 #include "samples/music.h"
 #include "samples/pictures.h"
 #include "samples/story.h"
+#include "samples/voices.h"
 
 namespace {
 
@@ -33,12 +35,19 @@ FCString withFolderMade(const FCString& path) {
     return path;
 }
 
+void writePicture(const FCVSurface24& picture, const FCString& path) {
+    require(saveSurfaceAsZup(picture, withFolderMade(path).c_str()), path);
+}
+
 void writeMedia(const ProjectPaths& paths) {
-    for (const SamplePicture picture : kSamplePictures) {
-        const FCString path = withFolderMade(paths.getCgPath(static_cast<int>(picture)));
-        require(saveSurfaceAsZup(paintSamplePicture(picture), path.c_str()), path);
+    for (const SamplePicture picture : kSamplePictures)
+        writePicture(paintSamplePicture(picture), paths.getCgPath(static_cast<int>(picture)));
+    for (int picture = 0; picture < static_cast<int>(ScreenPicture::Count); ++picture) {
+        const auto screenPicture = static_cast<ScreenPicture>(picture);
+        writePicture(paintScreenPicture(screenPicture), paths.toGamePath(screenPictureFile(screenPicture)));
     }
     writeWholeFile(withFolderMade(paths.getMusicPath(kMusicId)), composeSampleMusic());
+    writeWholeFile(withFolderMade(paths.getSoundEffectPath(sample_config::kTestEffect)), ringSampleChime());
 }
 
 void writeRecordings(const FCString& folder, const std::vector<SampleVoice>& voices) {

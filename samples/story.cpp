@@ -20,6 +20,7 @@
 #include "editor/model/scene/scene_files.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
+#include "samples/config_screen.h"
 #include "samples/voices.h"
 
 namespace {
@@ -50,6 +51,7 @@ public:
             {"@leave", &StoryWriter::leave},
             {"@window", &StoryWriter::window},
             {"@screens", &StoryWriter::screens},
+            {"@config", &StoryWriter::config},
         };
         const Fields fields(line, "\t");
         if (line.startsWith("@"))
@@ -58,8 +60,11 @@ public:
             message(fields);
     }
 
-    /// The links come first, since a scene's opening lines show them.
+    /// The links come first, since a scene's opening lines show them. The config screen is written once every voice
+    /// has its number.
     std::vector<SampleVoice> save() {
+        if (config_)
+            sampleConfigScreen(voiceGroups()).write(scenes_[config_->scene].lines[config_->row]);
         for (const auto& [source, target] : links_)
             source->linkTo(sceneNamed(target));
         for (const auto& [node, lines] : scenes_) {
@@ -180,6 +185,26 @@ private:
         }
     }
 
+    // the characters whose voices the screen sets, in the order of their faces
+    void config(const Fields& f) {
+        config_ = {scenes_.size() - 1, lines().size()};
+        lines().emplace_back();
+        for (int field = 1; !f[field].empty(); ++field)
+            voiceGroups_.push_back(f[field]);
+    }
+    /// Each group tries its character's first line.
+    std::vector<sample_config::VoiceGroup> voiceGroups() {
+        static constexpr std::array kFaces{ScreenPicture::HinataFace, ScreenPicture::ShioriFace};
+        const std::vector<UxQuilletCharacterData>& listed = project_.definitions().characters.all();
+        std::vector<sample_config::VoiceGroup> groups;
+        for (int group = 0; group < std::ssize(voiceGroups_); ++group) {
+            const UxQuilletCharacterData& character = characterNamed(voiceGroups_[group]);
+            const auto index = std::ranges::find(listed, character.id, &UxQuilletCharacterData::id) - listed.begin();
+            groups.push_back({static_cast<int>(index), character.id, firstVoices_.at(character.id), kFaces.at(group)});
+        }
+        return groups;
+    }
+
     /// What the characters say has been numbered and recorded; the narration has not.
     void message(const Fields& f) {
         const UxQuilletCharacterData* speaker = project_.definitions().characters.findCharacterByName(f[0]);
@@ -188,6 +213,7 @@ private:
             return;
         }
         const SampleVoice& voice = voices_.emplace_back(std::ssize(voices_), pitches_.at(speaker->id), f[1]);
+        firstVoices_.try_emplace(speaker->id, voice.id);
         add(MessageLine{
             .characterId = speaker->id, .speakerName = speaker->viewName, .message = f[1], .messageId = voice.id});
     }
@@ -200,6 +226,13 @@ private:
     std::vector<std::pair<UxChartNode*, FCString>> links_;
     std::map<int, int> pitches_;
     std::vector<SampleVoice> voices_;
+    std::map<int, int> firstVoices_;
+    struct Row {
+        size_t scene;
+        size_t row;
+    };
+    std::optional<Row> config_;
+    std::vector<FCString> voiceGroups_;
 };
 
 }  // namespace

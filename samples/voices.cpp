@@ -98,3 +98,20 @@ Bytes speakSampleVoice(const SampleVoice& voice) {
     }
     return waveFileOf(samples);
 }
+
+Bytes ringSampleChime() {
+    // A bell's partials, each dying away at its own pace.
+    constexpr struct {
+        double frequency;
+        double loudness;
+        double decay;  ///< per second
+    } kPartials[] = {{880, 1, 3}, {1760, 0.5, 5}, {2640, 0.25, 8}, {1318.5, 0.4, 4}};
+    std::vector<double> samples(kRate);
+    for (int time = 0; time < std::ssize(samples); ++time) {
+        const double seconds = static_cast<double>(time) / kRate;
+        for (const auto& partial : kPartials)
+            samples[time] += partial.loudness * std::exp(-partial.decay * seconds) *
+                             std::sin(2 * std::numbers::pi * partial.frequency * seconds);
+    }
+    return waveFileOf(samples);
+}

@@ -13,3 +13,6 @@ struct SampleVoice {
 
 /// A wave file, 16-bit mono at 22,050 Hz, of about the time it takes to say the message.
 Bytes speakSampleVoice(const SampleVoice& voice);
+
+/// A wave file like the voices': a bell that rings for a second, the sample's one sound effect.
+Bytes ringSampleChime();

@@ -25,7 +25,7 @@ protected:
     static constexpr Scene kStart{1, 0, "start"};
     static constexpr Scene kSunset{1, 2, "sunset"};
     static constexpr Scene kCharacters{0, 1, "defChara"};
-    static constexpr int kFirstMessageRow = 9;
+    static constexpr int kFirstMessageRow = 10;
     static constexpr int kMeetingRow = kFirstMessageRow + 1;
     /// Below the two characters' entrances.
     static constexpr int kFirstSpokenRow = kMeetingRow + 3;

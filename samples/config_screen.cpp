@@ -1,0 +1,53 @@
+#include "samples/config_screen.h"
+
+using namespace sample_config;
+
+namespace {
+
+/// The page's own foreground, over the common background.
+PlacedFile foreground(ScreenPicture picture) {
+    return {screenPictureFile(picture), {0, 0}};
+}
+
+/// Looks like the music's group, one row of voices lower, with the character's face beside its slider.
+SoundGroupSetting voiceGroup(const SoundGroupSetting& music, int row, const VoiceGroup& voice) {
+    constexpr StoredPoint kFaceFromTestButton{300, -16};
+    SoundGroupSetting look = music;
+    const int lower = kFirstVoiceRow + row * kVoiceRowStep - look.testButton.at.y;
+    look.testButton.at.y += lower;
+    look.muteButton.at.y += lower;
+    look.facePanel = {screenPictureFile(voice.face), kFaceFromTestButton};
+    return SoundGroupSetting::set(look.toText(), voice.testVoice, voice.characterIndex,
+                                  FCString().appendInt(voice.characterId));
+}
+
+SoundPage soundPage(std::span<const VoiceGroup> voices) {
+    SoundPage page = SoundPage::initial();
+    page.foreground = foreground(ScreenPicture::SoundPage);
+    page.groups[SoundPage::Effects].testId = kTestEffect;
+    for (int row = 0; row < std::ssize(voices); ++row)
+        page.groups[SoundPage::FirstVoice + row] = voiceGroup(page.groups[SoundPage::Music], row, voices[row]);
+    return page;
+}
+
+}  // namespace
+
+ConfigScreen sampleConfigScreen(std::span<const VoiceGroup> voices) {
+    ConfigScreen screen;
+    screen.menuBackground = {screenPictureFile(ScreenPicture::MenuBackground), {0, 0}};
+    screen.menuForeground = {screenPictureFile(ScreenPicture::MenuForeground), {0, 0}};
+    screen.itemFile = screenPictureFile(ScreenPicture::MenuItem);
+    screen.firstItem = kFirstItem;
+    screen.itemStep = kItemStep;
+    screen.exitButton = kExitButton;
+    screen.pageBackground = {screenPictureFile(ScreenPicture::PageBackground), kPageBackground};
+
+    EffectsPage effects = EffectsPage::initial();
+    effects.foreground = foreground(ScreenPicture::EffectsPage);
+    MessagePage messages = MessagePage::initial();
+    messages.foreground = foreground(ScreenPicture::MessagePage);
+    VideoPage video = VideoPage::initial();
+    video.foreground = foreground(ScreenPicture::VideoPage);
+    screen.pages = {effects.toText(), messages.toText(), soundPage(voices).toText(), video.toText()};
+    return screen;
+}

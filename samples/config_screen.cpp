@@ -1,5 +1,7 @@
 #include "samples/config_screen.h"
 
+#include "editor/model/commands/action_catalogue.h"
+
 using namespace sample_config;
 
 namespace {
@@ -25,6 +27,11 @@ SoundPage soundPage(std::span<const VoiceGroup> voices) {
     SoundPage page = SoundPage::initial();
     page.foreground = foreground(ScreenPicture::SoundPage);
     page.groups[SoundPage::Effects].testId = kTestEffect;
+    // As the page and the group's dialog write them: no character, and a face that is not there stands at 0, 0.
+    for (int group = SoundPage::Music; group < SoundPage::FirstVoice; ++group) {
+        page.groups[group].character = SoundGroupSetting::kNone;
+        page.groups[group].facePanel.at = {};
+    }
     for (int row = 0; row < std::ssize(voices); ++row)
         page.groups[SoundPage::FirstVoice + row] = voiceGroup(page.groups[SoundPage::Music], row, voices[row]);
     return page;
@@ -50,4 +57,17 @@ ConfigScreen sampleConfigScreen(std::span<const VoiceGroup> voices) {
     video.foreground = foreground(ScreenPicture::VideoPage);
     screen.pages = {effects.toText(), messages.toText(), soundPage(voices).toText(), video.toText()};
     return screen;
+}
+
+DefineControl2 sampleConfigButton(StoredPoint at) {
+    constexpr int kShowConfigScreen = 104;
+    constexpr unsigned kCountsAsConfigButton = 0x4000000;  // the third of the declared kinds
+    constexpr StoredPoint kButtonOnBase{4, 4};
+    DefineControl2 button;
+    button.base = {screenPictureFile(ScreenPicture::ButtonBase), at};
+    button.selectItem = {screenPictureFile(ScreenPicture::ConfigButton), kButtonOnBase};
+    // As the action editor names it.
+    button.left.shown = concatenate(kShowConfigScreen, ".", findActionLabel(kShowConfigScreen, 0));
+    button.options = DefineControl2::DeclaredKind | kCountsAsConfigButton;
+    return button;
 }

@@ -5,6 +5,7 @@
 
 #include "editor/model/commands/sysscreen/config_pages.h"
 #include "editor/model/commands/sysscreen/config_screen.h"
+#include "editor/model/commands/sysscreen/controls.h"
 #include "samples/pictures.h"
 
 namespace sample_config {
@@ -33,3 +34,6 @@ struct VoiceGroup {
 }  // namespace sample_config
 
 ConfigScreen sampleConfigScreen(std::span<const sample_config::VoiceGroup> voices = {});
+
+/// A button on the game's screen, at `at`, whose click opens the config screen.
+DefineControl2 sampleConfigButton(StoredPoint at);

@@ -398,6 +398,18 @@ void face(Canvas& canvas, const Looks& looks) {
     head(canvas, looks);
 }
 
+/// A plate at a corner of the message window, and the button on it: off above on.
+void buttonBase(Canvas& canvas) {
+    canvas.box(mix(kNight, kWhite, 10), 0, 0, 80, 32);
+}
+void configButton(Canvas& canvas) {
+    for (const bool on : {false, true}) {
+        const int top = on ? 24 : 0;
+        canvas.box(on ? kEdge : kPaper, 0, top, 72, top + 24);
+        canvas.label(on ? kWhite : kInk, 22, top + 4, kLabelHeight, "設定");
+    }
+}
+
 struct ScreenPainting {
     const char* file;
     int width;
@@ -429,6 +441,8 @@ const ScreenPainting& paintingOf(ScreenPicture picture) {
         {"res\\g\\sy\\04\\04_022.zup", 12, 12, sliderKnob},
         {"res\\g\\sy\\04\\04_030.zup", 48, 48, faceOf(kHinata), 3},
         {"res\\g\\sy\\04\\04_031.zup", 48, 48, faceOf(kShiori), 3},
+        {"res\\g\\sy\\05\\05_000.zup", 80, 32, buttonBase},
+        {"res\\g\\sy\\05\\05_001.zup", 72, 48, configButton},
     };
     static_assert(std::size(kPaintings) == static_cast<size_t>(ScreenPicture::Count));
     return kPaintings[static_cast<int>(picture)];

@@ -12,7 +12,8 @@ inline constexpr SamplePicture kSamplePictures[] = {SamplePicture::Meadow, Sampl
 /// 800 x 600.
 FCVSurface24 paintSamplePicture(SamplePicture picture);
 
-/// The pictures of the config screen: its menu, its pages, and the items, buttons and sliders on them.
+/// The pictures of the config screen (its menu, its pages, and the items, buttons and sliders on them) and of the
+/// button on the game's screen that opens it.
 enum class ScreenPicture {
     MenuBackground,
     MenuForeground,
@@ -31,6 +32,8 @@ enum class ScreenPicture {
     SliderKnob,
     HinataFace,
     ShioriFace,
+    ButtonBase,
+    ConfigButton,
     Count
 };
 

@@ -52,6 +52,7 @@ public:
             {"@window", &StoryWriter::window},
             {"@screens", &StoryWriter::screens},
             {"@config", &StoryWriter::config},
+            {"@configButton", &StoryWriter::configButton},
         };
         const Fields fields(line, "\t");
         if (line.startsWith("@"))
@@ -192,6 +193,8 @@ private:
         for (int field = 1; !f[field].empty(); ++field)
             voiceGroups_.push_back(f[field]);
     }
+    // x, y on the game's screen
+    void configButton(const Fields& f) { add(sampleConfigButton({f.toInt(1), f.toInt(2)})); }
     /// Each group tries its character's first line.
     std::vector<sample_config::VoiceGroup> voiceGroups() {
         static constexpr std::array kFaces{ScreenPicture::HinataFace, ScreenPicture::ShioriFace};

@@ -8,6 +8,7 @@
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
 #include "lib/protocol/position_tool.h"
+#include "samples/config_screen.h"
 #include "samples/pictures.h"
 #include "samples/sample_project.h"
 #include "tests/journeys/journey.h"
@@ -25,7 +26,7 @@ protected:
     static constexpr Scene kStart{1, 0, "start"};
     static constexpr Scene kSunset{1, 2, "sunset"};
     static constexpr Scene kCharacters{0, 1, "defChara"};
-    static constexpr int kFirstMessageRow = 10;
+    static constexpr int kFirstMessageRow = 11;
     static constexpr int kMeetingRow = kFirstMessageRow + 1;
     /// Below the two characters' entrances.
     static constexpr int kFirstSpokenRow = kMeetingRow + 3;
@@ -233,6 +234,11 @@ TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
     const ProjectSettings released{.projectFolder = folder.path("release\\")};
     for (const int voice : {0, voiceCount - 1})
         EXPECT_TRUE(fileExists(ProjectPaths(released).getVoicePath(voice))) << voice;
+    for (int picture = 0; picture < static_cast<int>(ScreenPicture::Count); ++picture) {
+        const char* file = screenPictureFile(static_cast<ScreenPicture>(picture));
+        EXPECT_TRUE(fileExists(ProjectPaths(released).toGamePath(file))) << file;
+    }
+    EXPECT_TRUE(fileExists(ProjectPaths(released).getSoundEffectPath(sample_config::kTestEffect)));
 
     startReleased("release");
     const Game game(kSampleName);
@@ -289,6 +295,49 @@ TEST_F(Sample, SurvivesBeingKilledWhileSaving) {
     }
     openLatestProject();
     openScene(kSunset);
+}
+
+// The config screen opens in its dialog, and each page and each group's look in its own over it; every one of them
+// takes what the sample wrote and keeps it.
+TEST_F(Sample, KeepsItsConfigScreenThroughEveryPageOfItsDialog) {
+    enum { kEffects = 1648, kMessages = 1649, kSounds = 1650, kVideo = 1651 };
+    enum { kMusicGroup = 1636, kFirstVoiceGroup = 1648, kVolumeSlider = 1647 };
+    const auto opened = [](const Remote& owner, int button, const char* name) {
+        PostMessageA(owner.handle, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(owner.item(button).handle));
+        const Remote dialog = Remote::matching(std::string("the dialog of ") + name, [&](const Remote& window) {
+            return GetWindow(window.handle, GW_OWNER) == owner.handle && GetDlgItem(window.handle, IDOK);
+        });
+        dialog.photograph(name);
+        return dialog;
+    };
+    const LineList written = startLines();
+    const auto config = std::ranges::find(written, CMD_DEFCONFIG, &UxQuilletEditData::type);
+    ASSERT_NE(config, written.end());
+    const int row = config - written.begin();
+
+    openLatestProject();
+    const SceneWindow scene = openScene(kStart);
+    scene.selectRow(row);
+    scene.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote dialog = scene.dialogOf(CMD_DEFCONFIG);
+    dialog.photograph("config");
+    for (const auto& [button, name] :
+         {std::pair{kEffects, "config_effects"}, {kMessages, "config_messages"}, {kVideo, "config_video"}})
+        opened(dialog, button, name).closeWith(IDOK);
+    const Remote sounds = opened(dialog, kSounds, "config_sounds");
+    opened(sounds, kMusicGroup, "config_music").closeWith(IDOK);
+    const Remote voice = opened(sounds, kFirstVoiceGroup, "config_voice");
+    opened(voice, kVolumeSlider, "config_volume").closeWith(IDOK);
+    for (const Remote& window : {voice, sounds, dialog})
+        window.closeWith(IDOK);
+    scene.save();
+
+    const LineList kept = startLines();
+    ASSERT_EQ(kept.size(), written.size());
+    EXPECT_EQ(kept[row].text, config->text);
+    EXPECT_EQ(kept[row].text2, config->text2);
+    EXPECT_EQ(kept[row].flags, config->flags);
 }
 
 }  // namespace

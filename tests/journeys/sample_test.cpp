@@ -298,7 +298,7 @@ TEST_F(Sample, SurvivesBeingKilledWhileSaving) {
 }
 
 // The config screen opens in its dialog, and each page and each group's look in its own over it; every one of them
-// takes what the sample wrote and keeps it.
+// takes what the sample wrote and keeps it, as does the dialog of the button that opens the screen.
 TEST_F(Sample, KeepsItsConfigScreenThroughEveryPageOfItsDialog) {
     enum { kEffects = 1648, kMessages = 1649, kSounds = 1650, kVideo = 1651 };
     enum { kMusicGroup = 1636, kFirstVoiceGroup = 1648, kVolumeSlider = 1647 };
@@ -312,32 +312,42 @@ TEST_F(Sample, KeepsItsConfigScreenThroughEveryPageOfItsDialog) {
         return dialog;
     };
     const LineList written = startLines();
-    const auto config = std::ranges::find(written, CMD_DEFCONFIG, &UxQuilletEditData::type);
-    ASSERT_NE(config, written.end());
-    const int row = config - written.begin();
+    const auto rowOf = [&](CommandType type) {
+        return std::ranges::find(written, type, &UxQuilletEditData::type) - written.begin();
+    };
+    const int config = rowOf(CMD_DEFCONFIG);
+    const int button = rowOf(CMD_DEFCTRL2);
+    ASSERT_LT(std::max(config, button), std::ssize(written));
 
     openLatestProject();
     const SceneWindow scene = openScene(kStart);
-    scene.selectRow(row);
+    scene.selectRow(config);
     scene.command(static_cast<int>(ViewCommand::EditLine));
     const Remote dialog = scene.dialogOf(CMD_DEFCONFIG);
     dialog.photograph("config");
-    for (const auto& [button, name] :
+    for (const auto& [page, name] :
          {std::pair{kEffects, "config_effects"}, {kMessages, "config_messages"}, {kVideo, "config_video"}})
-        opened(dialog, button, name).closeWith(IDOK);
+        opened(dialog, page, name).closeWith(IDOK);
     const Remote sounds = opened(dialog, kSounds, "config_sounds");
     opened(sounds, kMusicGroup, "config_music").closeWith(IDOK);
     const Remote voice = opened(sounds, kFirstVoiceGroup, "config_voice");
     opened(voice, kVolumeSlider, "config_volume").closeWith(IDOK);
     for (const Remote& window : {voice, sounds, dialog})
         window.closeWith(IDOK);
+    scene.selectRow(button);
+    scene.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote buttonDialog = scene.dialogOf(CMD_DEFCTRL2);
+    buttonDialog.photograph("config_button");
+    buttonDialog.closeWith(IDOK);
     scene.save();
 
     const LineList kept = startLines();
     ASSERT_EQ(kept.size(), written.size());
-    EXPECT_EQ(kept[row].text, config->text);
-    EXPECT_EQ(kept[row].text2, config->text2);
-    EXPECT_EQ(kept[row].flags, config->flags);
+    for (const int row : {config, button}) {
+        EXPECT_EQ(kept[row].text, written[row].text) << row;
+        EXPECT_EQ(kept[row].text2, written[row].text2) << row;
+        EXPECT_EQ(kept[row].flags, written[row].flags) << row;
+    }
 }
 
 }  // namespace

@@ -258,14 +258,23 @@ constexpr int kLabelRise = 1;
 constexpr int kToggleSize = 16;
 constexpr int kPageWidth = 720;
 constexpr int kPageHeight = 480;
+constexpr int kMenuBandHeight = 72;
+constexpr int kSliderWidth = 200;  ///< as the pages' sliders are sized
+constexpr int kSliderHeight = 12;
+constexpr int kFaceSize = 48;
+constexpr int kFaceShrink = 3;
+constexpr FCPoint kButtonBase{80, 32};
+constexpr FCPoint kButton{72, 24};
+constexpr const char* kEffectNames[] = {"アニメーション効果", "フェード効果", "効果無し"};
 
 void labelBeside(Canvas& canvas, StoredPoint item, TextView text) {
     canvas.label(kInk, item.x + kLabelGap, item.y - kLabelRise, kLabelHeight, text);
 }
-/// Labels to the left of a slider, which is drawn at its fields 3 and 4.
+/// Labels to the left of a slider.
 void labelSlider(Canvas& canvas, const SliderSetting& slider, TextView text) {
+    enum { X = 3, Y = 4 };  // the slider's fields
     constexpr int kSliderLabelWidth = 150;
-    canvas.label(kInk, parseInt(slider[3]) - kSliderLabelWidth, parseInt(slider[4]) - kLabelRise, kLabelHeight, text);
+    canvas.label(kInk, parseInt(slider[X]) - kSliderLabelWidth, parseInt(slider[Y]) - kLabelRise, kLabelHeight, text);
 }
 void heading(Canvas& canvas, StoredPoint firstItem, TextView text) {
     constexpr int kAbove = 22;
@@ -275,12 +284,12 @@ void heading(Canvas& canvas, StoredPoint firstItem, TextView text) {
 void menuBackground(Canvas& canvas) {
     canvas.gradient(0, kHeight, kNight, kDusk);
     scatter(canvas, 0xA9B8F0, 120, 0, kHeight, 1);
-    canvas.box(mix(kNight, kWhite, 10), 0, 0, kWidth, 72);
+    canvas.box(mix(kNight, kWhite, 10), 0, 0, kWidth, kMenuBandHeight);
 }
 
 void menuForeground(Canvas& canvas) {
     constexpr const char* kItems[] = {"各種設定", "メッセージ", "サウンド", "ビデオ"};
-    canvas.box(mix(kNight, kWhite, 10), 0, 0, kWidth, 72);
+    canvas.box(mix(kNight, kWhite, 10), 0, 0, kWidth, kMenuBandHeight);
     canvas.label(kWhite, 24, 20, 26, "コンフィグ");
     for (int item = 0; item < std::ssize(kItems); ++item) {
         const StoredPoint at{sample_config::kFirstItem.x + item * sample_config::kItemStep.x,
@@ -304,17 +313,16 @@ void pageBackground(Canvas& canvas) {
 
 void effectsPage(Canvas& canvas) {
     constexpr const char* kHeadings[] = {"ウィンドウの表示", "セーブ・ロード等の表示", "メッセージの表示"};
-    constexpr const char* kEffects[] = {"アニメーション効果", "フェード効果", "効果無し"};
     constexpr const char* kUserItems[] = {"履歴のアンチエイリアス", "簡易履歴表示"};
     constexpr const char* kSliders[] = {"キャラ登場時間",   "キャラ退場時間",     "メニュー表示時間",
                                         "メニュー消去時間", "ダイアログ表示時間", "ダイアログ消去時間"};
     const EffectsPage effects = EffectsPage::fromText(sampleConfigScreen().pages[ConfigScreen::Effects]);
     page(canvas, "各種設定");
     for (int panel = 0; panel < EffectsPage::kPanelCount; ++panel) {
-        const int effect = panel % std::ssize(kEffects);
+        const int effect = panel % std::ssize(kEffectNames);
         if (effect == 0)
-            heading(canvas, effects.panels[panel].at, kHeadings[panel / std::ssize(kEffects)]);
-        labelBeside(canvas, effects.panels[panel].at, kEffects[effect]);
+            heading(canvas, effects.panels[panel].at, kHeadings[panel / std::ssize(kEffectNames)]);
+        labelBeside(canvas, effects.panels[panel].at, kEffectNames[effect]);
     }
     heading(canvas, effects.userItems[0].item.at, "特定演出");
     for (int item = 0; item < std::ssize(kUserItems); ++item)
@@ -324,12 +332,11 @@ void effectsPage(Canvas& canvas) {
 }
 
 void messagePage(Canvas& canvas) {
-    constexpr const char* kEffects[] = {"アニメーション効果", "フェード効果", "効果無し"};
     const MessagePage messages = MessagePage::fromText(sampleConfigScreen().pages[ConfigScreen::Messages]);
     page(canvas, "メッセージ");
     heading(canvas, messages.panels[0].at, "メッセージの表示");
     for (int panel = 0; panel < std::ssize(messages.panels); ++panel)
-        labelBeside(canvas, messages.panels[panel].at, kEffects[panel]);
+        labelBeside(canvas, messages.panels[panel].at, kEffectNames[panel]);
     labelSlider(canvas, messages.shortestWait, "表示最小待ち時間");
     labelSlider(canvas, messages.waitPerCharacter, "一文字待ち時間");
 }
@@ -375,38 +382,43 @@ void mute(Canvas& canvas, Colour colour) {
     canvas.polygon(colour, {{3, -4}, {4, -3}, {-3, 4}, {-4, 3}});
 }
 
+/// A groove along the middle of the slider, and the knob that slides in it.
 void sliderBar(Canvas& canvas) {
-    canvas.box(kPaper, 0, 0, 200, 12);
-    canvas.box(mix(kEdge, kWhite, 50), 0, 4, 200, 8);
-    canvas.oval(mix(kEdge, kWhite, 50), 0, 6, 2, 2);
-    canvas.oval(mix(kEdge, kWhite, 50), 200, 6, 2, 2);
+    constexpr int kMiddle = kSliderHeight / 2;
+    constexpr int kGroove = 2;
+    const Colour groove = mix(kEdge, kWhite, 50);
+    canvas.box(kPaper, 0, 0, kSliderWidth, kSliderHeight);
+    canvas.box(groove, 0, kMiddle - kGroove, kSliderWidth, kMiddle + kGroove);
+    for (const int end : {0, kSliderWidth})
+        canvas.oval(groove, end, kMiddle, kGroove, kGroove);
 }
 void sliderKnob(Canvas& canvas) {
-    canvas.box(kPaper, 0, 0, 12, 12);
-    canvas.oval(kEdge, 6, 6, 6, 6);
-    canvas.oval(kWhite, 5, 5, 2, 2);
+    constexpr int kMiddle = kSliderHeight / 2;
+    canvas.box(kPaper, 0, 0, kSliderHeight, kSliderHeight);
+    canvas.oval(kEdge, kMiddle, kMiddle, kMiddle, kMiddle);
+    canvas.oval(kWhite, kMiddle - 1, kMiddle - 1, 2, 2);
 }
 
-/// A face in a round frame, a third of its size in the pictures.
+/// A face in a round frame, drawn into a canvas that shrinks it to a third of its size in the pictures.
 void face(Canvas& canvas, const Looks& looks) {
-    constexpr int kSize = 48;
-    constexpr int kShrink = 3;
-    canvas.box(kPaper, 0, 0, kSize * kShrink, kSize * kShrink);
-    canvas.oval(mix(looks.ribbon, kWhite, 60), kSize * kShrink / 2, kSize * kShrink / 2, kSize * kShrink / 2,
-                kSize * kShrink / 2);
-    canvas.place(kSize / 2, kSize / 2 + 2);
+    constexpr int kDrawn = kFaceSize * kFaceShrink;
+    constexpr int kBelowMiddle = 2;
+    canvas.box(kPaper, 0, 0, kDrawn, kDrawn);
+    canvas.oval(mix(looks.ribbon, kWhite, 60), kDrawn / 2, kDrawn / 2, kDrawn / 2, kDrawn / 2);
+    canvas.place(kFaceSize / 2, kFaceSize / 2 + kBelowMiddle);
     head(canvas, looks);
 }
 
 /// A plate at a corner of the message window, and the button on it: off above on.
 void buttonBase(Canvas& canvas) {
-    canvas.box(mix(kNight, kWhite, 10), 0, 0, 80, 32);
+    canvas.box(mix(kNight, kWhite, 10), 0, 0, kButtonBase.x, kButtonBase.y);
 }
 void configButton(Canvas& canvas) {
+    constexpr FCPoint kLabel{22, 4};
     for (const bool on : {false, true}) {
-        const int top = on ? 24 : 0;
-        canvas.box(on ? kEdge : kPaper, 0, top, 72, top + 24);
-        canvas.label(on ? kWhite : kInk, 22, top + 4, kLabelHeight, "設定");
+        const int top = on ? kButton.y : 0;
+        canvas.box(on ? kEdge : kPaper, 0, top, kButton.x, top + kButton.y);
+        canvas.label(on ? kWhite : kInk, kLabel.x, top + kLabel.y, kLabelHeight, "設定");
     }
 }
 
@@ -425,7 +437,7 @@ const ScreenPainting& paintingOf(ScreenPicture picture) {
     const auto faceOf = [](const Looks& looks) { return [looks](Canvas& canvas) { face(canvas, looks); }; };
     static const ScreenPainting kPaintings[] = {
         {"res\\g\\sy\\04\\04_000.zup", kWidth, kHeight, menuBackground},
-        {"res\\g\\sy\\04\\04_001.zup", kWidth, 72, menuForeground},
+        {"res\\g\\sy\\04\\04_001.zup", kWidth, kMenuBandHeight, menuForeground},
         {"res\\g\\sy\\04\\04_002.zup", kToggleSize, 2 * kToggleSize, toggleOf(kHinata.ribbon, dot)},
         {"res\\g\\sy\\04\\04_003.zup", kPageWidth, kPageHeight, pageBackground},
         {"res\\g\\sy\\04\\04_010.zup", kPageWidth, kPageHeight, effectsPage},
@@ -437,12 +449,12 @@ const ScreenPainting& paintingOf(ScreenPicture picture) {
         {"res\\g\\sy\\04\\04_008.zup", kToggleSize, 2 * kToggleSize, toggleOf(0xE0A030, dot)},
         {"res\\g\\sy\\04\\04_006.zup", kToggleSize, 2 * kToggleSize, toggleOf(kEdge, play)},
         {"res\\g\\sy\\04\\04_005.zup", kToggleSize, 2 * kToggleSize, toggleOf(kHinata.ribbon, mute)},
-        {"res\\g\\sy\\04\\04_023.zup", 200, 12, sliderBar},
-        {"res\\g\\sy\\04\\04_022.zup", 12, 12, sliderKnob},
-        {"res\\g\\sy\\04\\04_030.zup", 48, 48, faceOf(kHinata), 3},
-        {"res\\g\\sy\\04\\04_031.zup", 48, 48, faceOf(kShiori), 3},
-        {"res\\g\\sy\\05\\05_000.zup", 80, 32, buttonBase},
-        {"res\\g\\sy\\05\\05_001.zup", 72, 48, configButton},
+        {"res\\g\\sy\\04\\04_023.zup", kSliderWidth, kSliderHeight, sliderBar},
+        {"res\\g\\sy\\04\\04_022.zup", kSliderHeight, kSliderHeight, sliderKnob},
+        {"res\\g\\sy\\04\\04_030.zup", kFaceSize, kFaceSize, faceOf(kHinata), kFaceShrink},
+        {"res\\g\\sy\\04\\04_031.zup", kFaceSize, kFaceSize, faceOf(kShiori), kFaceShrink},
+        {"res\\g\\sy\\05\\05_000.zup", kButtonBase.x, kButtonBase.y, buttonBase},
+        {"res\\g\\sy\\05\\05_001.zup", kButton.x, 2 * kButton.y, configButton},
     };
     static_assert(std::size(kPaintings) == static_cast<size_t>(ScreenPicture::Count));
     return kPaintings[static_cast<int>(picture)];

@@ -18,7 +18,6 @@
 #include "lib/core/files/file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/files/safe_file.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/protocol/position_tool.h"
@@ -178,28 +177,65 @@ protected:
 
     static constexpr int kStartBlankRow = 2;
 
-    /// Drops a file on the scene, and answers the registration that opens. The editor answers the drop only once the
-    /// registration has ended, and that waits for the author; it may ask to make the folders it writes to, and to
-    /// edit a list of definitions.
-    static void dropAndRegister(const SceneWindow& scene, const std::string& path,
-                                const std::function<void(const Remote&)>& fill, const char* registration) {
+    /// How the author answers a registration that a drop opens.
+    struct Registration {
+        const char* title;
+        std::function<void(const Remote&)> fill = [](const Remote&) {};
+    };
+
+    /// Drops the files on the scene at once, and answers the registration that opens for each, in turn. The editor
+    /// answers the drop only once the last registration has ended, and each waits for the author; it may ask to make
+    /// the folders it writes to. After the last sound of a drop it offers to edit the list of sounds, which the author
+    /// takes up when `editsDefinitions` holds.
+    static void dropAndRegister(const SceneWindow& scene, const std::vector<std::string>& paths,
+                                std::span<const Registration> registrations, bool editsDefinitions = false) {
         const auto dropped = std::make_shared<std::atomic<bool>>(false);
-        std::thread([list = scene.list(), path, dropped] {
-            list.drop({path});
+        std::thread([list = scene.list(), paths, dropped] {
+            list.drop(paths);
             *dropped = true;
         }).detach();
-        const Remote dialog = Remote::titled(registration);
-        fill(dialog);
-        dialog.command(IDOK);
-        await("the end of the registration of " + path, [&] {
-            // Yes to the folders, and no to editing the list of sound effects.
-            for (const auto& [question, answer] : {std::pair{"出力フォルダの作成確認", IDYES},
-                                                   {"サムネールキャッシュフォルダの確認", IDYES},
-                                                   {"上書き確認", IDNO}})
-                if (const HWND box = FindWindowA(nullptr, question))
-                    PostMessageA(box, WM_COMMAND, answer, 0);
+        const auto answerQuestions = [editsDefinitions] {
+            // Yes to the folders.
+            for (const char* caption : {"出力フォルダの作成確認", "サムネールキャッシュフォルダの確認"})
+                if (const HWND box = FindWindowA(nullptr, caption))
+                    PostMessageA(box, WM_COMMAND, IDYES, 0);
+            const HWND offer = FindWindowA(nullptr, "上書き確認");
+            if (offer && Remote{offer}.allTexts().find("データベースファイルを修正しますか") != std::string::npos)
+                PostMessageA(offer, WM_COMMAND, editsDefinitions ? IDYES : IDNO, 0);
+        };
+        for (const Registration& registration : registrations) {
+            const Remote dialog = Remote::titled(registration.title);
+            registration.fill(dialog);
+            dialog.command(IDOK);
+            await(std::string("the end of ") + registration.title, [&] {
+                answerQuestions();
+                return !IsWindow(dialog.handle);
+            });
+        }
+        await("the end of the drop", [&] {
+            answerQuestions();
             return dropped->load();
         });
+    }
+
+    /// Gives text files the text editor that Windows opens them in. The test desktop's Wine knows the editor but does
+    /// not tie the extension to it.
+    static void associateTextFiles() {
+        constexpr char kTextFile[] = "txtfile";
+        ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, ".txt", REG_SZ, kTextFile, sizeof kTextFile - 1), ERROR_SUCCESS);
+    }
+
+    /// The list of definitions that the shell opened in a text editor, after a registration offered it. What the
+    /// author types there is written by the test at the end of the list; then the text editor is closed.
+    void typeIntoDefinitions(const char* file, const std::string& typed) const {
+        const Remote textEditor = Remote::matching(std::string("the text editor with ") + file, [&](const Remote& w) {
+            return w.text().find(file) != std::string::npos;
+        });
+        textEditor.photograph("definitions_in_text_editor");
+        const std::string list = std::string("novel\\ide\\config\\") + file;
+        folder.write(list, folder.read(list) + typed);
+        PostMessageA(textEditor.handle, WM_CLOSE, 0, 0);
+        await(std::string("the closed text editor with ") + file, [&] { return !IsWindow(textEditor.handle); });
     }
 
     static void addSceneChange(const SceneWindow& scene, const char* target, const char* condition) {
@@ -242,6 +278,26 @@ std::set<std::string> picturesNamedIn(const std::string& staged) {
 
 void selectEntry(const Remote& dialog, int combo, const char* entry) {
     ASSERT_GE(dialog.item(combo).send(CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(entry)), 0) << entry;
+}
+
+/// Picks a sound effect from the list that the dialog's "参照..." opens: opens the list's first heading and goes down
+/// it to the entry, which the list shows as it is written in the definitions.
+void pickSound(const Remote& dialog, const char* entry) {
+    enum { kPick = 1624, kSound = 1270, kTree = 1774, kSelected = 1455 };
+    dialog.command(kPick);
+    const Remote list = Remote::titled("効果音の参照");
+    const Remote tree = list.item(kTree);
+    for (const int key : {VK_DOWN, VK_RIGHT})
+        tree.send(WM_KEYDOWN, key);
+    await(std::string("the entry ") + entry, [&] {
+        if (list.item(kSelected).text() == std::string("選択中：") + entry)
+            return true;
+        tree.send(WM_KEYDOWN, VK_DOWN);
+        return false;
+    });
+    list.photograph("sound_list");
+    list.closeWith(IDOK);
+    await("the picked sound", [&] { return dialog.item(kSound).text() == std::to_string(std::atoi(entry)); });
 }
 
 TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
@@ -627,22 +683,18 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     create();
     const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
     const ProjectPaths paths{settings};
-    // The tables of music and sound effects, the files that they name, and a background.
-    folder.write("novel\\ide\\config\\def.music.txt", "3\t0\t-1\t朝\r\n");
-    folder.write("novel\\ide\\config\\def.se.txt", "12 ドア\r\n");
-    folder.makeFolder("novel\\game\\res\\s\\m");
-    ASSERT_TRUE(CopyFileA(sourcePath("tests/lib/media/sound/fixtures/vorbis_stereo.ogg").c_str(),
-                          folder.path("novel\\game\\res\\s\\m\\m03.ogg"), FALSE));
-    // The door, and the music and the sound with which the config screen's sound page tests its volumes.
-    constexpr int kTestMusic = 1, kDoorSound = 12, kTestSound = 21, kPitch = 90;
-    ASSERT_TRUE(
-        CopyFileA(folder.path("novel\\game\\res\\s\\m\\m03.ogg"), paths.getMusicPath(kTestMusic).c_str(), FALSE));
-    ASSERT_TRUE(ensureFolder(FCPathName(paths.getSoundEffectPath(kDoorSound)).getFolder()));
-    for (const int sound : {kDoorSound, kTestSound})
-        writeWholeFile(paths.getSoundEffectPath(sound), speakSampleVoice({sound, kPitch, "ドア"}));
+    // What the composer, the sound designer and the painter hand over: the morning's music, the door, the music and
+    // the sound with which the config screen's sound page tests its volumes, and the background, named by its CG.
+    constexpr int kMorning = 3, kTestMusic = 1, kDoorSound = 12, kTestSound = 21, kPitch = 90;
+    folder.makeFolder("studio");
+    for (const char* music : {"studio\\morning.ogg", "studio\\test.ogg"})
+        ASSERT_TRUE(CopyFileA(sourcePath("tests/lib/media/sound/fixtures/vorbis_stereo.ogg").c_str(),
+                              folder.path(music), FALSE));
+    for (const auto& [file, sound] : {std::pair{"studio\\door.wav", kDoorSound}, {"studio\\test.wav", kTestSound}})
+        folder.write(file, speakSampleVoice({sound, kPitch, "ドア"}));
     const FCVSurface24 background = paintSamplePicture(kBackground);
-    ASSERT_TRUE(ensureFolder(FCPathName(paths.getCgPath(static_cast<int>(kBackground))).getFolder()));
-    ASSERT_TRUE(saveSurfaceAsZup(background, paths.getCgPath(static_cast<int>(kBackground)).c_str()));
+    const std::string painted = folder.path("studio\\" + cg + ".png");
+    ASSERT_EQ(writePngFile(painted.c_str(), background, true), PngWriteResult::Written);
 
     writeScene(kExit, kExitBlankRow, "おしまい。");
     writeScene(kTitle, kTitleBlankRow, "タイトル画面。");
@@ -708,12 +760,12 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
              d.tick(1228);
              d.item(1227).type("500");
          }},
-        {40041, "音楽の再生", [](const Remote& d) { selectEntry(d, 1146, "03"); }},
+        {40041, "音楽の再生", [](const Remote& d) { selectEntry(d, 1146, "03.朝"); }},
         {40061, "立ちキャラ表示", [](const Remote& d) { selectEntry(d, 1072, "新人"); }},
     };
     // After the character's line: a sound, a move, a layer that fades, the exit and the end of the music.
     const StageCommand closing[] = {
-        {40046, "効果音の再生", [](const Remote& d) { d.item(1270).type("12"); }},
+        {40046, "効果音の再生", [](const Remote& d) { pickSound(d, "12 ドア"); }},
         {40063, "キャラの移動",
          [](const Remote& d) {
              selectEntry(d, 1072, "新人");
@@ -741,6 +793,23 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     };
     const char* const greeting = "はじめまして、新人です。";
     const SceneWindow scene = openScene(kStart);
+    // Dropped on the scene, the music and the sounds are placed under their numbers, and the lists of them are edited
+    // where the registration offers to; the picture becomes the CG of the number that its name gives.
+    const auto underNumber = [](int id) {
+        return Registration{"サウンドリソースの登録", [id](const Remote& d) {
+                                d.item(1271).type(std::to_string(id));
+                                d.photograph("sound_registration");
+                            }};
+    };
+    associateTextFiles();
+    const Registration music[] = {underNumber(kMorning), underNumber(kTestMusic)};
+    dropAndRegister(scene, {folder.path("studio\\morning.ogg"), folder.path("studio\\test.ogg")}, music, true);
+    typeIntoDefinitions("def.music.txt", "3\t0\t-1\t朝\r\n");
+    const Registration effects[] = {underNumber(kDoorSound), underNumber(kTestSound)};
+    dropAndRegister(scene, {folder.path("studio\\door.wav"), folder.path("studio\\test.wav")}, effects, true);
+    typeIntoDefinitions("def.se.txt", "12 ドア\r\n21 試験音\r\n");
+    const Registration asCg[] = {{"画像データの作成"}};
+    dropAndRegister(scene, {painted}, asCg);
     int row = addInOrder(scene, kStartBlankRow, opening);
     scene.selectRow(row++);
     addMessage(scene, greeting, "新人");
@@ -766,10 +835,17 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
         return start && start->findOutgoing(kExit.name) && start->findOutgoing(kTitle.name);
     });
     const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    // The pictures that the screens name, their pages' standard ones among them.
+    // The pictures that the screens name, their pages' standard ones among them, are made from the painter's picture
+    // under their names, in folders that the author makes first.
     for (const std::string& picture : picturesNamedIn(staged)) {
         ASSERT_TRUE(ensureFolder(FCPathName(folder.path("novel\\game\\" + picture)).getFolder())) << picture;
-        ASSERT_TRUE(saveSurfaceAsZup(background, folder.path("novel\\game\\" + picture))) << picture;
+        const Registration byName[] = {{"画像データの作成", [&](const Remote& d) {
+                                            d.tick(1079);
+                                            d.item(1273).type(picture);
+                                            d.photograph("image_registration_by_name");
+                                        }}};
+        dropAndRegister(scene, {painted}, byName);
+        EXPECT_TRUE(fileExists(folder.path("novel\\game\\" + picture))) << picture;
     }
     EXPECT_THAT(folder.read("novel\\game\\sce\\start.sce"), testing::HasSubstr(greeting));
 
@@ -800,6 +876,7 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     };
     checkProject();
     numberMessages([&] { return greetingId() >= 0; });
+    // The recording comes from the voice actor, not through the editor: the test makes it.
     folder.makeFolder("recordings");
     // The conversion asks for the voices' folder to be there.
     ASSERT_TRUE(ensureFolder(paths.getVoiceFolder()));
@@ -1010,12 +1087,12 @@ TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
     // The dropped picture becomes the CG of the number that its name begins with, and the wave file the sound effect
     // of the number that the author gives it.
     const SceneWindow scene = openScene(kStart);
-    dropAndRegister(
-        scene, folder.path("drawn\\0302.png"), [](const Remote&) {}, "画像データの作成");
+    const Registration asCg[] = {{"画像データの作成"}};
+    dropAndRegister(scene, {folder.path("drawn\\0302.png")}, asCg);
     EXPECT_TRUE(peek(folder.path("novel\\game\\res\\g\\ev\\03\\0302.zup")));
-    dropAndRegister(
-        scene, folder.path("drawn\\bell.wav"), [&](const Remote& d) { d.item(1271).type(std::to_string(kSound)); },
-        "サウンドリソースの登録");
+    const Registration asSoundEffect[] = {
+        {"サウンドリソースの登録", [&](const Remote& d) { d.item(1271).type(std::to_string(kSound)); }}};
+    dropAndRegister(scene, {folder.path("drawn\\bell.wav")}, asSoundEffect);
     const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
     EXPECT_TRUE(fileExists(ProjectPaths(settings).getSoundEffectPath(kSound)));
 

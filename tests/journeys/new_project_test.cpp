@@ -225,15 +225,18 @@ protected:
         ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, ".txt", REG_SZ, kTextFile, sizeof kTextFile - 1), ERROR_SUCCESS);
     }
 
-    /// The list of definitions that the shell opened in a text editor, after a registration offered it. What the
-    /// author types there is written by the test at the end of the list; then the text editor is closed.
+    /// The project's list of definitions, which the shell opened in a text editor after a registration offered it.
+    /// What the author types there is written by the test at the end of the list; then the text editor is closed.
     void typeIntoDefinitions(const char* file, const std::string& typed) const {
         const Remote textEditor = Remote::matching(std::string("the text editor with ") + file, [&](const Remote& w) {
             return w.text().find(file) != std::string::npos;
         });
-        textEditor.photograph("definitions_in_text_editor");
         const std::string list = std::string("novel\\ide\\config\\") + file;
-        folder.write(list, folder.read(list) + typed);
+        const std::string listed = folder.read(list);
+        await(std::string("the project's ") + file + " in the text editor",
+              [&] { return textEditor.child("Edit").text() == listed; });
+        textEditor.photograph("definitions_in_text_editor");
+        folder.write(list, listed + typed);
         PostMessageA(textEditor.handle, WM_CLOSE, 0, 0);
         await(std::string("the closed text editor with ") + file, [&] { return !IsWindow(textEditor.handle); });
     }

@@ -205,7 +205,6 @@ protected:
         NewNode = 40029,
         NewSubNode = 40032,
         GoUp = 40033,
-        RedrawAll = 40036,
         LinkedFile = 40037,
         EditView = 40038,
         ScenarioText = 40192,
@@ -214,7 +213,7 @@ protected:
         CopyStaging = 40398,
         TestPlay = 40106,
         MoveSelection = 40035,
-        DeleteSelection = 40028,
+        Delete = 40028,
         AlignTop = 40045,
         AlignBottom = 40047,
         AlignLeft = 40049,
@@ -236,23 +235,26 @@ protected:
 };
 
 TEST_F(ChartMenus, GreyWhatTheNodeOrTheSelectionCannotDo) {
-    const FCPoint onScene{20, 20}, onGroupAbove{20, 60}, onNothing{300, 300};
+    const FCPoint onScene{20, 20}, onAGroup{20, 60}, onNothing{300, 300};
     const std::vector<int> sceneOnly{EditView,    ScenarioText, StagingText, LinkedFile,
                                      ConvertText, CopyStaging,  TestPlay};
     EXPECT_THAT(rightClick(onScene), ElementsAre(NewSubNode, LinkedFile));
-    EXPECT_THAT(rightClick(onNothing), ElementsAre(MoveSelection, DeleteSelection, AlignTop, AlignBottom, AlignLeft,
-                                                   AlignRight, SpreadAcross, SpreadDown, SelectionReleases));
+    EXPECT_THAT(rightClick(onNothing), ElementsAre(MoveSelection, Delete, AlignTop, AlignBottom, AlignLeft, AlignRight,
+                                                   SpreadAcross, SpreadDown, SelectionReleases));
 
     // A new project asks for its folder when a scene's file is wanted, not before.
     editor->project().settings().projectFolder = "";
     EXPECT_THAT(rightClick(onScene, GoUp), ElementsAre(NewSubNode, LinkedFile));
-    EXPECT_EQ(rightClick(onGroupAbove), sceneOnly);
+    EXPECT_EQ(rightClick(onAGroup), sceneOnly);
+    // The groups' releases follow their scenes.
+    drag({400, 400}, {0, 0});
+    EXPECT_THAT(rightClick(onAGroup), ElementsAre(NewNode, SelectionReleases));
 }
 
 TEST_F(ChartMenus, RunTheirCommandsOnThePointedNode) {
     rightClick({20, 20}, ConvertText);
     EXPECT_THAT(boxes.texts(), ElementsAre("表.txtが見つかりません。"));
-    rightClick({20, 20}, 40028);
+    rightClick({20, 20}, Delete);
     EXPECT_THAT(group->children(), ElementsAre(second));
     EXPECT_THAT(boxes.texts(), ElementsAre("表.txtが見つかりません。"));
 }

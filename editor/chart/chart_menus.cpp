@@ -76,9 +76,14 @@ void chartGoUp(UxChartView& view) {
         view.host().nodeTree().selectChartNode(&view.container());
 }
 
-void openScenarioText(ChartHost& host, const UxChartNode& node) {
+/// A scene's files lie in the project folder: a new project is first asked for one.
+void inProjectFolder(ChartHost& host, const std::function<void()>& action) {
     if (ensureProjectFolder(host))
-        openNodeScenarioText(host.mainWindow(), host.project(), node);
+        action();
+}
+
+void openScenarioText(ChartHost& host, const UxChartNode& node) {
+    inProjectFolder(host, [&] { openNodeScenarioText(host.mainWindow(), host.project(), node); });
 }
 
 }  // namespace
@@ -111,7 +116,6 @@ void runChartNodeMenu(UxChartView& view, UxChartNode& node, FCPoint at) {
     ChartHost& host = view.host();
     Project& project = host.project();
     const bool isScene = node.kind() == UxChartNode::Kind::File;
-    const bool hasFiles = isScene && project.paths().hasProjectFolder();
     offer(view, at,
           {
               {40032, "新規サブノード作成(&S)", node.has(UxChartNode::Container),
@@ -120,19 +124,20 @@ void runChartNodeMenu(UxChartView& view, UxChartNode& node, FCPoint at) {
               {},
               {40038, "演出の編集...(&E)", isScene, [&] { host.openEditView(node.serial()); }},
               {40192, "シナリオの編集(テキストエディタ） (&T)", isScene, [&] { openScenarioText(host, node); }},
-              {40140, "ＰＬＮの編集(テキストエディタ） (&R)", hasFiles, [&] { openNodeStagingFile(project, node); }},
+              {40140, "ＰＬＮの編集(テキストエディタ） (&R)", isScene,
+               [&] { inProjectFolder(host, [&] { openNodeStagingFile(project, node); }); }},
               {40037, "リンクファイルを開く(&L)", !node.linkedFile.empty(),
                [&] { node.openLinkedFile(project.paths()); }},
               {40034, "ノードのプロパティ...(&P)", true, [&] { editNodeSettings(host, node); }},
-              {40213, "シナリオテキストから演出ファイルを作成する (&C)", hasFiles,
-               [&] { convertScenarioText(host, node); }},
+              {40213, "シナリオテキストから演出ファイルを作成する (&C)", isScene,
+               [&] { inProjectFolder(host, [&] { convertScenarioText(host, node); }); }},
               {},
               {40028, "ノード削除(&D)", true, [&] { deleteNode(host, node); }},
               {40031, "リンクの解除（入力）(&I)", true, [&] { unlinkNode(host, node, UxChartNode::Incoming); }},
               {40030, "リンクの解除（出力）(&O)", true, [&] { unlinkNode(host, node, UxChartNode::Outgoing); }},
               {},
-              {40398, "PLNファイルをコピーして取り出す (&X)", hasFiles,
-               [&] { copyNodeStagingFile(host.mainWindow(), project, node); }},
+              {40398, "PLNファイルをコピーして取り出す (&X)", isScene,
+               [&] { inProjectFolder(host, [&] { copyNodeStagingFile(host.mainWindow(), project, node); }); }},
               {40106, "デバッグ実行(&X)", isScene, [&] { runGameFromScene(host, node.name); }},
           });
 }

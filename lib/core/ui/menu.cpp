@@ -38,6 +38,10 @@ HMENU buildMenuBar(const MenuItems& items) {
 }
 
 int chooseFromPopup(HWND owner, const MenuItems& items, POINT at) {
+    return PopupService::current().choose(owner, items, at);
+}
+
+int PopupService::choose(HWND owner, const MenuItems& items, POINT at) {
     return FCMenu(owner, items).trackPopup(at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD);
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "lib/core/system/services.h"
+
 /// A line of a menu table: `{Open, "開く(&O)"}`, `{"ファイル(&F)", {...}}` for a submenu, or `{}` for a separator.
 struct MenuItem {
     MenuItem() = default;
@@ -28,6 +30,12 @@ void appendMenuItems(HMENU menu, const MenuItems& items);
 HMENU buildMenuBar(const MenuItems& items);
 /// Pops the items up at a screen position and returns the chosen id, or 0.
 int chooseFromPopup(HWND owner, const MenuItems& items, POINT at);
+
+/// Where `chooseFromPopup` asks, so that a context menu can be answered without a user.
+class PopupService : public Service<PopupService> {
+public:
+    virtual int choose(HWND owner, const MenuItems& items, POINT at);
+};
 
 /// These insert before `item`, a position or a command id.
 bool insertMenuText(HMENU menu, UINT id, const char* text, UINT item, bool byPosition);

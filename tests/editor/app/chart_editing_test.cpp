@@ -6,6 +6,7 @@
 #include "editor/chart/node_settings_dialog.h"
 #include "editor/lineedit/edit_view.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/ui/menu.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
@@ -181,6 +182,81 @@ TEST_F(ChartEditing, ADroppedStagingFileOpensOnlyWhenItWasCopied) {
     dropFilesOnChart(*editor, *group, {0, 300}, {folder.write("b.pln", "#102,14\n")});
     EXPECT_TRUE(editor->editViews().findEditView(second->serial()));
     EXPECT_EQ(second->progress(), UxChartNode::Complete);
+}
+
+/// Answers each context menu with one command and keeps the ids that it greyed.
+struct ScriptedPopup : PopupService {
+    int choose(HWND, const MenuItems& items, POINT) override {
+        greyed.clear();
+        for (const MenuItem& item : items) {
+            if (item.flags & MF_GRAYED)
+                greyed.push_back(item.id);
+        }
+        return answer;
+    }
+
+    int answer = 0;
+    std::vector<int> greyed;
+};
+
+class ChartMenus : public ChartEditing {
+protected:
+    enum Command {
+        NewNode = 40029,
+        NewSubNode = 40032,
+        GoUp = 40033,
+        LinkedFile = 40037,
+        EditView = 40038,
+        ScenarioText = 40192,
+        StagingText = 40140,
+        ConvertText = 40213,
+        CopyStaging = 40398,
+        TestPlay = 40106,
+        MoveSelection = 40035,
+        Delete = 40028,
+        AlignTop = 40045,
+        AlignBottom = 40047,
+        AlignLeft = 40049,
+        AlignRight = 40051,
+        SpreadAcross = 40053,
+        SpreadDown = 40055,
+        SelectionReleases = 40439
+    };
+
+    /// At a point of the view's window, choosing `command`.
+    std::vector<int> rightClick(FCPoint at, int command = 0) {
+        popup.answer = command;
+        SendMessageA(editor->chartView().handle, WM_RBUTTONDOWN, 0, MAKELPARAM(at.x, at.y));
+        return popup.greyed;
+    }
+
+    ScriptedPopup popup;
+    ServiceOverride<PopupService> popups{popup};
+};
+
+TEST_F(ChartMenus, GreyWhatTheNodeOrTheSelectionCannotDo) {
+    const FCPoint onScene{20, 20}, onAGroup{20, 60}, onNothing{300, 300};
+    const std::vector<int> sceneOnly{EditView,    ScenarioText, StagingText, LinkedFile,
+                                     ConvertText, CopyStaging,  TestPlay};
+    EXPECT_THAT(rightClick(onScene), ElementsAre(NewSubNode, LinkedFile));
+    EXPECT_THAT(rightClick(onNothing), ElementsAre(MoveSelection, Delete, AlignTop, AlignBottom, AlignLeft, AlignRight,
+                                                   SpreadAcross, SpreadDown, SelectionReleases));
+
+    // A new project asks for its folder when a scene's file is wanted, not before.
+    editor->project().settings().projectFolder = "";
+    EXPECT_THAT(rightClick(onScene, GoUp), ElementsAre(NewSubNode, LinkedFile));
+    EXPECT_EQ(rightClick(onAGroup), sceneOnly);
+    // The groups' releases follow their scenes.
+    drag({400, 400}, {0, 0});
+    EXPECT_THAT(rightClick(onAGroup), ElementsAre(NewNode, SelectionReleases));
+}
+
+TEST_F(ChartMenus, RunTheirCommandsOnThePointedNode) {
+    rightClick({20, 20}, ConvertText);
+    EXPECT_THAT(boxes.texts(), ElementsAre("表.txtが見つかりません。"));
+    rightClick({20, 20}, Delete);
+    EXPECT_THAT(group->children(), ElementsAre(second));
+    EXPECT_THAT(boxes.texts(), ElementsAre("表.txtが見つかりません。"));
 }
 
 }  // namespace

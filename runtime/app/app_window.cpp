@@ -150,7 +150,12 @@ LRESULT FCDesert::onSysCommand(WPARAM w, LPARAM l) {
             break;
         case SC_MINIMIZE: minimize(); break;
         case SC_MAXIMIZE: maximize(); break;
-        case SC_RESTORE: restore(); break;
+        case SC_RESTORE: {
+            restore();
+            const LRESULT result = defaultProc(WM_SYSCOMMAND, w, l);
+            restoreFrameParts();
+            return result;
+        }
     }
     return defaultProc(WM_SYSCOMMAND, w, l);
 }
@@ -241,5 +246,8 @@ LRESULT FCDesert::onSize(WPARAM w, LPARAM l) {
         place = stretchedOver(area, gameSize(), settings_.keepsMonitorAspect);
     }
     client_->moveWindow(place.left, place.top, place.width(), place.height());
+    // The game's thread paints the screen, and a paint that meets the change of the frame's size can be lost with
+    // its area validated: the picture would stay black or in part until the game next draws.
+    RedrawWindow(client_->handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return defaultProc(WM_SIZE, w, l);
 }

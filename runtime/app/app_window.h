@@ -89,6 +89,9 @@ private:
     void useSetting(const WINCNF_& setting);
     void applyDisplaySettings(bool fullScreen);
     void setState(WindowState state);
+    void restoreFrameParts();
+    /// Whether the style changed.
+    bool setFrameParts(bool shown);
     void minimize();
     void maximize();
     void restore();

@@ -66,17 +66,30 @@ void FCDesert::applyDisplaySettings(bool fullScreen) {
 
 // At full screen the frame has no caption and no borders, so that the client area is all of it: a window manager
 // would keep a caption that lies above the monitor on it, and push the bottom of the picture off.
+// A restored frame gets them back only after the default handling (`restoreFrameParts`).
 void FCDesert::setState(WindowState state) {
     previousState_ = std::exchange(state_, state);
     const bool fullScreen = state == WindowState::Maximized;
+    const bool reframed = state != WindowState::Normal && setFrameParts(!fullScreen);
+    SetWindowPos(handle, fullScreen ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | (reframed ? SWP_FRAMECHANGED : 0));
+}
+
+// Only once the system has taken the window out of its maximised state: a maximised window with a caption that
+// covers the monitor is an ordinary maximised one to the window manager, which would then maximise it, and answer
+// the restore after it, late, with a maximise of its own.
+void FCDesert::restoreFrameParts() {
+    if (state_ != WindowState::Maximized && setFrameParts(true))
+        SetWindowPos(handle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+bool FCDesert::setFrameParts(bool shown) {
     const auto present = static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE));
-    const DWORD wanted = fullScreen ? present & ~kFrameParts : present | (style() & kFrameParts);
-    UINT flags = SWP_NOMOVE | SWP_NOSIZE;
-    if (wanted != present) {
-        SetWindowLongA(handle, GWL_STYLE, static_cast<LONG>(wanted));
-        flags |= SWP_FRAMECHANGED;
-    }
-    SetWindowPos(handle, fullScreen ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    const DWORD wanted = shown ? present | (style() & kFrameParts) : present & ~kFrameParts;
+    if (wanted == present)
+        return false;
+    SetWindowLongA(handle, GWL_STYLE, static_cast<LONG>(wanted));
+    return true;
 }
 
 void FCDesert::minimize() {

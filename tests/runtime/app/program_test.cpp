@@ -60,23 +60,25 @@ protected:
 };
 
 TEST_F(Stagora, KeepsThePlayersSettingsOverARestart) {
-    folder.write("game\\save\\config.lyt", "systemSE=1,1,1\n");
+    // Placed by the file, not moved: a move right after a resize can meet the window manager's late answer to the
+    // resize, which puts the window back for a moment.
+    folder.write("game\\save\\config.lyt", "systemSE=1,1,1\nsx=120\nsy=90\n");
     startAndWait();
     EXPECT_FALSE(scaledScreen());
+    const FCSize frameAtGameSize = placeOf(frame()).size();
     PostMessageA(frame(), WM_SYSCOMMAND, SystemMenu::Settings, 0);
     const HWND dialog = awaitWindow("ウィンドウ/フルスクリーンの設定");
     for (const int item : {1113, 1022, IDOK})
         SendDlgItemMessageA(dialog, item, BM_CLICK, 0, 0);
     ASSERT_TRUE(eventually([] { return IsWindowVisible(scaledScreen()); }));
     command(SystemMenu::HalfSize);
-    SetWindowPos(frame(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ASSERT_TRUE(eventually([] { return placeOf(frame()).left == 120; }));
-    const FCRect place = placeOf(frame());
+    const FCRect place(120, 90, 120 + frameAtGameSize.cx - 400, 90 + frameAtGameSize.cy - 300);
+    ASSERT_TRUE(eventually([&] { return placeOf(frame()) == place; })) << testing::PrintToString(placeOf(frame()));
     quit();
 
     startAndWait();
     EXPECT_TRUE(eventually([] { return placeOf(scaledScreen()).size() == FCSize{400, 300}; }));
-    EXPECT_EQ(placeOf(frame()), place);
+    EXPECT_TRUE(eventually([&] { return placeOf(frame()) == place; })) << testing::PrintToString(placeOf(frame()));
     PostMessageA(client(), client_request::EditSystemSounds, 0, 0);
     PostMessageA(awaitWindow("システム効果音の設定"), WM_CLOSE, 0, 0);
     ASSERT_TRUE(eventually([] { return IsWindowEnabled(frame()); }));
@@ -138,15 +140,18 @@ TEST_F(Stagora, ThePictureFillsItsPlaceInEveryStateAndMode) {
         ini.writeInt("DPMODE", scaled, "setting");
         folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
         startAndWait();
+        const FCRect place = placeOf(frame());
         EXPECT_TRUE(eventually(showsPictureWhole)) << "in a window";
-        ASSERT_TRUE(reach(SC_MAXIMIZE, isFullScreen));
+        // Asked once: a restore that the window manager undid would be undone for the player too.
+        command(SC_MAXIMIZE);
+        ASSERT_TRUE(eventually(isFullScreen));
         EXPECT_TRUE(eventually(showsPictureWhole)) << "at full screen";
         if (scaled) {
             EXPECT_EQ(placeOf(scaledScreen()),
                       FCRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
         }
-        EXPECT_TRUE(reach(SC_RESTORE, [] { return !isFullScreen(); }));
-        EXPECT_TRUE(eventually(showsPictureWhole)) << "restored";
+        command(SC_RESTORE);
+        EXPECT_TRUE(eventually([&] { return placeOf(frame()) == place && showsPictureWhole(); })) << "restored";
         quit();
     }
 }

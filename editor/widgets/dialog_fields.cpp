@@ -71,6 +71,25 @@ Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::functi
                button(buttons.send, buttons.sendLabel).on(std::move(send)));
 }
 
+Layout layoutEditorButtons(EditorDialog& dialog, const RectItems& items, std::function<int()> cg,
+                           std::function<void(const StoredArea&)> place, const LayoutEditorButtons& buttons) {
+    if (!place)
+        place = [&dialog, items](const StoredArea& area) { items.write(dialog, area); };
+    const auto take = [&dialog, place] {
+        if (const std::optional<StoredArea> area = takeLayoutRect(dialog.host()))
+            place(*area);
+    };
+    const int requestId = buttons.requestId;
+    dialog.whenActivated([&dialog, take, requestId] {
+        if (dialog.host().pendingPosition && dialog.host().pendingPosition->id == requestId)
+            take();
+    });
+    return row(button(buttons.take, "<LEd").on(take),
+               button(buttons.send, buttons.sendLabel).on([&dialog, items, cg = std::move(cg), requestId] {
+                   ruzedWithCg(dialog.host(), requestId, cg(), items.read(dialog));
+               }));
+}
+
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings) {
     Layout rows = grid();
     if (!headings.isEmpty())

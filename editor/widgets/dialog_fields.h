@@ -45,6 +45,18 @@ struct PositionButtons {
 Layout positionButtons(EditorDialog& dialog, const RectItems& items, std::function<void()> send = {},
                        const PositionButtons& buttons = {}, std::function<void()> take = {});
 
+struct LayoutEditorButtons {
+    int take = 1435;
+    int send = 1668;
+    int requestId = 0;
+    const char* sendLabel = ">LEd";
+};
+/// "<LEd" and ">LEd": the rectangle from the layout editor, or from the position tool where only that runs, and to it
+/// over the CG that `cg` names (-1 for none). What was sent comes back by itself when the dialog is activated again.
+/// `place` writes a rectangle that came back; by default into the items.
+Layout layoutEditorButtons(EditorDialog& dialog, const RectItems& items, std::function<int()> cg,
+                           std::function<void(const StoredArea&)> place = {}, const LayoutEditorButtons& buttons = {});
+
 /// A grid of `count` rows, below the headings if there are any.
 Layout repeatedRows(int count, const std::function<Layout(int index)>& makeRow, Layout headings = {});
 /// The check box that switches such a row on, or a blank for a row that is always in use (`kNoItem`).

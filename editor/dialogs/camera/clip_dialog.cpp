@@ -48,18 +48,15 @@ private:
         {Clip::kRelative, Relative},
     };
     static constexpr int kRequest = 0;
+    static constexpr int kNoCg = -1;
     static constexpr int kUsualBlur = 4;
 
     Layout layout() override {
-        whenActivated([this] {
-            if (host().pendingPosition && host().pendingPosition->id == kRequest &&
-                host().pendingPosition->toLayoutEditor)
-                takeRect();
-        });
         return column(form("終点(x, y)", row(number(X).chars(6), number(Y).chars(6)), "領域(x, y)",
                            row(number(Width).chars(6), number(Height).chars(6))),
-                      row(button(TakeRect, "<LEd").on([this] { takeRect(); }),
-                          button(SendRect, ">LEd").on([this] { ruzedWithCg(host(), kRequest, -1, kRect.read(*this)); }),
+                      row(layoutEditorButtons(
+                              *this, kRect, [] { return kNoCg; }, [this](const StoredArea& area) { placeRect(area); },
+                              {.take = TakeRect, .send = SendRect, .requestId = kRequest}),
                           areaPresetButtons(*this, kRect, AreaGroup::User, PickRect, StoreRect)),
                       row(checkBox(KeepsAspect, "ゲーム画面の縦横比(VAR)を保持").on([this] {
                           adjust([this] { keepAspect(Width); });
@@ -179,14 +176,12 @@ private:
         });
     }
 
-    void takeRect() {
-        if (const std::optional<StoredArea> area = takeLayoutRect(host())) {
-            adjust([this, &area] {
-                kRect.write(*this, *area);
-                keepAspect(Width);
-                keepEyeLevel();
-            });
-        }
+    void placeRect(const StoredArea& area) {
+        adjust([this, &area] {
+            kRect.write(*this, area);
+            keepAspect(Width);
+            keepEyeLevel();
+        });
     }
 
     Refusal collect(Clip& command) override {

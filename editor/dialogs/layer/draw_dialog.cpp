@@ -94,10 +94,6 @@ private:
     Layout layout() override {
         cg_.setColourMode([this] { return isChecked(IsColour); });
         cg_.acceptDrops();
-        whenActivated([this] {
-            if (host().pendingPosition)
-                takeSource();
-        });
         const auto notMask = [this] { return !onMaskPage(); };
         const auto showFilters = [this] { cg_.setEffects(collectDrawFilterFlags() & kPreviewedFilters); };
         return row(
@@ -132,19 +128,20 @@ private:
     }
 
     Layout sourceFields() {
-        return group(
-            "転送元", checkBox(HasSource, "転送元指定"),
-            column(rectFields(kSource),
-                   row(button(TakeSource, "<LEd").on([this] { takeSource(); }), button(SendSource, ">LEd").on([this] {
-                       ruzedWithCg(host(), kSourceRequest, cg_.id(), kSource.read(*this));
-                   }),
-                       button(PickSource, "参照").on([this] { editRectFields(*this, kSource); }),
-                       button(SaveSource, "保存").on([this] {
-                           saveAreaFields(*this, kSource, AreaGroup::Latest, "転送元領域を領域参照に保存しました");
-                       }),
-                       checkBox(KeepsAspect, "VAR保持").on([this] { fitAspect(kSource.width); })),
-                   checkBox(SourceIsClip, "転送元に現在のクリップ座標を使う"))
-                .enabledBy(HasSource));
+        return group("転送元", checkBox(HasSource, "転送元指定"),
+                     column(rectFields(kSource),
+                            row(layoutEditorButtons(
+                                    *this, kSource, [this] { return cg_.id(); },
+                                    [this](const StoredArea& area) { placeSource(area); },
+                                    {.take = TakeSource, .send = SendSource, .requestId = kSourceRequest}),
+                                button(PickSource, "参照").on([this] { editRectFields(*this, kSource); }),
+                                button(SaveSource, "保存").on([this] {
+                                    saveAreaFields(*this, kSource, AreaGroup::Latest,
+                                                   "転送元領域を領域参照に保存しました");
+                                }),
+                                checkBox(KeepsAspect, "VAR保持").on([this] { fitAspect(kSource.width); })),
+                            checkBox(SourceIsClip, "転送元に現在のクリップ座標を使う"))
+                         .enabledBy(HasSource));
     }
 
     Layout destinationFields() {
@@ -197,12 +194,10 @@ private:
         if (isChecked(Monotone) && !isChecked(Grey) && !isChecked(Sepia))
             check(Grey);
     }
-    void takeSource() {
-        if (const std::optional<StoredArea> area = takeLayoutRect(host())) {
-            kSource.write(*this, *area);
-            if (isChecked(KeepsAspect))
-                fitAspect(kSource.height);
-        }
+    void placeSource(const StoredArea& area) {
+        kSource.write(*this, area);
+        if (isChecked(KeepsAspect))
+            fitAspect(kSource.height);
     }
     /// Gives the area the screen's shape, from the side that was just left; turned, the screen stands upright.
     void fitAspect(int changed) {

@@ -80,10 +80,6 @@ private:
         whenDropped([this](const DroppedFiles& drop) {
             return isChecked(SetsPicture) && dropFileNumberToItems(*this, drop, {Picture}, "zup") != 0;
         });
-        whenActivated([this] {
-            if (host().pendingPosition && host().pendingPosition->id == kAreaRequest)
-                takeArea();
-        });
         picture_.setColourMode([this] { return isChecked(FillsScreen); });
         const auto withArea = [this] { return areaOffered() && isChecked(HasArea); };
         return column(
@@ -105,10 +101,11 @@ private:
             group(PictureGroup, kCgCaption, picture_.field()).enabledBy(SetsPicture),
             checkBox(HasArea, "ソース領域指定 sx,sy,sw,sh").enabledIf([this] { return areaOffered(); }),
             row(number(kArea.x).chars(5), number(kArea.y).chars(5), number(kArea.width).chars(5),
-                number(kArea.height).chars(5), button(TakeArea, "<LEd").on([this] { takeArea(); }),
-                button(SendArea, "LEd>").on([this] {
-                    ruzedWithCg(host(), kAreaRequest, textInt(Picture), kArea.read(*this));
-                }))
+                number(kArea.height).chars(5),
+                layoutEditorButtons(
+                    *this, kArea, [this] { return textInt(Picture); },
+                    [this](const StoredArea& area) { placeArea(area); },
+                    {.take = TakeArea, .send = SendArea, .requestId = kAreaRequest, .sendLabel = "LEd>"}))
                 .indent()
                 .enabledIf(withArea),
             group("option",
@@ -206,11 +203,9 @@ private:
         setText(PictureGroup, isChecked(FillsScreen) ? kColourCaption : kCgCaption);
     }
 
-    void takeArea() {
-        if (const std::optional<StoredArea> area = takeLayoutRect(host())) {
-            kArea.write(*this, *area);
-            aspect_.fitHeight();
-        }
+    void placeArea(const StoredArea& area) {
+        kArea.write(*this, area);
+        aspect_.fitHeight();
     }
 
     void onChange(int id) override { aspect_.changed(id); }

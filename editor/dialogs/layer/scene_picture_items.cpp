@@ -2,8 +2,11 @@
 
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/value_texts.h"
+#include "editor/model/project/project.h"
 #include "editor/widgets/cg_field.h"
+#include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_link.h"
+#include "lib/core/files/path_name.h"
 
 TypedArea readTypedArea(const FCDialogBase& dialog, const RectItems& items) {
     return {dialog.text(items.x), dialog.text(items.y), dialog.text(items.width), dialog.text(items.height)};
@@ -18,7 +21,43 @@ void showTypedArea(FCDialogBase& dialog, const RectItems& items, const TypedArea
 
 namespace {
 constexpr int kAreaEditChars = 5;
+constexpr int kLayerIdChars = 8;
 }  // namespace
+
+Layout sceneLayerField(CommandDialogBase& dialog, int item, int button) {
+    return pickerField(edit(item).chars(kLayerIdChars), button,
+                       [&dialog, item] { pickLayerToItem(dialog, item, &dialog.view()); });
+}
+
+Layout sceneAlphaGroup(TextView caption, const int (&items)[3]) {
+    return group(caption, row(radio(items[0], "ソース依存"), radio(items[1], "α256 - 0 FILL"),
+                              radio(items[2], "α256 - FF FILL")));
+}
+
+int sceneSourceKind(unsigned options, unsigned mask) {
+    return static_cast<int>(field::valueInBits(options, mask));
+}
+
+unsigned sceneSourceBits(int kind, unsigned mask) {
+    return field::bitsOfValue(static_cast<unsigned>(kind), mask);
+}
+
+bool takeDroppedSource(EditorDialog& dialog, const DroppedFiles& drop, int item, bool asNumber, bool asName) {
+    if (asNumber)
+        return dropFileNumberToItems(dialog, drop, {item}, "zup") != 0;
+    return asName && dropFileNameToItems(dialog, drop, {item}) != 0;
+}
+
+FCString scenePictureOfCg(const EditorDialog& dialog, int item) {
+    const int id = dialog.textInt(item);
+    const FCString path = id >= kFirstNamedCg ? dialog.project().paths().getCgPath(id) : FCString();
+    return isFile(path) ? path : FCString();
+}
+
+void sendScenePicture(EditorDialog& dialog, int request, const StoredArea& area, const FCString& picture,
+                      unsigned flags) {
+    startRuzedEditing(dialog.host(), request, {area.x, area.y, area.width, area.height, picture, {}, flags});
+}
 
 Layout toolArea(EditorDialog& dialog, const RectItems& items, const PositionButtons& buttons,
                 std::function<void()> send, ViewAspectLock* aspect) {

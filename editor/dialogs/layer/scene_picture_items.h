@@ -4,10 +4,32 @@
 
 #include "editor/model/commands/layer/layer_scene.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
+#include "lib/protocol/position_tool.h"
 
 TypedArea readTypedArea(const FCDialogBase& dialog, const RectItems& items);
 void showTypedArea(FCDialogBase& dialog, const RectItems& items, const TypedArea& area);
+
+/// A layer id, which may be an expression, with the button of the layer picker.
+Layout sceneLayerField(CommandDialogBase& dialog, int item, int button);
+/// "ソース依存", "α256 - 0 FILL" and "α256 - FF FILL".
+Layout sceneAlphaGroup(TextView caption, const int (&items)[3]);
+
+/// The kind of source kept in the bits of `mask`.
+int sceneSourceKind(unsigned options, unsigned mask);
+unsigned sceneSourceBits(int kind, unsigned mask);
+
+/// Takes a picture dropped on a source field: its number when the source is a CG id, its name when it is a file.
+bool takeDroppedSource(EditorDialog& dialog, const DroppedFiles& drop, int item, bool asNumber, bool asName);
+
+/// Below it, a CG id names no picture.
+inline constexpr int kFirstNamedCg = 256;
+/// The CG's picture when the id in the item names one that exists.
+FCString scenePictureOfCg(const EditorDialog& dialog, int item);
+/// Starts the position tool on the area, over the picture.
+void sendScenePicture(EditorDialog& dialog, int request, const StoredArea& area, const FCString& picture,
+                      unsigned flags);
 
 /// The edits of a point or rectangle, then "<", which takes the tool's rectangle at once, and ">", which hands it over.
 /// With `aspect`, what "<" takes keeps the screen's shape.

@@ -9,12 +9,16 @@
 
 // Characters and sound
 #include "editor/dialogs/character/character_dialogs.h"
+#include "editor/dialogs/media/animation_forms.h"
 #include "editor/dialogs/media/media_dialogs.h"
 
 // Cameras and effects
 #include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/dialogs/camera/camera_forms.h"
 #include "editor/dialogs/effect/particle_dialogs.h"
+#include "editor/dialogs/effect/particle_forms.h"
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/dialogs/effect/screen_effect_forms.h"
 
 // Messages and select items
 #include "editor/dialogs/message/frame_dialogs.h"
@@ -28,6 +32,7 @@
 
 // Pictures and layers
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/dialogs/layer/layer_forms.h"
 #include "editor/dialogs/layer/move_dialogs.h"
 
 std::span<const CommandDialogRow> commandDialogs() {
@@ -137,46 +142,46 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_INITANIMATION, runInitAnimationDialog},
         {CMD_PREPAREANIMATIONS, runAnimationQueueDialog},
         {CMD_APPENDANIMATIONS, runAnimationQueueDialog},
-        {CMD_EXECANIMATION, runAnimationStepDialog},
+        {CMD_EXECANIMATION, runForm<kExecAnimationForm>},
         {CMD_NEXTANIMATION, runAnimationStepDialog},
-        {CMD_PAUSEANIMATION, runAnimationStepDialog},
-        {CMD_RESTARTANIMATION, runAnimationStepDialog},
-        {CMD_SPEEDANIMATION, runAnimationStepDialog},
-        {CMD_LEAVEANIMATION, runAnimationStepDialog},
+        {CMD_PAUSEANIMATION, runForm<kPauseAnimationForm>},
+        {CMD_RESTARTANIMATION, runForm<kRestartAnimationForm>},
+        {CMD_SPEEDANIMATION, runForm<kSpeedAnimationForm>},
+        {CMD_LEAVEANIMATION, runForm<kLeaveAnimationForm>},
         {CMD_INITPARAx2, runInitFlipBookDialog},
         {CMD_PREPAREPARAx2, runPrepareFlipBookPatternDialog},
         {CMD_PREPAREPARAx2, runPrepareFlipBookBatchDialog, CommandForm::AllFramesAtOnce},
-        {CMD_EXECPARAx2, runAnimationStepDialog},
+        {CMD_EXECPARAx2, runForm<kExecFlipBookForm>},
         {CMD_CTRLPARAx2, runControlFlipBookDialog},
         {CMD_EXITPARAx2, runAnimationStepDialog},
 
         // Particle effects
         {CMD_INITFIRE, runInitFireDialog},
         {CMD_CTRLFIRE, runCtrlFireDialog},
-        {CMD_EXECFIRE, runParticleStartEndDialog},
+        {CMD_EXECFIRE, runForm<kExecFireForm>},
         {CMD_PREPAREEVAPORATION, runPrepareEvaporationDialog},
         {CMD_INITFIREWORKS, runInitFireworksDialog},
         {CMD_CTRLFIREWORKS, runCtrlFireworksDialog},
         {CMD_INITFIREFLY, runInitFireflyDialog},
         {CMD_PREPAREFIREFLY, runPrepareFireflyDialog},
-        {CMD_EXITFIRE, runParticleStartEndDialog},
-        {CMD_EXECFIREFLY, runParticleStartEndDialog},
-        {CMD_EXITFIREFLY, runParticleStartEndDialog},
-        {CMD_EXECFIREWORKS, runParticleStartEndDialog},
-        {CMD_EXITFIREWORKS, runParticleStartEndDialog},
-        {CMD_EXECEVAPORATION, runParticleStartEndDialog},
-        {CMD_EXITEVAPORATION, runParticleStartEndDialog},
+        {CMD_EXITFIRE, runForm<kExitFireForm>},
+        {CMD_EXECFIREFLY, runForm<kExecFireflyForm>},
+        {CMD_EXITFIREFLY, runForm<kExitFireflyForm>},
+        {CMD_EXECFIREWORKS, runForm<kExecFireworksForm>},
+        {CMD_EXITFIREWORKS, runForm<kExitFireworksForm>},
+        {CMD_EXECEVAPORATION, runForm<kExecEvaporationForm>},
+        {CMD_EXITEVAPORATION, runForm<kExitEvaporationForm>},
         // Cameras and screen effects
         {CMD_CREATECAMERA, runCreateCameraDialog},
         {CMD_PREPARECAMERA, runPrepareCameraDialog},
-        {CMD_LEAVECAMERA, runLeaveCameraDialog},
-        {CMD_DESTROYCAMERA, runDestroyCameraDialog},
-        {CMD_ENTERMESLINK, runEnterMeslinkDialog},
-        {CMD_LEAVEMESLINK, runLeaveMeslinkDialog},
-        {CMD_CLEARCAMERA, runClearCameraDialog},
+        {CMD_LEAVECAMERA, runForm<kLeaveCameraForm>},
+        {CMD_DESTROYCAMERA, runForm<kDestroyCameraForm>},
+        {CMD_ENTERMESLINK, runForm<kEnterMeslinkForm>},
+        {CMD_LEAVEMESLINK, runForm<kLeaveMeslinkForm>},
+        {CMD_CLEARCAMERA, runForm<kClearCameraForm>},
         {CMD_CLIP, runClipDialog},
         {CMD_ENTERCLIP, runClipDialog},
-        {CMD_LEAVECLIPVIEW, runLeaveClipViewDialog},
+        {CMD_LEAVECLIPVIEW, runForm<kLeaveClipViewForm>},
         {CMD_ENTERCAMERA, runEnterCameraDialog},
         {CMD_SETCAMERA, runSetCameraDialog},
         {CMD_ENTERCLIPVIEW, runEnterClipViewDialog},
@@ -184,22 +189,22 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_ENTERHANDYCAM, runEnterHandycamDialog},
         {CMD_CTRLHANDYCAM, runCtrlHandycamDialog},
         {CMD_CTRLHANDYCAM, runCtrlHandycamDrawDialog, CommandForm::HandycamPicture},
-        {CMD_LEAVEHANDYCAM, runLeaveHandycamDialog},
-        {CMD_INITRASTER, runInitRasterDialog},
-        {CMD_PARAMRASTER, runParamRasterDialog},
-        {CMD_EXECRASTER, runExecRasterDialog},
-        {CMD_EXITRASTER, runExitRasterDialog},
-        {CMD_INITWEATHER, runInitWeatherDialog},
+        {CMD_LEAVEHANDYCAM, runForm<kLeaveHandycamForm>},
+        {CMD_INITRASTER, runForm<kInitRasterForm>},
+        {CMD_PARAMRASTER, runForm<kParamRasterForm>},
+        {CMD_EXECRASTER, runForm<kExecRasterForm>},
+        {CMD_EXITRASTER, runForm<kExitRasterForm>},
+        {CMD_INITWEATHER, runForm<kInitWeatherForm>},
         {CMD_PREPAREWEATHER, runPrepareWeatherDialog},
-        {CMD_EXECWEATHER, runExecWeatherDialog},
-        {CMD_EXITWEATHER, runExecWeatherDialog},
+        {CMD_EXECWEATHER, runForm<kExecWeatherForm>},
+        {CMD_EXITWEATHER, runForm<kExecWeatherForm>},
         {CMD_CTRLWEATHER, runCtrlWeatherDialog},
-        {CMD_INITCOLORFILTER, runInitColorFilterDialog},
-        {CMD_PREPARECOLORFILTER, runPrepareColorFilterDialog},
-        {CMD_EXECCOLORFILTER, runExecColorFilterDialog},
-        {CMD_EXITCOLORFILTER, runExitColorFilterDialog},
+        {CMD_INITCOLORFILTER, runForm<kInitColorFilterForm>},
+        {CMD_PREPARECOLORFILTER, runForm<kPrepareColorFilterForm>},
+        {CMD_EXECCOLORFILTER, runForm<kExecColorFilterForm>},
+        {CMD_EXITCOLORFILTER, runForm<kExitColorFilterForm>},
         {CMD_ENTERBLUR, runEnterBlurDialog},
-        {CMD_LEAVEBLUR, runLeaveBlurDialog},
+        {CMD_LEAVEBLUR, runForm<kLeaveBlurForm>},
         {CMD_QUAKE, runQuakeDialog},
 
         // System screens and releases
@@ -246,10 +251,10 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_CTRLOVERLAY, runCtrlOverlayDialog},
         {CMD_DESTROYOVERLAY, runDestroyOverlayDialog},
         {CMD_ENTERMASK, runEnterMaskDialog},
-        {CMD_INITPALETTE, runInitPaletteDialog},
-        {CMD_PREPAREPALETTE, runPreparePaletteDialog},
-        {CMD_EXECPALETTE, runExecPaletteDialog},
-        {CMD_EXITPALETTE, runExitPaletteDialog},
+        {CMD_INITPALETTE, runForm<kInitPaletteForm>},
+        {CMD_PREPAREPALETTE, runForm<kPreparePaletteForm>},
+        {CMD_EXECPALETTE, runForm<kExecPaletteForm>},
+        {CMD_EXITPALETTE, runForm<kExitPaletteForm>},
 
         // Layer moves, compositions, the scene's end, mirrors and transforms
         {CMD_ENTERMOVE, runEnterMoveDialog},
@@ -260,8 +265,8 @@ std::span<const CommandDialogRow> commandDialogs() {
         {CMD_LEAVESTILL, runLeaveStillDialog},
         {CMD_FADEOUTEVENT, runFadeOutEventDialog},
         {CMD_PREPAREMIRROR, runPrepareMirrorDialog},
-        {CMD_EXECMIRROR, runExecMirrorDialog},
-        {CMD_EXITMIRROR, runExitMirrorDialog},
+        {CMD_EXECMIRROR, runForm<kExecMirrorForm>},
+        {CMD_EXITMIRROR, runForm<kExitMirrorForm>},
         {CMD_LEAVETRANSFORM, runLeaveTransformDialog},
         {CMD_CTRLLAYER, runLayerAttributesDialog},
         {CMD_INPUTLAYER, runLayerInputDialog},

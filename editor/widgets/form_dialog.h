@@ -61,6 +61,8 @@ enum class FormShape { Rows, Groups };
 
 template <class Record>
 struct DialogForm {
+    using Edited = Record;
+
     const char* title;
     ObjectIdChoice objectId;
     std::span<const FormItem<Record>> items;
@@ -83,7 +85,7 @@ inline constexpr int kFixedObjectIdItem = 1270;
 inline constexpr int kCameraIdItem = 1406;
 inline constexpr int kCameraCount = 8;
 
-/// A command names its form: `using ExecRasterDialog = FormDialog<ExecRaster, kExec>;`.
+/// A command's dialog is its form: `FormDialog<ExecRaster, kExecRasterForm>`.
 template <class Record, const DialogForm<Record>& kForm>
 class FormDialog : public CommandDialog<Record> {
     using Base = CommandDialog<Record>;
@@ -132,7 +134,7 @@ private:
         return kForm.objectId == ObjectIdChoice::Camera ? "cameraID" : "objectID";
     }
 
-    static constexpr int objectIdItem() {
+    static int objectIdItem() {
         return kForm.objectId == ObjectIdChoice::Fixed    ? kFixedObjectIdItem
                : kForm.objectId == ObjectIdChoice::Camera ? kCameraIdItem
                                                           : kObjectIdItem;
@@ -318,3 +320,10 @@ private:
     static constexpr int kIdChars = 6;
     static constexpr int kNumberChars = 8;
 };
+
+/// Runs a form's dialog on a line; the line editor's table has a row `{CMD_EXECRASTER, runForm<kExecRasterForm>}`.
+template <const auto& kForm>
+int runForm(CommandEditParam& param) {
+    using Record = typename std::remove_cvref_t<decltype(kForm)>::Edited;
+    return runDialog<FormDialog<Record, kForm>>(param);
+}

@@ -8,13 +8,6 @@ int runCreateCameraDialog(CommandEditParam& param);
 int runPrepareCameraDialog(CommandEditParam& param);
 
 // camera_end_dialogs.cpp
-int runLeaveCameraDialog(CommandEditParam& param);
-int runDestroyCameraDialog(CommandEditParam& param);
-int runClearCameraDialog(CommandEditParam& param);
-int runEnterMeslinkDialog(CommandEditParam& param);
-int runLeaveMeslinkDialog(CommandEditParam& param);
-int runLeaveClipViewDialog(CommandEditParam& param);
-int runLeaveHandycamDialog(CommandEditParam& param);
 
 // camera_pan_dialogs.cpp
 int runEnterCameraDialog(CommandEditParam& param);

@@ -1,4 +1,5 @@
 #include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/dialogs/camera/camera_forms.h"
 #include "editor/model/commands/camera/camera.h"
 #include "editor/model/commands/camera/clip.h"
 #include "editor/model/commands/camera/handycam.h"
@@ -27,9 +28,6 @@ constexpr FormItem<LeaveCamera> kLeaveCameraItems[] = {
      .fixedText = "0"},
     {.kind = Interpolation, .item = 1068, .caption = "移動加速", .paneHelp = "位置補正は、経過時間０で行われます。"},
 };
-constexpr DialogForm<LeaveCamera> kLeaveCamera{
-    "PANの終了", ObjectIdChoice::None, kLeaveCameraItems, ELineChoice::None,
-    "現在位置補正時の実行時間と移動加速は設定できません。経過時間０の補正になります。"};
 
 constexpr FormItem<DestroyCamera> kDestroyCameraItems[] = {
     {.kind = Check,
@@ -38,8 +36,6 @@ constexpr FormItem<DestroyCamera> kDestroyCameraItems[] = {
      .flag = &DestroyCamera::cleansUp,
      .paneHelp = "適用中のカメラを位置(0,0)に戻し、画面を更新してから破棄します。"},
 };
-constexpr DialogForm<DestroyCamera> kDestroyCamera{
-    "CAMERAの破棄", ObjectIdChoice::Camera, kDestroyCameraItems, ELineChoice::None, "", "破棄するカメラのIDです。"};
 
 constexpr char kClearHelp[] =
     "後始末を行うと、遷移時間をかけて、カメラの無い状態の画面に移ります。\n"
@@ -66,7 +62,6 @@ constexpr FormItem<ClearCamera> kClearCameraItems[] = {
      .enabledBy = 1078,
      .paneHelp = kClearHelp},
 };
-constexpr DialogForm<ClearCamera> kClearCamera{"カメラの解除", ObjectIdChoice::None, kClearCameraItems};
 
 constexpr FormItem<EnterMessageLink> kEnterLinkItems[] = {
     {.kind = Check,
@@ -75,16 +70,6 @@ constexpr FormItem<EnterMessageLink> kEnterLinkItems[] = {
      .flag = &EnterMessageLink::viewClipFollows,
      .paneHelp = "話しているキャラクタをカメラが追うとき、ビュークリップ(ビュー全体の拡大)も追わせます。"},
 };
-constexpr DialogForm<EnterMessageLink> kEnterLink{
-    "メッセージリンクの開始",    ObjectIdChoice::None, kEnterLinkItems, ELineChoice::Required, "", {}, true,
-    "e-line指定を行って下さい。"};
-
-constexpr DialogForm<LeaveMessageLink> kLeaveLink{
-    "メッセージリンクの終了",
-    ObjectIdChoice::None,
-    {},
-    ELineChoice::None,
-    "現在パラメータはありません。\n将来のためにダイアログが作られています。"};
 
 constexpr FormItem<LeaveClipView> kLeaveClipViewItems[] = {
     {.kind = Check,
@@ -110,7 +95,6 @@ constexpr FormItem<LeaveClipView> kLeaveClipViewItems[] = {
      .enabledBy = 1163,
      .help = "最終位置へ移動する方法を指定します。"},
 };
-constexpr DialogForm<LeaveClipView> kLeaveClipView{"ビュークリップの終了", ObjectIdChoice::None, kLeaveClipViewItems};
 
 constexpr char kLeaveHandycamHelp[] =
     "終了時に初期クリップ領域へ戻すには、開始コマンドの「移動終了時初期位置へ戻す」を使います。\n"
@@ -140,42 +124,31 @@ constexpr FormItem<LeaveHandycam> kLeaveHandycamItems[] = {
      .enabledBy = 1078,
      .paneHelp = kLeaveHandycamHelp},
 };
-constexpr DialogForm<LeaveHandycam> kLeaveHandycam{"ハンディカム終了の設定", ObjectIdChoice::None, kLeaveHandycamItems};
-
-using LeaveCameraDialog = FormDialog<LeaveCamera, kLeaveCamera>;
-using DestroyCameraDialog = FormDialog<DestroyCamera, kDestroyCamera>;
-using ClearCameraDialog = FormDialog<ClearCamera, kClearCamera>;
-using EnterMeslinkDialog = FormDialog<EnterMessageLink, kEnterLink>;
-using LeaveMeslinkDialog = FormDialog<LeaveMessageLink, kLeaveLink>;
-using LeaveClipViewDialog = FormDialog<LeaveClipView, kLeaveClipView>;
-using LeaveHandycamDialog = FormDialog<LeaveHandycam, kLeaveHandycam>;
 
 }  // namespace
 
-int runLeaveCameraDialog(CommandEditParam& param) {
-    return runDialog<LeaveCameraDialog>(param);
-}
+constexpr DialogForm<LeaveCamera> kLeaveCameraForm{
+    "PANの終了", ObjectIdChoice::None, kLeaveCameraItems, ELineChoice::None,
+    "現在位置補正時の実行時間と移動加速は設定できません。経過時間０の補正になります。"};
 
-int runDestroyCameraDialog(CommandEditParam& param) {
-    return runDialog<DestroyCameraDialog>(param);
-}
+constexpr DialogForm<DestroyCamera> kDestroyCameraForm{
+    "CAMERAの破棄", ObjectIdChoice::Camera, kDestroyCameraItems, ELineChoice::None, "", "破棄するカメラのIDです。"};
 
-int runClearCameraDialog(CommandEditParam& param) {
-    return runDialog<ClearCameraDialog>(param);
-}
+constexpr DialogForm<ClearCamera> kClearCameraForm{"カメラの解除", ObjectIdChoice::None, kClearCameraItems};
 
-int runEnterMeslinkDialog(CommandEditParam& param) {
-    return runDialog<EnterMeslinkDialog>(param);
-}
+constexpr DialogForm<EnterMessageLink> kEnterMeslinkForm{
+    "メッセージリンクの開始",    ObjectIdChoice::None, kEnterLinkItems, ELineChoice::Required, "", {}, true,
+    "e-line指定を行って下さい。"};
 
-int runLeaveMeslinkDialog(CommandEditParam& param) {
-    return runDialog<LeaveMeslinkDialog>(param);
-}
+constexpr DialogForm<LeaveMessageLink> kLeaveMeslinkForm{
+    "メッセージリンクの終了",
+    ObjectIdChoice::None,
+    {},
+    ELineChoice::None,
+    "現在パラメータはありません。\n将来のためにダイアログが作られています。"};
 
-int runLeaveClipViewDialog(CommandEditParam& param) {
-    return runDialog<LeaveClipViewDialog>(param);
-}
+constexpr DialogForm<LeaveClipView> kLeaveClipViewForm{"ビュークリップの終了", ObjectIdChoice::None,
+                                                       kLeaveClipViewItems};
 
-int runLeaveHandycamDialog(CommandEditParam& param) {
-    return runDialog<LeaveHandycamDialog>(param);
-}
+constexpr DialogForm<LeaveHandycam> kLeaveHandycamForm{"ハンディカム終了の設定", ObjectIdChoice::None,
+                                                       kLeaveHandycamItems};

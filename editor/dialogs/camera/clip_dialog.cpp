@@ -5,7 +5,6 @@
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
-#include "editor/widgets/position_link.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/dialogs/effect/screen_effect_forms.h"
 #include "editor/model/commands/effect/blur.h"
 #include "editor/model/commands/effect/quake.h"
 #include "editor/widgets/form_dialog.h"
@@ -91,13 +92,6 @@ constexpr FormItem<LeaveBlur> kLeaveItems[] = {
      .paneHelp = "ぼかしに使ったバッファを破棄して、メモリを空けます。\n"
                  "破棄した後は、ぼかす前の画面に戻すことはできません。"},
 };
-constexpr DialogForm<LeaveBlur> kLeave{.title = "ぼかし後始末",
-                                       .objectId = ObjectIdChoice::Fixed,
-                                       .items = kLeaveItems,
-                                       .hint = "objIDは、現在の所固定のため選択できません",
-                                       .objectIdHelp = "現在指定することはできません。常に０が適用されます。",
-                                       .objectIdHelpInPane = false,
-                                       .objectIdCaption = "ObjectID"};
 
 class QuakeDialog : public CommandDialog<Quake> {
 public:
@@ -216,16 +210,18 @@ private:
     }
 };
 
-using LeaveBlurDialog = FormDialog<LeaveBlur, kLeave>;
-
 }  // namespace
+
+constexpr DialogForm<LeaveBlur> kLeaveBlurForm{.title = "ぼかし後始末",
+                                               .objectId = ObjectIdChoice::Fixed,
+                                               .items = kLeaveItems,
+                                               .hint = "objIDは、現在の所固定のため選択できません",
+                                               .objectIdHelp = "現在指定することはできません。常に０が適用されます。",
+                                               .objectIdHelpInPane = false,
+                                               .objectIdCaption = "ObjectID"};
 
 int runEnterBlurDialog(CommandEditParam& param) {
     return runDialog<EnterBlurDialog>(param);
-}
-
-int runLeaveBlurDialog(CommandEditParam& param) {
-    return runDialog<LeaveBlurDialog>(param);
 }
 
 int runQuakeDialog(CommandEditParam& param) {

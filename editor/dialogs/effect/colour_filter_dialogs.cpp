@@ -1,4 +1,5 @@
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/dialogs/effect/screen_effect_forms.h"
 #include "editor/model/commands/effect/colour_filter.h"
 #include "editor/widgets/form_dialog.h"
 
@@ -53,20 +54,11 @@ constexpr FormItem<Record> opacity(int Record::*value) {
 constexpr FormItem<InitColorFilter> kInitItems[] = {fadeTime(&InitColorFilter::fadeTime),
                                                     layer(&InitColorFilter::layer), colour(&InitColorFilter::colour),
                                                     opacity(&InitColorFilter::opacity)};
-constexpr DialogForm<InitColorFilter> kInit{kTitle,     ObjectIdChoice::Listed, kInitItems, ELineChoice::Optional, "",
-                                            kFilterHelp};
 
 // The added layer takes the colour and opacity of the initialisation, which are shown but cannot be set.
 constexpr FormItem<PrepareColorFilter> kPrepareItems[] = {
     fadeTime<PrepareColorFilter>(nullptr), layer(&PrepareColorFilter::layer), colour<PrepareColorFilter>(nullptr),
     opacity<PrepareColorFilter>(nullptr)};
-constexpr DialogForm<PrepareColorFilter> kPrepare{
-    kTitle,
-    ObjectIdChoice::Listed,
-    kPrepareItems,
-    ELineChoice::None,
-    "現在複数のレイヤーに、同時に別々のフィルタカラーやfade値を適用することはできません。初期化時の値が適用されます。",
-    kFilterHelp};
 
 constexpr FormItem<ExecColorFilter> kExecItems[] = {
     {.kind = Check,
@@ -75,8 +67,6 @@ constexpr FormItem<ExecColorFilter> kExecItems[] = {
      .flag = &ExecColorFilter::returnsAtOnce,
      .help = "非同期で実行します。"},
 };
-constexpr DialogForm<ExecColorFilter> kExec{
-    "レイヤーへのカラーフィルタ実行", ObjectIdChoice::Listed, kExecItems, ELineChoice::None, "", "objectID", false};
 
 constexpr FormItem<ExitColorFilter> kExitItems[] = {
     {.kind = Check,
@@ -91,28 +81,22 @@ constexpr FormItem<ExitColorFilter> kExitItems[] = {
      .disabledBy = 1078,
      .help = "設定されている最終データを適用します。"},
 };
-constexpr DialogForm<ExitColorFilter> kExit{
-    "レイヤーへのカラーフィルタ終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};
-
-using InitColorFilterDialog = FormDialog<InitColorFilter, kInit>;
-using PrepareColorFilterDialog = FormDialog<PrepareColorFilter, kPrepare>;
-using ExecColorFilterDialog = FormDialog<ExecColorFilter, kExec>;
-using ExitColorFilterDialog = FormDialog<ExitColorFilter, kExit>;
 
 }  // namespace
 
-int runInitColorFilterDialog(CommandEditParam& param) {
-    return runDialog<InitColorFilterDialog>(param);
-}
+constexpr DialogForm<InitColorFilter> kInitColorFilterForm{
+    kTitle, ObjectIdChoice::Listed, kInitItems, ELineChoice::Optional, "", kFilterHelp};
 
-int runPrepareColorFilterDialog(CommandEditParam& param) {
-    return runDialog<PrepareColorFilterDialog>(param);
-}
+constexpr DialogForm<PrepareColorFilter> kPrepareColorFilterForm{
+    kTitle,
+    ObjectIdChoice::Listed,
+    kPrepareItems,
+    ELineChoice::None,
+    "現在複数のレイヤーに、同時に別々のフィルタカラーやfade値を適用することはできません。初期化時の値が適用されます。",
+    kFilterHelp};
 
-int runExecColorFilterDialog(CommandEditParam& param) {
-    return runDialog<ExecColorFilterDialog>(param);
-}
+constexpr DialogForm<ExecColorFilter> kExecColorFilterForm{
+    "レイヤーへのカラーフィルタ実行", ObjectIdChoice::Listed, kExecItems, ELineChoice::None, "", "objectID", false};
 
-int runExitColorFilterDialog(CommandEditParam& param) {
-    return runDialog<ExitColorFilterDialog>(param);
-}
+constexpr DialogForm<ExitColorFilter> kExitColorFilterForm{
+    "レイヤーへのカラーフィルタ終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};

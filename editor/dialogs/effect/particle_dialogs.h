@@ -22,4 +22,3 @@ int runCtrlFireworksDialog(CommandEditParam& param);
 int runPrepareEvaporationDialog(CommandEditParam& param);
 
 // particle_start_end_dialog.cpp: every start and end of these effects.
-int runParticleStartEndDialog(CommandEditParam& param);

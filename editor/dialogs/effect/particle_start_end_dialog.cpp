@@ -1,4 +1,5 @@
 #include "editor/dialogs/effect/particle_dialogs.h"
+#include "editor/dialogs/effect/particle_forms.h"
 #include "editor/model/commands/effect/particle.h"
 #include "editor/widgets/form_dialog.h"
 
@@ -64,44 +65,30 @@ constexpr Item kExitEvaporationItems[] = {
     {.kind = Check, .item = 1079, .caption = "使用レイヤーを破棄する", .flag = &ParticleCommand::destroysLayers},
 };
 
-constexpr Form kExecFire = typed(family("炎の開始", kFireIdHelp), kFireIdCaption);
-constexpr Form kExitFire = typed(family("炎の終了", kFireIdHelp, kExitFireItems), kFireIdCaption);
-constexpr Form kExecFirefly = family("蛍の実行", "蛍を実行するオブジェクトのIDを指定します。");
-constexpr Form kExitFirefly = family("蛍の終了", "蛍を終了させるオブジェクトのIDを指定します。");
-constexpr Form kExecFireworks = [] {
+}  // namespace
+
+constexpr Form kExecFireForm = typed(family("炎の開始", kFireIdHelp), kFireIdCaption);
+
+constexpr Form kExitFireForm = typed(family("炎の終了", kFireIdHelp, kExitFireItems), kFireIdCaption);
+
+constexpr Form kExecFireflyForm = family("蛍の実行", "蛍を実行するオブジェクトのIDを指定します。");
+
+constexpr Form kExitFireflyForm = family("蛍の終了", "蛍を終了させるオブジェクトのIDを指定します。");
+
+constexpr Form kExecFireworksForm = [] {
     Form form = family("花火の実行", nullptr, kExecFireworksItems, "option");
     form.hint = "常に非同期実行になります。";
     return form;
 }();
-constexpr Form kExitFireworks = family("花火の終了", nullptr, kExitFireworksItems, "option");
-constexpr Form kExecEvaporation = family("EVAPORATIONの実行", "EVAPORATIONを実行するオブジェクトのIDを指定します。");
+
+constexpr Form kExitFireworksForm = family("花火の終了", nullptr, kExitFireworksItems, "option");
+
+constexpr Form kExecEvaporationForm =
+    family("EVAPORATIONの実行", "EVAPORATIONを実行するオブジェクトのIDを指定します。");
+
 /// The list takes a typed id; it is kept as the number typed.
-constexpr Form kExitEvaporation = [] {
+constexpr Form kExitEvaporationForm = [] {
     Form form = typed(family("EVAPORATIONの終了", nullptr, kExitEvaporationItems, "option"), "objID");
     form.okCaption = "決定";
     return form;
 }();
-
-using ExecFireDialog = FormDialog<ParticleCommand, kExecFire>;
-using ExitFireDialog = FormDialog<ParticleCommand, kExitFire>;
-using ExecFireflyDialog = FormDialog<ParticleCommand, kExecFirefly>;
-using ExitFireflyDialog = FormDialog<ParticleCommand, kExitFirefly>;
-using ExecFireworksDialog = FormDialog<ParticleCommand, kExecFireworks>;
-using ExitFireworksDialog = FormDialog<ParticleCommand, kExitFireworks>;
-using ExecEvaporationDialog = FormDialog<ParticleCommand, kExecEvaporation>;
-using ExitEvaporationDialog = FormDialog<ParticleCommand, kExitEvaporation>;
-
-}  // namespace
-
-int runParticleStartEndDialog(CommandEditParam& param) {
-    switch (param.kind) {
-        case CMD_EXECFIRE: return runDialog<ExecFireDialog>(param);
-        case CMD_EXITFIRE: return runDialog<ExitFireDialog>(param);
-        case CMD_EXECFIREFLY: return runDialog<ExecFireflyDialog>(param);
-        case CMD_EXITFIREFLY: return runDialog<ExitFireflyDialog>(param);
-        case CMD_EXECFIREWORKS: return runDialog<ExecFireworksDialog>(param);
-        case CMD_EXITFIREWORKS: return runDialog<ExitFireworksDialog>(param);
-        case CMD_EXECEVAPORATION: return runDialog<ExecEvaporationDialog>(param);
-        default: return runDialog<ExitEvaporationDialog>(param);
-    }
-}

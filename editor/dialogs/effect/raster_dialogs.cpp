@@ -1,4 +1,5 @@
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/dialogs/effect/screen_effect_forms.h"
 #include "editor/model/commands/effect/raster.h"
 #include "editor/widgets/form_dialog.h"
 
@@ -60,9 +61,6 @@ constexpr DialogForm<Record> raster(const char* title, std::span<const FormItem<
             .objectIdCaption = "objID(0-1)"};
 }
 
-constexpr DialogForm<InitRaster> kInit =
-    raster<InitRaster>("ラスタスクロール-初期化", kInitItems, ELineChoice::Required);
-
 constexpr FormItem<ParamRaster> kParamItems[] = {
     {.kind = Number,
      .item = 1271,
@@ -75,9 +73,6 @@ constexpr FormItem<ParamRaster> kParamItems[] = {
      .value = &ParamRaster::amplitude,
      .whenEmpty = kAmplitudeMissing},
 };
-constexpr DialogForm<ParamRaster> kParam = raster<ParamRaster>("ラスタスクロール-パラメータ設定", kParamItems);
-
-constexpr DialogForm<ExecRaster> kExec = raster<ExecRaster>("ラスタスクロール-実行");
 
 constexpr FormItem<ExitRaster> kExitItems[] = {
     {.kind = Check,
@@ -86,27 +81,15 @@ constexpr FormItem<ExitRaster> kExitItems[] = {
      .flag = &ExitRaster::discardsLayer,
      .paneHelp = "効果の終了後に、使用していたレイヤーを破棄します。\n先にフェードで消しておくと綺麗です。"},
 };
-constexpr DialogForm<ExitRaster> kExit = raster<ExitRaster>("ラスタスクロール-EXIT", kExitItems);
-
-using InitRasterDialog = FormDialog<InitRaster, kInit>;
-using ParamRasterDialog = FormDialog<ParamRaster, kParam>;
-using ExecRasterDialog = FormDialog<ExecRaster, kExec>;
-using ExitRasterDialog = FormDialog<ExitRaster, kExit>;
 
 }  // namespace
 
-int runInitRasterDialog(CommandEditParam& param) {
-    return runDialog<InitRasterDialog>(param);
-}
+constexpr DialogForm<InitRaster> kInitRasterForm =
+    raster<InitRaster>("ラスタスクロール-初期化", kInitItems, ELineChoice::Required);
 
-int runParamRasterDialog(CommandEditParam& param) {
-    return runDialog<ParamRasterDialog>(param);
-}
+constexpr DialogForm<ParamRaster> kParamRasterForm =
+    raster<ParamRaster>("ラスタスクロール-パラメータ設定", kParamItems);
 
-int runExecRasterDialog(CommandEditParam& param) {
-    return runDialog<ExecRasterDialog>(param);
-}
+constexpr DialogForm<ExecRaster> kExecRasterForm = raster<ExecRaster>("ラスタスクロール-実行");
 
-int runExitRasterDialog(CommandEditParam& param) {
-    return runDialog<ExitRasterDialog>(param);
-}
+constexpr DialogForm<ExitRaster> kExitRasterForm = raster<ExitRaster>("ラスタスクロール-EXIT", kExitItems);

@@ -1,4 +1,5 @@
 #include "editor/dialogs/effect/screen_effect_dialogs.h"
+#include "editor/dialogs/effect/screen_effect_forms.h"
 #include "editor/model/commands/effect/weather.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/cg_field.h"
@@ -16,12 +17,6 @@ constexpr char kObjectHelp[] =
 
 constexpr const char* kObjectCaption = "objID(0-1)";
 
-constexpr DialogForm<InitWeather> kInit{.title = "InfiniteScroll - init",
-                                        .objectId = ObjectIdChoice::Typed,
-                                        .eLine = ELineChoice::Required,
-                                        .objectIdHelp = kObjectHelp,
-                                        .objectIdCaption = kObjectCaption};
-
 constexpr FormItem<WeatherFade> kFadeItems[] = {
     {.kind = Number,
      .item = 1271,
@@ -30,11 +25,6 @@ constexpr FormItem<WeatherFade> kFadeItems[] = {
      .paneHelp = "開始ではフェードイン、終了ではフェードアウトの時間をmsで指定します。\n"
                  "出力先がレイヤーのときだけ働きます。"},
 };
-constexpr DialogForm<WeatherFade> kFade{.title = "InfiniteScroll - exec/exit",
-                                        .objectId = ObjectIdChoice::Typed,
-                                        .items = kFadeItems,
-                                        .objectIdHelp = kObjectHelp,
-                                        .objectIdCaption = kObjectCaption};
 
 class PrepareWeatherDialog : public CommandDialog<PrepareWeather> {
 public:
@@ -227,22 +217,23 @@ private:
     }
 };
 
-using InitWeatherDialog = FormDialog<InitWeather, kInit>;
-/// Also CMD_EXITWEATHER.
-using ExecWeatherDialog = FormDialog<WeatherFade, kFade>;
-
 }  // namespace
 
-int runInitWeatherDialog(CommandEditParam& param) {
-    return runDialog<InitWeatherDialog>(param);
-}
+constexpr DialogForm<InitWeather> kInitWeatherForm{.title = "InfiniteScroll - init",
+                                                   .objectId = ObjectIdChoice::Typed,
+                                                   .eLine = ELineChoice::Required,
+                                                   .objectIdHelp = kObjectHelp,
+                                                   .objectIdCaption = kObjectCaption};
+
+/// Also CMD_EXITWEATHER.
+constexpr DialogForm<WeatherFade> kExecWeatherForm{.title = "InfiniteScroll - exec/exit",
+                                                   .objectId = ObjectIdChoice::Typed,
+                                                   .items = kFadeItems,
+                                                   .objectIdHelp = kObjectHelp,
+                                                   .objectIdCaption = kObjectCaption};
 
 int runPrepareWeatherDialog(CommandEditParam& param) {
     return runDialog<PrepareWeatherDialog>(param);
-}
-
-int runExecWeatherDialog(CommandEditParam& param) {
-    return runDialog<ExecWeatherDialog>(param);
 }
 
 int runCtrlWeatherDialog(CommandEditParam& param) {

@@ -10,7 +10,6 @@
 #include "editor/widgets/cg_field.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
-#include "editor/widgets/position_link.h"
 #include "lib/core/text/fields.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "editor/widgets/definition_items.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
-#include "editor/widgets/position_link.h"
 
 namespace {
 

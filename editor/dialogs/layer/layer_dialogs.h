@@ -41,10 +41,6 @@ int runDestroyOverlayDialog(CommandEditParam& param);
 int runEnterMaskDialog(CommandEditParam& param);
 
 // palette_dialogs.cpp
-int runInitPaletteDialog(CommandEditParam& param);
-int runPreparePaletteDialog(CommandEditParam& param);
-int runExecPaletteDialog(CommandEditParam& param);
-int runExitPaletteDialog(CommandEditParam& param);
 // layer_control_dialogs.cpp
 int runLayerAttributesDialog(CommandEditParam& param);
 int runLayerInputDialog(CommandEditParam& param);

@@ -1,3 +1,4 @@
+#include "editor/dialogs/layer/layer_forms.h"
 #include "editor/dialogs/layer/move_dialogs.h"
 #include "editor/model/commands/layer/mirror.h"
 #include "editor/model/scene/line_queries.h"
@@ -180,9 +181,6 @@ private:
     }
 };
 
-constexpr DialogForm<ExecMirror> kExec{
-    "ミラーの実行", ObjectIdChoice::Listed, {}, ELineChoice::Optional, "", "objectID", false};
-
 constexpr FormItem<ExitMirror> kExitItems[] = {
     {.kind = Check,
      .item = 1078,
@@ -190,11 +188,6 @@ constexpr FormItem<ExitMirror> kExitItems[] = {
      .flag = &ExitMirror::destroysDestinations,
      .help = "終了時に関連づけられている転送「先」をすべて破棄します。"},
 };
-constexpr DialogForm<ExitMirror> kExit{
-    "ミラーの終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};
-
-using ExecMirrorDialog = FormDialog<ExecMirror, kExec>;
-using ExitMirrorDialog = FormDialog<ExitMirror, kExit>;
 
 class LeaveTransformDialog : public CommandDialog<LeaveTransform> {
 public:
@@ -248,16 +241,14 @@ private:
 
 }  // namespace
 
+constexpr DialogForm<ExecMirror> kExecMirrorForm{
+    "ミラーの実行", ObjectIdChoice::Listed, {}, ELineChoice::Optional, "", "objectID", false};
+
+constexpr DialogForm<ExitMirror> kExitMirrorForm{
+    "ミラーの終了", ObjectIdChoice::Listed, kExitItems, ELineChoice::None, "", "objectID", false};
+
 int runPrepareMirrorDialog(CommandEditParam& param) {
     return runDialog<PrepareMirrorDialog>(param);
-}
-
-int runExecMirrorDialog(CommandEditParam& param) {
-    return runDialog<ExecMirrorDialog>(param);
-}
-
-int runExitMirrorDialog(CommandEditParam& param) {
-    return runDialog<ExitMirrorDialog>(param);
 }
 
 int runLeaveTransformDialog(CommandEditParam& param) {

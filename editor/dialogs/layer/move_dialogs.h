@@ -18,6 +18,4 @@ int runFadeOutEventDialog(CommandEditParam& param);
 
 // mirror_dialogs.cpp
 int runPrepareMirrorDialog(CommandEditParam& param);
-int runExecMirrorDialog(CommandEditParam& param);
-int runExitMirrorDialog(CommandEditParam& param);
 int runLeaveTransformDialog(CommandEditParam& param);

@@ -1,5 +1,6 @@
 // The four steps of a change of palette entries. They are forms of FormDialog.
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/dialogs/layer/layer_forms.h"
 #include "editor/model/commands/layer/palette.h"
 #include "editor/widgets/form_dialog.h"
 
@@ -34,68 +35,51 @@ constexpr FormItem<InitPalette> kInitItems[] = {
     indexItem<InitPalette>,
     colourItem<InitPalette>,
 };
-constexpr DialogForm<InitPalette> kInit{.title = "パレットの変更の初期化",
-                                        .objectId = ObjectIdChoice::None,
-                                        .items = kInitItems,
-                                        .eLine = ELineChoice::Required,
-                                        .hint = kFixedIdHint,
-                                        .eLineMissing = "e-line を選択して下さい。",
-                                        .okCaption = "OK",
-                                        .cancelCaption = kCancel};
 
 constexpr FormItem<PreparePalette> kPrepareItems[] = {
     kFixedOid<PreparePalette>,
     indexItem<PreparePalette>,
     colourItem<PreparePalette>,
 };
-constexpr DialogForm<PreparePalette> kPrepare{.title = "パレットの変更の準備",
-                                              .objectId = ObjectIdChoice::None,
-                                              .items = kPrepareItems,
-                                              .hint = kFixedIdHint,
-                                              .okCaption = "OK",
-                                              .cancelCaption = kCancel};
 
 constexpr FormItem<ExecPalette> kExecItems[] = {
     {.kind = Check, .item = 1078, .caption = "非同期実行", .flag = &ExecPalette::asynchronous},
 };
-constexpr DialogForm<ExecPalette> kExec{.title = "パレットの変更実行",
-                                        .objectId = ObjectIdChoice::Shown,
-                                        .items = kExecItems,
-                                        .objectIdCaption = kOidCaption,
-                                        .okCaption = "OK",
-                                        .cancelCaption = kCancel,
-                                        .hintLines = 0};
 
 constexpr FormItem<ExitPalette> kExitItems[] = {
     {.kind = Check, .item = 1078, .caption = "終了を待つ", .flag = &ExitPalette::waits},
 };
-constexpr DialogForm<ExitPalette> kExit{.title = "パレットの変更終了",
-                                        .objectId = ObjectIdChoice::Shown,
-                                        .items = kExitItems,
-                                        .objectIdCaption = kOidCaption,
-                                        .okCaption = "OK",
-                                        .cancelCaption = kCancel,
-                                        .hintLines = 0};
-
-using InitPaletteDialog = FormDialog<InitPalette, kInit>;
-using PreparePaletteDialog = FormDialog<PreparePalette, kPrepare>;
-using ExecPaletteDialog = FormDialog<ExecPalette, kExec>;
-using ExitPaletteDialog = FormDialog<ExitPalette, kExit>;
 
 }  // namespace
 
-int runInitPaletteDialog(CommandEditParam& param) {
-    return runDialog<InitPaletteDialog>(param);
-}
+constexpr DialogForm<InitPalette> kInitPaletteForm{.title = "パレットの変更の初期化",
+                                                   .objectId = ObjectIdChoice::None,
+                                                   .items = kInitItems,
+                                                   .eLine = ELineChoice::Required,
+                                                   .hint = kFixedIdHint,
+                                                   .eLineMissing = "e-line を選択して下さい。",
+                                                   .okCaption = "OK",
+                                                   .cancelCaption = kCancel};
 
-int runPreparePaletteDialog(CommandEditParam& param) {
-    return runDialog<PreparePaletteDialog>(param);
-}
+constexpr DialogForm<PreparePalette> kPreparePaletteForm{.title = "パレットの変更の準備",
+                                                         .objectId = ObjectIdChoice::None,
+                                                         .items = kPrepareItems,
+                                                         .hint = kFixedIdHint,
+                                                         .okCaption = "OK",
+                                                         .cancelCaption = kCancel};
 
-int runExecPaletteDialog(CommandEditParam& param) {
-    return runDialog<ExecPaletteDialog>(param);
-}
+constexpr DialogForm<ExecPalette> kExecPaletteForm{.title = "パレットの変更実行",
+                                                   .objectId = ObjectIdChoice::Shown,
+                                                   .items = kExecItems,
+                                                   .objectIdCaption = kOidCaption,
+                                                   .okCaption = "OK",
+                                                   .cancelCaption = kCancel,
+                                                   .hintLines = 0};
 
-int runExitPaletteDialog(CommandEditParam& param) {
-    return runDialog<ExitPaletteDialog>(param);
-}
+constexpr DialogForm<ExitPalette> kExitPaletteForm{.title = "パレットの変更終了",
+                                                   .objectId = ObjectIdChoice::Shown,
+                                                   .items = kExitItems,
+                                                   .objectIdCaption = kOidCaption,
+                                                   .okCaption = "OK",
+                                                   .cancelCaption = kCancel,
+                                                   .hintLines = 0};

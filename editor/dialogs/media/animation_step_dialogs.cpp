@@ -3,6 +3,7 @@
 #include <span>
 
 #include "editor/dialogs/media/animation_fields.h"
+#include "editor/dialogs/media/animation_forms.h"
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/animation.h"
 #include "editor/model/commands/media/flip_book.h"
@@ -61,9 +62,6 @@ constexpr FormItem<ExecAnimation> kExecItems[] = {
      .help = "このページを表示し、ポーズして開始します。-1ですぐに再生します。",
      .whenBlank = -1},
 };
-constexpr DialogForm<ExecAnimation> kExecForm = dltStep<ExecAnimation>(
-    "アニメ(DLT)の実行開始", kExecItems,
-    "開始Pageを指定すると、そのページでポーズして開始されます。利用しない場合、-1に設定してください");
 
 constexpr FormItem<PauseAnimation> kPauseItems[] = {
     {.kind = Number,
@@ -74,11 +72,6 @@ constexpr FormItem<PauseAnimation> kPauseItems[] = {
              "です。画像100で止めるにはページ7を指定します。\nないページを指定すると、シナリオは戻りません。",
      .whenBlank = -1},
 };
-constexpr DialogForm<PauseAnimation> kPauseForm = dltStep<PauseAnimation>(
-    "アニメ(DLT)のポーズ", kPauseItems,
-    "停止Pageを指定すると、そのページまで再生が続きます。すぐ止めたい場合は、-1を指定してください。");
-
-constexpr DialogForm<RestartAnimation> kRestartForm = dltStep<RestartAnimation>("アニメ(DLT)のリスタート");
 
 constexpr FormItem<SpeedAnimation> kSpeedItems[] = {
     {.kind = Number,
@@ -93,9 +86,6 @@ constexpr FormItem<SpeedAnimation> kSpeedItems[] = {
      .value = &SpeedAnimation::transitionTime,
      .help = "この時間(ms)をかけて、今の速度から新しい速度へ直線的に変わります。0で即時です。"},
 };
-constexpr DialogForm<SpeedAnimation> kSpeedForm =
-    dltStep<SpeedAnimation>("アニメーション(DLT)の速度変更", kSpeedItems,
-                            "速度は、１枚のパターンを表示する時間(ms)で、-1だとデータ標準値となります。");
 
 constexpr FormItem<LeaveAnimation> kLeaveItems[] = {
     {.kind = Number,
@@ -110,8 +100,6 @@ constexpr FormItem<LeaveAnimation> kLeaveItems[] = {
      .help = "チェックすると、アニメーションの終了を待ちます。しないと、すぐに止めます。",
      .onClick = "ループデータの終了を待つと、無限ループに陥ります。ご注意ください。"},
 };
-constexpr DialogForm<LeaveAnimation> kLeaveForm = dltStep<LeaveAnimation>(
-    "アニメーション(DLT)の停止", kLeaveItems, "レイヤーに表示されていない場合、F/O時間は無視されます");
 
 constexpr FormItem<ExecFlipBook> kExecFlipBookItems[] = {
     {.kind = Check,
@@ -120,15 +108,6 @@ constexpr FormItem<ExecFlipBook> kExecFlipBookItems[] = {
      .flag = &ExecFlipBook::synchronous,
      .help = "チェックすると、アニメーションが終わるまで次の行に進みません。"},
 };
-constexpr DialogForm<ExecFlipBook> kExecFlipBookForm =
-    step<ExecFlipBook>("ぱらぱらアニメの実行", kFlipBookObjectCaption, kFlipBookObjectRefusal, kExecFlipBookItems);
-
-using ExecAnimationDialog = FormDialog<ExecAnimation, kExecForm>;
-using PauseAnimationDialog = FormDialog<PauseAnimation, kPauseForm>;
-using RestartAnimationDialog = FormDialog<RestartAnimation, kRestartForm>;
-using SpeedAnimationDialog = FormDialog<SpeedAnimation, kSpeedForm>;
-using LeaveAnimationDialog = FormDialog<LeaveAnimation, kLeaveForm>;
-using ExecFlipBookDialog = FormDialog<ExecFlipBook, kExecFlipBookForm>;
 
 class NextAnimationDialog : public CommandDialog<NextAnimation> {
 public:
@@ -213,15 +192,29 @@ private:
 
 }  // namespace
 
+constexpr DialogForm<ExecAnimation> kExecAnimationForm = dltStep<ExecAnimation>(
+    "アニメ(DLT)の実行開始", kExecItems,
+    "開始Pageを指定すると、そのページでポーズして開始されます。利用しない場合、-1に設定してください");
+
+constexpr DialogForm<PauseAnimation> kPauseAnimationForm = dltStep<PauseAnimation>(
+    "アニメ(DLT)のポーズ", kPauseItems,
+    "停止Pageを指定すると、そのページまで再生が続きます。すぐ止めたい場合は、-1を指定してください。");
+
+constexpr DialogForm<RestartAnimation> kRestartAnimationForm = dltStep<RestartAnimation>("アニメ(DLT)のリスタート");
+
+constexpr DialogForm<SpeedAnimation> kSpeedAnimationForm =
+    dltStep<SpeedAnimation>("アニメーション(DLT)の速度変更", kSpeedItems,
+                            "速度は、１枚のパターンを表示する時間(ms)で、-1だとデータ標準値となります。");
+
+constexpr DialogForm<LeaveAnimation> kLeaveAnimationForm = dltStep<LeaveAnimation>(
+    "アニメーション(DLT)の停止", kLeaveItems, "レイヤーに表示されていない場合、F/O時間は無視されます");
+
+constexpr DialogForm<ExecFlipBook> kExecFlipBookForm =
+    step<ExecFlipBook>("ぱらぱらアニメの実行", kFlipBookObjectCaption, kFlipBookObjectRefusal, kExecFlipBookItems);
+
 int runAnimationStepDialog(CommandEditParam& param) {
     switch (param.kind) {
-        case CMD_EXECANIMATION: return runDialog<ExecAnimationDialog>(param);
-        case CMD_PAUSEANIMATION: return runDialog<PauseAnimationDialog>(param);
-        case CMD_RESTARTANIMATION: return runDialog<RestartAnimationDialog>(param);
-        case CMD_SPEEDANIMATION: return runDialog<SpeedAnimationDialog>(param);
-        case CMD_LEAVEANIMATION: return runDialog<LeaveAnimationDialog>(param);
         case CMD_NEXTANIMATION: return runDialog<NextAnimationDialog>(param);
-        case CMD_EXECPARAx2: return runDialog<ExecFlipBookDialog>(param);
         default: return runDialog<ExitFlipBookDialog>(param);
     }
 }

@@ -15,7 +15,8 @@ int runPlayAnimationDialog(CommandEditParam& param);
 int runInitAnimationDialog(CommandEditParam& param);
 int runAnimationQueueDialog(CommandEditParam& param);
 
-// animation_step_dialogs.cpp: the small commands of DLT and flip-book animations
+// animation_step_dialogs.cpp: the loop control of DLT animations and the end of flip-book animations; the other
+// small commands are forms, in animation_forms.h
 int runAnimationStepDialog(CommandEditParam& param);
 
 // flip_book_dialogs.cpp

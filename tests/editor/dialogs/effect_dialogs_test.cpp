@@ -1,4 +1,5 @@
 #include "editor/dialogs/effect/particle_dialogs.h"
+#include "editor/dialogs/effect/particle_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,21 @@ using Line = UxQuilletEditData;
 constexpr int kEL1 = kELineRadios[0];
 
 class EffectDialogs : public CommandDialogTest {};
+
+/// The form that edits each start and end.
+CommandDialogRunner startEndForm(CommandType kind) {
+    static const std::pair<CommandType, CommandDialogRunner> forms[] = {
+        {CMD_EXECFIRE, runForm<kExecFireForm>},
+        {CMD_EXITFIRE, runForm<kExitFireForm>},
+        {CMD_EXECFIREFLY, runForm<kExecFireflyForm>},
+        {CMD_EXITFIREFLY, runForm<kExitFireflyForm>},
+        {CMD_EXECFIREWORKS, runForm<kExecFireworksForm>},
+        {CMD_EXITFIREWORKS, runForm<kExitFireworksForm>},
+        {CMD_EXECEVAPORATION, runForm<kExecEvaporationForm>},
+        {CMD_EXITEVAPORATION, runForm<kExitEvaporationForm>},
+    };
+    return std::ranges::find(forms, kind, &std::pair<CommandType, CommandDialogRunner>::first)->second;
+}
 
 TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
     const RefusedInput cases[] = {
@@ -71,8 +87,12 @@ TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
          {},
          {{1270, "drop.zup"}, {1271, "8"}},
          "最低ひとつはアイテムを設定しなければなりません。"},
-        {runParticleStartEndDialog, CMD_EXECFIRE, {}, {{1539, ""}}, "objectIDを設定してください"},
-        {runParticleStartEndDialog, CMD_EXITEVAPORATION, {}, {{1539, ""}, {1270, "300"}}, "objectIDを設定してください"},
+        {runForm<kExecFireForm>, CMD_EXECFIRE, {}, {{1539, ""}}, "objectIDを設定してください"},
+        {runForm<kExitEvaporationForm>,
+         CMD_EXITEVAPORATION,
+         {},
+         {{1539, ""}, {1270, "300"}},
+         "objectIDを設定してください"},
     };
     expectRefusals(view, cases);
 }
@@ -346,7 +366,7 @@ TEST_F(EffectDialogs, StartsAndEndsNameTheirObjectAndTheFateOfItsLayers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(commandName(c.kind));
-        const Line line = added(runParticleStartEndDialog, c.kind, c.script);
+        const Line line = added(startEndForm(c.kind), c.kind, c.script);
         EXPECT_EQ(line.text, c.text);
         EXPECT_EQ(line.text2, c.summary);
         EXPECT_EQ(line.param, c.param);
@@ -357,7 +377,7 @@ TEST_F(EffectDialogs, StartsAndEndsNameTheirObjectAndTheFateOfItsLayers) {
 TEST_F(EffectDialogs, StartsAndEndsReopenTheirLinesAsStored) {
     const auto reopened = [this](const Line& stored, const DialogScript& script) {
         TestSceneView lines(editor, {stored});
-        return driveCommandDialog(runParticleStartEndDialog, CommandEditParam::forRow(lines, 0), script);
+        return driveCommandDialog(startEndForm(stored.type), CommandEditParam::forRow(lines, 0), script);
     };
     const Line fadingFire(CMD_EXITFIRE, 300, "1,300", "OID：1,使用レイヤーを破棄する:F/O 300ms");
     EXPECT_EQ(reopened(fadingFire,

@@ -1,0 +1,14 @@
+// The forms of the small commands of the mirror and the palette change. The line editor names them in its table of
+// dialogs.
+#pragma once
+
+#include "editor/model/commands/layer/mirror.h"
+#include "editor/model/commands/layer/palette.h"
+#include "editor/widgets/form_dialog.h"
+
+extern const DialogForm<ExecMirror> kExecMirrorForm;
+extern const DialogForm<ExitMirror> kExitMirrorForm;
+extern const DialogForm<InitPalette> kInitPaletteForm;
+extern const DialogForm<PreparePalette> kPreparePaletteForm;
+extern const DialogForm<ExecPalette> kExecPaletteForm;
+extern const DialogForm<ExitPalette> kExitPaletteForm;

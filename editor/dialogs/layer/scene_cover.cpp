@@ -86,10 +86,11 @@ Layout SceneCover::layerRow() {
 }
 
 Layout SceneCover::positionRow() {
-    return row(checkBox(HasPosition, "COVER 位置指定 (式可)"),
-               toolArea(dialog_, kPosition, {.take = TakePosition, .send = SendPosition, .requestId = PositionRequest},
-                        [this] { sendPosition(); })
-                   .enabledBy(HasPosition));
+    return row(
+        checkBox(HasPosition, "COVER 位置指定 (式可)"),
+        toolArea(dialog_, kPosition, {.take = TakePosition, .send = SendPosition, .requestId = CoverPositionRequest},
+                 [this] { sendPosition(); })
+            .enabledBy(HasPosition));
 }
 
 Layout SceneCover::areaBox() {
@@ -98,7 +99,7 @@ Layout SceneCover::areaBox() {
 
 Layout SceneCover::areaRow() {
     return row(toolArea(
-                   dialog_, kArea, {.take = TakeArea, .send = SendArea, .requestId = AreaRequest},
+                   dialog_, kArea, {.take = TakeArea, .send = SendArea, .requestId = CoverAreaRequest},
                    [this] { sendArea(); }, &aspect_),
                checkBox(KeepsAspect, "ビューの縦横比を維持"))
         .indent()
@@ -164,7 +165,7 @@ StoredArea SceneCover::place() const {
 }
 
 void SceneCover::sendPosition() {
-    sendScenePicture(dialog_, PositionRequest, place(), {}, position_tool::GrabScreen);
+    sendScenePicture(dialog_, CoverPositionRequest, place(), {}, position_tool::GrabScreen);
 }
 
 void SceneCover::sendArea() {
@@ -179,7 +180,8 @@ void SceneCover::sendArea() {
         picture = isFile(path) ? path : FCString();
         area = kArea.read(dialog_);
     }
-    sendScenePicture(dialog_, AreaRequest, area, picture, picture.empty() ? position_tool::GrabScreen | lock : lock);
+    sendScenePicture(dialog_, CoverAreaRequest, area, picture,
+                     picture.empty() ? position_tool::GrabScreen | lock : lock);
 }
 
 Refusal SceneCover::collect(Scene& command) const {

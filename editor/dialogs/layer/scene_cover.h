@@ -11,8 +11,6 @@ class SceneCover {
 public:
     /// The field that a dropped picture may go into.
     static constexpr int kSourceItem = 1273;
-    /// Each rectangle of the dialog has its own request to the position tool.
-    enum Request { PositionRequest, AreaRequest };
 
     explicit SceneCover(CommandDialogBase& dialog);
 

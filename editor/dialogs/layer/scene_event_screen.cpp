@@ -90,7 +90,7 @@ Layout SceneEventScreen::layout() {
 
 Layout SceneEventScreen::sourceAreaRow() {
     return toolArea(dialog_, kSourceArea,
-                    {.take = TakeSourceArea, .send = SendSourceArea, .requestId = SourceAreaRequest},
+                    {.take = TakeSourceArea, .send = SendSourceArea, .requestId = EventSourceAreaRequest},
                     [this] { sendSourceArea(); })
         .indent()
         .enabledBy(HasSourceArea);
@@ -98,7 +98,7 @@ Layout SceneEventScreen::sourceAreaRow() {
 
 Layout SceneEventScreen::areaRow() {
     return row(toolArea(
-                   dialog_, kArea, {.take = TakeArea, .send = SendArea, .requestId = AreaRequest},
+                   dialog_, kArea, {.take = TakeArea, .send = SendArea, .requestId = EventAreaRequest},
                    [this] { sendArea(); }, &aspect_),
                checkBox(KeepsAspect, "ビューの縦横比を適用"))
         .indent()
@@ -144,8 +144,9 @@ bool SceneEventScreen::takeDrop(const DroppedFiles& drop, int target) {
 }
 
 void SceneEventScreen::sendSourceArea() {
-    sendScenePicture(dialog_, SourceAreaRequest, withViewSize(kSourceArea.read(dialog_), dialog_.project().settings()),
-                     {}, position_tool::GrabScreen);
+    sendScenePicture(dialog_, EventSourceAreaRequest,
+                     withViewSize(kSourceArea.read(dialog_), dialog_.project().settings()), {},
+                     position_tool::GrabScreen);
 }
 
 void SceneEventScreen::sendArea() {
@@ -157,15 +158,15 @@ void SceneEventScreen::sendArea() {
                 return dialog_.hint("指定されたCGIDのファイルが見つかりません");
             break;
         case OtherLayer: return sendLayerSource();
-        case PreparedClip: ruzedWithLastDrawnCg(dialog_, kArea, {AreaRequest, {}, lock}); return;
+        case PreparedClip: ruzedWithLastDrawnCg(dialog_, kArea, {EventAreaRequest, {}, lock}); return;
         case File:
             picture = dialog_.project().paths().toGamePath(dialog_.text(Source));
             if (!isFile(picture))
                 return dialog_.hint(concatenate("指定されたＣＧファイル\n", picture, "\nが見つかりません"));
             break;
     }
-    sendScenePicture(dialog_, AreaRequest, withViewSize(kArea.read(dialog_), dialog_.project().settings()), picture,
-                     lock);
+    sendScenePicture(dialog_, EventAreaRequest, withViewSize(kArea.read(dialog_), dialog_.project().settings()),
+                     picture, lock);
 }
 
 void SceneEventScreen::sendLayerSource() {
@@ -173,7 +174,7 @@ void SceneEventScreen::sendLayerSource() {
     if (characterLayerImage(dialog_.project(), dialog_.sceneLines(), layer, dialog_.lineIndex()).source ==
         LayerImage::Source::None)
         return dialog_.hint("指定されたLIDを作成するコマンドが見つかりません");
-    sendLayerToRuzed(dialog_, kArea, layer, AreaRequest);
+    sendLayerToRuzed(dialog_, kArea, layer, EventAreaRequest);
 }
 
 Refusal SceneEventScreen::collect(Scene& command) const {

@@ -12,8 +12,6 @@ public:
     /// The fields that a dropped picture may go into.
     static constexpr int kSourceItem = 1276;
     static constexpr int kTransitionItem = 1294;
-    /// Each rectangle of the dialog has its own request to the position tool; the cover's come first.
-    enum Request { SourceAreaRequest = 2, AreaRequest };
 
     explicit SceneEventScreen(CommandDialogBase& dialog);
 

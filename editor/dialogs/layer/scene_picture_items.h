@@ -11,6 +11,9 @@
 TypedArea readTypedArea(const FCDialogBase& dialog, const RectItems& items);
 void showTypedArea(FCDialogBase& dialog, const RectItems& items, const TypedArea& area);
 
+/// Each rectangle of a layer scene has its own request to the position tool.
+enum SceneRequest { CoverPositionRequest, CoverAreaRequest, EventSourceAreaRequest, EventAreaRequest };
+
 /// A layer id, which may be an expression, with the button of the layer picker.
 Layout sceneLayerField(CommandDialogBase& dialog, int item, int button);
 /// "ソース依存", "α256 - 0 FILL" and "α256 - FF FILL".

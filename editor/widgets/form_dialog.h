@@ -61,8 +61,6 @@ enum class FormShape { Rows, Groups };
 
 template <class Record>
 struct DialogForm {
-    using Edited = Record;
-
     const char* title;
     ObjectIdChoice objectId;
     std::span<const FormItem<Record>> items;
@@ -320,10 +318,3 @@ private:
     static constexpr int kIdChars = 6;
     static constexpr int kNumberChars = 8;
 };
-
-/// Runs a form's dialog on a line; the line editor's table has a row `{CMD_EXECRASTER, runForm<kExecRasterForm>}`.
-template <const auto& kForm>
-int runForm(CommandEditParam& param) {
-    using Record = typename std::remove_cvref_t<decltype(kForm)>::Edited;
-    return runDialog<FormDialog<Record, kForm>>(param);
-}

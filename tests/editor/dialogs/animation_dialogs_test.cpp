@@ -41,12 +41,12 @@ TEST_F(AnimationDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runInitAnimationDialog, CMD_INITANIMATION, {}, {{1271, "400"}}, "e-line の設定が必要です。"},
         {runInitAnimationDialog, CMD_INITANIMATION, {1585, 1078}, {{1271, "400"}}, "レイヤーＩＤを指定してください。"},
         {runAnimationQueueDialog, CMD_APPENDANIMATIONS, {}, {{1271, "50"}}, "登録するDLT-IDを指定してください。"},
-        {runForm<kExecAnimationForm>,
+        {runDialog<ExecAnimationDialog>,
          CMD_EXECANIMATION,
          {},
          {{1271, ""}, {1272, "300"}},
          "不透明度（０－１６）を入力してください。"},
-        {runForm<kSpeedAnimationForm>,
+        {runDialog<SpeedAnimationDialog>,
          CMD_SPEEDANIMATION,
          {},
          {{1271, ""}, {1272, "500"}},
@@ -56,12 +56,12 @@ TEST_F(AnimationDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {1078},
          {{1272, "403"}},
          "脱出対象になるDLTのIDを入力してください。"},
-        {runForm<kLeaveAnimationForm>,
+        {runDialog<LeaveAnimationDialog>,
          CMD_LEAVEANIMATION,
          {},
          {{kObjectCombo, ""}, {1271, "500"}},
          "オブジェクトＩＤ（０－１）を入力してください。"},
-        {runForm<kExecFlipBookForm>,
+        {runDialog<ExecFlipBookDialog>,
          CMD_EXECPARAx2,
          {},
          {{kObjectCombo, ""}},
@@ -233,12 +233,12 @@ TEST_F(AnimationDialogs, EmptyStepItemsTakeTheirDefaults) {
         const char* text;
         const char* summary;
     } cases[] = {
-        {runForm<kPauseAnimationForm>, CMD_PAUSEANIMATION, 1271, "0,-1", "OID：0, 停止ページ：即時"},
-        {runForm<kExecAnimationForm>, CMD_EXECANIMATION, 1273, "0,16,0,-1",
+        {runDialog<PauseAnimationDialog>, CMD_PAUSEANIMATION, 1271, "0,-1", "OID：0, 停止ページ：即時"},
+        {runDialog<ExecAnimationDialog>, CMD_EXECANIMATION, 1273, "0,16,0,-1",
          "OID：0, PAGE：-1, 不透明度：16, F/I時間：0"},
-        {runForm<kSpeedAnimationForm>, CMD_SPEEDANIMATION, 1272, "0,-1,0", "OID：0, 速度(ms/page)：-1, 移行時間：0"},
-        {runForm<kLeaveAnimationForm>, CMD_LEAVEANIMATION, 1271, "0,0,0", "OID：0, F/O時間(ms)：0強制終了"},
-        {runForm<kRestartAnimationForm>, CMD_RESTARTANIMATION, kNoItem, "0", "OID：0"},
+        {runDialog<SpeedAnimationDialog>, CMD_SPEEDANIMATION, 1272, "0,-1,0", "OID：0, 速度(ms/page)：-1, 移行時間：0"},
+        {runDialog<LeaveAnimationDialog>, CMD_LEAVEANIMATION, 1271, "0,0,0", "OID：0, F/O時間(ms)：0強制終了"},
+        {runDialog<RestartAnimationDialog>, CMD_RESTARTANIMATION, kNoItem, "0", "OID：0"},
     };
     for (const auto& c : cases) {
         const auto line = add(c.run, c.kind, [&](DrivenDialog& d) {

@@ -29,7 +29,7 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1739, "0.019"}}, "1.0以下で、0.02以上"},
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1739, "1.5"}}, "1.0以下で、0.02以上"},
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1743, ""}, {1739, "0.5"}}, "移動比率を入力して下さい。"},
-        {runForm<kEnterMeslinkForm>, CMD_ENTERMESLINK, {1078}, {}, "e-line指定を行って下さい。"},
+        {runDialog<EnterMeslinkDialog>, CMD_ENTERMESLINK, {1078}, {}, "e-line指定を行って下さい。"},
         {runEnterHandycamDialog, CMD_ENTERHANDYCAM, {}, {}, "e-line を設定してください。"},
         {runEnterHandycamDialog,
          CMD_ENTERHANDYCAM,
@@ -56,18 +56,18 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
           {1698, "10"}},
          kClipOutside},
         {runCtrlHandycamDrawDialog, CMD_CTRLHANDYCAM, {1078}, {}, "CGIDを入力して下さい"},
-        {runForm<kInitRasterForm>, CMD_INITRASTER, {kFirstELine}, {}, "操作するレイヤーＩＤを入力してください。"},
+        {runDialog<InitRasterDialog>, CMD_INITRASTER, {kFirstELine}, {}, "操作するレイヤーＩＤを入力してください。"},
         // The fields come before the e-line, and the layer's range after it.
-        {runForm<kInitRasterForm>, CMD_INITRASTER, {}, {{1271, "-1"}, {1274, ""}}, "速度を入力してください。"},
-        {runForm<kInitRasterForm>, CMD_INITRASTER, {}, {{1271, "-1"}}, "e-line を設定してください。"},
-        {runForm<kInitRasterForm>, CMD_INITRASTER, {kFirstELine}, {{1271, "-1"}}, "本メソッドはレイヤー専用です。"},
-        {runForm<kParamRasterForm>,
+        {runDialog<InitRasterDialog>, CMD_INITRASTER, {}, {{1271, "-1"}, {1274, ""}}, "速度を入力してください。"},
+        {runDialog<InitRasterDialog>, CMD_INITRASTER, {}, {{1271, "-1"}}, "e-line を設定してください。"},
+        {runDialog<InitRasterDialog>, CMD_INITRASTER, {kFirstELine}, {{1271, "-1"}}, "本メソッドはレイヤー専用です。"},
+        {runDialog<ParamRasterDialog>,
          CMD_PARAMRASTER,
          {},
          {{1539, ""}},
          "オブジェクトＩＤ（０－１）を入力してください。"},
-        {runForm<kParamRasterForm>, CMD_PARAMRASTER, {}, {{1272, ""}}, "ぶれ幅を正の整数で入力してください。"},
-        {runForm<kInitWeatherForm>, CMD_INITWEATHER, {}, {}, "e-line を設定してください。"},
+        {runDialog<ParamRasterDialog>, CMD_PARAMRASTER, {}, {{1272, ""}}, "ぶれ幅を正の整数で入力してください。"},
+        {runDialog<InitWeatherDialog>, CMD_INITWEATHER, {}, {}, "e-line を設定してください。"},
         {runPrepareWeatherDialog, CMD_PREPAREWEATHER, {}, {}, "ソース画像を入力してください。"},
         {runPrepareWeatherDialog,
          CMD_PREPAREWEATHER,
@@ -136,10 +136,10 @@ TEST_F(CameraEffectDialogs, ListsStartOnTheirFirstEntrySoThatNoIndexIsLost) {
         std::vector<int> ticked;
         const char* text;
     } cases[] = {
-        {runForm<kClearCameraForm>, CMD_CLEARCAMERA, {}, "1,0,0"},
-        {runForm<kLeaveClipViewForm>, CMD_LEAVECLIPVIEW, {1163}, "0,2,0,0"},
-        {runForm<kLeaveHandycamForm>, CMD_LEAVEHANDYCAM, {1078}, "0,0,0"},
-        {runForm<kDestroyCameraForm>, CMD_DESTROYCAMERA, {}, "0,1"},
+        {runDialog<ClearCameraDialog>, CMD_CLEARCAMERA, {}, "1,0,0"},
+        {runDialog<LeaveClipViewDialog>, CMD_LEAVECLIPVIEW, {1163}, "0,2,0,0"},
+        {runDialog<LeaveHandycamDialog>, CMD_LEAVEHANDYCAM, {1078}, "0,0,0"},
+        {runDialog<DestroyCameraDialog>, CMD_DESTROYCAMERA, {}, "0,1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(commandName(c.kind));
@@ -152,7 +152,7 @@ TEST_F(CameraEffectDialogs, ListsStartOnTheirFirstEntrySoThatNoIndexIsLost) {
     // A stored method out of range opens on the first entry too.
     const Line stored(CMD_LEAVECLIPVIEW, -1, "0,2,300,9");
     TestSceneView edited(editor, {stored});
-    const auto line = driveCommandDialog(runForm<kLeaveClipViewForm>, CommandEditParam::forRow(edited, 0), pressOk);
+    const auto line = driveCommandDialog(runDialog<LeaveClipViewDialog>, CommandEditParam::forRow(edited, 0), pressOk);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "0,2,300,0");
 }
@@ -219,36 +219,36 @@ TEST_F(CameraEffectDialogs, StoreWhatTheAuthorChose) {
         const char* summary;
         unsigned flags;
     } cases[] = {
-        {runForm<kInitColorFilterForm>,
+        {runDialog<InitColorFilterDialog>,
          CMD_INITCOLORFILTER,
          {kFirstELine},
          {{1271, "500"}, {1478, "10"}, {1137, "FF8000"}, {1270, "128"}},
          "0,500,10,16744448,128",
          "OID:0 lid:10 col:0xff8000 (128/256) 500ms",
          8},
-        {runForm<kInitColorFilterForm>,
+        {runDialog<InitColorFilterDialog>,
          CMD_INITCOLORFILTER,
          {},
          {{1478, "3"}},
          "0,0,3,0,0",
          "OID:0 lid:3 col:0x000000 (0/256) 0ms",
          0xFFFFFFFF},
-        {runForm<kPrepareColorFilterForm>,
+        {runDialog<PrepareColorFilterDialog>,
          CMD_PREPARECOLORFILTER,
          {},
          {{1478, "11"}},
          "0,0,11,0xFFFFFFFF,0",
          "OID:0 lid:11",
          0},
-        {runForm<kExitColorFilterForm>, CMD_EXITCOLORFILTER, {1079}, {}, "0,2", "OID:0 強制終了 最終補正", 0},
-        {runForm<kInitRasterForm>,
+        {runDialog<ExitColorFilterDialog>, CMD_EXITCOLORFILTER, {1079}, {}, "0,2", "OID:0 強制終了 最終補正", 0},
+        {runDialog<InitRasterDialog>,
          CMD_INITRASTER,
          {kFirstELine},
          {{1271, "600"}},
          "0,600,1000,8,8,0",
          "OID：0, LID：600, ラスタ高：8, 速度：1000, 揺らぎ：±8",
          8},
-        {runForm<kExitRasterForm>,
+        {runDialog<ExitRasterDialog>,
          CMD_EXITRASTER,
          {},
          {{1539, "2"}},
@@ -278,7 +278,13 @@ TEST_F(CameraEffectDialogs, StoreWhatTheAuthorChose) {
          "OID：0 速度変更50% F/I:1000ms",
          0},
         {runEnterBlurDialog, CMD_ENTERBLUR, {kFirstELine}, {}, "0,-1,500,0,2", "OID：0 Lv2/初期化：なし", 8},
-        {runForm<kLeaveBlurForm>, CMD_LEAVEBLUR, {1078}, {}, "0,1", "OID：0, ぼかしバッファを破棄します", 0xFFFFFFFF},
+        {runDialog<LeaveBlurDialog>,
+         CMD_LEAVEBLUR,
+         {1078},
+         {},
+         "0,1",
+         "OID：0, ぼかしバッファを破棄します",
+         0xFFFFFFFF},
         // A switched-off row is not stored, whatever its edit holds.
         {runQuakeDialog,
          CMD_QUAKE,
@@ -294,7 +300,7 @@ TEST_F(CameraEffectDialogs, StoreWhatTheAuthorChose) {
          "0,300,0,0,0,0,600",
          "ID:0 標準時間：300ms, 反動無し VC境界LID:600",
          0},
-        {runForm<kLeaveCameraForm>, CMD_LEAVECAMERA, {}, {}, "0,0,0", "実行の自然終了を待つ", 0},
+        {runDialog<LeaveCameraDialog>, CMD_LEAVECAMERA, {}, {}, "0,0,0", "実行の自然終了を待つ", 0},
         {runEnterHandycamDialog,
          CMD_ENTERHANDYCAM,
          {kFirstELine},
@@ -358,7 +364,7 @@ TEST_F(CameraEffectDialogs, DroppedPicturesGiveTheirNumberOrName) {
 
 TEST_F(CameraEffectDialogs, ColourIsShownBackInLowerCase) {
     TestSceneView edited(editor, {Line(CMD_INITCOLORFILTER, -1, "1,500,10,16744448,128", "", 8)});
-    driveCommandDialog(runForm<kInitColorFilterForm>, CommandEditParam::forRow(edited, 0), [](DrivenDialog& d) {
+    driveCommandDialog(runDialog<InitColorFilterDialog>, CommandEditParam::forRow(edited, 0), [](DrivenDialog& d) {
         EXPECT_EQ(d.text(1137), "ff8000");
         EXPECT_EQ(d.text(1539), "1");
         d.cancel();

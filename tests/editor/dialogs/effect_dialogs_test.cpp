@@ -21,14 +21,14 @@ class EffectDialogs : public CommandDialogTest {};
 /// The form that edits each start and end.
 CommandDialogRunner startEndForm(CommandType kind) {
     static const std::pair<CommandType, CommandDialogRunner> forms[] = {
-        {CMD_EXECFIRE, runForm<kExecFireForm>},
-        {CMD_EXITFIRE, runForm<kExitFireForm>},
-        {CMD_EXECFIREFLY, runForm<kExecFireflyForm>},
-        {CMD_EXITFIREFLY, runForm<kExitFireflyForm>},
-        {CMD_EXECFIREWORKS, runForm<kExecFireworksForm>},
-        {CMD_EXITFIREWORKS, runForm<kExitFireworksForm>},
-        {CMD_EXECEVAPORATION, runForm<kExecEvaporationForm>},
-        {CMD_EXITEVAPORATION, runForm<kExitEvaporationForm>},
+        {CMD_EXECFIRE, runDialog<ExecFireDialog>},
+        {CMD_EXITFIRE, runDialog<ExitFireDialog>},
+        {CMD_EXECFIREFLY, runDialog<ExecFireflyDialog>},
+        {CMD_EXITFIREFLY, runDialog<ExitFireflyDialog>},
+        {CMD_EXECFIREWORKS, runDialog<ExecFireworksDialog>},
+        {CMD_EXITFIREWORKS, runDialog<ExitFireworksDialog>},
+        {CMD_EXECEVAPORATION, runDialog<ExecEvaporationDialog>},
+        {CMD_EXITEVAPORATION, runDialog<ExitEvaporationDialog>},
     };
     return std::ranges::find(forms, kind, &std::pair<CommandType, CommandDialogRunner>::first)->second;
 }
@@ -87,8 +87,8 @@ TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
          {},
          {{1270, "drop.zup"}, {1271, "8"}},
          "最低ひとつはアイテムを設定しなければなりません。"},
-        {runForm<kExecFireForm>, CMD_EXECFIRE, {}, {{1539, ""}}, "objectIDを設定してください"},
-        {runForm<kExitEvaporationForm>,
+        {runDialog<ExecFireDialog>, CMD_EXECFIRE, {}, {{1539, ""}}, "objectIDを設定してください"},
+        {runDialog<ExitEvaporationDialog>,
          CMD_EXITEVAPORATION,
          {},
          {{1539, ""}, {1270, "300"}},

@@ -307,10 +307,10 @@ TEST_F(MoveMirrorDialogs, MirrorsAndTransformEndsStoreAnEntryOfTheirLists) {
     });
     EXPECT_EQ(uncorrected.text, "1,0,0,0,0");
 
-    EXPECT_EQ(added(runForm<kExecMirrorForm>, CMD_EXECMIRROR, [](DrivenDialog&) {}).flags, 0xFFFFFFFFu);
-    const Line exec = added(runForm<kExecMirrorForm>, CMD_EXECMIRROR, [](DrivenDialog& d) { d.click(kThirdELine); });
+    EXPECT_EQ(added(runDialog<ExecMirrorDialog>, CMD_EXECMIRROR, [](DrivenDialog&) {}).flags, 0xFFFFFFFFu);
+    const Line exec = added(runDialog<ExecMirrorDialog>, CMD_EXECMIRROR, [](DrivenDialog& d) { d.click(kThirdELine); });
     EXPECT_EQ(exec.flags, 10u);
-    EXPECT_EQ(edited(runForm<kExitMirrorForm>, Line(CMD_EXITMIRROR, -1, "1,1"),
+    EXPECT_EQ(edited(runDialog<ExitMirrorDialog>, Line(CMD_EXITMIRROR, -1, "1,1"),
                      [](DrivenDialog& d) {
                          EXPECT_EQ(d.cbCurSel(1539), 1);
                          d.click(1078);

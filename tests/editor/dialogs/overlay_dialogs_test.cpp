@@ -54,8 +54,8 @@ TEST_F(OverlayDialogs, RefuseMissingAndUnsafeInputAndKeepWhatWasTyped) {
         {runDrawOverlayDialog, CMD_DRAWOVERLAY, {}, {{1270, "20"}, {1272, "3"}}, "省略可能なパラメータはありません。"},
         {runDrawOverlayDialog, CMD_DRAWOVERLAY, {}, {{1270, "20"}, {1272, "3"}, {1271, "表,a.zup"}}, kSeparator},
         {runEnterMaskDialog, CMD_ENTERMASK, {}, {{1270, ""}}, ""},
-        {runForm<kInitPaletteForm>, CMD_INITPALETTE, {1585}, {}, "LIDを入力してください。"},
-        {runForm<kInitPaletteForm>, CMD_INITPALETTE, {}, {{1478, "300"}}, "e-line を選択して下さい。"},
+        {runDialog<InitPaletteDialog>, CMD_INITPALETTE, {1585}, {}, "LIDを入力してください。"},
+        {runDialog<InitPaletteDialog>, CMD_INITPALETTE, {}, {{1478, "300"}}, "e-line を選択して下さい。"},
     };
     expectRefusals(view, cases);
 }
@@ -322,7 +322,7 @@ TEST_F(OverlayDialogs, DrawingDestroyingDltLayersAndPaletteSteps) {
     EXPECT_EQ(mask.param, 83);
     EXPECT_EQ(mask.flags, 1u);
 
-    const Line init = added(runForm<kInitPaletteForm>, CMD_INITPALETTE, [&](DrivenDialog& d) {
+    const Line init = added(runDialog<InitPaletteDialog>, CMD_INITPALETTE, [&](DrivenDialog& d) {
         EXPECT_EQ(d.text(kHintItem), "OIDは0固定なので変更できません");
         EXPECT_FALSE(d.isItemEnabled(1539));
         typeAll(d, {{1478, "300"}, {1272, "1000"}, {1270, "15"}, {1271, "FF0000"}});
@@ -332,18 +332,18 @@ TEST_F(OverlayDialogs, DrawingDestroyingDltLayersAndPaletteSteps) {
     EXPECT_EQ(init.text2, "OID:0 1000ms index:15->0xff0000");
     EXPECT_EQ(init.param, 0);
     EXPECT_EQ(init.flags, 8u);
-    edited(runForm<kInitPaletteForm>, init, [](DrivenDialog& d) { EXPECT_EQ(d.text(1271), "ff0000"); });
+    edited(runDialog<InitPaletteDialog>, init, [](DrivenDialog& d) { EXPECT_EQ(d.text(1271), "ff0000"); });
 
-    const Line prepared = added(runForm<kPreparePaletteForm>, CMD_PREPAREPALETTE, [&](DrivenDialog& d) {
+    const Line prepared = added(runDialog<PreparePaletteDialog>, CMD_PREPAREPALETTE, [&](DrivenDialog& d) {
         typeAll(d, {{1270, "200"}, {1271, "00ff00"}});
     });
     EXPECT_EQ(prepared.text, "0,0,200,65280");
     EXPECT_EQ(prepared.text2, "OID:0 index:200->0x00ff00");
 
-    const Line exec = added(runForm<kExecPaletteForm>, CMD_EXECPALETTE, [](DrivenDialog&) {});
+    const Line exec = added(runDialog<ExecPaletteDialog>, CMD_EXECPALETTE, [](DrivenDialog&) {});
     EXPECT_EQ(exec.text, "0,0");
     EXPECT_EQ(exec.text2, "OID:0 同期");
-    const Line exit = added(runForm<kExitPaletteForm>, CMD_EXITPALETTE, [](DrivenDialog& d) { d.tick(1078); });
+    const Line exit = added(runDialog<ExitPaletteDialog>, CMD_EXITPALETTE, [](DrivenDialog& d) { d.tick(1078); });
     EXPECT_EQ(exit.text2, "OID:0 終了を待つ");
 }
 

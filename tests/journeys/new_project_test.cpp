@@ -9,7 +9,6 @@
 #include <span>
 #include <thread>
 
-#include "editor/lineedit/view_command.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/project/project_file.h"
 #include "editor/model/project/project_paths.h"
@@ -128,13 +127,78 @@ protected:
         return row;
     }
 
-    /// Opens the lines that `addCommands` added, and confirms each as it is.
-    static void confirmEach(const SceneWindow& scene, int row, std::span<const StageCommand> commands) {
-        for (const StageCommand& command : commands | std::views::reverse) {
+    /// How added commands stand: each above the last, as `addCommands` leaves them, or each below the last, as
+    /// `addInOrder` does.
+    enum class Order { BottomUp, Reading };
+
+    /// Opens the lines that were added from the row, and confirms each as it is.
+    static void confirmEach(const SceneWindow& scene, int row, std::span<const StageCommand> commands,
+                            Order order = Order::BottomUp) {
+        const auto confirm = [&](const StageCommand& command) {
             scene.selectRow(row++);
             scene.list().press(VK_RETURN);
             Remote::titled(command.title).closeWith(IDOK);
+        };
+        if (order == Order::BottomUp)
+            std::ranges::for_each(commands | std::views::reverse, confirm);
+        else
+            std::ranges::for_each(commands, confirm);
+    }
+
+    /// What a journey writes into the start scene through the add menu, and what its staging file then holds.
+    struct Staging {
+        std::span<const StageCommand> commands;
+        Order order = Order::BottomUp;
+        /// Parts of the lines that the staging file holds once the scene is saved.
+        std::vector<std::string> lines;
+        /// A message that goes in first, below the commands. Saving gives it the form in which the game gets it, so
+        /// the staging file is compared without its message lines.
+        const char* message = nullptr;
+        /// Other files that confirming the lines leaves as they were.
+        std::vector<std::string> alsoKept;
+    };
+
+    /// What the save of the start scene wrote.
+    struct Written {
+        std::string staged;
+        std::string exported;
+    };
+
+    /// Writes the start scene through the dialogs and saves it, and expects the lines in its staging file and a
+    /// scenario data beside it. Then opens each line in its dialog, confirms it as it is and saves again, and expects
+    /// the staging file, the scenario data and the other files to be the same, byte for byte.
+    Written writeAndConfirm(const SceneWindow& scene, const Staging& staging) const {
+        static constexpr char kStaging[] = "novel\\ide\\data\\pln\\start.pln";
+        static constexpr char kScenarioData[] = "novel\\game\\sce\\start.sce";
+        const auto stagedNow = [&] {
+            const std::string staged = folder.read(kStaging);
+            return staging.message ? withoutMessages(staged) : staged;
+        };
+        if (staging.message) {
+            scene.selectRow(kStartBlankRow);
+            addMessage(scene, staging.message);
         }
+        if (staging.order == Order::BottomUp)
+            addCommands(scene, kStartBlankRow, staging.commands);
+        else
+            addInOrder(scene, kStartBlankRow, staging.commands);
+        scene.save();
+        const Written written{stagedNow(), folder.read(kScenarioData)};
+        for (const std::string& line : staging.lines)
+            EXPECT_THAT(written.staged, testing::HasSubstr(line));
+        EXPECT_FALSE(written.exported.empty());
+        std::vector<std::string> others;
+        for (const std::string& file : staging.alsoKept)
+            others.push_back(folder.read(file));
+
+        // Every line comes back through its dialog as it was.
+        confirmEach(scene, kStartBlankRow, staging.commands, staging.order);
+        scene.save();
+        EXPECT_EQ(stagedNow(), written.staged);
+        EXPECT_EQ(folder.read(kScenarioData), written.exported);
+        for (std::size_t file = 0; file < others.size(); ++file)
+            EXPECT_EQ(folder.read(staging.alsoKept[file]), others[file]) << staging.alsoKept[file];
+        return written;
     }
 
     static void addQuestion(const SceneWindow& scene) {
@@ -150,19 +214,15 @@ protected:
         dialog.closeWith(IDOK);
     }
 
-    /// Opens a dialog of the add menu, lets the script fill it, and confirms it.
-    static void addLine(const SceneWindow& scene, int command, int itemOfDialog,
-                        const std::function<void(const Remote&)>& fill) {
-        scene.selectRow(kStartBlankRow);
-        scene.command(command);
-        const Remote dialog = Remote::withItem(itemOfDialog);
-        fill(dialog);
-        dialog.closeWith(IDOK);
-    }
-
     static void choose(const Remote& dialog, int combo, int index) {
         dialog.item(combo).send(CB_SETCURSEL, index);
         dialog.send(WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dialog.item(combo).handle));
+    }
+
+    /// Types each text into its item.
+    static void typeAll(const Remote& dialog, std::initializer_list<std::pair<int, const char*>> fields) {
+        for (const auto& [id, text] : fields)
+            dialog.item(id).type(text);
     }
 
     /// Opens a sub-dialog with a button and fills it.
@@ -170,8 +230,7 @@ protected:
                               std::initializer_list<std::pair<int, const char*>> fields) {
         dialog.command(button);
         const Remote sub = Remote::titled(title);
-        for (const auto& [id, text] : fields)
-            sub.item(id).type(text);
+        typeAll(sub, fields);
         sub.closeWith(IDOK);
     }
 
@@ -325,23 +384,13 @@ TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
         {40061, "立ちキャラ表示", [](const Remote& d) { selectEntry(d, 1072, "表子"); }},
     };
     const SceneWindow scene = openScene(kStart);
-    scene.selectRow(kStartBlankRow);
-    addMessage(scene, "ドアが開いた。");
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
-    for (const char* line :
-         {"CMD_C_ENTER`3`11`", "`3,0,0,-12345,9,-1,-1,-1,-12345,-12345,-12345`omote.表子", "CMD_PLAYMUSIC`-1`0`",
-          "`3,0,144,144,1,0,0,0,-1`MID：3, vol：144/144, LOOP再生, 03.朝", "`12,256,256,1,0`sid：12, channel：1",
-          "`-1,1,0`F/O時間(ms)：0, CH：1, 強制終了", "`500,0`F/O時間(ms)：500", "CMD_C_LEAVE`3`0`"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-
-    // Every line comes back through its dialog as it was.
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(scene,
+                    {.commands = commands,
+                     .lines = {"CMD_C_ENTER`3`11`", "`3,0,0,-12345,9,-1,-1,-1,-12345,-12345,-12345`omote.表子",
+                               "CMD_PLAYMUSIC`-1`0`", "`3,0,144,144,1,0,0,0,-1`MID：3, vol：144/144, LOOP再生, 03.朝",
+                               "`12,256,256,1,0`sid：12, channel：1", "`-1,1,0`F/O時間(ms)：0, CH：1, 強制終了",
+                               "`500,0`F/O時間(ms)：500", "CMD_C_LEAVE`3`0`"},
+                     .message = "ドアが開いた。"});
 
     // The game goes through the entrance, the music and the sound up to the message.
     scene.list().press(VK_F5);
@@ -350,7 +399,6 @@ TEST_F(NewProject, LetsACharacterEnterAndLeaveToMusicAndSoundEffects) {
 }
 
 TEST_F(NewProject, LetsAGroupEnterMoveAndAnimateAndLeave) {
-    constexpr int kStartBlankRow = 2;
     create();
     folder.write("novel\\ide\\config\\def.characters.txt",
                  "1\tstageDirection\t記述\r\n3\tomote\t表子\r\n4\tchika\tチカ\r\n5\tura\t裏美\r\n");
@@ -398,25 +446,15 @@ TEST_F(NewProject, LetsAGroupEnterMoveAndAnimateAndLeave) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    scene.selectRow(kStartBlankRow);
-    addMessage(scene, "三人が並んだ。");
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
-    for (const char* line :
-         {"CMD_ENTERCHARACTERS`-1`0`", "`0,3,0,0,4,-1,-12345,-12345,-12345,4,0,0,-12345,-1,-12345,-12345,-12345,5,0,0,",
-          "表子(0-0)", "裏美(0-0)自動 / \n", "CMD_EXECMOVECHARACTERS`17`-1`",
-          "`0,3,3,0,500,4,7,0,500,-1,0,0,0,-1,0,0,0`[同期] 表子:", "`4,0,1,A.100B.100,`対象：チカ 体 LP load:なし",
-          "`4,0,257,,`対象：チカ 体 停止 LP load:なし", "CMD_LEAVECHARACTERS`-1`0`",
-          "`16777216,-1,-1,-1,-1,-1`F/O 全キャラ"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(
+        scene, {.commands = commands,
+                .lines = {"CMD_ENTERCHARACTERS`-1`0`",
+                          "`0,3,0,0,4,-1,-12345,-12345,-12345,4,0,0,-12345,-1,-12345,-12345,-12345,5,0,0,", "表子(0-0)",
+                          "裏美(0-0)自動 / \n", "CMD_EXECMOVECHARACTERS`17`-1`",
+                          "`0,3,3,0,500,4,7,0,500,-1,0,0,0,-1,0,0,0`[同期] 表子:",
+                          "`4,0,1,A.100B.100,`対象：チカ 体 LP load:なし", "`4,0,257,,`対象：チカ 体 停止 LP load:なし",
+                          "CMD_LEAVECHARACTERS`-1`0`", "`16777216,-1,-1,-1,-1,-1`F/O 全キャラ"},
+                .message = "三人が並んだ。"});
 }
 
 void click(const Remote& dialog, int button) {
@@ -479,28 +517,15 @@ TEST_F(NewProject, MakesACharacterAndMarksCorrectsAndTintsAnother) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    addInOrder(scene, kStartBlankRow, commands);
-    scene.save();
+    writeAndConfirm(scene, {.commands = commands,
+                            .order = Order::Reading,
+                            .lines = {",1,0,新人,,,,,,,,,,`CID:", ",0,0,-1,0,0,-12345,-12345,a,b`CID:",
+                                      "`1,1003,0,42,1,10,-20,80`lid:1003-0 102a (10,-20)",
+                                      "`1,1003,1,42,1,10,-20,80`lid:1003-1 102a (10,-20)",
+                                      "`1,-1,-1`表示されている全ての漫符を消去",
+                                      "`3,-12345,12648449,-32,0,-12345,-12345`対象:表子 DB CH 設定 位置補正:-32,0",
+                                      "`1,16744448,128`0xff8000 [128/256] 登場中キャラにも適用"}});
     EXPECT_THAT(folder.read("novel\\ide\\config\\def.characters.txt"), testing::HasSubstr("shinjin\t新人"));
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line :
-         {",1,0,新人,,,,,,,,,,`CID:", ",0,0,-1,0,0,-12345,-12345,a,b`CID:",
-          "`1,1003,0,42,1,10,-20,80`lid:1003-0 102a (10,-20)", "`1,1003,1,42,1,10,-20,80`lid:1003-1 102a (10,-20)",
-          "`1,-1,-1`表示されている全ての漫符を消去",
-          "`3,-12345,12648449,-32,0,-12345,-12345`対象:表子 DB CH 設定 位置補正:-32,0",
-          "`1,16744448,128`0xff8000 [128/256] 登場中キャラにも適用"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-
-    // Every line comes back through its dialog as it was.
-    for (int row = kStartBlankRow; const StageCommand& command : commands) {
-        scene.selectRow(row++);
-        scene.list().press(VK_RETURN);
-        Remote::titled(command.title).closeWith(IDOK);
-    }
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
 }
 
 TEST_F(NewProject, PlaysAndStepsAnimationsWrittenThroughTheirDialogs) {
@@ -548,35 +573,22 @@ TEST_F(NewProject, PlaysAndStepsAnimationsWrittenThroughTheirDialogs) {
     };
     create();
     const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staging = "novel\\ide\\data\\pln\\start.pln";
-    const std::string staged = folder.read(staging);
-    for (const char* line :
-         {"CMD_VIEWANIMATION`-1`0`", "`0,0,400,-1,16,0,0,0,-1,-1,-2,-1,-1,0,NULL,NULL,0`OID:0,LID:-1,TARGET:0400.dlt",
-          "CMD_INITANIMATION`-1`8`", "`0,0,402,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`OID：0, DLT-ID[time]：402[-1]",
-          "`0,-1,401`OID：0,401から抜けて、シーケンスを次へ進める", "`0,33,0`OID：0, 速度(ms/page)：33, 移行時間：0",
-          "CMD_INITPARAx2`0`9`", "`0,0,-1,50,0,0,800,600,1,0,AB.A,-2,-1`", "CMD_PREPAREPARAx2`1`0`",
-          "`0,0,-1,1,-1,32,32,32,32,800,600`", "CMD_PREPAREPARAx2`-1`0`", "`0,0`OID:0 同期",
-          "`0,1,5,0,0,0,-1,AB,C`[シーケンス設定] animeID:0, [ AB,C ]", "CMD_EXITPARAx2`-1`4`"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    // Every line comes back through its dialog as it was.
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read(staging), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(
+        scene,
+        {.commands = commands,
+         .lines = {"CMD_VIEWANIMATION`-1`0`",
+                   "`0,0,400,-1,16,0,0,0,-1,-1,-2,-1,-1,0,NULL,NULL,0`OID:0,LID:-1,TARGET:0400.dlt",
+                   "CMD_INITANIMATION`-1`8`", "`0,0,402,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`OID：0, DLT-ID[time]：402[-1]",
+                   "`0,-1,401`OID：0,401から抜けて、シーケンスを次へ進める",
+                   "`0,33,0`OID：0, 速度(ms/page)：33, 移行時間：0", "CMD_INITPARAx2`0`9`",
+                   "`0,0,-1,50,0,0,800,600,1,0,AB.A,-2,-1`", "CMD_PREPAREPARAx2`1`0`",
+                   "`0,0,-1,1,-1,32,32,32,32,800,600`", "CMD_PREPAREPARAx2`-1`0`", "`0,0`OID:0 同期",
+                   "`0,1,5,0,0,0,-1,AB,C`[シーケンス設定] animeID:0, [ AB,C ]", "CMD_EXITPARAx2`-1`4`"}});
 }
 
 TEST_F(NewProject, SetsUpStartsAndEndsTheParticleEffects) {
     enum { kEL1 = 1585, kEL2 = 1596, kEL3 = 1607, kEL4 = 1611 };
     create();
-    const auto typeAll = [](const Remote& d, std::initializer_list<std::pair<int, const char*>> texts) {
-        for (const auto& [id, text] : texts)
-            d.item(id).type(text);
-    };
     // From the bottom up, since each line goes in above the last.
     const StageCommand commands[] = {
         {40325, "EVAPORATIONの終了", [](const Remote& d) { d.tick(1078); }},
@@ -635,40 +647,30 @@ TEST_F(NewProject, SetsUpStartsAndEndsTheParticleEffects) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line :
-         {"CMD_INITFIRE`-1`8`",
-          "`0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,",
-          "CMD_EXECFIRE`-1`0`",
-          "`0,600,1,60,120,0,0,0,0,0,0,0,0,0,0,-1,-1,0,0`OID：0, LID：600, 強さ：60",
-          "CMD_EXITFIRE`300`0`",
-          "`0,300`OID：0,使用レイヤーを破棄する:F/O 300ms",
-          "CMD_INITFIREFLY`-1`9`",
-          "`0,0,0,-1,-1`oid：0",
-          "`0,0,300,300,1,g\\fly.zup,4,-1,120,8,-12345,-12345,16,0,0`",
-          "CMD_EXECFIREFLY`-1`0`",
-          "CMD_EXITFIREFLY`-1`0`",
-          "CMD_INITFIREWORKS`-1`10`",
-          ";-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
-          ";-1;-1,-1,-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
-          "`OID:0, 花火数:1",
-          "`0,1`OID：0\n",
-          "`0,3`OID：0 自然終了 レイヤーを破棄",
-          "CMD_PREPAREEVAPORATION`-1`11`",
-          "`0,1,0,g\\ev\\drop.zup,8,0;0;620;",
-          ";0;0;640;480;",
-          "`0,1`OID：0 非同期",
-          "`0,3,500`OID：0 F/O:500ms 自然終了 レイヤーを破棄"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(
+        scene, {.commands = commands,
+                .lines = {"CMD_INITFIRE`-1`8`",
+                          "`0,600,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-2,",
+                          "CMD_EXECFIRE`-1`0`",
+                          "`0,600,1,60,120,0,0,0,0,0,0,0,0,0,0,-1,-1,0,0`OID：0, LID：600, 強さ：60",
+                          "CMD_EXITFIRE`300`0`",
+                          "`0,300`OID：0,使用レイヤーを破棄する:F/O 300ms",
+                          "CMD_INITFIREFLY`-1`9`",
+                          "`0,0,0,-1,-1`oid：0",
+                          "`0,0,300,300,1,g\\fly.zup,4,-1,120,8,-12345,-12345,16,0,0`",
+                          "CMD_EXECFIREFLY`-1`0`",
+                          "CMD_EXITFIREFLY`-1`0`",
+                          "CMD_INITFIREWORKS`-1`10`",
+                          ";-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
+                          ";-1;-1,-1,-1,-1,-1,2;0;-1;300;-12345;-12345;0;0;-1;0#200#0#25#10#1#0#0#0#30#0#360#0#-1;-1;",
+                          "`OID:0, 花火数:1",
+                          "`0,1`OID：0\n",
+                          "`0,3`OID：0 自然終了 レイヤーを破棄",
+                          "CMD_PREPAREEVAPORATION`-1`11`",
+                          "`0,1,0,g\\ev\\drop.zup,8,0;0;620;",
+                          ";0;0;640;480;",
+                          "`0,1`OID：0 非同期",
+                          "`0,3,500`OID：0 F/O:500ms 自然終了 レイヤーを破棄"}});
 }
 
 TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAndPlayedFromTheRelease) {
@@ -905,81 +907,77 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
 }
 
 TEST_F(NewProject, DefinesItsInterfaceThroughTheDialogsAndKeepsItAsWritten) {
-    enum { kHint = 1455 };
     create();
     for (const char* table : {"cg.group.txt", "cg.tn.txt", "cg.layout.txt"})
         folder.write(std::string("novel\\ide\\config\\") + table, "N.1\r\n");
+    // From the bottom up, since each line goes in above the last.
+    const StageCommand commands[] = {
+        {40110, "メッセージ表示オブジェクトの設定",
+         [](const Remote& area) {
+             area.item(1434).type("1");
+             area.tick(1082);
+             area.item(1275).type("12");
+             area.tick(1085);
+             area.item(1280).type("FF0000");
+             area.tick(1093);
+             fillSubDialog(area, 1053, "プリントソケットの設定",
+                           {{1445, "1"}, {1270, "g\\sy\\00\\socket.zup"}, {1740, "80"}});
+             area.tick(1094);
+             fillSubDialog(
+                 area, 1635, "名前領域の伸張指定",
+                 {{1270, "g\\sy\\00\\left.zup"}, {1271, "g\\sy\\00\\centre.zup"}, {1272, "g\\sy\\00\\right.zup"}});
+         }},
+        {40187, "選択肢表示の定義",
+         [](const Remote& d) {
+             typeAll(d, {{1270, "g\\sy\\01\\bg.zup"}, {1271, "g\\sy\\01\\panel.zup"}});
+         }},
+        {40235, "標準ダイアログの定義",
+         [](const Remote& d) {
+             typeAll(d, {{1274, "g\\sy\\dialog.zup"}, {1277, "g\\sy\\yes.zup"}, {1278, "g\\sy\\no.zup"}});
+         }},
+        {40358, "UserDialogの表示",
+         [](const Remote& show) {
+             show.item(1270).type("7");
+             show.tick(1078);
+             show.item(1273).type("1200");
+         }},
+        {40233, "コントロール効果音の設定", [](const Remote& sounds) { sounds.item(1270).type("3"); }},
+        {40234, "コントロール通知の設定", [](const Remote& notices) { notices.item(1270).type("g\\sy\\notice.zup"); }},
+        {40232, "コントロールの定義",
+         [](const Remote& control) {
+             control.item(1167).type("2");
+             control.item(1270).type("g\\sy\\base.zup");
+             control.tick(1127);
+             control.item(1275).type("g\\sy\\row.zup");
+         }},
+        {40280, "ショートカットの定義",
+         [](const Remote& keys) {
+             constexpr int kEsc = 1, kF1 = 11, kHelpScreen = 2;
+             choose(keys, 1172, kEsc);
+             choose(keys, 1013, kHelpScreen);
+             choose(keys, 1173, kF1);
+             choose(keys, 1014, kHelpScreen);
+         }},
+        {40347, "ショートカットの定義",
+         [](const Remote& key) {
+             constexpr int kF2 = 12, kCall = 1;
+             choose(key, 1172, kF2);
+             choose(key, 1013, kCall);
+             key.item(1270).type("5");
+         }},
+        {40299, "標準ＣＧモード",
+         [](const Remote& d) {
+             typeAll(d, {{1270, "ide\\config\\cg.group.txt"},
+                         {1271, "ide\\config\\cg.tn.txt"},
+                         {1272, "ide\\config\\cg.layout.txt"}});
+         }},
+    };
     const SceneWindow scene = openScene(kStart);
-    addLine(scene, 40110, 1434, [](const Remote& area) {
-        area.item(1434).type("1");
-        area.tick(1082);
-        area.item(1275).type("12");
-        area.tick(1085);
-        area.item(1280).type("FF0000");
-        area.tick(1093);
-        fillSubDialog(area, 1053, "プリントソケットの設定",
-                      {{1445, "1"}, {1270, "g\\sy\\00\\socket.zup"}, {1740, "80"}});
-        area.tick(1094);
-        fillSubDialog(area, 1635, "名前領域の伸張指定",
-                      {{1270, "g\\sy\\00\\left.zup"}, {1271, "g\\sy\\00\\centre.zup"}, {1272, "g\\sy\\00\\right.zup"}});
-    });
-    addLine(scene, 40187, 1283, [](const Remote& select) {
-        select.item(1270).type("g\\sy\\01\\bg.zup");
-        select.item(1271).type("g\\sy\\01\\panel.zup");
-    });
-    addLine(scene, 40235, 1280, [](const Remote& dialog) {
-        dialog.item(1274).type("g\\sy\\dialog.zup");
-        dialog.item(1277).type("g\\sy\\yes.zup");
-        dialog.item(1278).type("g\\sy\\no.zup");
-    });
-    addLine(scene, 40358, 1081, [](const Remote& show) {
-        show.item(1270).type("7");
-        show.tick(1078);
-        show.item(1273).type("1200");
-    });
-    addLine(scene, 40233, 1085, [](const Remote& sounds) { sounds.item(1270).type("3"); });
-    addLine(scene, 40234, 1743, [](const Remote& notices) { notices.item(1270).type("g\\sy\\notice.zup"); });
-    addLine(scene, 40232, 1167, [](const Remote& control) {
-        control.item(1167).type("2");
-        control.item(1270).type("g\\sy\\base.zup");
-        control.tick(1127);
-        control.item(1275).type("g\\sy\\row.zup");
-    });
-    addLine(scene, 40280, 1187, [](const Remote& keys) {
-        constexpr int kEsc = 1, kF1 = 11, kHelpScreen = 2;
-        choose(keys, 1172, kEsc);
-        choose(keys, 1013, kHelpScreen);
-        choose(keys, 1173, kF1);
-        choose(keys, 1014, kHelpScreen);
-    });
-    addLine(scene, 40347, 1081, [](const Remote& key) {
-        constexpr int kF2 = 12, kCall = 1;
-        choose(key, 1172, kF2);
-        choose(key, 1013, kCall);
-        key.item(1270).type("5");
-    });
-    addLine(scene, 40299, 1585, [](const Remote& gallery) {
-        gallery.item(1270).type("ide\\config\\cg.group.txt");
-        gallery.item(1271).type("ide\\config\\cg.tn.txt");
-        gallery.item(1272).type("ide\\config\\cg.layout.txt");
-    });
-    scene.save();
-    const std::string staging = "novel\\ide\\data\\pln\\start.pln";
-    const std::string written = folder.read(staging);
-    for (const char* part : {"1;g\\sy\\00\\socket.zup;0;0;80;0;0;0;0;0", "1;0;0;0;0;g\\sy\\00\\left.zup",
-                             "定義済:ESC,F1", "KEY:F2 CALL:5", "ide\\config\\cg.layout.txt"})
-        EXPECT_THAT(written, testing::HasSubstr(part));
-    EXPECT_THAT(folder.read("novel\\game\\sce\\start.sce"), testing::HasSubstr("g\\sy\\01\\panel.zup"));
-
-    // Each line, opened again and confirmed, stays as it was.
-    constexpr int kAdded = 10;
-    for (int row = kStartBlankRow; row < kStartBlankRow + kAdded; ++row) {
-        scene.selectRow(row);
-        scene.command(static_cast<int>(ViewCommand::EditLine));
-        Remote::withItem(kHint).closeWith(IDOK);
-    }
-    scene.save();
-    EXPECT_EQ(folder.read(staging), written);
+    const Written written =
+        writeAndConfirm(scene, {.commands = commands,
+                                .lines = {"1;g\\sy\\00\\socket.zup;0;0;80;0;0;0;0;0", "1;0;0;0;0;g\\sy\\00\\left.zup",
+                                          "定義済:ESC,F1", "KEY:F2 CALL:5", "ide\\config\\cg.layout.txt"}});
+    EXPECT_THAT(written.exported, testing::HasSubstr("g\\sy\\01\\panel.zup"));
 }
 
 TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
@@ -1046,35 +1044,22 @@ TEST_F(NewProject, PlaysAmbientSoundsSystemSoundsVolumesAndMoviesAsWritten) {
         {40128, "ムービーの停止", [](const Remote& d) { d.tick(1079); }},
     };
     const SceneWindow scene = openScene(kStart);
-    addInOrder(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staging = "novel\\ide\\data\\pln\\start.pln";
+    // The list of ambient sounds, too, stays as it was.
     const std::string ambient = "novel\\ide\\config\\def.env.txt";
-    const std::string staged = folder.read(staging);
-    for (const char* line :
-         {"`7,12,4,2000,144,144,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`SEID:12\n", "`7,0,-1,-1`envID：7",
-          "`-1,12.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.25.-1.", "`一括設定\n",
-          "`0,100,100,500,1,-1`音楽 VOL(L/R):100/100 F/O(ms):500 終了を待つ\n", "`0,-1`音楽\n",
-          "`0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL`OID:0 c.mpg, イベント画面, 効果音はありません\n",
-          "`0,0,0.0.0.0,0.2.0.0,0.1.0.0,0.2.0.0,-1,,1;0.1.0.0`OID:0 0秒000→LP(1秒000→2秒000) "
-          "すぐ開始 接続点:1\n",
-          "`0,1,-1`OID:0 ムービーの終了を待つ\n"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string defined = folder.read(ambient);
-    EXPECT_THAT(defined, testing::HasSubstr("*007 風の音 ;12,144,144,2000,3"));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_THAT(exported, testing::HasSubstr("res\\g\\ev\\c.mpg"));
-
-    // Each line, opened again and confirmed, stays as it was, and so does the list of ambient sounds.
-    for (int row = kStartBlankRow; const StageCommand& command : commands) {
-        scene.selectRow(row++);
-        scene.command(static_cast<int>(ViewCommand::EditLine));
-        Remote::titled(command.title).closeWith(IDOK);
-    }
-    scene.save();
-    EXPECT_EQ(folder.read(staging), staged);
-    EXPECT_EQ(folder.read(ambient), defined);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    const Written written = writeAndConfirm(
+        scene,
+        {.commands = commands,
+         .order = Order::Reading,
+         .lines = {"`7,12,4,2000,144,144,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1`SEID:12\n", "`7,0,-1,-1`envID：7",
+                   "`-1,12.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.-1.25.-1.", "`一括設定\n",
+                   "`0,100,100,500,1,-1`音楽 VOL(L/R):100/100 F/O(ms):500 終了を待つ\n", "`0,-1`音楽\n",
+                   "`0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL`OID:0 c.mpg, イベント画面, 効果音はありません\n",
+                   "`0,0,0.0.0.0,0.2.0.0,0.1.0.0,0.2.0.0,-1,,1;0.1.0.0`OID:0 0秒000→LP(1秒000→2秒000) "
+                   "すぐ開始 接続点:1\n",
+                   "`0,1,-1`OID:0 ムービーの終了を待つ\n"},
+         .alsoKept = {ambient}});
+    EXPECT_THAT(folder.read(ambient), testing::HasSubstr("*007 風の音 ;12,144,144,2000,3"));
+    EXPECT_THAT(written.exported, testing::HasSubstr("res\\g\\ev\\c.mpg"));
 }
 
 TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
@@ -1126,21 +1111,11 @@ TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
              d.item(1227).type("300");
          }},
     };
-    scene.selectRow(kStartBlankRow);
-    addMessage(scene, "夕焼けだ。");
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln"));
-    for (const char* line :
-         {"`302,9,0,300,0,0,0,0,0,0,0,-1,-1,0,0,0`CG：302, フェード( 300ms )", "`LID:300,C08,対象:302",
-          "`oid：0 300ms 同期 LID：300(->0)", "`300,200,0,*`LID:300, 消去時間：200ms F/O"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(withoutMessages(folder.read("novel\\ide\\data\\pln\\start.pln")), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(
+        scene, {.commands = commands,
+                .lines = {"`302,9,0,300,0,0,0,0,0,0,0,-1,-1,0,0,0`CG：302, フェード( 300ms )", "`LID:300,C08,対象:302",
+                          "`oid：0 300ms 同期 LID：300(->0)", "`300,200,0,*`LID:300, 消去時間：200ms F/O"},
+                .message = "夕焼けだ。"});
 
     scene.list().press(VK_F5);
     {
@@ -1163,13 +1138,8 @@ TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
 }  // namespace
 
 TEST_F(NewProject, MovesItsCameraAndRunsScreenEffectsAndKeepsThemAsWritten) {
-    constexpr int kStartBlankRow = 2;
     enum ELine { kEL1 = 1585, kEL2 = 1596, kEL3 = 1607, kEL4 = 1611, kEL5 = 1612 };
     create();
-    const auto typeAll = [](const Remote& d, std::initializer_list<std::pair<int, const char*>> fields) {
-        for (const auto& [id, text] : fields)
-            d.item(id).type(text);
-    };
     // From the bottom up, since each line goes in above the last.
     const StageCommand commands[] = {
         {40195, "揺れ", [](const Remote& d) { d.item(1478).type("-1"); }},
@@ -1233,36 +1203,27 @@ TEST_F(NewProject, MovesItsCameraAndRunsScreenEffectsAndKeepsThemAsWritten) {
         {40332, "カメラの作成", [](const Remote&) {}},
     };
     const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line : {
-             "`0,300,0,0,0,0,600`ID:0 標準時間：300ms, 反動無し VC境界LID:600",
-             "`0,48,0,1024,1024,819,0,1024,1024,819`ID:0 X:1～1 Y:1～1 V:0.7998046875～0.7998046875 任意：0～0",
-             "`80,60,640,480,500,0,0,0`ST, 実行時間：500ms, ブラー：0, 現在->(80,60)-(640x480) 加速：なし",
-             "`0,2,300,0`強制終了:位置補正あり, 補間:0",
-             "`80,60,640,480,0,0,800,600,2,4,1,2,100,200,0,0,4`領域:80,60(640x480)/ 0,0(800x600)",
-             "`-1,0,0`強制終了：位置補正なし",
-             "`0,600,1000,8,8,0`OID：0, LID：600, ラスタ高：8, 速度：1000, 揺らぎ：±8",
-             "`0,1`OID：0, 終了後、使用しているレイヤーを破棄します",
-             "`0,700,rain.png,0,8,120,16,-1,0,0,800,600,-2`OID：0, LID：700, 移動量：(0,8)/120ms, SRC:rain.png",
-             "`0,500`OID：0, F/I時間(ms)：500",
-             "`0,800`OID：0, F/O時間(ms)：800",
-             "`0,500,10,16744448,128`OID:0 lid:10 col:0xff8000 (128/256) 500ms",
-             "`0,1`OID:0 非同期実行",
-             "`0,1`OID:0 終了を待つ",
-             "`0,-1,500,0,2`OID：0 Lv2/初期化：なし",
-             "`0,1`OID：0, ぼかしバッファを破棄します",
-             "`0,0,400,2,8,0,0,-1,-2,-2,-2,-2,-2,-2,-2`OID:0, TIME:400, (8,0), LID:[ , -1 ]",
-         })
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(
+        scene, {.commands = commands,
+                .lines = {
+                    "`0,300,0,0,0,0,600`ID:0 標準時間：300ms, 反動無し VC境界LID:600",
+                    "`0,48,0,1024,1024,819,0,1024,1024,819`ID:0 X:1～1 Y:1～1 V:0.7998046875～0.7998046875 任意：0～0",
+                    "`80,60,640,480,500,0,0,0`ST, 実行時間：500ms, ブラー：0, 現在->(80,60)-(640x480) 加速：なし",
+                    "`0,2,300,0`強制終了:位置補正あり, 補間:0",
+                    "`80,60,640,480,0,0,800,600,2,4,1,2,100,200,0,0,4`領域:80,60(640x480)/ 0,0(800x600)",
+                    "`-1,0,0`強制終了：位置補正なし",
+                    "`0,600,1000,8,8,0`OID：0, LID：600, ラスタ高：8, 速度：1000, 揺らぎ：±8",
+                    "`0,1`OID：0, 終了後、使用しているレイヤーを破棄します",
+                    "`0,700,rain.png,0,8,120,16,-1,0,0,800,600,-2`OID：0, LID：700, 移動量：(0,8)/120ms, SRC:rain.png",
+                    "`0,500`OID：0, F/I時間(ms)：500",
+                    "`0,800`OID：0, F/O時間(ms)：800",
+                    "`0,500,10,16744448,128`OID:0 lid:10 col:0xff8000 (128/256) 500ms",
+                    "`0,1`OID:0 非同期実行",
+                    "`0,1`OID:0 終了を待つ",
+                    "`0,-1,500,0,2`OID：0 Lv2/初期化：なし",
+                    "`0,1`OID：0, ぼかしバッファを破棄します",
+                    "`0,0,400,2,8,0,0,-1,-2,-2,-2,-2,-2,-2,-2`OID:0, TIME:400, (8,0), LID:[ , -1 ]",
+                }});
 
     // Between the weather's start and its end, another effect cannot take the weather's e-line.
     constexpr int kWeatherPreparationRow = kStartBlankRow + 10;
@@ -1275,7 +1236,6 @@ TEST_F(NewProject, MovesItsCameraAndRunsScreenEffectsAndKeepsThemAsWritten) {
 }
 
 TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWritten) {
-    constexpr int kStartBlankRow = 2;
     constexpr int kHighestMaskValue = 200;
     create();
     // A CG for the layer, and a transition mask whose brightest pixel is known.
@@ -1345,39 +1305,22 @@ TEST_F(NewProject, DrawsIntoALayerTransformsItAndKeepsFireworksAndClippersAsWrit
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+    const Written written = writeAndConfirm(
+        scene,
+        {.commands = commands,
+         .lines = {"`302,3,518,500,0,256,300,0,0,-1,-1,0,0,-1,-1,0,0,200`dLID：300, sCGID：302, TIME：500, MASK-3",
+                   "`0,300,500,0,0,514,0,0,0,0,0,0,0,0,0,0,0,0,0,0,400,300`OID:0 LID:300 TM:500/0 加速:なし "
+                   "D->0,0,400,300",
+                   "`0,128,300,399,0xFF`ID:0 (View) range:300～399/更新有", "`0,0,300,0`ID:0/関連付けるLID:300",
+                   "`0,0`ID:0"}});
+    // The fireworks' line holds the definition that their dialog made.
     ASSERT_FALSE(definition.empty());
-    const std::string fireworks = "`0," + definition + "," + definition + ",-1,-1,-1,-1,-1,-1`OID:0";
-    for (const std::string& line : {
-             std::string(
-                 "`302,3,518,500,0,256,300,0,0,-1,-1,0,0,-1,-1,0,0,200`dLID：300, sCGID：302, TIME：500, MASK-3"),
-             std::string("`0,300,500,0,0,514,0,0,0,0,0,0,0,0,0,0,0,0,0,0,400,300`OID:0 LID:300 TM:500/0 加速:なし "
-                         "D->0,0,400,300"),
-             fireworks,
-             std::string("`0,128,300,399,0xFF`ID:0 (View) range:300～399/更新有"),
-             std::string("`0,0,300,0`ID:0/関連付けるLID:300"),
-             std::string("`0,0`ID:0"),
-         })
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    EXPECT_THAT(written.staged, testing::HasSubstr("`0," + definition + "," + definition + ",-1,-1,-1,-1,-1,-1`OID:0"));
 }
 
 TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWritten) {
-    constexpr int kStartBlankRow = 2;
     constexpr int kEL1 = 1585;
     create();
-    const auto typeAll = [](const Remote& d, std::initializer_list<std::pair<int, const char*>> fields) {
-        for (const auto& [id, text] : fields)
-            d.item(id).type(text);
-    };
     // From the bottom up, since each line goes in above the last.
     const StageCommand commands[] = {
         {40418, "パレットの変更終了", [](const Remote& d) { d.tick(1078); }},
@@ -1415,40 +1358,25 @@ TEST_F(NewProject, SavesSnapshotsWorksOverlaysAndChangesPalettesAndKeepsThemAsWr
              typeAll(d, {{1274, "."}, {1275, "shot.zup"}});
          }},
     };
-    const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
     std::string unusedRows;
     for (int row = 1; row < 8; ++row)
         unusedRows += ",-1,0,0,0,0";
-    for (const std::string& line : {
-             std::string("`-2,0,-1,-1,0,.\\,shot.zup`対象:VIEW,.\\shot.zup"),
-             std::string("`600,400,300,10,0,0,-1,8,24,1,300`LID:600 中心:400,300 長さ:10 F/I:300 加速:0 対象:-1 0x08 "
-                         "精度:24 濃度:1"),
-             std::string("`83,1,0,0`LID:83, 対象:0001.dlt (0, 0)"),
-             std::string("`0,10,1,1,32769,0,0,-12345,-12345,500,0,0,-1,-1`対象LID:10 ID:1 Z:1 CGID:500 POS: -> "
-                         "0,0(-12345x-12345)"),
-             std::string("`10,1,g\\ov.zup`対象LID:10 ID:1 g\\ov.zup"),
-             "`10,1,0,0,0,0" + unusedRows + "`対象LID:10 ID:1",
-             std::string("`10,-1`対象LID:10 全オーバーレイ"),
-             std::string("`0,10,1000,0,15,16711680`OID:0 1000ms index:15->0xff0000"),
-             std::string("`0,0,16,65280`OID:0 index:16->0x00ff00"),
-             std::string("`0,1`OID:0 非同期"),
-             std::string("`0,1`OID:0 終了を待つ"),
-         })
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    const SceneWindow scene = openScene(kStart);
+    writeAndConfirm(
+        scene,
+        {.commands = commands,
+         .lines = {"`-2,0,-1,-1,0,.\\,shot.zup`対象:VIEW,.\\shot.zup",
+                   "`600,400,300,10,0,0,-1,8,24,1,300`LID:600 中心:400,300 長さ:10 F/I:300 加速:0 "
+                   "対象:-1 0x08 精度:24 濃度:1",
+                   "`83,1,0,0`LID:83, 対象:0001.dlt (0, 0)",
+                   "`0,10,1,1,32769,0,0,-12345,-12345,500,0,0,-1,-1`対象LID:10 ID:1 Z:1 CGID:500 "
+                   "POS: -> 0,0(-12345x-12345)",
+                   "`10,1,g\\ov.zup`対象LID:10 ID:1 g\\ov.zup", "`10,1,0,0,0,0" + unusedRows + "`対象LID:10 ID:1",
+                   "`10,-1`対象LID:10 全オーバーレイ", "`0,10,1000,0,15,16711680`OID:0 1000ms index:15->0xff0000",
+                   "`0,0,16,65280`OID:0 index:16->0x00ff00", "`0,1`OID:0 非同期", "`0,1`OID:0 終了を待つ"}});
 }
 
 TEST_F(NewProject, MovesMirrorsAndFadesOutItsLayersAndKeepsThemAsWritten) {
-    constexpr int kStartBlankRow = 2;
     enum ELine { kEL1 = 1585, kEL2 = 1596, kEL3 = 1607 };
     create();
     folder.write("novel\\seq\\walk.seq", "2.0.0\r\n.3.500.100.0.0\r\n");
@@ -1491,10 +1419,10 @@ TEST_F(NewProject, MovesMirrorsAndFadesOutItsLayersAndKeepsThemAsWritten) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line : {
+    writeAndConfirm(
+        scene,
+        {.commands = commands,
+         .lines = {
              "`0,-1,300,2.0.0.3.500.100.0.0,-3,*,-3,*,-3,*,-3,*,-3,*,seq\\walk.seq;;;;;`[SEQMOVE] OID:0, LID:300",
              "`0,300,310,3,0,0,0,0,0,0,0,0,0`OID:0 lid:300→310",
              "`0`OID:0",
@@ -1504,19 +1432,10 @@ TEST_F(NewProject, MovesMirrorsAndFadesOutItsLayersAndKeepsThemAsWritten) {
              "`0,1`OID:0, 終了を待つ",
              "`0,0,1,300,0`OID:0 強制終了 位置補正あり,300, accel:0",
              "`65,114687,800,400,0,83`LID:全体が対象 後始末:[ 音 Ch 全非同期演出 ]",
-         })
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+         }});
 }
 
 TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) {
-    constexpr int kStartBlankRow = 2;
     enum { kZoomArea = 1236, kFirstAreaLeft = 1237, kTakeFirstArea = 1437, kSendFirstArea = 1670, kFilterText = 1274 };
     constexpr char kZoomTitle[] = "ZOOM描画　(ZoomDraw)";
     create();
@@ -1590,10 +1509,10 @@ TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) 
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    addCommands(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line : {
+    writeAndConfirm(
+        scene,
+        {.commands = commands,
+         .lines = {
              "`40,65540`LID：40 設定:/MASK256 解除:/加算合成",
              "`40,40,0,0`LID：40～40への入力を禁止する",
              "`2,40;1;0;0;0;0,40;3;16744448;0;0;0`40:左右反転0,0-(全幅x全高),モノトーン HI:0xff8000",
@@ -1602,20 +1521,11 @@ TEST_F(NewProject, SetsLayerAttributesFiltersCopiesAndZoomsThroughTheirDialogs) 
              "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500",
              "`1234,500,0,0,40,30,0,1,-1,0,500,757,0,40,30,0,0,800,600,0,2,0,-1,256,256,0,-1,256,256,0`"
              "CGID：1234, MASKなし, OUT：500ms, IN：500",
-         })
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    confirmEach(scene, kStartBlankRow, commands);
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+         }});
     Remote::titled("position editor").send(WM_CLOSE);
 }
 
 TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
-    constexpr int kStartBlankRow = 2;
     enum { kEL1 = 1585, kEL2 = 1596, kFirstFace = 1323 };
     create();
     folder.write("novel\\ide\\config\\def.characters.txt",
@@ -1701,27 +1611,15 @@ TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
          }},
     };
     const SceneWindow scene = openScene(kStart);
-    addInOrder(scene, kStartBlankRow, commands);
-    scene.save();
-    const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
-    for (const char* line :
-         {"`1879113728,600,0,0,*,0,0,-1,-1,0,400,*,550,2,1,400,300,16,302,0,0,-1,-1,0,0,*,3,1,1,0,-1,-12345,-12345,4,1,"
-          "0,0,-1,-12345,-12345,",
-          "`lidCover:600,lidEv:550,srcEv:302 表子 チカ\n", "`COVER:600-F/O:500,破棄:550\n",
-          "`0,1,-1,300,0,0,0`ID:0 遷移表示あり time:300 加速:なし\n",
-          "`0,100,-50,300,0`[同期] 視点(100,-50) 300ms 加速：なし\n",
-          "`0,500,600,0,0,40,0,400,300,-12345,-12345`実行時間:500ms 現在->(40,0)-(400x300) 加速:なし\n",
-          "`1,0,80,60,640,480,0,0,0,0`強制終了[ST] 位置補正なし\n"})
-        EXPECT_THAT(staged, testing::HasSubstr(line));
-    const std::string exported = folder.read("novel\\game\\sce\\start.sce");
-    EXPECT_FALSE(exported.empty());
-
-    for (int row = kStartBlankRow; const StageCommand& command : commands) {
-        scene.selectRow(row++);
-        scene.list().press(VK_RETURN);
-        Remote::titled(command.title).closeWith(IDOK);
-    }
-    scene.save();
-    EXPECT_EQ(folder.read("novel\\ide\\data\\pln\\start.pln"), staged);
-    EXPECT_EQ(folder.read("novel\\game\\sce\\start.sce"), exported);
+    writeAndConfirm(
+        scene, {.commands = commands,
+                .order = Order::Reading,
+                .lines = {"`1879113728,600,0,0,*,0,0,-1,-1,0,400,*,550,2,1,400,300,16,302,0,0,-1,-1,0,0,*,3,1,1,0,-1,-"
+                          "12345,-12345,4,1,"
+                          "0,0,-1,-12345,-12345,",
+                          "`lidCover:600,lidEv:550,srcEv:302 表子 チカ\n", "`COVER:600-F/O:500,破棄:550\n",
+                          "`0,1,-1,300,0,0,0`ID:0 遷移表示あり time:300 加速:なし\n",
+                          "`0,100,-50,300,0`[同期] 視点(100,-50) 300ms 加速：なし\n",
+                          "`0,500,600,0,0,40,0,400,300,-12345,-12345`実行時間:500ms 現在->(40,0)-(400x300) 加速:なし\n",
+                          "`1,0,80,60,640,480,0,0,0,0`強制終了[ST] 位置補正なし\n"}});
 }

@@ -525,6 +525,20 @@ int Journey::convertVoices(const std::string& recordings) const {
     return count;
 }
 
+std::string Journey::listResources(const std::string& subfolder) const {
+    enum { kCheckResources = 40133, kOutputFolder = 1270, kSavesList = 1083 };
+    editor.command(kCheckResources);
+    const Remote dialog = Remote::titled("リソースの存在チェック");
+    dialog.item(kOutputFolder).type(folder.makeFolder(subfolder));
+    dialog.tick(kSavesList);
+    dialog.photograph("resource_check");
+    dialog.command(IDOK);
+    Remote::titled("存在しないリソースの通知").closeWith(IDOK);
+    // The dialog stays for another run.
+    dialog.closeWith(IDCANCEL);
+    return folder.read(subfolder + "\\resourceList.txt");
+}
+
 std::string Journey::release(const std::string& subfolder) {
     enum { kRelease = 40132, kReleaseFolder = 1270 };
     Remote::ofClass(runtime_link::kEditorClass).command(kRelease);

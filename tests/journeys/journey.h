@@ -137,6 +137,10 @@ protected:
     void numberMessages(const std::function<bool()>& numbered) const;
     /// Converts the recordings of a folder into the project's voices. Returns how many were converted.
     int convertVoices(const std::string& recordings) const;
+    /// Runs the resource check into the subfolder, asking also for the list of the files that the game loads, and
+    /// answers the notice with which it ends here, since a new project warns of the scenes that were never opened.
+    /// Returns the list.
+    std::string listResources(const std::string& subfolder) const;
     /// Makes the release in the subfolder, ends the editor and moves the project away, so that the game has nothing
     /// but the release. Returns what the release told of files that are missing or of other troubles, and what else
     /// it left beside the game: nothing when all went well.

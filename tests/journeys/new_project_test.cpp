@@ -1082,7 +1082,8 @@ TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
         {"サウンドリソースの登録", [&](const Remote& d) { d.item(1271).type(std::to_string(kSound)); }}};
     dropAndRegister(scene, {folder.path("drawn\\bell.wav")}, asSoundEffect);
     const ProjectSettings settings{.projectFolder = folder.path("novel\\")};
-    EXPECT_TRUE(fileExists(ProjectPaths(settings).getSoundEffectPath(kSound)));
+    const ProjectPaths paths(settings);
+    EXPECT_TRUE(fileExists(paths.getSoundEffectPath(kSound)));
 
     const StageCommand commands[] = {
         {40091, "レイヤーの破棄",
@@ -1125,6 +1126,12 @@ TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
         await("the picture behind the message",
               [&] { return game.colourAt(kProbe.x, kProbe.y) == expected && game.showsText(); });
     }
+
+    // The resource check lists both, as the scene names them.
+    const std::string listed = listResources("checked");
+    for (const FCString& resource : {paths.getCgPath(static_cast<int>(kPicture)), paths.getSoundEffectPath(kSound)})
+        EXPECT_THAT(listed, testing::HasSubstr(resource.c_str() + std::string("\n")));
+    EXPECT_FALSE(folder.exists("checked\\NotExistResourceList.txt")) << "nothing that the game needs is missing";
 
     // The release takes both, as the scene names them. It warns of what is unfinished: the scenes that were never
     // opened, and the message without its number.

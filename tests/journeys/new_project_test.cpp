@@ -168,12 +168,25 @@ protected:
     /// scenario data beside it. Then opens each line in its dialog, confirms it as it is and saves again, and expects
     /// the staging file, the scenario data and the other files to be the same, byte for byte.
     Written writeAndConfirm(const SceneWindow& scene, const Staging& staging) const {
-        static constexpr char kStaging[] = "novel\\ide\\data\\pln\\start.pln";
-        static constexpr char kScenarioData[] = "novel\\game\\sce\\start.sce";
-        const auto stagedNow = [&] {
-            const std::string staged = folder.read(kStaging);
-            return staging.message ? withoutMessages(staged) : staged;
-        };
+        add(scene, staging);
+        scene.save();
+        const Written written = savedStart(staging);
+        for (const std::string& line : staging.lines)
+            EXPECT_THAT(written.staged, testing::HasSubstr(line));
+        EXPECT_FALSE(written.exported.empty());
+        const std::vector<std::string> others = readAll(staging.alsoKept);
+
+        // Every line comes back through its dialog as it was.
+        confirmEach(scene, kStartBlankRow, staging.commands, staging.order);
+        scene.save();
+        const Written again = savedStart(staging);
+        EXPECT_EQ(again.staged, written.staged);
+        EXPECT_EQ(again.exported, written.exported);
+        EXPECT_EQ(readAll(staging.alsoKept), others);
+        return written;
+    }
+
+    static void add(const SceneWindow& scene, const Staging& staging) {
         if (staging.message) {
             scene.selectRow(kStartBlankRow);
             addMessage(scene, staging.message);
@@ -182,23 +195,18 @@ protected:
             addCommands(scene, kStartBlankRow, staging.commands);
         else
             addInOrder(scene, kStartBlankRow, staging.commands);
-        scene.save();
-        const Written written{stagedNow(), folder.read(kScenarioData)};
-        for (const std::string& line : staging.lines)
-            EXPECT_THAT(written.staged, testing::HasSubstr(line));
-        EXPECT_FALSE(written.exported.empty());
-        std::vector<std::string> others;
-        for (const std::string& file : staging.alsoKept)
-            others.push_back(folder.read(file));
+    }
 
-        // Every line comes back through its dialog as it was.
-        confirmEach(scene, kStartBlankRow, staging.commands, staging.order);
-        scene.save();
-        EXPECT_EQ(stagedNow(), written.staged);
-        EXPECT_EQ(folder.read(kScenarioData), written.exported);
-        for (std::size_t file = 0; file < others.size(); ++file)
-            EXPECT_EQ(folder.read(staging.alsoKept[file]), others[file]) << staging.alsoKept[file];
-        return written;
+    Written savedStart(const Staging& staging) const {
+        const std::string staged = folder.read("novel\\ide\\data\\pln\\start.pln");
+        return {staging.message ? withoutMessages(staged) : staged, folder.read("novel\\game\\sce\\start.sce")};
+    }
+
+    std::vector<std::string> readAll(const std::vector<std::string>& files) const {
+        std::vector<std::string> contents;
+        for (const std::string& file : files)
+            contents.push_back(folder.read(file));
+        return contents;
     }
 
     static void addQuestion(const SceneWindow& scene) {

@@ -253,6 +253,9 @@ void Remote::photograph(const char* name) const {
     const char* shots = std::getenv("QUILLET_SHOTS");
     if (!shots)
         return;
+    // The picture is taken of the desktop, where the windows of a game that has just been ended may still lie on top.
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     // A window has been painted when it has looked the same a number of times.
     constexpr int kSteadyLooks = 10;
     FCVSurface24 picture = capture(handle);
@@ -263,6 +266,7 @@ void Remote::photograph(const char* name) const {
         picture = now;
         return steady == kSteadyLooks;
     });
+    SetWindowPos(handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     EXPECT_EQ(writePngFile((FCString(shots) + "\\" + name + ".png").c_str(), picture, true), PngWriteResult::Written);
 }
 

@@ -81,18 +81,19 @@ void SizemateDialog::onInit() {
     setText(White, "FFFFFF");
 }
 
-/// Runs the batch; the dialog stays open for the next one.
+/// Runs the batch; the dialog stays open for the next one. A size too small to convert to still ends the run, with
+/// nothing written and the settings left as they were.
 bool SizemateDialog::onOk() {
     const ResizeSettings settings = resizeSettings();
-    if (!settings.hasUsableSize())
-        return false;
-    try {
-        runBatch(settings, panelSettings(), [this](const char* name) { showStatus(FCString("処理中：") + name); });
-    } catch (const Diagnostic&) {
-        showStatus(kReady);
-        throw;
+    if (settings.hasUsableSize()) {
+        try {
+            runBatch(settings, panelSettings(), [this](const char* name) { showStatus(FCString("処理中：") + name); });
+        } catch (const Diagnostic&) {
+            showStatus(kReady);
+            throw;
+        }
+        settings.save(iniPath_);
     }
-    settings.save(iniPath_);
     showStatus("出力を終了しました。");
     return false;
 }

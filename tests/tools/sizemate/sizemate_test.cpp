@@ -114,7 +114,8 @@ TEST(Sizemate, ConvertsAFolderThroughItsDialogAndRemembersTheSettings) {
         program.type(BackgroundColor, "FF0000");
         program.type(Width, "7");
         program.click(IDOK);
-        EXPECT_EQ(program.text(Status), "Ready...");
+        EXPECT_EQ(program.text(Status), "出力を終了しました。");
+        EXPECT_THAT(folder.list("new\\表"), testing::IsEmpty());
 
         program.click(KeepFourThree);
         program.type(Height, "100");

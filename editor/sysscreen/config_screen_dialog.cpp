@@ -40,15 +40,16 @@ private:
         {1282, 1651, HasVideoPage, "P.4 ビデオ", makeVideoPageForm},
     };
     static constexpr int kPointSize = 48;
+    static constexpr int kPageTextLines = 2;
 
     Layout layout() override {
         acceptFileNames(*this, {kMenuBackground.file, kMenuForeground.file, ItemFile, kPageBackground.file}, "");
-        Layout pages = column();
+        Layout pages = grid();
         for (const PageItems& page : kPages) {
             Layout box = checkBox(page.box, page.name);
             if (page.box != HasVideoPage)
                 box.disabled();
-            Layout fields = row(edit(page.text).readOnly().chars(40).grow(),
+            Layout fields = row(longText(page.text, kPageTextLines).chars(40).grow(),
                                 button(page.edit, "設定...").on([this, &page] { editPage(page); }));
             if (page.box == HasVideoPage)
                 fields.enabledBy(HasVideoPage);

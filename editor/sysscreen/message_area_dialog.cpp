@@ -65,6 +65,7 @@ public:
 
 private:
     enum Item {
+        Pages = 1767,
         Id = 1434,
         InGroup = 1092,
         Group = 1278,
@@ -130,8 +131,10 @@ private:
     Layout layout() override {
         acceptFileNames(*this, {PictureFile}, "zup");
         acceptFileNames(*this, {Opening, Closing}, "dlt");
-        return row(column(identity(), background(), animations(), textArea()),
-                   column(nameArea(), shadows(), drawing(), extendedDisplay()), column(sections(), sockets()));
+        return tabs(Pages,
+                    page("ウィンドウと文字", row(column(identity(), background(), animations(), textArea()),
+                                                 column(nameArea(), shadows(), drawing()))),
+                    page("拡張表示とPrintSocket", row(column(extendedDisplay(), sections()), sockets())));
     }
 
     bool isKind(int radio) const { return isChecked(radio); }

@@ -108,7 +108,9 @@ private:
         Layout set = column(
             form("layerID", layerField(*this, items.layer, items.pickLayer, &view())),
             group("レイヤーの領域(x, y, w, h)",
-                  row(number(items.area.x), number(items.area.y), number(items.area.width), number(items.area.height)),
+                  // The position above the size, so that three sets fit beside each other on a small screen.
+                  grid(row(number(items.area.x), number(items.area.y)),
+                       row(number(items.area.width), number(items.area.height))),
                   row(button(items.pickArea, "参照").on([this, items] { editRectFields(*this, items.area); }),
                       positionButtons(*this, items.area, {}, items.position))),
             group("属性", radio(items.blends[0], "通常").on(blendChosen),

@@ -23,12 +23,14 @@ constexpr const char* kPresetPatterns[] = {
 };
 
 /// Disabled buttons under group boxes "0" to "13".
+/// The presets stand in two rows, so that the legend fits the dialogs on a small screen.
 Layout presetLegend(std::span<const int> ids) {
-    Layout legend = row();
+    constexpr int kLegendColumns = 7;
+    Layout legend = column();
     for (std::size_t i = 0; i < ids.size(); ++i)
         legend.add(group(FCString().appendInt(static_cast<int>(i)),
                          button(ids[i], kPresetPatterns[i]).lines(3).chars(6).disabled()));
-    return legend;
+    return inColumns(kLegendColumns, std::move(legend));
 }
 
 struct OptionRadio {
@@ -328,6 +330,7 @@ private:
         Count = 1536,
         Fade = 1417,
         Channel = 1288,
+        Pages = 1767,
     };
     static constexpr RectItems kDisplay{1272, 1273, 1274, 1275};
     static constexpr RectItems kBirth{1276, 1277, 1278, 1279};
@@ -350,10 +353,13 @@ private:
                           column(group("表示領域（ビュー相対）x,y,w,h", rectRow(kDisplay, 0)),
                                  group("発生領域（ビュー相対）x, y, w, h", rectRow(kBirth, 1)),
                                  row("再生チャンネル", number(Channel)))),
-                      row(group("効果音定義", repeatedRows(InitFireworks::kRows, soundRow)),
-                          group("シーケンス定義", repeatedRows(InitFireworks::kRows, sequenceRow))),
-                      group("花火定義", repeatedRows(InitFireworks::kRows, definitionRow)),
-                      group("", presetLegend(std::span(kChipLegend).first(14))), eLineRadios());
+                      tabs(Pages,
+                           page("効果音・シーケンス定義",
+                                row(group("効果音定義", repeatedRows(InitFireworks::kRows, soundRow)),
+                                    group("シーケンス定義", repeatedRows(InitFireworks::kRows, sequenceRow)))),
+                           page("花火定義", group("花火定義", repeatedRows(InitFireworks::kRows, definitionRow))),
+                           page("パターンプリセットID一覧", presetLegend(std::span(kChipLegend).first(14)))),
+                      eLineRadios());
     }
 
     Layout rectRow(const RectItems& items, int requestId) {

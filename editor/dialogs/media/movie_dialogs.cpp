@@ -446,6 +446,8 @@ private:
                                             {Option::kEndPauses, EndPauses}};
     static constexpr FlagItem kProxyOptions[] = {{Option::kProxyWhilePaused, ProxyWhilePaused},
                                                  {Option::kProxyWhenSkipped, ProxyWhenSkipped}};
+    /// The options stand in two columns, which keeps the dialog within a small screen's height.
+    static constexpr int kOptionColumns = 2;
 
     Layout layout() override {
         const auto moving = [this] { return !isChecked(Still); };
@@ -467,10 +469,11 @@ private:
                          row(checkBox(ProxyWhilePaused, "ポーズ時に表示する"),
                              checkBox(ProxyWhenSkipped, "スキップ時に表示する")))
                       .enabledBy(HasProxy)),
-            column(checkBox(AfterLoopEnd, "直前のループ終点を待って開始"),
-                   checkBox(AfterConnectPoint, "直前の接続点を待って開始"),
-                   checkBox(AfterPause, "直前のポーズを待って開始"), checkBox(WithMask, "マスク付き動画"),
-                   checkBox(EndPauses, "自然終了時ポーズ扱いにする")),
+            inColumns(kOptionColumns,
+                      column(checkBox(AfterLoopEnd, "直前のループ終点を待って開始"),
+                             checkBox(AfterConnectPoint, "直前の接続点を待って開始"),
+                             checkBox(AfterPause, "直前のポーズを待って開始"), checkBox(WithMask, "マスク付き動画"),
+                             checkBox(EndPauses, "自然終了時ポーズ扱いにする"))),
             group("接続点指定", checkBox(HasPoints, "接続点を使う"),
                   row(listView(Points).lines(5).chars(30),
                       column(button(AddPoint, "追加").on([this] { editConnectPoint(true); }),

@@ -224,6 +224,10 @@ Layout memo(int id) {
     return scrollingArea(Kind::Memo, id, 4);
 }
 
+Layout longText(int id, int lines) {
+    return memo(id).readOnly().lines(lines).fixedHeight();
+}
+
 Layout richEdit(int id) {
     return scrollingArea(Kind::RichEdit, id, 4);
 }

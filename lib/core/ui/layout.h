@@ -223,6 +223,9 @@ Layout number(int id);
 Layout spin(int id, int low, int high);
 /// A multi-line edit.
 Layout memo(int id);
+/// A read-only view of a long one-line text, such as a list of settings, wrapped over so many lines. A one-line edit
+/// under Wine draws nothing once its text falls into a few hundred runs of script, as a long list of numbers does.
+Layout longText(int id, int lines);
 Layout richEdit(int id);
 Layout checkBox(int id, TextView text);
 Layout radio(int id, TextView text);

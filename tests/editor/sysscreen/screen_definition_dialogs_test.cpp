@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "editor/model/commands/sysscreen/config_pages.h"
+#include "lib/core/system/drawing.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -12,6 +17,21 @@ using Line = UxQuilletEditData;
 
 int fieldCount(const FCString& text) {
     return Fields(text).count();
+}
+
+/// Whether the control, drawn as it would be on the screen, shows anything besides its background.
+bool drawsSomething(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    BITMAPINFO format{{sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB}};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const ScopedSelection selection(dc.get(), bitmap.get());
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const std::span pixels(static_cast<const DWORD*>(bits), static_cast<size_t>(client.right * client.bottom));
+    return std::ranges::any_of(pixels, [&](DWORD pixel) { return pixel != pixels.front(); });
 }
 
 class ScreenDialogs : public CommandDialogTest {
@@ -245,6 +265,19 @@ TEST_F(ScreenDialogs, ConfigPagesStartWithTheStandardItems) {
     });
     EXPECT_EQ(fieldCount(messages), 45);
     EXPECT_TRUE(FCString(messages).endsWith(",0,60,10,1,2,3")) << messages;
+
+    // However long a page's text, its field shows it from the start.
+    driveCommandDialog(runConfigScreenDialog, {view, 0, CMD_DEFCONFIG}, [&](DrivenDialog& d) {
+        for (const auto& [button, field] : {std::pair{1648, 1279}, {1650, 1281}}) {
+            d.click(button, [](DrivenDialog& page) {
+                page.type(1270, "fg.zup");
+                page.ok();
+            });
+            EXPECT_GT(d.text(field).length(), 800);
+            EXPECT_TRUE(drawsSomething(d.item(field))) << field;
+        }
+        saveScreenshot(d.hwnd, "_pages");
+    });
 
     // Nothing comes back from a page that is cancelled.
     EXPECT_EQ(pageText(1651, 1282, [](DrivenDialog& d) { d.cancel(); }), "");

@@ -304,6 +304,13 @@ TEST_F(PaletteEntriesWithoutDialogs, StoreAndInsertLinesAndReachTheLayoutEditor)
         entry.leavesBehind();
     }
 
+    // A game is an instance of the runtime of its own beside the layout editor, and plays.
+    scene.list().press(VK_F5);
+    {
+        const Game game(kSampleName, Game::Start::Later);
+        await("the scene's text in the game", [&] { return game.showsText(); });
+    }
+
     scene.save();
     const LineList saved = parseStagingText(staged(kScene)).lines;
     ASSERT_EQ(std::ssize(saved), rows);

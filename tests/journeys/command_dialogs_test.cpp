@@ -4,8 +4,13 @@
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/command_table.h"
 #include "editor/lineedit/view_menus.h"
+#include "editor/model/project/definition_folder.h"
+#include "editor/model/project/presets.h"
 #include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
+#include "editor/widgets/list_picker.h"
+#include "lib/protocol/runtime_link.h"
+#include "samples/sample_project.h"
 #include "tests/editor/support/sample_lines.h"
 #include "tests/journeys/journey.h"
 
@@ -143,6 +148,175 @@ TEST_F(CommandDialogs, OpenOnANewLineAndKeepAValidLine) {
     confirmEachSample(lines);
     scene.saveSettled();
     EXPECT_EQ(staged(kScene), before) << "after every line was confirmed";
+}
+
+}  // namespace
+
+namespace {
+
+/// Ends the program that shows a window, when the test is over.
+class ProgramOf {
+public:
+    explicit ProgramOf(const Remote& window) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window.handle, &id);
+        process_.reset(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+    }
+    ProgramOf(const ProgramOf&) = delete;
+    ProgramOf& operator=(const ProgramOf&) = delete;
+    ~ProgramOf() {
+        if (process_ && TerminateProcess(process_.get(), 1))
+            WaitForSingleObject(process_.get(), INFINITE);
+    }
+
+private:
+    UniqueKernelHandle process_;
+};
+
+/// The palette's entries that add no line of their own through a dialog: they store lines, insert stored ones or
+/// talk to the layout editor.
+class PaletteEntriesWithoutDialogs : public CommandDialogs {
+protected:
+    static constexpr char kStored[] = "マクロ / F.Card";
+    static constexpr int kNameField = 1270;
+
+    /// Finds the entry, level by level, by the labels that the palette shows, and runs it.
+    void runEntry(const std::vector<std::string>& labels) const {
+        scene.command(static_cast<int>(ViewCommand::ShowPalette));
+        const Remote palette = Remote::titled("コマンドパレット");
+        std::vector<int> entries;
+        for (const std::string& label : labels) {
+            const Remote list = palette.item(CommandPalette::FirstList + static_cast<int>(entries.size()));
+            std::vector<std::string> shown;
+            await("the entry " + label, [&] {
+                shown = list.rowTexts();
+                return std::ranges::count(shown, label) == 1;
+            });
+            entries.push_back(static_cast<int>(std::ranges::find(shown, label) - shown.begin()));
+            if (entries.size() < labels.size())
+                runFromPalette(entries);
+        }
+        runFromPalette(entries);
+    }
+
+    static void answerName(const char* title, const char* name) {
+        const Remote dialog = Remote::titled(title);
+        dialog.photograph(name);
+        dialog.item(kNameField).type(name);
+        dialog.closeWith(IDOK);
+    }
+
+    /// Opens the row's line in its dialog and cancels it: what the palette posted before has run by then.
+    void settle(int row, CommandType type) const {
+        scene.selectRow(row);
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        scene.dialogOf(type).closeWith(IDCANCEL);
+    }
+
+    std::string fastcardFile(const char* name) const {
+        return paths.getFastcardFilePath(name, "", false, false).c_str();
+    }
+};
+
+TEST_F(PaletteEntriesWithoutDialogs, StoreAndInsertLinesAndReachTheLayoutEditor) {
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.saveSettled();
+    const LineList lines = parseStagingText(staged(kScene)).lines;
+    rows = scene.list().send(LVM_GETITEMCOUNT);
+    // A line of the scene's own, below its first block.
+    const int row = static_cast<int>(std::ranges::find(lines, CMD_BLOCK, &UxQuilletEditData::type) - lines.begin()) + 1;
+    const CommandType type = lines[row].type;
+    const std::string stored = std::string(commandName(type)) + "`";
+    std::optional<ProgramOf> layoutEditor;
+
+    const struct {
+        std::vector<std::string> labels;
+        int row;
+        std::function<void()> answer;
+        std::function<void()> leavesBehind;
+    } entries[] = {
+        {{kStored, "マクロ登録"},
+         row,
+         [] { answerName("マクロ名登録", "m1"); },
+         [&] {
+             MacroTable macros{DefinitionFolder(paths)};
+             await("the macro m1", [&] {
+                 macros.loadMacros();
+                 return macros.macroText("m1").has_value();
+             });
+             EXPECT_TRUE(macros.macroText("m1")->startsWith(stored.c_str())) << macros.macroText("m1")->c_str();
+             EXPECT_EQ(scene.list().send(LVM_GETITEMCOUNT), rows);
+         }},
+        {{kStored, "Fastcard登録"},
+         row,
+         [] { answerName("Fastcard登録", "fc1"); },
+         [&] {
+             std::optional<std::string> card;
+             await("the Fastcard fc1", [&] { return (card = peek(fastcardFile("fc1"))) && !card->empty(); });
+             EXPECT_TRUE(card->starts_with("FASTCARD.100\nPARAM.0\n")) << *card;
+             EXPECT_NE(card->find("\n" + stored), std::string::npos) << *card;
+         }},
+        {{kStored, "マクロ呼び出し"},
+         row,
+         [] {
+             const Remote picker = Remote::titled("マクロの選択");
+             const Remote list = picker.item(kPickerListItem);
+             picker.photograph("macro picker");
+             const std::vector<std::string> names = list.rowTexts();
+             ASSERT_EQ(std::ranges::count(names, "m1"), 1);
+             list.send(WM_KEYDOWN, VK_HOME);
+             for (auto name = names.begin(); *name != "m1"; ++name)
+                 list.send(WM_KEYDOWN, VK_DOWN);
+             picker.closeWith(IDOK);
+         },
+         [&] {
+             await("the macro's line", [&] { return scene.list().send(LVM_GETITEMCOUNT) == rows + 1; });
+             rows += 1;
+         }},
+        // The layout editor gets the state before the entry line: nothing is shown yet. Like a game, it asks at its
+        // first start whether to make the folder of saved games.
+        {{"レイアウト送信"},
+         0,
+         [&] {
+             Remote::withItem(IDYES).closeWith(IDYES);
+             const Remote window = Remote::titled(runtime_link::kLayoutEditorTitle);
+             layoutEditor.emplace(window);
+             window.photograph("layout editor");
+         },
+         [&] {
+             EXPECT_TRUE(
+                 FindWindowA(runtime_link::windowClass(kSampleName, true).c_str(), runtime_link::kLayoutEditorTitle));
+         }},
+        {{"レイアウト受信", "< 背景表示"},
+         0,
+         [] {},
+         [&] {
+             settle(0, CMD_SYSTEM);
+             EXPECT_EQ(scene.list().send(LVM_GETITEMCOUNT), rows) << "from a layout without a picture";
+         }},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.labels.back());
+        scene.selectRow(entry.row);
+        runEntry(entry.labels);
+        entry.answer();
+        entry.leavesBehind();
+    }
+
+    // A game is an instance of the runtime of its own beside the layout editor, and plays.
+    scene.list().press(VK_F5);
+    {
+        const Game game(kSampleName, Game::Start::Later);
+        await("the scene's text in the game", [&] { return game.showsText(); });
+    }
+
+    scene.save();
+    const LineList saved = parseStagingText(staged(kScene)).lines;
+    ASSERT_EQ(std::ssize(saved), rows);
+    EXPECT_EQ(saved[row].type, type);
+    EXPECT_EQ(saved[row].text, lines[row].text) << "the macro's line, inserted above the line that it holds";
+    EXPECT_EQ(saved[row + 1].text, lines[row].text);
 }
 
 }  // namespace

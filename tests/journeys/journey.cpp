@@ -193,6 +193,32 @@ std::string Remote::allTexts() const {
     return texts;
 }
 
+std::vector<std::string> Remote::rowTexts() const {
+    // The list writes the text into memory of its own process.
+    struct Request {
+        LVITEMA item;
+        char text[256];
+    };
+    DWORD id = 0;
+    GetWindowThreadProcessId(handle, &id);
+    const UniqueKernelHandle owner(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id));
+    auto* const remote =
+        static_cast<Request*>(VirtualAllocEx(owner.get(), nullptr, sizeof(Request), MEM_COMMIT, PAGE_READWRITE));
+    if (!remote)
+        throw std::runtime_error("Cannot read the rows of " + text());
+    std::vector<std::string> texts;
+    for (int row = 0; row < send(LVM_GETITEMCOUNT); ++row) {
+        Request request{.item = {.mask = LVIF_TEXT, .pszText = remote->text, .cchTextMax = sizeof request.text}};
+        WriteProcessMemory(owner.get(), &remote->item, &request.item, sizeof request.item, nullptr);
+        send(LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&remote->item));
+        ReadProcessMemory(owner.get(), remote->text, request.text, sizeof request.text, nullptr);
+        request.text[sizeof request.text - 1] = '\0';
+        texts.emplace_back(request.text);
+    }
+    VirtualFreeEx(owner.get(), remote, 0, MEM_RELEASE);
+    return texts;
+}
+
 COLORREF Remote::colourAt(int x, int y) const {
     POINT point{x, y};
     ClientToScreen(handle, &point);

@@ -35,6 +35,8 @@ struct Remote {
     std::string text() const;
     /// The texts of the window and of its children, one after the other.
     std::string allTexts() const;
+    /// The texts of a list view's rows, in their first column.
+    std::vector<std::string> rowTexts() const;
     /// What the desktop shows at a point of the client area.
     COLORREF colourAt(int x, int y) const;
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -7,7 +7,6 @@
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/tool_links.h"
 #include "lib/core/files/file_utility.h"
-#include "lib/core/files/path_checks.h"
 #include "lib/core/files/path_name.h"
 
 namespace {
@@ -37,8 +36,6 @@ constexpr char kScenarioHints[] =
     "\tDRAW 307 右から鋭く登場する\n"
     "記述.メッセージ３\n\n"
     "// とかいても良いでしょう。いずれにしてもメモとして渡されます。\n";
-
-constexpr char kCopyWarning[] = "derare WARNING";
 
 bool ensureScenarioFolder(HWND owner, const FCString& folder) {
     if (isFolder(folder))
@@ -70,27 +67,19 @@ void openNodeStagingFile(const Project& project, const UxChartNode& node) {
 void copyNodeStagingFile(HWND owner, const Project& project, const UxChartNode& node) {
     const ProjectPaths& paths = project.paths();
     const FCString source = paths.getScenarioFilePath(ScenarioFile::Staging, node.name);
+    const FCString fileName = paths.getScenarioFilePath(ScenarioFile::StagingName, node.name);
     if (!isFile(source)) {
-        infoBox(owner, FCString("コピー元のPLNファイルがありません。\n") + source, kCopyWarning);
+        infoBox(owner, FCString("コピー元のPLNファイルがありません。\n") + source, "derare WARNING");
         return;
     }
     FCPathName folder;
-    if (folder.browseFolder(owner, CSIDL_DRIVES, "PLNのコピー先を選択して下さい", BIF_RETURNONLYFSDIRS,
-                            paths.getProjectPath(ProjectFolder::Root)))
-        copyNodeStagingFileInto(owner, project, node, folder.path());
-}
-
-void copyNodeStagingFileInto(HWND owner, const Project& project, const UxChartNode& node, const FCString& folder) {
-    const ProjectPaths& paths = project.paths();
-    const FCPathName source(paths.getScenarioFilePath(ScenarioFile::Staging, node.name));
-    const FCPathName target(folderPath(folder) + paths.getScenarioFilePath(ScenarioFile::StagingName, node.name));
-    // Asked whether to replace it, the author would take the scene's own file for another one.
-    if (isSameEntry(target, source)) {
-        infoBox(owner, FCString("コピー先は、コピー元のPLNファイルそのものです。\n") + source.path(), kCopyWarning);
+    if (!folder.browseFolder(owner, CSIDL_DRIVES, "PLNのコピー先を選択して下さい", BIF_RETURNONLYFSDIRS,
+                             paths.getProjectPath(ProjectFolder::Root)))
         return;
-    }
-    if (!target.exists() ||
+    folder.addBackslash();
+    const FCString target = folder.path() + fileName;
+    if (!fileExists(target) ||
         askYesNo(owner, "指定されたフォルダには、同名のファイルが存在しています。\n上書きしてもよろしいですか？",
                  "上書き確認"))
-        FCFileUty::copy(target.path(), source.path(), FCFileUty::kOverwrite);
+        FCFileUty::copy(target, source, FCFileUty::kOverwrite);
 }

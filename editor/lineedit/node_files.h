@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-class FCString;
 class Project;
 class UxChartNode;
 
@@ -13,6 +12,3 @@ void openNodeScenarioText(HWND owner, const Project& project, const UxChartNode&
 void openNodeStagingFile(const Project& project, const UxChartNode& node);
 /// Copies the staging file into a folder that the user chooses.
 void copyNodeStagingFile(HWND owner, const Project& project, const UxChartNode& node);
-/// Copies the staging file into the folder, asking before it replaces a file there. The staging file itself, in its
-/// own folder, is left alone and the author told so.
-void copyNodeStagingFileInto(HWND owner, const Project& project, const UxChartNode& node, const FCString& folder);

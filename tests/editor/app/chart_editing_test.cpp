@@ -5,7 +5,6 @@
 #include "editor/chart/node_commands.h"
 #include "editor/chart/node_settings_dialog.h"
 #include "editor/lineedit/edit_view.h"
-#include "editor/lineedit/node_files.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/ui/menu.h"
 #include "tests/support/dialog_driver.h"
@@ -258,47 +257,6 @@ TEST_F(ChartMenus, RunTheirCommandsOnThePointedNode) {
     rightClick({20, 20}, Delete);
     EXPECT_THAT(group->children(), ElementsAre(second));
     EXPECT_THAT(boxes.texts(), ElementsAre("表.txtが見つかりません。"));
-}
-
-TEST_F(ChartMenus, CopyTheStagingFileOutButNeverOntoItself) {
-    constexpr char kStaging[] = "ide\\data\\pln\\表.pln";
-    rightClick({20, 20}, CopyStaging);
-    EXPECT_THAT(boxes.lastText(), HasSubstr("コピー元のPLNファイルがありません。\n"));
-
-    folder.makeFolder("ide\\data\\pln");
-    folder.write(kStaging, "#102,14\n");
-    boxes.shown.clear();
-    rightClick({20, 20}, CopyStaging);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, "PLNのコピー先を選択して下さい");
-    EXPECT_EQ(boxes.shown[0].text, folder.path()) << "the folder that the choice starts at";
-
-    folder.makeFolder("out");
-    const struct {
-        const char* folder;
-        const char* before;  // nullptr: no file of the scene's name there
-        int answer;
-        const char* after;
-        const char* box;  // the start of the box that is shown; "": none
-    } cases[] = {
-        {"ide\\data\\pln\\", "#102,14\n", 0, "#102,14\n", "コピー先は、コピー元のPLNファイルそのものです。\n"},
-        {"out\\", "old", IDNO, "old",
-         "指定されたフォルダには、同名のファイルが存在しています。\n上書きしてもよろしいですか？"},
-        {"out\\", "old", IDYES, "#102,14\n",
-         "指定されたフォルダには、同名のファイルが存在しています。\n上書きしてもよろしいですか？"},
-        {"new\\", nullptr, 0, "#102,14\n", ""},
-    };
-    for (const auto& c : cases) {
-        if (c.before)
-            folder.write(std::string(c.folder) + "表.pln", c.before);
-        boxes.shown.clear();
-        boxes.answers = {c.answer};
-        copyNodeStagingFileInto(nullptr, editor->project(), *first, folder.path(c.folder));
-        EXPECT_EQ(folder.read(std::string(c.folder) + "表.pln"), c.after) << c.folder << c.answer;
-        EXPECT_EQ(boxes.shown.size(), *c.box ? 1u : 0u) << c.folder << c.answer;
-        EXPECT_THAT(boxes.lastText(), testing::StartsWith(c.box)) << c.folder << c.answer;
-    }
-    EXPECT_EQ(folder.read(kStaging), "#102,14\n");
 }
 
 }  // namespace

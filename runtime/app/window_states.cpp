@@ -66,11 +66,14 @@ void FCDesert::applyDisplaySettings(bool fullScreen) {
 
 // At full screen the frame has no caption and no borders, so that the client area is all of it: a window manager
 // would keep a caption that lies above the monitor on it, and push the bottom of the picture off.
-// A restored frame gets them back only after the default handling (`restoreFrameParts`).
+// A restored frame gets them back only after the default handling (`restoreFrameParts`). A frame minimised from full
+// screen stays without them, since it comes back to full screen: a caption given back just before or after the
+// minimise turns the window manager's full-screen window into a maximised one, and its late answer to that change
+// brings the minimised window back at once.
 void FCDesert::setState(WindowState state) {
     previousState_ = std::exchange(state_, state);
     const bool fullScreen = state == WindowState::Maximized;
-    const bool reframed = state != WindowState::Normal && setFrameParts(!fullScreen);
+    const bool reframed = fullScreen && setFrameParts(false);
     SetWindowPos(handle, fullScreen ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | (reframed ? SWP_FRAMECHANGED : 0));
 }

@@ -32,27 +32,24 @@ protected:
     }
 
     static void command(int id) { SendMessageA(frame(), WM_SYSCOMMAND, id, 0); }
-    static bool isMinimized() { return IsIconic(frame()) != 0; }
-    static bool isFullScreen() {
-        RECT area{};
-        return !IsIconic(frame()) && GetClientRect(frame(), &area) && area.right == GetSystemMetrics(SM_CXSCREEN);
-    }
-    /// A busy window manager may still be answering an earlier command after the window has changed; what it undoes
-    /// is asked for again.
-    static bool reach(int id, const std::function<bool()>& state) {
-        return eventually([&] {
-            if (!state())
-                command(id);
-            return state();
-        });
-    }
-    static HWND client() { return FindWindowExA(frame(), nullptr, "FCDesertClient", nullptr); }
-    static HWND scaledScreen() { return child("FCChildWindow"); }
     static FCRect placeOf(HWND window) {
         RECT place{};
         GetWindowRect(window, &place);
         return place;
     }
+    static bool isMinimized() { return IsIconic(frame()) != 0; }
+    /// The frame itself covers the monitor: an ordinary maximised window keeps its caption on it.
+    static bool isFullScreen() {
+        return !IsIconic(frame()) &&
+               placeOf(frame()) == FCRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }
+    /// Asked once, as a player would: what the window manager undid would be undone for the player too.
+    static bool reach(int id, const std::function<bool()>& state) {
+        command(id);
+        return eventually(state);
+    }
+    static HWND client() { return FindWindowExA(frame(), nullptr, "FCDesertClient", nullptr); }
+    static HWND scaledScreen() { return child("FCChildWindow"); }
     static HWND awaitWindow(const char* title) {
         EXPECT_TRUE(eventually([&] { return IsWindowVisible(FindWindowA(nullptr, title)); })) << title;
         return FindWindowA(nullptr, title);

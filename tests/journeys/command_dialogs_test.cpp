@@ -73,27 +73,33 @@ protected:
     }
 
     /// Selects the row on which the command adds its line, the entry line only at the top, runs the command and
-    /// cancels what it opens. The scene is to have as many rows as before.
+    /// cancels what it opens; a form without fields adds its bare line at once, which Undo takes back. The scene is to
+    /// have as many rows as before.
     void walk(const AddCommand& command, const std::function<void()>& run) const {
         scene.selectRow(command.type == CMD_SYSTEM ? 0 : static_cast<int>(rows) - 1);
         run();
-        scene.dialogOf(command.type).closeWith(command.type == CMD_FILLLAYER ? IDOK : IDCANCEL);
-        EXPECT_EQ(scene.list().send(LVM_GETITEMCOUNT), rows) << commandName(command.type);
+        const std::string name = commandName(command.type);
+        if (hasNoFields(command.type)) {
+            await("the bare line of " + name, [&] { return rowCount() == rows + 1; });
+            scene.command(static_cast<int>(ViewCommand::Undo));
+            await("the undone line of " + name, [&] { return rowCount() == rows; });
+        } else {
+            scene.dialogOf(command.type).closeWith(command.type == CMD_FILLLAYER ? IDOK : IDCANCEL);
+        }
+        EXPECT_EQ(rowCount(), rows) << name;
     }
 
+    LRESULT rowCount() const { return scene.list().send(LVM_GETITEMCOUNT); }
+
     void walkAddMenu() const {
-        for (const AddCommand* command : addMenuCommands()) {
-            if (!hasNoFields(command->type))
-                walk(*command, [&] { scene.command(command->id); });
-        }
+        for (const AddCommand* command : addMenuCommands())
+            walk(*command, [&] { scene.command(command->id); });
     }
 
     /// Runs each entry as the author does: down each list to the entry, and Enter.
     void walkPalette() const {
-        for (const PalettePath& path : palettePaths()) {
-            if (!hasNoFields(path.command->type))
-                walk(*path.command, [&] { runFromPalette(path.entries); });
-        }
+        for (const PalettePath& path : palettePaths())
+            walk(*path.command, [&] { runFromPalette(path.entries); });
     }
 
     void runFromPalette(const std::vector<int>& entries) const {
@@ -137,7 +143,7 @@ TEST_F(CommandDialogs, OpenOnANewLineAndKeepAValidLine) {
     scene.saveSettled();
     const std::string before = staged(kScene);
     const LineList lines = parseStagingText(before).lines;
-    rows = scene.list().send(LVM_GETITEMCOUNT);
+    rows = rowCount();
     ASSERT_EQ(rows, std::ssize(lines));
 
     walkAddMenu();

@@ -875,8 +875,8 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     }
     close(scene);
 
-    // Every line, confirmed in its dialog, leaves its staging file as it was.
-    for (const Scene& written : {kStart, kTitle, kExit})
+    // Every line, confirmed in its dialog, leaves its staging file as it was: the definitions, too.
+    for (const Scene& written : {kDefinitions, kCharacters, kStart, kTitle, kExit})
         confirmEveryLine(written);
 
     // The character's line is numbered and voiced.

@@ -61,13 +61,12 @@ ConfigScreen sampleConfigScreen(std::span<const VoiceGroup> voices) {
 
 DefineControl2 sampleConfigButton(StoredPoint at) {
     constexpr int kShowConfigScreen = 104;
-    constexpr unsigned kCountsAsConfigButton = 0x4000000;  // the third of the declared kinds
     constexpr StoredPoint kButtonOnBase{4, 4};
     DefineControl2 button;
     button.base = {screenPictureFile(ScreenPicture::ButtonBase), at};
     button.selectItem = {screenPictureFile(ScreenPicture::ConfigButton), kButtonOnBase};
     // As the action editor names it.
     button.left.shown = concatenate(kShowConfigScreen, ".", findActionLabel(kShowConfigScreen, 0));
-    button.options = DefineControl2::DeclaredKind | kCountsAsConfigButton;
+    button.options = DefineControl2::DeclaredKind | DefineControl2::kindBit(DefineControl2::Kind::Config);
     return button;
 }

@@ -104,7 +104,6 @@ private:
                                                   "コンフィグボタンだとみなす",    "スキップボタンだとみなす",
                                                   "オートボタンだとみなす",        "バックログボタンだとみなす",
                                                   "透明度設定スライダーだとみなす"};
-    static constexpr unsigned kFirstKindBit = 0x1000000;
     static constexpr FileChoice kAnimationChoice{"DLTファイルの選択", "QuilletAnimationFile,*.dlt,全てのファイル,*.*",
                                                  "g\\sy\\"};
 
@@ -273,7 +272,7 @@ private:
     void showOptions(const Control& control) {
         showFlags(*this, kOptions, control.options);
         for (std::size_t i = 0; i < std::size(kKindRadios); ++i) {
-            if (control.options & (kFirstKindBit << i)) {
+            if (control.options & Control::kindBit(static_cast<Control::Kind>(i))) {
                 check(kKindRadios[i]);
                 break;
             }
@@ -339,7 +338,7 @@ private:
         control.propertyKeys = {chosenNumber(*this, FirstKey), chosenNumber(*this, SecondKey)};
         control.options = checkedFlags(*this, kOptions);
         if (const int kind = checkedIndex(kKindRadios); kind >= 0 && isChecked(DeclaredKind))
-            control.options |= kFirstKindBit << kind;
+            control.options |= Control::kindBit(static_cast<Control::Kind>(kind));
         for (int i = 0; i < Control::kRows; ++i)
             control.rows[i] = collectRow(kRows[i]);
         return {};

@@ -106,8 +106,11 @@ struct DefineControl2 {
         KeepsMask = 0x20,
         PopupByControl = 0x40,
         RowsOnForeground = 0x80,
-        DeclaredKinds = 0x7F000000,  ///< one bit each: save, load, config, skip, auto, backlog, opacity slider
+        DeclaredKinds = 0x7F000000,  ///< one bit each, from `kindBit(Kind::Save)` up
     };
+    /// What a control with `DeclaredKind` counts as.
+    enum class Kind { Save, Load, Config, Skip, Auto, Backlog, OpacitySlider };
+    static constexpr unsigned kindBit(Kind kind) { return 0x1000000u << static_cast<int>(kind); }
 
     struct Row {
         int mid = kNoRow;  ///< the row is used when it is 0 or more

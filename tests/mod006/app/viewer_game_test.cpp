@@ -17,6 +17,8 @@ constexpr const char* kStationPage =
     "<p>環境センター</p><TABLE><TR><TD>海水</TD><TD>10</TD></TR></TABLE>";
 // The map is scrolled to (1380, 1684); the posts' markers lie at these points of the screen.
 constexpr POINT kFirstMarker{220 + 2, 216 + 2}, kSecondMarker{320 + 2, 266 + 2};
+// The camera's marker, once the map has been dragged 88 pixels to the left.
+constexpr POINT kCameraMarkerAfterDrag{420 - 88 + 2, 316 + 2};
 
 class ViewerGame : public RunningGame {
 protected:
@@ -65,31 +67,20 @@ protected:
     }
 
     HWND screen() const { return child("FCViewport24"); }
-    /// The viewer re-reads the hover under the real cursor now and then, and a press held while that differs from
-    /// the pressed point reads as a drag; so each gesture first puts the cursor where it starts.
-    void putCursor(POINT at) const {
-        POINT target = at, cursor{};
-        ClientToScreen(screen(), &target);
-        if (GetCursorPos(&cursor) && (cursor.x != target.x || cursor.y != target.y))
-            SetCursorPos(target.x, target.y);
-    }
-    void post(UINT message, WPARAM w, POINT at) const {
-        PostMessageA(screen(), message, w, MAKELPARAM(at.x, at.y));
-        Sleep(60);
-    }
-    void click(POINT at) const {
-        putCursor(at);
-        post(WM_MOUSEMOVE, 0, at);
-        post(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        post(WM_LBUTTONUP, 0, at);
-    }
+    void putCursor(POINT at) const { RunningGame::putCursor(screen(), at); }
+    void post(UINT message, WPARAM w, POINT at) const { RunningGame::post(screen(), message, w, at); }
+    void click(POINT at) const { EXPECT_TRUE(RunningGame::click(screen(), at)); }
+    /// The first move starts the drag in the wait that holds the press. A later move that the next wait throws
+    /// away is made up by the one after it or by the release, which is posted until the viewer lets the press go: a
+    /// release after the drag has ended changes nothing. The caller waits for what the drop does.
     void dragTo(POINT from, POINT to) const {
-        putCursor(from);
-        post(WM_MOUSEMOVE, 0, from);
-        post(WM_LBUTTONDOWN, MK_LBUTTON, from);
+        EXPECT_TRUE(press(screen(), from));
         for (int step = 1; step <= 8; ++step)
             post(WM_MOUSEMOVE, MK_LBUTTON, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
-        post(WM_LBUTTONUP, 0, to);
+        EXPECT_TRUE(eventually([&] {
+            post(WM_LBUTTONUP, 0, to);
+            return !holdsPress(screen());
+        }));
     }
     /// Until the dark popup of the marker's post is shown.
     bool hoverOver(POINT marker) const {
@@ -104,24 +95,23 @@ protected:
         return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), at.x, at.y);
     }
     static int brightness(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); }
+
+    /// When the file was last replaced; 0 while there is none. Asked without opening it: a file that is open
+    /// cannot be replaced, and the viewer would ask its user what to do about its view.
+    std::uint64_t savedAt(const char* file) const {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExA(folder.path(file), GetFileExInfoStandard, &data))
+            return 0;
+        return (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime;
+    }
+    /// Until the file has been replaced since `before`; it is read once the viewer has done with it.
+    bool savedSince(const char* file, std::uint64_t before) const {
+        return eventually([&] { return savedAt(file) != before; });
+    }
     std::string stored(const char* file, const char* key) const {
         UxLyt lyt(folder.path(file));
         lyt.markModified(false);
         return std::string(lyt.textOr(key).view());
-    }
-
-    /// Until the site has heard nothing new for a while: the clicks that asked for pages have all been handled.
-    void waitForQuiet() const {
-        constexpr DWORD kQuiet = 1500;
-        std::size_t heard = server.received().size();
-        DWORD since = GetTickCount();
-        EXPECT_TRUE(eventually([&] {
-            if (server.received().size() != heard) {
-                heard = server.received().size();
-                since = GetTickCount();
-            }
-            return GetTickCount() - since >= kQuiet;
-        }));
     }
 
     int requestsFor(const std::string& path) const {
@@ -135,44 +125,46 @@ protected:
 };
 
 TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
+    constexpr const char* kView = "game\\userdata\\view5.lyt";
     start();
     ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
     // The newest reading is the right edge of the first window's week graph, once the page has come.
     const POINT graphEdge{4 + 228, 10 + 50};
-    // Until the viewer's wait takes it, a click may be flushed: reload what the windows show until it is heard.
-    EXPECT_TRUE(eventually([&] {
-        click({742, 560});
-        Sleep(300);
-        return requestsFor("/camera.jpg") > 0;
-    }));
+    // Each gesture starts where the viewer last read the pointer: at a marker, whose popup shows that it was read,
+    // or where the last gesture ended. A drag leaves its phase to the next move, so a click after it hovers first.
+    EXPECT_TRUE(hoverOver(kFirstMarker));
+    click({742, 560});  // reload what the windows show
+    EXPECT_TRUE(eventually([&] { return requestsFor("/camera.jpg") > 0; }));
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
     EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
     EXPECT_TRUE(eventually([&] { return isFile(folder.path("game\\userdata\\post\\85\\data.jpg")); }));
-    waitForQuiet();
     saveScreenshot(frame(), "-viewer map");
 
     EXPECT_TRUE(hoverOver(kFirstMarker));
     saveScreenshot(frame(), "-viewer popup");
 
-    // A move still unread when the press comes is read as held from the last press; the popup shows it was read.
+    // The popup shows that the viewer has read the pointer where the drag starts.
     EXPECT_TRUE(hoverOver(kSecondMarker));
     dragTo(kSecondMarker, {100, 110});
-    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "VIEW1") == "100"; }));
-    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");
+    ASSERT_TRUE(savedSince(kView, 0));
+    const std::uint64_t postDropped = savedAt(kView);
+    EXPECT_EQ(stored(kView, "VIEW1"), "100");
+    EXPECT_EQ(stored(kView, "VIEW0"), "19");
     saveScreenshot(frame(), "-viewer graph");
 
     // A press above the middle of the screen drags the map, and the view keeps where the map was left. The map
-    // follows the moves after the one that started the drag: 88 of the 100 pixels in steps of 12.
+    // follows the moves after the one that started the drag: 88 of the 100 pixels.
     dragTo({500, 8}, {400, 8});
-    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "POS") != "1380,1684"; }));
-    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "POS"), "1468,1684");
+    ASSERT_TRUE(savedSince(kView, postDropped));
+    EXPECT_EQ(stored(kView, "POS"), "1468,1684");
 
+    EXPECT_TRUE(hoverOver(kCameraMarkerAfterDrag));
     click({10, 80 + 6});  // the second window, whose post has a week of readings
     EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) > 500; })) << "the detail frame";
     saveScreenshot(frame(), "-viewer detail");
 
-    click({250, 565});  // the ranking by latest value
-    Sleep(500);
+    click({250, 565});  // the ranking by latest value, which takes the seawater post out of its window
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) <= 500; })) << "the detail frame closed";
     saveScreenshot(frame(), "-viewer ranking");
 
     PostMessageA(frame(), WM_CLOSE, 0, 0);

@@ -19,6 +19,8 @@ constexpr const char* kStationPage =
 constexpr POINT kFirstMarker{220 + 2, 216 + 2}, kSecondMarker{320 + 2, 266 + 2};
 // The camera's marker, once the map has been dragged 88 pixels to the left.
 constexpr POINT kCameraMarkerAfterDrag{420 - 88 + 2, 316 + 2};
+// A point of the map where no marker, link, window or popup ever lies.
+constexpr POINT kOpenMap{600, 400};
 
 class ViewerGame : public RunningGame {
 protected:
@@ -74,20 +76,37 @@ protected:
     /// away is made up by the one after it or by the release, which is posted until the viewer lets the press go: a
     /// release after the drag has ended changes nothing. The caller waits for what the drop does.
     void dragTo(POINT from, POINT to) const {
+        const auto step = [&](int number) {
+            return POINT{from.x + (to.x - from.x) * number / 8, from.y + (to.y - from.y) * number / 8};
+        };
         EXPECT_TRUE(press(screen(), from));
-        for (int step = 1; step <= 8; ++step)
-            post(WM_MOUSEMOVE, MK_LBUTTON, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        for (int number = 1; number <= 8; ++number)
+            post(WM_MOUSEMOVE, MK_LBUTTON, step(number));
         EXPECT_TRUE(eventually([&] {
             post(WM_LBUTTONUP, 0, to);
             return !holdsPress(screen());
         }));
     }
+    static POINT popupPoint(POINT marker) { return {marker.x + 100, marker.y + 10}; }
     /// Until the dark popup of the marker's post is shown.
-    bool hoverOver(POINT marker) const {
+    bool hoverOver(POINT marker) {
+        underPopup_ = shownAt(popupPoint(marker));
         putCursor(marker);
         return eventually([&] {
+            if (brightness(shownAt(popupPoint(marker))) < 200)
+                return true;
             post(WM_MOUSEMOVE, 0, marker);
-            return brightness(shownAt({marker.x + 100, marker.y + 10})) < 200;
+            return false;
+        });
+    }
+    /// The popup, once shown, lies under the cursor: the next move read there comes onto something else, which
+    /// with the button down starts a drag. So the pointer leaves for open map until the popup has faded out, which
+    /// the viewer does some time after it has read the pointer there.
+    bool leavePopup(POINT marker) const {
+        putCursor(kOpenMap);
+        return eventually([&] {
+            post(WM_MOUSEMOVE, 0, kOpenMap);
+            return shownAt(popupPoint(marker)) == underPopup_;
         });
     }
     COLORREF shownAt(POINT at) const {
@@ -122,6 +141,7 @@ protected:
     }
 
     LoopbackServer server;
+    COLORREF underPopup_ = 0;
 };
 
 TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
@@ -130,9 +150,8 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
     // The newest reading is the right edge of the first window's week graph, once the page has come.
     const POINT graphEdge{4 + 228, 10 + 50};
-    // Each gesture starts where the viewer last read the pointer: at a marker, whose popup shows that it was read,
-    // or where the last gesture ended. A drag leaves its phase to the next move, so a click after it hovers first.
-    EXPECT_TRUE(hoverOver(kFirstMarker));
+    // The viewer has read no pointer yet, and its last press is at the origin.
+    putCursor({0, 0});
     click({742, 560});  // reload what the windows show
     EXPECT_TRUE(eventually([&] { return requestsFor("/camera.jpg") > 0; }));
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
@@ -142,13 +161,12 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
 
     EXPECT_TRUE(hoverOver(kFirstMarker));
     saveScreenshot(frame(), "-viewer popup");
+    EXPECT_TRUE(leavePopup(kFirstMarker));
 
-    // The popup shows that the viewer has read the pointer where the drag starts.
-    EXPECT_TRUE(hoverOver(kSecondMarker));
     dragTo(kSecondMarker, {100, 110});
     ASSERT_TRUE(savedSince(kView, 0));
     const std::uint64_t postDropped = savedAt(kView);
-    EXPECT_EQ(stored(kView, "VIEW1"), "100");
+    EXPECT_EQ(stored(kView, "VIEW1"), "100") << "the view was saved with the map at " << stored(kView, "POS");
     EXPECT_EQ(stored(kView, "VIEW0"), "19");
     saveScreenshot(frame(), "-viewer graph");
 
@@ -158,7 +176,9 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     ASSERT_TRUE(savedSince(kView, postDropped));
     EXPECT_EQ(stored(kView, "POS"), "1468,1684");
 
+    // A drag leaves its end to the next move, and a release read before one clicks nothing.
     EXPECT_TRUE(hoverOver(kCameraMarkerAfterDrag));
+    EXPECT_TRUE(leavePopup(kCameraMarkerAfterDrag));
     click({10, 80 + 6});  // the second window, whose post has a week of readings
     EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) > 500; })) << "the detail frame";
     saveScreenshot(frame(), "-viewer detail");

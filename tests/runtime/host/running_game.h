@@ -66,14 +66,19 @@ protected:
         return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndCapture;
     }
     /// Each such wait first empties the queue of input, so the press is posted until the game holds it; another
-    /// press while it holds one changes nothing, and what follows is read in the wait that holds it.
+    /// press while it holds one changes nothing. What follows is read in the wait that holds it, when it comes
+    /// before that wait ends for being idle: so the hold is looked for often.
     ///
     /// A wait that has been idle posts a move where the real cursor is, and a move read while the button is down
-    /// starts a drag when it leaves the point of the last press read. So the cursor stays where the game last read
-    /// the pointer until the game holds the press, and then comes to the press, where its moves change nothing.
+    /// starts a drag when it leaves the point of the last press read, or comes onto something else. So until the
+    /// game holds the press, the cursor has to be at the last press or where the game last read the pointer, with
+    /// no move to elsewhere still unread; then it comes to the press, where its moves change nothing.
     static bool press(HWND window, POINT at) {
-        const bool held = eventually([&] {
-            post(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        constexpr int kLooksEachPress = 20;
+        int looks = 0;
+        const bool held = eventuallyLookingOften([&] {
+            if (looks++ % kLooksEachPress == 0)
+                post(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
             return holdsPress(window);
         });
         putCursor(window, at);

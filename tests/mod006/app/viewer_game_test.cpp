@@ -17,8 +17,8 @@ constexpr const char* kStationPage =
     "<p>環境センター</p><TABLE><TR><TD>海水</TD><TD>10</TD></TR></TABLE>";
 // The map is scrolled to (1380, 1684); the posts' markers lie at these points of the screen.
 constexpr POINT kFirstMarker{220 + 2, 216 + 2}, kSecondMarker{320 + 2, 266 + 2};
-// The camera's marker, once the map has been dragged 88 pixels to the left.
-constexpr POINT kCameraMarkerAfterDrag{420 - 88 + 2, 316 + 2};
+// The camera's marker, before and after the map has been dragged 88 pixels to the left.
+constexpr POINT kCameraMarker{420 + 2, 316 + 2}, kCameraMarkerAfterDrag{kCameraMarker.x - 88, kCameraMarker.y};
 // A point of the map where no marker, link, window or popup ever lies.
 constexpr POINT kOpenMap{600, 400};
 
@@ -72,19 +72,28 @@ protected:
     void putCursor(POINT at) const { RunningGame::putCursor(screen(), at); }
     void post(UINT message, WPARAM w, POINT at) const { RunningGame::post(screen(), message, w, at); }
     void click(POINT at) const { EXPECT_TRUE(RunningGame::click(screen(), at)); }
-    /// The first move starts the drag in the wait that holds the press. A later move that the next wait throws
-    /// away is made up by the one after it or by the release, which is posted until the viewer lets the press go: a
-    /// release after the drag has ended changes nothing. The caller waits for what the drop does.
+    /// The drag starts at the first move that the viewer reads with the press held, and the map follows the moves
+    /// after it. A wait ends at its time-out, and a move read after that only ends it: the next wait empties the
+    /// queue, and the drag would start further on. So the press is to be read in a wait that has only just begun,
+    /// as one does once a popup has faded (see `leavePopup`). A later move that the next wait throws away is made up
+    /// by the one after it or by the release. The release too may be thrown away, so it is posted again while the
+    /// viewer still holds the press, which it lets go as it reads one; a release posted after that would be read,
+    /// once a move had come between, as a click on what lies under it. The real cursor goes along, so that the
+    /// viewer's own looks at it agree with the moves. The caller waits for what the drop does.
     void dragTo(POINT from, POINT to) const {
         const auto step = [&](int number) {
             return POINT{from.x + (to.x - from.x) * number / 8, from.y + (to.y - from.y) * number / 8};
         };
         EXPECT_TRUE(press(screen(), from));
-        for (int number = 1; number <= 8; ++number)
+        for (int number = 1; number <= 8; ++number) {
+            putCursor(step(number));
             post(WM_MOUSEMOVE, MK_LBUTTON, step(number));
+        }
         EXPECT_TRUE(eventually([&] {
+            if (!holdsPress(screen()))
+                return true;
             post(WM_LBUTTONUP, 0, to);
-            return !holdsPress(screen());
+            return false;
         }));
     }
     static POINT popupPoint(POINT marker) { return {marker.x + 100, marker.y + 10}; }
@@ -101,7 +110,8 @@ protected:
     }
     /// The popup, once shown, lies under the cursor: the next move read there comes onto something else, which
     /// with the button down starts a drag. So the pointer leaves for open map until the popup has faded out, which
-    /// the viewer does some time after it has read the pointer there.
+    /// the viewer does some time after it has read the pointer there, as one of its waits has ended: the wait that
+    /// follows has only just begun when the popup is seen gone.
     bool leavePopup(POINT marker) const {
         putCursor(kOpenMap);
         return eventually([&] {
@@ -172,6 +182,8 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
 
     // A press above the middle of the screen drags the map, and the view keeps where the map was left. The map
     // follows the moves after the one that started the drag: 88 of the 100 pixels.
+    EXPECT_TRUE(hoverOver(kCameraMarker));
+    EXPECT_TRUE(leavePopup(kCameraMarker));
     dragTo({500, 8}, {400, 8});
     ASSERT_TRUE(savedSince(kView, postDropped));
     EXPECT_EQ(stored(kView, "POS"), "1468,1684");

@@ -21,6 +21,8 @@ constexpr POINT kFirstMarker{220 + 2, 216 + 2}, kSecondMarker{320 + 2, 266 + 2};
 constexpr POINT kCameraMarker{420 + 2, 316 + 2}, kCameraMarkerAfterDrag{kCameraMarker.x - 88, kCameraMarker.y};
 // A point of the map where no marker, link, window or popup ever lies.
 constexpr POINT kOpenMap{600, 400};
+// A drag is made of this many moves.
+constexpr int kDragSteps = 8;
 
 class ViewerGame : public RunningGame {
 protected:
@@ -75,20 +77,30 @@ protected:
     /// The drag starts at the first move that the viewer reads with the press held, and the map follows the moves
     /// after it. A wait ends at its time-out, and a move read after that only ends it: the next wait empties the
     /// queue, and the drag would start further on. So the press is to be read in a wait that has only just begun,
-    /// as one does once a popup has faded (see `leavePopup`). A later move that the next wait throws away is made up
-    /// by the one after it or by the release. The release too may be thrown away, so it is posted again while the
-    /// viewer still holds the press, which it lets go as it reads one; a release posted after that would be read,
-    /// once a move had come between, as a click on what lies under it. The real cursor goes along, so that the
-    /// viewer's own looks at it agree with the moves. The caller waits for what the drop does.
-    void dragTo(POINT from, POINT to) const {
+    /// as one does once a popup has faded (see `leavePopup`).
+    ///
+    /// A move that a later wait throws away is made up by the next; the last is posted again until the viewer shows
+    /// the drag at its end, at `shownAtEnd`. Only then comes the release: the game lets the button go as the release
+    /// arrives, and a move read after that ends the drag where it points. The release too may be thrown away, so it
+    /// is posted again while the viewer still holds the press, which it lets go as it reads one; a release posted
+    /// after that would be read, once a move had come between, as a click on what lies under it. The caller waits
+    /// for what the drop does.
+    void dragTo(POINT from, POINT to, POINT shownAtEnd) const {
+        const COLORREF before = shownAt(shownAtEnd);
         const auto step = [&](int number) {
-            return POINT{from.x + (to.x - from.x) * number / 8, from.y + (to.y - from.y) * number / 8};
+            return POINT{from.x + (to.x - from.x) * number / kDragSteps,
+                         from.y + (to.y - from.y) * number / kDragSteps};
         };
         EXPECT_TRUE(press(screen(), from));
-        for (int number = 1; number <= 8; ++number) {
-            putCursor(step(number));
+        for (int number = 1; number < kDragSteps; ++number)
             post(WM_MOUSEMOVE, MK_LBUTTON, step(number));
-        }
+        EXPECT_TRUE(eventually([&] {
+            if (shownAt(shownAtEnd) != before)
+                return true;
+            post(WM_MOUSEMOVE, MK_LBUTTON, to);
+            return false;
+        })) << "the drag to "
+            << to.x << "," << to.y;
         EXPECT_TRUE(eventually([&] {
             if (!holdsPress(screen()))
                 return true;
@@ -173,7 +185,8 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     saveScreenshot(frame(), "-viewer popup");
     EXPECT_TRUE(leavePopup(kFirstMarker));
 
-    dragTo(kSecondMarker, {100, 110});
+    constexpr POINT kSecondSlot{100, 110};
+    dragTo(kSecondMarker, kSecondSlot, kSecondSlot);  // where the carried marker is drawn
     ASSERT_TRUE(savedSince(kView, 0));
     const std::uint64_t postDropped = savedAt(kView);
     EXPECT_EQ(stored(kView, "VIEW1"), "100") << "the view was saved with the map at " << stored(kView, "POS");
@@ -184,7 +197,7 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     // follows the moves after the one that started the drag: 88 of the 100 pixels.
     EXPECT_TRUE(hoverOver(kCameraMarker));
     EXPECT_TRUE(leavePopup(kCameraMarker));
-    dragTo({500, 8}, {400, 8});
+    dragTo({500, 8}, {400, 8}, kCameraMarkerAfterDrag);
     ASSERT_TRUE(savedSince(kView, postDropped));
     EXPECT_EQ(stored(kView, "POS"), "1468,1684");
 

@@ -5,11 +5,25 @@
 
 #include <functional>
 
-inline bool eventually(const std::function<bool()>& condition) {
-    constexpr DWORD kPatience = 40000;
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatience; Sleep(20)) {
+namespace waiting {
+constexpr DWORD kPatience = 40000;
+
+inline bool until(const std::function<bool()>& condition, DWORD interval) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatience; Sleep(interval)) {
         if (condition())
             return true;
     }
     return false;
+}
+}  // namespace waiting
+
+inline bool eventually(const std::function<bool()>& condition) {
+    constexpr DWORD kInterval = 20;
+    return waiting::until(condition, kInterval);
+}
+
+/// For a state that another thread may leave again soon after.
+inline bool eventuallyLookingOften(const std::function<bool()>& condition) {
+    constexpr DWORD kInterval = 1;
+    return waiting::until(condition, kInterval);
 }

@@ -17,6 +17,12 @@ constexpr const char* kStationPage =
     "<p>環境センター</p><TABLE><TR><TD>海水</TD><TD>10</TD></TR></TABLE>";
 // The map is scrolled to (1380, 1684); the posts' markers lie at these points of the screen.
 constexpr POINT kFirstMarker{220 + 2, 216 + 2}, kSecondMarker{320 + 2, 266 + 2};
+// The camera's marker, before and after the map has been dragged 88 pixels to the left.
+constexpr POINT kCameraMarker{420 + 2, 316 + 2}, kCameraMarkerAfterDrag{kCameraMarker.x - 88, kCameraMarker.y};
+// A point of the map where no marker, link, window or popup ever lies.
+constexpr POINT kOpenMap{600, 400};
+// A drag is made of this many moves.
+constexpr int kDragSteps = 8;
 
 class ViewerGame : public RunningGame {
 protected:
@@ -65,38 +71,64 @@ protected:
     }
 
     HWND screen() const { return child("FCViewport24"); }
-    /// The viewer re-reads the hover under the real cursor now and then, and a press held while that differs from
-    /// the pressed point reads as a drag; so each gesture first puts the cursor where it starts.
-    void putCursor(POINT at) const {
-        POINT target = at, cursor{};
-        ClientToScreen(screen(), &target);
-        if (GetCursorPos(&cursor) && (cursor.x != target.x || cursor.y != target.y))
-            SetCursorPos(target.x, target.y);
+    void putCursor(POINT at) const { RunningGame::putCursor(screen(), at); }
+    void post(UINT message, WPARAM w, POINT at) const { RunningGame::post(screen(), message, w, at); }
+    void click(POINT at) const { EXPECT_TRUE(RunningGame::click(screen(), at)); }
+    /// The drag starts at the first move that the viewer reads with the press held, and the map follows the moves
+    /// after it. A wait ends at its time-out, and a move read after that only ends it: the next wait empties the
+    /// queue, and the drag would start further on. So the press is to be read in a wait that has only just begun,
+    /// as one does once a popup has faded (see `leavePopup`).
+    ///
+    /// A move that a later wait throws away is made up by the next; the last is posted again until the viewer shows
+    /// the drag at its end, at `shownAtEnd`. Only then comes the release: the game lets the button go as the release
+    /// arrives, and a move read after that ends the drag where it points. The release too may be thrown away, so it
+    /// is posted again while the viewer still holds the press, which it lets go as it reads one; a release posted
+    /// after that would be read, once a move had come between, as a click on what lies under it. The caller waits
+    /// for what the drop does.
+    void dragTo(POINT from, POINT to, POINT shownAtEnd) const {
+        const COLORREF before = shownAt(shownAtEnd);
+        const auto step = [&](int number) {
+            return POINT{from.x + (to.x - from.x) * number / kDragSteps,
+                         from.y + (to.y - from.y) * number / kDragSteps};
+        };
+        EXPECT_TRUE(press(screen(), from));
+        for (int number = 1; number < kDragSteps; ++number)
+            post(WM_MOUSEMOVE, MK_LBUTTON, step(number));
+        EXPECT_TRUE(eventually([&] {
+            if (shownAt(shownAtEnd) != before)
+                return true;
+            post(WM_MOUSEMOVE, MK_LBUTTON, to);
+            return false;
+        })) << "the drag to "
+            << to.x << "," << to.y;
+        EXPECT_TRUE(eventually([&] {
+            if (!holdsPress(screen()))
+                return true;
+            post(WM_LBUTTONUP, 0, to);
+            return false;
+        }));
     }
-    void post(UINT message, WPARAM w, POINT at) const {
-        PostMessageA(screen(), message, w, MAKELPARAM(at.x, at.y));
-        Sleep(60);
-    }
-    void click(POINT at) const {
-        putCursor(at);
-        post(WM_MOUSEMOVE, 0, at);
-        post(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        post(WM_LBUTTONUP, 0, at);
-    }
-    void dragTo(POINT from, POINT to) const {
-        putCursor(from);
-        post(WM_MOUSEMOVE, 0, from);
-        post(WM_LBUTTONDOWN, MK_LBUTTON, from);
-        for (int step = 1; step <= 8; ++step)
-            post(WM_MOUSEMOVE, MK_LBUTTON, {from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
-        post(WM_LBUTTONUP, 0, to);
-    }
+    static POINT popupPoint(POINT marker) { return {marker.x + 100, marker.y + 10}; }
     /// Until the dark popup of the marker's post is shown.
-    bool hoverOver(POINT marker) const {
+    bool hoverOver(POINT marker) {
+        underPopup_ = shownAt(popupPoint(marker));
         putCursor(marker);
         return eventually([&] {
+            if (brightness(shownAt(popupPoint(marker))) < 200)
+                return true;
             post(WM_MOUSEMOVE, 0, marker);
-            return brightness(shownAt({marker.x + 100, marker.y + 10})) < 200;
+            return false;
+        });
+    }
+    /// The popup, once shown, lies under the cursor: the next move read there comes onto something else, which
+    /// with the button down starts a drag. So the pointer leaves for open map until the popup has faded out, which
+    /// the viewer does some time after it has read the pointer there, as one of its waits has ended: the wait that
+    /// follows has only just begun when the popup is seen gone.
+    bool leavePopup(POINT marker) const {
+        putCursor(kOpenMap);
+        return eventually([&] {
+            post(WM_MOUSEMOVE, 0, kOpenMap);
+            return shownAt(popupPoint(marker)) == underPopup_;
         });
     }
     COLORREF shownAt(POINT at) const {
@@ -104,24 +136,23 @@ protected:
         return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), at.x, at.y);
     }
     static int brightness(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); }
+
+    /// When the file was last replaced; 0 while there is none. Asked without opening it: a file that is open
+    /// cannot be replaced, and the viewer would ask its user what to do about its view.
+    std::uint64_t savedAt(const char* file) const {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExA(folder.path(file), GetFileExInfoStandard, &data))
+            return 0;
+        return (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime;
+    }
+    /// Until the file has been replaced since `before`; it is read once the viewer has done with it.
+    bool savedSince(const char* file, std::uint64_t before) const {
+        return eventually([&] { return savedAt(file) != before; });
+    }
     std::string stored(const char* file, const char* key) const {
         UxLyt lyt(folder.path(file));
         lyt.markModified(false);
         return std::string(lyt.textOr(key).view());
-    }
-
-    /// Until the site has heard nothing new for a while: the clicks that asked for pages have all been handled.
-    void waitForQuiet() const {
-        constexpr DWORD kQuiet = 1500;
-        std::size_t heard = server.received().size();
-        DWORD since = GetTickCount();
-        EXPECT_TRUE(eventually([&] {
-            if (server.received().size() != heard) {
-                heard = server.received().size();
-                since = GetTickCount();
-            }
-            return GetTickCount() - since >= kQuiet;
-        }));
     }
 
     int requestsFor(const std::string& path) const {
@@ -132,47 +163,53 @@ protected:
     }
 
     LoopbackServer server;
+    COLORREF underPopup_ = 0;
 };
 
 TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
+    constexpr const char* kView = "game\\userdata\\view5.lyt";
     start();
     ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
     // The newest reading is the right edge of the first window's week graph, once the page has come.
     const POINT graphEdge{4 + 228, 10 + 50};
-    // Until the viewer's wait takes it, a click may be flushed: reload what the windows show until it is heard.
-    EXPECT_TRUE(eventually([&] {
-        click({742, 560});
-        Sleep(300);
-        return requestsFor("/camera.jpg") > 0;
-    }));
+    // The viewer has read no pointer yet, and its last press is at the origin.
+    putCursor({0, 0});
+    click({742, 560});  // reload what the windows show
+    EXPECT_TRUE(eventually([&] { return requestsFor("/camera.jpg") > 0; }));
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
     EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
     EXPECT_TRUE(eventually([&] { return isFile(folder.path("game\\userdata\\post\\85\\data.jpg")); }));
-    waitForQuiet();
     saveScreenshot(frame(), "-viewer map");
 
     EXPECT_TRUE(hoverOver(kFirstMarker));
     saveScreenshot(frame(), "-viewer popup");
+    EXPECT_TRUE(leavePopup(kFirstMarker));
 
-    // A move still unread when the press comes is read as held from the last press; the popup shows it was read.
-    EXPECT_TRUE(hoverOver(kSecondMarker));
-    dragTo(kSecondMarker, {100, 110});
-    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "VIEW1") == "100"; }));
-    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "VIEW0"), "19");
+    constexpr POINT kSecondSlot{100, 110};
+    dragTo(kSecondMarker, kSecondSlot, kSecondSlot);  // where the carried marker is drawn
+    ASSERT_TRUE(savedSince(kView, 0));
+    const std::uint64_t postDropped = savedAt(kView);
+    EXPECT_EQ(stored(kView, "VIEW1"), "100") << "the view was saved with the map at " << stored(kView, "POS");
+    EXPECT_EQ(stored(kView, "VIEW0"), "19");
     saveScreenshot(frame(), "-viewer graph");
 
     // A press above the middle of the screen drags the map, and the view keeps where the map was left. The map
-    // follows the moves after the one that started the drag: 88 of the 100 pixels in steps of 12.
-    dragTo({500, 8}, {400, 8});
-    EXPECT_TRUE(eventually([&] { return stored("game\\userdata\\view5.lyt", "POS") != "1380,1684"; }));
-    EXPECT_EQ(stored("game\\userdata\\view5.lyt", "POS"), "1468,1684");
+    // follows the moves after the one that started the drag: 88 of the 100 pixels.
+    EXPECT_TRUE(hoverOver(kCameraMarker));
+    EXPECT_TRUE(leavePopup(kCameraMarker));
+    dragTo({500, 8}, {400, 8}, kCameraMarkerAfterDrag);
+    ASSERT_TRUE(savedSince(kView, postDropped));
+    EXPECT_EQ(stored(kView, "POS"), "1468,1684");
 
+    // A drag leaves its end to the next move, and a release read before one clicks nothing.
+    EXPECT_TRUE(hoverOver(kCameraMarkerAfterDrag));
+    EXPECT_TRUE(leavePopup(kCameraMarkerAfterDrag));
     click({10, 80 + 6});  // the second window, whose post has a week of readings
     EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) > 500; })) << "the detail frame";
     saveScreenshot(frame(), "-viewer detail");
 
-    click({250, 565});  // the ranking by latest value
-    Sleep(500);
+    click({250, 565});  // the ranking by latest value, which takes the seawater post out of its window
+    EXPECT_TRUE(eventually([&] { return brightness(shownAt({240, 80})) <= 500; })) << "the detail frame closed";
     saveScreenshot(frame(), "-viewer ranking");
 
     PostMessageA(frame(), WM_CLOSE, 0, 0);

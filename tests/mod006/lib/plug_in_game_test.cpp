@@ -44,14 +44,8 @@ TEST_F(PlugInGame, ShowsAButtonOnTheGameScreenThatAnswersAClick) {
     EXPECT_TRUE(eventually([&] { return shownAt(screen, 115, 115) == RGB(255, 0, 0); }));
     EXPECT_EQ(shownAt(screen, 105, 105), RGB(255, 255, 255)) << "the layer around it";
     saveScreenshot(frame(), "-plug-in button");
-    // Until the plug-in's wait takes it, a click may be flushed: click until it is heard.
-    EXPECT_TRUE(eventually([&] {
-        PostMessageA(screen, WM_MOUSEMOVE, 0, MAKELPARAM(120, 115));
-        PostMessageA(screen, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 115));
-        PostMessageA(screen, WM_LBUTTONUP, 0, MAKELPARAM(120, 115));
-        Sleep(100);
-        return log().find("clicked") != std::string::npos;
-    }));
+    EXPECT_TRUE(click(screen, {120, 115}));
+    EXPECT_TRUE(eventually([&] { return log().find("clicked") != std::string::npos; })) << log();
     EXPECT_TRUE(endsWell());
     EXPECT_EQ(log(), "shown clicked stopped done ");
 }

@@ -47,6 +47,50 @@ protected:
     }
 
     static HWND frame() { return FindWindowA("Probe.wndclass", nullptr); }
+
+    // Pointer input posted to a window of the game, at points of its client area.
+
+    /// Moves the real cursor there, unless it is there already.
+    static void putCursor(HWND window, POINT at) {
+        POINT target = at, cursor{};
+        ClientToScreen(window, &target);
+        if (GetCursorPos(&cursor) && (cursor.x != target.x || cursor.y != target.y))
+            SetCursorPos(target.x, target.y);
+    }
+    static void post(HWND window, UINT message, WPARAM w, POINT at) {
+        PostMessageA(window, message, w, MAKELPARAM(at.x, at.y));
+    }
+    /// A wait that takes presses captures the mouse when it reads one and lets it go when it reads the release.
+    static bool holdsPress(HWND window) {
+        GUITHREADINFO thread{.cbSize = sizeof thread};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndCapture;
+    }
+    /// Each such wait first empties the queue of input, so the press is posted until the game holds it; another
+    /// press while it holds one changes nothing. What follows is read in the wait that holds it, when it comes
+    /// before that wait ends for being idle: so the hold is looked for often.
+    ///
+    /// A wait that has been idle posts a move where the real cursor is, and a move read while the button is down
+    /// starts a drag when it leaves the point of the last press read, or comes onto something else. So until the
+    /// game holds the press, the cursor has to be at the last press or where the game last read the pointer, with
+    /// no move to elsewhere still unread; then it comes to the press, where its moves change nothing.
+    static bool press(HWND window, POINT at) {
+        constexpr int kLooksEachPress = 20;
+        int looks = 0;
+        const bool held = eventuallyLookingOften([&] {
+            if (looks++ % kLooksEachPress == 0)
+                post(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            return holdsPress(window);
+        });
+        putCursor(window, at);
+        return held;
+    }
+    /// Pressed and released where the game reads both. The release is read in the wait that holds the press.
+    static bool click(HWND window, POINT at) {
+        if (!press(window, at))
+            return false;
+        post(window, WM_LBUTTONUP, 0, at);
+        return eventually([&] { return !holdsPress(window); });
+    }
     /// A window within the client window.
     static HWND child(const char* windowClass) {
         const HWND client = frame() ? FindWindowExA(frame(), nullptr, "FCDesertClient", nullptr) : nullptr;

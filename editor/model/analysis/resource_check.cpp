@@ -15,7 +15,8 @@ namespace {
 
 constexpr unsigned kStandardOptions = kSkipSuppressedLines | kOpenOutputFolder | kAllResources;
 constexpr const char* kSoundExtensions[] = {"wav", "ogg", "v"};
-constexpr const char* kPictureExtensions[] = {"bmp", "png", "jpg", "jpeg"};
+// A picture is told by its contents, whatever its name.
+constexpr const char* kPictureExtensions[] = {"zup", "bmp", "png", "jpg", "jpeg"};
 
 struct MissingFiles {
     std::string text;

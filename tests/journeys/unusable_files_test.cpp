@@ -153,11 +153,13 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
         {"res\\s\\e\\903.wav", waveFile({}), "ヘッダだけ"},
         {"res\\g\\cmyk.jpg", fixture("image/fixtures/cmyk.jpg"), "CMYKのJPEG"},
         {"res\\g\\sixteen.bmp", fixture("image/fixtures/sixteen.bmp"), "4ビットのBMP"},
-        {"res\\g\\bilevel.zup", fixture("image/fixtures/bilevel.bmp"), "1ビットのBMP"},
     };
     std::vector<std::string> inGame;
     for (const Brought& file : placed)
         inGame.emplace_back(folder.write(std::string("novel\\game\\") + file.name, file.bytes));
+    // And a picture of the first page is replaced by one of 2 colours, which keeps the name of a zup file.
+    const std::string meadow = paths.getCgPath(static_cast<int>(SamplePicture::Meadow)).c_str();
+    folder.write(meadow.substr(std::string_view(folder.path()).size()), fixture("image/fixtures/bilevel.bmp"));
     // Far down the scene, below its entry.
     constexpr int kFarDown = 100000;
     scene.list().send(LVM_SCROLL, 0, kFarDown);
@@ -182,17 +184,19 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
             EXPECT_EQ(occurrences(warnings, line), 1u) << file.name;
             EXPECT_THAT(warnings, HasSubstr(line + file.why)) << file.name;
         }
+        EXPECT_THAT(warnings, HasSubstr(meadow + "\n  1ビットのBMP"));
     };
     listResources("checked");
     expectNamed(folder.read("checked\\warning.txt"));
     expectNamed(release("release"));
 
-    // The game plays what it can.
+    // The game plays on, with the red square that stands for a picture that it cannot draw.
     startReleased("release");
     const Game game(kSampleName);
-    constexpr POINT kProbe{270, 260};
-    const COLORREF meadow = paintSamplePicture(SamplePicture::Meadow).getPixel(kProbe.x, kProbe.y);
-    await("the first page", [&] { return game.colourAt(kProbe.x, kProbe.y) == meadow && game.showsMessage(); });
+    // The picture is drawn in the middle of the screen of 800 x 600.
+    constexpr POINT kInSquare{400, 300};
+    await("the first page",
+          [&] { return game.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && game.showsMessage(); });
     game.frame().photograph("released_game");
 }
 

@@ -133,10 +133,11 @@ public:
         if (nextRow_ != dropRow_)
             view_.list().selectRow(dropRow_);
         FCString summary;
-        for (const Tally& tally : {pictures_, animations_, movies_, voices_}) {
+        for (const Tally& tally : {pictures_, animations_, movies_, music_, soundEffects_, voices_}) {
             if (tally.count > 0)
                 summary += concatenate(tally.count, tally.text);
         }
+        reportUnregistered();
         if (!summary.empty())
             infoBox(view_.handle, summary, "リソース処理の通知");
         const FCString question = FCString("立ちキャラ定義補正ログが出力されました。\n出力ファイル名：") + logPath_ +
@@ -220,13 +221,29 @@ private:
                 askYesNo(view_.handle, folder + "\nは存在しません。作成しますか？", "フォルダの作成"))
                 copyAfterQuestion(file, folder, pictures_);
         } else if (isSoundFile(file)) {
-            openSoundRegistration(view_.host(), view_.handle, file.path(), file.path() == lastSound_);
+            Tally& tally = file.isExtension("ogg") ? music_ : soundEffects_;
+            tally.count +=
+                openSoundRegistration(view_.host(), view_.handle, file.path(), file.path() == lastSound_) >= 0;
         } else if (file.isExtension("zup") || file.isExtension("bmp") || file.isExtension("png")) {
-            openImageRegistration(view_.host(), view_.handle, file.path(), true);
+            pictures_.count += openImageRegistration(view_.host(), view_.handle, file.path(), true) >= 0;
         } else if (UxImageInfo info; info.read(file.c_str())) {
             // Other pictures only through the viewer's plug-ins, which are asked first.
-            openImageRegistration(view_.host(), view_.handle, file.path(), false);
+            pictures_.count += openImageRegistration(view_.host(), view_.handle, file.path(), false) >= 0;
+        } else {
+            unregistered_ += FCString("  ") + file.getFileName() + "\n";
         }
+    }
+
+    /// Files of a kind that a drop does nothing with are named in the help pane, with the kinds that it takes.
+    void reportUnregistered() const {
+        if (unregistered_.empty())
+            return;
+        view_.host().showHelpPane(
+            {"ドロップされたファイル",
+             "次のファイルは、ドロップでは登録されません。\n" + unregistered_ +
+                 "\nドロップで登録されるのは、画像（zup、bmp、pngと、画像ビューアのプラグインが読める画像）、"
+                 "DLTアニメーション（dlt）、ムービー（mpg）、音楽（Ogg Vorbisのogg）、効果音（wav）、音声（v）と、"
+                 "テキスト（txt、csv、zev）です。gameフォルダの中にあるファイルは、どれもリソースの行になります。"});
     }
 
     bool copiesPictures() {
@@ -256,7 +273,10 @@ private:
     Tally pictures_{"個のＣＧを処理しました。\n"};
     Tally animations_{"個のDLTを処理しました。\n"};
     Tally movies_{"個のMPGを処理しました。\n"};
+    Tally music_{"個の音楽を処理しました。\n"};
+    Tally soundEffects_{"個の効果音を処理しました。\n"};
     Tally voices_{"個の音声を処理しました。\n"};
+    FCString unregistered_;
 };
 
 }  // namespace

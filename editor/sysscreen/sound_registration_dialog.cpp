@@ -7,6 +7,7 @@
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/tool_links.h"
 #include "lib/core/files/path_name.h"
+#include "lib/media/sound/sound_check.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ constexpr int kDefaultQuality = 5;
 
 FCString qualityCaption(int quality) {
     return FCString::format("quality ( -q %d )", quality);
+}
+
+/// Only what the game can play is placed; empty for such a file.
+FCString unplayableNotice(const FCString& source) {
+    const SoundVerdict verdict = checkSoundFile(source.c_str());
+    if (verdict.playable())
+        return {};
+    return FCPathName(source).getFileName() + FCString("はゲームで再生できないため、登録できません。") +
+           verdict.reason + "。";
 }
 
 class SoundRegistrationDialog : public EditorDialog {
@@ -37,8 +47,11 @@ private:
     Layout layout() override {
         whenDropped([this](const DroppedFiles& drop) {
             const FCPathName file(drop.paths.front());
-            if (file.isExtension("ogg") || file.isExtension("wav"))
+            if (file.isExtension("ogg") || file.isExtension("wav")) {
                 setText(Source, file.path());
+                if (const FCString notice = unplayableNotice(file.path()); !notice.empty())
+                    hint(notice);
+            }
             return true;
         });
         return column(group("ソースファイル", pickerField(edit(Source).chars(48).grow(), PickSource,
@@ -64,7 +77,9 @@ private:
         setSliderPos(Quality, kDefaultQuality);
         const bool isOgg = FCPathName(param_.source).isExtension("ogg");
         check(isOgg ? AsMusic : AsEffect);
-        if (isOgg)
+        if (const FCString notice = unplayableNotice(param_.source); !notice.empty())
+            hint(notice);
+        else if (isOgg)
             hint("ソースがoggの場合、qualityパラメータは意味を持ちません。単にコピーされます");
     }
 
@@ -76,13 +91,15 @@ private:
         if (!hasText(OutputId))
             return {"出力ＩＤを指定して下さい。", OutputId};
         const FCString source = resolveGamePath(project().paths(), text(Source));
-        if (!isFile(source))
+        if (!fileExists(source))
             return {"ソースファイルが見つかりません。存在するファイルを指定して下さい", Source};
         const int id = textInt(OutputId);
         const SoundPlacement placement =
             soundPlacement(project().paths(), isChecked(AsMusic) ? SoundLibrary::Music : SoundLibrary::Effects, id);
         if (!FCPathName(source).isExtension(placement.extension)) {
             infoBox(hwnd, placement.conversionNotice, "orz...");
+        } else if (const FCString notice = unplayableNotice(source); !notice.empty()) {
+            return {notice, Source};
         } else if (!isFile(placement.target) || askYesNo(hwnd, placement.overwriteQuestion, "上書き確認")) {
             if (!placeSoundFile(source, placement.target))
                 return placement.target + "\nに書き込めませんでした。出力先を確かめて下さい。";
@@ -101,7 +118,8 @@ private:
 }  // namespace
 
 int openSoundRegistration(EditorHost& host, HWND owner, const FCString& source, bool askDefinition) {
-    if (source.empty() || !isFile(source))
+    // A folder is taken too, so that the dialog can say why it cannot be placed.
+    if (source.empty() || !fileExists(source))
         return -1;
     SoundRegistrationParam param{&host, source, -1, askDefinition};
     SoundRegistrationDialog dialog(param);

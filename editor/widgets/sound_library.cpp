@@ -5,6 +5,7 @@
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/tree_view.h"
+#include "lib/media/sound/sound_check.h"
 
 namespace {
 
@@ -182,6 +183,12 @@ void SoundResourceManager::playCue(const SoundCue& cue) {
     stopChannel(cue.channel);
     if (!isFile(cue.path))
         return;
+    // The game would play it as silence.
+    if (const SoundVerdict verdict = checkSoundFile(cue.path.c_str()); !verdict.playable()) {
+        infoBox(owner_, FCPathName(cue.path).getFileName() + FCString("は再生できません。") + verdict.reason + "。",
+                "再生できないサウンド");
+        return;
+    }
     device_.load(cue.channel, cue.path.c_str(), loadOptionsFor(cue.repeat));
     if (cue.levels)
         device_.setVolume(cue.channel, cue.levels->left, cue.levels->right);

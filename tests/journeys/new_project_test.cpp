@@ -269,6 +269,9 @@ protected:
             const HWND offer = FindWindowA(nullptr, "上書き確認");
             if (offer && Remote{offer}.allTexts().find("データベースファイルを修正しますか") != std::string::npos)
                 PostMessageA(offer, WM_COMMAND, editsDefinitions ? IDYES : IDNO, 0);
+            // The drop ends with the count of what was registered.
+            if (const HWND summary = FindWindowA(nullptr, "リソース処理の通知"))
+                PostMessageA(summary, WM_COMMAND, IDOK, 0);
         };
         for (const Registration& registration : registrations) {
             const Remote dialog = Remote::titled(registration.title);

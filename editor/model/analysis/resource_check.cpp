@@ -5,15 +5,18 @@
 #include "editor/model/analysis/resource_detection.h"
 #include "editor/model/project/project.h"
 #include "editor/model/project/questions.h"
+#include "lib/core/files/file_enumeration.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/progress.h"
-#include "lib/media/sound/sound_signatures.h"
+#include "lib/media/sound/sound_check.h"
+#include "lib/media/surface/picture_check.h"
 
 namespace {
 
 constexpr unsigned kStandardOptions = kSkipSuppressedLines | kOpenOutputFolder | kAllResources;
-/// Enough for an Ogg page header with its longest segment table, and the start of the first packet.
-constexpr DWORD kOggHeadBytes = 27 + 255 + 16;
+constexpr const char* kSoundExtensions[] = {"wav", "ogg", "v"};
+// A picture is told by its contents, whatever its name.
+constexpr const char* kPictureExtensions[] = {"zup", "bmp", "png", "jpg", "jpeg"};
 
 struct MissingFiles {
     std::string text;
@@ -43,6 +46,7 @@ std::optional<Findings> findMissing(const ProjectPaths& paths, const ResourceLis
     const ProgressScope stage(progress,
                               {"リソースの検出中", "リソースの検出中です", static_cast<int>(entries.size()), true});
     Findings findings;
+    UnusableFiles unusable;
     for (const ListedResource& entry : entries) {
         const FCString path =
             entry.kind == ListedResource::Kind::Folder ? folderPath(entry.path) : FCString(entry.path);
@@ -52,7 +56,7 @@ std::optional<Findings> findMissing(const ProjectPaths& paths, const ResourceLis
         else if (!fileExists(path))
             findings.add(entry, relative);
         else
-            findings.warnings += checkOggVorbis(path);
+            findings.warnings += unusable.check(path);
         progress.setText(relative.c_str());
         if (!progress.step())
             return std::nullopt;
@@ -127,11 +131,29 @@ void openOutputFolder(const FCString& folder, unsigned options) {
         LaunchService::current().start({.file = folder.c_str()});
 }
 
-FCString checkOggVorbis(const FCString& path) {
-    FCFile file;
-    if (!FCPathName(path).isExtension("ogg") || !file.tryOpenRead(path))
+FCString UnusableFiles::check(const FCString& path) {
+    if (!isFolder(path))
+        return checkFile(path);
+    FCString warnings;
+    for (const FCPathName& entry : listFolder(path))
+        warnings += check(entry.path()).view();
+    return warnings;
+}
+
+FCString UnusableFiles::checkFile(const FCString& path) {
+    const FCPathName name(path);
+    const auto isAny = [&name](std::span<const char* const> extensions) {
+        return std::ranges::any_of(extensions, [&name](const char* extension) { return name.isExtension(extension); });
+    };
+    if (!isAny(kSoundExtensions) && !isAny(kPictureExtensions))
         return {};
-    if (oggContentOf(file.readBytes(kOggHeadBytes)) == OggContent::Vorbis)
+    if (!seen_.insert(path).second)
         return {};
-    return "Ogg Vorbisではありません：" + path + "\n";
+    if (isAny(kSoundExtensions)) {
+        if (const SoundVerdict sound = checkSoundFile(path.c_str()); !sound.playable())
+            return "ゲームで再生できないサウンドです：" + path + "\n  " + sound.reason + "\n";
+    } else if (const PictureVerdict picture = checkPictureFile(path.c_str()); !picture.drawable()) {
+        return "ゲームで表示できない画像です：" + path + "\n  " + picture.reason + "\n";
+    }
+    return {};
 }

@@ -1,6 +1,8 @@
 // Tells which of the files that the scenes name are not there.
 #pragma once
 
+#include <unordered_set>
+
 #include "editor/model/analysis/resource_list.h"
 
 class Progress;
@@ -18,6 +20,17 @@ void saveResourceList(const FCString& folder, const ResourceList& list);
 /// Returns the notice that tells of the file; an empty one when there are no warnings.
 FCString saveResourceWarnings(const FCString& folder, const ResourceList& list);
 void openOutputFolder(const FCString& folder, unsigned options);
-/// The line of a warning when an existing file named .ogg holds no Ogg Vorbis stream, which the game would play as
-/// silence; otherwise empty.
-FCString checkOggVorbis(const FCString& path);
+
+/// Names the sounds that the game cannot play and the pictures that it cannot draw, each once, with the reason; the
+/// game would play such a sound as silence, or show a placeholder for the picture.
+class UnusableFiles {
+public:
+    /// The lines of a warning for the file, or for every file below the folder; empty when all can be used, or when
+    /// they were looked at before.
+    FCString check(const FCString& path);
+
+private:
+    FCString checkFile(const FCString& path);
+
+    std::unordered_set<FCString> seen_;
+};

@@ -80,7 +80,7 @@ private:
         const FCString destination = normalizedPath(gameFolder(target_) + relative);
         if (!FCFileUty::copy(isWholeFolder ? folderPath(destination) : destination, path, FCFileUty::kOverwriteOlder))
             return "コピーに失敗しました：" + path + "\n";
-        return checkOggVorbis(path);
+        return unusable_.check(path);
     }
 
     const ProjectPaths& source_;
@@ -88,6 +88,7 @@ private:
     ProjectPaths target_{settings_};
     std::string missing_;
     std::unordered_set<FCString> listed_;
+    UnusableFiles unusable_;
 };
 
 }  // namespace

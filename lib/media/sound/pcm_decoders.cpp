@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr size_t kPcmHeaderLimit = 4096;
 constexpr int kPcmNoiseLevel = 8;
 
 /// `take` gives the next stored bytes, at most as many as it is asked for.
@@ -27,7 +26,7 @@ int streamRate(const PcmFormat& format) {
 void FCWaveDecoder_PCM::open(const char* path) {
     dataStart_ = dataEnd_ = 0;
     source_.open(path);
-    const auto wave = RiffWave::read(source_.view(0, kPcmHeaderLimit));
+    const auto wave = RiffWave::read(source_.view(0, kWaveHeaderLimit));
     if (const auto format = wave ? wave->playableFormat() : std::nullopt) {
         format_ = *format;
         dataStart_ = wave->dataOffset;

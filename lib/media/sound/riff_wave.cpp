@@ -40,6 +40,8 @@ std::optional<RiffWave> takeFormat(ByteReader& reader) {
         return std::nullopt;
     chunk.skip(sizeof(uint16_t));  // the size of the extension, which an uncompressed file may lack altogether
     wave.samplesPerBlock = chunk.u16();
+    chunk.skip(sizeof(uint32_t));  // the speakers of the channels
+    wave.subFormat = chunk.u16();
     return wave;
 }
 

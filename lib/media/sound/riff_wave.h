@@ -7,10 +7,15 @@
 
 #include "lib/media/sound/pcm_format.h"
 
+/// How far into a file the decoders look for the chunks in front of the samples.
+inline constexpr size_t kWaveHeaderLimit = 4096;
+
 /// Every operation takes the first bytes of the file and looks for chunks only within them.
 struct RiffWave {
     static constexpr uint16_t kPcm = 1;
     static constexpr uint16_t kImaAdpcm = 17;
+    /// The tag of the samples follows in the extension, as the first bytes of a GUID.
+    static constexpr uint16_t kExtensible = 0xFFFE;
 
     uint16_t formatTag = 0;
     uint16_t channels = 0;
@@ -18,6 +23,7 @@ struct RiffWave {
     uint16_t blockAlign = 0;
     uint16_t bitsPerSample = 0;
     uint16_t samplesPerBlock = 0;  ///< compressed formats only
+    uint16_t subFormat = 0;        ///< `kExtensible` only
     size_t dataOffset = 0;
     size_t dataSize = 0;  ///< as stated, which may be more than the file has
 

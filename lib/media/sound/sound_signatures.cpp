@@ -60,7 +60,8 @@ OggContent oggContentOf(ByteView head) {
     if (head.size() <= kOggSegmentCountAt)
         return OggContent::OtherCodec;
     const size_t packet = kOggPageHeaderBytes + head[kOggSegmentCountAt];
-    return asText(head.subspan(std::min(packet, head.size()))).starts_with(kVorbisIdentification)
-               ? OggContent::Vorbis
-               : OggContent::OtherCodec;
+    const std::string_view first = asText(head.subspan(std::min(packet, head.size())));
+    if (first.starts_with(kVorbisIdentification))
+        return OggContent::Vorbis;
+    return first.starts_with(kOpusIdentification) ? OggContent::Opus : OggContent::OtherCodec;
 }

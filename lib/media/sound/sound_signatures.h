@@ -9,6 +9,8 @@
 inline constexpr std::string_view kOggSignature = "OggS";
 /// The first packet of a Vorbis stream.
 inline constexpr std::string_view kVorbisIdentification = "\x01vorbis";
+/// The first packet of an Opus stream, which cannot be played.
+inline constexpr std::string_view kOpusIdentification = "OpusHead";
 
 /// The length of the ID3v2 tag at the start, with its footer; 0 when there is none.
 size_t id3v2TagLength(ByteView head);
@@ -29,7 +31,7 @@ bool isLayer3Stream(ByteView head, ViewAt&& at) {
     return startsWithLayer3Frame(after.subspan(static_cast<size_t>(frame - after.begin())));
 }
 
-enum class OggContent { NotOgg, Vorbis, OtherCodec };
+enum class OggContent { NotOgg, Vorbis, Opus, OtherCodec };
 
 /// Tells by the first packet of the first page.
 OggContent oggContentOf(ByteView head);

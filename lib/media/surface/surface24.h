@@ -39,6 +39,8 @@ public:
     unsigned loadInfo() const { return loadInfo_; }
     /// Copies a DIB of 8, 24 or 32 bits to the top left.
     void paste(const FCDib& dib);
+    /// Whether pictures of so many bits a pixel can be loaded; others are shown as a placeholder.
+    static bool takesDepth(int bitsPerPixel);
     void captureWindow(HWND window, bool clientOnly);
 
     using DibSurface::save;

@@ -170,9 +170,13 @@ void FCVSurface24::createPlaceholder() {
     fill(RGB(255, 0, 0));
 }
 
+bool FCVSurface24::takesDepth(int bitsPerPixel) {
+    return bitsPerPixel == kIndexedDepth || bitsPerPixel == kPackedDepth || bitsPerPixel == kPixelDepth;
+}
+
 bool FCVSurface24::convertFrom(const FCDib& dib) {
     const int depth = dib.depth();
-    if (depth != kIndexedDepth && depth != kPackedDepth && depth != kPixelDepth)
+    if (!takesDepth(depth))
         return false;
     create(dib.width(), dib.height());
     takeResolution(*dib.header());

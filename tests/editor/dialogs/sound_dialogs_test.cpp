@@ -125,6 +125,18 @@ TEST_F(SoundDialogs, MusicIsPlayedOnTrialWithoutAWaveDeviceAndStillStored) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(SoundDialogs, MusicThatTheGameCannotPlayIsNamedOnTrial) {
+    const FCString path = editor.project().paths().getMusicPath(7);
+    ensureFolder(FCPathName(path).getFolder());
+    ASSERT_TRUE(CopyFileA(sourcePath("tests/lib/media/sound/fixtures/opus.ogg").c_str(), path.c_str(), FALSE));
+    add(runPlayMusicDialog, CMD_PLAYMUSIC, [](DrivenDialog& d) {
+        d.choose(Music, "07.夜");
+        d.click(Play);
+        d.ok();
+    });
+    EXPECT_EQ(boxes.lastText(), "m07.oggは再生できません。Ogg Opusです。Ogg Vorbisではありません。");
+}
+
 TEST_F(SoundDialogs, ASoundEffectWaitsOrNotByItsType) {
     const struct {
         Line stored;

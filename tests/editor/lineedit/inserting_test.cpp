@@ -11,6 +11,7 @@
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/editor/lineedit/view_fixture.h"
+#include "tests/support/wave_files.h"
 
 using testing::ElementsAre;
 using Line = UxQuilletEditData;
@@ -181,7 +182,8 @@ TEST_F(Inserting, DroppedPicturesAndSoundsAreRegistered) {
     picture.fill(RGB(10, 200, 30));
     for (const char* name : {"drawn\\0300.png", "drawn\\0300_.png"})
         writePngFile(editor.folder.write(name, ""), picture, true);
-    const FCString files[] = {editor.folder.path("drawn\\0300.png"), editor.folder.write("door.wav", "RIFF")};
+    const std::string recorded = waveFile(Samples(8, 100));
+    const FCString files[] = {editor.folder.path("drawn\\0300.png"), editor.folder.write("door.wav", recorded)};
     boxes.answers = {IDYES};  // make the CG folder
     const auto registerPicture = [](DrivenDialog& d) {
         EXPECT_EQ(d.title(), "画像データの作成");
@@ -195,8 +197,25 @@ TEST_F(Inserting, DroppedPicturesAndSoundsAreRegistered) {
     };
     driveDialogs([&] { dropFiles(view, -1, files); }, {registerPicture, registerSound});
     EXPECT_TRUE(FCVSurface24(paths.getCgPath(300).c_str()).samePixels(picture));
-    EXPECT_EQ(editor.folder.read("game\\res\\s\\e\\012.wav"), "RIFF");
+    EXPECT_EQ(editor.folder.read("game\\res\\s\\e\\012.wav"), recorded);
     EXPECT_THAT(boxes.texts(), testing::Contains(testing::HasSubstr("効果音データベースファイルを修正しますか")));
+    EXPECT_EQ(boxes.lastText(), "1個のＣＧを処理しました。\n1個の効果音を処理しました。\n");
+    EXPECT_THAT(textsOf(view), ElementsAre("//end"));
+}
+
+TEST_F(Inserting, DroppedFilesThatNothingRegistersAreNamedInTheHelpPane) {
+    QuilletEditView& view = open({comment("//end")});
+    std::vector<FCString> files;
+    for (const char* name : {"theme.mp3", "theme.opus", "clip.avi", "clip.wmv", "clip.m1v", "tool.exe"})
+        files.emplace_back(editor.folder.write(name, std::string(64, '\x47')));
+    dropFiles(view, -1, files);
+    ASSERT_EQ(editor.helpPages.size(), 1u);
+    const std::string said = editor.helpPages[0].text.c_str();
+    for (const char* name : {"theme.mp3", "theme.opus", "clip.avi", "clip.wmv", "clip.m1v", "tool.exe"})
+        EXPECT_THAT(said, testing::HasSubstr(std::string("  ") + name + "\n"));
+    EXPECT_THAT(said, testing::HasSubstr("ドロップでは登録されません"));
+    EXPECT_THAT(said, testing::HasSubstr("効果音（wav）"));
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_THAT(textsOf(view), ElementsAre("//end"));
 }
 

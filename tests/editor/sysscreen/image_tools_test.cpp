@@ -16,7 +16,9 @@
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dropping.h"
+#include "tests/support/locations.h"
 #include "tests/support/services.h"
+#include "tests/support/wave_files.h"
 
 using testing::HasSubstr;
 
@@ -264,7 +266,8 @@ TEST_F(ImageTools, WriteADummyFileOfAGivenSize) {
 }
 
 TEST_F(ImageTools, RegisterADroppedWaveFileAsASound) {
-    const char* wave = editor.folder.write("recorded\\door.wav", "RIFF");
+    const std::string recorded = waveFile(Samples(8, 100));
+    const char* wave = editor.folder.write("recorded\\door.wav", recorded);
     const char* music = editor.folder.write("recorded\\theme.mp3", "ID3");
     int id = -2;
     boxes.answers = {IDYES};
@@ -277,7 +280,7 @@ TEST_F(ImageTools, RegisterADroppedWaveFileAsASound) {
                     d.ok();
                 });
     EXPECT_EQ(id, 7);
-    EXPECT_EQ(editor.folder.read("game\\res\\s\\e\\007.wav"), "RIFF");
+    EXPECT_EQ(editor.folder.read("game\\res\\s\\e\\007.wav"), recorded);
     ASSERT_EQ(launches.launches.size(), 1u);
     EXPECT_EQ(launches.launches[0].file, editor.folder.path("ide\\config\\def.se.txt"));
 
@@ -291,6 +294,57 @@ TEST_F(ImageTools, RegisterADroppedWaveFileAsASound) {
     EXPECT_EQ(id, -1);
     EXPECT_EQ(boxes.shown.back().title, "orz...");
     EXPECT_FALSE(isFile(paths().getMusicPath(7)));
+}
+
+// What the game cannot play is not placed: the dialog names the file and says why as it opens, and again on OK.
+TEST_F(ImageTools, RefuseToRegisterASoundThatTheGameCannotPlay) {
+    const auto fixture = [](const char* name) {
+        return std::string(asText(readWholeFile(sourcePath(std::string("tests/lib/media/sound/fixtures/") + name))));
+    };
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;  ///< none: a folder
+        int as;
+        const char* why;
+    } cases[] = {
+        {"theme.ogg", fixture("opus.ogg"), 1585, "Ogg Opusです。Ogg Vorbisではありません"},
+        {"deep.wav", fixture("deep24.wav"), 1596, "24ビット"},
+        {"float.wav", fixture("float32.wav"), 1596, "浮動小数点"},
+        {"header.wav", waveFile({}), 1596, "ヘッダだけ"},
+        {"empty.wav", "", 1596, "0バイト"},
+        {"noise.wav", std::string(5000, '\x5A'), 1596, "どれでもありません"},
+        {"folder.wav", std::nullopt, 1596, "フォルダ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("recorded\\") + c.name;
+        const char* source = c.bytes ? editor.folder.write(name, *c.bytes) : editor.folder.makeFolder(name);
+        int id = -2;
+        driveDialog([&] { id = openSoundRegistration(editor, nullptr, source, false); },
+                    [&](DrivenDialog& d) {
+                        const std::string refusal =
+                            std::string(c.name) + "はゲームで再生できないため、登録できません。";
+                        EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr(refusal));
+                        d.click(c.as);
+                        d.type(1271, 9);
+                        const std::string said = refusalOf(d);
+                        EXPECT_THAT(said, HasSubstr(refusal));
+                        EXPECT_THAT(said, HasSubstr(c.why));
+                        d.cancel();
+                    });
+        EXPECT_EQ(id, -1);
+    }
+    // A file dropped on the dialog is named at once, too.
+    const char* wave = editor.folder.write("recorded\\door.wav", waveFile(Samples(8, 100)));
+    driveDialog([&] { openSoundRegistration(editor, nullptr, wave, false); },
+                [&](DrivenDialog& d) {
+                    dropFiles(d, {editor.folder.path("recorded\\deep.wav")});
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr("deep.wavはゲームで再生できない"));
+                    d.cancel();
+                });
+    EXPECT_FALSE(fileExists(paths().getMusicPath(9)));
+    EXPECT_FALSE(fileExists(paths().getSoundEffectPath(9)));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

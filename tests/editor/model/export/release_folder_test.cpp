@@ -7,6 +7,7 @@
 #include "lib/core/files/file_enumeration.h"
 #include "tests/editor/model/analysis/resource_fixture.h"
 #include "tests/support/locations.h"
+#include "tests/support/wave_files.h"
 
 namespace {
 
@@ -14,8 +15,14 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
+std::string fixture(const std::string& folder, const char* name) {
+    return std::string(asText(readWholeFile(sourcePath("tests/lib/media/" + folder + "/fixtures/" + name))));
+}
 std::string soundFixture(const char* name) {
-    return std::string(asText(readWholeFile(sourcePath(std::string("tests/lib/media/sound/fixtures/") + name))));
+    return fixture("sound", name);
+}
+std::string pictureFixture(const char* name) {
+    return fixture("image", name);
 }
 
 class ReleaseFolder : public ResourceFixture {
@@ -104,18 +111,50 @@ TEST_F(ReleaseFolder, TheCheckNamesEachMissingFileOnceAtItsOwnLine) {
     EXPECT_THAT(boxes.lastText(), HasSubstr("作成できません"));
 }
 
-TEST_F(ReleaseFolder, TheCheckAndTheReleaseNameAnOggFileThatHoldsNoVorbis) {
-    folder.write("game\\res\\s\\m\\m01.ogg", soundFixture("opus.ogg"));
-    folder.write("game\\res\\s\\m\\m02.ogg", soundFixture("vorbis_stereo.ogg"));
-    setScene({line(CMD_PLAYMUSIC, "1"), line(CMD_PLAYMUSIC, "2")});
-    const std::string named = std::string("Ogg Vorbisではありません：") + folder.path("game\\res\\s\\m\\m01.ogg");
+TEST_F(ReleaseFolder, TheCheckAndTheReleaseNameEachFileThatTheGameCannotUseOnceWithWhy) {
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* why;  ///< empty for a file that the game uses
+    } files[] = {
+        {"res\\s\\m\\m01.ogg", soundFixture("opus.ogg"), "Ogg Opusです。Ogg Vorbisではありません"},
+        {"res\\s\\m\\m02.ogg", soundFixture("vorbis_stereo.ogg"), ""},
+        {"res\\s\\e\\001.wav", soundFixture("deep24.wav"), "24ビット"},
+        {"res\\s\\e\\002.wav", soundFixture("stereo44.wav"), ""},
+        {"res\\g\\cmyk.jpg", pictureFixture("cmyk.jpg"), "CMYKのJPEG"},
+        {"res\\g\\colour.jpg", pictureFixture("colour.jpg"), ""},
+        {"extra\\表\\sixteen.bmp", pictureFixture("sixteen.bmp"), "4ビットのBMP"},
+        {"extra\\float.wav", soundFixture("float32.wav"), "浮動小数点"},
+        {"extra\\header.wav", waveFile({}), "ヘッダだけ"},
+    };
+    for (const auto& f : files)
+        folder.write(std::string("game\\") + f.file, f.bytes);
+    // Each file is named by two lines.
+    LineList lines;
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const char* resource : {"1,res\\s\\m\\m01.ogg", "1,res\\s\\m\\m02.ogg", "2,res\\s\\e\\001.wav",
+                                     "2,res\\s\\e\\002.wav", "0,res\\g\\cmyk.jpg", "0,res\\g\\colour.jpg", "5,extra"})
+            lines.push_back(line(CMD_ADDRESOURCE, resource));
+    }
+    setScene(lines);
+    const auto expectNamed = [&](const std::string& warnings) {
+        for (const auto& f : files) {
+            const std::string path = folder.path(std::string("game\\") + f.file);
+            if (*f.why == 0) {
+                EXPECT_THAT(warnings, Not(HasSubstr(path))) << f.file;
+                continue;
+            }
+            const size_t at = warnings.find(path + "\n  ");
+            ASSERT_NE(at, std::string::npos) << f.file;
+            EXPECT_EQ(warnings.find(path + "\n", at + 1), std::string::npos) << f.file << " once";
+            EXPECT_THAT(warnings.substr(at, warnings.find('\n', at + path.size() + 1) - at), HasSubstr(f.why));
+        }
+    };
     ASSERT_TRUE(checkResources(project, "", 0, progress));
-    EXPECT_THAT(folder.read("warning.txt"), HasSubstr(named + "\n"));
-    EXPECT_THAT(folder.read("warning.txt"), Not(HasSubstr("m02")));
+    expectNamed(folder.read("warning.txt"));
     folder.makeFolder("out");
     ASSERT_TRUE(release("out"));
-    EXPECT_THAT(folder.read("out\\warning.txt"), HasSubstr(named + "\n"));
-    EXPECT_THAT(folder.read("out\\warning.txt"), Not(HasSubstr("m02")));
+    expectNamed(folder.read("out\\warning.txt"));
 }
 
 TEST_F(ReleaseFolder, OldSourcesAreReportedAndTheirFilesCopied) {

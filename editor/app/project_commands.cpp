@@ -7,6 +7,7 @@
 #include "editor/model/project/project_file.h"
 #include "editor/model/project/project_folder.h"
 #include "editor/model/project/questions.h"
+#include "editor/model/scene/starter_scenes.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
 #include "editor/widgets/setting_dialogs.h"
@@ -99,6 +100,7 @@ void newProject(ImageEdit& editor) {
     if (!settleProject(editor, *location))
         return;
     createChartTemplate(project);
+    writeStarterScenes(project);
     editor.nodeTree().rebuild();
     saveProject(editor, path);
 }

@@ -73,8 +73,12 @@ bool settleProject(EditorHost& host, const ProjectLocation& location) {
     DialogProgress progress(host.mainWindow());
     if (!prepareProjectFolder(project.paths(), location.folder, progress))
         return false;
-    project.settings().projectName = location.name;
-    project.settings().projectFolder = location.folder;
+    ProjectSettings& settings = project.settings();
+    settings.projectName = location.name;
+    settings.projectFolder = location.folder;
+    // Without a caption the game's window would have no title.
+    if (settings.caption.empty())
+        settings.caption = location.name;
     project.markModified();
     project.definitions().reloadDefinitions();
     return true;

@@ -527,11 +527,25 @@ void Journey::linkInChart(FCPoint from, FCPoint to) const {
     PostMessageA(chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(release.x, release.y));
 }
 
-void Journey::checkProject() const {
-    enum { kCheck = 40430 };
+std::string Journey::checkProject() const {
+    enum { kCheck = 40430, kErrors = 1490 };
+    static constexpr char kNothingFound[] = "エラー検出", kErrorList[] = "エラー一覧";
     editor.command(kCheck);
     Remote::titled("問題の検出").closeWith(IDOK);
-    Remote::titled("エラー検出").closeWith(IDOK);
+    const Remote told = Remote::matching("the end of the check", [](const Remote& window) {
+        const std::string title = window.text();
+        return title == kNothingFound || title == kErrorList;
+    });
+    if (told.text() == kNothingFound) {
+        told.closeWith(IDOK);
+        return "";
+    }
+    std::string errors;
+    for (const std::string& kind : told.item(kErrors).rowTexts())
+        errors += kind + "\n";
+    told.send(WM_CLOSE);
+    await("the closed list of errors", [&] { return !IsWindow(told.handle); });
+    return errors;
 }
 
 void Journey::numberMessages(const std::function<bool()>& numbered) const {

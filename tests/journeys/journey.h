@@ -133,14 +133,15 @@ protected:
     void confirmEveryLine(const Scene& scene) const;
     UniqueKernelHandle start(const std::string& subfolder, const std::string& program) const;
 
-    /// Checks the project and confirms what the check reports.
-    void checkProject() const;
+    /// Checks the project and confirms what the check reports. Returns the kinds of the errors that it lists, one a
+    /// line: nothing when it finds none.
+    std::string checkProject() const;
     /// Numbers the messages, and waits until `numbered` holds: the next command waits for the numbering's end.
     void numberMessages(const std::function<bool()>& numbered) const;
     /// Converts the recordings of a folder into the project's voices. Returns how many were converted.
     int convertVoices(const std::string& recordings) const;
     /// Runs the resource check into the subfolder, asking also for the list of the files that the game loads, and
-    /// answers the notice with which it ends here, since a new project warns of the scenes that were never opened.
+    /// answers the notice with which it ends here, since a new project warns of the messages that have no number yet.
     /// Returns the list.
     std::string listResources(const std::string& subfolder) const;
     /// Makes the release in the subfolder, ends the editor and moves the project away, so that the game has nothing

@@ -94,12 +94,16 @@ protected:
                 return shown != nullptr;
             });
         }
-        // The editor takes each line that the game asks it to show from the clipboard. One asked for last may still
-        // be waiting there, and would open its scene again once its view has closed.
+        forgetLinesAskedFor();
+        return *shown;
+    }
+
+    /// The editor takes each line that the game asks it to show from the clipboard. One asked for last may still be
+    /// waiting there, and would open its scene again once its view has closed.
+    static void forgetLinesAskedFor() {
         FCClipboard clipboard;
         await("the clipboard", [&] { return clipboard.open(); });
         clipboard.empty();
-        return *shown;
     }
 
     /// Adds the commands at the row, each above the last, so that they stand in the reverse order.
@@ -330,11 +334,6 @@ void chooseFile(const Remote& dialog, int button, const char* title, const std::
     chooser.item(kFileName).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     chooser.closeWith(IDOK);
 }
-
-/// What a game needs beside its scenes and resources.
-constexpr const char* kGameFiles[] = {"Stagora.exe",        "Stagora.ini",     "hostcore.dll",
-                                      "sc00.dll",           "ogg.dll",         "vorbis.dll",
-                                      "libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll"};
 
 /// The pictures that the lines of a staging file name, each once.
 std::set<std::string> picturesNamedIn(const std::string& staged) {
@@ -733,13 +732,14 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
              d.item(1274).type("a");
          }},
     };
-    // The files of the game that the release copies, from the definitions' first scene.
-    std::vector<StageCommand> releaseFiles;
-    for (const char* file : kGameFiles)
-        releaseFiles.push_back({40264, "リソースの追加", [file](const Remote& d) {
-                                    d.tick(kOtherFile);
-                                    d.item(1270).type(file);
-                                }});
+    // The definitions' first scene names the runtime's files, which the release copies, and the author adds a file of
+    // their own.
+    constexpr char kReadme[] = "readme.txt";
+    folder.write(std::string("novel\\game\\") + kReadme, "遊び方\r\n");
+    const StageCommand releaseFiles[] = {{40264, "リソースの追加", [&](const Remote& d) {
+                                              d.tick(kOtherFile);
+                                              d.item(1270).type(kReadme);
+                                          }}};
     for (const auto& [scene, commands] : {std::pair{kDefinitions, std::span<const StageCommand>(releaseFiles)},
                                           {kCharacters, std::span<const StageCommand>(definition)}}) {
         const SceneWindow window = openScene(scene);
@@ -890,7 +890,7 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
                 return MessageFields(line).messageId();
         return int{MessageLine::kUnnumbered};
     };
-    checkProject();
+    EXPECT_EQ(checkProject(), "");
     numberMessages([&] { return greetingId() >= 0; });
     // The recording comes from the voice actor, not through the editor: the test makes it.
     folder.makeFolder("recordings");
@@ -905,6 +905,7 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     const ProjectSettings releasedSettings{.projectFolder = folder.path("release\\")};
     const ProjectPaths released{releasedSettings};
     EXPECT_TRUE(fileExists(released.getVoicePath(id)));
+    EXPECT_TRUE(folder.exists(std::string("release\\game\\") + kReadme));
 
     startReleased("release");
     const Game game("novel");
@@ -1144,8 +1145,8 @@ TEST_F(NewProject, RegistersADroppedPictureAndSoundUsesThemAndReleasesThem) {
         EXPECT_THAT(listed, testing::HasSubstr(resource.c_str() + std::string("\n")));
     EXPECT_FALSE(folder.exists("checked\\NotExistResourceList.txt")) << "nothing that the game needs is missing";
 
-    // The release takes both, as the scene names them. It warns of what is unfinished: the scenes that were never
-    // opened, and the message without its number.
+    // The release takes both, as the scene names them. It warns of what is unfinished: the message without its
+    // number.
     EXPECT_THAT(release("release"), testing::Not(testing::HasSubstr("存在しないソースファイル")));
     const ProjectSettings releasedSettings{.projectFolder = folder.path("release\\")};
     const ProjectPaths released(releasedSettings);
@@ -1640,4 +1641,37 @@ TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
                           "`0,100,-50,300,0`[同期] 視点(100,-50) 300ms 加速：なし\n",
                           "`0,500,600,0,0,40,0,400,300,-12345,-12345`実行時間:500ms 現在->(40,0)-(400x300) 加速:なし\n",
                           "`1,0,80,60,640,480,0,0,0,0`強制終了[ST] 位置補正なし\n"}});
+}
+
+TEST_F(NewProject, PlaysAtOnceThroughTheScenesNobodyOpenedPassesItsCheckAndReleasesAGameThatStartsAlone) {
+    create();
+    const SceneWindow scene = openScene(kStart);
+    scene.selectRow(kStartBlankRow);
+    addMessage(scene, "はじめての一行。");
+    scene.list().press(VK_F5);
+    {
+        const Game game("novel");
+        await("the line on the game screen", [&] { return game.showsText(); });
+        EXPECT_EQ(game.frame().text(), "novel") << "the game's window is titled with the project's name";
+        // Past the line the game goes on through the title and the exit, as the chart links them.
+        game.click(5, 5);
+        await("the end of the exit", [&] {
+            game.openLineInEditor();
+            return FindWindowA(nullptr, kExit.name) != nullptr;
+        });
+        game.frame().photograph("new_project_played_to_its_end");
+    }
+    forgetLinesAskedFor();
+    close(Remote::titled(kExit.name));
+    scene.save();
+    close(scene);
+
+    EXPECT_EQ(checkProject(), "") << "a project just made passes its own check";
+    // Nothing is missing, and the game can be started. The release only tells of the message that has no number yet.
+    EXPECT_EQ(release("release"),
+              "ワーニングの通知:\n未割り当てのメッセージ：*.はじめての一行。\nLeft beside the game: warning.txt\n");
+    startReleased("release");
+    const Game released("novel");
+    await("the line in the released game", [&] { return released.showsText(); });
+    EXPECT_EQ(released.frame().text(), "novel");
 }

@@ -227,7 +227,7 @@ TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
 
 TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
     openLatestProject();
-    checkProject();
+    EXPECT_EQ(checkProject(), "");
     numberMessages([&] { return startMessageId(kFirstMessageRow) >= 0; });
     const int voiceCount = convertVoices("novel\\recordings");
     EXPECT_EQ(release("release"), "") << "nothing is missing or refused";

@@ -12,6 +12,7 @@
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/progress.h"
 #include "lib/core/text/shift_jis.h"
+#include "lib/protocol/runtime_link.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ public:
         const FCString path = folder() + "NotExistSrcList.txt";
         writeWholeFile(path, missing_);
         showNotice("存在しないソースファイルを、\n" + path + "\nに保存しました。", "存在しないソースファイルの通知");
+    }
+
+    /// Returns the lines of a warning when the released game folder holds no program that starts the game.
+    FCString checkRuntime() const {
+        if (fileExists(target_.getRuntimePath()))
+            return {};
+        return "ゲームを起動するプログラムがありません：" + gameFolder(target_) + runtime_link::kRuntimeFile +
+               "\n  このリリースからはゲームを起動できません。「定義系コマンド」-「リリース時の追加ソース」で、"
+               "プロジェクトのgameフォルダにある実行ファイル、iniファイルとDLLを指定して下さい。\n";
     }
 
     void packVoices(Progress& progress) const {
@@ -110,6 +120,7 @@ bool buildRelease(const Project& project, TextView targetFolder, unsigned option
     if (listsOnly) {
         saveResourceList(release.folder(), list);
     } else if (completed) {
+        list.warnings += release.checkRuntime().view();
         release.reportMissing();
         if (options & kArchiveVoices)
             release.packVoices(progress);

@@ -3,6 +3,7 @@
 #include "editor/model/project/chart.h"
 #include "editor/model/project/questions.h"
 #include "editor/model/project/resource_script.h"
+#include "lib/core/files/file_enumeration.h"
 #include "lib/core/files/file_utility.h"
 
 using FCFileBatchUty::CMD;
@@ -87,9 +88,7 @@ std::vector<FileUpdate> newerRuntimeFiles(const ProjectPaths& paths) {
         "Stagora.exe",        "hostcore.dll",    "sc00.dll",       "libeay32.dll",       "ogg.dll",
         "vorbis.dll",         "sce\\$ruzed.sce", "tools\\ruzed\\", "libgcc_s_dw2-1.dll", "libstdc++-6.dll",
         "libwinpthread-1.dll"};
-    const FCString program = paths.getProjectPath(ProjectFolder::Program);
-    const bool scripted = isFile((program + kResourceScript).c_str());
-    const FCString source = program + (scripted ? kScriptedRuntimeTemplate : kRuntimeTemplate);
+    const FCString source = runtimeTemplateFolder(paths);
     const FCString game = paths.getProjectPath(ProjectFolder::Game);
 
     std::vector<FileUpdate> updates;
@@ -115,6 +114,22 @@ UxChartNode& addTemplateNode(UxChartNode& parent, const char* name, FCPoint plac
 }
 
 }  // namespace
+
+FCString runtimeTemplateFolder(const ProjectPaths& paths) {
+    const FCString program = paths.getProjectPath(ProjectFolder::Program);
+    const bool scripted = isFile((program + kResourceScript).c_str());
+    return program + (scripted ? kScriptedRuntimeTemplate : kRuntimeTemplate);
+}
+
+std::vector<FCString> runtimeTemplateFiles(const ProjectPaths& paths) {
+    std::vector<FCString> names;
+    for (const FCPathName& entry : listFolder(runtimeTemplateFolder(paths))) {
+        if (entry.hasFileName())
+            names.push_back(entry.getFileName());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 bool prepareProjectFolder(const ProjectPaths& paths, const FCString& folder, Progress& progress) {
     const FCString target = folderPath(folder.c_str());

@@ -14,6 +14,12 @@ bool prepareProjectFolder(const ProjectPaths& paths, const FCString& folder, Pro
 /// Lays out the groups and scenes that a new project starts with.
 void createChartTemplate(Project& project);
 
+/// Where a project's game folder takes the runtime from: the folder beside the editor that "init.lyt" copies when
+/// there is such a script, else the built-in template.
+FCString runtimeTemplateFolder(const ProjectPaths& paths);
+/// The names of the files that the runtime's template puts into a game folder, in order; not those of its folders.
+std::vector<FCString> runtimeTemplateFiles(const ProjectPaths& paths);
+
 enum class RuntimeUpdate { Declined = -1, NothingNewer = 0, Copied = 1 };
 /// Offers to replace the project's runtime files with the editor's newer ones.
 RuntimeUpdate checkRuntimeUpdates(const ProjectPaths& paths, Progress& progress);

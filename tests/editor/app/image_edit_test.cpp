@@ -5,6 +5,8 @@
 #include "editor/app/start_wizard.h"
 #include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_view.h"
+#include "editor/model/analysis/problem_detection.h"
+#include "editor/model/export/release_folder.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/node_edits.h"
 #include "editor/widgets/test_play.h"
@@ -264,6 +266,34 @@ TEST_F(MainWindow, TestPlayWritesTheIniAndStartsTheRuntime) {
     const RealBoxes realBoxes;
     drive(Play, [](DrivenDialog& failure) { EXPECT_EQ(failure.text(1459), "ファイルが見つかりません"); });
     EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), Not(HasSubstr("entry=title")));
+}
+
+TEST_F(MainWindow, ANewProjectPlaysPassesItsCheckAndReleasesAGameThatStarts) {
+    createProject();
+    const ProjectPaths& paths = project().paths();
+    // Each scene is as its first save leaves it, and still untouched.
+    for (const char* name : {"def", "defChara", "start", "title", "exit"}) {
+        EXPECT_TRUE(isFile(paths.getScenarioFilePath(ScenarioFile::Staging, name))) << name;
+        EXPECT_TRUE(isFile(paths.getScenarioFilePath(ScenarioFile::Data, name))) << name;
+        EXPECT_EQ(scene(name)->progress(), UxChartNode::NotDirected) << name;
+    }
+    // Test play writes the project's name as the game's title.
+    const RecordedLaunches started;
+    EXPECT_TRUE(runGameFromScene(*editor, "start", 0));
+    EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("CLASS=demo\r\nTITLE=demo\r\n"));
+
+    RecordedProgress progress;
+    const std::optional<Problems> problems = findProblems(project(), {.categories = ~0}, progress);
+    ASSERT_TRUE(problems);
+    EXPECT_THAT(problems->hits, testing::IsEmpty());
+
+    // The release takes the runtime, which the definitions name, and nothing is missing.
+    folder.makeFolder("out");
+    ASSERT_TRUE(buildRelease(project(), folder.path("out"), kAllResources, progress));
+    EXPECT_THAT(folder.list("out"), ElementsAre("game"));
+    for (const std::string& file : folder.list("editor\\data\\Stagora"))
+        EXPECT_EQ(folder.read("out\\game\\" + file), folder.read("作品表\\game\\" + file)) << file;
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();
 }
 
 TEST_F(MainWindow, ShowsTheAboutBoxAndTheNoticeOfANewerFile) {

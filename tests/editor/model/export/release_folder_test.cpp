@@ -63,6 +63,28 @@ TEST_F(ReleaseFolder, HoldsExactlyWhatIsDetectedAndNamesWhatIsMissing) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+TEST_F(ReleaseFolder, WarnsWhenItsGameFolderHoldsNoProgramThatStartsTheGame) {
+    for (const char* program : {"Stagora.exe", "game.exe"})
+        folder.write(std::string("game\\") + program, program);
+    const struct {
+        const char* target;
+        const char* named;
+        bool warns;
+    } cases[] = {{"bare", nullptr, true}, {"runtime", "4,Stagora.exe", false}, {"other", "4,game.exe", false}};
+    for (const auto& c : cases) {
+        setScene(c.named ? LineList{line(CMD_ADDRESOURCE, c.named)} : LineList{});
+        folder.makeFolder(c.target);
+        ASSERT_TRUE(release(c.target, kOtherResources)) << c.target;
+        const std::string warnings = folder.exists(std::string(c.target) + "\\warning.txt")
+                                         ? folder.read(std::string(c.target) + "\\warning.txt")
+                                         : "";
+        EXPECT_EQ(warnings.find(std::string("ゲームを起動するプログラムがありません：") +
+                                folder.path(std::string(c.target) + "\\game\\Stagora.exe")) != std::string::npos,
+                  c.warns)
+            << c.target;
+    }
+}
+
 TEST_F(ReleaseFolder, ArchivesTheCopiedVoicesAndNeverTheProjectsOwn) {
     folder.write("game\\res\\s\\v\\00\\00007.v", "voice");
     setScene({line(CMD_MESSAGE, "3,7")});

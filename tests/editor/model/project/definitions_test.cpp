@@ -210,6 +210,8 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramWrote) {
     boxes.answers = {IDNO};
     definitions.areas.saveAreas();
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
+    // Enter keeps the other program's change.
+    EXPECT_EQ(boxes.shown.back().style & MB_DEFMASK, UINT(MB_DEFBUTTON2));
     EXPECT_EQ(read("def.area.txt"), other);
     boxes.answers = {IDYES};
     definitions.areas.saveAreas();

@@ -80,9 +80,10 @@ FCString cutOut(TextView path, const FCString& folder) {
 
 }  // namespace
 
-bool isUsableFileName(TextView name) {
-    return sjis::findFirstNotOf(name, ".") != sjis::npos && sjis::findFirstOf(name, "\\/:*?\"<>|") == sjis::npos &&
-           !isDeviceName(name);
+FileNameProblem fileNameProblem(TextView name) {
+    if (sjis::findFirstNotOf(name, ".") == sjis::npos || sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos)
+        return FileNameProblem::Characters;
+    return isDeviceName(name) ? FileNameProblem::Device : FileNameProblem::None;
 }
 
 ProjectPaths::ProjectPaths(const ProjectSettings& settings)

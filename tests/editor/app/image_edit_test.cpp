@@ -23,6 +23,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -203,11 +204,17 @@ TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
     const std::string tooLong(240, 'a');
     for (const auto& [name, problem] :
          {std::pair{"START", NameProblem::Taken}, std::pair{"Title", NameProblem::None},
-          std::pair{"con", NameProblem::NoFileName}, std::pair{"lpt1.pln", NameProblem::NoFileName},
-          std::pair{tooLong.c_str(), NameProblem::NoFileName}}) {
+          std::pair{"a?b", NameProblem::NoFileName}, std::pair{"..", NameProblem::NoFileName},
+          std::pair{"con", NameProblem::DeviceName}, std::pair{"lpt1.pln", NameProblem::DeviceName},
+          std::pair{tooLong.c_str(), NameProblem::TooLong}}) {
         renamed.name = name;
         EXPECT_EQ(checkNodeName(project().chart(), project().paths(), renamed), problem) << name;
     }
+    // The author is told why, and not of characters that the name does not have.
+    EXPECT_THAT(nameProblemNotice(NameProblem::NoFileName).text, HasSubstr("< > |"));
+    EXPECT_THAT(nameProblemNotice(NameProblem::DeviceName).text,
+                AllOf(HasSubstr("装置の名前"), Not(HasSubstr("< > |"))));
+    EXPECT_THAT(nameProblemNotice(NameProblem::TooLong).text, AllOf(HasSubstr("長すぎます"), Not(HasSubstr("< > |"))));
 
     // A scene that an older editor let through reads and writes no device, and the project still opens.
     renamed.name = "con";

@@ -11,6 +11,8 @@
 #include "editor/model/project/node_edits.h"
 #include "editor/widgets/test_play.h"
 #include "lib/core/files/file_utility.h"
+#include "lib/core/files/replacement.h"
+#include "lib/core/files/safe_file.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
@@ -193,6 +195,18 @@ TEST_F(MainWindow, OpeningAndClosingAProjectChangesNoFile) {
     EXPECT_FALSE(editor->isLive());
     EXPECT_TRUE(config() == before);
     EXPECT_EQ(folder.read("作品表\\ide\\config\\def.area.txt"), "; 領域\r\n\r\n+User Area\r\n1, 2, 3, 4\r\n");
+}
+
+TEST_F(MainWindow, OpeningAProjectRemovesWhatKilledSavesLeftInIt) {
+    createProject();
+    constexpr DWORD kEnded = 0x7FFFFFF0;
+    const FCString stale[] = {nextNameBeside(FCPathName(projectFile()), kEnded),
+                              nextNameBeside(FCPathName(folder.path("作品表\\ide\\config\\def.reg.txt")), kEnded)};
+    for (const FCString& name : stale)
+        writeWholeFile(name, "half");
+    driveDialog([&] { EXPECT_TRUE(openProject(*editor, projectFile())); });
+    for (const FCString& name : stale)
+        EXPECT_FALSE(fileExists(name)) << name;
 }
 
 TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {

@@ -1,7 +1,14 @@
 #include "editor/model/project/definitions.h"
 
+#include <functional>
+
+#include "editor/model/commands/media/sound.h"
 #include "editor/model/project/questions.h"
+#include "editor/model/project/search_strings.h"
+#include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/text/line_values.h"
+#include "lib/core/text/shift_jis.h"
 #include "tests/support/project_fixture.h"
 
 namespace {
@@ -31,6 +38,36 @@ TEST_F(DefinitionsTest, AddingACharacterKeepsThoseOfTheFile) {
     EXPECT_TRUE(definitions.characters.registrationRefusal({9, "five", "x"}));
     EXPECT_TRUE(definitions.characters.registrationRefusal({5, "nine", "x"}));
     EXPECT_FALSE(definitions.characters.registrationRefusal({9, "Five", "x"}));
+}
+
+TEST_F(DefinitionsTest, RegistersOnlyNamesThatTheFileGivesBack) {
+    const struct {
+        const char* objectName;
+        const char* viewName;
+        const char* refusal;  // a part of it; null: registered
+    } cases[] = {
+        {"Shin_jin2", "新人", nullptr},
+        {"", "新人", "オブジェクト名を入力してください"},
+        {"shinjin", "新人\tB", "標準表記名「新人 B」には、タブを使用できません"},
+        {"shinjin", "新人\r\n", "改行"},
+        {"shinjin", "新\x95", "最後の文字が欠けています"},
+        {"shin\tjin", "新人", "タブ"},
+        {"表", "新人", "半角英数字と_のほかは利用できません"},
+        {"a,b", "新人", "半角英数字と_のほかは利用できません"},
+        {"a;b", "新人", "半角英数字と_のほかは利用できません"},
+        {"a b", "新人", "半角英数字と_のほかは利用できません"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FCString> refusal =
+            definitions.characters.registrationRefusal({3, c.objectName, c.viewName});
+        if (c.refusal)
+            EXPECT_THAT(refusal.value_or("(none)").c_str(), testing::HasSubstr(c.refusal)) << c.objectName;
+        else
+            EXPECT_EQ(refusal, std::nullopt) << c.objectName;
+    }
+    EXPECT_THROW(CharacterTable::requireStorableViewName("新人\tB"), UnstorableValue);
+    EXPECT_THROW(definitions.characters.addCharacter({3, "shinjin", "新人\tB"}), UnstorableValue);
+    EXPECT_FALSE(folder.exists("ide\\config\\def.characters.txt"));
 }
 
 TEST_F(DefinitionsTest, AsksForAMissingFileUntilOneIsNamed) {

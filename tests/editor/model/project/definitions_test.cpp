@@ -256,6 +256,95 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramWrote) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+/// A writer of a file of the config folder, and how the editor reads the value back.
+struct ValueWriter {
+    const char* name;
+    const char* file;
+    std::function<void(Definitions&, const FCString&)> write;
+    std::function<FCString(Definitions&)> read;
+};
+
+ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
+    return {file, file,
+            [kind](Definitions& d, const FCString& value) {
+                d.registers.setRegisterName(kind, 5, value);
+                d.registers.saveRegisterNames(kind);
+            },
+            [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); }};
+}
+
+/// A staging line through a Fastcard file, as the line editor stores and expands one.
+FCString throughFastcard(const FCString& value) {
+    const UxQuilletEditData line(CMD_COMMENT, -1, value);
+    if (!line.isStorable())
+        throw UnstorableValue("refused as a line");
+    FCString body;
+    line.toText(body);
+    const std::optional<Fastcard> card = Fastcard::parse(fastcardText(body));
+    UxQuilletEditData read;
+    read.parse(sjis::splitLines(card ? card->body.view() : "").front());
+    return read.text;
+}
+
+TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
+    const ValueWriter writers[] = {
+        {"標準表記名", "def.characters.txt",
+         [](Definitions& d, const FCString& v) {
+             d.characters.addCharacter({3, "obj", v});
+         },
+         [](Definitions& d) { return d.characters.findCharacterById(3)->viewName; }},
+        {"オブジェクト名", "def.characters.txt",
+         [](Definitions& d, const FCString& v) {
+             d.characters.addCharacter({3, v, "名"});
+         },
+         [](Definitions& d) { return d.characters.findCharacterById(3)->objectName; }},
+        {"環境音の説明", "def.env.txt",
+         [](Definitions& d, const FCString& v) {
+             DefineAmbientSound sound{.id = 7, .description = v};
+             sound.parts[0].sound = 1;
+             d.sounds.setAmbientSound(sound.id, sound.definitionEntry());
+         },
+         [](Definitions& d) { return FCString(sjis::trim(d.sounds.find(SoundLibrary::Ambient, 7)->name)); }},
+        registerNameWriter("def.reg.txt", RegisterKind::Ordinary),
+        registerNameWriter("def.regSystem.txt", RegisterKind::System),
+        registerNameWriter("def.regStr.txt", RegisterKind::String),
+        {"マクロ名", "def.macro.dat", [](Definitions& d, const FCString& v) { d.macros.setMacro(v, "text"); },
+         [](Definitions& d) {
+             d.macros.loadMacros();
+             return d.macros.all().empty() ? FCString("(none)") : d.macros.all()[0].name;
+         }},
+        {"マクロ", "def.macro.dat", [](Definitions& d, const FCString& v) { d.macros.setMacro("m", v); },
+         [](Definitions& d) {
+             d.macros.loadMacros();
+             return d.macros.macroText("m").value_or("(none)");
+         }},
+        {"検索文字列", "def.searchStrings.dat", [](Definitions& d, const FCString& v) { addSearchString(d.folder, v); },
+         [](Definitions& d) { return loadSearchStrings(d.folder).back(); }},
+        {"Fastcard", "fastcard.zev",
+         [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
+         [this](Definitions&) { return FCString(read("fastcard.zev")); }},
+    };
+    const std::string hostile[] = {
+        "表示", "a\tb", "a\r\nb", "a\nb", "a;b", "a,b", "ab\x95", "\x95\tb", " a", ",a", std::string(3000, 'a')};
+    for (const ValueWriter& writer : writers) {
+        for (const std::string& value : hostile) {
+            const std::string where = std::string(writer.name) + " <" + value.substr(0, 8) + ">";
+            DeleteFileA(folder.path("ide\\config\\" + std::string(writer.file)));
+            Definitions written(project.paths());
+            try {
+                writer.write(written, value);
+            } catch (const UnstorableValue& refused) {
+                EXPECT_STRNE(refused.message(), "") << where;
+                EXPECT_FALSE(folder.exists("ide\\config\\" + std::string(writer.file))) << where;
+                continue;
+            }
+            Definitions reader(project.paths());
+            EXPECT_EQ(writer.read(reader), FCString(value)) << where;
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();
+}
+
 TEST_F(DefinitionsTest, KeyedTablesPackTheirNumbers) {
     write("def.extension.txt", "1, 0x2,\t0b11, text, more\n");
     EXPECT_EQ(definitions.extensions.getExtensionText(1050627), FCString("text, more"));

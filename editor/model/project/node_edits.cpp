@@ -77,7 +77,7 @@ NameProblemNotice nameProblemNotice(NameProblem problem) {
         default:
             return {kUnusable,
                     "入力されたキャプションはファイル名として使用できません。\n"
-                    "\\ / : * ? \" < > | を含まない名前を入力してください。"};
+                    "\\ / : * ? \" < > | やタブ、改行を含まない名前を入力してください。"};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/model/project/project_paths.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "editor/model/project/sound_paths.h"
@@ -81,7 +82,10 @@ FCString cutOut(TextView path, const FCString& folder) {
 }  // namespace
 
 FileNameProblem fileNameProblem(TextView name) {
-    if (sjis::findFirstNotOf(name, ".") == sjis::npos || sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos)
+    // Nor can a file name hold a control character: a tab, a line break.
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' '; };
+    if (sjis::findFirstNotOf(name, ".") == sjis::npos || sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos ||
+        std::ranges::any_of(name, isControl))
         return FileNameProblem::Characters;
     return isDeviceName(name) ? FileNameProblem::Device : FileNameProblem::None;
 }

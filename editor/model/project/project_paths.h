@@ -38,7 +38,8 @@ enum class ScenarioFile { Staging, StagingName, Backup, Data, DataName, Text, Te
 enum class PathBase { None, Game, Project };
 
 enum class FileNameProblem { None, Characters, Device };
-/// Characters: the name is empty, only dots, or has one of the single-byte characters that file names must not have.
+/// Characters: the name is empty, only dots, or has one of the single-byte characters that file names must not have,
+/// control characters among them.
 /// Device: it names a device ("con", "lpt1.txt"), which Windows opens in place of a file.
 FileNameProblem fileNameProblem(TextView name);
 /// Whether a name from a user or a file may go into a path.

@@ -1,11 +1,11 @@
 #include "editor/model/project/project_paths.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "editor/model/project/sound_paths.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/services.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/protocol/runtime_link.h"
 
@@ -82,10 +82,8 @@ FCString cutOut(TextView path, const FCString& folder) {
 }  // namespace
 
 FileNameProblem fileNameProblem(TextView name) {
-    // Nor can a file name hold a control character: a tab, a line break.
-    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' '; };
     if (sjis::findFirstNotOf(name, ".") == sjis::npos || sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos ||
-        std::ranges::any_of(name, isControl))
+        hasControlCharacter(name))
         return FileNameProblem::Characters;
     return isDeviceName(name) ? FileNameProblem::Device : FileNameProblem::None;
 }

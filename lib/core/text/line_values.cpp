@@ -1,5 +1,7 @@
 #include "lib/core/text/line_values.h"
 
+#include <algorithm>
+
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -34,6 +36,10 @@ bool hasBrokenCharacter(TextView text) {
             return true;
     }
     return false;
+}
+
+bool hasControlCharacter(TextView text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < ' '; });
 }
 
 std::optional<FCString> lineValueRefusal(TextView value, const LineField& field) {

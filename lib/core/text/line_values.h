@@ -16,6 +16,9 @@ struct LineField {
 /// the line break, into the character.
 bool hasBrokenCharacter(TextView text);
 
+/// Whether the text holds a tab, a line break or another control character, which no file name can have.
+bool hasControlCharacter(TextView text);
+
 /// Why `value` would not be read back from such a field: a line break, a separator, a skipped character at its start,
 /// or a lead byte without its second byte. Nothing when it would.
 std::optional<FCString> lineValueRefusal(TextView value, const LineField& field);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "lib/core/files/file_enumeration.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
@@ -103,14 +102,24 @@ void removeStaleNamesBeside(const FCPathName& target) {
 }
 
 void removeStaleNamesWithin(TextView folder) {
+    // One look at each folder finds both its temporaries and the folders below, which a project has many of.
     std::vector<FCString> folders{folderPath(folder)};
     while (!folders.empty()) {
         const FCString current = std::move(folders.back());
         folders.pop_back();
-        removeStale(current, FCString(".*") + kNameEnd);
-        FCFileEnumeration below(current + "*");
-        while (below.findNextDirectory())
-            folders.push_back(below.foundPath());
+        WIN32_FIND_DATAA found;
+        const UniqueFindHandle search(FindFirstFileExA((current + "*").c_str(), FindExInfoBasic, &found,
+                                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+        for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found)) {
+            // Folders whose names begin with a dot are the system's, or the tools', and hold no saves of ours; a
+            // link may lead out of the project, or round in a circle.
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (found.cFileName[0] != '.' && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                    folders.push_back(current + found.cFileName + "\\");
+            } else if (isStale(found)) {
+                DeleteFileA((current + found.cFileName).c_str());
+            }
+        }
     }
 }
 

@@ -12,8 +12,8 @@ void EditorQuestions::versionNotice(const FCString& text, const FCString& title)
     showVersionNotice(host_, text, title);
 }
 
-bool EditorQuestions::confirm(const FCString& text, const FCString& title) {
-    return askYesNo(owner(), text, title);
+bool EditorQuestions::confirm(const FCString& text, const FCString& title, SafeAnswer safe) {
+    return askYesNo(owner(), text, title, safe);
 }
 
 FCString EditorQuestions::chooseFile(const FileQuestion& question) {

@@ -11,7 +11,7 @@ public:
 
     void notice(const FCString& text, const FCString& title) override;
     void versionNotice(const FCString& text, const FCString& title) override;
-    bool confirm(const FCString& text, const FCString& title) override;
+    bool confirm(const FCString& text, const FCString& title, SafeAnswer safe) override;
     FCString chooseFile(const FileQuestion& question) override;
 
 private:

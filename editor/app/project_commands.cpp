@@ -117,6 +117,7 @@ bool openProject(ImageEdit& editor, FCString path) {
 
     editor.replaceProject([&] { adoptProject(project, std::move(*data), path); });
     const bool moved = correctMovedFolder(editor);
+    removeStaleTemporaries(project);
     project.definitions().reloadDefinitions();
     refreshMessageIdUsage(editor);
     if (moved && askYesNo("新しいプロジェクトフォルダが設定されました。\nプロジェクトをセーブしてよろしいですか？",

@@ -42,22 +42,8 @@ bool closeViews(ChartHost& host, const NodeList& nodes) {
 }
 
 void explain(HWND owner, NameProblem problem) {
-    if (problem == NameProblem::NoLinkTarget) {
-        infoBox(owner,
-                "リンク先のノードが定義されていません\nリンクノードの作成には、実体となるリンク先が必要になります。"
-                "先に、入力したキャプションと同じ名前を持ったノードを作成してから登録してください。",
-                "未定義ノードへのリンク");
-    } else if (problem == NameProblem::Taken) {
-        infoBox(owner,
-                "入力されたキャプションは既に使用されています。\n"
-                "別の名前で登録するか、同名のノードを削除してから登録をやり直してください。",
-                "キャプション名の一致");
-    } else {
-        infoBox(owner,
-                "入力されたキャプションはファイル名として使用できません。\n"
-                "\\ / : * ? \" < > | を含まない名前を入力してください。",
-                "使用できないキャプション");
-    }
+    const NameProblemNotice notice = nameProblemNotice(problem);
+    infoBox(owner, notice.text, notice.title);
 }
 
 bool acceptsOldData(ChartHost& host, const UxChartNode& node) {

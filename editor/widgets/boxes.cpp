@@ -8,8 +8,9 @@ void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
 }
 
-bool askYesNo(HWND owner, TextView text, TextView caption) {
-    return UxMessageDialog::ask(owner, text, caption) == IDYES;
+bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
+    return UxMessageDialog::ask(owner, text, caption, true, nullptr, nullptr, {}, {},
+                                safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1) == IDYES;
 }
 
 int askYesNoCancel(HWND owner, TextView text, TextView caption) {

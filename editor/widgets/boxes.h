@@ -3,10 +3,11 @@
 
 #include <windows.h>
 
+#include "editor/model/project/questions.h"
 #include "lib/core/text/string.h"
 
 void infoBox(HWND owner, TextView text, TextView caption = "derare - information");
-bool askYesNo(HWND owner, TextView text, TextView caption);
+bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = SafeAnswer::Yes);
 /// IDYES, IDNO or IDCANCEL.
 int askYesNoCancel(HWND owner, TextView text, TextView caption);
 void notImplementedBox(HWND owner);

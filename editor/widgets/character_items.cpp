@@ -138,8 +138,8 @@ private:
     Refusal accept() override {
         character_.id = textInt(Id);
         character_.objectName = text(ObjectName);
-        if (const char* refusal = charactersOf(*this).registrationRefusal(character_))
-            return refusal;
+        if (const std::optional<FCString> refusal = charactersOf(*this).registrationRefusal(character_))
+            return {*refusal, ObjectName};
         charactersOf(*this).addCharacter(character_);
         return {};
     }
@@ -242,6 +242,7 @@ bool pickCharactersToItem(EditorDialog& dialog, int item, char separator, bool a
 int registerCharacterIfUnknown(EditorHost& host, HWND owner, const FCString& viewName) {
     if (const auto* known = host.project().definitions().characters.findCharacterByName(viewName))
         return known->id;
+    CharacterTable::requireStorableViewName(viewName);
     if (!askYesNo(owner, viewName + "は、未登録キャラです\n新規登録を行いますか？", "新規キャラ登録の確認"))
         return -1;
     UxQuilletCharacterData character{-1, {}, viewName};

@@ -42,5 +42,6 @@ bool pickCharacterToItems(EditorDialog& dialog, int idItem, int viewNameItem = k
 /// Edits a list of ids, or of view names, with check boxes. An empty item stands for everybody.
 bool pickCharactersToItem(EditorDialog& dialog, int item, char separator = ',', bool asIds = true);
 
-/// The id of the character of that name, who is first registered if the author agrees; else -1.
+/// The id of the character of that name, who is first registered if the author agrees; else -1. Throws
+/// UnstorableValue for an unknown name that the definitions could not hold.
 int registerCharacterIfUnknown(EditorHost& host, HWND owner, const FCString& viewName);

@@ -7,6 +7,7 @@
 #include "editor/model/scene/line_queries.h"
 #include "editor/model/scene/scene_document.h"
 #include "editor/widgets/boxes.h"
+#include "lib/core/text/line_values.h"
 
 namespace {
 
@@ -102,9 +103,17 @@ void CommandDialogBase::placeOnRow() {
     moveTo(param_.cellPosition.x, param_.cellPosition.y);
 }
 
+Refusal CommandDialogBase::unstorable(const UxQuilletEditData& line) {
+    if (line.isStorable())
+        return {};
+    if (hasBrokenCharacter(line.text) || hasBrokenCharacter(line.text2))
+        return "最後の文字が欠けている文字列があります。文字を入力し直してください。";
+    return "このコマンドには、改行を含む文字列を保存できません。";
+}
+
 Refusal CommandDialogBase::store(const UxQuilletEditData& line) {
-    if (!line.isStorable())
-        return "このコマンドには、改行を含む文字列を保存できません。";
+    if (Refusal refusal = unstorable(line))
+        return refusal;
     param_.line = line;
     return {};
 }

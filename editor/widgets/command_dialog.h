@@ -49,6 +49,8 @@ protected:
     void place() override;
     /// For `place` of a dialog that covers its row instead of hanging below it.
     void placeOnRow();
+    /// Why a staging file could not hold the line; nothing when it can.
+    static Refusal unstorable(const UxQuilletEditData& line);
     /// Takes the line as the result, unless a staging file could not hold it.
     Refusal store(const UxQuilletEditData& line);
 
@@ -74,7 +76,8 @@ protected:
     virtual void show(const Record& command) = 0;
     /// Checks the controls and puts their values into `command`, which starts as what was shown.
     virtual Refusal collect(Record& command) = 0;
-    /// For changes beside the line, which must not be made when OK is refused.
+    /// For changes beside the line, which must not be made when OK is refused. A file that could not hold them
+    /// refuses by throwing UnstorableValue, and the line is not taken either.
     virtual void onStored(const Record&) {}
 
 private:
@@ -89,10 +92,10 @@ private:
             return refusal;
         UxQuilletEditData line = param().line;
         command.write(line);
-        if (Refusal refusal = store(line))
+        if (Refusal refusal = unstorable(line))
             return refusal;
         onStored(command);
-        return {};
+        return store(line);
     }
 
     Record shown_{};

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editor/model/commands/field_io.h"
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/drop_files.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/ui/rich_text.h"
 
 namespace {
@@ -58,8 +58,8 @@ bool EditorDialog::onOk() {
     Refusal refusal;
     try {
         refusal = accept();
-    } catch (const FieldSeparatorException& separator) {
-        refusal = separator.message();
+    } catch (const UnstorableValue& unstorable) {
+        refusal = unstorable.message();
     }
     if (refusal)
         refuse(refusal);

@@ -538,6 +538,34 @@ TEST_F(NewProject, MakesACharacterAndMarksCorrectsAndTintsAnother) {
     EXPECT_THAT(folder.read("novel\\ide\\config\\def.characters.txt"), testing::HasSubstr("shinjin\t新人"));
 }
 
+TEST_F(NewProject, RefusesACharacterNameThatItsDefinitionsCouldNotGiveBack) {
+    enum { kCreate = 40156, kName = 1270, kHint = 1455 };
+    create();
+    const std::string definitions = folder.read("novel\\ide\\config\\def.characters.txt");
+    // A tab, as a paste can bring one, would split the name into two columns of the definitions.
+    const auto tryName = [&](const char* photo) {
+        const SceneWindow scene = openScene(kStart);
+        scene.selectRow(0);
+        scene.command(kCreate);
+        const Remote dialog = Remote::titled("キャラクターの新規作成");
+        dialog.item(kName).type("新人\tB");
+        dialog.command(IDOK);
+        await("the refusal of the name",
+              [&] { return dialog.item(kHint).text() == "標準表記名「新人 B」には、タブを使用できません。"; });
+        dialog.photograph(photo);
+        EXPECT_FALSE(FindWindowA(nullptr, "新規キャラ登録の確認"));
+        dialog.closeWith(IDCANCEL);
+        close(scene);
+    };
+    tryName("refused_character_name");
+    PostMessageA(editor.handle, WM_CLOSE, 0, 0);
+    await("the closed editor", [&] { return !IsWindow(editor.handle); });
+    killEditor();
+    openLatestProject();
+    tryName("refused_character_name_after_restart");
+    EXPECT_EQ(folder.read("novel\\ide\\config\\def.characters.txt"), definitions);
+}
+
 TEST_F(NewProject, PlaysAndStepsAnimationsWrittenThroughTheirDialogs) {
     enum { kEl1 = 1585, kEl2 = 1596, kFromScreen = 1078 };
     const auto cutArea = [](const Remote& d, std::initializer_list<int> items) {

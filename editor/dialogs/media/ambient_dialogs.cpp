@@ -101,7 +101,8 @@ private:
         if (!hasText(Id) || !hasText(kParts[0].sound))
             return Refusal::silent();
         command.id = textInt(Id);
-        command.description = text(Description);
+        // The list of ambient sounds keeps no blanks around a description.
+        command.description = sjis::trim(text(Description));
         for (int index = 0; index < DefineAmbientSound::kParts; ++index) {
             const PartItems& items = kParts[index];
             AmbientPart& part = command.parts[index];

@@ -21,11 +21,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "lib/core/system/diagnostic.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 
 /// Thrown in place of writing a text that would shift the fields behind it. Its message is a hint for the author.
-class FieldSeparatorException : public Diagnostic {
+class FieldSeparatorException : public UnstorableValue {
 public:
     FieldSeparatorException(TextView text, char separator);
 };

@@ -6,6 +6,7 @@
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/system/progress.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -34,7 +35,7 @@ void copyIfChanged(const ProjectPaths& paths, const SnapshotComparison& comparis
 const char* snapshotDescriptionRefusal(TextView description) {
     if (description.empty())
         return "永続的スナップには解説が必要です。";
-    if (sjis::findFirstOf(description, R"(/\<>*?"|:;)") != sjis::npos)
+    if (sjis::findFirstOf(description, R"(/\<>*?"|:;)") != sjis::npos || hasControlCharacter(description))
         return "ファイル名に利用できない文字は、説明に使用できません。";
     return description.ends_with(' ') ? "説明の最後に半角スペースは配置できません。" : nullptr;
 }

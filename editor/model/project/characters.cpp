@@ -1,11 +1,14 @@
 #include "editor/model/project/characters.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "editor/model/project/position_code.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 
 namespace {
 
@@ -23,6 +26,15 @@ CharacterBody readBody(const Fields& fields, int version) {
             .faceY = fields.toInt(face + 2),
             .correctionX = fields.toInt(4),
             .correctionY = fields.toInt(5)};
+}
+
+// The file's columns are separated by tabs.
+constexpr LineField kViewNameField{"標準表記名", "\t"};
+constexpr LineField kObjectNameField{"オブジェクト名", "\t"};
+
+/// An object name becomes the name of the character's scenario object, and scripts name the character by it.
+bool isObjectName(TextView name) {
+    return std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 bool canHaveBodies(int characterId) {
@@ -73,17 +85,29 @@ int CharacterTable::nextFreeCharacterId() {
     return id;
 }
 
-const char* CharacterTable::registrationRefusal(const UxQuilletCharacterData& character) {
+void CharacterTable::requireStorableViewName(TextView viewName) {
+    requireLineValue(viewName, kViewNameField);
+}
+
+std::optional<FCString> CharacterTable::registrationRefusal(const UxQuilletCharacterData& character) {
+    if (auto refusal = lineValueRefusal(character.viewName, kViewNameField))
+        return refusal;
     if (character.objectName.empty())
         return "オブジェクト名を入力してください。オブジェクト名には半角英数字と_が利用できます。";
+    if (auto refusal = lineValueRefusal(character.objectName, kObjectNameField))
+        return refusal;
+    if (!isObjectName(character.objectName))
+        return "オブジェクト名には、半角英数字と_のほかは利用できません。別の名前に変更してください。";
     if (findCharacterByKey(character.objectName))
         return "指定されているobject nameは既に利用されています。別の名前に変更してください。";
     if (findCharacterById(character.id))
         return "指定されているCharacterIDは既に利用されています。別のIDに変更してください。";
-    return nullptr;
+    return std::nullopt;
 }
 
 void CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
+    requireLineValue(character.objectName, kObjectNameField);
+    requireLineValue(character.viewName, kViewNameField);
     // The whole file is written, so what it holds must be known.
     if (characters_.empty())
         loadCharacterDefinitions(folder_.pathOf(kCharacterFile));

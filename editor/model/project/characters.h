@@ -41,8 +41,11 @@ public:
     const UxQuilletCharacterData* findCharacterById(int id);
     int nextFreeCharacterId();
 
-    /// Why the character cannot be registered; null when it can.
-    const char* registrationRefusal(const UxQuilletCharacterData& character);
+    /// Throws UnstorableValue for a view name that the file would not give back.
+    static void requireStorableViewName(TextView viewName);
+    /// Why the character cannot be registered; nothing when it can.
+    std::optional<FCString> registrationRefusal(const UxQuilletCharacterData& character);
+    /// Throws UnstorableValue, and adds nothing, for names that the file would not give back.
     void addCharacter(const UxQuilletCharacterData& character, bool save = true);
 
     /// `format` with "%ID%" and "%NAME%" filled in for a user's character; for any other id, `fallback` with "%ID%".

@@ -2,6 +2,7 @@
 
 #include "lib/core/files/file.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -104,6 +105,7 @@ const SoundDefinition* SoundTables::find(SoundLibrary library, int id) {
 }
 
 void SoundTables::setAmbientSound(int number, TextView line) {
+    requireLineValue(line, {"環境音の定義"});
     const DefinitionFile& file = kSoundFiles[static_cast<int>(SoundLibrary::Ambient)];
     const FCString path = folder_.pathOf(file);
     const FCString old = isFile(path.c_str()) ? asText(readWholeFile(path.c_str())) : kNewAmbientFile;

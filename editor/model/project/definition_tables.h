@@ -64,7 +64,8 @@ public:
     /// The file that the library was last loaded from.
     const FCString& soundDefPath(SoundLibrary library) const { return libraries_[static_cast<int>(library)].path; }
 
-    /// Puts a whole "*" line into "def.env.txt", in place of the one with that number or at the end.
+    /// Puts a whole "*" line into "def.env.txt", in place of the one with that number or at the end. Throws
+    /// UnstorableValue, and writes nothing, for a text that is not one line.
     void setAmbientSound(int number, TextView line);
 
 private:

@@ -40,13 +40,45 @@ void renameWithMemo(UxChartNode& node, const FCString& name) {
 }
 
 NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node) {
-    if (!node.has(UxChartNode::Container) && (!isUsableFileName(node.name) || !paths.fitsPathLimit(node.name)))
-        return NameProblem::NoFileName;
+    if (!node.has(UxChartNode::Container)) {
+        if (const FileNameProblem problem = fileNameProblem(node.name); problem != FileNameProblem::None)
+            return problem == FileNameProblem::Device ? NameProblem::DeviceName : NameProblem::NoFileName;
+        if (!paths.fitsPathLimit(node.name))
+            return NameProblem::TooLong;
+    }
     const bool hasNamesake = chart.resolveLinkNode(node) != nullptr;
     if (node.has(UxChartNode::Link))
         return hasNamesake ? NameProblem::None : NameProblem::NoLinkTarget;
     const bool sharesFiles = node.isFileNode() && hasSceneInOtherCase(chart, node.name);
     return hasNamesake || sharesFiles ? NameProblem::Taken : NameProblem::None;
+}
+
+NameProblemNotice nameProblemNotice(NameProblem problem) {
+    constexpr char kUnusable[] = "使用できないキャプション";
+    switch (problem) {
+        case NameProblem::NoLinkTarget:
+            return {"未定義ノードへのリンク",
+                    "リンク先のノードが定義されていません\nリンクノードの作成には、実体となるリンク先が必要になります。"
+                    "先に、入力したキャプションと同じ名前を持ったノードを作成してから登録してください。"};
+        case NameProblem::Taken:
+            return {"キャプション名の一致",
+                    "入力されたキャプションは既に使用されています。\n"
+                    "別の名前で登録するか、同名のノードを削除してから登録をやり直してください。"};
+        case NameProblem::DeviceName:
+            return {kUnusable,
+                    "入力されたキャプションはファイル名として使用できません。\n"
+                    "CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 は、Windows が装置の名前として使うため、"
+                    "拡張子が付いていても、ファイル名にできません。別の名前を入力してください。"};
+        case NameProblem::TooLong:
+            return {kUnusable,
+                    "入力されたキャプションは長すぎます。\n"
+                    "シーンのファイルとバックアップのパスが、Windows の扱える長さを超えてしまいます。"
+                    "短い名前を入力してください。"};
+        default:
+            return {kUnusable,
+                    "入力されたキャプションはファイル名として使用できません。\n"
+                    "\\ / : * ? \" < > | やタブ、改行を含まない名前を入力してください。"};
+    }
 }
 
 bool hasSceneInOtherCase(const Chart& chart, TextView name) {

@@ -22,9 +22,18 @@ inline bool isInTextState(const UxChartNode& node) {
 /// Also renames the node in the first line of its memo, unless it is a link.
 void renameWithMemo(UxChartNode& node, const FCString& name);
 
-enum class NameProblem { None, NoFileName, NoLinkTarget, Taken };
+/// NoFileName: a character that file names cannot have; DeviceName: the name of a device; TooLong: the scene's files
+/// would pass the system's limit on paths.
+enum class NameProblem { None, NoFileName, DeviceName, TooLong, NoLinkTarget, Taken };
 /// A scene's name must also fit its files, and their paths the system's limit.
 NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node);
+
+struct NameProblemNotice {
+    const char* title;
+    const char* text;
+};
+/// What the author is told of a refused name; the problem must not be None.
+NameProblemNotice nameProblemNotice(NameProblem problem);
 /// Whether a scene has this name but for the case of its letters. To Windows their files would be the same.
 bool hasSceneInOtherCase(const Chart& chart, TextView name);
 

@@ -6,6 +6,7 @@
 #include "editor/model/project/stored_text.h"
 #include "lib/core/files/file.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr DefinitionFile kRegisterFiles[] = {{"def.reg.txt"}, {"def.regSystem.tx
 constexpr std::string_view kAreaHeadings[] = {"+Preset Area", "+User Area", "+Latest Area"};
 
 constexpr char kNumberSeparators[] = ", \t";
+// The reader takes the rest of the line after the number and its separators.
+constexpr LineField kRegisterNameField{"レジスタの説明", "", kNumberSeparators};
 
 std::optional<AreaGroup> groupOfHeading(const FCString& line) {
     for (std::size_t group = 0; group < std::size(kAreaHeadings); ++group) {
@@ -245,6 +248,7 @@ std::optional<FCString> RegisterNames::getRegisterName(RegisterKind kind, int nu
 }
 
 void RegisterNames::setRegisterName(RegisterKind kind, int number, const FCString& text) {
+    requireLineValue(text, kRegisterNameField);
     const FCIdString name(number, text.empty() ? FCString("---- 説明がありません") : text);
     std::vector<FCIdString>& names = loaded(kind);
     if (const auto old = std::ranges::find(names, number, &FCIdString::id); old != names.end())

@@ -110,7 +110,8 @@ public:
     /// In ascending order of number.
     const std::vector<FCIdString>& of(RegisterKind kind);
     std::optional<FCString> getRegisterName(RegisterKind kind, int number);
-    /// Does not save.
+    /// Does not save. An empty text stands for a register without a description. Throws UnstorableValue, and
+    /// changes nothing, for a text that the file would not give back.
     void setRegisterName(RegisterKind kind, int number, const FCString& text);
 
 private:

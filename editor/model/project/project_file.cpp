@@ -6,6 +6,7 @@
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/project_head.h"
 #include "editor/model/project/questions.h"
+#include "lib/core/files/replacement.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/text/shift_jis.h"
 
@@ -46,6 +47,14 @@ std::optional<ProjectData> readProjectFile(const Project& project, const FCStrin
     if (data.unresolved > 0)
         messageBox(nullptr, "ロード中置換できなかったアドレスがあります", "FCString class", MB_TOPMOST | MB_TASKMODAL);
     return data;
+}
+
+void removeStaleTemporaries(const Project& project) {
+    const FCString& folder = project.settings().projectFolder;
+    if (!folder.empty() && isFolder(folder))
+        removeStaleNamesWithin(folder);
+    if (!project.filePath().empty())
+        removeStaleNamesBeside(FCPathName(project.filePath()));
 }
 
 void adoptProject(Project& project, ProjectData data, const FCString& path) {

@@ -20,6 +20,9 @@ Bytes encodeProject(const ProjectSettings& settings, const Chart& chart);
 std::optional<ProjectData> readProjectFile(const Project& project, const FCString& path);
 /// Makes `data` the open project. Its definitions are still to be loaded, since its folder may need correcting first.
 void adoptProject(Project& project, ProjectData data, const FCString& path);
+/// Deletes what the saves of killed editors left beside the project's files, in its folder and below, and beside the
+/// project file. What running programs are writing stays.
+void removeStaleTemporaries(const Project& project);
 /// The folder of the project's file, when that is not the project folder.
 std::optional<FCString> movedProjectFolder(const Project& project);
 

@@ -5,6 +5,7 @@
 #include "editor/model/project/sound_paths.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/services.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/protocol/runtime_link.h"
 
@@ -80,9 +81,11 @@ FCString cutOut(TextView path, const FCString& folder) {
 
 }  // namespace
 
-bool isUsableFileName(TextView name) {
-    return sjis::findFirstNotOf(name, ".") != sjis::npos && sjis::findFirstOf(name, "\\/:*?\"<>|") == sjis::npos &&
-           !isDeviceName(name);
+FileNameProblem fileNameProblem(TextView name) {
+    if (sjis::findFirstNotOf(name, ".") == sjis::npos || sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos ||
+        hasControlCharacter(name))
+        return FileNameProblem::Characters;
+    return isDeviceName(name) ? FileNameProblem::Device : FileNameProblem::None;
 }
 
 ProjectPaths::ProjectPaths(const ProjectSettings& settings)

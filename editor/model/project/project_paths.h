@@ -37,9 +37,15 @@ enum class ScenarioFile { Staging, StagingName, Backup, Data, DataName, Text, Te
 /// What a stored relative path starts from.
 enum class PathBase { None, Game, Project };
 
-/// Whether a name from a user or a file may go into a path: it is not empty, not only dots, has none of the
-/// single-byte characters that file names must not have, and does not name a device ("con", "lpt1.txt").
-bool isUsableFileName(TextView name);
+enum class FileNameProblem { None, Characters, Device };
+/// Characters: the name is empty, only dots, or has one of the single-byte characters that file names must not have,
+/// control characters among them.
+/// Device: it names a device ("con", "lpt1.txt"), which Windows opens in place of a file.
+FileNameProblem fileNameProblem(TextView name);
+/// Whether a name from a user or a file may go into a path.
+inline bool isUsableFileName(TextView name) {
+    return fileNameProblem(name) == FileNameProblem::None;
+}
 
 /// Paths are absolute, and a folder's ends with a backslash. Nothing here asks a question: a command that can run
 /// without a project makes sure of `hasProjectFolder` first.

@@ -14,16 +14,17 @@ void QuestionService::notice(const FCString& text, const FCString& title) {
     showPlainBox(text, title, MB_OK | MB_ICONINFORMATION);
 }
 
-bool QuestionService::confirm(const FCString& text, const FCString& title) {
-    return showPlainBox(text, title, MB_YESNO | MB_ICONQUESTION) == IDYES;
+bool QuestionService::confirm(const FCString& text, const FCString& title, SafeAnswer safe) {
+    return showPlainBox(text, title, MB_YESNO | MB_ICONQUESTION | (safe == SafeAnswer::No ? MB_DEFBUTTON2 : 0)) ==
+           IDYES;
 }
 
 void showNotice(TextView text, TextView title) {
     QuestionService::current().notice(text, title);
 }
 
-bool askYesNo(TextView text, TextView title) {
-    return QuestionService::current().confirm(text, title);
+bool askYesNo(TextView text, TextView title, SafeAnswer safe) {
+    return QuestionService::current().confirm(text, title, safe);
 }
 
 FCString highlighted(TextView text) {

@@ -10,13 +10,16 @@ struct FileQuestion {
     const char* folder = "";  ///< where the search starts
 };
 
+/// What Enter answers to a question: the answer that loses nothing.
+enum class SafeAnswer { Yes, No };
+
 /// This class itself makes do with plain message boxes; the editor's windows put their own dialogs in its place.
 class QuestionService : public Service<QuestionService> {
 public:
     virtual void notice(const FCString& text, const FCString& title);
     /// A notice that also tells which version of the editor this is, and where a newer one is found.
     virtual void versionNotice(const FCString& text, const FCString& title) { notice(text, title); }
-    virtual bool confirm(const FCString& text, const FCString& title);
+    virtual bool confirm(const FCString& text, const FCString& title, SafeAnswer safe);
     /// A file that exists; empty when the user names none.
     virtual FCString chooseFile(const FileQuestion&) { return {}; }
 };
@@ -26,7 +29,7 @@ constexpr char kWarningTitle[] = "derare - warning";
 inline void warningBox(TextView text) {
     showNotice(text, kWarningTitle);
 }
-bool askYesNo(TextView text, TextView title);
+bool askYesNo(TextView text, TextView title, SafeAnswer safe = SafeAnswer::Yes);
 
 /// The text in the colour of paths and warnings.
 FCString highlighted(TextView text);

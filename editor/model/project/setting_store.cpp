@@ -2,6 +2,7 @@
 #include "editor/model/project/questions.h"
 #include "editor/model/project/setting_table.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/line_values.h"
 
 void SettingField::storeNumber(Project& project, int value) const {
     if (is(&ProjectSettings::localSysRegCount) && value < ProjectSettings::kReservedLocalRegisters) {
@@ -23,6 +24,11 @@ bool SettingField::storeText(Project& project, const FCString& value) const {
     // No tool at all is a valid choice.
     if (is(&ProjectSettings::thumbnailTool) && !value.empty() && !isFile(value.c_str()))
         return false;
+    // The runtime reads the text from a line of its ini file, without the blanks in front.
+    if (const auto refusal = ini.key ? lineValueRefusal(value, {label, "", " \t"}) : std::nullopt) {
+        warningBox(*refusal);
+        return false;
+    }
     setText(project.settings(), isFolderField ? folderPath(value.c_str()) : value);
     project.markModified();
     return true;

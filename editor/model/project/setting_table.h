@@ -71,7 +71,8 @@ struct SettingField {
 
     /// Each stores an edit and marks the project modified. A number that is too small is raised, with a notice.
     void storeNumber(Project& project, int value) const;
-    /// False, storing nothing, for a thumbnail tool that does not exist and for an empty project folder.
+    /// False, storing nothing, for a thumbnail tool that does not exist, for an empty project folder, and, with a
+    /// notice, for a text that the runtime's ini file would not give back.
     bool storeText(Project& project, const FCString& value) const;
 };
 

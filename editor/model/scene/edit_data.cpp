@@ -4,6 +4,7 @@
 #include <array>
 
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -190,7 +191,8 @@ void UxQuilletEditData::toComparableText(FCString& out) const {
 
 bool UxQuilletEditData::isStorable() const {
     const auto fits = [](const FCString& field, bool escaped) {
-        return field.view().find_first_of(escaped ? "\r" : "\r\n") == std::string_view::npos;
+        return field.view().find_first_of(escaped ? "\r" : "\r\n") == std::string_view::npos &&
+               !hasBrokenCharacter(field);
     };
     return fits(text, escapesText(type)) && fits(text2, escapesText2(type));
 }

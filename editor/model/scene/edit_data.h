@@ -93,7 +93,8 @@ struct UxQuilletEditData {
     void toText(FCString& out, bool numericType = false) const;
     /// Appends a form without what changes merely by showing a line.
     void toComparableText(FCString& out) const;
-    /// False when a text holds a line break that the file has no way to write.
+    /// False when a text holds a line break that the file has no way to write, or a lead byte without its second
+    /// byte, which would take the separator behind it.
     bool isStorable() const;
 
 private:

@@ -1,12 +1,16 @@
 #include "lib/core/files/replacement.h"
 
-#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "lib/core/system/handle.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
+
+constexpr char kNameEnd[] = ".tmp";
+constexpr int kHashDigits = 8;
 
 // Virus scanners and indexers hold a new file for a moment.
 constexpr int kRenameAttempts = 4;
@@ -33,32 +37,89 @@ FCString folderOf(const FCPathName& target) {
 
 /// What the names for this target begin with.
 FCString namePrefix(const FCPathName& target) {
-    return FCString::format(".%08x-", nameHash(target));
+    return FCString::format(".%0*x-", kHashDigits, nameHash(target));
 }
 
+/// The number that the text is in lower-case hexadecimal, of at most eight digits.
+std::optional<DWORD> hexNumber(std::string_view text) {
+    constexpr std::size_t kMostDigits = 8;
+    if (text.empty() || text.size() > kMostDigits || text.find_first_not_of("0123456789abcdef") != text.npos)
+        return std::nullopt;
+    return static_cast<DWORD>(std::stoul(std::string(text), nullptr, 16));
+}
+
+/// The process that `nextNameBeside` made the name in: ".hash-process-serial.tmp". Nothing for a name of any other
+/// form, which is not ours to delete.
+std::optional<DWORD> ownerOf(std::string_view name) {
+    constexpr std::string_view kEnd = kNameEnd;
+    if (!name.starts_with('.') || !name.ends_with(kEnd))
+        return std::nullopt;
+    const std::string_view parts = name.substr(1, name.size() - 1 - kEnd.size());
+    const std::size_t first = parts.find('-');
+    const std::size_t second = first == parts.npos ? parts.npos : parts.find('-', first + 1);
+    if (first != kHashDigits || second == parts.npos || !hexNumber(parts.substr(0, first)) ||
+        !hexNumber(parts.substr(second + 1)))
+        return std::nullopt;
+    return hexNumber(parts.substr(first + 1, second - first - 1));
+}
+
+/// A process that is not known to have ended may be saving; a process that we may not look at counts as running.
 bool hasEnded(DWORD process) {
     const UniqueKernelHandle handle(OpenProcess(SYNCHRONIZE, FALSE, process));
-    return !handle || WaitForSingleObject(handle.get(), 0) == WAIT_OBJECT_0;
+    if (!handle)
+        return GetLastError() == ERROR_INVALID_PARAMETER;
+    return WaitForSingleObject(handle.get(), 0) == WAIT_OBJECT_0;
+}
+
+bool isStale(const WIN32_FIND_DATAA& found) {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return false;
+    const std::optional<DWORD> owner = ownerOf(found.cFileName);
+    return owner && *owner != GetCurrentProcessId() && hasEnded(*owner);
+}
+
+/// Deletes the stale names among the entries of the folder that match the pattern.
+void removeStale(const FCString& folder, TextView pattern) {
+    // The enumeration of file_enumeration.h passes over these names.
+    WIN32_FIND_DATAA found;
+    const UniqueFindHandle search(FindFirstFileA((folder + pattern).c_str(), &found));
+    for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found)) {
+        if (isStale(found))
+            DeleteFileA((folder + found.cFileName).c_str());
+    }
 }
 
 }  // namespace
 
 FCString nextNameBeside(const FCPathName& target, DWORD process) {
     static std::atomic<unsigned> serial = 0;
-    return FCPathName(folderOf(target) + namePrefix(target) + FCString::format("%lx-%x.tmp", process, serial++)).path();
+    return FCPathName(folderOf(target) + namePrefix(target) + FCString::format("%lx-%x", process, serial++) + kNameEnd)
+        .path();
 }
 
 void removeStaleNamesBeside(const FCPathName& target) {
-    // The enumeration of file_enumeration.h passes over these names.
-    const FCString folder = folderOf(target);
-    const FCString prefix = namePrefix(target);
-    WIN32_FIND_DATAA found;
-    const UniqueFindHandle search(FindFirstFileA((folder + prefix + "*.tmp").c_str(), &found));
-    for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found)) {
-        unsigned long process = 0;
-        if (std::sscanf(found.cFileName + prefix.size(), "%lx-", &process) == 1 && process != GetCurrentProcessId() &&
-            hasEnded(process))
-            DeleteFileA((folder + found.cFileName).c_str());
+    removeStale(folderOf(target), namePrefix(target) + "*" + kNameEnd);
+}
+
+void removeStaleNamesWithin(TextView folder) {
+    // One look at each folder finds both its temporaries and the folders below, which a project has many of.
+    std::vector<FCString> folders{folderPath(folder)};
+    while (!folders.empty()) {
+        const FCString current = std::move(folders.back());
+        folders.pop_back();
+        WIN32_FIND_DATAA found;
+        const UniqueFindHandle search(FindFirstFileExA((current + "*").c_str(), FindExInfoBasic, &found,
+                                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+        for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found)) {
+            // Folders whose names begin with a dot are the system's, or the tools', and hold no saves of ours; a
+            // link may lead out of the project, or round in a circle.
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (found.cFileName[0] != '.' && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                    folders.push_back(current + found.cFileName + "\\");
+            } else if (isStale(found)) {
+                DeleteFileA((current + found.cFileName).c_str());
+            }
+        }
     }
 }
 

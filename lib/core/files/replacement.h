@@ -9,6 +9,8 @@
 FCString nextNameBeside(const FCPathName& target, DWORD process = GetCurrentProcessId());
 /// Deletes what `nextNameBeside` named for this target in processes that have ended: a save that was killed.
 void removeStaleNamesBeside(const FCPathName& target);
+/// The same for every target in the folder and in the folders below it.
+void removeStaleNamesWithin(TextView folder);
 /// A `nextNameBeside` that no file or folder has.
 FCString temporaryNameBeside(const FCPathName& target);
 /// Renames `temporary` to `target` in one step. Returns 0 or the error code.

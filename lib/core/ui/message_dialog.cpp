@@ -13,7 +13,7 @@ constexpr int kButtonIds[] = {IDOK, IDCANCEL, IDYES, IDNO};
 constexpr const char* kButtonCaptions[] = {"OK", "キャンセル", "はい", "いいえ"};
 
 std::vector<int> buttonsOf(UINT style) {
-    switch (style) {
+    switch (style & MB_TYPEMASK) {
         case MB_OKCANCEL: return {IDOK, IDCANCEL};
         case MB_YESNO: return {IDYES, IDNO};
         case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
@@ -24,7 +24,11 @@ std::vector<int> buttonsOf(UINT style) {
 class MessageDialog : public LayoutDialog {
 public:
     MessageDialog(const UxMessageDialog::DIS_INFO_& info, UINT buttons)
-        : LayoutDialog(info.title), info_(info), buttons_(buttonsOf(buttons)) {}
+        : LayoutDialog(info.title),
+          info_(info),
+          buttons_(buttonsOf(buttons)),
+          defaultButton_(
+              buttons_.at(std::min<std::size_t>((buttons & MB_DEFMASK) / MB_DEFBUTTON2, buttons_.size() - 1))) {}
 
 private:
     enum Item { Message = 1455 };
@@ -38,7 +42,7 @@ private:
             const int index = UxMessageDialog::buttonIndex(id);
             const FCString& caption = info_.captions[index];
             Layout answer = button(id, caption.empty() ? kButtonCaptions[index] : caption.c_str()).chars(11);
-            buttons.add(id == buttons_.front() ? answer.asDefault().focused() : std::move(answer));
+            buttons.add(id == defaultButton_ ? answer.asDefault().focused() : std::move(answer));
         }
         return column(richEdit(Message).readOnly().chars(kTextChars).lines(linesNeeded()), buttons);
     }
@@ -78,6 +82,7 @@ private:
 
     const UxMessageDialog::DIS_INFO_& info_;
     std::vector<int> buttons_;
+    int defaultButton_;
     bool hadFocus_ = false;
 };
 
@@ -127,10 +132,10 @@ void UxMessageDialog::show(HWND owner, TextView text, TextView title, bool marku
 }
 
 int UxMessageDialog::ask(HWND owner, TextView text, TextView title, bool markup, const char* open, const char* close,
-                         TextView yesCaption, TextView noCaption) {
+                         TextView yesCaption, TextView noCaption, UINT defaultButton) {
     DIS_INFO_ info = describe(owner, text, title, markup, open, close);
     info.results = {IDYES, IDNO, IDYES, IDNO};
     info.captions[buttonIndex(IDYES)] = FCString(yesCaption);
     info.captions[buttonIndex(IDNO)] = FCString(noCaption);
-    return run(info, MB_YESNO);
+    return run(info, MB_YESNO | (defaultButton & MB_DEFMASK));
 }

@@ -46,10 +46,12 @@ public:
     static int buttonIndex(int result);
     static void show(HWND owner, TextView text, TextView title, bool markup = true, const char* open = nullptr,
                      const char* close = nullptr, TextView okCaption = {});
-    /// IDYES or IDNO; closing the dialog is a no.
+    /// IDYES or IDNO; closing the dialog is a no. With MB_DEFBUTTON2, Enter answers no.
     static int ask(HWND owner, TextView text, TextView title, bool markup = true, const char* open = nullptr,
-                   const char* close = nullptr, TextView yesCaption = {}, TextView noCaption = {});
-    /// Runs the dialog with the buttons of MB_OK, MB_OKCANCEL, MB_YESNO or MB_YESNOCANCEL; returns one of `results`.
+                   const char* close = nullptr, TextView yesCaption = {}, TextView noCaption = {},
+                   UINT defaultButton = MB_DEFBUTTON1);
+    /// Runs the dialog with the buttons of MB_OK, MB_OKCANCEL, MB_YESNO or MB_YESNOCANCEL, and the default button
+    /// that MB_DEFBUTTON1 to MB_DEFBUTTON3 name; returns one of `results`.
     static int run(const DIS_INFO_& info, UINT buttons);
 };
 

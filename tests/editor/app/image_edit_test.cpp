@@ -11,6 +11,8 @@
 #include "editor/model/project/node_edits.h"
 #include "editor/widgets/test_play.h"
 #include "lib/core/files/file_utility.h"
+#include "lib/core/files/replacement.h"
+#include "lib/core/files/safe_file.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
@@ -23,6 +25,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -194,6 +197,18 @@ TEST_F(MainWindow, OpeningAndClosingAProjectChangesNoFile) {
     EXPECT_EQ(folder.read("作品表\\ide\\config\\def.area.txt"), "; 領域\r\n\r\n+User Area\r\n1, 2, 3, 4\r\n");
 }
 
+TEST_F(MainWindow, OpeningAProjectRemovesWhatKilledSavesLeftInIt) {
+    createProject();
+    constexpr DWORD kEnded = 0x7FFFFFF0;
+    const FCString stale[] = {nextNameBeside(FCPathName(projectFile()), kEnded),
+                              nextNameBeside(FCPathName(folder.path("作品表\\ide\\config\\def.reg.txt")), kEnded)};
+    for (const FCString& name : stale)
+        writeWholeFile(name, "half");
+    driveDialog([&] { EXPECT_TRUE(openProject(*editor, projectFile())); });
+    for (const FCString& name : stale)
+        EXPECT_FALSE(fileExists(name)) << name;
+}
+
 TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
     createProject();
     editor->nodeTree().selectChartNode(scene("title"));
@@ -203,11 +218,17 @@ TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
     const std::string tooLong(240, 'a');
     for (const auto& [name, problem] :
          {std::pair{"START", NameProblem::Taken}, std::pair{"Title", NameProblem::None},
-          std::pair{"con", NameProblem::NoFileName}, std::pair{"lpt1.pln", NameProblem::NoFileName},
-          std::pair{tooLong.c_str(), NameProblem::NoFileName}}) {
+          std::pair{"a?b", NameProblem::NoFileName}, std::pair{"..", NameProblem::NoFileName},
+          std::pair{"con", NameProblem::DeviceName}, std::pair{"lpt1.pln", NameProblem::DeviceName},
+          std::pair{tooLong.c_str(), NameProblem::TooLong}}) {
         renamed.name = name;
         EXPECT_EQ(checkNodeName(project().chart(), project().paths(), renamed), problem) << name;
     }
+    // The author is told why, and not of characters that the name does not have.
+    EXPECT_THAT(nameProblemNotice(NameProblem::NoFileName).text, HasSubstr("< > |"));
+    EXPECT_THAT(nameProblemNotice(NameProblem::DeviceName).text,
+                AllOf(HasSubstr("装置の名前"), Not(HasSubstr("< > |"))));
+    EXPECT_THAT(nameProblemNotice(NameProblem::TooLong).text, AllOf(HasSubstr("長すぎます"), Not(HasSubstr("< > |"))));
 
     // A scene that an older editor let through reads and writes no device, and the project still opens.
     renamed.name = "con";

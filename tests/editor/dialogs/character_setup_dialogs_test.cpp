@@ -1,5 +1,5 @@
 // The dialogs that make and define characters, draw them on drawing objects, correct and tint them, and mark them.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/character/character_dialogs.h"
 #include "editor/model/project/definitions.h"
@@ -44,6 +44,11 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
         const char* refusal;
     } cases[] = {
         {runCreateCharacterDialog, Line(CMD_CREATECHARACTER), {{1271, "2"}}, "標準表記名を入力して下さい。"},
+        // Refused before the registration is offered, since the definitions could not hold the name.
+        {runCreateCharacterDialog,
+         Line(CMD_CREATECHARACTER),
+         {{Name, "新人\tB"}, {1271, "1"}},
+         "標準表記名「新人 B」には、タブを使用できません。"},
         {runCreateCharacterDialog,
          Line(CMD_CREATECHARACTER),
          {{Name, "表子"}, {1271, ""}},
@@ -129,6 +134,25 @@ TEST_F(CharacterSetupDialogs, ACreationLooksItsNameUpAgainAndAsksBeforeRegisteri
         EXPECT_EQ(d.text(Name), "新人");
     });
     EXPECT_EQ(boxes.lastText(), "新人は、未登録キャラです\n新規登録を行いますか？");
+}
+
+TEST_F(CharacterSetupDialogs, ARegistrationTakesOnlyObjectNamesOfLettersDigitsAndUnderscores) {
+    enum { ObjectName = 1271 };
+    ScriptedBoxes boxes{IDYES};
+    const auto line =
+        edit(runCreateCharacterDialog, Line(CMD_CREATECHARACTER, -1, "3,1,0,新人,,,,,,,,,,"), [](DrivenDialog& d) {
+            d.click(IDOK, [](DrivenDialog& registration) {
+                for (const char* refused : {"表", "a,b", "a;b", "a\tb"}) {
+                    registration.type(ObjectName, refused);
+                    EXPECT_NE(refusalOf(registration), "") << refused;
+                }
+                registration.type(ObjectName, "shin_jin2");
+                registration.ok();
+            });
+        });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(editor.project().definitions().characters.findCharacterByName("新人")->objectName, "shin_jin2");
+    EXPECT_THAT(editor.folder.read("ide\\config\\def.characters.txt"), testing::EndsWith("\tshin_jin2\t新人\n"));
 }
 
 TEST_F(CharacterSetupDialogs, ABodyDefinitionTakesItsTextFromTheClipboardAsOneLine) {

@@ -1,5 +1,5 @@
 // The dialogs of ambient sounds, voices, system sounds, volumes, pre-caching and movies.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/sound.h"
@@ -79,6 +79,22 @@ TEST_F(MediaDialogs, AnAmbientSoundNeedsItsIdAndFirstSound) {
         EXPECT_FALSE(d.isOpen());
     });
     EXPECT_EQ(ambientFile().substr(ambientFile().find("*003")), "*003 風 ;5,144,144,1500,3\n");
+}
+
+TEST_F(MediaDialogs, AnAmbientSoundRefusesADescriptionThatItsEntryWouldNotGiveBack) {
+    const std::string entries = "+環境音\n*007 雨音 ;12,144,144,2000,3\n";
+    editor.define("def.env.txt", entries);
+    const Line stored(CMD_DEFENV, -1, "7,12,4,2000,144,144,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "SEID:12");
+    const auto line = edit(runAmbientDialog, stored, [](DrivenDialog& d) {
+        for (const auto& [typed, refusal] :
+             {std::pair{"a;b", "区切り文字の ; を使用できません"}, std::pair{"a\r\nb", "改行を使用できません"}}) {
+            d.type(Description, typed);
+            EXPECT_THAT(refusalOf(d), testing::HasSubstr(refusal)) << typed;
+        }
+        d.cancel();
+    });
+    EXPECT_FALSE(line);
+    EXPECT_EQ(ambientFile(), entries);
 }
 
 enum VoiceItem { VoiceSound = 1270, Chosen = 1611, AllCharacters = 1607, CharacterList = 1490, CharacterGroup = 1730 };

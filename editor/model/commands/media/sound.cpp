@@ -182,7 +182,10 @@ void DefineAmbientSound::write(UxQuilletEditData& line) const {
 }
 
 FCString DefineAmbientSound::definitionEntry() const {
+    // The reader skips the blanks after the number, and the sounds begin at the first ';'.
+    constexpr LineField kDescriptionField{"説明", ";", " \t"};
     constexpr int kFirstPartNumber = 3;
+    requireLineValue(description, kDescriptionField);
     FCString entry = FCString::format("*%03d ", id) + description + " ";
     for (int index = 0; index < kParts; ++index) {
         const Part& part = parts[index];

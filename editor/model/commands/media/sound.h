@@ -120,7 +120,8 @@ struct DefineAmbientSound {
 
     static DefineAmbientSound read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
-    /// The entry of the list of ambient sounds.
+    /// The entry of the list of ambient sounds. Throws UnstorableValue for a description that the list would not
+    /// give back.
     FCString definitionEntry() const;
 };
 

@@ -37,6 +37,14 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runQuestionDialog, CMD_QUESTION, {1078}, {{1681, "1000"}, {1270, "1"}, {1032, "a\tb"}}, "区切り文字"},
         {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}}, "設定する値を入力"},
         {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}, {1271, "1,2"}}, "区切り文字"},
+        // The register's description goes into a list that would not give these back. The line refuses a line
+        // break itself.
+        {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}, {1271, "1"}, {1273, "a\r\nb"}}, "改行"},
+        {runSetRegisterDialog,
+         CMD_SETREG,
+         {},
+         {{1270, "1000"}, {1271, "1"}, {1273, ", a"}},
+         "で始めることはできません"},
         {runCalcRegisterDialog, CMD_CALCREG, {}, {{1270, "1"}, {1272, "2"}}, "左辺を設定"},
         {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},

@@ -160,4 +160,11 @@ TEST_F(MessageIds, TheRescueFollowsTheSpeakersName) {
                               folder.path(fileOf("b")) + "\n");
 }
 
+TEST(SnapshotDescription, TakesOnlyWhatAFolderNameCanHold) {
+    const std::pair<const char*, bool> cases[] = {{"表の前", true}, {"", false},       {"a;b", false},
+                                                  {"a\tb", false},  {"a\r\nb", false}, {"a ", false}};
+    for (const auto& [description, taken] : cases)
+        EXPECT_EQ(snapshotDescriptionRefusal(description) == nullptr, taken) << description;
+}
+
 }  // namespace

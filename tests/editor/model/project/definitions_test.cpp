@@ -1,7 +1,14 @@
 #include "editor/model/project/definitions.h"
 
+#include <functional>
+
+#include "editor/model/commands/media/sound.h"
 #include "editor/model/project/questions.h"
+#include "editor/model/project/search_strings.h"
+#include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/text/line_values.h"
+#include "lib/core/text/shift_jis.h"
 #include "tests/support/project_fixture.h"
 
 namespace {
@@ -31,6 +38,36 @@ TEST_F(DefinitionsTest, AddingACharacterKeepsThoseOfTheFile) {
     EXPECT_TRUE(definitions.characters.registrationRefusal({9, "five", "x"}));
     EXPECT_TRUE(definitions.characters.registrationRefusal({5, "nine", "x"}));
     EXPECT_FALSE(definitions.characters.registrationRefusal({9, "Five", "x"}));
+}
+
+TEST_F(DefinitionsTest, RegistersOnlyNamesThatTheFileGivesBack) {
+    const struct {
+        const char* objectName;
+        const char* viewName;
+        const char* refusal;  // a part of it; null: registered
+    } cases[] = {
+        {"Shin_jin2", "新人", nullptr},
+        {"", "新人", "オブジェクト名を入力してください"},
+        {"shinjin", "新人\tB", "標準表記名「新人 B」には、タブを使用できません"},
+        {"shinjin", "新人\r\n", "改行"},
+        {"shinjin", "新\x95", "最後の文字が欠けています"},
+        {"shin\tjin", "新人", "タブ"},
+        {"表", "新人", "半角英数字と_のほかは利用できません"},
+        {"a,b", "新人", "半角英数字と_のほかは利用できません"},
+        {"a;b", "新人", "半角英数字と_のほかは利用できません"},
+        {"a b", "新人", "半角英数字と_のほかは利用できません"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FCString> refusal =
+            definitions.characters.registrationRefusal({3, c.objectName, c.viewName});
+        if (c.refusal)
+            EXPECT_THAT(refusal.value_or("(none)").c_str(), testing::HasSubstr(c.refusal)) << c.objectName;
+        else
+            EXPECT_EQ(refusal, std::nullopt) << c.objectName;
+    }
+    EXPECT_THROW(CharacterTable::requireStorableViewName("新人\tB"), UnstorableValue);
+    EXPECT_THROW(definitions.characters.addCharacter({3, "shinjin", "新人\tB"}), UnstorableValue);
+    EXPECT_FALSE(folder.exists("ide\\config\\def.characters.txt"));
 }
 
 TEST_F(DefinitionsTest, AsksForAMissingFileUntilOneIsNamed) {
@@ -210,11 +247,102 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramWrote) {
     boxes.answers = {IDNO};
     definitions.areas.saveAreas();
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
+    // Enter keeps the other program's change.
+    EXPECT_EQ(boxes.shown.back().style & MB_DEFMASK, UINT(MB_DEFBUTTON2));
     EXPECT_EQ(read("def.area.txt"), other);
     boxes.answers = {IDYES};
     definitions.areas.saveAreas();
     EXPECT_THAT(read("def.area.txt"), testing::HasSubstr("1,2,3,4\n5,5,1,1\n"));
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+/// A writer of a file of the config folder, and how the editor reads the value back.
+struct ValueWriter {
+    const char* name;
+    const char* file;
+    std::function<void(Definitions&, const FCString&)> write;
+    std::function<FCString(Definitions&)> read;
+};
+
+ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
+    return {file, file,
+            [kind](Definitions& d, const FCString& value) {
+                d.registers.setRegisterName(kind, 5, value);
+                d.registers.saveRegisterNames(kind);
+            },
+            [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); }};
+}
+
+/// A staging line through a Fastcard file, as the line editor stores and expands one.
+FCString throughFastcard(const FCString& value) {
+    const UxQuilletEditData line(CMD_COMMENT, -1, value);
+    if (!line.isStorable())
+        throw UnstorableValue("refused as a line");
+    FCString body;
+    line.toText(body);
+    const std::optional<Fastcard> card = Fastcard::parse(fastcardText(body));
+    UxQuilletEditData read;
+    read.parse(sjis::splitLines(card ? card->body.view() : "").front());
+    return read.text;
+}
+
+TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
+    const ValueWriter writers[] = {
+        {"標準表記名", "def.characters.txt",
+         [](Definitions& d, const FCString& v) {
+             d.characters.addCharacter({3, "obj", v});
+         },
+         [](Definitions& d) { return d.characters.findCharacterById(3)->viewName; }},
+        {"オブジェクト名", "def.characters.txt",
+         [](Definitions& d, const FCString& v) {
+             d.characters.addCharacter({3, v, "名"});
+         },
+         [](Definitions& d) { return d.characters.findCharacterById(3)->objectName; }},
+        {"環境音の説明", "def.env.txt",
+         [](Definitions& d, const FCString& v) {
+             DefineAmbientSound sound{.id = 7, .description = v};
+             sound.parts[0].sound = 1;
+             d.sounds.setAmbientSound(sound.id, sound.definitionEntry());
+         },
+         [](Definitions& d) { return FCString(sjis::trim(d.sounds.find(SoundLibrary::Ambient, 7)->name)); }},
+        registerNameWriter("def.reg.txt", RegisterKind::Ordinary),
+        registerNameWriter("def.regSystem.txt", RegisterKind::System),
+        registerNameWriter("def.regStr.txt", RegisterKind::String),
+        {"マクロ名", "def.macro.dat", [](Definitions& d, const FCString& v) { d.macros.setMacro(v, "text"); },
+         [](Definitions& d) {
+             d.macros.loadMacros();
+             return d.macros.all().empty() ? FCString("(none)") : d.macros.all()[0].name;
+         }},
+        {"マクロ", "def.macro.dat", [](Definitions& d, const FCString& v) { d.macros.setMacro("m", v); },
+         [](Definitions& d) {
+             d.macros.loadMacros();
+             return d.macros.macroText("m").value_or("(none)");
+         }},
+        {"検索文字列", "def.searchStrings.dat", [](Definitions& d, const FCString& v) { addSearchString(d.folder, v); },
+         [](Definitions& d) { return loadSearchStrings(d.folder).back(); }},
+        {"Fastcard", "fastcard.zev",
+         [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
+         [this](Definitions&) { return FCString(read("fastcard.zev")); }},
+    };
+    const std::string hostile[] = {
+        "表示", "a\tb", "a\r\nb", "a\nb", "a;b", "a,b", "ab\x95", "\x95\tb", " a", ",a", std::string(3000, 'a')};
+    for (const ValueWriter& writer : writers) {
+        for (const std::string& value : hostile) {
+            const std::string where = std::string(writer.name) + " <" + value.substr(0, 8) + ">";
+            DeleteFileA(folder.path("ide\\config\\" + std::string(writer.file)));
+            Definitions written(project.paths());
+            try {
+                writer.write(written, value);
+            } catch (const UnstorableValue& refused) {
+                EXPECT_STRNE(refused.message(), "") << where;
+                EXPECT_FALSE(folder.exists("ide\\config\\" + std::string(writer.file))) << where;
+                continue;
+            }
+            Definitions reader(project.paths());
+            EXPECT_EQ(writer.read(reader), FCString(value)) << where;
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();
 }
 
 TEST_F(DefinitionsTest, KeyedTablesPackTheirNumbers) {

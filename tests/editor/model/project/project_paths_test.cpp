@@ -40,8 +40,9 @@ TEST_F(Paths, NameResources) {
 }
 
 TEST_F(Paths, RefuseNamesThatWouldLeaveTheirFolder) {
-    for (const char* name : {"",  ".", "..",  "a\\b", "a/b",     "c:",      "a*",   "a?",       "\"",   "<",
-                             ">", "|", "con", "PRN",  "aux.txt", "Nul.a.b", "com1", "COM9.pln", "lpt3", "con .txt"})
+    for (const char* name :
+         {"",  ".",   "..",  "a\\b",    "a/b",     "c:",   "a*",       "a?",   "\"",       "<",    ">",
+          "|", "con", "PRN", "aux.txt", "Nul.a.b", "com1", "COM9.pln", "lpt3", "con .txt", "a\tb", "a\r\nb"})
         EXPECT_EQ(project.paths().getScenarioFilePath(ScenarioFile::Staging, name), "") << name;
     for (const char* name : {"表", "ポ", "$def", "a.b", "cons", "com0", "com10", "lpt", "icon", "表con"})
         EXPECT_TRUE(isUsableFileName(name)) << name;

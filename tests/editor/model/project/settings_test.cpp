@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "editor/model/project/runtime_ini.h"
@@ -39,6 +41,15 @@ TEST_F(Settings, EditsShowInTheItemAndMarkTheProject) {
     EXPECT_FALSE(fieldOf(&ProjectSettings::thumbnailTool).storeText(project, folder.path("missing.exe")));
     EXPECT_TRUE(fieldOf(&ProjectSettings::projectFolder).storeText(project, "C:\\表"));
     EXPECT_EQ(project.settings().projectFolder, "C:\\表\\");
+
+    // The title goes into a line of the runtime's ini file.
+    const SettingField& title = fieldOf(&ProjectSettings::caption);
+    for (const char* refused : {"a\r\nb", " a", "ab\x95"}) {
+        EXPECT_FALSE(title.storeText(project, refused)) << refused;
+        EXPECT_NE(project.settings().caption, refused);
+    }
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("最後の文字が欠けています"));
+    EXPECT_TRUE(title.storeText(project, "表\t題"));
 }
 
 TEST_F(Settings, ReleaseFocusIsOneModeOrAll) {

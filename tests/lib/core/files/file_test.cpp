@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tlhelp32.h>
+
 #include "lib/core/files/byte_writer.h"
 #include "lib/core/files/drop_files.h"
 #include "lib/core/files/file_mapping.h"
@@ -161,6 +163,51 @@ TEST_F(Files, ASafeSaveRemovesWhatAKilledSaveOfItsTargetLeft) {
     EXPECT_TRUE(fileExists(otherTarget));
     EXPECT_TRUE(fileExists(live));
     EXPECT_EQ(folder.read("台本表"), "new");
+}
+
+/// A process other than this one that is running.
+DWORD someOtherRunningProcess() {
+    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{.dwSize = sizeof entry};
+    for (bool more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
+        if (entry.th32ProcessID != GetCurrentProcessId() && entry.th32ProcessID != 0)
+            return entry.th32ProcessID;
+    }
+    return 0;
+}
+
+TEST_F(Files, AFolderSweepRemovesOnlyWhatSavesOfEndedProcessesLeft) {
+    constexpr DWORD kEnded = 0x7FFFFFF0;
+    const DWORD running = someOtherRunningProcess();
+    ASSERT_NE(running, 0u);
+    const FCString killed[] = {nextNameBeside(FCPathName(folder.path("a")), kEnded),
+                               nextNameBeside(FCPathName(folder.path("台本\\表\\b")), kEnded)};
+    const FCString kept[] = {nextNameBeside(FCPathName(folder.path("台本\\c"))),
+                             nextNameBeside(FCPathName(folder.path("台本\\d")), running)};
+    for (const FCString& name : {killed[0], killed[1], kept[0], kept[1]})
+        folder.write(std::string_view(name).substr(std::string_view(folder.path()).size()), "half");
+    // However like ours they look, names of other forms are not ours to delete; nor is a folder.
+    const char* others[] = {"x.tmp",
+                            ".tmp",
+                            "台本\\.0000000-7ffffff0-0.tmp",
+                            ".00000000-7ffffff0.tmp",
+                            ".00000000-7ffffff0-0.tmp.bak",
+                            ".0000000g-7ffffff0-0.tmp",
+                            ".00000000-7FFFFFF0-0.tmp",
+                            "00000000-7ffffff0-0.tmp",
+                            ".00000000--0.tmp"};
+    for (const char* name : others)
+        folder.write(name, "mine");
+    folder.makeFolder(".00000000-7ffffff0-1.tmp");
+
+    removeStaleNamesWithin(folder.path());
+    for (const FCString& name : killed)
+        EXPECT_FALSE(fileExists(name)) << name;
+    for (const FCString& name : kept)
+        EXPECT_TRUE(fileExists(name)) << name;
+    for (const char* name : others)
+        EXPECT_TRUE(folder.exists(name)) << name;
+    EXPECT_TRUE(folder.exists(".00000000-7ffffff0-1.tmp"));
 }
 
 TEST_F(Files, ASafeSaveRespectsFilesThatAreReadOnlyOrInUse) {

@@ -74,6 +74,23 @@ TEST(UxMessageDialog, OnlyYesIsAYes) {
             c.first);
 }
 
+TEST(UxMessageDialog, EnterGivesTheDefaultAnswer) {
+    RealBoxes boxes;
+    for (const auto& [defaultButton, answer] : {std::pair{MB_DEFBUTTON1, IDYES}, std::pair{MB_DEFBUTTON2, IDNO}}) {
+        driveDialog(
+            [&] {
+                EXPECT_EQ(UxMessageDialog::ask(nullptr, "上書きしますか？", "確認", true, nullptr, nullptr, {}, {},
+                                               defaultButton),
+                          answer);
+            },
+            [&](DrivenDialog& d) {
+                EXPECT_EQ(GetFocus(), d.item(answer));
+                MSG enter{GetFocus(), WM_KEYDOWN, VK_RETURN, 0};
+                IsDialogMessageA(d.hwnd, &enter);
+            });
+    }
+}
+
 TEST(AboutBox, ShowsTheVersionAndTheNotices) {
     UxMessageDialog::DIS_INFO_ info;
     info.kind = info.AboutWithLicences;

@@ -1,0 +1,61 @@
+#include "lib/core/text/line_values.h"
+
+#include <algorithm>
+
+#include "lib/core/text/shift_jis.h"
+
+namespace {
+
+constexpr char kLineBreaks[] = "\r\n";
+/// So much of a value is quoted in a refusal: enough to find it, not so much as to fill the box.
+constexpr std::size_t kQuotedBytes = 40;
+
+/// The start of the value, with its tabs and line breaks as blanks, so that the message keeps its shape.
+FCString quoted(TextView value) {
+    std::string shown(sjis::truncate(value, kQuotedBytes));
+    for (std::size_t at = 0; at < shown.size(); at = sjis::next(shown, at)) {
+        if (shown[at] == '\t' || shown[at] == '\r' || shown[at] == '\n')
+            shown[at] = ' ';
+    }
+    return FCString("「") + shown + (shown.size() < value.size() ? "…」" : "」");
+}
+
+FCString characterName(char character) {
+    switch (character) {
+        case '\t': return "タブ";
+        case ' ': return "空白";
+        default: return FCString("区切り文字の ") + character + " ";
+    }
+}
+
+}  // namespace
+
+bool hasBrokenCharacter(TextView text) {
+    for (std::size_t at = 0; at < text.size(); at = sjis::next(text, at)) {
+        if (sjis::isLeadByte(text[at]) && (at + 1 == text.size() || !sjis::canBeTrailByte(text[at + 1])))
+            return true;
+    }
+    return false;
+}
+
+bool hasControlCharacter(TextView text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
+
+std::optional<FCString> lineValueRefusal(TextView value, const LineField& field) {
+    const FCString subject = FCString(field.name) + quoted(value);
+    if (hasBrokenCharacter(value))
+        return subject + "は、最後の文字が欠けています。文字を入力し直してください。";
+    if (sjis::findFirstOf(value, kLineBreaks) != sjis::npos)
+        return subject + "には、改行を使用できません。";
+    if (const std::size_t at = sjis::findFirstOf(value, field.separators); at != sjis::npos)
+        return subject + "には、" + characterName(value[at]) + "を使用できません。";
+    if (!value.empty() && sjis::findFirstOf(value.substr(0, 1), field.skipped) == 0)
+        return subject + "は、" + characterName(value[0]) + "で始めることはできません。";
+    return std::nullopt;
+}
+
+void requireLineValue(TextView value, const LineField& field) {
+    if (const std::optional<FCString> refusal = lineValueRefusal(value, field))
+        throw UnstorableValue(*refusal);
+}

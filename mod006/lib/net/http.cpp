@@ -89,6 +89,17 @@ public:
     /// The context of a handle that holds it.
     DWORD_PTR context() { return reinterpret_cast<DWORD_PTR>(this); }
     void hold() { ++holders_; }
+
+    /// Closing a request whose answer was not read to its end reads the rest first, for as long as it keeps coming
+    /// at once, so the handles are closed on a thread of the system's pool instead; at once when there is none.
+    void closeLater(UniqueInternetHandle internet, UniqueInternetHandle connection, UniqueInternetHandle request) {
+        internet_ = std::move(internet);
+        connection_ = std::move(connection);
+        request_ = std::move(request);
+        hold();
+        if (!QueueUserWorkItem(closeHandles, this, WT_EXECUTELONGFUNCTION))
+            closeHandles(this);
+    }
     /// The owner no longer listens, and lets go of its hold.
     void leave() {
         {
@@ -123,6 +134,15 @@ public:
 private:
     ~Transfer() = default;
 
+    static DWORD WINAPI closeHandles(void* context) {
+        Transfer* transfer = static_cast<Transfer*>(context);
+        transfer->request_.reset();
+        transfer->connection_.reset();
+        transfer->internet_.reset();
+        transfer->release();
+        return 0;
+    }
+
     // The holders are the owner and the handles, which let go on the Internet functions' threads: the last one ends
     // it.
     void release() {
@@ -140,6 +160,10 @@ private:
     UxHTTP* owner_;
     INTERNET_STATUS_CALLBACK forward_;
     std::atomic<int> holders_{1};
+    // Declared in the order of opening, so that they close the other way round.
+    UniqueInternetHandle internet_;
+    UniqueInternetHandle connection_;
+    UniqueInternetHandle request_;
 };
 
 /// Where one request goes and what it sends.
@@ -163,9 +187,13 @@ public:
     Hop(const Hop&) = delete;
     Hop& operator=(const Hop&) = delete;
     ~Hop() {
-        request_.reset();
-        connection_.reset();
-        internet_.reset();
+        if (readToEnd_) {
+            request_.reset();
+            connection_.reset();
+            internet_.reset();
+        } else {
+            transfer_->closeLater(std::move(internet_), std::move(connection_), std::move(request_));
+        }
         transfer_->leave();
     }
 
@@ -189,7 +217,8 @@ private:
         }
         if (status_ < kFirstGoodStatus || status_ > kLastGoodStatus)
             return Outcome::Refused;
-        if (!readBody())
+        readToEnd_ = readBody();
+        if (!readToEnd_)
             return Outcome::Refused;
         const std::optional<DWORD> length = numberHeader(request_.get(), HTTP_QUERY_CONTENT_LENGTH);
         return !length || *length == body_.size() ? Outcome::Complete : Outcome::Refused;
@@ -298,6 +327,7 @@ private:
     UniqueInternetHandle connection_;
     UniqueInternetHandle request_;
     std::vector<std::uint8_t> body_;
+    bool readToEnd_ = false;
     DWORD status_ = 0;
     std::string location_;
     Outcome outcome_ = Outcome::NotSent;

@@ -197,8 +197,16 @@ TEST_F(Http, TheStopEndsARunningRequestAndSendsNoFurtherOne) {
     // Each would go on for far longer than the stop takes to end it.
     server.route("/silent", LoopbackServer::stalled("", 3000));
     server.route("/trickle", LoopbackServer::trickled(headOf(15), std::string(15, 't'), 200));
+    // Closing a request whose answer keeps coming at once would read on until it stops.
+    server.route("/flood", [](LoopbackServer::Connection connection) {
+        LoopbackServer::send(connection, headOf(std::size_t{1} << 30));
+        const std::string block(64 * 1024, 'f');
+        for (int sent = 0; sent < 4 * UxHTTP::kResponseLimit && LoopbackServer::clientStays(connection, 0);
+             sent += static_cast<int>(block.size()))
+            LoopbackServer::send(connection, block);
+    });
     constexpr DWORD kStopAfter = 300, kLeeway = 1500;
-    for (const char* path : {"/silent", "/trickle"}) {
+    for (const char* path : {"/silent", "/trickle", "/flood"}) {
         FCEvent stop(true, false);
         UxHTTP http;
         ASSERT_TRUE(http.setUrl(server.url(path).c_str()));

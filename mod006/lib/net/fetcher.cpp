@@ -4,22 +4,23 @@
 
 namespace {
 
+int methodOf(const FetchRequest& request) {
+    return request.post ? UxHTTP::Post : UxHTTP::Get;
+}
+
+}  // namespace
+
 /// False when the address cannot be split.
-bool prepare(UxHTTP& http, const FetchRequest& request) {
+bool InternetFetcher::prepare(UxHTTP& http, const FetchRequest& request) const {
     if (!http.setUrl(request.url.c_str()))
         return false;
     if (request.acceptAll)
         http.acceptAll();
     http.referrer = request.referrer;
     http.formText = request.formText;
+    http.stopEvent = stopEvent_;
     return true;
 }
-
-int methodOf(const FetchRequest& request) {
-    return request.post ? UxHTTP::Post : UxHTTP::Get;
-}
-
-}  // namespace
 
 bool InternetFetcher::fetchText(const FetchRequest& request, FCString& out) {
     UxHTTP http;

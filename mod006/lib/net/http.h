@@ -1,4 +1,5 @@
-// One blocking HTTP or HTTPS request through the system's Internet functions.
+// One blocking HTTP or HTTPS request through the system's Internet functions, within time limits, and ended at once
+// by a stop event.
 #pragma once
 
 #include <windows.h>
@@ -36,7 +37,8 @@ public:
 };
 
 /// Set the address, then what goes with it, then run one request. A request counts only when the server's final
-/// answer has a status of 200 to 299 and its whole body arrived, within kResponseLimit bytes.
+/// answer, after at most kRedirectLimit redirects, has a status of 200 to 299 and its whole body arrived, within
+/// kResponseLimit bytes and the time limits.
 class UxHTTP {
 public:
     enum Method { Get = 0, Post = 1 };  ///< any other value is a GET
@@ -45,6 +47,15 @@ public:
     static constexpr unsigned kConvertFromUtf8 = 0x1;
     /// Far above any page or picture; an answer that goes on past it is refused.
     static constexpr int kResponseLimit = 16 * 1024 * 1024;
+    /// A site that sends the request on further than this is going round in a circle.
+    static constexpr int kRedirectLimit = 5;
+
+    /// In milliseconds. A request that goes past one fails.
+    struct TimeLimits {
+        DWORD connect = 10'000;  ///< to reach the server
+        DWORD receive = 15'000;  ///< for the answer to begin, and for each further part of it
+        DWORD total = 30'000;    ///< from the first request to the end of the body, redirects included
+    };
 
     UxHTTP() = default;
     UxHTTP(const UxHTTP&) = delete;
@@ -72,7 +83,11 @@ public:
     std::set<FCString> parameters;
     FCString response;
     unsigned options = 0;
+    /// Called on the Internet functions' own threads, with this object as the context, while a request runs.
     INTERNET_STATUS_CALLBACK statusCallback = ignoreStatus;
+    TimeLimits limits;
+    /// Once set, the running request ends at once and fails, and no further one is sent; null: none.
+    HANDLE stopEvent = nullptr;
 
 private:
     class Exchange;

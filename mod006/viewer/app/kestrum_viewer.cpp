@@ -4,12 +4,19 @@
 
 #include "lib/core/system/services.h"
 #include "mod006/viewer/app/text_area.h"
+#include "runtime/host/scenario.h"
+#include "runtime/host/scenario_manager.h"
 
 namespace {
 
 constexpr int kJapanHours = 9;
 
 }  // namespace
+
+HANDLE stopEventOf(QuilletSystem& host) {
+    const FCScenario* scenario = host.scenarioPtr();
+    return scenario && scenario->manager ? scenario->manager->stopEvent.handle() : nullptr;
+}
 
 KestrumViewer::KestrumViewer(QuilletSystem& host, Fetcher& fetcher) : host_(host), fetcher_(fetcher) {
     for (int k = 0; k < kSlotCount; ++k) {
@@ -72,5 +79,12 @@ GraphSlot* KestrumViewer::slotOfPost(const MData* post) {
 }
 
 FetchContext KestrumViewer::fetchContext() {
-    return FetchContext{fetcher_, fetchSettings, *this, this, [](unsigned milliseconds) { Sleep(milliseconds); }};
+    // The end of the game ends a pause between two requests too.
+    const auto pause = [stop = stopEventOf(host_)](unsigned milliseconds) {
+        if (stop)
+            WaitForSingleObject(stop, milliseconds);
+        else
+            Sleep(milliseconds);
+    };
+    return FetchContext{fetcher_, fetchSettings, *this, this, pause};
 }

@@ -47,6 +47,9 @@ struct GraphSlot {
     MData* candidate = nullptr;
 };
 
+/// The event that the game sets as it ends, which ends a running fetch; null without a game.
+HANDLE stopEventOf(QuilletSystem& host);
+
 class KestrumViewer : public PostContext, public TimeLineSource {
 public:
     static constexpr int kSlotCount = 16;

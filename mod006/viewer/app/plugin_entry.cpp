@@ -26,7 +26,7 @@ int entryInit(EntryBlock* block) {
     PlugInState& plugIn = state();
     if (plugIn.viewer)
         return 0;
-    plugIn.fetcher = std::make_unique<InternetFetcher>();
+    plugIn.fetcher = std::make_unique<InternetFetcher>(stopEventOf(*block->host));
     plugIn.viewer = std::make_unique<KestrumViewer>(*block->host, *plugIn.fetcher);
     plugIn.viewer->setup();
     return 0;

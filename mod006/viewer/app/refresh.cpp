@@ -1,6 +1,8 @@
 // When the posts are fetched: on the reload buttons, when their interval has passed, and one at a time.
 #include "mod006/viewer/app/kestrum_viewer.h"
 
+#include "runtime/host/exceptions.h"
+
 namespace {
 
 constexpr int kPageBlock = 64 * 1024;
@@ -35,6 +37,9 @@ void KestrumViewer::refreshPost(MData* post) {
 }
 
 void KestrumViewer::fetchWithMark(MData& post) {
+    // A pass of fetches ends with the game, which a fetch that has just failed for it leaves to the loop.
+    if (const HANDLE stop = stopEventOf(host_); stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0)
+        throw ExitScenarioException();
     showLoading(post);
     fetchPost(post);
     if (post.index == kCameraPost)

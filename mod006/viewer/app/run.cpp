@@ -71,15 +71,16 @@ void KestrumViewer::run() {
     if (!screen)
         throw ExitScenarioException();
     screenLayer(821);
-    buildScreen();
-    HostScreen wait(*screen);
-    wait.resetPointer(false);
-    screen->inputWait.options = HostScreen::kKeepTimeoutPoint;
-    const FCLVWaitParam param{
-        .timeout = kWaitTimeout, .flags = kWaitFlags, .startTick = ClockService::current().ticks()};
-    drag_ = Drag::None;
-    idleCount_ = 0;
+    // The game may end while the screen is built, which fetches what its windows show.
     try {
+        buildScreen();
+        HostScreen wait(*screen);
+        wait.resetPointer(false);
+        screen->inputWait.options = HostScreen::kKeepTimeoutPoint;
+        const FCLVWaitParam param{
+            .timeout = kWaitTimeout, .flags = kWaitFlags, .startTick = ClockService::current().ticks()};
+        drag_ = Drag::None;
+        idleCount_ = 0;
         for (;;)
             handleInput(wait.waitInput(param));
     } catch (...) {

@@ -269,7 +269,9 @@ void KestrumViewer::buildScreen() {
 }
 
 void KestrumViewer::closeScreen() {
-    saveSettings();
+    // Before the screen has read them, the settings in memory are not the user's.
+    if (page >= 0)
+        saveSettings();
     FCLayerViewport* screen = host_.viewportHost.viewport;
     if (!screen || !screen->usedLayer(screenLayer(kHelpLayer)))
         return;

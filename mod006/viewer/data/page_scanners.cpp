@@ -1,5 +1,6 @@
 #include "mod006/viewer/data/page_scanners.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -245,7 +246,16 @@ int readRow(FCString& text, FCString* cells, int count, unsigned flags, const Ro
     return taken;
 }
 
+/// The control codes other than tab, line feed, form feed, carriage return and escape.
+bool isBinaryByte(unsigned char byte) {
+    return byte <= 0x08 || byte == 0x0B || (byte >= 0x0E && byte <= 0x1A) || (byte >= 0x1C && byte <= 0x1F);
+}
+
 }  // namespace
+
+bool isPageText(TextView page) {
+    return std::ranges::none_of(page.substr(0, kSniffedLength), [](char byte) { return isBinaryByte(byte); });
+}
 
 void cleanPageText(FCString& text, unsigned flags) {
     const std::string_view source = text.view();

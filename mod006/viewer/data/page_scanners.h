@@ -1,4 +1,5 @@
-// Small scanners over fetched page texts: tags, table rows, "<br>" pieces, dashed stamps and exponent numbers.
+// Small scanners over fetched page texts: whether a page is text at all, tags, table rows, "<br>" pieces, dashed stamps
+// and exponent numbers.
 #pragma once
 
 #include "lib/core/system/time.h"
@@ -9,6 +10,11 @@ enum CleanFlag : unsigned {
     kCleanLowerCase = 0x2,
     kCleanSkipBlanks = 0x80,  ///< the cursor moves past leading blanks; the text keeps them
 };
+
+/// False for a page that is no text, as browsers tell one: its first kSniffedLength bytes hold a control code that
+/// no text has.
+bool isPageText(TextView page);
+inline constexpr std::size_t kSniffedLength = 1445;
 
 /// Removes every tag, maps the text as the flags say, and puts the cursor at its start (or past leading blanks).
 void cleanPageText(FCString& text, unsigned flags);

@@ -1,4 +1,5 @@
-// The text form of a post's series, "data.dat": its picture path, a count, and one "time,value" line a reading.
+// The text form of a post's series, "data.dat": its picture path, a count, and one "time,value" line a reading, each
+// line ended by a line feed. Files of earlier versions have one more line feed at the end, which reading passes over.
 #include <string>
 
 #include "lib/core/text/fields.h"
@@ -21,7 +22,6 @@ void MData::writeText(FCString& out) const {
         time.toString(out);
         out.append(",").appendDouble(reading.value).append("\n");
     }
-    out.append("\n");
 }
 
 void MData::readText(const FCString& text, const PostContext& context) {

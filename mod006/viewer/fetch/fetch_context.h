@@ -47,7 +47,8 @@ struct FetchContext {
 enum FetchResult : int { kFetched = 0, kNothingFetched = -1, kNoText = -2 };
 
 /// One request. With `post`, a query part of `url` goes out as the form text of a POST. A picture (`requestKind`
-/// 10) is written to `targetPath`, whose folder is made when missing; a text replaces `out` only when it came whole.
+/// 10) is written to `targetPath`, whose folder is made when missing; a text replaces `out` only when it came whole and
+/// is text at all.
 int fetchUrl(FetchContext& context, const char* referrer, TextView url, FCString& out, int requestKind,
              TextView targetPath, bool post);
 

@@ -4,6 +4,7 @@
 #include "lib/core/text/lyt.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
+#include "mod006/viewer/data/page_scanners.h"
 #include "mod006/viewer/data/post.h"
 #include "mod006/viewer/fetch/fetch_context.h"
 
@@ -65,7 +66,8 @@ int fetchUrl(FetchContext& context, const char* referrer, TextView url, FCString
         return kFetched;
     }
     FCString text(out.blockSize());
-    if (!context.fetcher.fetchText(request, text))
+    // Binary data where a page was asked for is as good as no answer: nothing in it can be read.
+    if (!context.fetcher.fetchText(request, text) || !isPageText(text.view()))
         return kNoText;
     if (requestKind == kRequestUtf8)
         out.fromUtf8(text);

@@ -1,12 +1,8 @@
 #include <cmath>
 
-#include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/system/drawing.h"
-#include "lib/core/text/lyt.h"
 #include "mod006/viewer/data/post.h"
-#include "tests/mod006/lib/net/loopback_server.h"
-#include "tests/runtime/host/running_game.h"
+#include "tests/mod006/app/viewer_game.h"
 #include "tests/support/dialog_driver.h"
 
 namespace {
@@ -24,32 +20,18 @@ constexpr POINT kOpenMap{600, 400};
 // A drag is made of this many moves.
 constexpr int kDragSteps = 8;
 
-class ViewerGame : public RunningGame {
+class ViewerGame : public ViewerInGame {
 protected:
     ViewerGame() {
-        install(productPath("mod006.dll"), "mod006.dll");
-        ini.writeString("scenario", "hostcore.dll", "release");
-        ini.writeString("entry", "runPlugIn", "release");
-        ini.writeString("W_VIEW", "1024", "setting");
-        ini.writeString("H_VIEW", "576", "setting");
-        // The pictures, view and help files of the viewer's game that the build makes; the posts are the test's own.
-        EXPECT_TRUE(
-            copyFolderTree(testProgramPath("../../viewer"), folder.path("game"), kCopySubfolders | kCreateTarget));
         server.route("/station", LoopbackServer::sized(200, kStationPage));
         server.route("/camera.jpg", LoopbackServer::sized(200, std::string(asText(readWholeFile(sourcePath(
                                                                    "tests/lib/media/image/fixtures/colour.jpg"))))));
         const std::string url = server.url("/station");
-        folder.write("game\\res\\c\\mp.lyt",
-                     "N_MP=3\n"
-                     "MP0=19,1,2011-3-27-7-0-0,1600,1900,0,0.5,1,2,0x80,0,7,0,船越局," +
-                         url +
-                         ",,Funakoshi\n"
-                         "MP1=100,6,2011-3-27-7-0-0,1700,1950,0,0.5,1,2,0x80,4,7,0,環境センター," +
-                         url + ",,Centre\n" + "MP2=85,1,2011-3-27-7-0-0,1800,2000,0,0,0,0,0x80,-1,0,10,カメラ," +
-                         server.url("/camera.jpg") + ",,Camera\n");
-        folder.write("game\\res\\c\\view5.lyt", "POS=1380,1684\nN_VIEW=16\nVIEW0=19\nVIEW8=85\n");
-        folder.write("game\\res\\c\\view18.lyt", "N_VIEW=16\n");
-        folder.makeFolder("game\\userdata");
+        definePosts(
+            {"19,1,2011-3-27-7-0-0,1600,1900,0,0.5,1,2,0x80,0,7,0,船越局," + url + ",,Funakoshi",
+             "100,6,2011-3-27-7-0-0,1700,1950,0,0.5,1,2,0x80,4,7,0,環境センター," + url + ",,Centre",
+             "85,1,2011-3-27-7-0-0,1800,2000,0,0,0,0,0x80,-1,0,10,カメラ," + server.url("/camera.jpg") + ",,Camera"},
+            {{0, 19}, {8, 85}});
         storeAWeekOfSeawater();
     }
 
@@ -70,10 +52,8 @@ protected:
         seawater.save();
     }
 
-    HWND screen() const { return child("FCViewport24"); }
     void putCursor(POINT at) const { RunningGame::putCursor(screen(), at); }
     void post(UINT message, WPARAM w, POINT at) const { RunningGame::post(screen(), message, w, at); }
-    void click(POINT at) const { EXPECT_TRUE(RunningGame::click(screen(), at)); }
     /// The drag starts at the first move that the viewer reads with the press held, and the map follows the moves
     /// after it. A wait ends at its time-out, and a move read after that only ends it: the next wait empties the
     /// queue, and the drag would start further on. So the press is to be read in a wait that has only just begun,
@@ -131,11 +111,6 @@ protected:
             return shownAt(popupPoint(marker)) == underPopup_;
         });
     }
-    COLORREF shownAt(POINT at) const {
-        ClientToScreen(screen(), &at);
-        return GetPixel(FCDeviceContext(nullptr, FCDeviceContext::Kind::Window).handle(), at.x, at.y);
-    }
-    static int brightness(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); }
 
     /// When the file was last replaced; 0 while there is none. Asked without opening it: a file that is open
     /// cannot be replaced, and the viewer would ask its user what to do about its view.
@@ -149,20 +124,6 @@ protected:
     bool savedSince(const char* file, std::uint64_t before) const {
         return eventually([&] { return savedAt(file) != before; });
     }
-    std::string stored(const char* file, const char* key) const {
-        UxLyt lyt(folder.path(file));
-        lyt.markModified(false);
-        return std::string(lyt.textOr(key).view());
-    }
-
-    int requestsFor(const std::string& path) const {
-        int count = 0;
-        for (const ReceivedRequest& request : server.received())
-            count += request.target == path;
-        return count;
-    }
-
-    LoopbackServer server;
     COLORREF underPopup_ = 0;
 };
 
@@ -174,7 +135,7 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     const POINT graphEdge{4 + 228, 10 + 50};
     // The viewer has read no pointer yet, and its last press is at the origin.
     putCursor({0, 0});
-    click({742, 560});  // reload what the windows show
+    click(kReloadShown);
     EXPECT_TRUE(eventually([&] { return requestsFor("/camera.jpg") > 0; }));
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
     EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
@@ -214,7 +175,7 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
 
     PostMessageA(frame(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(endsWell());
-    EXPECT_EQ(stored("game\\userdata\\Kestrum.settings", "page"), "18");
+    EXPECT_EQ(stored(kSettings, "page"), "18");
     EXPECT_TRUE(isFile(folder.path("game\\userdata\\post\\19\\data.dat")));
 
     // Started again, the viewer shows the ranking with the stored readings, without asking the site.

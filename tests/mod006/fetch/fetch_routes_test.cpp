@@ -5,6 +5,7 @@
 #include "lib/core/files/path_name.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
+#include "mod006/viewer/data/page_scanners.h"
 #include "mod006/viewer/data/post.h"
 #include "mod006/viewer/fetch/fetch_context.h"
 #include "tests/mod006/lib/net/loopback_server.h"
@@ -147,6 +148,30 @@ TEST_F(FetchRoutes, TheSeriesFilesRunFromTheNewestReadingInTenMinuteSteps) {
               (std::vector<std::string>{"GET /inc/20110510/l20110510_0940.inc", "GET /inc/20110510/l20110510_0950.inc",
                                         "GET /inc/20110510/l20110510_1000.inc", "GET /inc/20110510/l20110510_1010.inc",
                                         "GET /inc/20110510/l20110510_1020.inc"}));
+}
+
+TEST_F(FetchRoutes, APageOfBinaryDataFailsAsOneThatDidNotComeAndATextWithoutReadingsDoesNot) {
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    const std::string page = "<html>\t表示\r\n\f\x1b$B\x1b(B</html>\n";
+    const struct {
+        std::string body;
+        bool failed;
+    } cases[] = {
+        {everyByte, true},
+        {std::string("<html>\0</html>", 14), true},
+        {"\x7f\x1a\x8e\xff", true},
+        {page, false},
+        {page + std::string(kSniffedLength, ' ') + '\0', false},
+    };
+    for (const auto& c : cases) {
+        server.route("/page", LoopbackServer::sized(200, c.body));
+        MData& station = post(0, "/page", kRequestText, MData::fetchByGet);
+        station.updateAlone(context);
+        EXPECT_EQ(station.hasFlag(MData::fetchFailed), c.failed) << c.body.substr(0, 8);
+        EXPECT_TRUE(station.readings.empty());
+    }
 }
 
 TEST_F(FetchRoutes, APictureReplacesTheStoredOneOnlyWhenItCameWholeAndDecodes) {

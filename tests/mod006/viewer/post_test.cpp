@@ -23,7 +23,7 @@ TEST(PostStore, WritesValuesInFixedPointAndEndsWithALineBreak) {
     MData post;
     FCString empty;
     post.writeText(empty);
-    EXPECT_EQ(empty, "\n0\n\n");
+    EXPECT_EQ(empty, "\n0\n");
 
     post.imagePath = "userdata\\post\\5\\data.jpg";
     const double values[] = {0.5, 12, 0.000001, -3.25, 0};
@@ -33,7 +33,7 @@ TEST(PostStore, WritesValuesInFixedPointAndEndsWithALineBreak) {
     post.writeText(text);
     EXPECT_EQ(text, "userdata\\post\\5\\data.jpg\n5\n" + stamp(2011, 4, 20, 10, 0) + ",0.5\n" +
                         stamp(2011, 4, 20, 10, 10) + ",12\n" + stamp(2011, 4, 20, 10, 20) + ",0.000001\n" +
-                        stamp(2011, 4, 20, 10, 30) + ",-3.25\n" + stamp(2011, 4, 20, 10, 40) + ",0\n\n");
+                        stamp(2011, 4, 20, 10, 30) + ",-3.25\n" + stamp(2011, 4, 20, 10, 40) + ",0\n");
 }
 
 TEST(PostStore, ReadsBackWhatTheRetentionRuleKeeps) {

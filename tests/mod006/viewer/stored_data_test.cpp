@@ -58,8 +58,8 @@ TEST(StoredData, ImportsTheOlderFileOnceAndSavesEveryImportedPost) {
     folder.write("userdata\\radMp.dat",
                  "0\n2\n1\n" + stamp(2011, 4, 19, 12, 0) + ",0.5\n1\n" + stamp(2011, 4, 19, 12, 10) + ",0.25\n");
     loadStoredData(viewer.posts, viewer);
-    EXPECT_EQ(folder.read("userdata\\post\\0\\data.dat"), "\n1\n" + stamp(2011, 4, 19, 12, 0) + ",0.5\n\n");
-    EXPECT_EQ(folder.read("userdata\\post\\1\\data.dat"), "\n1\n" + stamp(2011, 4, 19, 12, 10) + ",0.25\n\n");
+    EXPECT_EQ(folder.read("userdata\\post\\0\\data.dat"), "\n1\n" + stamp(2011, 4, 19, 12, 0) + ",0.5\n");
+    EXPECT_EQ(folder.read("userdata\\post\\1\\data.dat"), "\n1\n" + stamp(2011, 4, 19, 12, 10) + ",0.25\n");
 
     // From now on the folder store is read, and the older file no more.
     FixedViewer restarted;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "lib/core/system/event.h"
 #include "mod006/lib/net/fetcher.h"
 #include "mod006/lib/net/http.h"
 #include "mod006/lib/net/request_parts.h"
@@ -38,8 +41,25 @@ protected:
         return std::string(out.view());
     }
 
+    int requestsFor(const std::string& target) const {
+        int count = 0;
+        for (const ReceivedRequest& request : server.received())
+            count += request.target == target;
+        return count;
+    }
+
     LoopbackServer server;
 };
+
+/// The head of an answer of that length.
+std::string headOf(std::size_t length) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
+}
+
+/// Milliseconds since `start`.
+DWORD since(DWORD start) {
+    return GetTickCount() - start;
+}
 
 TEST_F(Http, SendsTheVerbHeadersAndBodyAsSet) {
     UxHTTP http;
@@ -91,6 +111,119 @@ TEST_F(Http, CountsOnlyWholeAnswersWithAGoodStatus) {
         ASSERT_TRUE(http.setUrl(server.url(path).c_str()));
         EXPECT_EQ(http.requestStream(UxHTTP::Get), nullptr) << path;
     }
+}
+
+TEST_F(Http, FollowsAFewRedirectsAndNoMore) {
+    // "/hop<n>" is n redirects from the page; the last one names the whole address.
+    server.route("/hop1", LoopbackServer::sized(301, "", "Location: " + server.url("/page") + "\r\n"));
+    for (int hop = 2; hop <= UxHTTP::kRedirectLimit + 1; ++hop)
+        server.route("/hop" + std::to_string(hop),
+                     LoopbackServer::sized(302, "", "Location: hop" + std::to_string(hop - 1) + "\r\n"));
+    server.route("/circle", LoopbackServer::sized(302, "", "Location: /circle\r\n"));
+    server.route("/nowhere", LoopbackServer::sized(302, "moved"));
+    server.route("/elsewhere", LoopbackServer::sized(302, "", "Location: ftp://127.0.0.1/page\r\n"));
+
+    EXPECT_EQ(get("/hop" + std::to_string(UxHTTP::kRedirectLimit)), "表示");
+    for (const std::string& path : {"/hop" + std::to_string(UxHTTP::kRedirectLimit + 1), std::string("/circle"),
+                                    std::string("/nowhere"), std::string("/elsewhere")})
+        EXPECT_EQ(get(path), std::nullopt) << path;
+    EXPECT_EQ(requestsFor("/circle"), 1 + UxHTTP::kRedirectLimit);
+
+    UxHTTP http;
+    ASSERT_TRUE(http.setUrl(server.url("/circle").c_str()));
+    EXPECT_EQ(http.requestStream(UxHTTP::Get), nullptr);
+}
+
+TEST_F(Http, AFormSentOnBy303OrEarlierIsAskedForAndBy307SentAgain) {
+    const struct {
+        int status;
+        const char* verb;
+        const char* body;
+        const char* type;
+    } cases[] = {
+        {301, "GET", "", ""},
+        {302, "GET", "", ""},
+        {303, "GET", "", ""},
+        {307, "POST", "a=表", "application/x-www-form-urlencoded"},
+        {308, "POST", "a=表", "application/x-www-form-urlencoded"},
+    };
+    for (const auto& c : cases) {
+        const std::string from = "/form" + std::to_string(c.status), to = "/sent" + std::to_string(c.status);
+        server.route(from, LoopbackServer::sized(c.status, "", "Location: " + to + "\r\n"));
+        server.route(to, LoopbackServer::sized(200, "ok"));
+        UxHTTP http;
+        ASSERT_TRUE(http.setUrl(server.url(from).c_str()));
+        http.referrer = "http://from/";
+        http.formText = "a=表";
+        EXPECT_TRUE(http.requestText(UxHTTP::Post)) << c.status;
+        const ReceivedRequest last = server.received().back();
+        EXPECT_EQ(last.target, to);
+        EXPECT_EQ(last.verb, c.verb) << c.status;
+        EXPECT_EQ(last.body, c.body) << c.status;
+        EXPECT_EQ(last.headers.contains("content-type") ? last.headers.at("content-type") : "", c.type) << c.status;
+        EXPECT_EQ(last.headers.at("referer"), "http://from/") << c.status;
+    }
+}
+
+TEST_F(Http, EndsARequestThatGoesPastItsTimeLimits) {
+    // Each would go on for far longer than its limit, and stops once the client has gone.
+    constexpr int kLongWait = 10'000;
+    server.route("/trickle", LoopbackServer::trickled(headOf(50), std::string(50, 't'), 200));
+    server.route("/silent", LoopbackServer::stalled("", kLongWait));
+    server.route("/headOnly", LoopbackServer::stalled(headOf(30), kLongWait));
+    const struct {
+        const char* path;
+        UxHTTP::TimeLimits limits;
+    } cases[] = {
+        {"/trickle", {.total = 1000}},
+        {"/silent", {.receive = 1000}},
+        {"/headOnly", {.receive = 1000}},
+    };
+    constexpr DWORD kLeeway = 2000;
+    for (const auto& c : cases) {
+        for (const bool stream : {false, true}) {
+            UxHTTP http;
+            ASSERT_TRUE(http.setUrl(server.url(c.path).c_str()));
+            http.limits = c.limits;
+            const DWORD start = GetTickCount();
+            const bool came = stream ? http.requestStream(UxHTTP::Get) != nullptr : http.requestText(UxHTTP::Get);
+            EXPECT_FALSE(came) << c.path;
+            EXPECT_LT(since(start), std::max(c.limits.total, c.limits.receive) + kLeeway) << c.path;
+        }
+    }
+}
+
+TEST_F(Http, TheStopEndsARunningRequestAndSendsNoFurtherOne) {
+    // Each would go on for far longer than the stop takes to end it.
+    server.route("/silent", LoopbackServer::stalled("", 3000));
+    server.route("/trickle", LoopbackServer::trickled(headOf(15), std::string(15, 't'), 200));
+    // Closing a request whose answer keeps coming at once would read on until it stops.
+    server.route("/flood", [](LoopbackServer::Connection connection) {
+        LoopbackServer::send(connection, headOf(std::size_t{1} << 30));
+        const std::string block(64 * 1024, 'f');
+        for (int sent = 0; sent < 4 * UxHTTP::kResponseLimit && LoopbackServer::clientStays(connection, 0);
+             sent += static_cast<int>(block.size()))
+            LoopbackServer::send(connection, block);
+    });
+    constexpr DWORD kStopAfter = 300, kLeeway = 1500;
+    for (const char* path : {"/silent", "/trickle", "/flood"}) {
+        FCEvent stop(true, false);
+        UxHTTP http;
+        ASSERT_TRUE(http.setUrl(server.url(path).c_str()));
+        http.stopEvent = stop.handle();
+        std::thread stopper([&] {
+            Sleep(kStopAfter);
+            stop.set();
+        });
+        const DWORD start = GetTickCount();
+        EXPECT_FALSE(http.requestText(UxHTTP::Get)) << path;
+        EXPECT_LT(since(start), kStopAfter + kLeeway) << path;
+        stopper.join();
+
+        ASSERT_TRUE(http.setUrl(server.url("/page").c_str()));
+        EXPECT_EQ(http.requestStream(UxHTTP::Get), nullptr);
+    }
+    EXPECT_EQ(requestsFor("/page"), 0);
 }
 
 TEST_F(Http, ASavedStreamHoldsTheBody) {

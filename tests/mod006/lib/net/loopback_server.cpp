@@ -47,6 +47,8 @@ LoopbackServer::LoopbackServer() {
 LoopbackServer::~LoopbackServer() {
     closesocket(listener_);
     thread_.join();
+    for (std::thread& connection : connections_)
+        connection.join();
     WSACleanup();
 }
 
@@ -88,11 +90,40 @@ LoopbackServer::Answer LoopbackServer::chunked(const std::string& body, std::siz
     };
 }
 
+LoopbackServer::Answer LoopbackServer::trickled(const std::string& head, const std::string& body, int interval) {
+    return [=](Connection connection) {
+        send(connection, head);
+        for (const char byte : body)
+            if (!clientStays(connection, interval) || ::send(connection, &byte, 1, 0) != 1)
+                return;
+    };
+}
+
+LoopbackServer::Answer LoopbackServer::stalled(const std::string& head, int limit) {
+    return [=](Connection connection) {
+        send(connection, head);
+        clientStays(connection, limit);
+    };
+}
+
+bool LoopbackServer::clientStays(Connection connection, int milliseconds) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(connection, &readable);
+    timeval wait{milliseconds / 1000, milliseconds % 1000 * 1000};
+    if (select(0, &readable, nullptr, nullptr, &wait) == 0)
+        return true;
+    char byte;
+    return recv(connection, &byte, 1, MSG_PEEK) > 0;
+}
+
 void LoopbackServer::serve() {
     for (Connection connection; (connection = accept(listener_, nullptr, nullptr)) != INVALID_SOCKET;) {
-        handle(connection);
-        shutdown(connection, SD_BOTH);
-        closesocket(connection);
+        connections_.emplace_back([this, connection] {
+            handle(connection);
+            shutdown(connection, SD_BOTH);
+            closesocket(connection);
+        });
     }
 }
 
@@ -129,14 +160,13 @@ void LoopbackServer::handle(Connection connection) {
             break;
         request.body.append(buffer, count);
     }
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    Answer answer = sized(404, "no such page");
     {
         const std::lock_guard guard(mutex_);
         received_.push_back(request);
+        if (const auto found = routes_.find(path); found != routes_.end())
+            answer = found->second;
     }
-    const std::string path = request.target.substr(0, request.target.find('?'));
-    const auto answer = routes_.find(path);
-    if (answer == routes_.end())
-        sized(404, "no such page")(connection);
-    else
-        answer->second(connection);
+    answer(connection);
 }

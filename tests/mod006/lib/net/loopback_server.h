@@ -1,4 +1,5 @@
-// A web server on the loopback address that answers from a table and records what it was sent.
+// A web server on the loopback address that answers from a table and records what it was sent. Each connection is
+// served on a thread of its own, so that an answer that stalls holds up no other.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,10 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer();
 
-    void route(const std::string& path, Answer answer) { routes_[path] = std::move(answer); }
+    void route(const std::string& path, Answer answer) {
+        const std::lock_guard guard(mutex_);
+        routes_[path] = std::move(answer);
+    }
     /// "http://127.0.0.1:<port><path>"
     std::string url(const std::string& path) const;
     std::vector<ReceivedRequest> received() const;
@@ -39,6 +43,14 @@ public:
     static Answer sized(int status, const std::string& body, const std::string& extraHeaders = {});
     /// A complete answer in chunks of the given size.
     static Answer chunked(const std::string& body, std::size_t chunkSize);
+    /// The head as it stands, then the body a byte every `interval` milliseconds, until it is all sent or the client
+    /// has gone.
+    static Answer trickled(const std::string& head, const std::string& body, int interval);
+    /// The head as it stands (none: the request is taken and nothing said), then silence until the client goes or
+    /// `limit` milliseconds have passed.
+    static Answer stalled(const std::string& head, int limit);
+    /// Waits up to `milliseconds` for the client to close the connection: false when it did.
+    static bool clientStays(Connection connection, int milliseconds);
 
 private:
     void serve();
@@ -50,4 +62,5 @@ private:
     mutable std::mutex mutex_;
     std::vector<ReceivedRequest> received_;
     std::thread thread_;
+    std::vector<std::thread> connections_;  ///< only the thread of `serve` touches it
 };

@@ -217,15 +217,19 @@ TEST_F(UxRenderMovieTest, ShowsThePictureOfThePositionWhilePlaying) {
 }
 
 TEST_F(UxRenderMovieTest, RepeatsARangeThenPausesAndRunsIntoTheEndOfTheFile) {
-    ASSERT_EQ(openFixture("colours.avi"), 0);
-    movie.startThread();
-    movie.request(range("0.1.600", "0.2.300", 2, UxMovieRange::kPauseAtEnd), true);
-    movie.play();
-    ASSERT_TRUE(movie.waitState(State::Paused, kPatience, false));
-    EXPECT_THAT(movie.colors(), testing::AnyOf("GBGBGB", "RGBGBGB"));
+    // A program stream's time stamps do not start at 0.
+    for (const char* name : {"colours.avi", "colours.mpg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        movie.startThread();
+        movie.request(range("0.1.600", "0.2.300", 2, UxMovieRange::kPauseAtEnd), true);
+        movie.play();
+        ASSERT_TRUE(movie.waitState(State::Paused, kPatience, false));
+        EXPECT_THAT(movie.colors(), testing::AnyOf("GBGBGB", "RGBGBGB"));
 
-    movie.request(range("0.2.600", "0.9"), false);
-    EXPECT_TRUE(movie.waitState(State::Stopped, kPatience, false));
+        movie.request(range("0.2.600", "0.9"), false);
+        EXPECT_TRUE(movie.waitState(State::Stopped, kPatience, false));
+    }
 }
 
 TEST_F(UxRenderMovieTest, DrawsOverTheWholeOfAControl) {

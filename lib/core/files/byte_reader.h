@@ -26,6 +26,12 @@ inline std::string_view textUpToZero(ByteView bytes) {
     return text.substr(0, text.find('\0'));
 }
 
+/// The most that a coding makes of its bytes: `units` (pixels, bytes of rows...) from every `bytes` of them.
+struct CodingYield {
+    std::uint64_t units = 1;
+    std::uint64_t bytes = 1;
+};
+
 /// Reads from borrowed bytes, little-endian unless said. A read past the end fails the reader for good: it and all
 /// later reads give zeros or empty views. So read a whole record, then ask `ok()` once.
 class ByteReader {
@@ -93,6 +99,16 @@ public:
             return items;
         fail();
         return 0;
+    }
+
+    /// Whether the bytes left can code `units` when no stretch of them yields more than `best`. Fails when they
+    /// cannot: a header that claims more than its data can hold is damaged, and nothing is to be allocated for it.
+    bool canHold(std::uint64_t units, CodingYield best) {
+        const std::uint64_t codes = units / best.units + (units % best.units != 0);
+        if (codes <= remaining() / best.bytes)
+            return ok_;
+        fail();
+        return false;
     }
 
 private:

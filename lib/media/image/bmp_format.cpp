@@ -7,6 +7,9 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::size_t kBitsOffsetPosition = 10;
 constexpr std::size_t kEntrySize = sizeof(std::uint32_t);
+/// A run: two bytes for up to 255 pixels. The codes that leave pixels out say nothing of them, so a stream must hold
+/// runs for them all.
+constexpr CodingYield kLongestRun{.units = 255, .bytes = 2};
 
 RawDib readCoreInfo(ByteReader& reader) {
     RawDib dib;
@@ -131,7 +134,9 @@ std::optional<RawDib> expandRunLength(RawDib dib, ByteView stream) {
     header.colorsUsed = static_cast<std::uint32_t>(dib.table.size());
     header.compression = kDibUncompressed;
     header.sizeImage = static_cast<std::uint32_t>(header.imageBytes());
-    if (header.height <= 0 || header.sizeImage == 0)
+    if (header.height <= 0 || header.sizeImage == 0 ||
+        !ByteReader(stream).canHold(std::uint64_t{static_cast<std::uint32_t>(header.width)} * header.height,
+                                    kLongestRun))
         return std::nullopt;
     dib.bits.assign(header.sizeImage, 0);
     RunLengthDecoder(dib, codeBits).decode(stream);

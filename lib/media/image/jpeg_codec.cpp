@@ -9,7 +9,12 @@
 
 #include <jerror.h>
 
+#include "lib/core/files/byte_reader.h"
+
 namespace {
+
+/// Every block of 8 x 8 pixels takes a bit at least: no Huffman code is shorter.
+constexpr CodingYield kBestBlocks{.units = 8 * 8 * 8, .bytes = 1};
 
 /// libjpeg's errors come back by a long jump, so the functions that call it hold no object with a destructor.
 class JpegReader {
@@ -105,7 +110,11 @@ std::optional<RawDib> decodeJpeg(std::span<const std::uint8_t> file) {
     JpegReader reader(file);
     if (!reader.readHeader())
         return std::nullopt;
-    std::optional<RawDib> dib = RawDib::blank(reader.header().width, reader.header().height, 24);
+    // Before the library or the rows take memory.
+    const DibHeader header = reader.header();
+    if (!ByteReader(file).canHold(std::uint64_t{static_cast<std::uint32_t>(header.width)} * header.height, kBestBlocks))
+        return std::nullopt;
+    std::optional<RawDib> dib = RawDib::blank(header.width, header.height, 24);
     if (!dib || !reader.readRows(*dib))
         return std::nullopt;
     return dib;

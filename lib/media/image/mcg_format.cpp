@@ -12,7 +12,7 @@ constexpr std::uint32_t kColorBits = 0x00FFFFFF;
 constexpr std::size_t kRingSize = 4096;
 constexpr std::size_t kRingStart = 4078;
 constexpr std::size_t kShortestMatch = 3;
-constexpr std::size_t kBestRatio = 9;  // 18 bytes from 2
+constexpr CodingYield kLongestMatch{.units = 18, .bytes = 2};
 
 /// Not the library's classic stream: here the length is in the high nibble. False when the stream ends early.
 bool expand(ByteView stream, std::span<std::uint8_t> out) {
@@ -78,7 +78,7 @@ std::optional<RawDib> decodeMcg(ByteView block) {
     dib.table.resize(dib.header.tableEntries());
 
     const std::size_t size = dib.header.imageBytes();
-    if (size == 0 || size > header->pixelBytes || size / kBestRatio > reader.remaining())
+    if (size == 0 || size > header->pixelBytes || !reader.canHold(size, kLongestMatch))
         return std::nullopt;
     dib.bits.resize(size);
     if (!expand(reader.rest(), dib.bits))

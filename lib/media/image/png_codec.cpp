@@ -6,10 +6,15 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "lib/core/files/byte_reader.h"
+
 // libpng reports an error by a long jump, so no function between setjmp and the library holds an object
 // with a destructor: the buffers are members of the two classes below.
 
 namespace {
+
+/// Deflate's best: a code of two bits for a match of 258 bytes.
+constexpr CodingYield kBestDeflate{.units = 1032, .bytes = 1};
 
 [[noreturn]] void leaveOnError(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -35,7 +40,7 @@ std::optional<DecodedPicture> splitAlpha(const RawDib& source) {
 
 class PngReader {
 public:
-    explicit PngReader(std::span<const std::uint8_t> file) : unread_(file) {}
+    explicit PngReader(std::span<const std::uint8_t> file) : file_(file), unread_(file) {}
     PngReader(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
 
@@ -66,9 +71,18 @@ private:
             return false;
         png_set_read_fn(png_, this, supply);
         png_read_info(png_, info_);
+        if (!canHoldPixels())
+            return false;
         chooseTransformations();
         png_read_update_info(png_, info_);
         return true;
+    }
+
+    /// Before the library takes memory for rows: the compressed stream lies within the file.
+    bool canHoldPixels() const {
+        const std::uint64_t bits = std::uint64_t{png_get_image_width(png_, info_)} * png_get_image_height(png_, info_) *
+                                   png_get_bit_depth(png_, info_) * png_get_channels(png_, info_);
+        return ByteReader(file_).canHold(bits / 8, kBestDeflate);
     }
 
     void chooseTransformations() {
@@ -102,6 +116,7 @@ private:
         return true;
     }
 
+    std::span<const std::uint8_t> file_;
     std::span<const std::uint8_t> unread_;
     png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leaveOnError, ignoreWarning);
     png_infop info_ = png_create_info_struct(png_);

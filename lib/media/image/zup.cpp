@@ -15,18 +15,24 @@ constexpr int kExtraBlockSize = 1024;
 /// Part of the format: writer and reader must swap the same pairs.
 constexpr int kScramblePairs = 32;
 /// No coder does better, so a header that claims more is refused before any memory is taken.
-constexpr std::size_t kBestRatio = 128;
+constexpr CodingYield kBestLzss{.units = 128, .bytes = 1};
+constexpr CodingYield kRawRows{};
 
 Bytes copyBytes(ByteReader& reader, std::size_t count) {
     const ByteView bytes = reader.bytes(count);
     return {bytes.begin(), bytes.end()};
 }
 
-std::optional<RawDib> allocatePicture(const DibHeader& header, std::size_t codedSize) {
+bool canHoldPicture(ByteView coded, const DibHeader& header, CodingYield best) {
     const std::size_t size = header.imageBytes();
-    if (size == 0 || codedSize == 0 || size / kBestRatio > codedSize)
+    return size != 0 && !coded.empty() && ByteReader(coded).canHold(size, best);
+}
+
+/// The mask is always compressed.
+std::optional<RawDib> allocatePicture(const DibHeader& header, ByteView coded, CodingYield best = kBestLzss) {
+    if (!canHoldPicture(coded, header, best))
         return std::nullopt;
-    return RawDib{header, {}, Bytes(size)};
+    return RawDib{header, {}, Bytes(header.imageBytes())};
 }
 
 int parseHex(std::string_view digits) {
@@ -99,6 +105,10 @@ std::optional<CompressMethod> ZupHeader::method() const {
     }
 }
 
+CodingYield ZupHeader::bestYield() const {
+    return (flags & kZupStorageBits) == kZupStoreRaw ? kRawRows : kBestLzss;
+}
+
 DibHeader ZupHeader::makeBitmapInfoHeader() const {
     DibHeader header{.width = width, .height = height, .bitCount = static_cast<std::uint16_t>(pixelFormat)};
     header.compression = flags & kZupBitFields ? kDibBitFields : kDibUncompressed;
@@ -120,7 +130,8 @@ bool ZupImage::read(ByteView bytes, int defaultKey) {
         return false;
     body_ = copyBytes(reader, header_.bodySize);
     mask_ = copyBytes(reader, header_.hasMask() ? header_.maskSize : 0);
-    if (!reader.ok() || isEmpty()) {
+    // Also what is shown in place of a picture that cannot be decoded takes the size that the header claims.
+    if (!reader.ok() || !canHoldPicture(body_, header_.makeBitmapInfoHeader(), header_.bestYield())) {
         freeBlocks();
         return false;
     }
@@ -189,7 +200,7 @@ std::optional<RawDib> ZupImage::createPackedDib(int key) {
     const bool lacksMasks = header.compression == kDibBitFields && header.colorsUsed < kDibMaskCount;
     if (header.bitCount % 8 != 0 || lacksMasks)
         return std::nullopt;
-    std::optional<RawDib> dib = allocatePicture(header, body_.size());
+    std::optional<RawDib> dib = allocatePicture(header, body_, header_.bestYield());
     if (!dib || !expandBody(dib->bits, key))
         return std::nullopt;
     dib->table = header_.palette.entries;
@@ -198,7 +209,7 @@ std::optional<RawDib> ZupImage::createPackedDib(int key) {
 }
 
 std::optional<RawDib> ZupImage::createMaskPackedDib() const {
-    std::optional<RawDib> dib = allocatePicture(header_.makeMaskInfoHeader(), mask_.size());
+    std::optional<RawDib> dib = allocatePicture(header_.makeMaskInfoHeader(), mask_);
     if (!dib || FCCompress::decode(dib->bits, mask_, CompressMethod::Classic) != dib->bits.size())
         return std::nullopt;
     dib->table = makeGreyRamp(kMaxPaletteEntries);

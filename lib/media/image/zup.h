@@ -74,6 +74,8 @@ struct ZupHeader {
     void setExtraClass(int sizeClass);
     /// How the pixel block is compressed; nothing for raw storage and unknown modes.
     std::optional<CompressMethod> method() const;
+    /// The most pixel bytes that the pixel block can give for each of its own.
+    CodingYield bestYield() const;
 
     DibHeader makeBitmapInfoHeader() const;
     DibHeader makeMaskInfoHeader() const;

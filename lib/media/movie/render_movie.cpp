@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 
 #include "lib/core/system/com.h"
@@ -18,6 +19,7 @@ constexpr int kWaitStepMs = 10;
 constexpr int kOpenWaitMs = 2000;
 constexpr int kRequestWaitMs = 4000;
 constexpr int kFrameWaitMs = 3000;
+constexpr int kOriginWaitMs = 50'000;
 constexpr int kDecodeWaitMs = 300'000;
 /// How an MPEG program stream begins: a pack header.
 constexpr std::uint8_t kPackStart[] = {0x00, 0x00, 0x01, 0xBA};
@@ -55,6 +57,9 @@ int UxRenderMovie::open(const wchar_t* path) {
     if (!graph_)
         return -1;
     seeksByDecoding_ = isProgramStream(path);
+    stampOrigin_ = 0;
+    if (seeksByDecoding_)
+        measureStampOrigin();
     UxMovieRange whole;
     whole.start = whole.loopStart = graph_->position();
     whole.stop = whole.loopStop = graph_->stopPosition();
@@ -85,6 +90,16 @@ void UxRenderMovie::release() {
     whole_.reset();
     schedule_ = {};
     frame_.clear();
+    shownTime_ = kNothingShown;
+}
+
+void UxRenderMovie::measureStampOrigin() {
+    isMeasuringOrigin_ = true;
+    graph_->cue();
+    waitUntil(kOriginWaitMs, [&] { return !isMeasuringOrigin_; });
+    graph_->stop();
+    // Without a frame the stamps are taken to count from 0.
+    isMeasuringOrigin_ = false;
 }
 
 UxMovieRange UxRenderMovie::whole() const {
@@ -93,7 +108,10 @@ UxMovieRange UxRenderMovie::whole() const {
 }
 
 MediaTime UxRenderMovie::getPosition() const {
-    return graph_ ? graph_->position() : 0;
+    if (!graph_)
+        return 0;
+    const MediaTime shown = shownTime_;
+    return shown != kNothingShown ? shown : graph_->position();
 }
 
 void UxRenderMovie::start(bool loop) {
@@ -156,6 +174,8 @@ void UxRenderMovie::showFrameAt(MediaTime position) {
     stop();
     if (seeksByDecoding_ && graph_->canSeek()) {
         decodeUpTo(position);
+        // So that a play goes on from there, not from where the decoding began.
+        seek(position);
     } else {
         seek(position);
         // A paused graph delivers exactly one frame; a running one could be past it before it is stopped.
@@ -193,27 +213,33 @@ void UxRenderMovie::expectFramesFrom(MediaTime position) {
     FCAutoLock guard(lock_);
     segmentStart_ = static_cast<double>(position) / kMediaSecond;
     sampleTimeBase_.reset();
+    shownTime_ = kNothingShown;
 }
 
 void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const std::uint8_t> frame) {
+    if (isMeasuringOrigin_.exchange(false)) {
+        stampOrigin_ = sampleTime;
+        return;
+    }
+    const double stamp = sampleTime - stampOrigin_;
     double base = 0;
     if (!isSeeking_) {
         // Some sample grabbers count from the start of the file, others from the last seek. The first frame tells.
         FCAutoLock guard(lock_);
         if (!sampleTimeBase_)
-            sampleTimeBase_ = sampleTime < segmentStart_ / 2 ? segmentStart_ : 0;
+            sampleTimeBase_ = stamp < segmentStart_ / 2 ? segmentStart_ : 0;
         base = *sampleTimeBase_;
     }
-    if (const MediaTime limit = frameLimit_; limit != kNoLimit) {
-        // The stamps count from the stream's own start, which may lie later than 0.
-        if (index == 0)
-            firstStamp_ = base + sampleTime;
-        if ((base + sampleTime - firstStamp_) * kMediaSecond > limit) {
-            limitReached_ = true;
-            return;
-        }
+    const double seconds = base + stamp;
+    const auto time = static_cast<MediaTime>(std::llround(seconds * kMediaSecond));
+    if (const MediaTime limit = frameLimit_; limit != kNoLimit && time > limit) {
+        limitReached_ = true;
+        return;
     }
-    copyFrame(index, base + sampleTime, frame);
+    copyFrame(index, seconds, frame);
+    // During a seek there is no telling whether a frame comes from before or after it.
+    if (!isSeeking_)
+        shownTime_ = time;
     ++framesReceived_;
 }
 

@@ -31,6 +31,7 @@ public:
     UxMovieRange whole() const;
     /// Of the pictures; nothing while no file is open.
     std::optional<FCSize> frameSize() const;
+    /// The time of the frame shown; the graph's own position until one arrives after a seek or a start from a stop.
     MediaTime getPosition() const;
 
     // The graph, driven directly
@@ -82,8 +83,11 @@ private:
     void expectFramesFrom(MediaTime position);
     /// Decodes from the start up to the frame at the position.
     void decodeUpTo(MediaTime position);
+    /// Learns how the first frame is stamped, from a frame that is not shown.
+    void measureStampOrigin();
 
     static constexpr MediaTime kNoLimit = -1;
+    static constexpr MediaTime kNothingShown = -1;
 
     std::unique_ptr<MovieGraph> graph_;
     std::atomic<State> state_ = State::Closed;
@@ -92,7 +96,13 @@ private:
     bool seeksByDecoding_ = false;
     std::atomic<MediaTime> frameLimit_ = kNoLimit;  ///< later frames are dropped, and end a decoding up to it
     std::atomic<bool> limitReached_ = false;
-    double firstStamp_ = 0;  ///< of a decoding up to the limit; on the streaming thread only
+    /// What the first picture is stamped: a program stream's stamps may count from the clock of its first pack,
+    /// while its positions count from 0.
+    std::atomic<double> stampOrigin_ = 0;
+    std::atomic<bool> isMeasuringOrigin_ = false;
+    /// The time of the latest frame. The graph's clock may run ahead of the pictures by a few frames, and by the
+    /// origin of the stamps.
+    std::atomic<MediaTime> shownTime_ = kNothingShown;
 
     FCThread thread_;
     FCEvent commandEvent_{false, false};

@@ -317,16 +317,24 @@ TEST_F(MediaDialogs, MovieControlWritesAStillOrALoop) {
     EXPECT_EQ(equalLoop->text, "0,0,0.0.0.0,0.3.0.0,,,0,,0");
 }
 
+/// The colour in the middle of the tool's picture: 'R', 'G' or 'B', as the movie's are for a second each.
+char shownColour(DrivenDialog& tool) {
+    const HDC dc = GetDC(tool.item(1528));
+    RECT area;
+    GetClientRect(tool.item(1528), &area);
+    const COLORREF colour = GetPixel(dc, area.right / 2, area.bottom / 2);
+    ReleaseDC(tool.item(1528), dc);
+    const int channels[] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+    const auto strongest = std::ranges::max_element(channels) - channels;
+    return *std::ranges::max_element(channels) > 160 &&
+                   std::ranges::count_if(channels, [](int c) { return c < 90; }) == 2
+               ? "RGB"[strongest]
+               : '?';
+}
+
 /// The tool shows the movie's frame in its picture, red in the first second.
 bool showsRed(DrivenDialog& tool) {
-    return eventually([&] {
-        const HDC dc = GetDC(tool.item(1528));
-        RECT area;
-        GetClientRect(tool.item(1528), &area);
-        const COLORREF colour = GetPixel(dc, area.right / 2, area.bottom / 2);
-        ReleaseDC(tool.item(1528), dc);
-        return GetRValue(colour) > 160 && GetGValue(colour) < 90 && GetBValue(colour) < 90;
-    });
+    return eventually([&] { return shownColour(tool) == 'R'; });
 }
 
 TEST_F(MediaDialogs, TheMoviePositionToolPicksLoopTimesAndConnectPointsInTheEnteredMovie) {
@@ -402,6 +410,31 @@ TEST_F(MediaDialogs, TheMoviePositionToolStepsWithTheWheelAndPlays) {
             tool.click(Play);
             tool.ok();
             EXPECT_FALSE(tool.isOpen());
+        });
+        d.cancel();
+    });
+}
+
+TEST_F(MediaDialogs, TheMoviePositionToolStopsAtThePictureThatItShows) {
+    enum { Play = 1054, Seconds = 1271, Milliseconds = 1272 };
+    constexpr DWORD kPlayedMs = 1300;
+    constexpr int kMarginMs = 80;
+    copyMovie(editor, "c.mpg");
+    view.document().load({Line(CMD_ENTERMOVIE, -1, "0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\c.mpg,NULL", "", 8, 2), Line()});
+    driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
+        d.type(EndSeconds, "2");
+        d.click(PickTimes, [](DrivenDialog& tool) {
+            ASSERT_TRUE(showsRed(tool));
+            tool.click(Play);
+            Sleep(kPlayedMs);
+            const char playing = shownColour(tool);
+            tool.click(Play);
+            const int stoppedMs = tool.textInt(Seconds) * 1000 + tool.textInt(Milliseconds);
+            EXPECT_TRUE(eventually([&] { return shownColour(tool) == playing; })) << "stopped at " << stoppedMs;
+            if (std::abs(stoppedMs % 1000 - 500) < 500 - kMarginMs) {
+                EXPECT_EQ(playing, "RGB"[std::min(stoppedMs / 1000, 2)]) << "stopped at " << stoppedMs;
+            }
+            tool.ok();
         });
         d.cancel();
     });

@@ -24,6 +24,7 @@ TEST(ByteReader, StaysFailedAfterLeavingItsBytes) {
         [](ByteReader& in) { in.skip(1) && in.skip(SIZE_MAX); },
         [](ByteReader& in) { in.seek(8); },
         [](ByteReader& in) { in.count(2); },
+        [](ByteReader& in) { in.canHold(15, {.units = 2, .bytes = 1}); },
     };
     for (const auto overrun : overruns) {
         ByteReader in(data);

@@ -1,3 +1,7 @@
+#include <zlib.h>
+
+#include <atomic>
+
 #include "lib/media/image/bmp_format.h"
 #include "lib/media/image/clipboard_data.h"
 #include "lib/media/image/image_info.h"
@@ -16,6 +20,30 @@
 namespace {
 
 using testing::ElementsAre;
+
+/// The largest single allocation of the test program since it was last cleared, to tell that a decoder refused a
+/// picture before taking memory for it.
+std::atomic<std::size_t> largestAllocation = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    for (std::size_t seen = largestAllocation; size > seen && !largestAllocation.compare_exchange_weak(seen, size);) {
+    }
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+namespace {
 
 Bytes fixtureBytes(const char* name) {
     return readWholeFile(pictureFixture(name));
@@ -125,6 +153,70 @@ TEST(BmpFile, ExpandsRunLengthStreamsIntoRowsOfEightBits) {
     topDown[22] = '\xFF';
     topDown[23] = topDown[24] = topDown[25] = '\xFF';
     EXPECT_FALSE(parseBmpFile(asBytes(topDown))) << "top-down";
+}
+
+/// Big-endian, as PNG and JPEG store their sizes.
+void patchBigEndian(Bytes& bytes, std::size_t offset, std::uint32_t value, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> 8 * (size - 1 - i));
+}
+
+TEST(PictureLoading, RefusesAHeaderThatClaimsMoreThanItsDataCanHoldBeforeTakingMemory) {
+    using namespace std::string_literals;
+    constexpr std::uint32_t kClaimedSide = 12'000;
+    constexpr std::size_t kSmallAllocation = 1 << 20;
+    const auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+    const auto bmpLoads = [](ByteView file) { return parseBmpFile(file).has_value(); };
+
+    // Its longest runs, 255 pixels in two bytes each, fill the picture.
+    EXPECT_TRUE(bmpLoads(asBytes(runLengthFile(510, 1, 8, "\xFF\1\xFF\1"s, 0))));
+    std::string runs;
+    for (int i = 0; i < 650; ++i)
+        runs += "\5\1"s;
+
+    Bytes png = fixtureBytes("rgb.png");
+    constexpr std::size_t kPngSize = 16, kPngChunkType = 12, kPngHeaderChunk = 17;
+    patchBigEndian(png, kPngSize, kClaimedSide, 4);
+    patchBigEndian(png, kPngSize + 4, kClaimedSide, 4);
+    patchBigEndian(png, kPngChunkType + kPngHeaderChunk, crc32(0, &png[kPngChunkType], kPngHeaderChunk), 4);
+
+    Bytes jpeg = fixtureBytes("colour.jpg");
+    constexpr std::uint8_t kBaselineFrame[] = {0xFF, 0xC0};
+    const std::size_t frame = std::ranges::search(jpeg, kBaselineFrame).begin() - jpeg.begin();
+    ASSERT_LT(frame, jpeg.size());
+    patchBigEndian(jpeg, frame + 5, kClaimedSide, 2);
+    patchBigEndian(jpeg, frame + 7, kClaimedSide, 2);
+
+    Bytes zup = fixtureBytes("masked.zup");
+    patch(zup, 16, kClaimedSide);
+    patch(zup, 20, kClaimedSide);
+
+    Bytes mcg = fixtureBytes("palette.mcg");
+    for (const auto& [offset, value] :
+         {std::pair{28u, kClaimedSide}, {32u, kClaimedSide}, {40u, kClaimedSide * kClaimedSide}})
+        patch(mcg, offset, value);
+
+    const struct {
+        const char* what;
+        Bytes file;
+        bool (*loads)(ByteView);
+    } cases[] = {
+        {"run-length, 8 bits", bytesOf(runLengthFile(13, 5'700'000, 8, runs, 0)), bmpLoads},
+        {"run-length, 4 bits", bytesOf(runLengthFile(13, 5'700'000, 4, runs, 0)), bmpLoads},
+        {"PNG", png, [](ByteView file) { return decodePng(file).has_value(); }},
+        {"JPEG", jpeg, [](ByteView file) { return decodeJpeg(file).has_value(); }},
+        {"zup", zup,
+         [](ByteView file) {
+             ZupImage image;
+             return image.read(file) && image.createPackedDib();
+         }},
+        {"MCG", mcg, [](ByteView file) { return decodeMcg(file).has_value(); }},
+    };
+    for (const auto& c : cases) {
+        largestAllocation = 0;
+        EXPECT_FALSE(c.loads(c.file)) << c.what;
+        EXPECT_LT(largestAllocation, kSmallAllocation) << c.what;
+    }
 }
 
 TEST(BmpFile, ARunLengthPictureLoadsAsAMaskToo) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "lib/core/system/com.h"
 #include "lib/core/ui/window.h"
 #include "lib/media/movie/render_movie.h"
@@ -73,13 +76,36 @@ TEST(MovieSchedule, DecidesWhatFollows) {
     }
 }
 
-/// Writes down the colour of each stretch of frames that it gets. The fixtures are red, green and blue for a second
-/// each, over a white bottom quarter.
+/// The fixtures are red, green and blue for a second each, over a white bottom quarter, at 25 frames a second.
+constexpr double kFrameSeconds = 0.04;
+
+/// The colour of the fixtures' pictures at a time; nothing within a frame and a little of a change of colour.
+std::optional<char> colorOfTime(double seconds) {
+    constexpr double kMargin = kFrameSeconds + 0.01;
+    for (const double change : {1.0, 2.0}) {
+        if (std::abs(seconds - change) < kMargin)
+            return std::nullopt;
+    }
+    return "RGB"[std::clamp(static_cast<int>(seconds), 0, 2)];
+}
+
+std::string describe(double seconds, char color) {
+    return std::to_string(seconds) + " s " + color;
+}
+
+/// Writes down the colour of each stretch of frames that it gets, and each frame whose time does not fit its colour.
 class WatchedMovie : public UxRenderMovie {
 public:
     ~WatchedMovie() override { release(); }
 
-    int open(const std::string& path) { return UxRenderMovie::open(widen(path).c_str()); }
+    int open(const std::string& path) {
+        {
+            FCAutoLock guard(colorsLock_);
+            colors_.clear();
+            misplaced_.clear();
+        }
+        return UxRenderMovie::open(widen(path).c_str());
+    }
 
     char colorAt(int y) const {
         constexpr int kTolerance = 24;
@@ -99,18 +125,26 @@ public:
         FCAutoLock guard(colorsLock_);
         return colors_;
     }
+    std::vector<std::string> misplacedFrames() const {
+        FCAutoLock guard(colorsLock_);
+        return misplaced_;
+    }
 
 private:
     void copyFrame(int index, double seconds, std::span<const std::uint8_t> frame) override {
         UxRenderMovie::copyFrame(index, seconds, frame);
         checkPosition(seconds);
         FCAutoLock guard(colorsLock_);
-        if (const char color = colorAt(10); !colors_.ends_with(color))
+        const char color = colorAt(10);
+        if (!colors_.ends_with(color))
             colors_ += color;
+        if (const auto expected = colorOfTime(seconds); expected && *expected != color)
+            misplaced_.push_back(describe(seconds, color));
     }
 
     FCCriticalSection colorsLock_;
     std::string colors_;
+    std::vector<std::string> misplaced_;
 };
 
 class UxRenderMovieTest : public testing::Test {
@@ -138,16 +172,64 @@ TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
     }
 }
 
-TEST_F(UxRenderMovieTest, RepeatsARangeThenPausesAndRunsIntoTheEndOfTheFile) {
-    ASSERT_EQ(openFixture("colours.avi"), 0);
-    movie.startThread();
-    movie.request(range("0.1.600", "0.2.300", 2, UxMovieRange::kPauseAtEnd), true);
-    movie.play();
-    ASSERT_TRUE(movie.waitState(State::Paused, kPatience, false));
-    EXPECT_THAT(movie.colors(), testing::AnyOf("GBGBGB", "RGBGBGB"));
+TEST_F(UxRenderMovieTest, ShowsThePictureOfThePositionWhilePlaying) {
+    constexpr DWORD kSampleMs = 10;
+    constexpr DWORD kPlayLimitMs = 4000;
+    const auto seconds = [](MediaTime time) { return static_cast<double>(time) / kMediaSecond; };
+    // Over the first change of colour, and over the second after a seek.
+    const struct {
+        MediaTime from, until;
+        const char* colors;
+    } plays[] = {{0, 13'000'000, "RG"}, {15'000'000, 23'000'000, "GB"}};
+    for (const char* name : {"colours.avi", "colours.mpg", "mpeg2.mpg", "colours.wmv", "colours.m1v"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        for (const auto& [from, until, colors] : plays) {
+            movie.showFrameAt(from);
+            movie.start(false);
+            std::string seen;
+            std::vector<std::string> misplaced;
+            const DWORD deadline = GetTickCount() + kPlayLimitMs;
+            for (MediaTime position = from; position < until && GetTickCount() < deadline; Sleep(kSampleMs)) {
+                // A frame that arrives between the two looks is not compared.
+                const char before = movie.colorAt(10);
+                position = movie.getPosition();
+                const char shown = movie.colorAt(10);
+                const auto expected = colorOfTime(seconds(position));
+                if (shown != before || !expected)
+                    continue;
+                if (!seen.ends_with(shown))
+                    seen += shown;
+                if (shown != *expected)
+                    misplaced.push_back(describe(seconds(position), shown));
+            }
+            movie.pause();
+            const MediaTime paused = movie.getPosition();
+            if (const auto expected = colorOfTime(seconds(paused))) {
+                EXPECT_EQ(movie.colorAt(10), *expected) << "paused at " << seconds(paused);
+            }
+            movie.stop();
+            EXPECT_EQ(seen, colors) << from;
+            EXPECT_THAT(misplaced, testing::IsEmpty()) << "the picture at the position, from " << from;
+        }
+        EXPECT_THAT(movie.misplacedFrames(), testing::IsEmpty()) << "the frames' own times";
+    }
+}
 
-    movie.request(range("0.2.600", "0.9"), false);
-    EXPECT_TRUE(movie.waitState(State::Stopped, kPatience, false));
+TEST_F(UxRenderMovieTest, RepeatsARangeThenPausesAndRunsIntoTheEndOfTheFile) {
+    // A program stream's time stamps do not start at 0.
+    for (const char* name : {"colours.avi", "colours.mpg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        movie.startThread();
+        movie.request(range("0.1.600", "0.2.300", 2, UxMovieRange::kPauseAtEnd), true);
+        movie.play();
+        ASSERT_TRUE(movie.waitState(State::Paused, kPatience, false));
+        EXPECT_THAT(movie.colors(), testing::AnyOf("GBGBGB", "RGBGBGB"));
+
+        movie.request(range("0.2.600", "0.9"), false);
+        EXPECT_TRUE(movie.waitState(State::Stopped, kPatience, false));
+    }
 }
 
 TEST_F(UxRenderMovieTest, DrawsOverTheWholeOfAControl) {

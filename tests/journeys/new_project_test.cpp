@@ -1702,4 +1702,5 @@ TEST_F(NewProject, PlaysAtOnceThroughTheScenesNobodyOpenedPassesItsCheckAndRelea
     const Game released("novel");
     await("the line in the released game", [&] { return released.showsText(); });
     EXPECT_EQ(released.frame().text(), "novel");
+    released.frame().photograph("new_project_released");
 }

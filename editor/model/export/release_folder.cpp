@@ -7,6 +7,7 @@
 #include "editor/model/export/voice_conversion.h"
 #include "editor/model/project/project.h"
 #include "editor/model/project/questions.h"
+#include "editor/model/project/runtime_ini.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_checks.h"
 #include "lib/core/files/safe_file.h"
@@ -47,6 +48,14 @@ public:
         const FCString path = folder() + "NotExistSrcList.txt";
         writeWholeFile(path, missing_);
         showNotice("存在しないソースファイルを、\n" + path + "\nに保存しました。", "存在しないソースファイルの通知");
+    }
+
+    /// The released game's ini gets the project's settings, which it may never have had if the project was never
+    /// played, and loses the scene that test play last began with, so that the game begins at its own start.
+    void settleRuntimeIni(const Project& project) const {
+        const FCString ini = target_.getRuntimeIniPath();
+        if (fileExists(ini))
+            writeRuntimeIniTo(ini, project);
     }
 
     /// Returns the lines of a warning when the released game folder holds no program that starts the game.
@@ -120,6 +129,7 @@ bool buildRelease(const Project& project, TextView targetFolder, unsigned option
     if (listsOnly) {
         saveResourceList(release.folder(), list);
     } else if (completed) {
+        release.settleRuntimeIni(project);
         list.warnings += release.checkRuntime().view();
         release.reportMissing();
         if (options & kArchiveVoices)

@@ -45,7 +45,10 @@ bool writeEntries(FCIniFile& ini, const Project& project, const FCString& scene)
 }  // namespace
 
 bool writeRuntimeIni(const Project& project, TextView scene) {
-    const FCString path = project.paths().getRuntimeIniPath();
+    return writeRuntimeIniTo(project.paths().getRuntimeIniPath(), project, scene);
+}
+
+bool writeRuntimeIniTo(const FCString& path, const Project& project, TextView scene) {
     FCIniFile ini;
     ini.open(path);
     if (project.paths().hasProjectFolder() && writeEntries(ini, project, scene))

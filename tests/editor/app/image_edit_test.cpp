@@ -290,6 +290,9 @@ TEST_F(MainWindow, TestPlayWritesTheIniAndStartsTheRuntime) {
 }
 
 TEST_F(MainWindow, ANewProjectPlaysPassesItsCheckAndReleasesAGameThatStarts) {
+    constexpr char kRuntimeIni[] = "Stagora.ini";
+    folder.write(std::string("editor\\data\\Stagora\\") + kRuntimeIni,
+                 "[setting]\r\nCLASS=Stagora\r\nTITLE=Stagora\r\n");
     createProject();
     const ProjectPaths& paths = project().paths();
     // Each scene is as its first save leaves it, and still untouched.
@@ -298,23 +301,28 @@ TEST_F(MainWindow, ANewProjectPlaysPassesItsCheckAndReleasesAGameThatStarts) {
         EXPECT_TRUE(isFile(paths.getScenarioFilePath(ScenarioFile::Data, name))) << name;
         EXPECT_EQ(scene(name)->progress(), UxChartNode::NotDirected) << name;
     }
-    // Test play writes the project's name as the game's title.
-    const RecordedLaunches started;
-    EXPECT_TRUE(runGameFromScene(*editor, "start", 0));
-    EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("CLASS=demo\r\nTITLE=demo\r\n"));
-
     RecordedProgress progress;
     const std::optional<Problems> problems = findProblems(project(), {.categories = ~0}, progress);
     ASSERT_TRUE(problems);
     EXPECT_THAT(problems->hits, testing::IsEmpty());
 
-    // The release takes the runtime, which the definitions name, and nothing is missing.
+    // The release takes the runtime, which the definitions name, and nothing is missing. Though the project was never
+    // played, its game is titled with its name.
     folder.makeFolder("out");
     ASSERT_TRUE(buildRelease(project(), folder.path("out"), kAllResources, progress));
     EXPECT_THAT(folder.list("out"), ElementsAre("game"));
-    for (const std::string& file : folder.list("editor\\data\\Stagora"))
+    for (const std::string& file : folder.list("editor\\data\\Stagora")) {
+        if (file == kRuntimeIni)
+            continue;
         EXPECT_EQ(folder.read("out\\game\\" + file), folder.read("作品表\\game\\" + file)) << file;
+    }
+    EXPECT_THAT(folder.read("out\\game\\Stagora.ini"), HasSubstr("CLASS=demo\r\nTITLE=demo\r\n"));
     EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();
+
+    // So is the game of test play.
+    const RecordedLaunches started;
+    EXPECT_TRUE(runGameFromScene(*editor, "start", 0));
+    EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("CLASS=demo\r\nTITLE=demo\r\n"));
 }
 
 TEST_F(MainWindow, ShowsTheAboutBoxAndTheNoticeOfANewerFile) {

@@ -14,11 +14,13 @@ using ReleasedGame = RunningGame;
 TEST_F(ReleasedGame, StartsWhenTheProjectNamesItsRuntime) {
     Project project;
     project.settings().projectFolder = folder.path();
+    project.settings().projectName = project.settings().caption = "Probe";
+    // Test play last began at a scene that the released game does not begin with.
     ini.writeString("entry", "opening", "exec");
 
     LineList lines = {
         UxQuilletEditData(CMD_DRAW, -1, FCString().appendInt(0x80FF8000) + ",0,0,100,0,0,0,0,0,0,0,-1,-1,0,0,0")};
-    folder.write("game\\sce\\opening.sce", buildScenarioData(lines, project));
+    folder.write("game\\sce\\start.sce", buildScenarioData(lines, project));
     for (const std::string dll :
          {"libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll", "ogg.dll", "vorbis.dll"}) {
         install(productPath("data\\Stagora\\" + dll), dll);
@@ -26,7 +28,7 @@ TEST_F(ReleasedGame, StartsWhenTheProjectNamesItsRuntime) {
     }
     for (const char* resource : {"4,Stagora.exe", "4,Stagora.ini", "4,hostcore.dll", "4,sc00.dll", "5,save"})
         lines.emplace_back(CMD_ADDRESOURCE, -1, resource);
-    const UxChartNode& scene = *project.chart().root().addChild("group", 0, 0)->addChild("opening", 0, 0);
+    const UxChartNode& scene = *project.chart().root().addChild("group", 0, 0)->addChild("start", 0, 0);
     saveStagingFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, scene.name).c_str(), lines, 0);
 
     Progress progress;

@@ -85,6 +85,25 @@ TEST_F(ReleaseFolder, WarnsWhenItsGameFolderHoldsNoProgramThatStartsTheGame) {
     }
 }
 
+TEST_F(ReleaseFolder, GivesTheReleasedGameTheProjectsSettingsAndItsOwnStart) {
+    project.settings().projectName = "demo";
+    project.settings().caption = "はじめての作品";
+    // As the template leaves it, after a test play that began at a scene.
+    const std::string played =
+        "[setting]\r\nCLASS=Stagora\r\nTITLE=Stagora\r\n[release]\r\nentry=start\r\n"
+        "[exec]\r\nentry=title\r\n";
+    folder.write("game\\Stagora.ini", played);
+    setScene({line(CMD_ADDRESOURCE, "4,Stagora.ini")});
+    folder.makeFolder("out");
+    ASSERT_TRUE(release("out", kOtherResources));
+
+    const std::string released = folder.read("out\\game\\Stagora.ini");
+    EXPECT_THAT(released, HasSubstr("CLASS=demo\r\nTITLE=はじめての作品\r\n"));
+    EXPECT_THAT(released, HasSubstr("[release]\r\nentry=start\r\n"));
+    EXPECT_THAT(released, Not(HasSubstr("entry=title")));
+    EXPECT_EQ(folder.read("game\\Stagora.ini"), played) << "the project's own stays as test play left it";
+}
+
 TEST_F(ReleaseFolder, ArchivesTheCopiedVoicesAndNeverTheProjectsOwn) {
     folder.write("game\\res\\s\\v\\00\\00007.v", "voice");
     setScene({line(CMD_MESSAGE, "3,7")});

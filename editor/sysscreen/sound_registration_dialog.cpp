@@ -49,8 +49,7 @@ private:
             const FCPathName file(drop.paths.front());
             if (file.isExtension("ogg") || file.isExtension("wav")) {
                 setText(Source, file.path());
-                if (const FCString notice = unplayableNotice(file.path()); !notice.empty())
-                    hint(notice);
+                describeSource(file.path());
             }
             return true;
         });
@@ -77,10 +76,17 @@ private:
         setSliderPos(Quality, kDefaultQuality);
         const bool isOgg = FCPathName(param_.source).isExtension("ogg");
         check(isOgg ? AsMusic : AsEffect);
-        if (const FCString notice = unplayableNotice(param_.source); !notice.empty())
+        describeSource(param_.source);
+    }
+
+    /// Says why the source cannot be placed, or what placing it does; each new source replaces what was said.
+    void describeSource(const FCString& source) {
+        if (const FCString notice = unplayableNotice(source); !notice.empty())
             hint(notice);
-        else if (isOgg)
+        else if (FCPathName(source).isExtension("ogg"))
             hint("ソースがoggの場合、qualityパラメータは意味を持ちません。単にコピーされます");
+        else
+            hint("");
     }
 
     void showQuality() { setText(QualityGroup, qualityCaption(sliderPos(Quality))); }

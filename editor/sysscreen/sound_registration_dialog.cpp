@@ -53,19 +53,13 @@ private:
             }
             return true;
         });
-        return column(group("ソースファイル", pickerField(edit(Source).chars(48).grow(), PickSource,
-                                                          [this] {
-                                                              browseGameResFileToItem(
-                                                                  *this, Source,
-                                                                  {"サウンドファイルの選択",
-                                                                   "サウンドファイル,*.wav;*.ogg,全てのファイル,*.*",
-                                                                   "..\\..\\resource\\"});
-                                                          })),
-                      group("出力ID", number(OutputId)),
-                      row(radio(AsMusic, "音楽として保存"), radio(AsEffect, "効果音として保存")),
-                      group(QualityGroup, qualityCaption(kDefaultQuality).c_str(),
-                            slider(Quality, kLowestQuality, kHighestQuality).on([this] { showQuality(); }).grow())
-                          .enabledBy(AsMusic));
+        return column(
+            group("ソースファイル", pickerField(edit(Source).chars(48).grow(), PickSource, [this] { chooseSource(); })),
+            group("出力ID", number(OutputId)),
+            row(radio(AsMusic, "音楽として保存"), radio(AsEffect, "効果音として保存")),
+            group(QualityGroup, qualityCaption(kDefaultQuality).c_str(),
+                  slider(Quality, kLowestQuality, kHighestQuality).on([this] { showQuality(); }).grow())
+                .enabledBy(AsMusic));
     }
     Layout closingRow() override { return okCancel("登録", "中止"); }
 
@@ -87,6 +81,13 @@ private:
             hint("ソースがoggの場合、qualityパラメータは意味を持ちません。単にコピーされます");
         else
             hint("");
+    }
+
+    void chooseSource() {
+        if (browseGameResFileToItem(
+                *this, Source,
+                {"サウンドファイルの選択", "サウンドファイル,*.wav;*.ogg,全てのファイル,*.*", "..\\..\\resource\\"}))
+            describeSource(resolveGamePath(project().paths(), text(Source)));
     }
 
     void showQuality() { setText(QualityGroup, qualityCaption(sliderPos(Quality))); }

@@ -334,13 +334,20 @@ TEST_F(ImageTools, RefuseToRegisterASoundThatTheGameCannotPlay) {
                     });
         EXPECT_EQ(id, -1);
     }
-    // A file dropped on the dialog is named at once, too, and a playable one dropped after it is no longer refused.
+    // A file dropped on the dialog or chosen in it is named at once, too, and a playable one put after it is no
+    // longer refused.
     const char* wave = editor.folder.write("recorded\\door.wav", waveFile(Samples(8, 100)));
     driveDialog([&] { openSoundRegistration(editor, nullptr, wave, false); },
                 [&](DrivenDialog& d) {
                     dropFiles(d, {editor.folder.path("recorded\\deep.wav")});
                     EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr("deep.wavはゲームで再生できない"));
                     dropFiles(d, {wave});
+                    EXPECT_STREQ(d.multilineText(kHintItem).c_str(), "");
+                    ChosenFile chosen(editor.folder.path("recorded\\float.wav"));
+                    d.click(1625);
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr("float.wavはゲームで再生できない"));
+                    chosen.path = wave;
+                    d.click(1625);
                     EXPECT_STREQ(d.multilineText(kHintItem).c_str(), "");
                     d.cancel();
                 });

@@ -183,6 +183,25 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     preview.closeWith(IDOK);
     music.closeWith(IDCANCEL);
 
+    // So does the list of sound effects, for a wave of 24 bits that the author names in it.
+    const std::string effects = "novel\\ide\\config\\def.se.txt";
+    folder.write(effects, folder.read(effects) + "\r\n+届いたもの\r\n901\t深い音\r\n");
+    scene.command(40046);
+    const Remote effect = Remote::titled("効果音の再生");
+    effect.command(1624);
+    const Remote viewer = Remote::titled("効果音の参照");
+    const Remote tree = viewer.item(1774);
+    const auto next = [&](LPARAM item, WPARAM relation) { return tree.send(TVM_GETNEXTITEM, relation, item); };
+    const LPARAM group = next(next(next(0, TVGN_ROOT), TVGN_CHILD), TVGN_NEXT);
+    tree.send(TVM_SELECTITEM, TVGN_CARET, next(group, TVGN_CHILD));
+    viewer.command(1567);
+    const Remote refused = Remote::titled("再生できないサウンド");
+    EXPECT_THAT(refused.allTexts(), HasSubstr("901.wavは再生できません。拡張形式のPCM、24ビットのwavです"));
+    refused.photograph("refused_effect");
+    refused.closeWith(IDOK);
+    viewer.closeWith(IDCANCEL);
+    effect.closeWith(IDCANCEL);
+
     // The resource check and the release name each once, with why.
     const auto expectNamed = [&](const std::string& warnings) {
         for (const Brought& file : placed) {

@@ -20,7 +20,7 @@ using testing::HasSubstr;
 constexpr int kHint = 1455;
 
 std::string fixture(const std::string& path) {
-    return std::string(asText(readWholeFile(sourcePath("tests/lib/media/" + path))));
+    return sourceBytes("tests/lib/media/" + path);
 }
 
 std::string noise(size_t bytes) {

@@ -6,7 +6,6 @@
 #include "editor/model/scene/character_lists.h"
 #include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/scenario_text.h"
-#include "lib/core/files/file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/media/image/surface_files.h"
@@ -225,7 +224,7 @@ TEST_F(Inserting, DroppedFilesThatNothingRegistersAreNamedInTheHelpPane) {
 TEST_F(Inserting, DroppedVoicesThatTheGameCannotPlayAreNamedAndNotCopied) {
     QuilletEditView& view = open({comment("//end")});
     const ProjectPaths& paths = editor.project().paths();
-    const std::string opus(asText(readWholeFile(sourcePath("tests/lib/media/sound/fixtures/opus.ogg"))));
+    const std::string opus = sourceBytes("tests/lib/media/sound/fixtures/opus.ogg");
     const FCString files[] = {editor.folder.write("1201.v", opus), editor.folder.write("1202.v", ""),
                               editor.folder.write("1203.v", std::string(64, '\0'))};
     dropFiles(view, -1, files);

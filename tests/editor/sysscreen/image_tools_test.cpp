@@ -299,7 +299,7 @@ TEST_F(ImageTools, RegisterADroppedWaveFileAsASound) {
 // What the game cannot play is not placed: the dialog names the file and says why as it opens, and again on OK.
 TEST_F(ImageTools, RefuseToRegisterASoundThatTheGameCannotPlay) {
     const auto fixture = [](const char* name) {
-        return std::string(asText(readWholeFile(sourcePath(std::string("tests/lib/media/sound/fixtures/") + name))));
+        return sourceBytes(std::string("tests/lib/media/sound/fixtures/") + name);
     };
     const struct {
         const char* name;

@@ -18,6 +18,7 @@
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/progress_dialog.h"
 #include "lib/media/image/image_info.h"
+#include "lib/media/sound/sound_check.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ private:
             const FCString folder = paths_.getCgFolder(id >= kFirstNumberedFolder ? id : ProjectPaths::kNoId);
             copyAfterQuestion(file, folder, file.isExtension("dlt") ? animations_ : movies_);
         } else if (file.isExtension("v")) {
-            voices_.count += FCFileUty::copy(paths_.getVoicePath(id), file, FCFileUty::kOverwrite);
+            copyVoice(file, id);
         } else if (file.isExtension("zup") && copiesPictures()) {
             const FCString folder = paths_.getCgFolder(id);
             if (isFolder(folder) ||
@@ -234,16 +235,28 @@ private:
         }
     }
 
-    /// Files of a kind that a drop does nothing with are named in the help pane, with the kinds that it takes.
+    /// A voice is copied as it is, so one that the game would play as silence stays where it is.
+    void copyVoice(const FCPathName& file, int id) {
+        if (const SoundVerdict verdict = checkSoundFile(file.c_str()); !verdict.playable())
+            unplayable_ += FCString("  ") + file.getFileName() + "：" + verdict.reason + "\n";
+        else
+            voices_.count += FCFileUty::copy(paths_.getVoicePath(id), file, FCFileUty::kOverwrite);
+    }
+
+    /// Files that a drop left where they are are named in the help pane: those that the game cannot play, with why,
+    /// and those of a kind that a drop does nothing with, with the kinds that it takes.
     void reportUnregistered() const {
-        if (unregistered_.empty())
-            return;
-        view_.host().showHelpPane(
-            {"ドロップされたファイル",
-             "次のファイルは、ドロップでは登録されません。\n" + unregistered_ +
-                 "\nドロップで登録されるのは、画像（zup、bmp、pngと、画像ビューアのプラグインが読める画像）、"
-                 "DLTアニメーション（dlt）、ムービー（mpg）、音楽（Ogg Vorbisのogg）、効果音（wav）、音声（v）と、"
-                 "テキスト（txt、csv、zev）です。gameフォルダの中にあるファイルは、どれもリソースの行になります。"});
+        FCString text;
+        if (!unplayable_.empty())
+            text += "次のファイルは、ゲームで再生できないため、登録されません。\n" + unplayable_ + "\n";
+        if (!unregistered_.empty()) {
+            text += "次のファイルは、ドロップでは登録されません。\n" + unregistered_ +
+                    "\nドロップで登録されるのは、画像（zup、bmp、pngと、画像ビューアのプラグインが読める画像）、"
+                    "DLTアニメーション（dlt）、ムービー（mpg）、音楽（Ogg Vorbisのogg）、効果音（wav）、音声（v）と、"
+                    "テキスト（txt、csv、zev）です。gameフォルダの中にあるファイルは、どれもリソースの行になります。";
+        }
+        if (!text.empty())
+            view_.host().showHelpPane({"ドロップされたファイル", text});
     }
 
     bool copiesPictures() {
@@ -277,6 +290,7 @@ private:
     Tally soundEffects_{"個の効果音を処理しました。\n"};
     Tally voices_{"個の音声を処理しました。\n"};
     FCString unregistered_;
+    FCString unplayable_;
 };
 
 }  // namespace

@@ -49,24 +49,17 @@ private:
             const FCPathName file(drop.paths.front());
             if (file.isExtension("ogg") || file.isExtension("wav")) {
                 setText(Source, file.path());
-                if (const FCString notice = unplayableNotice(file.path()); !notice.empty())
-                    hint(notice);
+                describeSource(file.path());
             }
             return true;
         });
-        return column(group("ソースファイル", pickerField(edit(Source).chars(48).grow(), PickSource,
-                                                          [this] {
-                                                              browseGameResFileToItem(
-                                                                  *this, Source,
-                                                                  {"サウンドファイルの選択",
-                                                                   "サウンドファイル,*.wav;*.ogg,全てのファイル,*.*",
-                                                                   "..\\..\\resource\\"});
-                                                          })),
-                      group("出力ID", number(OutputId)),
-                      row(radio(AsMusic, "音楽として保存"), radio(AsEffect, "効果音として保存")),
-                      group(QualityGroup, qualityCaption(kDefaultQuality).c_str(),
-                            slider(Quality, kLowestQuality, kHighestQuality).on([this] { showQuality(); }).grow())
-                          .enabledBy(AsMusic));
+        return column(
+            group("ソースファイル", pickerField(edit(Source).chars(48).grow(), PickSource, [this] { chooseSource(); })),
+            group("出力ID", number(OutputId)),
+            row(radio(AsMusic, "音楽として保存"), radio(AsEffect, "効果音として保存")),
+            group(QualityGroup, qualityCaption(kDefaultQuality).c_str(),
+                  slider(Quality, kLowestQuality, kHighestQuality).on([this] { showQuality(); }).grow())
+                .enabledBy(AsMusic));
     }
     Layout closingRow() override { return okCancel("登録", "中止"); }
 
@@ -77,10 +70,24 @@ private:
         setSliderPos(Quality, kDefaultQuality);
         const bool isOgg = FCPathName(param_.source).isExtension("ogg");
         check(isOgg ? AsMusic : AsEffect);
-        if (const FCString notice = unplayableNotice(param_.source); !notice.empty())
+        describeSource(param_.source);
+    }
+
+    /// Says why the source cannot be placed, or what placing it does; each new source replaces what was said.
+    void describeSource(const FCString& source) {
+        if (const FCString notice = unplayableNotice(source); !notice.empty())
             hint(notice);
-        else if (isOgg)
+        else if (FCPathName(source).isExtension("ogg"))
             hint("ソースがoggの場合、qualityパラメータは意味を持ちません。単にコピーされます");
+        else
+            hint("");
+    }
+
+    void chooseSource() {
+        if (browseGameResFileToItem(
+                *this, Source,
+                {"サウンドファイルの選択", "サウンドファイル,*.wav;*.ogg,全てのファイル,*.*", "..\\..\\resource\\"}))
+            describeSource(resolveGamePath(project().paths(), text(Source)));
     }
 
     void showQuality() { setText(QualityGroup, qualityCaption(sliderPos(Quality))); }

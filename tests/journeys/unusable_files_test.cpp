@@ -20,7 +20,7 @@ using testing::HasSubstr;
 constexpr int kHint = 1455;
 
 std::string fixture(const std::string& path) {
-    return std::string(asText(readWholeFile(sourcePath("tests/lib/media/" + path))));
+    return sourceBytes("tests/lib/media/" + path);
 }
 
 std::string noise(size_t bytes) {
@@ -115,6 +115,7 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
         folder.write("brought\\clip.avi", fixture("movie/fixtures/colours.avi")),
         folder.write("brought\\clip.wmv", fixture("movie/fixtures/colours.wmv")),
         folder.write("brought\\clip.m1v", std::string("\0\0\x01\xB3\x04\x00\x30\x13", 8)),
+        folder.write("brought\\1204.v", fixture("sound/fixtures/opus.ogg")),
     };
     dropAnswering(scene, others, nullptr, "");
     const Remote help = Remote::titled("ドロップされたファイル");
@@ -122,6 +123,9 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     for (const char* name : {"theme.mp3", "theme.opus", "clip.avi", "clip.wmv", "clip.m1v"})
         EXPECT_THAT(said, HasSubstr(name));
     EXPECT_THAT(said, HasSubstr("ドロップでは登録されません"));
+    // A voice is copied as it is, so one that does not play stays where it is.
+    EXPECT_THAT(said, HasSubstr("1204.v：Ogg Opusです。"));
+    EXPECT_FALSE(fileExists(paths.getVoicePath(1204)));
     help.photograph("unregistered_drop");
 
     // Pictures that the game cannot draw: registration cannot read them.
@@ -151,6 +155,8 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
         {"res\\s\\e\\901.wav", fixture("sound/fixtures/deep24.wav"), "拡張形式のPCM、24ビット"},
         {"res\\s\\e\\902.wav", fixture("sound/fixtures/float32.wav"), "浮動小数点"},
         {"res\\s\\e\\903.wav", waveFile({}), "ヘッダだけ"},
+        {"res\\s\\e\\904.wav", "", "0バイト"},
+        {"res\\s\\e\\905.wav", noise(5000), "PCMかIMA ADPCMのwav、"},
         {"res\\g\\cmyk.jpg", fixture("image/fixtures/cmyk.jpg"), "CMYKのJPEG"},
         {"res\\g\\sixteen.bmp", fixture("image/fixtures/sixteen.bmp"), "4ビットのBMP"},
     };
@@ -176,6 +182,25 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     preview.photograph("refused_preview");
     preview.closeWith(IDOK);
     music.closeWith(IDCANCEL);
+
+    // So does the list of sound effects, for a wave of 24 bits that the author names in it.
+    const std::string effects = "novel\\ide\\config\\def.se.txt";
+    folder.write(effects, folder.read(effects) + "\r\n+届いたもの\r\n901\t深い音\r\n");
+    scene.command(40046);
+    const Remote effect = Remote::titled("効果音の再生");
+    effect.command(1624);
+    const Remote viewer = Remote::titled("効果音の参照");
+    const Remote tree = viewer.item(1774);
+    const auto next = [&](LPARAM item, WPARAM relation) { return tree.send(TVM_GETNEXTITEM, relation, item); };
+    const LPARAM group = next(next(next(0, TVGN_ROOT), TVGN_CHILD), TVGN_NEXT);
+    tree.send(TVM_SELECTITEM, TVGN_CARET, next(group, TVGN_CHILD));
+    viewer.command(1567);
+    const Remote refused = Remote::titled("再生できないサウンド");
+    EXPECT_THAT(refused.allTexts(), HasSubstr("901.wavは再生できません。拡張形式のPCM、24ビットのwavです"));
+    refused.photograph("refused_effect");
+    refused.closeWith(IDOK);
+    viewer.closeWith(IDCANCEL);
+    effect.closeWith(IDCANCEL);
 
     // The resource check and the release name each once, with why.
     const auto expectNamed = [&](const std::string& warnings) {

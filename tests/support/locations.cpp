@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "lib/core/files/file.h"
+
 namespace {
 
 std::string fullPath(const std::string& folder, std::string_view relative) {
@@ -23,6 +25,10 @@ std::string programFolder() {
 std::string sourcePath(std::string_view relative) {
     const char* root = std::getenv("QUILLET_SOURCE");
     return fullPath(root ? root : testProgramPath("../../.."), relative);
+}
+
+std::string sourceBytes(std::string_view relative) {
+    return std::string(asText(readWholeFile(sourcePath(relative))));
 }
 
 std::string productPath(std::string_view relative) {

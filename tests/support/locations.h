@@ -6,6 +6,8 @@
 
 /// A file of the source tree, such as "tests/lib/media/fixtures/grey.png".
 std::string sourcePath(std::string_view relative);
+/// What such a file holds, as a fixture that a test writes elsewhere.
+std::string sourceBytes(std::string_view relative);
 
 /// A file of the product in build/bin, such as "voxcvt.exe".
 std::string productPath(std::string_view relative);

@@ -1,4 +1,4 @@
-// Tells which of the files that the scenes name are not there.
+// Tells which of the files that the scenes name are not there, and which the game cannot use.
 #pragma once
 
 #include <unordered_set>

@@ -1,6 +1,7 @@
 #include "lib/media/sound/sound_check.h"
 
 #include "lib/core/files/file_mapping.h"
+#include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/media/sound/adpcm_wave.h"
 #include "lib/media/sound/riff_wave.h"
@@ -74,6 +75,13 @@ SoundVerdict checkVorbis(const char* path, ByteView head) {
     return {NotVorbis, "Ogg Vorbisのヘッダが壊れています"};
 }
 
+/// An empty file cannot be mapped, though it can be opened; one that another program holds cannot be opened at all.
+bool opensAsEmpty(const char* path) {
+    using enum FCFileUty::State::Access;
+    const FCFileUty::State::Access access = FCFileUty::getState(path).access;
+    return access == Free || access == SharedOnly;
+}
+
 }  // namespace
 
 SoundVerdict checkSoundFile(const char* path) {
@@ -81,7 +89,8 @@ SoundVerdict checkSoundFile(const char* path) {
         return {Folder, "ファイルではなく、フォルダです"};
     FCFileMapping file;
     if (!file.openRead(path))
-        return isFile(path) ? SoundVerdict{Empty, "0バイトの空のファイルです"} : SoundVerdict{Unreadable, "開けません"};
+        return opensAsEmpty(path) ? SoundVerdict{Empty, "0バイトの空のファイルです"}
+                                  : SoundVerdict{Unreadable, "開けません"};
     const ByteView head = file.view(0, kWaveHeaderLimit);
 
     switch (probeWaveFileType(path)) {

@@ -11,6 +11,7 @@
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/editor/lineedit/view_fixture.h"
+#include "tests/support/locations.h"
 #include "tests/support/wave_files.h"
 
 using testing::ElementsAre;
@@ -217,6 +218,27 @@ TEST_F(Inserting, DroppedFilesThatNothingRegistersAreNamedInTheHelpPane) {
     EXPECT_THAT(said, testing::HasSubstr("効果音（wav）"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_THAT(textsOf(view), ElementsAre("//end"));
+}
+
+// A voice is copied as it is, so one that the game would play as silence is left where it is, and named with why.
+TEST_F(Inserting, DroppedVoicesThatTheGameCannotPlayAreNamedAndNotCopied) {
+    QuilletEditView& view = open({comment("//end")});
+    const ProjectPaths& paths = editor.project().paths();
+    const std::string opus = sourceBytes("tests/lib/media/sound/fixtures/opus.ogg");
+    const FCString files[] = {editor.folder.write("1201.v", opus), editor.folder.write("1202.v", ""),
+                              editor.folder.write("1203.v", std::string(64, '\0'))};
+    dropFiles(view, -1, files);
+    EXPECT_FALSE(fileExists(paths.getVoicePath(1201)));
+    EXPECT_FALSE(fileExists(paths.getVoicePath(1202)));
+    EXPECT_TRUE(isFile(paths.getVoicePath(1203)));
+    EXPECT_EQ(boxes.lastText(), "1個の音声を処理しました。\n");
+    ASSERT_EQ(editor.helpPages.size(), 1u);
+    const std::string said = editor.helpPages[0].text.c_str();
+    EXPECT_THAT(said, testing::HasSubstr("次のファイルは、ゲームで再生できないため、登録されません。\n"));
+    EXPECT_THAT(said, testing::HasSubstr("  1201.v：Ogg Opusです。"));
+    EXPECT_THAT(said, testing::HasSubstr("  1202.v：0バイト"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("1203.v")));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("ドロップでは登録されません")));
 }
 
 TEST_F(Inserting, ADroppedCorrectionKeepsUnsavedEdits) {

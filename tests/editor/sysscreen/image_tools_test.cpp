@@ -299,7 +299,7 @@ TEST_F(ImageTools, RegisterADroppedWaveFileAsASound) {
 // What the game cannot play is not placed: the dialog names the file and says why as it opens, and again on OK.
 TEST_F(ImageTools, RefuseToRegisterASoundThatTheGameCannotPlay) {
     const auto fixture = [](const char* name) {
-        return std::string(asText(readWholeFile(sourcePath(std::string("tests/lib/media/sound/fixtures/") + name))));
+        return sourceBytes(std::string("tests/lib/media/sound/fixtures/") + name);
     };
     const struct {
         const char* name;
@@ -334,12 +334,21 @@ TEST_F(ImageTools, RefuseToRegisterASoundThatTheGameCannotPlay) {
                     });
         EXPECT_EQ(id, -1);
     }
-    // A file dropped on the dialog is named at once, too.
+    // A file dropped on the dialog or chosen in it is named at once, too, and a playable one put after it is no
+    // longer refused.
     const char* wave = editor.folder.write("recorded\\door.wav", waveFile(Samples(8, 100)));
     driveDialog([&] { openSoundRegistration(editor, nullptr, wave, false); },
                 [&](DrivenDialog& d) {
                     dropFiles(d, {editor.folder.path("recorded\\deep.wav")});
                     EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr("deep.wavはゲームで再生できない"));
+                    dropFiles(d, {wave});
+                    EXPECT_STREQ(d.multilineText(kHintItem).c_str(), "");
+                    ChosenFile chosen(editor.folder.path("recorded\\float.wav"));
+                    d.click(1625);
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr("float.wavはゲームで再生できない"));
+                    chosen.path = wave;
+                    d.click(1625);
+                    EXPECT_STREQ(d.multilineText(kHintItem).c_str(), "");
                     d.cancel();
                 });
     EXPECT_FALSE(fileExists(paths().getMusicPath(9)));

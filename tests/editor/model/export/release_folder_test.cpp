@@ -16,7 +16,7 @@ using testing::Not;
 using testing::UnorderedElementsAre;
 
 std::string fixture(const std::string& folder, const char* name) {
-    return std::string(asText(readWholeFile(sourcePath("tests/lib/media/" + folder + "/fixtures/" + name))));
+    return sourceBytes("tests/lib/media/" + folder + "/fixtures/" + name);
 }
 std::string soundFixture(const char* name) {
     return fixture("sound", name);

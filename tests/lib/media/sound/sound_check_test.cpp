@@ -71,6 +71,11 @@ TEST(SoundCheck, RefusesWhatTheDecodersCannotPlayAndSaysWhy) {
     }
     EXPECT_EQ(checkSoundFile(folder.makeFolder("folder.wav")).fault, Folder);
     EXPECT_EQ(checkSoundFile(folder.path("missing.wav")).fault, Unreadable);
+    // A wave that another program holds is not called empty.
+    const char* held = folder.write("held.wav", fixtureBytes("stereo44.wav"));
+    const UniqueFileHandle holder(CreateFileA(held, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(checkSoundFile(held).fault, Unreadable);
 }
 
 }  // namespace

@@ -175,15 +175,13 @@ struct Destination {
 };
 
 /// One request to one address, from opening the Internet handle to reading the answer; the handles close with it.
-/// Every operation that does not end at once is waited for, up to its time limit or the stop.
+/// Every operation that does not end at once is waited for, up to its time limit or the stop. The request runs once
+/// the object stands, so that its handles and what it shares are let go also when running it throws.
 class Hop {
 public:
     enum class Outcome { NotSent, Refused, Redirected, Complete };
 
-    Hop(UxHTTP& owner, const Destination& destination, bool withReferrer, const Deadline& deadline)
-        : owner_(owner), deadline_(deadline), transfer_(new Transfer(owner)) {
-        outcome_ = run(destination, withReferrer);
-    }
+    Hop(UxHTTP& owner, const Deadline& deadline) : owner_(owner), deadline_(deadline), transfer_(new Transfer(owner)) {}
     Hop(const Hop&) = delete;
     Hop& operator=(const Hop&) = delete;
     ~Hop() {
@@ -197,14 +195,6 @@ public:
         transfer_->leave();
     }
 
-    Outcome outcome() const { return outcome_; }
-    DWORD status() const { return status_; }
-    /// The address that a redirect names, as written.
-    const std::string& location() const { return location_; }
-    /// The answer's body as far as it arrived; meaningful unless the request was not sent.
-    std::vector<std::uint8_t>& body() { return body_; }
-
-private:
     Outcome run(const Destination& destination, bool withReferrer) {
         if (stopped() || !open(destination, withReferrer) || !send(destination))
             return Outcome::NotSent;
@@ -224,6 +214,13 @@ private:
         return !length || *length == body_.size() ? Outcome::Complete : Outcome::Refused;
     }
 
+    DWORD status() const { return status_; }
+    /// The address that a redirect names, as written.
+    const std::string& location() const { return location_; }
+    /// The answer's body as far as it arrived; meaningful unless the request was not sent.
+    std::vector<std::uint8_t>& body() { return body_; }
+
+private:
     bool open(const Destination& destination, bool withReferrer) {
         const UxURLComponents& parts = *destination.parts;
         keepNotesLoaded(Transfer::notify);
@@ -330,7 +327,6 @@ private:
     bool readToEnd_ = false;
     DWORD status_ = 0;
     std::string location_;
-    Outcome outcome_ = Outcome::NotSent;
 };
 
 /// Takes the next address from a redirect: false when it cannot be followed. A form sent on by 301, 302 or 303 is
@@ -390,8 +386,8 @@ public:
                                 requestBody(owner.formText, owner.parameters)};
         UxURLComponents redirected;
         for (int redirects = 0;; ++redirects) {
-            Hop hop(owner, destination, withReferrer, deadline);
-            switch (hop.outcome()) {
+            Hop hop(owner, deadline);
+            switch (hop.run(destination, withReferrer)) {
                 case Hop::Outcome::NotSent: outcome_ = Outcome::NotSent; return;
                 case Hop::Outcome::Refused: outcome_ = Outcome::Refused; break;
                 case Hop::Outcome::Complete: outcome_ = Outcome::Complete; break;

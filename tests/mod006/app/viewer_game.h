@@ -55,12 +55,5 @@ protected:
         return std::string(lyt.textOr(key).view());
     }
 
-    int requestsFor(const std::string& path) const {
-        int count = 0;
-        for (const ReceivedRequest& request : server.received())
-            count += request.target == path;
-        return count;
-    }
-
     LoopbackServer server;
 };

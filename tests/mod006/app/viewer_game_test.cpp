@@ -136,9 +136,10 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     // The viewer has read no pointer yet, and its last press is at the origin.
     putCursor({0, 0});
     click(kReloadShown);
-    EXPECT_TRUE(eventually([&] { return requestsFor("/camera.jpg") > 0; }));
+    EXPECT_TRUE(eventually([&] { return server.requestsFor("/camera.jpg") > 0; }));
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
-    EXPECT_EQ(requestsFor("/station"), requestsFor("/camera.jpg")) << "the page's group is read with one request";
+    EXPECT_EQ(server.requestsFor("/station"), server.requestsFor("/camera.jpg"))
+        << "the page's group is read with one request";
     EXPECT_TRUE(eventually([&] { return isFile(folder.path("game\\userdata\\post\\85\\data.jpg")); }));
     saveScreenshot(frame(), "-viewer map");
 
@@ -181,9 +182,9 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     // Started again, the viewer shows the ranking with the stored readings, without asking the site.
     start();
     ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
-    const int before = requestsFor("/station");
+    const int before = server.requestsFor("/station");
     EXPECT_TRUE(eventually([&] { return brightness(shownAt(graphEdge)) > 600; }));
-    EXPECT_EQ(requestsFor("/station"), before);
+    EXPECT_EQ(server.requestsFor("/station"), before);
     PostMessageA(frame(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(endsWell());
 }

@@ -21,31 +21,20 @@ constexpr DWORD kClosingTime = 2000;
 // What a pass that meets the huge page may add to the game's memory, at most: the answer is given up at 16 MB.
 constexpr SIZE_T kMemoryBound = 40 * 1024 * 1024;
 
-std::string headOf(std::size_t length) {
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
-}
-
 /// The head, then as much of the page as `sent` says, then the end of the connection.
 LoopbackServer::Answer cutAfter(std::size_t stated, std::string page, std::size_t sent) {
     return [=](LoopbackServer::Connection connection) {
-        LoopbackServer::send(connection, headOf(stated) + page.substr(0, sent));
+        LoopbackServer::send(connection, LoopbackServer::head(stated) + page.substr(0, sent));
     };
 }
 
 LoopbackServer::Answer hugePage() {
     return [](LoopbackServer::Connection connection) {
-        LoopbackServer::send(connection, headOf(kHugePage));
+        LoopbackServer::send(connection, LoopbackServer::head(kHugePage));
         const std::string block(64 * 1024, 'h');
         for (std::size_t sent = 0; sent < kHugePage && LoopbackServer::clientStays(connection, 0); sent += block.size())
             LoopbackServer::send(connection, block);
     };
-}
-
-std::string everyByte() {
-    std::string bytes;
-    for (int byte = 0; byte < 256; ++byte)
-        bytes += static_cast<char>(byte);
-    return bytes;
 }
 
 /// A site that misbehaves, and the request kind of the post that reads it.
@@ -168,13 +157,14 @@ TEST_F(ViewerNetwork, EveryWindowWhoseSiteMisbehavesSaysSoAndTheGameGoesOn) {
         {"utf8", kRequestUtf8, cutAfter(utf8Page.size(), utf8Page, 4)},
         {"nobody", kRequestText, {}},
         {"circle", kRequestText, LoopbackServer::sized(302, "", "Location: /circle\r\n")},
-        {"garbage", kRequestText, LoopbackServer::sized(200, everyByte())},
-        {"picture", kRequestPicture, LoopbackServer::sized(200, everyByte())},
+        {"garbage", kRequestText, LoopbackServer::sized(200, LoopbackServer::everyByte())},
+        {"picture", kRequestPicture, LoopbackServer::sized(200, LoopbackServer::everyByte())},
         // A length that the site never reaches, with the connection left open.
-        {"lying", kRequestText, LoopbackServer::stalled(headOf(4096) + kStationPage, kLongerThanAnyLimit)},
+        {"lying", kRequestText,
+         LoopbackServer::stalled(LoopbackServer::head(4096) + kStationPage, kLongerThanAnyLimit)},
         // A byte a second.
         {"trickle", kRequestText,
-         LoopbackServer::trickled(headOf(kLongerThanAnyLimit / kTrickleInterval),
+         LoopbackServer::trickled(LoopbackServer::head(kLongerThanAnyLimit / kTrickleInterval),
                                   std::string(kLongerThanAnyLimit / kTrickleInterval, 't'), kTrickleInterval)},
     };
     showSites(sites);
@@ -191,13 +181,13 @@ TEST_F(ViewerNetwork, EveryWindowWhoseSiteMisbehavesSaysSoAndTheGameGoesOn) {
         EXPECT_TRUE(answers()) << "after " << sites[window].name;
     }
     saveScreenshot(frame(), "-viewer bad sites");
-    EXPECT_EQ(requestsFor("/circle"), 1 + UxHTTP::kRedirectLimit);
+    EXPECT_EQ(server.requestsFor("/circle"), 1 + UxHTTP::kRedirectLimit);
     EXPECT_LT(privateMemory(true) - before, kMemoryBound);
 
     // The viewer takes clicks again, and ends at once though its next pass has begun with the huge page.
-    const int huge = requestsFor("/huge");
+    const int huge = server.requestsFor("/huge");
     click(kReloadShown);
-    EXPECT_TRUE(eventually([&] { return requestsFor("/huge") > huge; }));
+    EXPECT_TRUE(eventually([&] { return server.requestsFor("/huge") > huge; }));
     EXPECT_LT(closeTime(), kClosingTime);
 }
 
@@ -208,21 +198,22 @@ TEST_F(ViewerNetwork, TheGameEndsAtOnceWhenClosedDuringAFetchThatHangs) {
         bool asTheScreenIsBuilt;
     } cases[] = {
         // The post of the update status is fetched as the screen is built.
-        {"status", LoopbackServer::stalled(headOf(100), kLongerThanAnyLimit), true},
+        {"status", LoopbackServer::stalled(LoopbackServer::head(100), kLongerThanAnyLimit), true},
         {"silent", LoopbackServer::stalled("", kLongerThanAnyLimit), false},
-        {"headOnly", LoopbackServer::stalled(headOf(100), kLongerThanAnyLimit), false},
-        {"trickle", LoopbackServer::trickled(headOf(100), std::string(100, 't'), kTrickleInterval), false},
+        {"headOnly", LoopbackServer::stalled(LoopbackServer::head(100), kLongerThanAnyLimit), false},
+        {"trickle", LoopbackServer::trickled(LoopbackServer::head(100), std::string(100, 't'), kTrickleInterval),
+         false},
     };
     for (const auto& c : cases) {
         showSites({{c.name, kRequestText, c.answer}}, c.asTheScreenIsBuilt ? kStatusPost : kFirstPost);
         DeleteFileA(folder.path(kSettings));
         const std::string path = std::string("/") + c.name;
-        const int before = requestsFor(path);
+        const int before = server.requestsFor(path);
         start();
         ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
         if (!c.asTheScreenIsBuilt)
             click(kReloadShown);
-        EXPECT_TRUE(eventually([&] { return requestsFor(path) > before; })) << c.name;
+        EXPECT_TRUE(eventually([&] { return server.requestsFor(path) > before; })) << c.name;
         EXPECT_TRUE(answers()) << c.name;
         EXPECT_LT(closeTime(), kClosingTime) << c.name;
     }

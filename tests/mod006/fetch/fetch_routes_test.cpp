@@ -151,15 +151,12 @@ TEST_F(FetchRoutes, TheSeriesFilesRunFromTheNewestReadingInTenMinuteSteps) {
 }
 
 TEST_F(FetchRoutes, APageOfBinaryDataFailsAsOneThatDidNotComeAndATextWithoutReadingsDoesNot) {
-    std::string everyByte;
-    for (int byte = 0; byte < 256; ++byte)
-        everyByte += static_cast<char>(byte);
     const std::string page = "<html>\t表示\r\n\f\x1b$B\x1b(B</html>\n";
     const struct {
         std::string body;
         bool failed;
     } cases[] = {
-        {everyByte, true},
+        {LoopbackServer::everyByte(), true},
         {std::string("<html>\0</html>", 14), true},
         {"\x7f\x1a\x8e\xff", true},
         {page, false},
@@ -179,8 +176,7 @@ TEST_F(FetchRoutes, APictureReplacesTheStoredOneOnlyWhenItCameWholeAndDecodes) {
     server.route("/good", LoopbackServer::sized(200, good));
     server.route("/error", LoopbackServer::sized(500, fixture("grey.jpg")));
     server.route("/cut", [good](LoopbackServer::Connection connection) {
-        LoopbackServer::send(connection, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(good.size()) +
-                                             "\r\nConnection: close\r\n\r\n" + good.substr(0, good.size() / 2));
+        LoopbackServer::send(connection, LoopbackServer::head(good.size()) + good.substr(0, good.size() / 2));
     });
     server.route("/garbage", LoopbackServer::sized(200, "<html>not a picture</html>"));
 

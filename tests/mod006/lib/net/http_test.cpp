@@ -19,9 +19,7 @@ protected:
         server.route("/moved", LoopbackServer::sized(302, "", "Location: /page\r\n"));
         server.route("/broken", LoopbackServer::sized(500, "trouble"));
         server.route("/short", [](LoopbackServer::Connection connection) {
-            LoopbackServer::send(connection,
-                                 "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n"
-                                 "only ten..");
+            LoopbackServer::send(connection, LoopbackServer::head(100) + "only ten..");
         });
         server.route("/endless", [](LoopbackServer::Connection connection) {
             LoopbackServer::send(connection, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
@@ -41,20 +39,8 @@ protected:
         return std::string(out.view());
     }
 
-    int requestsFor(const std::string& target) const {
-        int count = 0;
-        for (const ReceivedRequest& request : server.received())
-            count += request.target == target;
-        return count;
-    }
-
     LoopbackServer server;
 };
-
-/// The head of an answer of that length.
-std::string headOf(std::size_t length) {
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
-}
 
 /// Milliseconds since `start`.
 DWORD since(DWORD start) {
@@ -127,7 +113,7 @@ TEST_F(Http, FollowsAFewRedirectsAndNoMore) {
     for (const std::string& path : {"/hop" + std::to_string(UxHTTP::kRedirectLimit + 1), std::string("/circle"),
                                     std::string("/nowhere"), std::string("/elsewhere")})
         EXPECT_EQ(get(path), std::nullopt) << path;
-    EXPECT_EQ(requestsFor("/circle"), 1 + UxHTTP::kRedirectLimit);
+    EXPECT_EQ(server.requestsFor("/circle"), 1 + UxHTTP::kRedirectLimit);
 
     UxHTTP http;
     ASSERT_TRUE(http.setUrl(server.url("/circle").c_str()));
@@ -168,9 +154,9 @@ TEST_F(Http, AFormSentOnBy303OrEarlierIsAskedForAndBy307SentAgain) {
 TEST_F(Http, EndsARequestThatGoesPastItsTimeLimits) {
     // Each would go on for far longer than its limit, and stops once the client has gone.
     constexpr int kLongWait = 10'000;
-    server.route("/trickle", LoopbackServer::trickled(headOf(50), std::string(50, 't'), 200));
+    server.route("/trickle", LoopbackServer::trickled(LoopbackServer::head(50), std::string(50, 't'), 200));
     server.route("/silent", LoopbackServer::stalled("", kLongWait));
-    server.route("/headOnly", LoopbackServer::stalled(headOf(30), kLongWait));
+    server.route("/headOnly", LoopbackServer::stalled(LoopbackServer::head(30), kLongWait));
     const struct {
         const char* path;
         UxHTTP::TimeLimits limits;
@@ -196,10 +182,10 @@ TEST_F(Http, EndsARequestThatGoesPastItsTimeLimits) {
 TEST_F(Http, TheStopEndsARunningRequestAndSendsNoFurtherOne) {
     // Each would go on for far longer than the stop takes to end it.
     server.route("/silent", LoopbackServer::stalled("", 3000));
-    server.route("/trickle", LoopbackServer::trickled(headOf(15), std::string(15, 't'), 200));
+    server.route("/trickle", LoopbackServer::trickled(LoopbackServer::head(15), std::string(15, 't'), 200));
     // Closing a request whose answer keeps coming at once would read on until it stops.
     server.route("/flood", [](LoopbackServer::Connection connection) {
-        LoopbackServer::send(connection, headOf(std::size_t{1} << 30));
+        LoopbackServer::send(connection, LoopbackServer::head(std::size_t{1} << 30));
         const std::string block(64 * 1024, 'f');
         for (int sent = 0; sent < 4 * UxHTTP::kResponseLimit && LoopbackServer::clientStays(connection, 0);
              sent += static_cast<int>(block.size()))
@@ -223,7 +209,7 @@ TEST_F(Http, TheStopEndsARunningRequestAndSendsNoFurtherOne) {
         ASSERT_TRUE(http.setUrl(server.url("/page").c_str()));
         EXPECT_EQ(http.requestStream(UxHTTP::Get), nullptr);
     }
-    EXPECT_EQ(requestsFor("/page"), 0);
+    EXPECT_EQ(server.requestsFor("/page"), 0);
 }
 
 TEST_F(Http, ASavedStreamHoldsTheBody) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace {
 
@@ -61,6 +62,11 @@ std::vector<ReceivedRequest> LoopbackServer::received() const {
     return received_;
 }
 
+int LoopbackServer::requestsFor(const std::string& target) const {
+    const std::lock_guard guard(mutex_);
+    return static_cast<int>(std::ranges::count(received_, target, &ReceivedRequest::target));
+}
+
 void LoopbackServer::send(Connection connection, const std::string& bytes) {
     for (std::size_t sent = 0; sent < bytes.size();) {
         const int count = ::send(connection, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
@@ -71,10 +77,19 @@ void LoopbackServer::send(Connection connection, const std::string& bytes) {
 }
 
 LoopbackServer::Answer LoopbackServer::sized(int status, const std::string& body, const std::string& extraHeaders) {
-    return [=](Connection connection) {
-        send(connection, "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) + "\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body);
-    };
+    return [=](Connection connection) { send(connection, head(body.size(), status, extraHeaders) + body); };
+}
+
+std::string LoopbackServer::head(std::size_t length, int status, const std::string& extraHeaders) {
+    return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+           "\r\nContent-Length: " + std::to_string(length) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n";
+}
+
+std::string LoopbackServer::everyByte() {
+    std::string bytes;
+    for (int byte = 0; byte <= UCHAR_MAX; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes;
 }
 
 LoopbackServer::Answer LoopbackServer::chunked(const std::string& body, std::size_t chunkSize) {

@@ -37,10 +37,16 @@ public:
     /// "http://127.0.0.1:<port><path>"
     std::string url(const std::string& path) const;
     std::vector<ReceivedRequest> received() const;
+    /// How many requests for `target`, query included, came so far.
+    int requestsFor(const std::string& target) const;
 
     static void send(Connection connection, const std::string& bytes);
     /// A complete answer with a length.
     static Answer sized(int status, const std::string& body, const std::string& extraHeaders = {});
+    /// The head of an answer that states `length` bytes and closes the connection after them.
+    static std::string head(std::size_t length, int status = 200, const std::string& extraHeaders = {});
+    /// Each of the 256 byte values once, in order: data that no page of text is.
+    static std::string everyByte();
     /// A complete answer in chunks of the given size.
     static Answer chunked(const std::string& body, std::size_t chunkSize);
     /// The head as it stands, then the body a byte every `interval` milliseconds, until it is all sent or the client

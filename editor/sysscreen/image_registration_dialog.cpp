@@ -9,6 +9,7 @@
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/picture_items.h"
 #include "editor/widgets/position_link.h"
+#include "lib/core/files/file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/progress_dialog.h"
@@ -177,20 +178,34 @@ private:
             .flags =
                 (isChecked(Dummy) ? ImageRegistration::Dummy : 0) | (isChecked(Copy) ? ImageRegistration::Copy : 0)};
         const OverwriteQuestion mayOverwrite = [this](const FCString& path) { return confirmOverwrite(hwnd, path); };
-        DialogProgress progress(hwnd);
-        const int result =
-            isChecked(ByName)
-                ? static_cast<int>(registerImage(project(), project().paths().toGamePath(text(OutputPath)), request,
-                                                 mayOverwrite, progress))
-                : registerCgById(project(), textInt(OutputId), request, mayOverwrite, progress);
+        const bool byName = isChecked(ByName);
+        const FCString output = project().paths().toGamePath(text(OutputPath));
+        int result = 0;
+        // A file that cannot be written has been put to the author already, who gave up on it.
+        try {
+            DialogProgress progress(hwnd);
+            result = byName ? static_cast<int>(registerImage(project(), output, request, mayOverwrite, progress))
+                            : registerCgById(project(), textInt(OutputId), request, mayOverwrite, progress);
+        } catch (const FileFailure& failure) {
+            MessageBeep(MB_ICONWARNING);
+            return concatenate(failure.message(), "\nの読み書きに失敗したため、画像は出力されていません。");
+        }
         if (result < 0) {
             MessageBeep(MB_ICONWARNING);
             return registrationFailureText(static_cast<RegistrationResult>(result));
         }
         param_.outputId = result;
-        if (result > 0 && !project().definitions().drawCache.makeCgThumbnail(result, true))
-            infoBox(hwnd, "サムネールは作成できませんでしたが、【0xC00000】画像の出力は成功【-1】しています。",
-                    "warning");
+        try {
+            if (result > 0 && !project().definitions().drawCache.makeCgThumbnail(result, true))
+                infoBox(hwnd, "サムネールは作成できませんでしたが、【0xC00000】画像の出力は成功【-1】しています。",
+                        "warning");
+        } catch (const FileFailure& failure) {
+            // The picture is registered: the author is told so, in the dialog, which stays open.
+            MessageBeep(MB_ICONWARNING);
+            return concatenate("画像は【0xC00000】", byName ? output : project().paths().getCgPath(result),
+                               "\nに出力しました【-1】が、サムネール\n", failure.message(),
+                               "\nは書き込めませんでした。");
+        }
         return {};
     }
 

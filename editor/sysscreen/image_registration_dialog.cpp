@@ -94,6 +94,10 @@ private:
             showSource(param_.source);
         if (param_.outputId >= 0)
             setInt(OutputId, param_.outputId);
+        if (!param_.output.empty()) {
+            check(ByName);
+            setText(OutputPath, param_.output);
+        }
         setInt(OutputX, 0);
         setInt(OutputY, 0);
         setText(OutputWidth, kOriginalSize);
@@ -195,6 +199,7 @@ private:
             return registrationFailureText(static_cast<RegistrationResult>(result));
         }
         param_.outputId = result;
+        param_.output = byName ? output : project().paths().getCgPath(result);
         try {
             if (result > 0 && !project().definitions().drawCache.makeCgThumbnail(result, true))
                 infoBox(hwnd, "サムネールは作成できませんでしたが、【0xC00000】画像の出力は成功【-1】しています。",
@@ -257,26 +262,39 @@ std::vector<ItemHelp> ImageRegistrationDialog::itemHelp() const {
     };
 }
 
-}  // namespace
-
-int openImageRegistration(EditorHost& host, HWND owner, const FCString& source, bool skipProbe) {
+/// The dialog's result, or -1 when it could not run.
+int runRegistration(EditorHost& host, HWND owner, ImageRegistrationParam& param, bool skipProbe) {
     try {
         if (!skipProbe) {
             FCDib dib;
-            if (!FCSusiePlugIn().loadImageFile(source, dib)) {
+            if (!FCSusiePlugIn().loadImageFile(param.source, dib)) {
                 infoBox(owner ? owner : host.mainWindow(),
-                        FCPathName(source).getFileName() +
+                        FCPathName(param.source).getFileName() +
                             FCString("\nは読み込めません。BMP、PNG、zup以外の画像（JPEGを含む）は、画像ビューアのプラ"
                                      "グインが読めるものだけを登録できます。"),
                         "画像データの作成");
                 return -1;
             }
         }
-        ImageRegistrationParam param{&host, source};
         ImageRegistrationDialog dialog(param);
-        return dialog.doModal(owner ? owner : host.mainWindow()) == IDOK ? param.outputId : -1;
+        return dialog.doModal(owner ? owner : host.mainWindow());
     } catch (...) {
         OutputDebugStringA("derare: ＣＧ変換呼び出しでプラグインが問題を起こしたようです。\n");
         return -1;
     }
+}
+
+}  // namespace
+
+int openImageRegistration(EditorHost& host, HWND owner, const FCString& source, bool skipProbe) {
+    ImageRegistrationParam param{&host, source};
+    return runRegistration(host, owner, param, skipProbe) == IDOK ? param.outputId : -1;
+}
+
+std::optional<FCString> registerPictureAs(EditorHost& host, HWND owner, const FCString& source,
+                                          const FCString& output) {
+    ImageRegistrationParam param{&host, source, -1, output};
+    if (runRegistration(host, owner, param, true) != IDOK)
+        return std::nullopt;
+    return param.output;
 }

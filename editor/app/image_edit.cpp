@@ -7,6 +7,7 @@
 #include "editor/chart/node_commands.h"
 #include "editor/chart/project_search.h"
 #include "editor/lineedit/edit_view.h"
+#include "editor/sysscreen/image_registration_dialog.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/project_folder_dialog.h"
 #include "lib/core/ui/callback_guard.h"
@@ -85,6 +86,10 @@ MainWindowLinks ImageEdit::linksForViews() {
 
 void ImageEdit::setStatusText(TextView text, int part) {
     SendMessageA(statusBar_, SB_SETTEXTA, part, reinterpret_cast<LPARAM>(FCString(text).c_str()));
+}
+
+std::optional<FCString> ImageEdit::registerPicture(HWND owner, const FCString& source, const FCString& output) {
+    return registerPictureAs(*this, owner, source, output);
 }
 
 void ImageEdit::replaceProject(const std::function<void()>& change) {

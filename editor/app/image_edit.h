@@ -39,6 +39,7 @@ public:
     void showHelpPane(const HelpPage& page) override { helpPane_.showPage(page); }
     void showCommandHelp(CommandType type, bool automatic) override { helpPane_.showCommandHelp(type, automatic); }
     void setStatusText(TextView text, int part = 0) override;
+    std::optional<FCString> registerPicture(HWND owner, const FCString& source, const FCString& output) override;
 
     /// Lets go of the open project, has `change` put another in its place, and shows that one.
     void replaceProject(const std::function<void()>& change);

@@ -262,9 +262,19 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     if (target->isBlocked())
         return target->activate();
     setText(Message, "");
-    if (!templatePath.empty())
-        return runFastcardFile(*target, target->selectedRow(), templatePath);
-    const char* message = onPaletteCommand(*target, command);
-    if (isOpen())
-        setText(Message, message);
+    const bool hadKeyboard = GetActiveWindow() == hwnd;
+    // The dialogs that a command opens belong to the line editor, and a window manager may keep a new window behind
+    // the one that has the keyboard unless that is its owner.
+    target->activate();
+    const char* message = "";
+    if (templatePath.empty())
+        message = onPaletteCommand(*target, command);
+    else
+        runFastcardFile(*target, target->selectedRow(), templatePath);
+    if (!isOpen())
+        return;
+    setText(Message, message);
+    // Whatever the command left with the line editor, the author goes on choosing in the palette.
+    if (hadKeyboard && GetActiveWindow() == target->handle)
+        open();
 }

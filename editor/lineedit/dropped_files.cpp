@@ -10,6 +10,7 @@
 #include "editor/model/scene/layout_lines.h"
 #include "editor/model/scene/scenario_text.h"
 #include "editor/model/scene/scene_files.h"
+#include "editor/model/scene/system_lines.h"
 #include "editor/sysscreen/image_registration_dialog.h"
 #include "editor/sysscreen/sound_registration_dialog.h"
 #include "editor/widgets/boxes.h"
@@ -101,10 +102,19 @@ UxQuilletEditData resourceLine(const ProjectPaths& paths, const FCPathName& file
     return line;
 }
 
+/// A drop on the entry line goes below it; -1 appends.
+int insertionRow(const SceneDocument& document, int dropRow) {
+    const int row = rowBelowSystemLines(document.lines(), dropRow);
+    return document.hasRow(row) ? row : -1;
+}
+
 class Drop {
 public:
     Drop(QuilletEditView& view, int row, std::span<const FCString> files)
-        : view_(view), paths_(view.project().paths()), dropRow_(row), nextRow_(row) {
+        : view_(view),
+          paths_(view.project().paths()),
+          dropRow_(insertionRow(view.document(), row)),
+          nextRow_(dropRow_) {
         if (files.size() < 2)
             copiesPictures_ = false;
         // Only the last sound of a drop offers to edit its definitions.

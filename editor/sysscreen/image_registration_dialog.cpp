@@ -9,6 +9,7 @@
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/picture_items.h"
 #include "editor/widgets/position_link.h"
+#include "lib/core/files/file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/progress_dialog.h"
@@ -93,6 +94,10 @@ private:
             showSource(param_.source);
         if (param_.outputId >= 0)
             setInt(OutputId, param_.outputId);
+        if (!param_.output.empty()) {
+            check(ByName);
+            setText(OutputPath, param_.output);
+        }
         setInt(OutputX, 0);
         setInt(OutputY, 0);
         setText(OutputWidth, kOriginalSize);
@@ -177,20 +182,35 @@ private:
             .flags =
                 (isChecked(Dummy) ? ImageRegistration::Dummy : 0) | (isChecked(Copy) ? ImageRegistration::Copy : 0)};
         const OverwriteQuestion mayOverwrite = [this](const FCString& path) { return confirmOverwrite(hwnd, path); };
-        DialogProgress progress(hwnd);
-        const int result =
-            isChecked(ByName)
-                ? static_cast<int>(registerImage(project(), project().paths().toGamePath(text(OutputPath)), request,
-                                                 mayOverwrite, progress))
-                : registerCgById(project(), textInt(OutputId), request, mayOverwrite, progress);
+        const bool byName = isChecked(ByName);
+        const FCString output = project().paths().toGamePath(text(OutputPath));
+        int result = 0;
+        // A file that cannot be written has been put to the author already, who gave up on it.
+        try {
+            DialogProgress progress(hwnd);
+            result = byName ? static_cast<int>(registerImage(project(), output, request, mayOverwrite, progress))
+                            : registerCgById(project(), textInt(OutputId), request, mayOverwrite, progress);
+        } catch (const FileFailure& failure) {
+            MessageBeep(MB_ICONWARNING);
+            return concatenate(failure.message(), "\nの読み書きに失敗したため、画像は出力されていません。");
+        }
         if (result < 0) {
             MessageBeep(MB_ICONWARNING);
             return registrationFailureText(static_cast<RegistrationResult>(result));
         }
         param_.outputId = result;
-        if (result > 0 && !project().definitions().drawCache.makeCgThumbnail(result, true))
-            infoBox(hwnd, "サムネールは作成できませんでしたが、【0xC00000】画像の出力は成功【-1】しています。",
-                    "warning");
+        param_.output = byName ? output : project().paths().getCgPath(result);
+        try {
+            if (result > 0 && !project().definitions().drawCache.makeCgThumbnail(result, true))
+                infoBox(hwnd, "サムネールは作成できませんでしたが、【0xC00000】画像の出力は成功【-1】しています。",
+                        "warning");
+        } catch (const FileFailure& failure) {
+            // The picture is registered: the author is told so, in the dialog, which stays open.
+            MessageBeep(MB_ICONWARNING);
+            return concatenate("画像は【0xC00000】", byName ? output : project().paths().getCgPath(result),
+                               "\nに出力しました【-1】が、サムネール\n", failure.message(),
+                               "\nは書き込めませんでした。");
+        }
         return {};
     }
 
@@ -242,26 +262,39 @@ std::vector<ItemHelp> ImageRegistrationDialog::itemHelp() const {
     };
 }
 
-}  // namespace
-
-int openImageRegistration(EditorHost& host, HWND owner, const FCString& source, bool skipProbe) {
+/// The dialog's result, or -1 when it could not run.
+int runRegistration(EditorHost& host, HWND owner, ImageRegistrationParam& param, bool skipProbe) {
     try {
         if (!skipProbe) {
             FCDib dib;
-            if (!FCSusiePlugIn().loadImageFile(source, dib)) {
+            if (!FCSusiePlugIn().loadImageFile(param.source, dib)) {
                 infoBox(owner ? owner : host.mainWindow(),
-                        FCPathName(source).getFileName() +
+                        FCPathName(param.source).getFileName() +
                             FCString("\nは読み込めません。BMP、PNG、zup以外の画像（JPEGを含む）は、画像ビューアのプラ"
                                      "グインが読めるものだけを登録できます。"),
                         "画像データの作成");
                 return -1;
             }
         }
-        ImageRegistrationParam param{&host, source};
         ImageRegistrationDialog dialog(param);
-        return dialog.doModal(owner ? owner : host.mainWindow()) == IDOK ? param.outputId : -1;
+        return dialog.doModal(owner ? owner : host.mainWindow());
     } catch (...) {
         OutputDebugStringA("derare: ＣＧ変換呼び出しでプラグインが問題を起こしたようです。\n");
         return -1;
     }
+}
+
+}  // namespace
+
+int openImageRegistration(EditorHost& host, HWND owner, const FCString& source, bool skipProbe) {
+    ImageRegistrationParam param{&host, source};
+    return runRegistration(host, owner, param, skipProbe) == IDOK ? param.outputId : -1;
+}
+
+std::optional<FCString> registerPictureAs(EditorHost& host, HWND owner, const FCString& source,
+                                          const FCString& output) {
+    ImageRegistrationParam param{&host, source, -1, output};
+    if (runRegistration(host, owner, param, true) != IDOK)
+        return std::nullopt;
+    return param.output;
 }

@@ -27,7 +27,7 @@ Layout colourField(EditorDialog& dialog, int editId, int buttonId, TextView capt
 
 Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoice& choice) {
     return pickerField(edit(editId).grow(), buttonId,
-                       [&dialog, editId, choice] { browseGameResFileToItem(dialog, editId, choice); });
+                       [&dialog, editId, choice] { chooseGameFileToItem(dialog, editId, choice); });
 }
 
 void acceptFileNames(EditorDialog& dialog, ItemIds items, const char* extension, PathBase base) {

@@ -17,7 +17,7 @@ Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextV
 /// A colour typed as RRGGBB, with the button of the colour chooser.
 Layout colourField(EditorDialog& dialog, int editId, int buttonId, TextView caption = "参照...");
 
-/// A path with the button of an open dialog.
+/// A path of a file that the game reads, with the button of an open dialog.
 Layout fileField(EditorDialog& dialog, int editId, int buttonId, const FileChoice& choice);
 
 /// Lets files with the extension be dropped into the items: as paths, or as the numbers that their names begin with.

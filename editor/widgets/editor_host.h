@@ -50,6 +50,9 @@ public:
     /// Help that is `automatic` can be switched off in the project's settings.
     virtual void showCommandHelp(CommandType type, bool automatic) = 0;
     virtual void setStatusText(TextView text, int part = 0) = 0;
+    /// Makes a picture from elsewhere one of the project's files, proposing `output`, relative to the game folder. The
+    /// file written, or nothing when the author gives up.
+    virtual std::optional<FCString> registerPicture(HWND owner, const FCString& source, const FCString& output) = 0;
 
     /// Kept by the functions of position_link.h.
     std::optional<PositionRequest> pendingPosition;

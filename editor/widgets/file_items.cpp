@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "editor/model/commands/value_texts.h"
+#include "editor/model/project/questions.h"
+#include "editor/widgets/boxes.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/ui/file_dialog.h"
 
 namespace {
@@ -40,6 +43,36 @@ int putDropped(FCDialogBase& dialog, const DroppedFiles& drop, const ItemIds& it
     return target;
 }
 
+bool isRegisteredPicture(const FCPathName& file) {
+    return file.isExtension("zup") || file.isExtension("png") || file.isExtension("bmp");
+}
+
+/// In the hint strip, or in a box where the dialog has none.
+void tell(EditorDialog& dialog, const FCString& text) {
+    if (dialog.item(kHintItem))
+        dialog.hint(text);
+    else
+        infoBox(dialog.hwnd, text, kWarningTitle);
+}
+
+void offerRegistration(EditorDialog& dialog, int item, const FCString& path, const FileChoice& choice) {
+    const FCPathName file(path);
+    const FCString outside =
+        concatenate(path, "\nは、ゲームフォルダの外にあるため、リリースしたゲームには含まれません。");
+    if (!isRegisteredPicture(file)) {
+        tell(dialog, outside + "ゲームフォルダの中に置いてから、選び直して下さい。");
+        return;
+    }
+    if (askYesNo(dialog.hwnd, outside + "\n\nプロジェクトの画像として登録しますか？", "ゲームフォルダ外のファイル")) {
+        const FCString proposed = concatenate("res\\", choice.subfolder, file.getBaseName(), ".zup");
+        if (const std::optional<FCString> written = dialog.host().registerPicture(dialog.hwnd, path, proposed)) {
+            dialog.setText(item, dialog.project().paths().toGameRelativePath(*written));
+            return;
+        }
+    }
+    tell(dialog, outside);
+}
+
 }  // namespace
 
 std::optional<FCString> browseGameResFile(HWND owner, const ProjectPaths& paths, const FileChoice& choice) {
@@ -48,6 +81,16 @@ std::optional<FCString> browseGameResFile(HWND owner, const ProjectPaths& paths,
 
 bool browseGameResFileToItem(EditorDialog& dialog, int item, const FileChoice& choice) {
     return putChoice(dialog, item, browseGameResFile(dialog.hwnd, dialog.project().paths(), choice));
+}
+
+bool chooseGameFileToItem(EditorDialog& dialog, int item, const FileChoice& choice) {
+    const ProjectPaths& paths = dialog.project().paths();
+    if (!browseGameResFileToItem(dialog, item, choice))
+        return false;
+    const FCString chosen = dialog.text(item);
+    if (choice.base == PathBase::Game && !paths.containsProjectPath(ProjectFolder::Game, paths.toGamePath(chosen)))
+        offerRegistration(dialog, item, chosen, choice);
+    return true;
 }
 
 bool browseFileToItem(EditorDialog& dialog, int item, const FileChoice& choice, TextView start) {

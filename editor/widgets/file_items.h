@@ -18,8 +18,12 @@ inline constexpr FileChoice kAnimationFileChoice{"アニメーションファイ
 /// The path, relative to `choice.base`; nothing when the user cancels.
 std::optional<FCString> browseGameResFile(HWND owner, const ProjectPaths& paths, const FileChoice& choice);
 
-/// These three are true when something was chosen.
+/// These four are true when something was chosen.
 bool browseGameResFileToItem(EditorDialog& dialog, int item, const FileChoice& choice);
+/// The same for a file that the game is to read. One from outside the game folder, which a release would leave out,
+/// is told of at once; a picture is offered to be registered into the choice's subfolder, and its new name goes into
+/// the item.
+bool chooseGameFileToItem(EditorDialog& dialog, int item, const FileChoice& choice);
 /// Starts in the folder of `start`, or else of the item's text, instead of the subfolder.
 bool browseFileToItem(EditorDialog& dialog, int item, const FileChoice& choice, TextView start = {});
 bool browseFolderToItem(EditorDialog& dialog, int item, bool create, bool gameRelative);

@@ -67,12 +67,6 @@ FCVSurface24 capture(const RECT& rect) {
     return picture;
 }
 
-FCVSurface24 capture(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return capture(rect);
-}
-
 /// What the line editor answers for a command form that has no dialog, and the caption of its notices.
 constexpr char kNoticeTitle[] = "derare - information";
 constexpr char kNotImplemented[] = "まだ実装されていません。忘れられている可能性もあります。";
@@ -275,24 +269,58 @@ void Remote::closeWith(int id) const {
     await("the end of " + title, [&] { return !IsWindow(handle); });
 }
 
+namespace {
+
+/// What the desktop shows of the rectangle once it has been painted: when it has looked the same a number of times.
+FCVSurface24 steadyLook(const RECT& rect) {
+    constexpr int kSteadyLooks = 10;
+    FCVSurface24 picture = capture(rect);
+    int steady = 0;
+    eventually([&] {
+        const FCVSurface24 now = capture(rect);
+        steady = now.samePixels(picture) ? steady + 1 : 0;
+        picture = now;
+        return steady == kSteadyLooks;
+    });
+    return picture;
+}
+
+/// Runs `look` with the window put above all others for a moment.
+template <class Look>
+auto onTop(HWND window, Look look) {
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    auto seen = look();
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    return seen;
+}
+
+}  // namespace
+
+bool Remote::isUncovered() const {
+    // A blinking caret may differ between two looks; another window lying on this one covers far more.
+    constexpr int kCaretPixels = 64;
+    RECT client{};
+    GetClientRect(handle, &client);
+    MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const FCVSurface24 shown = steadyLook(client);
+    const FCVSurface24 alone = onTop(handle, [&] { return steadyLook(client); });
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.getPixel(x, y) != alone.getPixel(x, y);
+    }
+    return differing <= kCaretPixels;
+}
+
 void Remote::photograph(const char* name) const {
     const char* shots = std::getenv("QUILLET_SHOTS");
     if (!shots)
         return;
     // The picture is taken of the desktop, where the windows of a game that has just been ended may still lie on top.
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    // A window has been painted when it has looked the same a number of times.
-    constexpr int kSteadyLooks = 10;
-    FCVSurface24 picture = capture(handle);
-    int steady = 0;
-    eventually([&] {
-        const FCVSurface24 now = capture(handle);
-        steady = now.samePixels(picture) ? steady + 1 : 0;
-        picture = now;
-        return steady == kSteadyLooks;
-    });
-    SetWindowPos(handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    RECT rect{};
+    GetWindowRect(handle, &rect);
+    const FCVSurface24 picture = onTop(handle, [&] { return steadyLook(rect); });
     EXPECT_EQ(writePngFile((FCString(shots) + "\\" + name + ".png").c_str(), picture, true), PngWriteResult::Written);
 }
 

@@ -347,7 +347,7 @@ private:
 
     void choosePaletteFile() {
         const bool act = isChecked(ByActFile);
-        browseGameResFileToItem(
+        chooseGameFileToItem(
             *this, File,
             act ? FileChoice{"パレットファイルの選択", "ACTパレットファイル,*.act,全てのファイル,*.*", "g\\ev\\"}
                 : FileChoice{"画像ファイルの選択", "Quillet画像ファイル,*.zup,PNG,*.png,全てのファイル,*.*",

@@ -135,7 +135,7 @@ private:
 
     void pickSource() {
         if (!paletteTool_.request(Source, PaletteToolLink::Answer::GameRelativePath))
-            browseGameResFileToItem(*this, Source, kCgFileChoice);
+            chooseGameFileToItem(*this, Source, kCgFileChoice);
     }
 
     Refusal collect(PrepareWeather& command) override {

@@ -452,7 +452,7 @@ private:
     void editArea(const RectItems& items) { editRectFields(*this, items); }
     void pickFile() {
         if (!tool_.request(File, PaletteToolLink::Answer::GameRelativePath))
-            browseGameResFileToItem(*this, File, kPictureChoice);
+            chooseGameFileToItem(*this, File, kPictureChoice);
     }
     /// The picture of the CG or the file, when it is there.
     FCString pictureFile() const {

@@ -150,7 +150,7 @@ private:
     void onDestroy() override { preview_.detach(); }
 
     void browse() {
-        if (browseGameResFileToItem(*this, File, {"CLIPPER画像の選択", kPictureFilter, "g\\ev\\"}))
+        if (chooseGameFileToItem(*this, File, {"CLIPPER画像の選択", kPictureFilter, "g\\ev\\"}))
             showPicture();
     }
     void showPicture() { showImageInfo(*this, ImageSource::File, File, {Facts, &preview_}); }

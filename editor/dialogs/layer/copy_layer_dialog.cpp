@@ -158,7 +158,7 @@ private:
         else if (surface == Surface::Clipper)
             hint("クリッパーの参照は未実装です。０～７を指定して下さい。");
         else if (surface == Surface::ImageFile)
-            browseGameResFileToItem(*this, side.id, kEventPictureChoice);
+            chooseGameFileToItem(*this, side.id, kEventPictureChoice);
     }
 
     /// A width or height below 1 goes as the screen's; Shift lets the tool change the area's shape.

@@ -246,7 +246,7 @@ private:
                 break;
             case Source::File:
                 if (!paletteTool_.request(SourceText, PaletteToolLink::Answer::GameRelativePath))
-                    browseGameResFileToItem(*this, SourceText, kFileChoice);
+                    chooseGameFileToItem(*this, SourceText, kFileChoice);
                 break;
             case Source::Snapshot:
             case Source::LayerSnapshot: pickLayerToItem(*this, SourceText, &view()); break;

@@ -152,7 +152,7 @@ void SceneCover::pickSource() {
             "実装中です。s0-e0.s1.s2... 形式で手で記述しておいて下さい。デリミタはピリオドです。\n"
             "例（イベント画面＋600番以前のレイヤーを合成する）-1.0-600");
     else
-        browseGameResFileToItem(dialog_, Source, kCgFileChoice);
+        chooseGameFileToItem(dialog_, Source, kCgFileChoice);
 }
 
 bool SceneCover::takeDrop(const DroppedFiles& drop, int target) {

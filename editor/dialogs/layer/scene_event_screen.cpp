@@ -134,7 +134,7 @@ void SceneEventScreen::pickSource() {
     if (kind() == OtherLayer)
         pickLayerToItem(dialog_, Source, &dialog_.view());
     else if (kind() == File)
-        browseGameResFileToItem(dialog_, Source, kCgFileChoice);
+        chooseGameFileToItem(dialog_, Source, kCgFileChoice);
 }
 
 bool SceneEventScreen::takeDrop(const DroppedFiles& drop, int target) {

@@ -98,9 +98,9 @@ private:
                   pickerField(number(MovieId).chars(8), PickId, [this] { chooseMovieNumberToItem(*this, MovieId); })
                       .disabledBy(ByFile)),
             checkBox(ByFile, "ファイル名で指定する"),
-            group("再生するMPGファイル", pickerField(edit(File).grow(), PickFile,
-                                                     [this] { browseGameResFileToItem(*this, File, kMovieChoice); })
-                                             .enabledBy(ByFile)),
+            group("再生するMPGファイル",
+                  pickerField(edit(File).grow(), PickFile, [this] { chooseGameFileToItem(*this, File, kMovieChoice); })
+                      .enabledBy(ByFile)),
             row(optionalField(HasVolume, "音量指定", group("再生音量(0-256)", number(Volume).chars(6))),
                 optionalField(GuardsSkip, "スキップガードする",
                               group("スキップガード時間 (ms)", number(Guard).chars(8)))),
@@ -218,9 +218,9 @@ private:
                   pickerField(number(MovieId).chars(8), PickId, [this] { chooseMovieNumberToItem(*this, MovieId); })
                       .disabledBy(ByFile)),
             checkBox(ByFile, "再生ファイル指定"),
-            group("再生するMPGファイル", pickerField(edit(File).grow(), PickFile,
-                                                     [this] { browseGameResFileToItem(*this, File, kMovieChoice); })
-                                             .enabledBy(ByFile)),
+            group("再生するMPGファイル",
+                  pickerField(edit(File).grow(), PickFile, [this] { chooseGameFileToItem(*this, File, kMovieChoice); })
+                      .enabledBy(ByFile)),
             group("出力先の設定", row(radio(ToScreen, "イベント画面").on([this] { showOutput(); }),
                                       radio(ToLayer, "レイヤー").on([this] { showOutput(); }),
                                       radio(ToExtension, "イベント拡張領域").on([this] { showOutput(); }))),
@@ -245,7 +245,7 @@ private:
             checkBox(Loops, "ループ再生"),
             group("拡張領域作成用画像ファイル",
                   pickerField(edit(Extension).grow(), PickExtension,
-                              [this] { browseGameResFileToItem(*this, Extension, kImageChoice); }),
+                              [this] { chooseGameFileToItem(*this, Extension, kImageChoice); }),
                   row(checkBox(Mask, "MASK指定"), checkBox(Snapshot, "初期画像をsnapで作成")))
                 .enabledBy(ToExtension),
             eLineRadios());
@@ -465,7 +465,7 @@ private:
                       .enabledIf(looping)),
             group("プロキシ指定 (未実装)", checkBox(HasProxy, "プロキシ画像を使う"),
                   column(pickerField(edit(Proxy).grow(), PickProxy,
-                                     [this] { browseGameResFileToItem(*this, Proxy, kImageChoice); }),
+                                     [this] { chooseGameFileToItem(*this, Proxy, kImageChoice); }),
                          row(checkBox(ProxyWhilePaused, "ポーズ時に表示する"),
                              checkBox(ProxyWhenSkipped, "スキップ時に表示する")))
                       .enabledBy(HasProxy)),

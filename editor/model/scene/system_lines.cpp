@@ -33,6 +33,10 @@ bool followsLink(Line& change, const FCString& link) {
     return true;
 }
 
+bool isAnySystemLine(const Line& line) {
+    return isSystemLine(line, kEntryLine) || isSystemLine(line, kIncomingLink) || isSystemLine(line, kOutgoingLink);
+}
+
 }  // namespace
 
 bool isSystemLine(const UxQuilletEditData& line, SystemLineKind kind) {
@@ -50,11 +54,17 @@ LineList freshPage(const SceneLinks& links) {
     return lines;
 }
 
+int rowBelowSystemLines(std::span<const UxQuilletEditData> lines, int row) {
+    if (row < 0 || row >= std::ssize(lines) || !isAnySystemLine(lines[row]))
+        return row;
+    while (row < std::ssize(lines) && isAnySystemLine(lines[row]))
+        ++row;
+    return row;
+}
+
 void replaceSystemLines(LineList& lines, const SceneLinks& links) {
     const LineList top = systemLines(links);
-    std::erase_if(lines, [](const Line& line) {
-        return isSystemLine(line, kEntryLine) || isSystemLine(line, kIncomingLink) || isSystemLine(line, kOutgoingLink);
-    });
+    std::erase_if(lines, isAnySystemLine);
     lines.insert(lines.begin(), top.begin(), top.end());
 }
 

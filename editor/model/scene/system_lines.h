@@ -20,6 +20,10 @@ bool isSystemLine(const UxQuilletEditData& line, SystemLineKind kind);
 /// The system lines, an empty line, and a scene change for each outgoing link.
 LineList freshPage(const SceneLinks& links);
 
+/// Where lines put at `row` go: below the run of system lines that `row` falls on, since a scene begins with its
+/// entry line. May be the row count.
+int rowBelowSystemLines(std::span<const UxQuilletEditData> lines, int row);
+
 /// Removes the system lines wherever they are and puts new ones on top.
 void replaceSystemLines(LineList& lines, const SceneLinks& links);
 

@@ -11,19 +11,24 @@
 #include "lib/core/text/string.h"
 
 /// The message of each of these is the file's name. The user has seen the cause already, and has cancelled.
-class CannotOpenException : public Diagnostic {
+class FileFailure : public Diagnostic {
 public:
     using Diagnostic::Diagnostic;
 };
 
-class CannotReadException : public Diagnostic {
+class CannotOpenException : public FileFailure {
 public:
-    using Diagnostic::Diagnostic;
+    using FileFailure::FileFailure;
 };
 
-class CannotWriteException : public Diagnostic {
+class CannotReadException : public FileFailure {
 public:
-    using Diagnostic::Diagnostic;
+    using FileFailure::FileFailure;
+};
+
+class CannotWriteException : public FileFailure {
+public:
+    using FileFailure::FileFailure;
 };
 
 /// A failed open, read or write shows its cause with Retry and Cancel; Cancel throws.

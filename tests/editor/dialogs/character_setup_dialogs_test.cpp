@@ -3,6 +3,8 @@
 
 #include "editor/dialogs/character/character_dialogs.h"
 #include "editor/model/project/definitions.h"
+#include "editor/model/scene/character_lists.h"
+#include "editor/model/scene/staging_file.h"
 #include "lib/core/system/clipboard.h"
 #include "tests/editor/dialogs/character_scene.h"
 #include "tests/support/printers.h"
@@ -66,7 +68,9 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
         {runDefineCharacterDialog,
          Line(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
          {{DefinitionText, ""}},
-         "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。"},
+         "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。\n"
+         "ツールがなければ、コンマで区切った数値で手書きできます。例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0（ポーズ画像P000と"
+         "表情１つ、表情の位置0,0）。各数値の意味は、この欄でF1を押すと表示されます。"},
         // The name is no longer among the definitions.
         {runDefineCharacterDialog, Line(CMD_DEFCHARACTER, -1, "9,1,0,-1,0,0,a"), {}, "標準表記名を入力して下さい。"},
         {runDefineDrawCharacterDialog, Line(CMD_DEFDRAWCHARACTER), {{1270, ""}}, "開始LIDを入力してください。"},
@@ -174,6 +178,27 @@ TEST_F(CharacterSetupDialogs, ABodyDefinitionTakesItsTextFromTheClipboardAsOneLi
     EXPECT_EQ(line->text, "3,1,0,-1,-4,2,-12345,-12345,a,bcd");
     EXPECT_EQ(line->text2, "CID:3 表子, body：1, block:0, 補正：-4,2");
     EXPECT_EQ(line->version(), 1);
+}
+
+TEST_F(CharacterSetupDialogs, ABodyDefinitionCanBeWrittenAsItsRefusalShows) {
+    const auto line = edit(runDefineCharacterDialog, Line(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"), [](DrivenDialog& d) {
+        d.type(DefinitionText, "");
+        const std::string refusal = refusalOf(d);
+        const auto example = refusal.find("例：") + std::string_view("例：").size();
+        d.type(DefinitionText, refusal.substr(example, refusal.find("（", example) - example).c_str());
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "3,1,0,-1,0,0,-12345,-12345,1,0,0,0,0,0,0,0,0,0,0,0,1,0,0");
+
+    // It is the body of one face that the refusal says it is.
+    const ProjectPaths& paths = editor.project().paths();
+    saveStagingFile(paths.getScenarioFilePath(ScenarioFile::Staging, kCharacterSceneName).c_str(), std::span(&*line, 1),
+                    0);
+    const CharacterBody* body = editor.project().definitions().bodies.findBody(3, 1);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->faceCount, 1);
+    EXPECT_EQ(body->faceX, 0);
 }
 
 TEST_F(CharacterSetupDialogs, ADrawnCharacterShowsASwapTargetAsItsNumber) {

@@ -6,6 +6,7 @@
 #include "editor/model/scene/character_lists.h"
 #include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/scenario_text.h"
+#include "editor/model/scene/system_lines.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/media/image/surface_files.h"
@@ -123,6 +124,27 @@ TEST_F(Inserting, DroppedFilesBecomeLinesInOrder) {
     dropFiles(view, -1, files);
     EXPECT_THAT(textsOf(view),
                 ElementsAre("//end", "1,表.OGG", "3,a.v", "300,9,0,300,0,0,0,0,0,800,600,-1,-1,65536,0,0", ""));
+}
+
+TEST_F(Inserting, WhatIsDroppedOnTheEntryLineGoesBelowIt) {
+    const FCString game = editor.project().paths().getProjectPath(ProjectFolder::Game);
+    const struct {
+        FCString file;
+        const char* text;
+    } cases[] = {
+        {game + "表.OGG", "1,表.OGG"},
+        {game + "res\\g\\ev\\300.zup", "300,9,0,300,0,0,0,0,0,800,600,-1,-1,65536,0,0"},
+        {editor.folder.write("card.zev", "FASTCARD.100\nPARAM.0\n.BODY\nCMD_COMMENT`-1`0`0`0`//表`\n"), "//表"},
+    };
+    QuilletEditView& view = open({comment("//end")});
+    for (const auto& c : cases) {
+        dropFiles(view, 0, std::span(&c.file, 1));
+        EXPECT_TRUE(isSystemLine(view.lines().front(), kEntryLine)) << c.text;
+        EXPECT_THAT(textsOf(view), ElementsAre(c.text, "//end"));
+        EXPECT_TRUE(view.saveScene()) << c.text;
+        EXPECT_THAT(boxes.texts(), testing::IsEmpty());
+        view.document().undo();
+    }
 }
 
 TEST_F(Inserting, ADroppedTextIsReadAsTheKindThatIsChosen) {

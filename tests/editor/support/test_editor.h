@@ -51,8 +51,13 @@ public:
     void showHelpPane(const HelpPage& page) override { helpPages.push_back(page); }
     void showCommandHelp(CommandType type, bool) override { commandHelps.push_back(type); }
     void setStatusText(TextView text, int) override { status = text; }
+    std::optional<FCString> registerPicture(HWND owner, const FCString& source, const FCString& output) override {
+        return pictureRegistration ? pictureRegistration(owner, source, output) : std::nullopt;
+    }
 
     std::vector<std::pair<NodeSerial, int>> openedViews;
+    /// Stands for the registration dialog, which lies above the dialogs that use it.
+    std::function<std::optional<FCString>(HWND, const FCString&, const FCString&)> pictureRegistration;
     std::vector<HelpPage> helpPages;
     std::vector<CommandType> commandHelps;
     std::string status;

@@ -10,6 +10,7 @@
 #include "editor/sysscreen/tally_comparison_dialog.h"
 #include "editor/widgets/editor_dialog.h"
 #include "lib/core/files/file.h"
+#include "lib/core/files/safe_file.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/image/zup.h"
 #include "lib/media/surface/surface24.h"
@@ -106,6 +107,48 @@ TEST_F(ImageTools, RegistrationCopiesOnlyZupAndShowsFailures) {
     const char* jpeg = editor.folder.write("drawn\\0402.jpg", "\xFF\xD8\xFF\xE0");
     EXPECT_EQ(openImageRegistration(editor, nullptr, jpeg, false), -1);
     EXPECT_THAT(boxes.lastText(), HasSubstr("JPEG"));
+}
+
+TEST_F(ImageTools, ARegistrationSaysWhatItWroteWhenAFileCannotBeWritten) {
+    const char* source = savePng("drawn\\0300.png", 80, 60);
+    const FCString picture = paths().getCgPath(300);
+    const FCString thumbnail = paths().getProjectPath(ProjectFolder::DrawCache) + "0300.bmp";
+    ensureFolder(paths().getCgFolder(300));
+    ensureFolder(paths().getProjectPath(ProjectFolder::DrawCache));
+    const struct {
+        FCString blocked;
+        bool pictureWritten;
+        std::vector<std::string> told;
+    } cases[] = {
+        {thumbnail, true, {"画像は", picture.c_str(), "に出力しました", thumbnail.c_str(), "は書き込めませんでした"}},
+        {picture, false, {"画像を出力できませんでした"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked.c_str());
+        for (const FCString& file : {picture, thumbnail}) {
+            SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(file.c_str());
+        }
+        writeWholeFile(c.blocked, "old");
+        SetFileAttributesA(c.blocked.c_str(), FILE_ATTRIBUTE_READONLY);
+        boxes.shown.clear();
+        boxes.answers = {IDYES, IDCANCEL};  // replace the old picture; give up on the file that cannot be written
+        if (c.pictureWritten)
+            boxes.answers.pop_front();
+        driveDialog([&] { openImageRegistration(editor, nullptr, source, true); },
+                    [&](DrivenDialog& d) {
+                        const std::string told = refusalOf(d);
+                        for (const std::string& part : c.told)
+                            EXPECT_THAT(told, HasSubstr(part));
+                        d.cancel();
+                    });
+        EXPECT_EQ(FCVSurface24(picture.c_str()).bounds().size() == (FCSize{80, 60}), c.pictureWritten);
+        // The file's own box tells of the failure, and no other.
+        const auto fileBoxes = std::ranges::count_if(boxes.shown, [](const auto& box) {
+            return box.title.starts_with("FCFile") || box.title.starts_with("cannot");
+        });
+        EXPECT_EQ(fileBoxes, 1) << testing::PrintToString(boxes.texts());
+    }
 }
 
 TEST_F(ImageTools, MakeDummyCgsForARangeWithOneExisting) {

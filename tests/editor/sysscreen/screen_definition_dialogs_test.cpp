@@ -6,10 +6,15 @@
 #include <span>
 
 #include "editor/model/commands/sysscreen/config_pages.h"
+#include "editor/sysscreen/image_registration_dialog.h"
+#include "lib/core/files/path_name.h"
 #include "lib/core/system/drawing.h"
+#include "lib/media/image/surface_files.h"
+#include "lib/media/surface/surface24.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -174,6 +179,53 @@ TEST_F(ScreenDialogs, DroppedPicturesArriveAsPaths) {
         EXPECT_EQ(d.text(1270), "res\\g\\gn\\0012.zup");
     });
     EXPECT_TRUE(line.text.startsWith("res\\g\\gn\\0012.zup,0,0,")) << line.text.c_str();
+}
+
+TEST_F(ScreenDialogs, AFileChosenFromOutsideTheGameFolderIsToldOfAndAPictureMayBeRegistered) {
+    constexpr int kBackground = 1272, kBrowseBackground = 1624;
+    constexpr char kOutside[] = "ゲームフォルダの外にある";
+    FCVSurface24 picture(64, 48);
+    picture.fill(RGB(30, 120, 200));
+    const std::string png = editor.folder.write("drawn\\背景.png", "");
+    writePngFile(png.c_str(), picture, true);
+    const std::string text = editor.folder.write("drawn\\bg.txt", "not a picture");
+    ensureFolder(editor.project().paths().getProjectPath(ProjectFolder::GameResources) + "g\\sy\\");
+    editor.pictureRegistration = [&](HWND owner, const FCString& source, const FCString& output) {
+        return registerPictureAs(editor, owner, source, output);
+    };
+    const struct {
+        std::string chosen;
+        int answer;  // to the offer to register; none for a file that is no picture
+        const char* stored;
+        bool told;
+    } cases[] = {
+        {png, IDYES, "res\\g\\sy\\背景.zup", false},
+        {png, IDNO, png.c_str(), true},
+        {text, 0, text.c_str(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ChosenFile chooser(c.chosen);
+        ScriptedBoxes boxes;
+        if (c.answer)
+            boxes.answers = {c.answer};
+        const Line line = added(runSaveScreenDialog, CMD_DEFSAVE, [&](DrivenDialog& d) {
+            const auto registration = [](DrivenDialog& registration) {
+                EXPECT_EQ(registration.title(), "画像データの作成");
+                EXPECT_TRUE(registration.isChecked(1079));
+                registration.ok();
+            };
+            if (c.answer == IDYES)
+                d.click(kBrowseBackground, registration);
+            else
+                d.click(kBrowseBackground);
+            EXPECT_EQ(d.text(kBackground), c.stored);
+            EXPECT_EQ(d.multilineText(kHintItem).view().find(kOutside) != std::string_view::npos, c.told);
+        });
+        EXPECT_EQ(Fields(line.text)[7], c.stored);
+        EXPECT_EQ(boxes.shown.size(), c.answer ? 1u : 0u);
+    }
+    EXPECT_TRUE(FCVSurface24(editor.project().paths().toGamePath("res\\g\\sy\\背景.zup").c_str()).samePixels(picture));
 }
 
 TEST_F(ScreenDialogs, NotifyWindowDescribesItsIdAndKeepsCommasInItsFile) {

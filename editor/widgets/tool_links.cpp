@@ -36,10 +36,8 @@ FCString failureAdvice(const EditorConfiguration& configuration, TextView file) 
 
 class ToolFailureDialog : public LayoutDialog {
 public:
-    static constexpr char kTitle[] = "ツールの起動に失敗しました";
-
     ToolFailureDialog(TextView file, const char* cause, FCString advice)
-        : LayoutDialog(kTitle), file_(file), cause_(cause), advice_(std::move(advice)) {}
+        : LayoutDialog(kToolFailureTitle), file_(file), cause_(cause), advice_(std::move(advice)) {}
 
 private:
     enum Item { File = 1460, Cause = 1459, Advice = 1455 };
@@ -107,7 +105,7 @@ ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool q
 void showToolFailure(EditorHost& host, int shellResult, TextView file) {
     const char* cause = launchFailureCause(shellResult);
     const FCString summary = FCString(file) + "\n" + cause;
-    BoxService::current().showDialog({host.mainWindow(), summary.c_str(), ToolFailureDialog::kTitle}, [&] {
+    BoxService::current().showDialog({host.mainWindow(), summary.c_str(), kToolFailureTitle}, [&] {
         return ToolFailureDialog(file, cause, failureAdvice(host.configuration(), file)).doModal(host.mainWindow());
     });
 }

@@ -10,6 +10,8 @@ inline constexpr char kScriptPrinterFile[] = "foliant.exe";
 inline constexpr char kPaletteToolFile[] = "tintboard.exe";
 inline constexpr char kPaletteToolClass[] = "quillettintboard";
 
+inline constexpr char kToolFailureTitle[] = "ツールの起動に失敗しました";
+
 enum class ToolStart { Failed = -1, Activated, Started };
 
 /// Brings a running instance of a known tool to the front. Otherwise starts the program from the search path or one of

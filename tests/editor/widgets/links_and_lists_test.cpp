@@ -8,6 +8,7 @@
 #include "editor/widgets/help_pane.h"
 #include "editor/widgets/layout_link.h"
 #include "editor/widgets/list_picker.h"
+#include "editor/widgets/palette_tool.h"
 #include "editor/widgets/position_link.h"
 #include "editor/widgets/thumbnail_picker.h"
 #include "editor/widgets/tool_links.h"
@@ -65,6 +66,21 @@ TEST(ToolLinks, StartTheCopiesThatAreThereByTheirPathsInTheChosenOrder) {
     }
     EXPECT_THAT(files, ElementsAre(onPath, inProject, beside, inProject));
     EXPECT_EQ(launches.launches[0].parameters, "\"x\"");
+}
+
+TEST(ToolLinks, SayWhenThePaletteToolStartsButNeverOpensItsWindow) {
+    TestEditor editor;
+    RecordedLaunches launches;
+    ManualClock clock;
+    ScriptedBoxes boxes;
+    // Not there: the caller offers a choice of its own, and nothing is said.
+    EXPECT_EQ(sendToTintboard(editor, TintboardRequest::OpenProject), -1);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    editor.folder.write("program\\tools\\tintboard.exe", "");
+    EXPECT_EQ(sendToTintboard(editor, TintboardRequest::OpenProject), -1);
+    EXPECT_EQ(launches.launches.size(), 1u);
+    EXPECT_EQ(boxes.lastText(), "tintboard.exe\nを起動しましたが、ウィンドウが開きませんでした。");
 }
 
 TEST(LayoutLink, GivesUpOnALayoutEditorThatNeverAppears) {

@@ -9,6 +9,8 @@ add_compile_definitions(NOMINMAX STRICT _WIN32_WINNT=0x0601 _GLIBCXX_ASSERTIONS)
 
 # Sources are UTF-8 and their literals become Shift-JIS. -g1 is enough for backtraces with file and line.
 string(APPEND CMAKE_CXX_FLAGS " -O2 -gdwarf-4 -g1 -fexec-charset=CP932 -fpch-preprocess")
+# Names of our sources in the binaries start at the root of the tree, not at the folder where it was built.
+string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 string(APPEND CMAKE_CXX_FLAGS " -Wall -Wextra -Werror -Wno-missing-field-initializers")
 # GCC 12 raises these falsely inside the standard library.
 string(APPEND CMAKE_CXX_FLAGS " -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread")

@@ -5,10 +5,15 @@ set(tests_folder ${PROJECT_BINARY_DIR}/tests/bin)
 # Everything that is installed: the contents of build/bin.
 add_custom_target(product ALL)
 
-# quillet_runtime_dlls(TARGET FOLDER): puts the DLLs that every program needs into a folder of the product.
+# quillet_runtime_dlls(TARGET FOLDER [DLL...]): puts DLLs into a folder of the product, by default those that every
+# program needs. A program or DLL finds its own only beside itself or in the system's folders.
 function(quillet_runtime_dlls target folder)
+    set(dlls ${ARGN})
+    if(NOT dlls)
+        set(dlls ${runtime_dlls})
+    endif()
     file(MAKE_DIRECTORY ${folder})
-    foreach(dll IN LISTS runtime_dlls)
+    foreach(dll IN LISTS dlls)
         cmake_path(GET dll FILENAME name)
         add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_STRIP} -o ${folder}/${name} ${dll} DEPENDS ${dll})
         list(APPEND copies ${folder}/${name})
@@ -17,6 +22,8 @@ function(quillet_runtime_dlls target folder)
     add_dependencies(product ${target})
 endfunction()
 quillet_runtime_dlls(runtime_dlls ${product_folder})
+# The outside programs' stand-ins in tools\, and the DLL that the editor loads from there, need only the compiler's.
+quillet_runtime_dlls(tool_dlls ${product_folder}/tools ${compiler_dlls})
 
 # Gives a program the manifest and a version resource, and the icon <name>.ico of its folder if there is one.
 function(quillet_resources name description)

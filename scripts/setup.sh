@@ -2,7 +2,7 @@
 # Sourced by ./dev and scripts/desktop. Everything but the packages lives in one cache that all work trees share.
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillet
-export QUILLET_LIBRARIES=$cache/libraries-1  # a changed recipe takes a new number
+export QUILLET_LIBRARIES=$cache/libraries-2  # a changed recipe takes a new number
 pristine_prefix=$cache/wine-1
 emulator=$cache/emulator-1
 
@@ -58,11 +58,14 @@ fetch_sources() {
     for piece in *.dsc; do dpkg-source -q --no-check -x "$piece" >/dev/null; done
 }
 
-# build_library NAME FOLDER [CMAKE OPTIONS]
+# build_library NAME FOLDER [CMAKE OPTIONS]. The libraries' own messages name their sources relative to the work
+# folder, which is in the home folder of whoever built them.
 build_library() {
+    local mapped="-ffile-prefix-map=$PWD/="
     say "Building $1"
     {
-        cmake -S "$2" -B "build-$1" -G Ninja --toolchain "$root/cmake/mingw32.cmake" -DCMAKE_BUILD_TYPE=Release \
+        CFLAGS=$mapped CXXFLAGS=$mapped cmake -S "$2" -B "build-$1" -G Ninja --toolchain "$root/cmake/mingw32.cmake" \
+            -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_INSTALL_PREFIX="$QUILLET_LIBRARIES" -DCMAKE_INSTALL_LIBDIR:PATH=lib -DBUILD_SHARED_LIBS=OFF \
             -DBUILD_TESTING=OFF -DCMAKE_PROJECT_INCLUDE="$root/cmake/plain_dll_names.cmake" "${@:3}" &&
             cmake --build "build-$1" --target install
@@ -79,7 +82,7 @@ build_libraries() {
 
     build_library libpng libpng1.6-*/ -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
     build_library libjpeg-turbo libjpeg-turbo-*/ -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF
-    build_library mpg123 mpg123-*/ports/cmake -DBUILD_LIBOUT123=OFF -DBUILD_PROGRAMS=OFF
+    build_library mpg123 mpg123-*/ports/cmake -DBUILD_LIBOUT123=OFF -DBUILD_PROGRAMS=OFF -DBUILD_SHARED_LIBS=ON
     build_library libogg libogg-*/ -DBUILD_SHARED_LIBS=ON -DINSTALL_DOCS=OFF
     build_library libvorbis libvorbis-*/ -DBUILD_SHARED_LIBS=ON
     build_library googletest /usr/src/googletest
@@ -92,8 +95,17 @@ build_libraries() {
     cp /usr/share/doc/libz-mingw-w64/copyright ../licences/zlib.txt
     cp /usr/share/doc/gcc-mingw-w64-base/copyright ../licences/gcc-runtime.txt
     cp /usr/share/doc/mingw-w64-common/copyright ../licences/mingw-w64.txt
-    cp /usr/share/common-licenses/{LGPL-2.1,GPL-3} ../licences/
+    copy_licence_texts ../licences
     rm -rf "$work"
+}
+
+# The copyright files point at the full texts of the common licences in Debian's own folder, which a Windows user does
+# not have: each text that they name goes beside them, as NAME.txt.
+copy_licence_texts() {
+    local common=/usr/share/common-licenses name
+    for name in $(grep -oh "$common/[A-Za-z0-9.+-]*[A-Za-z0-9]" "$1"/*.txt | sort -u); do
+        cp -L "$name" "$1/${name#"$common/"}.txt"
+    done
 }
 
 runs_32_bit_code() { /lib/ld-linux.so.2 --version >/dev/null 2>&1; }

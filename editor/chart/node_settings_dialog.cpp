@@ -163,7 +163,7 @@ private:
 
     void openFile() {
         if (const FCString path = filePath(); fileExists(path.c_str()))
-            LaunchService::current().start({.file = path.c_str()});
+            openForUser(path, OpenAs::Itself, hwnd);
         else
             hint(path + "\nが見つかりません");
     }

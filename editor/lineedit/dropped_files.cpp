@@ -154,7 +154,7 @@ public:
         const FCString question = FCString("立ちキャラ定義補正ログが出力されました。\n出力ファイル名：") + logPath_ +
                                   "\n\n今すぐログファイルを開きますか？";
         if (!logPath_.empty() && askYesNo(view_.handle, question, "ログの確認"))
-            LaunchService::current().start({logPath_.c_str()});
+            openForUser(logPath_, OpenAs::Text, view_.handle);
     }
 
 private:

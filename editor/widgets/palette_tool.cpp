@@ -2,6 +2,7 @@
 
 #include "editor/widgets/tool_links.h"
 #include "lib/core/system/clipboard.h"
+#include "lib/core/system/services.h"
 #include "lib/core/text/fields.h"
 #include "lib/protocol/game_screen.h"
 
@@ -31,6 +32,9 @@ int sendToTintboard(EditorHost& host, TintboardRequest kind, TextView text) {
     const bool fresh = start == ToolStart::Started;
     const HWND tool = fresh ? awaitToolWindow([] { return FindWindowA(kPaletteToolClass, kFreshTitle); })
                             : findTintboard(host.project().paths());
+    if (!tool && fresh)  // there, and started, but of no use: unlike a tool that is not there, this is news
+        messageBox(host.mainWindow(), FCString(kPaletteToolFile) + "\nを起動しましたが、ウィンドウが開きませんでした。",
+                   kToolFailureTitle, MB_OK | MB_ICONWARNING);
     if (!tool)
         return kFailed;
     if (fresh && kind != TintboardRequest::OpenProject)

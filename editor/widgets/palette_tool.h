@@ -7,7 +7,8 @@
 
 enum class TintboardRequest { OpenProject = 1, PickForItem = 3 };
 
-/// Starts the tool when needed, without complaining of its absence. Returns its answer, or -1.
+/// Starts the tool when needed, without complaining of its absence, but saying so when it was started and never opened
+/// its window. Returns its answer, or -1.
 int sendToTintboard(EditorHost& host, TintboardRequest kind, TextView text = {});
 /// Tells the tool that the dialog which asked is done.
 void notifyTintboard(const ProjectPaths& paths);

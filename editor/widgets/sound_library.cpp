@@ -74,9 +74,7 @@ private:
 
     void reload() { player_.fillTree(tree_); }
 
-    void editList() {
-        LaunchService::current().start({.file = player_.definitionFile().c_str(), .verb = nullptr, .owner = hwnd});
-    }
+    void editList() { openForUser(player_.definitionFile(), OpenAs::Text, hwnd); }
 
     void openList() {
         FCFileDialog chooser(FCFileDialog::Open, hwnd);

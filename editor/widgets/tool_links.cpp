@@ -1,10 +1,10 @@
 #include "editor/widgets/tool_links.h"
 
-#include <shlwapi.h>
-
 #include <algorithm>
 
 #include "editor/model/project/editor_configuration.h"
+#include "lib/core/files/path_name.h"
+#include "lib/core/system/command_line.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
@@ -16,33 +16,6 @@ namespace {
 constexpr DWORD kFirstWait = 400;
 constexpr DWORD kPollInterval = 300;
 constexpr int kPollCount = 20;
-
-constexpr struct {
-    int result;
-    const char* text;
-} kFailureCauses[] = {
-    {0, "ＯＳのメモリまたはリソースが足りません"},
-    {ERROR_FILE_NOT_FOUND, "ファイルが見つかりません"},
-    {ERROR_PATH_NOT_FOUND, "パスが見つかりません"},
-    {SE_ERR_ACCESSDENIED, "指定ファイルへのアクセスが拒否されました"},
-    {SE_ERR_OOM, "メモリが足りません"},
-    {ERROR_BAD_FORMAT, "実行ファイルが壊れているか、win32用の実行ファイルではありません"},
-    {SE_ERR_SHARE, "共有違反が発生しました"},
-    {SE_ERR_ASSOCINCOMPLETE, "指定ファイルへの関連づけが不完全か、または無効です"},
-    {SE_ERR_DDETIMEOUT, "DDE通信でタイムアウトが発生しました"},
-    {SE_ERR_DDEFAIL, "DDE通信に失敗しました"},
-    {SE_ERR_DDEBUSY, "他のDDEプロセスが通信中だったので、DDE通信が完了できませんでした"},
-    {SE_ERR_NOASSOC, "関連づけられていません"},
-    {SE_ERR_DLLNOTFOUND, "必要なＤＬＬが見つかりませんでした"},
-};
-
-const char* failureCause(int shellResult) {
-    for (const auto& cause : kFailureCauses) {
-        if (cause.result == shellResult)
-            return cause.text;
-    }
-    return "原因不明のエラーです";
-}
 
 FCString failureAdvice(const EditorConfiguration& configuration, TextView file) {
     FCString advice =
@@ -63,10 +36,8 @@ FCString failureAdvice(const EditorConfiguration& configuration, TextView file) 
 
 class ToolFailureDialog : public LayoutDialog {
 public:
-    static constexpr char kTitle[] = "ツールの起動に失敗しました";
-
     ToolFailureDialog(TextView file, const char* cause, FCString advice)
-        : LayoutDialog(kTitle), file_(file), cause_(cause), advice_(std::move(advice)) {}
+        : LayoutDialog(kToolFailureTitle), file_(file), cause_(cause), advice_(std::move(advice)) {}
 
 private:
     enum Item { File = 1460, Cause = 1459, Advice = 1455 };
@@ -93,15 +64,20 @@ HWND findRunningTool(const ProjectPaths& paths, TextView file) {
     return name == kPaletteToolFile ? findTintboard(paths) : nullptr;
 }
 
-std::vector<FCString> toolLocations(const Project& project, TextView file) {
+/// The full paths of the copies of the tool that are there: in the two tool folders and along the search path, in the
+/// order that the project's settings ask for.
+std::vector<FCString> toolPrograms(const Project& project, TextView file) {
     const ProjectPaths& paths = project.paths();
-    std::vector<FCString> locations;
+    std::vector<FCString> programs;
     if (paths.hasProjectFolder())
-        locations.push_back(paths.getProjectPath(ProjectFolder::Tools) + file);
-    locations.push_back(paths.getProjectPath(ProjectFolder::Program) + "tools\\" + file);
-    const bool foldersFirst = project.settings().has(ProjectSettings::PreferToolFolder);
-    locations.insert(foldersFirst ? locations.end() : locations.begin(), file);
-    return locations;
+        programs.push_back(paths.getProjectPath(ProjectFolder::Tools) + file);
+    programs.push_back(paths.getProjectPath(ProjectFolder::Program) + "tools\\" + file);
+    std::erase_if(programs, [](const FCString& program) { return !isFile(program); });
+    if (FCString found = findProgram(file); !found.empty()) {
+        const bool foldersFirst = project.settings().has(ProjectSettings::PreferToolFolder);
+        programs.insert(foldersFirst ? programs.end() : programs.begin(), std::move(found));
+    }
+    return programs;
 }
 
 }  // namespace
@@ -112,9 +88,12 @@ ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool q
         return ToolStart::Activated;
     }
     const FCString arguments = parameters;
-    LaunchResult result;
-    for (const FCString& location : toolLocations(host.project(), file)) {
-        result = LaunchService::current().start({.file = location.c_str(), .parameters = arguments.c_str()});
+    LaunchResult result{ERROR_FILE_NOT_FOUND};
+    for (const FCString& program : toolPrograms(host.project(), file)) {
+        // In its own folder, where it finds its libraries and files whichever folder the editor was started in.
+        const FCString folder = FCPathName(program).getFolder();
+        result = LaunchService::current().start(
+            {.file = program.c_str(), .parameters = arguments.c_str(), .folder = folder.c_str()});
         if (result)
             return ToolStart::Started;
     }
@@ -124,9 +103,9 @@ ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool q
 }
 
 void showToolFailure(EditorHost& host, int shellResult, TextView file) {
-    const char* cause = failureCause(shellResult);
+    const char* cause = launchFailureCause(shellResult);
     const FCString summary = FCString(file) + "\n" + cause;
-    BoxService::current().showDialog({host.mainWindow(), summary.c_str(), ToolFailureDialog::kTitle}, [&] {
+    BoxService::current().showDialog({host.mainWindow(), summary.c_str(), kToolFailureTitle}, [&] {
         return ToolFailureDialog(file, cause, failureAdvice(host.configuration(), file)).doModal(host.mainWindow());
     });
 }
@@ -156,18 +135,5 @@ void bringToFront(HWND window) {
 }
 
 bool openDocument(const FCString& path) {
-    LaunchService& shell = LaunchService::current();
-    if (shell.start({.file = path.c_str()}))
-        return true;
-    const std::optional<FCString> viewer = findAssociatedProgram(".txt");
-    const FCString argument = FCString("\"") + path + "\"";
-    return viewer && shell.start({.file = viewer->c_str(), .parameters = argument.c_str()});
-}
-
-std::optional<FCString> findAssociatedProgram(const char* extension) {
-    char program[MAX_PATH * 2];
-    DWORD size = sizeof program;
-    if (AssocQueryStringA(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, extension, "open", program, &size) != S_OK)
-        return std::nullopt;
-    return FCString(program);
+    return openForUser(path, OpenAs::Text);
 }

@@ -10,10 +10,13 @@ inline constexpr char kScriptPrinterFile[] = "foliant.exe";
 inline constexpr char kPaletteToolFile[] = "tintboard.exe";
 inline constexpr char kPaletteToolClass[] = "quillettintboard";
 
+inline constexpr char kToolFailureTitle[] = "ツールの起動に失敗しました";
+
 enum class ToolStart { Failed = -1, Activated, Started };
 
 /// Brings a running instance of a known tool to the front. Otherwise starts the program from the search path or one of
-/// the two tool folders, in the order that the project's settings ask for. A failure is shown unless `quiet`.
+/// the two tool folders, in the order that the project's settings ask for, by its full path and in its own folder. A
+/// failure, a tool found nowhere among them, is shown unless `quiet`.
 ToolStart startTool(EditorHost& host, TextView file, TextView parameters = {}, bool quiet = false);
 /// `shellResult` is the code that `ShellExecute` gave.
 void showToolFailure(EditorHost& host, int shellResult, TextView file);
@@ -26,7 +29,5 @@ HWND awaitToolWindow(const std::function<HWND()>& find);
 /// Restores a minimised window, too.
 void bringToFront(HWND window);
 
-/// Falls back on the program for text files. False when nothing could be started.
+/// A text of the project: falls back on a text viewer, and says why when none could be started.
 bool openDocument(const FCString& path);
-/// `extension` has its dot.
-std::optional<FCString> findAssociatedProgram(const char* extension);

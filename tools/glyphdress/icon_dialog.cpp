@@ -19,7 +19,7 @@ private:
     enum Item { Body = 1004, Link = 1005, Version = 1244 };
 
     Layout layout() override {
-        const auto openSite = [this] { LaunchService::current().start({.file = kSiteAddress, .owner = hwnd}); };
+        const auto openSite = [this] { openForUser(kSiteAddress, OpenAs::Itself, hwnd); };
         return column(label(Version, ownVersionLine("glyphdress")).centered().grow(),
                       button(Link, FCString("GO -> ") + kSiteAddress).style(BS_FLAT).grow().on(openSite),
                       label(Body, "ゲームの実行ファイルのアイコンを差し替える、Quillet の付属ツールです。").centered(),

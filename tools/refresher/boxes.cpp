@@ -58,7 +58,7 @@ private:
             "\n\nURLの場合は、そのサイトがブラウザで表示され、実行ファイルの場合は、そのファイルが実行されます。\n"
             "信頼できるURLや実行ファイル以外は開かないで下さい。";
         if (askYesNo(hwnd, question, "インターネットへの接続要求"))
-            LaunchService::current().start({.file = site_.address.c_str(), .owner = hwnd});
+            openForUser(site_.address, OpenAs::Itself, hwnd);
     }
 
     FCString body_;

@@ -78,8 +78,7 @@ void saveBitmap(const FCVSurface24& picture, TextView path) {
 }
 
 void openDocument(const char* name) {
-    const FCPathName document(name);
-    LaunchService::current().start({.file = document.c_str(), .folder = document.getFolder().c_str(), .verb = nullptr});
+    openForUser(FCPathName(name).path(), OpenAs::Text);
 }
 
 template <class Snippet>

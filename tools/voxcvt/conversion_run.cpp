@@ -40,14 +40,35 @@ public:
         std::vector<FCPathName> inputs;
         for (FCFileEnumeration entries(pattern.c_str()); entries.findNext();)
             inputs.emplace_back(entries.foundPath());
+        // A wildcard may match nothing; a file that was named must be there.
+        if (inputs.empty() && !pattern.contains("*") && !pattern.contains("?"))
+            refuseUnreadable(pattern);
         for (const FCPathName& input : inputs)
             convert(input, flatOutput(input));
     }
 
-    void convertFolderTree(const char* folder) {
+    void convertFolder(const FCString& folder) {
+        if (!isFolder(folder))
+            return refuseUnreadable(folder);
+        convertPattern(folderPath(folder.c_str()) + "*.wav");
+    }
+
+    void convertFolderTree(const FCString& folder) {
+        if (!isFolder(folder))
+            return refuseUnreadable(folder);
+        convertSubtree(folderPath(folder.c_str()).c_str());
+    }
+
+private:
+    void refuseUnreadable(const FCString& input) {
+        failed_ = true;
+        std::printf("%s ... not converted: cannot be read\n", input.c_str());
+    }
+
+    void convertSubtree(const char* folder) {
         for (const FCPathName& entry : listFolder(folder)) {
             if (!entry.hasFileName()) {
-                convertFolderTree(entry.c_str());
+                convertSubtree(entry.c_str());
             } else if (entry.isExtension("wav")) {
                 const FCPathName output = treeOutput(entry);
                 ensureFolder(output.getFolder().c_str());
@@ -56,7 +77,6 @@ public:
         }
     }
 
-private:
     FCPathName flatOutput(const FCPathName& input) const {
         if (outFolder_.empty())
             return besideInput(input);
@@ -105,8 +125,8 @@ bool runConversions(const RunOptions& options) {
     ConversionRun run(options);
     switch (options.walk) {
         case RunOptions::Walk::Pattern: run.convertPattern(options.input); break;
-        case RunOptions::Walk::Folder: run.convertPattern(folderPath(options.input.c_str()) + "*.wav"); break;
-        case RunOptions::Walk::FolderTree: run.convertFolderTree(folderPath(options.input.c_str()).c_str()); break;
+        case RunOptions::Walk::Folder: run.convertFolder(options.input); break;
+        case RunOptions::Walk::FolderTree: run.convertFolderTree(options.input); break;
     }
     return run.succeeded();
 }

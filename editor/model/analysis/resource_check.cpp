@@ -128,7 +128,7 @@ FCString saveResourceWarnings(const FCString& folder, const ResourceList& list) 
 
 void openOutputFolder(const FCString& folder, unsigned options) {
     if (options & kOpenOutputFolder)
-        LaunchService::current().start({.file = folder.c_str()});
+        openForUser(folder);
 }
 
 FCString UnusableFiles::check(const FCString& path) {

@@ -354,5 +354,5 @@ void exportCppSource(std::span<const UxQuilletEditData> lines, const ProjectPath
         return;
     const FCString path = paths.getProjectPath(ProjectFolder::Root) + "cppSource.cpp";
     text.saveFile(path);
-    LaunchService::current().start({path.c_str()});
+    openForUser(path, OpenAs::Text);
 }

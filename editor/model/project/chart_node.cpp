@@ -270,7 +270,7 @@ bool UxChartNode::openLinkedFile(const ProjectPaths& paths) const {
     const FCString target = onWeb ? linkedFile : paths.toProjectPath(linkedFile);
     if (!onWeb && !fileExists(target.c_str()))
         return false;
-    LaunchService::current().start({.file = target.c_str()});
+    openForUser(target);
     return true;
 }
 

@@ -84,10 +84,10 @@ ResourceCommands builtInCommands(const FCString& programFolder, const FCString& 
 
 std::vector<FileUpdate> newerRuntimeFiles(const ProjectPaths& paths) {
     // The last three are the compiler's libraries, which must match the programs.
-    static constexpr const char* kRuntimeFiles[] = {
-        "Stagora.exe",        "hostcore.dll",    "sc00.dll",       "libeay32.dll",       "ogg.dll",
-        "vorbis.dll",         "sce\\$ruzed.sce", "tools\\ruzed\\", "libgcc_s_dw2-1.dll", "libstdc++-6.dll",
-        "libwinpthread-1.dll"};
+    static constexpr const char* kRuntimeFiles[] = {"Stagora.exe",        "hostcore.dll",    "sc00.dll",
+                                                    "libeay32.dll",       "mpg123.dll",      "ogg.dll",
+                                                    "vorbis.dll",         "sce\\$ruzed.sce", "tools\\ruzed\\",
+                                                    "libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll"};
     const FCString source = runtimeTemplateFolder(paths);
     const FCString game = paths.getProjectPath(ProjectFolder::Game);
 

@@ -101,7 +101,7 @@ void ProjectPaths::openProjectFolder(ProjectFolder kind) const {
     // the shell opens no missing folder and says nothing about it.
     const FCString folder = getProjectPath(kind);
     ensureFolder(folder);
-    LaunchService::current().start({.file = folder.c_str()});
+    openForUser(folder);
 }
 
 FCString ProjectPaths::getFastcardFolder(bool shared) const {

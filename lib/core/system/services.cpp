@@ -2,8 +2,43 @@
 
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 
+#include "lib/core/system/command_line.h"
 #include "lib/core/system/handle.h"
+
+namespace {
+
+constexpr struct {
+    int code;
+    const char* text;
+} kLaunchFailures[] = {
+    {0, "ＯＳのメモリまたはリソースが足りません"},
+    {ERROR_FILE_NOT_FOUND, "ファイルが見つかりません"},
+    {ERROR_PATH_NOT_FOUND, "パスが見つかりません"},
+    {SE_ERR_ACCESSDENIED, "指定ファイルへのアクセスが拒否されました"},
+    {SE_ERR_OOM, "メモリが足りません"},
+    {ERROR_BAD_FORMAT, "実行ファイルが壊れているか、win32用の実行ファイルではありません"},
+    {SE_ERR_SHARE, "共有違反が発生しました"},
+    {SE_ERR_ASSOCINCOMPLETE, "指定ファイルへの関連づけが不完全か、または無効です"},
+    {SE_ERR_DDETIMEOUT, "DDE通信でタイムアウトが発生しました"},
+    {SE_ERR_DDEFAIL, "DDE通信に失敗しました"},
+    {SE_ERR_DDEBUSY, "他のDDEプロセスが通信中だったので、DDE通信が完了できませんでした"},
+    {SE_ERR_NOASSOC, "関連づけられていません"},
+    {SE_ERR_DLLNOTFOUND, "必要なＤＬＬが見つかりませんでした"},
+};
+
+/// In the Windows folder of every Windows, on the system's search path.
+constexpr char kSystemTextViewer[] = "notepad.exe";
+constexpr char kOpenFailureTitle[] = "ファイルを開けません";
+
+FCString textViewer() {
+    if (const std::optional<FCString> associated = findAssociatedProgram(".txt"))
+        return *associated;
+    return findProgram(kSystemTextViewer);
+}
+
+}  // namespace
 
 int BoxService::show(const BoxRequest& box) {
     return MessageBoxA(box.owner, box.text, box.title, box.style);
@@ -42,6 +77,40 @@ std::optional<DWORD> LaunchService::run(const LaunchRequest& request) {
     if (!GetExitCodeProcess(process.get(), &exitCode))
         return std::nullopt;
     return exitCode;
+}
+
+const char* launchFailureCause(int code) {
+    for (const auto& failure : kLaunchFailures) {
+        if (failure.code == code)
+            return failure.text;
+    }
+    return "原因不明のエラーです";
+}
+
+std::optional<FCString> findAssociatedProgram(const char* extension) {
+    char program[MAX_PATH * 2];
+    DWORD size = sizeof program;
+    if (AssocQueryStringA(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, extension, "open", program, &size) != S_OK)
+        return std::nullopt;
+    return FCString(program);
+}
+
+bool openForUser(TextView target, OpenAs kind, HWND owner) {
+    LaunchService& shell = LaunchService::current();
+    const FCString file(target);
+    const LaunchResult result = shell.start({.file = file.c_str(), .owner = owner});
+    if (result)
+        return true;
+    if (kind == OpenAs::Text) {
+        const FCString viewer = textViewer();
+        const FCString argument = quoteArgument(file);
+        if (!viewer.empty() && shell.start({.file = viewer.c_str(), .parameters = argument.c_str(), .owner = owner}))
+            return true;
+    }
+    // The shell's own cause says the most: the viewer is only a second try.
+    messageBox(owner, FCString("次のファイルを開けませんでした。\n") + file + "\n\n" + launchFailureCause(result.code),
+               kOpenFailureTitle, MB_OK | MB_ICONWARNING | (owner ? 0 : kFailureBoxStyle));
+    return false;
 }
 
 DWORD ClockService::ticks() {

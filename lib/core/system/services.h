@@ -94,6 +94,20 @@ public:
     virtual std::optional<DWORD> run(const LaunchRequest& request);
 };
 
+/// Why the shell could not start something, from the code of a failed `LaunchResult`.
+const char* launchFailureCause(int code);
+
+/// `extension` has its dot. The program that the shell opens such files with, if it has one.
+std::optional<FCString> findAssociatedProgram(const char* extension);
+
+/// A text opens in a text viewer when the shell has no program of its own for it; anything else does not.
+enum class OpenAs { Itself, Text };
+
+/// Opens a file, folder or address for the user in the program that the shell has for it. A text for which the shell
+/// has none opens in the program for ".txt" files, else in the system's own text viewer. When nothing could be
+/// started, a box names the target and says why. True when something was started.
+bool openForUser(TextView target, OpenAs kind = OpenAs::Itself, HWND owner = nullptr);
+
 class ClockService : public Service<ClockService> {
 public:
     /// Milliseconds of the multimedia clock; wraps after 49 days.

@@ -89,7 +89,7 @@ private:
                           info_.closeBracket);
     }
 
-    void openSite() { LaunchService::current().start({.file = info_.siteUrl.c_str(), .owner = hwnd}); }
+    void openSite() { openForUser(info_.siteUrl, OpenAs::Itself, hwnd); }
 
     UxMessageDialog::DIS_INFO_& info_;
     bool withLicences_;

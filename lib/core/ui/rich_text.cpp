@@ -106,7 +106,7 @@ std::optional<FCString> clickedLink(const NMHDR& notification) {
 
 bool openClickedLink(HWND dialog, int item, const ENLINK* link) {
     const auto target = link->nmhdr.hwndFrom == GetDlgItem(dialog, item) ? clickedLink(link->nmhdr) : std::nullopt;
-    return target && LaunchService::current().start({.file = target->c_str(), .verb = nullptr, .owner = dialog});
+    return target && openForUser(*target, OpenAs::Itself, dialog);
 }
 
 bool isRunnableFile(TextView target) {
@@ -118,5 +118,7 @@ bool isRunnableFile(TextView target) {
 
 bool openLink(TextView target, TextView projectFolder) {
     const auto resolved = isRunnableFile(target) ? std::nullopt : resolveLink(target, projectFolder);
-    return resolved && LaunchService::current().start({.file = resolved->c_str()});
+    // The help pages are plain enough to be read as text where no browser is installed.
+    const OpenAs kind = target.starts_with(kHelpPrefix) ? OpenAs::Text : OpenAs::Itself;
+    return resolved && openForUser(*resolved, kind);
 }

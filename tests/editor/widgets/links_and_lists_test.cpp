@@ -8,9 +8,11 @@
 #include "editor/widgets/help_pane.h"
 #include "editor/widgets/layout_link.h"
 #include "editor/widgets/list_picker.h"
+#include "editor/widgets/palette_tool.h"
 #include "editor/widgets/position_link.h"
 #include "editor/widgets/thumbnail_picker.h"
 #include "editor/widgets/tool_links.h"
+#include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
@@ -21,22 +23,64 @@ namespace {
 using testing::ElementsAre;
 using Line = UxQuilletEditData;
 
-TEST(ToolLinks, TryTheThreePlacesInTheChosenOrder) {
+/// Puts a folder at the front of the search path while it lives.
+class SearchPathFolder {
+public:
+    explicit SearchPathFolder(const std::string& folder) {
+        char path[32768];
+        previous_.assign(path, GetEnvironmentVariableA("PATH", path, sizeof path));
+        SetEnvironmentVariableA("PATH", (folder + ";" + previous_).c_str());
+    }
+    ~SearchPathFolder() { SetEnvironmentVariableA("PATH", previous_.c_str()); }
+
+private:
+    std::string previous_;
+};
+
+TEST(ToolLinks, StartTheCopiesThatAreThereByTheirPathsInTheChosenOrder) {
     TestEditor editor;
     RecordedLaunches launches;
-    launches.results = {2, 2, 5};
     RealBoxes boxes;
+    // Found nowhere: the message names the tool, and starts nothing.
     driveDialog([&] { EXPECT_EQ(startTool(editor, "foliant.exe"), ToolStart::Failed); },
+                [](DrivenDialog& d) {
+                    EXPECT_EQ(d.text(1460), "foliant.exe");
+                    EXPECT_EQ(d.text(1459), "ファイルが見つかりません");
+                });
+    EXPECT_TRUE(launches.launches.empty());
+
+    const std::string inProject = editor.folder.write("ide\\tools\\foliant.exe", "");
+    const std::string beside = editor.folder.write("program\\tools\\foliant.exe", "");
+    const std::string onPath = editor.folder.write("path\\foliant.exe", "");
+    const SearchPathFolder searched(editor.folder.path("path"));
+    launches.results = {2, 2, 5};
+    driveDialog([&] { EXPECT_EQ(startTool(editor, "foliant.exe", "\"x\""), ToolStart::Failed); },
                 [](DrivenDialog& d) { EXPECT_EQ(d.text(1459), "指定ファイルへのアクセスが拒否されました"); });
     editor.project().settings().set(ProjectSettings::PreferToolFolder, true);
     EXPECT_EQ(startTool(editor, "foliant.exe"), ToolStart::Started);
 
     std::vector<std::string> files;
-    for (const auto& launch : launches.launches)
+    for (const auto& launch : launches.launches) {
         files.push_back(launch.file);
-    const std::string inProject = editor.folder.path("ide\\tools\\foliant.exe");
-    EXPECT_THAT(files,
-                ElementsAre("foliant.exe", inProject, editor.folder.path("program\\tools\\foliant.exe"), inProject));
+        EXPECT_EQ(launch.folder, FCPathName(launch.file.c_str()).getFolder().c_str()) << launch.file;
+    }
+    EXPECT_THAT(files, ElementsAre(onPath, inProject, beside, inProject));
+    EXPECT_EQ(launches.launches[0].parameters, "\"x\"");
+}
+
+TEST(ToolLinks, SayWhenThePaletteToolStartsButNeverOpensItsWindow) {
+    TestEditor editor;
+    RecordedLaunches launches;
+    ManualClock clock;
+    ScriptedBoxes boxes;
+    // Not there: the caller offers a choice of its own, and nothing is said.
+    EXPECT_EQ(sendToTintboard(editor, TintboardRequest::OpenProject), -1);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    editor.folder.write("program\\tools\\tintboard.exe", "");
+    EXPECT_EQ(sendToTintboard(editor, TintboardRequest::OpenProject), -1);
+    EXPECT_EQ(launches.launches.size(), 1u);
+    EXPECT_EQ(boxes.lastText(), "tintboard.exe\nを起動しましたが、ウィンドウが開きませんでした。");
 }
 
 TEST(LayoutLink, GivesUpOnALayoutEditorThatNeverAppears) {

@@ -22,7 +22,7 @@ TEST_F(ReleasedGame, StartsWhenTheProjectNamesItsRuntime) {
         UxQuilletEditData(CMD_DRAW, -1, FCString().appendInt(0x80FF8000) + ",0,0,100,0,0,0,0,0,0,0,-1,-1,0,0,0")};
     folder.write("game\\sce\\start.sce", buildScenarioData(lines, project));
     for (const std::string dll :
-         {"libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll", "ogg.dll", "vorbis.dll"}) {
+         {"libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll", "mpg123.dll", "ogg.dll", "vorbis.dll"}) {
         install(productPath("data\\Stagora\\" + dll), dll);
         lines.emplace_back(CMD_ADDRESOURCE, -1, "4," + dll);
     }

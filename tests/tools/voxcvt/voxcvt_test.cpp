@@ -219,6 +219,21 @@ TEST_F(Voxcvt, ExitCodeTellsOfFailures) {
     EXPECT_EQ(run("2k.wav . 128 5 1"), 1);
     EXPECT_EQ(printed, "2k.wav ... not converted: only mono or stereo at 4000 to 192000 Hz can be resampled\n");
 
+    // A file or folder that was named and is not there is a failure that names it; a wildcard may match nothing.
+    const struct {
+        const char* arguments;
+        const char* printed;
+    } missing[] = {
+        {"missing.wav", "missing.wav ... not converted: cannot be read\n"},
+        {"none\\*.wav", ""},
+        {"none . 128 0 0 0 1", "none ... not converted: cannot be read\n"},
+        {"none . 128 0 0 0 2", "none ... not converted: cannot be read\n"},
+    };
+    for (const auto& c : missing) {
+        EXPECT_EQ(run(c.arguments), c.printed[0] ? 1 : 0) << c.arguments;
+        EXPECT_EQ(printed, c.printed) << c.arguments;
+    }
+
     ScriptedBoxes cancelling;
     EXPECT_FALSE(runConversions({.input = "good.wav", .outFolder = "missing"}));
     EXPECT_EQ(cancelling.shown.size(), 1u);

@@ -134,6 +134,43 @@ TEST(LaunchService, WaitsForTheExitCode) {
     EXPECT_FALSE(launcher.run({.file = "C:\\no such program.exe"}));
 }
 
+TEST(OpenForUser, FallsBackOnATextViewerAndSaysWhatCouldNotBeOpened) {
+    constexpr const char* kFile = "C:\\作品\\表.pln";
+    const std::string viewer = findAssociatedProgram(".txt").value_or(findProgram("notepad.exe")).c_str();
+    ASSERT_FALSE(viewer.empty()) << "every system has a text viewer";
+    const struct {
+        OpenAs kind;
+        std::deque<int> results;
+        std::vector<std::string> started;
+        std::string shown;  ///< the box, empty for none
+    } cases[] = {
+        {OpenAs::Itself, {}, {kFile}, ""},
+        {OpenAs::Text, {SE_ERR_NOASSOC}, {kFile, viewer}, ""},
+        {OpenAs::Itself,
+         {SE_ERR_NOASSOC},
+         {kFile},
+         "次のファイルを開けませんでした。\n" + std::string(kFile) + "\n\n関連づけられていません"},
+        {OpenAs::Text,
+         {ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
+         {kFile, viewer},
+         "次のファイルを開けませんでした。\n" + std::string(kFile) + "\n\nファイルが見つかりません"},
+    };
+    for (const auto& c : cases) {
+        RecordedLaunches launches;
+        launches.results = c.results;
+        ScriptedBoxes boxes;
+        EXPECT_EQ(openForUser(kFile, c.kind), c.shown.empty()) << c.shown;
+        std::vector<std::string> started;
+        for (const auto& launch : launches.launches)
+            started.push_back(launch.file);
+        EXPECT_EQ(started, c.started) << c.shown;
+        if (started.size() > 1) {
+            EXPECT_EQ(launches.launches[1].parameters, "\"" + std::string(kFile) + "\"");
+        }
+        EXPECT_EQ(boxes.lastText(), c.shown);
+    }
+}
+
 TEST(UxJRE32, MatchesWholeCharacters) {
     UxJRE32 regex;
     ASSERT_TRUE(regex.load(productPath("tools\\JRE32.DLL")) && regex.open());

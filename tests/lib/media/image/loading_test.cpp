@@ -155,6 +155,34 @@ TEST(BmpFile, ExpandsRunLengthStreamsIntoRowsOfEightBits) {
     EXPECT_FALSE(parseBmpFile(asBytes(topDown))) << "top-down";
 }
 
+TEST(BmpFile, LoadsARunLengthPictureThatLeavesMostOfItToTheBackground) {
+    using namespace std::string_literals;
+    // Far fewer codes than the picture has pixels, even at 255 a run: the background is left out.
+    const struct {
+        const char* what;
+        int bitCount;
+        std::string stream;
+        int x, yFromTop;
+        std::uint8_t pixel;
+    } sparse[] = {
+        {"an end at once", 8, "\0\1"s, 0, 0, 0},
+        {"a move up and right, a run and an end", 8, "\0\2\xC8\xFF\0\2\0\x2D\3\5\0\1"s, 201, 179, 5},
+        {"runs on a few rows, each ended early", 8, "\2\6\0\0\0\0\1\7\0\0\0\1"s, 0, 477, 7},
+        {"the same of 4 bits", 4, "\0\2\xC8\xFF\0\2\0\x2D\3\x56\0\1"s, 201, 179, 6},
+        {"a literal after a move, with no end", 8, "\0\2\0\xFF\0\2\0\xE0\0\3\1\2\3\0"s, 2, 0, 3},
+    };
+    constexpr int kWidth = 640, kHeight = 480;
+    for (const auto& c : sparse) {
+        const auto dib = parseBmpFile(asBytes(runLengthFile(kWidth, kHeight, c.bitCount, c.stream, 0)));
+        ASSERT_TRUE(dib) << c.what;
+        EXPECT_EQ(dib->row(c.yFromTop)[c.x], c.pixel) << c.what;
+    }
+
+    // Below the top without the code that ends it: cut short, or the header claims rows that the stream lacks.
+    for (const std::string& cut : {"\4\1"s, "\4\1\0\0\4\1\0\0"s, "\0\2\0\1\4\1"s})
+        EXPECT_FALSE(parseBmpFile(asBytes(runLengthFile(4, 4, 8, cut, 0)))) << testing::PrintToString(cut);
+}
+
 /// Big-endian, as PNG and JPEG store their sizes.
 void patchBigEndian(Bytes& bytes, std::size_t offset, std::uint32_t value, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i)

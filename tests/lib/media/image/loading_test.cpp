@@ -65,6 +65,16 @@ TEST(PictureLoading, GivesThePixelsThatAnotherDecoderGives) {
     EXPECT_EQ(differenceFrom("palette.bmp", FCVSurface24(pictureFixture("palette.mcg").c_str())), 0);
     EXPECT_EQ(differenceFrom("rgb24.bmp", FCVSurface24(pictureFixture("masked.zup").c_str()), false), 0);
     EXPECT_FALSE(decodeJpeg(fixtureBytes("cmyk.jpg")));
+
+    // Smaller than a Huffman-coded picture of its size could be: its background, and a square near the top left.
+    const auto arithmetic = decodeJpeg(fixtureBytes("arithmetic.jpg"));
+    ASSERT_TRUE(arithmetic);
+    EXPECT_EQ(arithmetic->header.width, 1024);
+    for (const auto& [x, y, rgb] : {std::tuple{500, 900, 0x336699}, {30, 30, 0xCC3300}}) {
+        const std::uint8_t* bgr = arithmetic->row(y) + 3 * x;
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(bgr[channel], rgb >> 8 * channel & 0xFF, kJpegTolerance) << x << "," << y;
+    }
 }
 
 TEST(PictureLoading, RefusesTruncatedFilesAndSurvivesDamagedOnes) {

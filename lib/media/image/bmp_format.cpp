@@ -7,9 +7,6 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::size_t kBitsOffsetPosition = 10;
 constexpr std::size_t kEntrySize = sizeof(std::uint32_t);
-/// A run: two bytes for up to 255 pixels. The codes that leave pixels out say nothing of them, so a stream must hold
-/// runs for them all.
-constexpr CodingYield kLongestRun{.units = 255, .bytes = 2};
 
 RawDib readCoreInfo(ByteReader& reader) {
     RawDib dib;
@@ -55,18 +52,23 @@ RawDib readWindowsInfo(ByteReader& reader) {
 /// Pixels outside the picture are dropped; those not written stay 0. The rows have 8 bits whatever the codes have.
 class RunLengthDecoder {
 public:
-    RunLengthDecoder(RawDib& dib, int bitCount) : dib_(dib), bitCount_(bitCount) {}
+    RunLengthDecoder(RawDib& dib, int bitCount) : RunLengthDecoder(dib.header, bitCount) { dib_ = &dib; }
+    /// Writes nothing: only follows the codes, to learn whether the stream is whole before the rows take memory.
+    RunLengthDecoder(const DibHeader& header, int bitCount)
+        : width_(header.width), height_(header.height), bitCount_(bitCount) {}
 
-    void decode(ByteView stream) {
+    /// Whether the codes reach the top row or end the picture by their own code. Moves, ends of rows and an early end
+    /// leave pixels to the background, so a short stream may be whole; one that stops below the top without its end
+    /// was cut short, or its header claims more rows than it has.
+    bool decode(ByteView stream) {
         ByteReader reader(stream);
-        while (reader.ok() && y_ < dib_.header.height) {
+        while (reader.ok() && y_ < height_) {
             const std::uint8_t count = reader.u8();
             const std::uint8_t value = reader.u8();
             if (!reader.ok())
-                return;
+                break;
             if (count > 0) {
-                for (int i = 0; i < count; ++i)
-                    put(pairPixel(value, i));
+                put(count, [&](int i) { return pairPixel(value, i); });
                 continue;
             }
             switch (value) {
@@ -74,14 +76,15 @@ public:
                     x_ = 0;
                     ++y_;
                     break;
-                case kEndOfPicture: return;
+                case kEndOfPicture: return true;
                 case kDelta:
-                    x_ = std::min(x_ + reader.u8(), dib_.header.width);
+                    x_ = std::min(x_ + reader.u8(), width_);
                     y_ += reader.u8();
                     break;
                 default: literal(reader, value); break;
             }
         }
+        return y_ >= height_ - 1;
     }
 
 private:
@@ -103,19 +106,23 @@ private:
         const ByteView pixels = reader.bytes(bytes + bytes % 2);
         if (!reader.ok())
             return;
-        for (int i = 0; i < count; ++i)
-            put(bitCount_ == 8 ? pixels[i] : pairPixel(pixels[i / 2], i));
+        put(count, [&](int i) { return bitCount_ == 8 ? pixels[i] : pairPixel(pixels[i / 2], i); });
     }
 
-    void put(std::uint8_t pixel) {
-        if (x_ == dib_.header.width)
-            return;
-        if (y_ < dib_.header.height)
-            dib_.row(dib_.header.height - 1 - y_)[x_] = pixel;
-        ++x_;
+    /// `count` pixels from the current one, as far as the row reaches.
+    void put(int count, const auto& pixelAt) {
+        const int inRow = std::min(count, width_ - x_);
+        if (dib_ && y_ < height_) {
+            std::uint8_t* row = dib_->row(height_ - 1 - y_);
+            for (int i = 0; i < inRow; ++i)
+                row[x_ + i] = pixelAt(i);
+        }
+        x_ += inRow;
     }
 
-    RawDib& dib_;
+    RawDib* dib_ = nullptr;
+    int width_;
+    int height_;
     int bitCount_;
     int x_ = 0;  ///< from the left, up to the width
     int y_ = 0;  ///< from the bottom
@@ -134,9 +141,7 @@ std::optional<RawDib> expandRunLength(RawDib dib, ByteView stream) {
     header.colorsUsed = static_cast<std::uint32_t>(dib.table.size());
     header.compression = kDibUncompressed;
     header.sizeImage = static_cast<std::uint32_t>(header.imageBytes());
-    if (header.height <= 0 || header.sizeImage == 0 ||
-        !ByteReader(stream).canHold(std::uint64_t{static_cast<std::uint32_t>(header.width)} * header.height,
-                                    kLongestRun))
+    if (header.height <= 0 || header.sizeImage == 0 || !RunLengthDecoder(header, codeBits).decode(stream))
         return std::nullopt;
     dib.bits.assign(header.sizeImage, 0);
     RunLengthDecoder(dib, codeBits).decode(stream);

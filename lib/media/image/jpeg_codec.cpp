@@ -13,7 +13,8 @@
 
 namespace {
 
-/// Every block of 8 x 8 pixels takes a bit at least: no Huffman code is shorter.
+/// Every block of 8 x 8 pixels takes a bit at least: no Huffman code is shorter. An arithmetic coder has no such
+/// floor, so its pictures are held only to the limit of all pictures.
 constexpr CodingYield kBestBlocks{.units = 8 * 8 * 8, .bytes = 1};
 
 /// libjpeg's errors come back by a long jump, so the functions that call it hold no object with a destructor.
@@ -35,6 +36,8 @@ public:
         setJpegMemorySource();
         return jpeg_read_header(&jpeg_, TRUE) == JPEG_HEADER_OK;
     }
+
+    bool isArithmeticCoded() const { return jpeg_.arith_code; }
 
     DibHeader header() const {
         return {.width = static_cast<int>(jpeg_.image_width),
@@ -112,7 +115,8 @@ std::optional<RawDib> decodeJpeg(std::span<const std::uint8_t> file) {
         return std::nullopt;
     // Before the library or the rows take memory.
     const DibHeader header = reader.header();
-    if (!ByteReader(file).canHold(std::uint64_t{static_cast<std::uint32_t>(header.width)} * header.height, kBestBlocks))
+    const std::uint64_t pixels = std::uint64_t{static_cast<std::uint32_t>(header.width)} * header.height;
+    if (!reader.isArithmeticCoded() && !ByteReader(file).canHold(pixels, kBestBlocks))
         return std::nullopt;
     std::optional<RawDib> dib = RawDib::blank(header.width, header.height, 24);
     if (!dib || !reader.readRows(*dib))

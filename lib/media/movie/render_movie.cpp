@@ -224,10 +224,11 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
     const double stamp = sampleTime - stampOrigin_;
     double base = 0;
     if (!isSeeking_) {
-        // Some sample grabbers count from the start of the file, others from the last seek. The first frame tells.
+        // Some sample grabbers count from the start of the file, others from the last seek. The first frame tells,
+        // but not of a program stream: it counts from the seek, and may land past the position by more than half.
         FCAutoLock guard(lock_);
         if (!sampleTimeBase_)
-            sampleTimeBase_ = stamp < segmentStart_ / 2 ? segmentStart_ : 0;
+            sampleTimeBase_ = seeksByDecoding_ || stamp < segmentStart_ / 2 ? segmentStart_ : 0;
         base = *sampleTimeBase_;
     }
     const double seconds = base + stamp;

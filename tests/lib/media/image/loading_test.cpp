@@ -65,6 +65,16 @@ TEST(PictureLoading, GivesThePixelsThatAnotherDecoderGives) {
     EXPECT_EQ(differenceFrom("palette.bmp", FCVSurface24(pictureFixture("palette.mcg").c_str())), 0);
     EXPECT_EQ(differenceFrom("rgb24.bmp", FCVSurface24(pictureFixture("masked.zup").c_str()), false), 0);
     EXPECT_FALSE(decodeJpeg(fixtureBytes("cmyk.jpg")));
+
+    // Smaller than a Huffman-coded picture of its size could be: its background, and a square near the top left.
+    const auto arithmetic = decodeJpeg(fixtureBytes("arithmetic.jpg"));
+    ASSERT_TRUE(arithmetic);
+    EXPECT_EQ(arithmetic->header.width, 1024);
+    for (const auto& [x, y, rgb] : {std::tuple{500, 900, 0x336699}, {30, 30, 0xCC3300}}) {
+        const std::uint8_t* bgr = arithmetic->row(y) + 3 * x;
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(bgr[channel], rgb >> 8 * channel & 0xFF, kJpegTolerance) << x << "," << y;
+    }
 }
 
 TEST(PictureLoading, RefusesTruncatedFilesAndSurvivesDamagedOnes) {
@@ -153,6 +163,34 @@ TEST(BmpFile, ExpandsRunLengthStreamsIntoRowsOfEightBits) {
     topDown[22] = '\xFF';
     topDown[23] = topDown[24] = topDown[25] = '\xFF';
     EXPECT_FALSE(parseBmpFile(asBytes(topDown))) << "top-down";
+}
+
+TEST(BmpFile, LoadsARunLengthPictureThatLeavesMostOfItToTheBackground) {
+    using namespace std::string_literals;
+    // Far fewer codes than the picture has pixels, even at 255 a run: the background is left out.
+    const struct {
+        const char* what;
+        int bitCount;
+        std::string stream;
+        int x, yFromTop;
+        std::uint8_t pixel;
+    } sparse[] = {
+        {"an end at once", 8, "\0\1"s, 0, 0, 0},
+        {"a move up and right, a run and an end", 8, "\0\2\xC8\xFF\0\2\0\x2D\3\5\0\1"s, 201, 179, 5},
+        {"runs on a few rows, each ended early", 8, "\2\6\0\0\0\0\1\7\0\0\0\1"s, 0, 477, 7},
+        {"the same of 4 bits", 4, "\0\2\xC8\xFF\0\2\0\x2D\3\x56\0\1"s, 201, 179, 6},
+        {"a literal after a move, with no end", 8, "\0\2\0\xFF\0\2\0\xE0\0\3\1\2\3\0"s, 2, 0, 3},
+    };
+    constexpr int kWidth = 640, kHeight = 480;
+    for (const auto& c : sparse) {
+        const auto dib = parseBmpFile(asBytes(runLengthFile(kWidth, kHeight, c.bitCount, c.stream, 0)));
+        ASSERT_TRUE(dib) << c.what;
+        EXPECT_EQ(dib->row(c.yFromTop)[c.x], c.pixel) << c.what;
+    }
+
+    // Below the top without the code that ends it: cut short, or the header claims rows that the stream lacks.
+    for (const std::string& cut : {"\4\1"s, "\4\1\0\0\4\1\0\0"s, "\0\2\0\1\4\1"s})
+        EXPECT_FALSE(parseBmpFile(asBytes(runLengthFile(4, 4, 8, cut, 0)))) << testing::PrintToString(cut);
 }
 
 /// Big-endian, as PNG and JPEG store their sizes.

@@ -176,11 +176,14 @@ TEST_F(UxRenderMovieTest, ShowsThePictureOfThePositionWhilePlaying) {
     constexpr DWORD kSampleMs = 10;
     constexpr DWORD kPlayLimitMs = 4000;
     const auto seconds = [](MediaTime time) { return static_cast<double>(time) / kMediaSecond; };
-    // Over the first change of colour, and over the second after a seek.
+    // Over the first change of colour, and over the second after a seek. A program stream's seek may land past the
+    // position by more than half of it, here past the first change.
+    using testing::AnyOf, testing::Eq;
     const struct {
         MediaTime from, until;
-        const char* colors;
-    } plays[] = {{0, 13'000'000, "RG"}, {15'000'000, 23'000'000, "GB"}};
+        testing::Matcher<const std::string&> colors;
+    } plays[] = {
+        {0, 13'000'000, Eq("RG")}, {15'000'000, 23'000'000, Eq("GB")}, {9'000'000, 13'000'000, AnyOf("RG", "G")}};
     for (const char* name : {"colours.avi", "colours.mpg", "mpeg2.mpg", "colours.wmv", "colours.m1v"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(openFixture(name), 0);
@@ -209,7 +212,7 @@ TEST_F(UxRenderMovieTest, ShowsThePictureOfThePositionWhilePlaying) {
                 EXPECT_EQ(movie.colorAt(10), *expected) << "paused at " << seconds(paused);
             }
             movie.stop();
-            EXPECT_EQ(seen, colors) << from;
+            EXPECT_THAT(seen, colors) << from;
             EXPECT_THAT(misplaced, testing::IsEmpty()) << "the picture at the position, from " << from;
         }
         EXPECT_THAT(movie.misplacedFrames(), testing::IsEmpty()) << "the frames' own times";

@@ -262,6 +262,7 @@ struct ValueWriter {
     const char* file;
     std::function<void(Definitions&, const FCString&)> write;
     std::function<FCString(Definitions&)> read;
+    const char* emptyReadsAs = "";
 };
 
 ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
@@ -270,7 +271,8 @@ ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
                 d.registers.setRegisterName(kind, 5, value);
                 d.registers.saveRegisterNames(kind);
             },
-            [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); }};
+            [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); },
+            "---- 説明がありません"};
 }
 
 /// A staging line through a Fastcard file, as the line editor stores and expands one.
@@ -324,8 +326,8 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
          [this](Definitions&) { return FCString(read("fastcard.zev")); }},
     };
-    const std::string hostile[] = {
-        "表示", "a\tb", "a\r\nb", "a\nb", "a;b", "a,b", "ab\x95", "\x95\tb", " a", ",a", std::string(3000, 'a')};
+    const std::string hostile[] = {"表示", "",       "a\tb",    "a\r\nb", "a\nb", "a;b",
+                                   "a,b",  "ab\x95", "\x95\tb", " a",     ",a",   std::string(3000, 'a')};
     for (const ValueWriter& writer : writers) {
         for (const std::string& value : hostile) {
             const std::string where = std::string(writer.name) + " <" + value.substr(0, 8) + ">";
@@ -339,7 +341,7 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
                 continue;
             }
             Definitions reader(project.paths());
-            EXPECT_EQ(writer.read(reader), FCString(value)) << where;
+            EXPECT_EQ(writer.read(reader), value.empty() ? writer.emptyReadsAs : FCString(value)) << where;
         }
     }
     EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();

@@ -306,7 +306,11 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
              sound.parts[0].sound = 1;
              d.sounds.setAmbientSound(sound.id, sound.definitionEntry());
          },
-         [](Definitions& d) { return FCString(sjis::trim(d.sounds.find(SoundLibrary::Ambient, 7)->name)); }},
+         [](Definitions& d) {
+             // The entry ends its description with one blank.
+             const std::string_view name = d.sounds.find(SoundLibrary::Ambient, 7)->name;
+             return FCString(name.substr(0, name.size() - (name.ends_with(' ') ? 1 : 0)));
+         }},
         registerNameWriter("def.reg.txt", RegisterKind::Ordinary),
         registerNameWriter("def.regSystem.txt", RegisterKind::System),
         registerNameWriter("def.regStr.txt", RegisterKind::String),
@@ -326,8 +330,8 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
          [this](Definitions&) { return FCString(read("fastcard.zev")); }},
     };
-    const std::string hostile[] = {"表示", "",       "a\tb",    "a\r\nb", "a\nb", "a;b",
-                                   "a,b",  "ab\x95", "\x95\tb", " a",     ",a",   std::string(3000, 'a')};
+    const std::string hostile[] = {"表示",   "",        "a\tb", "a\r\nb", "a\nb", "a;b", "a,b",
+                                   "ab\x95", "\x95\tb", " a",   "a ",     "a\t",  ",a",  std::string(3000, 'a')};
     for (const ValueWriter& writer : writers) {
         for (const std::string& value : hostile) {
             const std::string where = std::string(writer.name) + " <" + value.substr(0, 8) + ">";

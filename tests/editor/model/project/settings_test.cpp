@@ -123,6 +123,20 @@ TEST_F(Settings, EveryTextOfTheIniGivesBackWhatWasStoredOrIsRefused) {
     }
 }
 
+TEST_F(Settings, TheRuntimeIsStartedOnlyAtScenesThatItWouldFind) {
+    FCIniFile ini;
+    ini.open(folder.write("game\\Stagora.ini", ""));
+    for (const char* scene : {"a;b", "表 示"}) {
+        ASSERT_TRUE(writeRuntimeIni(project, scene)) << scene;
+        EXPECT_EQ(ini.getString("entry", "(none)", "exec"), scene);
+    }
+    for (const char* scene : {"a ", " a", "'a'"}) {
+        EXPECT_FALSE(writeRuntimeIni(project, scene)) << scene;
+        EXPECT_THAT(boxes.lastText(), testing::HasSubstr("シーン名を変更して")) << scene;
+    }
+    EXPECT_EQ(ini.getString("entry", "(none)", "exec"), "表 示");
+}
+
 TEST_F(Settings, AFailedIniWriteIsReported) {
     folder.makeFolder("game\\Stagora.ini");
     EXPECT_FALSE(writeRuntimeIni(project));

@@ -330,8 +330,8 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
          [this](Definitions&) { return FCString(read("fastcard.zev")); }},
     };
-    const std::string hostile[] = {"表示",   "",        "a\tb", "a\r\nb", "a\nb", "a;b", "a,b",
-                                   "ab\x95", "\x95\tb", " a",   "a ",     "a\t",  ",a",  std::string(3000, 'a')};
+    const std::string hostile[] = {"表示",    "",   "a\tb", "a\r\nb", "a\nb", "a;b",   "a,b",  "ab\x95",
+                                   "\x95\tb", " a", "a ",   "a\t",    ",a",   "a\\nb", "表\\", std::string(3000, 'a')};
     for (const ValueWriter& writer : writers) {
         for (const std::string& value : hostile) {
             const std::string where = std::string(writer.name) + " <" + value.substr(0, 8) + ">";

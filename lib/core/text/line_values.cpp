@@ -29,15 +29,12 @@ FCString characterName(char character) {
 }
 
 /// Whether the text ends in a character of one byte, not in the second byte of two.
-bool isSingleByteAtEnd(TextView text) {
-    std::size_t last = 0;
-    for (std::size_t at = 0; at < text.size(); at = sjis::next(text, at))
-        last = at;
-    return last + 1 == text.size();
+bool endsInSingleByte(TextView text) {
+    return !text.empty() && !sjis::isTrailAt(text, text.size() - 1);
 }
 
 bool isQuoted(TextView value, TextView quotes) {
-    return value.size() >= 2 && isSingleByteAtEnd(value) && value.front() == value.back() &&
+    return value.size() >= 2 && endsInSingleByte(value) && value.front() == value.back() &&
            std::string_view(quotes).find(value.front()) != std::string_view::npos;
 }
 
@@ -66,8 +63,7 @@ std::optional<FCString> lineValueRefusal(TextView value, const LineField& field)
     if (!value.empty() && sjis::findFirstOf(value.substr(0, 1), field.skipped) == 0)
         return subject + "は、" + characterName(value[0]) + "で始めることはできません。";
     // The last byte may be the second of a character, and any single byte can be that.
-    if (!value.empty() && isSingleByteAtEnd(value) &&
-        std::string_view(field.trimmed).find(value.back()) != std::string_view::npos)
+    if (endsInSingleByte(value) && std::string_view(field.trimmed).find(value.back()) != std::string_view::npos)
         return subject + "は、" + characterName(value.back()) + "で終えることはできません。";
     if (isQuoted(value, field.quotes))
         return subject + "は、" + value.front() + " で始めて " + value.back() + " で終えることはできません。";

@@ -5,8 +5,9 @@
 namespace {
 
 TEST(LineValues, SayWhyAFieldWouldNotGiveAValueBack) {
+    // A backslash can also be the second byte of a character.
     constexpr LineField kField{
-        .name = "説明", .separators = ";", .skipped = " \t", .trimmed = " \t", .quotes = "\"'", .longest = 8};
+        .name = "説明", .separators = ";", .skipped = " \t", .trimmed = " \t\\", .quotes = "\"'", .longest = 8};
     const struct {
         const char* value;
         const char* refusal;  // a part of it; null: given back
@@ -17,7 +18,8 @@ TEST(LineValues, SayWhyAFieldWouldNotGiveAValueBack) {
         {"\"a", nullptr},
         {"a\"", nullptr},
         {"\"", nullptr},
-        {"表\\", nullptr},  // the second byte of 表 is a backslash, not a character at the end
+        {"表", nullptr},  // 95 5C
+        {"a\\", "説明「a\\」は、区切り文字の \\ で終えることはできません。"},
         {"a;b", "説明「a;b」には、区切り文字の ; を使用できません。"},
         {"a\r\nb", "説明「a  b」には、改行を使用できません。"},
         {" a", "説明「 a」は、空白で始めることはできません。"},

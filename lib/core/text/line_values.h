@@ -33,5 +33,8 @@ public:
     explicit UnstorableValue(TextView message, TextView where = {}) : Diagnostic(where, message) {}
 };
 
+/// "「a;b」には、区切り文字の ; を使用できません。", with the name of the field in front when there is one.
+FCString separatorRefusal(TextView value, char separator, TextView fieldName = {});
+
 /// Throws UnstorableValue with the refusal.
 void requireLineValue(TextView value, const LineField& field);

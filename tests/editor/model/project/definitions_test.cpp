@@ -48,7 +48,7 @@ TEST_F(DefinitionsTest, RegistersOnlyNamesThatTheFileGivesBack) {
     } cases[] = {
         {"Shin_jin2", "新人", nullptr},
         {"", "新人", "オブジェクト名を入力してください"},
-        {"shinjin", "新人\tB", "標準表記名「新人 B」には、タブを使用できません"},
+        {"shinjin", "新人\tB", "標準表記名「新人 B」には、区切り文字の タブ を使用できません"},
         {"shinjin", "新人\r\n", "改行"},
         {"shinjin", "新\x95", "最後の文字が欠けています"},
         {"shin\tjin", "新人", "タブ"},

@@ -550,8 +550,9 @@ TEST_F(NewProject, RefusesACharacterNameThatItsDefinitionsCouldNotGiveBack) {
         const Remote dialog = Remote::titled("キャラクターの新規作成");
         dialog.item(kName).type("新人\tB");
         dialog.command(IDOK);
-        await("the refusal of the name",
-              [&] { return dialog.item(kHint).text() == "標準表記名「新人 B」には、タブを使用できません。"; });
+        await("the refusal of the name", [&] {
+            return dialog.item(kHint).text() == "標準表記名「新人 B」には、区切り文字の タブ を使用できません。";
+        });
         dialog.photograph(photo);
         EXPECT_FALSE(FindWindowA(nullptr, "新規キャラ登録の確認"));
         dialog.closeWith(IDCANCEL);

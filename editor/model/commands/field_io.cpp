@@ -4,9 +4,7 @@
 #include "lib/core/text/shift_jis.h"
 
 FieldSeparatorException::FieldSeparatorException(TextView text, char separator)
-    : UnstorableValue(concatenate("「", text, "」には、区切り文字の ",
-                                  separator == '\t' ? FCString("タブ") : FCString() + separator, " を使用できません。"),
-                      kWarningTitle) {}
+    : UnstorableValue(separatorRefusal(text, separator), kWarningTitle) {}
 
 std::string_view FieldReader::next() {
     const std::size_t end = sjis::findChar(rest_, separator_);

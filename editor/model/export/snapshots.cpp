@@ -72,8 +72,9 @@ bool isSnapshot(const FCString& folder) {
 std::vector<FCString> snapshotNames(const FCString& folder) {
     std::vector<FCString> names;
     FCString list = loadTextIfPresent((folder + kListFile).c_str()).value_or(FCString());
-    for (FCString name; list.getLine(name, true);) {
-        if (!name.startsWith(";") && isUsableFileName(name))
+    // The list is ours alone, and a scene's name may begin with a blank or a ";".
+    for (FCString name; list.getLine(name);) {
+        if (isUsableFileName(name))
             names.push_back(name);
     }
     return names;

@@ -37,6 +37,9 @@ bool isObjectName(TextView name) {
     return std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+/// A run of tabs is one separator, so that without an object name the view name would take its place.
+constexpr char kNoObjectName[] = "オブジェクト名を入力してください。オブジェクト名には半角英数字と_が利用できます。";
+
 bool canHaveBodies(int characterId) {
     return characterId >= 0 && characterId < kCharacterIdLimit;
 }
@@ -93,7 +96,7 @@ std::optional<FCString> CharacterTable::registrationRefusal(const UxQuilletChara
     if (auto refusal = lineValueRefusal(character.viewName, kViewNameField))
         return refusal;
     if (character.objectName.empty())
-        return "オブジェクト名を入力してください。オブジェクト名には半角英数字と_が利用できます。";
+        return kNoObjectName;
     if (auto refusal = lineValueRefusal(character.objectName, kObjectNameField))
         return refusal;
     if (!isObjectName(character.objectName))
@@ -106,6 +109,8 @@ std::optional<FCString> CharacterTable::registrationRefusal(const UxQuilletChara
 }
 
 void CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
+    if (character.objectName.empty())
+        throw UnstorableValue(kNoObjectName);
     requireLineValue(character.objectName, kObjectNameField);
     requireLineValue(character.viewName, kViewNameField);
     // The whole file is written, so what it holds must be known.

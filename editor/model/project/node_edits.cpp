@@ -39,10 +39,23 @@ void renameWithMemo(UxChartNode& node, const FCString& name) {
     node.memo = firstLine + FCString(memo.substr(lineEnd));
 }
 
+namespace {
+
+NameProblem sceneNameProblem(FileNameProblem problem) {
+    switch (problem) {
+        case FileNameProblem::Dots: return NameProblem::OnlyDots;
+        case FileNameProblem::BrokenCharacter: return NameProblem::BrokenCharacter;
+        case FileNameProblem::Device: return NameProblem::DeviceName;
+        default: return NameProblem::NoFileName;
+    }
+}
+
+}  // namespace
+
 NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node) {
     if (!node.has(UxChartNode::Container)) {
         if (const FileNameProblem problem = fileNameProblem(node.name); problem != FileNameProblem::None)
-            return problem == FileNameProblem::Device ? NameProblem::DeviceName : NameProblem::NoFileName;
+            return sceneNameProblem(problem);
         if (!paths.fitsPathLimit(node.name))
             return NameProblem::TooLong;
     }
@@ -69,6 +82,15 @@ NameProblemNotice nameProblemNotice(NameProblem problem) {
                     "入力されたキャプションはファイル名として使用できません。\n"
                     "CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 は、Windows が装置の名前として使うため、"
                     "拡張子が付いていても、ファイル名にできません。別の名前を入力してください。"};
+        case NameProblem::OnlyDots:
+            return {
+                kUnusable,
+                "入力されたキャプションはファイル名として使用できません。\n"
+                "空の名前と、点（.）だけの名前は、ファイル名にできません。ほかの文字を含む名前を入力してください。"};
+        case NameProblem::BrokenCharacter:
+            return {kUnusable,
+                    "入力されたキャプションは、最後の文字が欠けています。\n"
+                    "このままでは、シーンのファイル名が崩れてしまいます。文字を入力し直してください。"};
         case NameProblem::TooLong:
             return {kUnusable,
                     "入力されたキャプションは長すぎます。\n"

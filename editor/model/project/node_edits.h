@@ -22,9 +22,10 @@ inline bool isInTextState(const UxChartNode& node) {
 /// Also renames the node in the first line of its memo, unless it is a link.
 void renameWithMemo(UxChartNode& node, const FCString& name);
 
-/// NoFileName: a character that file names cannot have; DeviceName: the name of a device; TooLong: the scene's files
-/// would pass the system's limit on paths.
-enum class NameProblem { None, NoFileName, DeviceName, TooLong, NoLinkTarget, Taken };
+/// NoFileName: a character that file names cannot have; OnlyDots: nothing but dots; BrokenCharacter: a lead byte
+/// without its second byte; DeviceName: the name of a device; TooLong: the scene's files would pass the system's limit
+/// on paths.
+enum class NameProblem { None, NoFileName, OnlyDots, BrokenCharacter, DeviceName, TooLong, NoLinkTarget, Taken };
 /// A scene's name must also fit its files, and their paths the system's limit.
 NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node);
 

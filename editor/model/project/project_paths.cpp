@@ -82,8 +82,11 @@ FCString cutOut(TextView path, const FCString& folder) {
 }  // namespace
 
 FileNameProblem fileNameProblem(TextView name) {
-    if (sjis::findFirstNotOf(name, ".") == sjis::npos || sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos ||
-        hasControlCharacter(name))
+    if (sjis::findFirstNotOf(name, ".") == sjis::npos)
+        return FileNameProblem::Dots;
+    if (hasBrokenCharacter(name))
+        return FileNameProblem::BrokenCharacter;
+    if (sjis::findFirstOf(name, "\\/:*?\"<>|") != sjis::npos || hasControlCharacter(name))
         return FileNameProblem::Characters;
     return isDeviceName(name) ? FileNameProblem::Device : FileNameProblem::None;
 }

@@ -37,9 +37,10 @@ enum class ScenarioFile { Staging, StagingName, Backup, Data, DataName, Text, Te
 /// What a stored relative path starts from.
 enum class PathBase { None, Game, Project };
 
-enum class FileNameProblem { None, Characters, Device };
-/// Characters: the name is empty, only dots, or has one of the single-byte characters that file names must not have,
-/// control characters among them.
+enum class FileNameProblem { None, Dots, BrokenCharacter, Characters, Device };
+/// Dots: the name is empty, or only dots.
+/// BrokenCharacter: a lead byte lacks its second byte, and would take the next character of the path into it.
+/// Characters: it has one of the single-byte characters that file names must not have, control characters among them.
 /// Device: it names a device ("con", "lpt1.txt"), which Windows opens in place of a file.
 FileNameProblem fileNameProblem(TextView name);
 /// Whether a name from a user or a file may go into a path.

@@ -49,6 +49,11 @@ bool writeRuntimeIni(const Project& project, TextView scene) {
 }
 
 bool writeRuntimeIniTo(const FCString& path, const Project& project, TextView scene) {
+    // The runtime would look for another scene than this one.
+    if (const auto refusal = lineValueRefusal(scene, FCIniFile::valueField("シーン名"))) {
+        showNotice(*refusal + "\nシーン名を変更してから実行してください。", "derare");
+        return false;
+    }
     FCIniFile ini;
     ini.open(path);
     if (project.paths().hasProjectFolder() && writeEntries(ini, project, scene))

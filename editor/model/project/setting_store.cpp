@@ -1,6 +1,7 @@
 // Storing what the author enters into a setting, with the checks of the settings dialog.
 #include "editor/model/project/questions.h"
 #include "editor/model/project/setting_table.h"
+#include "lib/core/files/ini_file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/line_values.h"
 
@@ -24,8 +25,8 @@ bool SettingField::storeText(Project& project, const FCString& value) const {
     // No tool at all is a valid choice.
     if (is(&ProjectSettings::thumbnailTool) && !value.empty() && !isFile(value.c_str()))
         return false;
-    // The runtime reads the text from a line of its ini file, without the blanks in front.
-    if (const auto refusal = ini.key ? lineValueRefusal(value, {label, "", " \t"}) : std::nullopt) {
+    // The runtime reads the text from a line of its ini file.
+    if (const auto refusal = ini.key ? lineValueRefusal(value, FCIniFile::valueField(label)) : std::nullopt) {
         warningBox(*refusal);
         return false;
     }

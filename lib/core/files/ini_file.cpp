@@ -18,7 +18,7 @@ void FCIniFile::close() {
 }
 
 FCString FCIniFile::getString(const char* key, const char* defaultValue, const char* section) const {
-    char buffer[512] = {};
+    char buffer[kLongestValue + 1] = {};
     if (path_)
         GetPrivateProfileStringA(orDefault(section), key, defaultValue, buffer, sizeof buffer, path_->c_str());
     return buffer;

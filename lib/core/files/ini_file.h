@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/line_values.h"
 
 /// A null section is the one given to `setSection`. While closed, nothing is read or written.
 class FCIniFile {
@@ -13,7 +14,13 @@ public:
     void close();
     void setSection(TextView section) { defaultSection_ = section; }
 
-    /// At most 511 bytes.
+    /// What a value read back loses: the blanks round it, quotes that enclose it, and what lies beyond its
+    /// longest length.
+    static constexpr LineField valueField(const char* name) {
+        return {.name = name, .skipped = kBlanks, .trimmed = kBlanks, .quotes = "\"'", .longest = kLongestValue};
+    }
+
+    /// At most kLongestValue bytes.
     FCString getString(const char* key, const char* defaultValue = "", const char* section = nullptr) const;
     /// Numbers are read as `FCString::toInt` reads them.
     int getInt(const char* key, int defaultValue, const char* section = nullptr) const;
@@ -23,6 +30,9 @@ public:
     bool writeInt(const char* key, int value, const char* section = nullptr);
 
 private:
+    static constexpr std::size_t kLongestValue = 511;
+    static constexpr char kBlanks[] = " \t";
+
     const char* orDefault(const char* section) const { return section ? section : defaultSection_.c_str(); }
 
     std::optional<FCPathName> path_;

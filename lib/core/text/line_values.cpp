@@ -28,6 +28,20 @@ FCString characterName(char character) {
     }
 }
 
+FCString separatorName(char separator) {
+    return FCString("区切り文字の ") + (separator == '\t' ? FCString("タブ") : FCString() + separator) + " ";
+}
+
+/// Whether the text ends in a character of one byte, not in the second byte of two.
+bool endsInSingleByte(TextView text) {
+    return !text.empty() && !sjis::isTrailAt(text, text.size() - 1);
+}
+
+bool isQuoted(TextView value, TextView quotes) {
+    return value.size() >= 2 && endsInSingleByte(value) && value.front() == value.back() &&
+           std::string_view(quotes).find(value.front()) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool hasBrokenCharacter(TextView text) {
@@ -49,10 +63,22 @@ std::optional<FCString> lineValueRefusal(TextView value, const LineField& field)
     if (sjis::findFirstOf(value, kLineBreaks) != sjis::npos)
         return subject + "には、改行を使用できません。";
     if (const std::size_t at = sjis::findFirstOf(value, field.separators); at != sjis::npos)
-        return subject + "には、" + characterName(value[at]) + "を使用できません。";
+        return separatorRefusal(value, value[at], field.name);
     if (!value.empty() && sjis::findFirstOf(value.substr(0, 1), field.skipped) == 0)
         return subject + "は、" + characterName(value[0]) + "で始めることはできません。";
+    // The last byte may be the second of a character, and any single byte can be that.
+    if (endsInSingleByte(value) && std::string_view(field.trimmed).find(value.back()) != std::string_view::npos)
+        return subject + "は、" + characterName(value.back()) + "で終えることはできません。";
+    if (isQuoted(value, field.quotes))
+        return subject + "は、" + value.front() + " で始めて " + value.back() + " で終えることはできません。";
+    if (field.longest != 0 && value.size() > field.longest)
+        return subject + "は、半角で" + FCString().appendInt(static_cast<int>(field.longest)) + "文字（全角で" +
+               FCString().appendInt(static_cast<int>(field.longest / 2)) + "文字）までです。";
     return std::nullopt;
+}
+
+FCString separatorRefusal(TextView value, char separator, TextView fieldName) {
+    return FCString(fieldName) + quoted(value) + "には、" + separatorName(separator) + "を使用できません。";
 }
 
 void requireLineValue(TextView value, const LineField& field) {

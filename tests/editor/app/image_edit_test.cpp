@@ -218,7 +218,8 @@ TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
     const std::string tooLong(240, 'a');
     for (const auto& [name, problem] :
          {std::pair{"START", NameProblem::Taken}, std::pair{"Title", NameProblem::None},
-          std::pair{"a?b", NameProblem::NoFileName}, std::pair{"..", NameProblem::NoFileName},
+          std::pair{"a?b", NameProblem::NoFileName}, std::pair{"..", NameProblem::OnlyDots},
+          std::pair{"", NameProblem::OnlyDots}, std::pair{"表\x95", NameProblem::BrokenCharacter},
           std::pair{"con", NameProblem::DeviceName}, std::pair{"lpt1.pln", NameProblem::DeviceName},
           std::pair{tooLong.c_str(), NameProblem::TooLong}}) {
         renamed.name = name;
@@ -229,6 +230,10 @@ TEST_F(MainWindow, RefusesSceneNamesThatCannotHaveFilesOfTheirOwn) {
     EXPECT_THAT(nameProblemNotice(NameProblem::DeviceName).text,
                 AllOf(HasSubstr("装置の名前"), Not(HasSubstr("< > |"))));
     EXPECT_THAT(nameProblemNotice(NameProblem::TooLong).text, AllOf(HasSubstr("長すぎます"), Not(HasSubstr("< > |"))));
+    EXPECT_THAT(nameProblemNotice(NameProblem::OnlyDots).text,
+                AllOf(HasSubstr("点（.）だけ"), Not(HasSubstr("< > |"))));
+    EXPECT_THAT(nameProblemNotice(NameProblem::BrokenCharacter).text,
+                AllOf(HasSubstr("最後の文字が欠けています"), Not(HasSubstr("< > |"))));
 
     // A scene that an older editor let through reads and writes no device, and the project still opens.
     renamed.name = "con";

@@ -50,7 +50,7 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
         {runCreateCharacterDialog,
          Line(CMD_CREATECHARACTER),
          {{Name, "新人\tB"}, {1271, "1"}},
-         "標準表記名「新人 B」には、タブを使用できません。"},
+         "標準表記名「新人 B」には、区切り文字の タブ を使用できません。"},
         {runCreateCharacterDialog,
          Line(CMD_CREATECHARACTER),
          {{Name, "表子"}, {1271, ""}},

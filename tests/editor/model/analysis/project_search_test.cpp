@@ -60,8 +60,16 @@ TEST_F(ProjectPasses, SnapshotsAreComparedByMeaningAndNameNoOtherFolder) {
     EXPECT_EQ(compareStagingFiles(first, second, false), StagingComparison::Equal);
     EXPECT_EQ(compareStagingFiles(first, second, true), StagingComparison::Different);
     EXPECT_EQ(compareStagingFiles(first, folder.path("none"), true), StagingComparison::SecondMissing);
-    folder.write("_snaplist_.txt", " 表\n;note\n\n..\\..\\x\n");
+    folder.write("_snaplist_.txt", "表\n\n..\\..\\x\n");
     EXPECT_EQ(snapshotNames(folder.path()), std::vector<FCString>{"表"});
+}
+
+TEST_F(ProjectPasses, ASnapshotListsEveryScene) {
+    for (const char* name : {" 前", ";後"})
+        project.chart().root().firstChild()->addChild(name, 0, 0);
+    ASSERT_EQ(writeSnapshot(project, folder.path("snap\\"), progress).result, JobResult::Done);
+    const std::vector<FCString> expected{"F23", "F230", "other", " 前", ";後"};
+    EXPECT_EQ(snapshotNames(folder.path("snap\\")), expected);
 }
 
 }  // namespace

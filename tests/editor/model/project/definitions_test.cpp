@@ -48,7 +48,7 @@ TEST_F(DefinitionsTest, RegistersOnlyNamesThatTheFileGivesBack) {
     } cases[] = {
         {"Shin_jin2", "新人", nullptr},
         {"", "新人", "オブジェクト名を入力してください"},
-        {"shinjin", "新人\tB", "標準表記名「新人 B」には、タブを使用できません"},
+        {"shinjin", "新人\tB", "標準表記名「新人 B」には、区切り文字の タブ を使用できません"},
         {"shinjin", "新人\r\n", "改行"},
         {"shinjin", "新\x95", "最後の文字が欠けています"},
         {"shin\tjin", "新人", "タブ"},
@@ -262,6 +262,7 @@ struct ValueWriter {
     const char* file;
     std::function<void(Definitions&, const FCString&)> write;
     std::function<FCString(Definitions&)> read;
+    const char* emptyReadsAs = "";
 };
 
 ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
@@ -270,7 +271,8 @@ ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
                 d.registers.setRegisterName(kind, 5, value);
                 d.registers.saveRegisterNames(kind);
             },
-            [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); }};
+            [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); },
+            "---- 説明がありません"};
 }
 
 /// A staging line through a Fastcard file, as the line editor stores and expands one.
@@ -304,7 +306,11 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
              sound.parts[0].sound = 1;
              d.sounds.setAmbientSound(sound.id, sound.definitionEntry());
          },
-         [](Definitions& d) { return FCString(sjis::trim(d.sounds.find(SoundLibrary::Ambient, 7)->name)); }},
+         [](Definitions& d) {
+             // The entry ends its description with one blank.
+             const std::string_view name = d.sounds.find(SoundLibrary::Ambient, 7)->name;
+             return FCString(name.substr(0, name.size() - (name.ends_with(' ') ? 1 : 0)));
+         }},
         registerNameWriter("def.reg.txt", RegisterKind::Ordinary),
         registerNameWriter("def.regSystem.txt", RegisterKind::System),
         registerNameWriter("def.regStr.txt", RegisterKind::String),
@@ -324,8 +330,8 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
          [this](Definitions&) { return FCString(read("fastcard.zev")); }},
     };
-    const std::string hostile[] = {
-        "表示", "a\tb", "a\r\nb", "a\nb", "a;b", "a,b", "ab\x95", "\x95\tb", " a", ",a", std::string(3000, 'a')};
+    const std::string hostile[] = {"表示",    "",   "a\tb", "a\r\nb", "a\nb", "a;b",   "a,b",  "ab\x95",
+                                   "\x95\tb", " a", "a ",   "a\t",    ",a",   "a\\nb", "表\\", std::string(3000, 'a')};
     for (const ValueWriter& writer : writers) {
         for (const std::string& value : hostile) {
             const std::string where = std::string(writer.name) + " <" + value.substr(0, 8) + ">";
@@ -339,7 +345,7 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
                 continue;
             }
             Definitions reader(project.paths());
-            EXPECT_EQ(writer.read(reader), FCString(value)) << where;
+            EXPECT_EQ(writer.read(reader), value.empty() ? writer.emptyReadsAs : FCString(value)) << where;
         }
     }
     EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText();

@@ -90,6 +90,53 @@ TEST_F(Settings, RuntimeIniGetsTheProjectsEntriesAndKeepsTheRest) {
     EXPECT_TRUE(boxes.lastText().starts_with("キャラの数が110"));
 }
 
+TEST_F(Settings, EveryTextOfTheIniGivesBackWhatWasStoredOrIsRefused) {
+    FCIniFile ini;
+    ini.open(folder.write("game\\Stagora.ini", ""));
+    const std::string hostile[] = {"表示",
+                                   "a\tb",
+                                   "a;b",
+                                   " a",
+                                   "a ",
+                                   "\"a\"",
+                                   "'a'",
+                                   "\"a",
+                                   "ab\x95",
+                                   "a\r\nb",
+                                   "[a]",
+                                   "a=b",
+                                   std::string(511, 'a'),
+                                   std::string(3000, 'a')};
+    for (const SettingField& field : settingFields()) {
+        if (!field.ini.key || !field.isText())
+            continue;
+        for (const std::string& value : hostile) {
+            const std::string where = std::string(field.ini.key) + " <" + value.substr(0, 8) + ">";
+            const std::size_t boxesBefore = boxes.shown.size();
+            if (!field.storeText(project, value)) {
+                EXPECT_GT(boxes.shown.size(), boxesBefore) << where;
+                continue;
+            }
+            ASSERT_TRUE(writeRuntimeIni(project)) << where;
+            EXPECT_TRUE(ini.getString(field.ini.key, "(none)", field.ini.section) == value) << where;
+        }
+    }
+}
+
+TEST_F(Settings, TheRuntimeIsStartedOnlyAtScenesThatItWouldFind) {
+    FCIniFile ini;
+    ini.open(folder.write("game\\Stagora.ini", ""));
+    for (const char* scene : {"a;b", "表 示"}) {
+        ASSERT_TRUE(writeRuntimeIni(project, scene)) << scene;
+        EXPECT_EQ(ini.getString("entry", "(none)", "exec"), scene);
+    }
+    for (const char* scene : {"a ", " a", "'a'"}) {
+        EXPECT_FALSE(writeRuntimeIni(project, scene)) << scene;
+        EXPECT_THAT(boxes.lastText(), testing::HasSubstr("シーン名を変更して")) << scene;
+    }
+    EXPECT_EQ(ini.getString("entry", "(none)", "exec"), "表 示");
+}
+
 TEST_F(Settings, AFailedIniWriteIsReported) {
     folder.makeFolder("game\\Stagora.ini");
     EXPECT_FALSE(writeRuntimeIni(project));

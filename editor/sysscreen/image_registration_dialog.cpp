@@ -168,19 +168,27 @@ private:
     }
 
     Refusal accept() override {
-        if (Refusal refusal = firstRefusal()) {
+        Refusal refusal = firstRefusal();
+        if (!refusal)
+            refusal = registerSource();
+        if (refusal)
             MessageBeep(MB_ICONWARNING);
-            return refusal;
-        }
+        return refusal;
+    }
+
+    ImageRegistration request() const {
         const StoredArea area = kArea.read(*this);
-        const ImageRegistration request{
-            .source = sourcePath(),
-            .mask = isChecked(HasMask) ? resolveGamePath(project().paths(), text(Mask)) : FCString(),
-            .area = FCRect::fromXYWH(area.x, area.y, area.width, area.height),
-            .width = textInt(OutputWidth) < 1 ? area.width : textInt(OutputWidth),
-            .height = textInt(OutputHeight) < 1 ? area.height : textInt(OutputHeight),
-            .flags =
-                (isChecked(Dummy) ? ImageRegistration::Dummy : 0) | (isChecked(Copy) ? ImageRegistration::Copy : 0)};
+        return {.source = sourcePath(),
+                .mask = isChecked(HasMask) ? resolveGamePath(project().paths(), text(Mask)) : FCString(),
+                .area = FCRect::fromXYWH(area.x, area.y, area.width, area.height),
+                .width = textInt(OutputWidth) < 1 ? area.width : textInt(OutputWidth),
+                .height = textInt(OutputHeight) < 1 ? area.height : textInt(OutputHeight),
+                .flags = (isChecked(Dummy) ? ImageRegistration::Dummy : 0) |
+                         (isChecked(Copy) ? ImageRegistration::Copy : 0)};
+    }
+
+    /// Writes the picture, then its thumbnail; what could not be written is the refusal.
+    Refusal registerSource() {
         const OverwriteQuestion mayOverwrite = [this](const FCString& path) { return confirmOverwrite(hwnd, path); };
         const bool byName = isChecked(ByName);
         const FCString output = project().paths().toGamePath(text(OutputPath));
@@ -188,30 +196,30 @@ private:
         // A file that cannot be written has been put to the author already, who gave up on it.
         try {
             DialogProgress progress(hwnd);
-            result = byName ? static_cast<int>(registerImage(project(), output, request, mayOverwrite, progress))
-                            : registerCgById(project(), textInt(OutputId), request, mayOverwrite, progress);
+            result = byName ? static_cast<int>(registerImage(project(), output, request(), mayOverwrite, progress))
+                            : registerCgById(project(), textInt(OutputId), request(), mayOverwrite, progress);
         } catch (const FileFailure& failure) {
-            MessageBeep(MB_ICONWARNING);
             return concatenate(failure.message(), "\nの読み書きに失敗したため、画像は出力されていません。");
         }
-        if (result < 0) {
-            MessageBeep(MB_ICONWARNING);
+        if (result < 0)
             return registrationFailureText(static_cast<RegistrationResult>(result));
-        }
         param_.outputId = result;
         param_.output = byName ? output : project().paths().getCgPath(result);
+        return makeThumbnail(result);
+    }
+
+    /// The picture is registered whatever happens here; a thumbnail that cannot be written leaves the dialog open to
+    /// say so.
+    Refusal makeThumbnail(int cgId) {
         try {
-            if (result > 0 && !project().definitions().drawCache.makeCgThumbnail(result, true))
+            if (cgId > 0 && !project().definitions().drawCache.makeCgThumbnail(cgId, true))
                 infoBox(hwnd, "サムネールは作成できませんでしたが、【0xC00000】画像の出力は成功【-1】しています。",
                         "warning");
+            return {};
         } catch (const FileFailure& failure) {
-            // The picture is registered: the author is told so, in the dialog, which stays open.
-            MessageBeep(MB_ICONWARNING);
-            return concatenate("画像は【0xC00000】", byName ? output : project().paths().getCgPath(result),
-                               "\nに出力しました【-1】が、サムネール\n", failure.message(),
-                               "\nは書き込めませんでした。");
+            return concatenate("画像は【0xC00000】", param_.output, "\nに出力しました【-1】が、サムネール\n",
+                               failure.message(), "\nは書き込めませんでした。");
         }
-        return {};
     }
 
     Refusal firstRefusal() const {

@@ -9,6 +9,7 @@
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/file_dialog.h"
 
 namespace {
@@ -43,8 +44,11 @@ int putDropped(FCDialogBase& dialog, const DroppedFiles& drop, const ItemIds& it
     return target;
 }
 
-bool isRegisteredPicture(const FCPathName& file) {
-    return file.isExtension("zup") || file.isExtension("png") || file.isExtension("bmp");
+/// A picture that the registration takes, for a field that asks for pictures: one that asks for an animation, a
+/// movie, a palette or a cursor would get a picture in its place.
+bool mayRegister(const FCPathName& file, const FileChoice& choice) {
+    const bool asksForPictures = sjis::contains(choice.filter, "*.zup");
+    return asksForPictures && (file.isExtension("zup") || file.isExtension("png") || file.isExtension("bmp"));
 }
 
 /// In the hint strip, or in a box where the dialog has none.
@@ -59,14 +63,16 @@ void offerRegistration(EditorDialog& dialog, int item, const FCString& path, con
     const FCPathName file(path);
     const FCString outside =
         concatenate(path, "\nは、ゲームフォルダの外にあるため、リリースしたゲームには含まれません。");
-    if (!isRegisteredPicture(file)) {
+    if (!mayRegister(file, choice)) {
         tell(dialog, outside + "ゲームフォルダの中に置いてから、選び直して下さい。");
         return;
     }
     if (askYesNo(dialog.hwnd, outside + "\n\nプロジェクトの画像として登録しますか？", "ゲームフォルダ外のファイル")) {
-        const FCString proposed = concatenate("res\\", choice.subfolder, file.getBaseName(), ".zup");
+        const ProjectPaths& paths = dialog.project().paths();
+        const FCString proposed = paths.toGameRelativePath(concatenate(
+            paths.getProjectPath(ProjectFolder::GameResources), choice.subfolder, file.getBaseName(), ".zup"));
         if (const std::optional<FCString> written = dialog.host().registerPicture(dialog.hwnd, path, proposed)) {
-            dialog.setText(item, dialog.project().paths().toGameRelativePath(*written));
+            dialog.setText(item, paths.toGameRelativePath(*written));
             return;
         }
     }

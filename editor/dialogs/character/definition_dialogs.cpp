@@ -4,6 +4,7 @@
 #include "editor/widgets/character_items.h"
 #include "editor/widgets/dialog_fields.h"
 #include "lib/core/system/clipboard.h"
+#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -11,11 +12,17 @@ enum Item { Id = 1134, Name = 1270, PickName = 1624 };
 
 constexpr char kNoName[] = "標準表記名を入力して下さい。";
 
-/// Without the tool that cuts the pictures, an author writes the body's definition by hand.
-constexpr char kNoDefinition[] =
-    "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。\n"
-    "ツールがなければ、コンマで区切った数値で手書きできます。例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0"
-    "（ポーズ画像P000と表情１つ、表情の位置0,0）。各数値の意味は、この欄でF1を押すと表示されます。";
+/// A body of its own picture and one face, laid at 0, 0: what an author without the tool that cuts the pictures can
+/// start from.
+constexpr char kDefinitionExample[] = "1,0,0,0,0,0,0,0,0,0,0,0,1,0,0";
+
+FCString noDefinitionText() {
+    return concatenate(
+        "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。\n"
+        "ツールがなければ、コンマで区切った数値で手書きできます。例：",
+        kDefinitionExample,
+        "（体本体の画像P000と表情１つ、表情の位置0,0）。各数値の意味は、この欄でF1を押すと表示されます。");
+}
 
 Layout nameRow(EditorDialog& dialog) {
     return row(edit(Name).chars(20).grow(),
@@ -245,7 +252,7 @@ private:
                 "奥行きを使わないプロジェクトでは０で構いません",
                 BlockId};
         if (!hasText(Definition))
-            return {kNoDefinition, Definition};
+            return {noDefinitionText(), Definition};
         const auto* character = project().definitions().characters.findCharacterByName(text(Name));
         if (!character)
             return {"指定されている標準表記名は、キャラデータに登録されていません。", PickName};
@@ -280,19 +287,22 @@ std::vector<ItemHelp> DefCharacterDialog::itemHelp() const {
         {{BlockId},
          paneHelp("キャラの表示ブロックを定義するブロックIDを指定します。\n小さい方が画面奥のグループになります。")},
         {{Definition},
-         paneHelp("各種座標を始めとする、定義文字列を記述します。\n通常は、立ちキャラデータを作成するツールが出力した"
-                  "ものをそのまま使います。\n\n"
-                  "手で書くときは、コンマで区切った数値を並べます。番号は0から数え、書かなかった数値は0になります。\n"
-                  "0, 4, 8番：1以上なら、ポーズ画像P000, P001, P002があります。\n"
-                  "12番：表情の数です。2以上なら、表情を横に並べた画像Fがあります。\n"
-                  "13, 14番：ボディに表情を重ねる位置x, yです。\n"
-                  "15+8×i番：2以上なら、表情i（0～23）の目の画像E(i)があります。\n"
-                  "19+8×i番：2以上なら、表情iの口の画像M(i)があります。\n"
-                  "ほかの数値は、そのままゲームに渡されます。\n"
-                  "画像は、game\\res\\g\\ch\\の下の、キャラIDと一の位を0にしたボディIDを４桁ずつ並べたフォルダに、"
-                  "キャラIDとボディIDを４桁ずつ並べた名前で置きます（キャラ3、ボディ1なら"
-                  "00030000\\00030001P000.zup）。\n\n"
-                  "例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0")},
+         paneHelp(concatenate(
+             "各種座標を始めとする、定義文字列を記述します。\n通常は、立ちキャラデータを作成するツールが出力した"
+             "ものをそのまま使います。\n\n"
+             "手で書くときは、コンマで区切った数値を並べます。番号は0から数え、書かなかった数値は0になります。\n"
+             "0番：1以上なら、体本体の画像P000があります。\n"
+             "4, 8番：1以上なら、拡張領域の画像P001（目と口の手前）、P002（目と口の奥）があります。\n"
+             "12番：表情の数です。2以上なら、表情を横に並べた画像Fがあります。\n"
+             "13, 14番：ボディに表情を重ねる位置x, yです。\n"
+             "15+8×i番：2以上なら、表情i（0～23）の目の画像E(i)があります。\n"
+             "19+8×i番：2以上なら、表情iの口の画像M(i)があります。\n"
+             "ほかの数値は、そのままゲームに渡されます。\n"
+             "画像は、game\\res\\g\\ch\\の下の、キャラIDと一の位を0にしたボディIDを４桁ずつ並べたフォルダに、"
+             "キャラIDとボディIDを４桁ずつ並べた名前で置きます（キャラ3、ボディ1なら"
+             "00030000\\00030001P000.zup）。\n\n"
+             "例：",
+             kDefinitionExample))},
     };
 }
 

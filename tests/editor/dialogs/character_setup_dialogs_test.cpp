@@ -69,7 +69,7 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
          Line(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
          {{DefinitionText, ""}},
          "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。\n"
-         "ツールがなければ、コンマで区切った数値で手書きできます。例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0（ポーズ画像P000と"
+         "ツールがなければ、コンマで区切った数値で手書きできます。例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0（体本体の画像P000と"
          "表情１つ、表情の位置0,0）。各数値の意味は、この欄でF1を押すと表示されます。"},
         // The name is no longer among the definitions.
         {runDefineCharacterDialog, Line(CMD_DEFCHARACTER, -1, "9,1,0,-1,0,0,a"), {}, "標準表記名を入力して下さい。"},

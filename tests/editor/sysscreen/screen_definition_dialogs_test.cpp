@@ -182,7 +182,6 @@ TEST_F(ScreenDialogs, DroppedPicturesArriveAsPaths) {
 }
 
 TEST_F(ScreenDialogs, AFileChosenFromOutsideTheGameFolderIsToldOfAndAPictureMayBeRegistered) {
-    constexpr int kBackground = 1272, kBrowseBackground = 1624;
     constexpr char kOutside[] = "ゲームフォルダの外にある";
     FCVSurface24 picture(64, 48);
     picture.fill(RGB(30, 120, 200));
@@ -193,15 +192,24 @@ TEST_F(ScreenDialogs, AFileChosenFromOutsideTheGameFolderIsToldOfAndAPictureMayB
     editor.pictureRegistration = [&](HWND owner, const FCString& source, const FCString& output) {
         return registerPictureAs(editor, owner, source, output);
     };
+    // The save screen's background, and a cursor, which no picture can stand for.
+    const struct Field {
+        CommandDialogRunner run;
+        CommandType type;
+        int enabler;  // 0: the field is enabled as the dialog opens
+        int browse, item, stored;
+    } background{runSaveScreenDialog, CMD_DEFSAVE, 0, 1624, 1272, 7},
+        cursor{runMouseCursorDialog, CMD_SETCURSOR, 1596, 1625, 1270, 1};
     const struct {
+        const Field& field;
         std::string chosen;
-        int answer;  // to the offer to register; none for a file that is no picture
+        int answer;  // to the offer to register; none for a file that is not offered
         const char* stored;
-        bool told;
     } cases[] = {
-        {png, IDYES, "res\\g\\sy\\背景.zup", false},
-        {png, IDNO, png.c_str(), true},
-        {text, 0, text.c_str(), true},
+        {background, png, IDYES, "res\\g\\sy\\背景.zup"},
+        {background, png, IDNO, png.c_str()},
+        {background, text, 0, text.c_str()},
+        {cursor, png, 0, png.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -209,20 +217,22 @@ TEST_F(ScreenDialogs, AFileChosenFromOutsideTheGameFolderIsToldOfAndAPictureMayB
         ScriptedBoxes boxes;
         if (c.answer)
             boxes.answers = {c.answer};
-        const Line line = added(runSaveScreenDialog, CMD_DEFSAVE, [&](DrivenDialog& d) {
+        const Line line = added(c.field.run, c.field.type, [&](DrivenDialog& d) {
             const auto registration = [](DrivenDialog& registration) {
                 EXPECT_EQ(registration.title(), "画像データの作成");
                 EXPECT_TRUE(registration.isChecked(1079));
                 registration.ok();
             };
+            if (c.field.enabler)
+                d.click(c.field.enabler);
             if (c.answer == IDYES)
-                d.click(kBrowseBackground, registration);
+                d.click(c.field.browse, registration);
             else
-                d.click(kBrowseBackground);
-            EXPECT_EQ(d.text(kBackground), c.stored);
-            EXPECT_EQ(d.multilineText(kHintItem).view().find(kOutside) != std::string_view::npos, c.told);
+                d.click(c.field.browse);
+            EXPECT_EQ(d.text(c.field.item), c.stored);
+            EXPECT_EQ(d.multilineText(kHintItem).view().find(kOutside) != std::string_view::npos, c.answer != IDYES);
         });
-        EXPECT_EQ(Fields(line.text)[7], c.stored);
+        EXPECT_EQ(Fields(line.text)[c.field.stored], c.stored);
         EXPECT_EQ(boxes.shown.size(), c.answer ? 1u : 0u);
     }
     EXPECT_TRUE(FCVSurface24(editor.project().paths().toGamePath("res\\g\\sy\\背景.zup").c_str()).samePixels(picture));

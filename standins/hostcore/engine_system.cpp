@@ -1,8 +1,7 @@
 // The stand-in gives results without animation: a fade or a move is at its end at once.
 #include "standins/hostcore/engine_system.h"
 
-#include <shellapi.h>
-
+#include "lib/core/system/services.h"
 #include "mod006/lib/screen/layer_placement.h"
 #include "runtime/display/layers/layer.h"
 #include "runtime/display/screen/effects.h"
@@ -169,8 +168,11 @@ void EngineSystem::hideLayer(int layer1, int layer2, int layer3, int layer4, int
 }
 
 void EngineSystem::openURL(const char* address, const char*) {
-    if (address && *address)
-        ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
+    const TextView target(address);
+    if (target.empty())
+        return;
+    // A page of the game's own folder is plain enough to be read as text where no browser is installed.
+    openForUser(target, target.find("://") == TextView::npos ? OpenAs::Text : OpenAs::Itself);
 }
 
 int EngineSystem::getTwitterTimeLine(FCString&, const char*, const char*, const char*, const char*) {

@@ -189,4 +189,38 @@ TEST_F(ViewerGame, ShowsFetchesAndRemembersItsViewAcrossARestart) {
     EXPECT_TRUE(endsWell());
 }
 
+struct TitleSearch {
+    std::string_view title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchTitle(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<TitleSearch*>(data);
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    if (IsWindowVisible(window) && std::string_view(text).starts_with(search.title))
+        search.found = window;
+    return search.found ? FALSE : TRUE;
+}
+
+/// The shown top-level window whose title begins with `title`, or null.
+HWND windowTitledFrom(std::string_view title) {
+    TitleSearch search{title};
+    EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ViewerGame, ReadsItsHelpPageAsTextWhereNoBrowserIsInstalled) {
+    constexpr POINT kHelpButton{600, 560};
+    start();
+    ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
+    click(kHelpButton);
+    HWND viewer = nullptr;
+    EXPECT_TRUE(eventually([&] { return (viewer = windowTitledFrom("index.html")) != nullptr; }));
+    if (viewer)
+        PostMessageA(viewer, WM_CLOSE, 0, 0);
+    PostMessageA(frame(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(endsWell());
+}
+
 }  // namespace

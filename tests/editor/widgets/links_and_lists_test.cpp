@@ -2,6 +2,9 @@
 
 #include <richedit.h>
 
+#include <regex>
+#include <set>
+
 #include "editor/model/project/file_routines.h"
 #include "editor/model/scene/line_pictures.h"
 #include "editor/widgets/boxes.h"
@@ -12,9 +15,13 @@
 #include "editor/widgets/position_link.h"
 #include "editor/widgets/thumbnail_picker.h"
 #include "editor/widgets/tool_links.h"
+#include "lib/core/files/byte_reader.h"
+#include "lib/core/files/file.h"
+#include "lib/core/files/file_enumeration.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/support/locations.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -128,6 +135,41 @@ TEST(Boxes, AskOnlyAboutLongTimes) {
     EXPECT_FALSE(confirmLongTime(nullptr, -1));
     EXPECT_FALSE(confirmLongTime(nullptr, 120000));
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr(" 120.0秒"));
+}
+
+/// The help pages that the editor's texts name, as paths below the help folder. A text names a page as
+/// "help/GLOSSARY/x.html", "GLOSSARY/x.html", "http://help/index.html", or by its name alone, as in
+/// "用語集の x.html" or after a literal that was broken off at "GLOSSARY/": such a page is one of the glossary.
+void addLinkedHelpPages(const std::string& folder, std::set<std::string>& pages) {
+    static const std::regex kLink(R"((help/)?(?:(GLOSSARY|TUTOR)/)?([A-Za-z][\w.]*\.html))");
+    for (const FCPathName& entry : listFolder(folder)) {
+        const std::string path = entry.c_str();
+        if (path.ends_with('\\')) {
+            addLinkedHelpPages(path, pages);
+            continue;
+        }
+        const std::string source(asText(readWholeFile(path)));
+        if (source.find(".html") == std::string::npos)
+            continue;
+        for (std::sregex_iterator link(source.begin(), source.end(), kLink), end; link != end; ++link) {
+            // The end of a longer name, such as "x.screenplay.html", is no page.
+            if (link->position() > 0 && source[link->position() - 1] == '.')
+                continue;
+            const std::ssub_match &atTop = (*link)[1], &part = (*link)[2];
+            const std::string place = part.matched ? part.str() + "\\" : atTop.matched ? "" : "GLOSSARY\\";
+            pages.insert(place + (*link)[3].str());
+        }
+    }
+}
+
+TEST(HelpPages, AreInstalledForEveryLinkInTheEditorsTexts) {
+    std::set<std::string> pages;
+    addLinkedHelpPages(sourcePath("editor\\"), pages);
+    EXPECT_THAT(pages, testing::IsSupersetOf({"index.html", "TUTOR\\newProject.html", "GLOSSARY\\format.calc.html",
+                                              "GLOSSARY\\fontSetting.html", "GLOSSARY\\expl.screen.html",
+                                              "GLOSSARY\\format.animationSeq.html"}));
+    for (const std::string& page : pages)
+        EXPECT_TRUE(FCPathName(productPath("help\\" + page).c_str()).exists()) << page;
 }
 
 TEST(HelpPane, IsReusedAndComesBackWhereItWas) {

@@ -6,6 +6,9 @@
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/layout.h"
 
+/// Why a field of RRGGBB is refused that holds anything but one to six hexadecimal digits.
+inline constexpr char kColourRefusal[] = "色は、RRGGBB の16進数で指定して下さい。";
+
 std::optional<COLORREF> pickColor(HWND owner, COLORREF initial);
 /// The item holds RRGGBB. True when it was written.
 bool pickColorToItem(FCDialogBase& dialog, int item);

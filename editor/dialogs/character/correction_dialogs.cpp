@@ -205,9 +205,10 @@ private:
     Refusal collect(SetColorFilter& command) override {
         const bool removes = isChecked(Removes);
         command.options = isChecked(OnStage) ? SetColorFilter::kAppliesOnStage : 0u;
-        command.colourText = text(Colour);
-        command.colour = removes ? 0 : FCString("0x").append(command.colourText).toInt();
         command.ratio = removes ? 0 : textInt(Ratio);
+        // A ratio of 0 removes the filter, and the line reads back as a removal; a colour reads back as RRGGBB.
+        command.colour = command.ratio == 0 ? 0 : parseHex(text(Colour));
+        command.colourText = hexText(command.colour);
         return {};
     }
 };

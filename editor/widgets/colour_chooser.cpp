@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "editor/model/commands/value_texts.h"
-#include "editor/widgets/editor_dialog.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/media/controls/picture_control.h"
 
@@ -75,15 +74,12 @@ bool pickColorToItem(FCDialogBase& dialog, int item) {
 
 Layout colourField(FCDialogBase& dialog, int item, int buttonId, TextView caption, std::function<void()> picked) {
     constexpr int kDigits = 8;
-    // The field shows a stored colour as six digits, so it takes no more; an empty one is black.
-    if (auto* checked = dynamic_cast<EditorDialog*>(&dialog))
-        checked->whenAccepting([&dialog, item]() -> Refusal {
-            const bool readsBack =
-                !dialog.isItemEnabled(item) || !dialog.hasText(item) || isColourText(dialog.text(item));
-            return readsBack ? Refusal() : Refusal(kColourRefusal, item);
-        });
     return row(edit(item).chars(kDigits), button(buttonId, caption).on([&dialog, item, picked] {
         if (pickColorToItem(dialog, item) && picked)
             picked();
     }));
+}
+
+bool showsAgainAsColour(const FCDialogBase& dialog, int item) {
+    return !dialog.isItemEnabled(item) || !dialog.hasText(item) || isColourText(dialog.text(item));
 }

@@ -65,10 +65,6 @@ void EditorDialog::whenActivated(std::function<void()> handler) {
     });
 }
 
-void EditorDialog::whenAccepting(std::function<Refusal()> check) {
-    acceptChecks_.push_back(std::move(check));
-}
-
 void EditorDialog::whenDropped(std::function<bool(const DroppedFiles&)> handler) {
     dropHandlers_.push_back(std::move(handler));
 }
@@ -95,12 +91,7 @@ bool EditorDialog::onOk() {
     const FCString stripBefore = text(kHintItem);
     Refusal refusal;
     try {
-        for (const auto& check : acceptChecks_) {
-            if ((refusal = check()))
-                break;
-        }
-        if (!refusal)
-            refusal = accept();
+        refusal = accept();
     } catch (const UnstorableValue& unstorable) {
         refusal = unstorable.message();
     }
@@ -183,7 +174,6 @@ std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPAR
     if (message == WM_DESTROY) {
         listeners_.clear();
         dropHandlers_.clear();
-        acceptChecks_.clear();
     }
     return onOtherMessage(message, wParam, lParam);
 }

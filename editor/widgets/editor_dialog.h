@@ -65,8 +65,6 @@ public:
     /// Handlers are asked in order, until one answers true.
     void whenDropped(std::function<bool(const DroppedFiles&)> handler);
     void whenReceived(UINT message, std::function<void(WPARAM, LPARAM)> handler);
-    /// A check of a component's own field on OK, before the dialog's: one that refuses keeps the dialog open.
-    void whenAccepting(std::function<Refusal()> check);
 
 protected:
     /// Checks the input and stores it, on OK. Throwing FieldSeparatorException refuses, too.
@@ -102,6 +100,5 @@ private:
     EditorHost& host_;
     std::vector<Listener> listeners_;
     std::vector<std::function<bool(const DroppedFiles&)>> dropHandlers_;
-    std::vector<std::function<Refusal()>> acceptChecks_;
     int hintsShown_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "editor/model/commands/value_texts.h"
 #include "editor/widgets/body_picker.h"
 #include "editor/widgets/character_items.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/position_pictures.h"
 
@@ -207,6 +208,8 @@ private:
         command.options = isChecked(OnStage) ? SetColorFilter::kAppliesOnStage : 0u;
         command.ratio = removes ? 0 : textInt(Ratio);
         // A ratio of 0 removes the filter, and the line reads back as a removal; a colour reads back as RRGGBB.
+        if (!showsAgainAsColour(*this, Colour))
+            return {kColourRefusal, Colour};
         command.colour = command.ratio == 0 ? 0 : parseHex(text(Colour));
         command.colourText = hexText(command.colour);
         return {};

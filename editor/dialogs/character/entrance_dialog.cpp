@@ -205,7 +205,7 @@ private:
             return {"指定されたキャラ名が定義されていません", character ? kReplaced.combo : kCharacterCombo};
 
         // A monotone's colour shows again as six digits.
-        if (checkedAttribute() == Attribute::Monotone && hasText(AttributeValue) && !isColourText(text(AttributeValue)))
+        if (checkedAttribute() == Attribute::Monotone && !showsAgainAsColour(*this, AttributeValue))
             return {kColourRefusal, AttributeValue};
 
         CharacterPose& pose = command.pose;

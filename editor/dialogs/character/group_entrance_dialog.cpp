@@ -225,8 +225,7 @@ private:
             if (!character)
                 return {"キャラ名を選択してください", items.character};
             // A monotone's colour shows again as six digits.
-            if (cbCurSel(items.attribute) == kMonotoneIndex && isItemEnabled(items.attributeValue) &&
-                hasText(items.attributeValue) && !isColourText(text(items.attributeValue)))
+            if (cbCurSel(items.attribute) == kMonotoneIndex && !showsAgainAsColour(*this, items.attributeValue))
                 return {kColourRefusal, items.attributeValue};
             command.poses[i] = poseIn(items, character->id);
             command.labels[i] = {character->viewName, characters.positionCodeText(command.poses[i].position)};

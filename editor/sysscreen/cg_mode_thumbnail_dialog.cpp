@@ -90,7 +90,7 @@ private:
         DialogProgress progress(hwnd);
         const std::vector<FCString> failures = makeSubThumbnails(project(), job, progress);
         if (failures.empty())
-            return Refusal::silent();
+            return Refusal::stayOpen();
         FCString message = "次のサブサムネールは出力できませんでした。\n";
         for (const FCString& path : failures)
             message.append(path).append("\n");

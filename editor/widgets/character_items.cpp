@@ -181,8 +181,11 @@ bool selectCharacterInCombo(EditorDialog& dialog, int combo, int id) {
 std::optional<UxQuilletCharacterData> getSelectedCharacter(EditorDialog& dialog, int messageItem) {
     if (const auto* character = charactersOf(dialog).findCharacterByName(dialog.text(kCharacterCombo)))
         return *character;
-    if (messageItem != kNoItem)
-        dialog.setText(messageItem, "キャラクターが選択されていないか、定義されていません。");
+    constexpr char kMessage[] = "キャラクターが選択されていないか、定義されていません。";
+    if (messageItem == kHintItem)
+        dialog.hint(kMessage);
+    else if (messageItem != kNoItem)
+        dialog.setText(messageItem, kMessage);
     return std::nullopt;
 }
 

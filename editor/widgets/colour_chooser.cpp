@@ -79,3 +79,7 @@ Layout colourField(FCDialogBase& dialog, int item, int buttonId, TextView captio
             picked();
     }));
 }
+
+bool showsAgainAsColour(const FCDialogBase& dialog, int item) {
+    return !dialog.isItemEnabled(item) || !dialog.hasText(item) || isColourText(dialog.text(item));
+}

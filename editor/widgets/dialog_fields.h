@@ -75,6 +75,8 @@ inline constexpr int kELineRadios[] = {1585, 1596, 1607, 1611, 1612, 1613, 1614,
 /// The nine radio buttons by which an effect that runs over several lines takes one of the list's state columns.
 Layout eLineRadios();
 inline constexpr int kNoELine = -1;
+/// What a dialog says when its line needs an e-line and none is chosen.
+inline constexpr char kNoELineMessage[] = "e-line の設定が必要です。";
 /// Checks the line's own e-line, and disables those that other effects hold at its row.
 void initPositionRadios(FCDialogBase& dialog, const UxQuilletEditData& line);
 /// Checks an e-line, 8 to 16, even one that is held. Any other value changes nothing.

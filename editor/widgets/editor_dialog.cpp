@@ -1,10 +1,12 @@
 #include "editor/widgets/editor_dialog.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/drop_files.h"
+#include "lib/core/system/services.h"
 #include "lib/core/text/line_values.h"
 #include "lib/core/ui/rich_text.h"
 
@@ -13,6 +15,34 @@ namespace {
 /// Opens a help text that belongs in the help pane.
 constexpr char kPaneMark[] = "\f";
 constexpr int kHintChars = 44;
+
+/// Counts the boxes shown while it lives, and shows them as before.
+class BoxCount : public BoxService {
+public:
+    int show(const BoxRequest& box) override {
+        ++count;
+        return previous_.show(box);
+    }
+    int showDialog(const BoxRequest& box, const std::function<int()>& runDialog) override {
+        ++count;
+        return previous_.showDialog(box, runDialog);
+    }
+
+    int count = 0;
+
+private:
+    BoxService& previous_ = BoxService::current();
+    ServiceOverride<BoxService> override_{*this};
+};
+
+/// A label's text without the colon that leads to its field.
+FCString withoutColon(FCString caption) {
+    for (const char* colon : {"：", ":"}) {
+        if (caption.endsWith(colon))
+            caption = caption.view().substr(0, caption.size() - std::strlen(colon));
+    }
+    return caption;
+}
 
 }  // namespace
 
@@ -23,6 +53,7 @@ FCString paneHelp(TextView text) {
 void EditorDialog::hint(TextView text) {
     if (!item(kHintItem))
         return;
+    ++hintsShown_;
     setText(kHintItem, "");
     putMarkedText(item(kHintItem), text);
 }
@@ -55,15 +86,33 @@ DWORD EditorDialog::windowExStyle() const {
 }
 
 bool EditorDialog::onOk() {
+    const BoxCount boxes;
+    const int hintsBefore = hintsShown_;
+    const FCString stripBefore = text(kHintItem);
     Refusal refusal;
     try {
         refusal = accept();
     } catch (const UnstorableValue& unstorable) {
         refusal = unstorable.message();
     }
+    // No refusal goes unexplained: one that the dialog has not told of itself names its field.
+    const bool told = boxes.count > 0 || hintsShown_ != hintsBefore || text(kHintItem) != stripBefore;
+    if (refusal && refusal.wrong && refusal.message.empty() && !told)
+        refusal.message = refusalText(refusal.item);
     if (refusal)
         refuse(refusal);
     return !refusal;
+}
+
+FCString EditorDialog::refusalText(int id) const {
+    if (id == kNoItem || !item(id))
+        return "入力内容を確認して下さい。";
+    const FCString caption = withoutColon(itemCaption(id));
+    FCString message = caption.empty() ? FCString("この欄") : FCString("「") + caption + "」";
+    message += hasText(id) ? "の指定が正しくありません。" : "を指定して下さい。";
+    if (const FCString help = helpText(id); !help.empty() && !help.startsWith(kPaneMark))
+        message += "\n" + help;
+    return message;
 }
 
 void EditorDialog::refuse(const Refusal& refusal) {

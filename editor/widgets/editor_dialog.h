@@ -15,14 +15,21 @@ struct Refusal {
     Refusal() = default;
     Refusal(const char* why, int at = kNoItem) : message(why), item(at), refused(true) {}
     Refusal(const FCString& why, int at = kNoItem) : message(why), item(at), refused(true) {}
-    /// Leaves the strip as it is.
+    /// For a refusal that the dialog has told of itself, in the strip or a box. Otherwise the frame names the field.
     static Refusal silent(int at = kNoItem) { return {"", at}; }
+    /// Keeps the dialog open with nothing wrong, as one does that runs again.
+    static Refusal stayOpen() {
+        Refusal open = silent();
+        open.wrong = false;
+        return open;
+    }
 
     explicit operator bool() const { return refused; }
 
     FCString message;
     int item = kNoItem;
     bool refused = false;
+    bool wrong = true;  ///< false: the dialog stays open although nothing was wrong
 };
 
 /// For `Layout::help`: a text that goes to the help pane. Any other goes to the hint strip.
@@ -86,9 +93,12 @@ private:
     };
 
     void refuse(const Refusal& refusal);
+    /// Which field is wrong, and what it takes when its help says so.
+    FCString refusalText(int id) const;
     void takeDrop(WPARAM drop);
 
     EditorHost& host_;
     std::vector<Listener> listeners_;
     std::vector<std::function<bool(const DroppedFiles&)>> dropHandlers_;
+    int hintsShown_ = 0;
 };

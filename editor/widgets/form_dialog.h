@@ -277,6 +277,13 @@ private:
         for (const Item& entry : kForm.items)
             if (entry.least && this->textInt(entry.item) < *entry.least)
                 return {entry.belowLeast, entry.item};
+        for (const Item& entry : kForm.items)
+            if (entry.kind == Colour && !showsAgainAsColour(*this, entry.item))
+                return {kColourRefusal, entry.item};
+        // A value ticked below 0 would read back as none.
+        for (const Item& entry : kForm.items)
+            if (entry.noneWhileUnticked && this->isChecked(entry.enabledBy) && this->textInt(entry.item) < 0)
+                return {kBelowZero, entry.item};
         collectObjectId(command);
         for (const Item& entry : kForm.items)
             collectItem(entry, command);

@@ -15,6 +15,8 @@ bool hasClass(HWND window, const char* name) {
     return lstrcmpiA(actual, name) == 0;
 }
 
+thread_local bool layoutChecksPaused = false;
+
 /// Waits for dialogs while it lives. The innermost one gets them.
 class DialogWatch {
 public:
@@ -63,7 +65,8 @@ private:
     void play(DrivenDialog& dialog) {
         ASSERT_LT(started_, scripts_.size()) << "Unexpected dialog " << dialog.title().c_str();
         const DialogScript& script = scripts_[started_++];
-        checkLayout(dialog.hwnd);
+        if (!layoutChecksPaused)
+            checkLayout(dialog.hwnd);
         if (script)
             script(dialog);
     }
@@ -84,6 +87,12 @@ void driveDialogs(const std::function<void()>& open, const std::vector<DialogScr
 
 void driveDialog(const std::function<void()>& open, const DialogScript& script) {
     driveDialogs(open, {script});
+}
+
+LayoutChecksPaused::LayoutChecksPaused() : before_(std::exchange(layoutChecksPaused, true)) {}
+
+LayoutChecksPaused::~LayoutChecksPaused() {
+    layoutChecksPaused = before_;
 }
 
 bool DrivenDialog::reach(int id) {

@@ -49,6 +49,19 @@ private:
 void driveDialogs(const std::function<void()>& open, const std::vector<DialogScript>& scripts);
 void driveDialog(const std::function<void()>& open, const DialogScript& script = {});
 
+/// While it lives, the dialogs that come up are not put through `checkLayout`: for walks that open the same dialogs
+/// many times over, once their layouts have been checked.
+class LayoutChecksPaused {
+public:
+    LayoutChecksPaused();
+    ~LayoutChecksPaused();
+    LayoutChecksPaused(const LayoutChecksPaused&) = delete;
+    LayoutChecksPaused& operator=(const LayoutChecksPaused&) = delete;
+
+private:
+    bool before_;
+};
+
 /// What is wrong with a laid-out dialog, on any of its pages: controls that overlap, stick out or clip their text, ids
 /// used twice, a radio button without a group, a size above 1280 x 960.
 std::vector<std::string> layoutFaults(HWND dialog);

@@ -187,7 +187,7 @@ private:
         command.waits = !isChecked(Async);
         command.eLine = command.waits ? kNoELine : readPositionRadios(*this);
         if (!command.waits && command.eLine == kNoELine)
-            return Refusal::silent();
+            return kNoELineMessage;
         command.area = kRect.read(*this);
         command.time = isChecked(HasTime) ? textInt(Time) : Clip::kUsualTime;
         command.blur = isChecked(HasBlur) ? textInt(Blur) : 0;

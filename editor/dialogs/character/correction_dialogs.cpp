@@ -3,6 +3,7 @@
 #include "editor/model/commands/value_texts.h"
 #include "editor/widgets/body_picker.h"
 #include "editor/widgets/character_items.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/position_pictures.h"
 
@@ -205,9 +206,12 @@ private:
     Refusal collect(SetColorFilter& command) override {
         const bool removes = isChecked(Removes);
         command.options = isChecked(OnStage) ? SetColorFilter::kAppliesOnStage : 0u;
-        command.colourText = text(Colour);
-        command.colour = removes ? 0 : FCString("0x").append(command.colourText).toInt();
         command.ratio = removes ? 0 : textInt(Ratio);
+        // A ratio of 0 removes the filter, and the line reads back as a removal; a colour reads back as RRGGBB.
+        if (!showsAgainAsColour(*this, Colour))
+            return {kColourRefusal, Colour};
+        command.colour = command.ratio == 0 ? 0 : parseHex(text(Colour));
+        command.colourText = hexText(command.colour);
         return {};
     }
 };

@@ -343,6 +343,9 @@ private:
         else if (code == LeaveCharacter::kTransition && isChecked(Tile))
             clear.options = ClearCharacter::kTileImage;
         clear.time = isChecked(HasTime) && uses(kMethodsWithTime) ? textInt(Time) : -1;
+        // A negative time shows again as none.
+        if (clear.time < -1)
+            return {kNegativeTime, Time};
         clear.interpolation = uses(kInterpolatedMethods) ? std::max(cbCurSel(Interpolation), 0) : 0;
         if (code == LeaveCharacter::kSlideOut)
             clear.moveAmount = ClearCharacter::kSlideAmount;

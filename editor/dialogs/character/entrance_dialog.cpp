@@ -5,6 +5,7 @@
 #include "editor/widgets/body_picker.h"
 #include "editor/widgets/character_items.h"
 #include "editor/widgets/character_position.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/definition_items.h"
 #include "editor/widgets/dialog_fields.h"
 
@@ -202,6 +203,10 @@ private:
         const UxQuilletCharacterData* replaced = characters.findCharacterByName(text(kReplaced.combo));
         if (!character || (isChecked(Swaps) && !replaced))
             return {"指定されたキャラ名が定義されていません", character ? kReplaced.combo : kCharacterCombo};
+
+        // A monotone's colour shows again as six digits.
+        if (checkedAttribute() == Attribute::Monotone && !showsAgainAsColour(*this, AttributeValue))
+            return {kColourRefusal, AttributeValue};
 
         CharacterPose& pose = command.pose;
         pose.characterId = character->id;

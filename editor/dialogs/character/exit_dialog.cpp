@@ -161,6 +161,11 @@ private:
         exit.characterName = objectAndViewName(*character);
         const int first = isChecked(HasFirst) ? textInt(First) : -1;
         const int second = isChecked(HasSecond) ? textInt(Second) : -1;
+        // A negative time shows again as none.
+        for (const auto& [check, item] : {std::pair{HasFirst, First}, std::pair{HasSecond, Second}}) {
+            if (isItemEnabled(item) && isChecked(check) && textInt(item) < 0)
+                return {kNegativeTime, item};
+        }
         switch (mode->number) {
             case LeaveCharacter::kFadeOut: exit.fadeTime = first; break;
             case LeaveCharacter::kTransition:

@@ -5,6 +5,7 @@
 #include "editor/widgets/body_picker.h"
 #include "editor/widgets/character_items.h"
 #include "editor/widgets/character_position.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
 
@@ -223,6 +224,9 @@ private:
             const UxQuilletCharacterData* character = characters.findCharacterByName(text(items.character));
             if (!character)
                 return {"キャラ名を選択してください", items.character};
+            // A monotone's colour shows again as six digits.
+            if (cbCurSel(items.attribute) == kMonotoneIndex && !showsAgainAsColour(*this, items.attributeValue))
+                return {kColourRefusal, items.attributeValue};
             command.poses[i] = poseIn(items, character->id);
             command.labels[i] = {character->viewName, characters.positionCodeText(command.poses[i].position)};
         }

@@ -262,7 +262,7 @@ private:
             return {"最低ひとつはアイテムを設定しなければなりません。", kRowText};
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
-            return Refusal::silent();
+            return kNoELineMessage;
         command.objectId = textInt(ObjectId);
         command.patternFile = text(Pattern);
         command.patternCount = textInt(PatternCount);

@@ -91,6 +91,8 @@ private:
             row.change = !isChecked(I::kUse + n)  ? Row::Change::Keep
                          : isChecked(kDelete + n) ? Row::Change::Delete
                                                   : Row::Change::Define;
+            if (row.change == Row::Change::Define && !CtrlFireworks::isDefinition(row.definition))
+                return {"花火定義は、0 以上の数で始まる定義テキストです。定義...で作って下さい。", I::kText + n};
         }
         return {};
     }

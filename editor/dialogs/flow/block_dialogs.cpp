@@ -187,7 +187,7 @@ private:
         if (!hasText(Id))
             return {FCString("ブロック番号を指定してください。\n") + kUniqueId, Id};
         subroutine = entered();
-        return subroutine.eLine == kNoELine ? "e-line の設定が必要です。" : Refusal();
+        return subroutine.eLine == kNoELine ? Refusal(kNoELineMessage) : Refusal();
     }
 
     Subroutine entered() const {

@@ -179,9 +179,13 @@ private:
             return {"列位置を指定してください。", FirstColumn};
         for (int index = 0; index < DatabaseAccess::kCellCount; ++index) {
             const FCString typed = text(operandItem(index));
-            if (kRows.isUsed(*this, index))
-                command.cells[index] = {textInt(columnItem(index)),
-                                        readsNumbers() ? FCString().appendInt(typed.toInt()) : typed};
+            if (!kRows.isUsed(*this, index))
+                continue;
+            command.cells[index] = {textInt(columnItem(index)),
+                                    readsNumbers() ? FCString().appendInt(typed.toInt()) : typed};
+            // A pair is read back as used only with a column of 0 or more.
+            if (!command.cells[index].isUsed())
+                return {"列位置には、0 以上を指定して下さい。", columnItem(index)};
         }
         return {};
     }

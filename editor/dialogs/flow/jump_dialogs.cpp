@@ -192,6 +192,9 @@ private:
             return {"移動条件を入力して下さい。", kCondition.text};
         command.mode = static_cast<Mode>(checkedIndex(kModes));
         command.target = text(Target);
+        // A register or a database is shown again as the number that it reads as.
+        if (command.mode != Mode::Name && command.target != FCString().appendInt(command.target.toInt()))
+            return {"レジスタ番号とデータベースIDは、数字で指定して下さい。", Target};
         return kCondition.collect(*this, command.condition, kWrongCallOperator);
     }
 

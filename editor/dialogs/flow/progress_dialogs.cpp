@@ -78,7 +78,7 @@ private:
 
     Refusal collect(EnterSkipBlock& command) override {
         command.eLine = readPositionRadios(*this);
-        return command.eLine == kNoELine ? Refusal::silent() : Refusal();
+        return command.eLine == kNoELine ? Refusal(kNoELineMessage) : Refusal();
     }
 };
 

@@ -108,12 +108,18 @@ private:
     }
 
     Refusal collect(EnterBlink& command) override {
-        for (const RowItems& items : kRows)
-            if ((items.check == kNoItem || isChecked(items.check)) && !hasText(items.layer))
+        for (const RowItems& items : kRows) {
+            if (items.check != kNoItem && !isChecked(items.check))
+                continue;
+            if (!hasText(items.layer))
                 return {"レイヤー番号を入力して下さい", items.layer};
+            // A row reads back as used only with a layer of 0 or more.
+            if (textInt(items.layer) < 0)
+                return {"レイヤー番号には、0 以上を指定して下さい。", items.layer};
+        }
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
-            return Refusal::silent();
+            return kNoELineMessage;
         command.objectId = textInt(kObjectItem);
         for (std::size_t i = 0; i < command.rows.size(); ++i) {
             const RowItems& items = kRows[i];
@@ -249,7 +255,7 @@ private:
         command.returnsAtOnce = isChecked(ReturnsAtOnce);
         command.eLine = readPositionRadios(*this);
         if (command.returnsAtOnce && command.eLine == kNoELine)
-            return Refusal::silent();
+            return kNoELineMessage;
         command.objectId = textInt(kObjectItem);
         for (std::size_t i = 0; i < command.rows.size(); ++i) {
             const RowItems& items = kRows[i];

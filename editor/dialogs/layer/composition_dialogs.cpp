@@ -71,9 +71,12 @@ private:
         // was stored, such as a negative layer of the author's.
         for (std::size_t i = 0; i < std::size(kRows); ++i) {
             const RowItems& items = kRows[i];
-            if (items.check == kNoItem || isChecked(items.check))
+            if (items.check == kNoItem || isChecked(items.check)) {
                 command.layers[i] = text(items.layer);
-            else if (Still::inUse(command.layers[i]))
+                // A further row is read back as used only with a layer of 0 or more.
+                if (items.check != kNoItem && !Still::inUse(command.layers[i]))
+                    return {"使用する行のレイヤーには、0 以上を指定して下さい。", items.layer};
+            } else if (Still::inUse(command.layers[i]))
                 command.layers[i] = Still::kUnused;
         }
         return {};
@@ -123,6 +126,11 @@ private:
         command.restores = isChecked(Restores);
         command.time = command.restores ? textInt(Time) : 0;
         command.cgId = isChecked(OverridesCg) ? textInt(Cg) : LeaveStill::kNoCg;
+        // The line shows again only a time and a CG above 0.
+        if (command.time < 0)
+            return {"復帰時間には、0 以上を指定して下さい。", Time};
+        if (isChecked(OverridesCg) && command.cgId <= 0)
+            return {"オーバーライドするＣＧの番号を、1 以上で指定して下さい。", Cg};
         return {};
     }
 };

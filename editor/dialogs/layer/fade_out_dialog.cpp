@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/layer/move_dialogs.h"
 #include "editor/model/commands/layer/fade_out.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
@@ -211,6 +212,8 @@ private:
     }
 
     Refusal collect(FadeOutScene& command) override {
+        if (!showsAgainAsColour(*this, Colour))
+            return {kColourRefusal, Colour};
         command.time = textInt(Time);
         command.maskColour = FCString(concatenate("0x", text(Colour))).toUInt();
         command.maskLayer = isChecked(BehindMessage) ? FadeOutScene::kMaskBehindMessage

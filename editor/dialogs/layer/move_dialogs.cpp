@@ -171,6 +171,9 @@ private:
         row.layer = inUse(items) ? textInt(items.layer) : LayerMove::kUnused;
         row.sequence.clear();
         file.clear();
+        // A lower layer would read back as a row not in use.
+        if (inUse(items) && !row.inUse())
+            return {"レイヤー番号には、-2（WIN）、-1（EV）または 0 以上を指定して下さい。", items.layer};
         if (!row.inUse())
             return {};
         if (sourceOf(items) == SequenceSource::Typed) {
@@ -302,11 +305,11 @@ private:
 
     Refusal collect(LayerMove& command) override {
         if (!hasText(kRows[0].layer))
-            return Refusal::silent(kRows[0].layer);
+            return {"レイヤーIDを指定して下さい。", kRows[0].layer};
         command.eLine = readPositionRadios(*this);
         const bool asynchronous = isChecked(Asynchronous);
         if (asynchronous && command.eLine == kNoELine)
-            return Refusal::silent();
+            return kNoELineMessage;
         command.kind = asynchronous ? LayerMove::Kind::Asynchronous : LayerMove::Kind::Synchronous;
         command.objectId = textInt(kObjectItem);
         command.time = textInt(Time);

@@ -99,7 +99,7 @@ private:
 
     Refusal collect(DefineAmbientSound& command) override {
         if (!hasText(Id) || !hasText(kParts[0].sound))
-            return Refusal::silent();
+            return Refusal::silent(hasText(Id) ? kParts[0].sound : Id);
         command.id = textInt(Id);
         // The list of ambient sounds keeps no blanks around a description.
         command.description = sjis::trim(text(Description));

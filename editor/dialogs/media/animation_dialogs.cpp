@@ -393,7 +393,7 @@ private:
             return {"再生速度を入力してください。-1で指定データのデフォルト値になります。", FrameTime};
         const int eLine = readPositionRadios(*this);
         if (eLine == kNoELine)
-            return "e-line の設定が必要です。";
+            return kNoELineMessage;
         const bool onLayer = isChecked(OnLayer);
         if (onLayer && !hasText(Layer))
             return {"レイヤーＩＤを指定してください。", Layer};

@@ -314,7 +314,7 @@ private:
             return {kNoObject, kObjectCombo};
         const int eLine = readPositionRadios(*this);
         if (eLine == kNoELine)
-            return Refusal::silent();
+            return kNoELineMessage;
         const bool byFile = isChecked(ByFile);
         const bool negativeId = hasText(MovieId) && textInt(MovieId) < 0;
         if ((byFile || negativeId) && !hasText(File))

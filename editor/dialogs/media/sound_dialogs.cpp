@@ -261,7 +261,8 @@ private:
 
     Refusal collect(StopLoopedSound& command) override {
         command.fadeTime = textInt(FadeOut);
-        return {};
+        // The line reads a negative time as 0.
+        return command.fadeTime < 0 ? Refusal(kNegativeTime, FadeOut) : Refusal();
     }
 };
 

@@ -143,8 +143,10 @@ private:
 
     Refusal collect(MessageLine& command) override {
         const UxQuilletCharacterData* speaker = project().definitions().characters.findCharacterByName(text(Speaker));
-        if (!hasText(Speaker) || !speaker)
-            return Refusal::silent(Speaker);
+        if (!hasText(Speaker))
+            return {"話者を選んで下さい。", Speaker};
+        if (!speaker)
+            return {"話者には、定義されているキャラクターを選んで下さい。", Speaker};
         command.characterId = speaker->id;
         command.speakerName = speaker->viewName;
         command.specialName = text(SpecialName);

@@ -168,7 +168,7 @@ private:
             case CheckBox: return checkBox_.collect(command.item.emplace<SelectCheckBox>());
             case Slider: return slider_.collect(command.item.emplace<SelectSlider>());
             case LevelPanel: return levelPanel_.collect(command.item.emplace<SelectLevelPanel>());
-            default: return Refusal::silent();
+            default: return kEmptyPage;
         }
     }
 

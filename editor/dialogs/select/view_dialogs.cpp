@@ -216,7 +216,7 @@ private:
 
     int hintLines() const override { return 0; }
     Layout closingRow() override { return row(button(Arrange, "配置..."), okCancel("OK", "中止").grow()); }
-    Refusal accept() override { return Refusal::silent(); }
+    Refusal accept() override { return Refusal::stayOpen(); }
 };
 
 }  // namespace

@@ -84,6 +84,13 @@ FCString hexText(int value) {
     return FCString().appendUInt(static_cast<unsigned>(value), kHexRadix, kColourDigits, '0');
 }
 
+bool isColourText(TextView text) {
+    const auto isHexDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    return !text.empty() && text.size() <= kColourDigits && std::ranges::all_of(text, isHexDigit);
+}
+
 FCString colorToHexText(std::uint32_t colour) {
     return hexText(static_cast<int>(swapRedAndBlue(colour)));
 }

@@ -29,6 +29,8 @@ FCString timeText(int milliseconds);
 int parseHex(TextView text);
 /// The last six hexadecimal digits.
 FCString hexText(int value);
+/// One to six hexadecimal digits, as RRGGBB is typed.
+bool isColourText(TextView text);
 /// These two convert between RRGGBB and a COLORREF.
 FCString colorToHexText(std::uint32_t colour);
 std::uint32_t hexTextToColor(TextView text);

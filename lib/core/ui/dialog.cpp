@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "lib/core/system/handle.h"
 #include "lib/core/ui/control_tree.h"
@@ -44,6 +45,32 @@ bool isChangeCode(Kind kind, int code) {
         case Kind::ListBox: return code == LBN_SELCHANGE;
         default: return false;
     }
+}
+
+/// Whether the author gives a value in the control: in a row, a label that follows one is its unit, not the caption
+/// of the next.
+bool takesValue(Kind kind) {
+    switch (kind) {
+        case Kind::Edit:
+        case Kind::Memo:
+        case Kind::Combo:
+        case Kind::ListBox:
+        case Kind::ListView:
+        case Kind::Tree:
+        case Kind::Slider:
+        case Kind::Spin: return true;
+        default: return false;
+    }
+}
+
+bool namesOthers(Kind kind) {
+    return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::Radio;
+}
+
+FCString windowText(HWND window) {
+    std::string text(2 * std::max(GetWindowTextLengthA(window), 0) + 2, '\0');
+    GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    return text.c_str();
 }
 
 bool isChangeNotification(const NMHDR& header) {
@@ -206,6 +233,22 @@ FCString LayoutDialog::helpText(int id) const {
     for (const Control* control = controls_->find(id); control; control = control->parent)
         if (!control->spec.help.empty())
             return control->spec.help;
+    return {};
+}
+
+FCString LayoutDialog::itemCaption(int id) const {
+    for (const Control* control = controls_->find(id); control && control->parent; control = control->parent) {
+        const std::vector<Control>& siblings = control->parent->children;
+        for (auto at = siblings.begin() + (control - siblings.data()); at != siblings.begin(); --at) {
+            const Control& before = *(at - 1);
+            const bool isUnit = control->parent->spec.kind == Kind::Row && at - 1 != siblings.begin() &&
+                                takesValue((at - 2)->spec.kind);
+            if (namesOthers(before.spec.kind) && !isUnit && GetWindowTextLengthA(before.window) > 0)
+                return windowText(before.window);
+        }
+        if (control->parent->spec.kind == Kind::Group && GetWindowTextLengthA(control->parent->window) > 0)
+            return windowText(control->parent->window);
+    }
     return {};
 }
 

@@ -41,6 +41,9 @@ public:
     void revealItem(int id);
     /// What the layout's `help` says of the item; empty when nothing does.
     FCString helpText(int id) const;
+    /// The text that names the item on screen: its own label, check box or radio button before it, or the caption of
+    /// its group. Empty when nothing does.
+    FCString itemCaption(int id) const;
     /// Applies the layout's enabling conditions and calls `sync`. Only needed after a change from outside the handlers.
     void refresh();
     /// Measures again, after captions have changed; the dialog grows when they need more room.

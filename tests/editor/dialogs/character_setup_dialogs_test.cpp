@@ -330,8 +330,13 @@ TEST_F(CharacterSetupDialogs, ACorrectionOffersWhatItsOperationUses) {
 
 TEST_F(CharacterSetupDialogs, AColourFilterIsTypedInHexadecimal) {
     const auto line = add(runSetColorFilterDialog, CMD_SETCOLORFILTER, [](DrivenDialog& d) {
-        d.type(1270, "ff8000");
         d.type(1271, "128");
+        // Only what shows again as RRGGBB.
+        for (const char* typed : {"99999999999", "a;b", "ff80001"}) {
+            d.type(1270, typed);
+            EXPECT_EQ(refusalOf(d), "色は、RRGGBB の16進数で指定して下さい。") << typed;
+        }
+        d.type(1270, "FF8000");
         d.ok();
     });
     ASSERT_TRUE(line);

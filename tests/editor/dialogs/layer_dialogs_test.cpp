@@ -45,21 +45,23 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         CommandType kind;
         std::vector<int> ticked;
         std::vector<std::pair<int, const char*>> typed;
-        const char* refusal;  ///< empty: the dialog stays open, and the hint strip as it was
+        const char* refusal;  ///< a part of what the hint strip then says
     } cases[] = {
         {runEnterBlinkDialog, CMD_ENTERBLINK, {1585, 1080}, {{1478, "600"}}, "レイヤー番号を入力して下さい"},
-        {runEnterBlinkDialog, CMD_ENTERBLINK, {}, {{1478, "600"}}, ""},
+        {runEnterBlinkDialog, CMD_ENTERBLINK, {}, {{1478, "600"}}, "e-line の設定が必要です。"},
+        {runEnterBlinkDialog, CMD_ENTERBLINK, {}, {{1478, "-2147483649"}}, "0 以上を指定して下さい。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1539, ""}, {1478, "600"}}, "objIDを入力してください。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1478, "600"}}, "少なくとも一つのレイヤーを指定してください。"},
-        {runEnterFadeDialog, CMD_ENTERFADE, {1078}, {{1478, "600"}, {1271, "8"}}, ""},
-        {runLeaveFadeDialog, CMD_LEAVEFADE, {}, {{1539, ""}}, ""},
+        {runEnterFadeDialog, CMD_ENTERFADE, {1078}, {{1478, "600"}, {1271, "8"}}, "e-line の設定が必要です。"},
+        {runLeaveFadeDialog, CMD_LEAVEFADE, {}, {{1539, ""}}, "「objID」を指定して下さい。"},
         {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {}, {{1478, ""}}, "レイヤーＩＤを指定して下さい"},
         {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {1079}, {{1271, "a,b.zup"}}, "区切り文字"},
         {runBillboardDialog, CMD_BILLBOARD, {1611}, {{1478, "300"}, {1283, "-1.0-600"}}, "フルカラーレイヤー"},
         {runBillboardDialog, CMD_BILLBOARD, {}, {{1478, "300,1"}, {1271, "12"}}, "区切り文字"},
         {runBillboardDialog, CMD_BILLBOARD, {1080}, {{1478, "300"}, {1281, "pa,x"}}, "区切り文字"},
-        {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, ""},
+        {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, "を指定して下さい。"},
     };
+    ScriptedBoxes boxes;
     for (const auto& c : cases) {
         SCOPED_TRACE(commandName(c.kind));
         driveCommandDialog(c.run, {view, 1, c.kind}, [&](DrivenDialog& d) {
@@ -67,9 +69,9 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
                 d.tick(id);
             for (const auto& [id, text] : c.typed)
                 d.type(id, text);
-            const FCString before = d.text(kHintItem);
-            const FCString refusal = refusalOf(d);
-            EXPECT_TRUE(*c.refusal ? refusal.contains(c.refusal) : refusal == before) << refusal.c_str();
+            // A dialog without a hint strip refuses in a box.
+            const FCString refusal = d.item(kHintItem) ? FCString(refusalOf(d)) : (d.ok(), boxes.lastText());
+            EXPECT_TRUE(refusal.contains(c.refusal)) << refusal.c_str();
             for (const auto& [id, text] : c.typed)
                 EXPECT_EQ(d.text(id), text);
         });

@@ -269,7 +269,7 @@ TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
         const auto line = add(runMovieDialog, CMD_ENTERMOVIE, [&](DrivenDialog& d) {
             d.tick(1081);
             d.type(1270, c.file);
-            EXPECT_EQ(refusalOf(d), "");  // no e-line
+            EXPECT_EQ(refusalOf(d), "e-line の設定が必要です。");
             d.click(1585);
             d.ok();
         });

@@ -69,27 +69,14 @@ TEST_F(MoveMirrorDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
     expectRefusals(view, cases);
 }
 
-TEST_F(MoveMirrorDialogs, RefuseSilentlyWhereTheirPartsHaveNoMessage) {
-    const struct {
-        CommandDialogRunner run;
-        CommandType kind;
-        std::vector<int> clicked;
-        std::vector<std::pair<int, const char*>> typed;
-    } cases[] = {
-        {runEnterMoveDialog, CMD_ENTERMOVE, {}, {}},
-        {runEnterMoveDialog, CMD_ENTERMOVE, {1078}, {{1478, "3"}}},
-        {runLeaveMoveDialog, CMD_LEAVEMOVE, {}, {{1539, ""}}},
+TEST_F(MoveMirrorDialogs, SayWhatIsMissing) {
+    const RefusedInput cases[] = {
+        {runEnterMoveDialog, CMD_ENTERMOVE, {}, {}, "レイヤーIDを指定して下さい。"},
+        {runEnterMoveDialog, CMD_ENTERMOVE, {1078}, {{1478, "3"}}, "e-line の設定が必要です。"},
+        {runLeaveMoveDialog, CMD_LEAVEMOVE, {}, {{1539, ""}}, "「ObjectID」を指定して下さい。"},
+        {runStillDialog, CMD_STILL, {1080}, {{1478, "600"}, {1480, "-2147483649"}}, "0 以上を指定して下さい。"},
     };
-    for (const auto& c : cases) {
-        driveCommandDialog(c.run, {view, 0, c.kind}, [&](DrivenDialog& d) {
-            for (const int id : c.clicked)
-                d.click(id);
-            for (const auto& [id, text] : c.typed)
-                d.type(id, text);
-            const FCString before = d.multilineText(kHintItem);
-            EXPECT_EQ(refusalOf(d), before.c_str());
-        });
-    }
+    expectRefusals(view, cases);
 }
 
 TEST_F(MoveMirrorDialogs, SequenceFilesAreStoredAsOneLineAndReopenAsFiles) {
@@ -238,10 +225,10 @@ TEST_F(MoveMirrorDialogs, CompositionsChooseTheirTypeAndRestoresReadTheirDisable
         EXPECT_FALSE(d.isChecked(1079));
         d.tick(1081, false);
         d.tick(1082);
-        d.type(1482, "-7");
+        d.type(1482, "7");
     });
-    EXPECT_EQ(negative.text, "600,-5,602,-1,-7,-1");
-    EXPECT_EQ(negative.text2, "対象Layer：600,602");
+    EXPECT_EQ(negative.text, "600,-5,602,-1,7,-1");
+    EXPECT_EQ(negative.text2, "対象Layer：600,602,7");
 
     const Line restore = added(runLeaveStillDialog, CMD_LEAVESTILL, [](DrivenDialog& d) {
         EXPECT_TRUE(d.isChecked(1078));

@@ -49,7 +49,7 @@ TEST_F(NewLine, APanelIsCheckedInOrder) {
         d.type(kPanelPage + 1274, 16);
         mend(d, "メッセージを参照する", kPanelPage + 1274, "15");
         d.choose(kPages, 1);
-        EXPECT_TRUE(refusalOf(d).starts_with("ボタンは"));
+        EXPECT_EQ(refusalOf(d), "まだ実装されていません。");
         d.choose(kPages, 0);
         d.ok();
     });

@@ -100,7 +100,7 @@ TEST_F(InterfaceDialogs, MessageAreaKeepsItsSocketsByIdAndItsStretch) {
         EXPECT_EQ(boxes.lastText(), "PrintSocketID:4を削除してもよろしいですか？");
         d.tick(1094);
         d.click(1635, [](DrivenDialog& stretch) {
-            EXPECT_EQ(refusalOf(stretch), "");
+            EXPECT_EQ(refusalOf(stretch), "「左端を構成するファイル指定」を指定して下さい。");
             stretch.type(1270, "l.zup");
             stretch.type(1271, "c.zup");
             stretch.type(1272, "r.zup");

@@ -2,6 +2,7 @@
 
 #include "editor/model/commands/field_io.h"
 #include "editor/widgets/backup_dialog.h"
+#include "editor/widgets/boxes.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/list_picker.h"
 #include "editor/widgets/message_line_dialog.h"
@@ -62,6 +63,31 @@ private:
     PaletteToolLink palette_{*this};
 };
 
+/// Refuses without a word of its own: after a box of its own, or leaving the words to the frame.
+class QuietDialog : public CommandDialog<Sample> {
+public:
+    explicit QuietDialog(CommandEditParam& param) : CommandDialog(param, "quiet") {}
+    static constexpr int kAsks = 1078;
+
+private:
+    Layout layout() override {
+        return form("画像：", edit(File), "時間", row(number(Block).help("0 以上の ms で指定します。"), "ms"), blank(),
+                    row(checkBox(kAsks, "確かめる"), edit(Send)));
+    }
+    void show(const Sample&) override {}
+    Refusal collect(Sample&) override {
+        if (isChecked(kAsks)) {
+            infoBox(hwnd, "確かめました。");
+            return Refusal::silent(File);
+        }
+        if (!hasText(File))
+            return Refusal::silent(File);
+        if (textInt(Block) < 0)
+            return Refusal::silent(Block);
+        return hasText(Send) ? Refusal::silent(Send) : Refusal::silent();
+    }
+};
+
 class CommandDialogTest : public testing::Test {
 protected:
     TestEditor editor;
@@ -81,6 +107,25 @@ TEST_F(CommandDialogTest, RefusesWithoutLosingWhatWasTyped) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "チ｀,7,0,0,0,0");
     EXPECT_THAT(editor.commandHelps, testing::ElementsAre(CMD_QUAKE));
+}
+
+TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
+    addLineWith<QuietDialog>(editor, CMD_QUAKE, [&](DrivenDialog& d) {
+        EXPECT_EQ(refusalOf(d), "「画像」を指定して下さい。");
+        d.type(File, "a.zup");
+        d.type(Block, -5);
+        EXPECT_EQ(refusalOf(d), "「時間」の指定が正しくありません。\n0 以上の ms で指定します。");
+        EXPECT_EQ(GetFocus(), d.item(Block));
+        d.type(Block, 5);
+        EXPECT_EQ(refusalOf(d), "入力内容を確認して下さい。");
+        d.type(Send, "x");
+        EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。");
+
+        d.setText(kHintItem, "");
+        d.click(QuietDialog::kAsks);
+        EXPECT_EQ(refusalOf(d), "");
+        EXPECT_EQ(boxes.lastText(), "確かめました。");
+    });
 }
 
 TEST_F(CommandDialogTest, KeepsTheLineUnlessChangesAreAccepted) {

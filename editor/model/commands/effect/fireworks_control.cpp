@@ -15,11 +15,11 @@ FCString deletedIndex(std::string_view stored) {
     return FCString().appendInt(semicolon == sjis::npos ? 0 : parseInt(stored.substr(semicolon + 1)));
 }
 
-bool startsWithNumber(std::string_view text) {
+}  // namespace
+
+bool CtrlFireworks::isDefinition(std::string_view text) {
     return !text.empty() && text.front() >= '0' && text.front() <= '9';
 }
-
-}  // namespace
 
 CtrlFireworks CtrlFireworks::read(const UxQuilletEditData& line) {
     CtrlFireworks command;
@@ -35,7 +35,7 @@ CtrlFireworks CtrlFireworks::read(const UxQuilletEditData& line) {
         const int value = parseInt(stored[k]);
         if (value == kDeleted)
             row = {Row::Change::Delete, deletedIndex(stored[k])};
-        else if (startsWithNumber(stored[k]) && value >= 0)
+        else if (isDefinition(stored[k]))
             row = {Row::Change::Define, stored[k]};
     }
     return command;

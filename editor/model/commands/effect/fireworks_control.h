@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "editor/model/scene/edit_data.h"
 
@@ -20,6 +21,9 @@ struct CtrlFireworks {
     int objectId = 0;
     bool endsFireworks = false;  ///< then no row is written
     std::array<Row, kRows> rows;
+
+    /// Whether a row's text is read back as a definition: it starts with a number of 0 or more.
+    static bool isDefinition(std::string_view text);
 
     static CtrlFireworks read(const UxQuilletEditData& line);
     /// Throws FieldSeparatorException for a definition that holds a comma.

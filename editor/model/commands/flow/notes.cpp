@@ -14,7 +14,8 @@ Comment Comment::read(const UxQuilletEditData& line) {
 
 void Comment::write(UxQuilletEditData& line) const {
     line.set(kType, -1, body.empty() ? body : FCString(printed ? "//;" : "//") + body, {}, 0, 0);
-    line.setBits(UxQuilletEditData::kPlainComment, !printed);
+    // A staging file keeps the mark only with a text: an empty comment reads back as a printed one.
+    line.setBits(UxQuilletEditData::kPlainComment, !printed && !body.empty());
 }
 
 void DirectLine::fields(auto& io, auto& self, int version) {

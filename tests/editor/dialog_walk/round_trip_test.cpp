@@ -1,0 +1,188 @@
+// Every dialog of the line editor's table, given hostile text in each of its free fields, either refuses with a word
+// or stores a line that it takes back unchanged once the line has been saved and read again.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "editor/lineedit/command_table.h"
+#include "editor/model/scene/staging_file.h"
+#include "lib/core/ui/control_tree.h"
+#include "lib/core/ui/dialog.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/sample_lines.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+std::string storedForm(Line line) {
+    line.setBits(Line::kRowBits, false);
+    FCString text;
+    line.toText(text);
+    return std::string(text);
+}
+
+/// The line as a staging file holds it once written and read back.
+Line savedAndRead(const Line& line) {
+    const StagingFile file = parseStagingText(buildStagingText({&line, 1}, 0));
+    return file.lines.empty() ? Line() : file.lines.front();
+}
+
+/// The edits, memos and editable combo boxes that the author can type into, on any page.
+std::vector<int> freeTextFields(DrivenDialog& dialog) {
+    LayoutDialog& laidOut = *LayoutDialog::from(dialog.hwnd);
+    std::vector<int> fields;
+    for (const Control* control : laidOut.controls().all()) {
+        using enum Layout::Kind;
+        const int id = control->spec.id;
+        const DWORD style = control->window ? control->style() : 0;
+        const bool typed = control->spec.kind == Edit || control->spec.kind == Memo ||
+                           (control->spec.kind == Combo && (style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
+        if (!typed || id == kNoItem || (style & ES_READONLY))
+            continue;
+        laidOut.revealItem(id);
+        if (dialog.isShown(id) && dialog.isItemEnabled(id))
+            fields.push_back(id);
+    }
+    return fields;
+}
+
+const std::string kHostileValues[] = {"a\tb",
+                                      "a\r\nb",
+                                      "a;b",
+                                      "a,b",
+                                      "a.b",
+                                      std::string("表") + '\x82',  // a lead byte without its trail
+                                      std::string(3000, 'a'),
+                                      "-2147483649",
+                                      "99999999999",
+                                      ""};
+
+/// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
+/// the texts above). Their refusals are checked all the same.
+const std::map<CommandType, const char*> kStillChanging = {
+    {CMD_ACTION, "-2147483649"},
+    {CMD_APPENDANIMATIONS, "-2147483649"},
+    {CMD_BILLBOARD, "text, 99999999999"},
+    {CMD_BLOCK, "-2147483649"},
+    {CMD_COPYLAYER, "-2147483649"},
+    {CMD_CREATECAMERA, "text, -2147483649"},
+    {CMD_CREATEOVERLAY, "text, -2147483649"},
+    {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
+    {CMD_DEFCHARACTER, "-2147483649"},
+    {CMD_DEFCTRL, "-2147483649"},
+    {CMD_DEFDEBUG, "99999999999"},
+    {CMD_DEFDIALOG, "-2147483649"},
+    {CMD_DEFENV, "-2147483649"},
+    {CMD_DEFMESSAGEAREA, "empty, -2147483649"},
+    {CMD_DEFSELECT, "empty"},
+    {CMD_DRAWCHARACTER, "-2147483649"},
+    {CMD_DRAWZOOM, "text, empty, 99999999999"},
+    {CMD_ENTERANIMATION, "text, empty, -2147483649"},
+    {CMD_EXECSELECTITEM, "-2147483649"},
+    {CMD_EXITFACEUP, "-2147483649"},
+    {CMD_FACEUP, "text, empty, -2147483649, 99999999999"},
+    {CMD_INITANIMATION, "-2147483649"},
+    {CMD_INITFIRE, "-2147483649"},
+    {CMD_INITFIREWORKS, "-2147483649"},
+    {CMD_INITPARAx2, "text"},
+    {CMD_LEAVECLIP, "-2147483649"},
+    {CMD_LEAVEHANDYCAM, "-2147483649"},
+    {CMD_LEAVEMOVIE, "-2147483649"},
+    {CMD_NEXTANIMATION, "-2147483649"},
+    {CMD_PLAYMUSIC, "text, -2147483649, 99999999999"},
+    {CMD_PLAYVIDEO, "-2147483649"},
+    {CMD_PREPAREANIMATIONS, "-2147483649"},
+    {CMD_PREPAREEVAPORATION, "-2147483649"},
+    {CMD_PREPAREMIRROR, "-2147483649"},
+    {CMD_PREPARESELECTITEM, "empty"},
+    {CMD_QUAKE, "-2147483649"},
+    {CMD_QUESTION, "-2147483649"},
+    {CMD_SELECTVIEW, "-2147483649"},
+    {CMD_SETMESSAGEFRAME, "-2147483649"},
+    {CMD_SETREG, "empty"},
+    {CMD_SETSYSTEMSOUND1, "empty"},
+    {CMD_SNAPSHOT, "text, empty, -2147483649, 99999999999"},
+    {CMD_TKCHECK, "text, -2147483649, 99999999999"},
+    {CMD_USERDIALOG, "-2147483649"},
+    {CMD_VIEWANIMATION, "-2147483649"},
+};
+
+class DialogWalk : public testing::Test {
+protected:
+    static constexpr int kRow = kFirstSampleRow;
+
+    DialogWalk() { defineWhatSampleLinesUse(editor.project().paths()); }
+
+    /// Opens the row's dialog on the line, in the scene of the samples.
+    std::optional<Line> edit(const CommandDialogRow& row, const Line& line, const DialogScript& script) {
+        view.document().load(sampleScene({&line, 1}));
+        return driveCommandDialog(row.run, CommandEditParam::forRow(view, kRow), script);
+    }
+
+    /// Types the value into every field, then presses OK. Each refusal must say why; the field that it names, or the
+    /// last one, gets its old text back and OK is pressed again, until the dialog accepts or holds only old texts.
+    void typeEverywhere(DrivenDialog& dialog, const std::string& value) {
+        // What is typed may disable or hide a later field, which then keeps its text.
+        const auto usable = [&](int id) { return dialog.isShown(id) && dialog.isItemEnabled(id); };
+        std::map<int, FCString> shown;
+        for (const int id : freeTextFields(dialog)) {
+            LayoutDialog::from(dialog.hwnd)->revealItem(id);
+            if (!usable(id))
+                continue;
+            shown[id] = dialog.text(id);
+            dialog.type(id, value);
+        }
+        while (dialog.isOpen()) {
+            const std::size_t boxesBefore = boxes.shown.size();
+            dialog.ok();
+            if (!dialog.isOpen())
+                return;
+            EXPECT_TRUE(dialog.hasText(kHintItem) || boxes.shown.size() > boxesBefore) << "a refusal without a word";
+            if (shown.empty()) {
+                ADD_FAILURE() << "the dialog refuses its sample: " << dialog.multilineText(kHintItem).c_str();
+                return;
+            }
+            const auto refused = shown.find(LayoutDialog::from(dialog.hwnd)->controls().idOf(GetFocus()));
+            const auto restored = refused != shown.end() ? refused : std::prev(shown.end());
+            LayoutDialog::from(dialog.hwnd)->revealItem(restored->first);
+            if (usable(restored->first))
+                dialog.type(restored->first, restored->second);
+            shown.erase(restored);
+        }
+    }
+
+    ScriptedBoxes boxes;
+    TestEditor editor;
+    TestSceneView view{editor};
+};
+
+TEST_F(DialogWalk, EveryDialogConfirmsWhatItStores) {
+    // The table's own tests check the layouts.
+    const LayoutChecksPaused paused;
+    const LineList samples = sampleLines();
+    for (const CommandDialogRow& row : commandDialogs()) {
+        if (std::ranges::count(kCancelledOnly, row.type) > 0)
+            continue;
+        const auto sample = std::ranges::find_if(
+            samples, [&](const Line& line) { return line.type == row.type && editableForm(line) == row.form; });
+        ASSERT_NE(sample, samples.end()) << commandName(row.type);
+        std::set<std::string> confirmed{storedForm(*sample)};
+        for (const std::string& value : kHostileValues) {
+            SCOPED_TRACE(std::string(commandName(row.type)) + " with " + value.substr(0, 12));
+            const auto stored = edit(row, *sample, [&](DrivenDialog& d) { typeEverywhere(d, value); });
+            if (!stored || !confirmed.insert(storedForm(*stored)).second || kStillChanging.contains(row.type))
+                continue;
+            const Line read = savedAndRead(*stored);
+            EXPECT_EQ(storedForm(read), storedForm(*stored)) << "the staging file changes the line";
+            const auto again = edit(row, read, [](DrivenDialog& d) {
+                d.ok();
+                EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
+            });
+            EXPECT_EQ(storedForm(again.value_or(Line())), storedForm(read));
+        }
+    }
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "lib/media/controls/picture_control.h"
 #include "lib/media/image/dib.h"
 #include "lib/media/image/viewer_plug_in.h"
+#include "lib/media/surface/picture_check.h"
 
 namespace {
 
@@ -202,10 +203,20 @@ private:
             return concatenate(failure.message(), "\nの読み書きに失敗したため、画像は出力されていません。");
         }
         if (result < 0)
-            return registrationFailureText(static_cast<RegistrationResult>(result));
+            return failureText(static_cast<RegistrationResult>(result));
         param_.outputId = result;
         param_.output = byName ? output : project().paths().getCgPath(result);
         return makeThumbnail(result);
+    }
+
+    /// A source that the converter cannot read is named, with why, in place of the guess between reading and writing.
+    FCString failureText(RegistrationResult result) const {
+        const FCString source = sourcePath();
+        const PictureVerdict verdict = checkPictureFile(source.c_str());
+        if (result != RegistrationResult::NotWritten || verdict.drawable())
+            return registrationFailureText(result);
+        return concatenate("画像を出力できませんでした。", FCPathName(source).getFileName(), "は", verdict.reason,
+                           "。");
     }
 
     /// The picture is registered whatever happens here; a thumbnail that cannot be written leaves the dialog open to

@@ -74,7 +74,8 @@ void EditorDialog::whenReceived(UINT message, std::function<void(WPARAM, LPARAM)
 }
 
 Layout EditorDialog::hintStrip(int lines) {
-    return richEdit(kHintItem).readOnly().chars(kHintChars).lines(lines).fixedHeight().style(0, WS_TABSTOP);
+    // A refusal longer than the strip gets a scroll bar, so that its end, which often says what to do, can be read.
+    return richEdit(kHintItem).readOnly().chars(kHintChars).lines(lines).fixedHeight().style(WS_VSCROLL, WS_TABSTOP);
 }
 
 Layout EditorDialog::frame(Layout content) {

@@ -82,6 +82,8 @@ TEST_F(ImageTools, RegistrationCopiesOnlyZupAndShowsFailures) {
     const char* zup = editor.folder.write("drawn\\0400.zup", "");
     saveSurfaceAsZup(FCVSurface24(8, 8), zup);
     const char* broken = editor.folder.write("drawn\\0401.png", "no picture");
+    const char* sixteen =
+        editor.folder.write("drawn\\0403.bmp", sourceBytes("tests/lib/media/image/fixtures/sixteen.bmp"));
     boxes.answers = {IDYES};
     driveDialog([&] { openImageRegistration(editor, nullptr, zup, true); },
                 [&](DrivenDialog& d) {
@@ -90,7 +92,11 @@ TEST_F(ImageTools, RegistrationCopiesOnlyZupAndShowsFailures) {
                     d.type(1270, broken);
                     EXPECT_FALSE(d.isChecked(1081));
                     EXPECT_FALSE(d.isItemEnabled(1081));
-                    EXPECT_THAT(refusalOf(d), HasSubstr("画像を出力できませんでした"));
+                    // What the converter cannot read is named, with why.
+                    EXPECT_EQ(refusalOf(d),
+                              "画像を出力できませんでした。0401.pngはBMP、PNG、JPEG、zupのどれでもありません。");
+                    d.type(1270, sixteen);
+                    EXPECT_THAT(refusalOf(d), HasSubstr("0403.bmpは4ビットのBMPです"));
                     d.type(1270, "");
                     EXPECT_EQ(refusalOf(d), "ソースファイルを指定してください。");
                     d.type(1270, zup);

@@ -28,6 +28,8 @@ struct Sample {
     void write(UxQuilletEditData& line) const { line.set(CMD_QUAKE, -1, writeFields(*this), {}, 0, 0); }
 };
 
+constexpr int kLongRefusalLines = 8;
+
 enum Item { File = 1270, Browse = 1625, Block = 1271, PickBlock = 1636, Palette = 1646, Take = 1435, Send = 1668 };
 enum { EL1 = 1585, EL2 = 1596, EL5 = 1612 };
 constexpr RectItems kArea{1743, 1755, 1740, 1698};
@@ -56,6 +58,8 @@ private:
     Refusal collect(Sample& command) override {
         if (!hasText(File))
             return {"画像がありません", File};
+        if (textInt(Block) < 0)
+            return {"ブロックは0以上です。\n" + std::string(kLongRefusalLines, '\n') + "最後の行", Block};
         command = {text(File), textInt(Block), kArea.read(*this)};
         return {};
     }
@@ -101,6 +105,13 @@ TEST_F(CommandDialogTest, RefusesWithoutLosingWhatWasTyped) {
         d.type(File, "a,b");
         EXPECT_THAT(refusalOf(d), testing::HasSubstr("区切り文字"));
         EXPECT_EQ(d.text(File), "a,b");
+        // A refusal longer than the strip can be scrolled to its end.
+        d.type(Block, -1);
+        EXPECT_THAT(refusalOf(d), testing::EndsWith("最後の行"));
+        SCROLLBARINFO bar{sizeof bar};
+        ASSERT_TRUE(GetScrollBarInfo(d.item(kHintItem), OBJID_VSCROLL, &bar));
+        EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+        d.type(Block, 7);
         d.type(File, "チ`");
         d.ok();
     });

@@ -72,14 +72,19 @@ class QuietDialog : public CommandDialog<Sample> {
 public:
     explicit QuietDialog(CommandEditParam& param) : CommandDialog(param, "quiet") {}
     static constexpr int kAsks = 1078;
+    static constexpr int kWidth = 1740;
+    static constexpr int kHeight = 1698;
 
 private:
     Layout layout() override {
         return form("画像：", edit(File), "時間", row(number(Block).help("0 以上の ms で指定します。"), "ms"), blank(),
-                    row(checkBox(kAsks, "確かめる"), edit(Send)));
+                    row(checkBox(kAsks, "確かめる"), edit(Send)), "大きさ",
+                    row("幅", number(kWidth), "高さ", number(kHeight)));
     }
     void show(const Sample&) override {}
     Refusal collect(Sample&) override {
+        if (hasText(kWidth) && !hasText(kHeight))
+            return Refusal::silent(kHeight);
         if (isChecked(kAsks)) {
             infoBox(hwnd, "確かめました。");
             return Refusal::silent(File);
@@ -136,6 +141,9 @@ TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
         d.click(QuietDialog::kAsks);
         EXPECT_EQ(refusalOf(d), "");
         EXPECT_EQ(boxes.lastText(), "確かめました。");
+
+        d.type(QuietDialog::kWidth, 3);
+        EXPECT_EQ(refusalOf(d), "「高さ」を指定して下さい。");
     });
 }
 

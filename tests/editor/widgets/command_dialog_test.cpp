@@ -81,6 +81,7 @@ private:
                     row(checkBox(kAsks, "確かめる"), edit(Send)), "大きさ",
                     row("幅", number(kWidth), "高さ", number(kHeight)));
     }
+    std::vector<ItemHelp> itemHelp() const override { return {{{Send}, "送り先の名前を書きます。"}}; }
     void show(const Sample&) override {}
     Refusal collect(Sample&) override {
         if (hasText(kWidth) && !hasText(kHeight))
@@ -135,7 +136,7 @@ TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
         d.type(Block, 5);
         EXPECT_EQ(refusalOf(d), "入力内容を確認して下さい。");
         d.type(Send, "x");
-        EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。");
+        EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。\n送り先の名前を書きます。");
 
         d.setText(kHintItem, "");
         d.click(QuietDialog::kAsks);

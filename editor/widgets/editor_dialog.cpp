@@ -111,9 +111,18 @@ FCString EditorDialog::refusalText(int id) const {
     const FCString caption = withoutColon(itemCaption(id));
     FCString message = caption.empty() ? FCString("この欄") : FCString("「") + caption + "」";
     message += hasText(id) ? "の指定が正しくありません。" : "を指定して下さい。";
-    if (const FCString help = helpText(id); !help.empty() && !help.startsWith(kPaneMark))
+    if (const FCString help = helpOf(id); !help.empty() && !help.startsWith(kPaneMark))
         message += "\n" + help;
     return message;
+}
+
+FCString EditorDialog::helpOf(int id) const {
+    FCString text = helpText(id);
+    for (const ItemHelp& help : itemHelp()) {
+        if (std::ranges::count(help.items, id) > 0)
+            text = help.text;
+    }
+    return text;
 }
 
 void EditorDialog::refuse(const Refusal& refusal) {
@@ -128,12 +137,7 @@ void EditorDialog::refuse(const Refusal& refusal) {
 }
 
 void EditorDialog::onHelp(int id) {
-    FCString text = helpText(id);
-    for (const ItemHelp& help : itemHelp()) {
-        if (std::ranges::count(help.items, id) > 0)
-            text = help.text;
-    }
-    if (!text.empty())
+    if (const FCString text = helpOf(id); !text.empty())
         showHelp(text);
 }
 

@@ -95,6 +95,8 @@ private:
     void refuse(const Refusal& refusal);
     /// Which field is wrong, and what it takes when its help says so.
     FCString refusalText(int id) const;
+    /// What F1 on the item shows: the dialog's table of help, or else the layout's `help`.
+    FCString helpOf(int id) const;
     void takeDrop(WPARAM drop);
 
     EditorHost& host_;

@@ -141,6 +141,9 @@ private:
         question.options =
             checkedFlags(*this, kOptions) | (isChecked(UsesItems) ? checkedFlags(*this, kItemOptions) : 0);
         question.timeout = optionalInt(*this, TimesOut, Timeout, 0);
+        // A negative time-out would reopen as none.
+        if (question.timeout < 0)
+            return {kNegativeTime, Timeout};
         // While the project shows no question text, the author cannot change it, and it stays as stored.
         if (isItemEnabled(HasPrompt))
             question.prompt = optionalText(*this, HasPrompt, Prompt);

@@ -317,6 +317,9 @@ private:
         for (std::size_t i = 0; i < std::size(kRows); ++i) {
             const RowItems& items = kRows[i];
             const bool used = items.check == kNoItem || isChecked(items.check);
+            // The line marks a row that is not in use by the layer "-1", and would read it back so.
+            if (used && text(items.layer) == LayerMove::PointRow::kUnusedText)
+                return {"レイヤーIDに -1 は使えません。-1 は、使わない行の印です。", items.layer};
             command.points[i] = used ? LayerMove::PointRow{text(items.layer), text(items.x), text(items.y),
                                                            std::max(cbCurSel(items.interpolation), 0), true}
                                      : LayerMove::PointRow();

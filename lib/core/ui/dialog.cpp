@@ -239,9 +239,11 @@ FCString LayoutDialog::helpText(int id) const {
 FCString LayoutDialog::itemCaption(int id) const {
     for (const Control* control = controls_->find(id); control && control->parent; control = control->parent) {
         const std::vector<Control>& siblings = control->parent->children;
-        for (auto at = siblings.begin() + (control - siblings.data()); at != siblings.begin(); --at) {
+        const auto own = siblings.begin() + (control - siblings.data());
+        for (auto at = own; at != siblings.begin(); --at) {
             const Control& before = *(at - 1);
-            const bool isUnit = control->parent->spec.kind == Kind::Row && at - 1 != siblings.begin() &&
+            // The label right before a field is its own, as in a row of "幅" [ ] "高さ" [ ].
+            const bool isUnit = control->parent->spec.kind == Kind::Row && at != own && at - 1 != siblings.begin() &&
                                 takesValue((at - 2)->spec.kind);
             if (namesOthers(before.spec.kind) && !isUnit && GetWindowTextLengthA(before.window) > 0)
                 return windowText(before.window);

@@ -98,7 +98,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_PREPAREMIRROR, "-2147483649"},
     {CMD_PREPARESELECTITEM, "empty"},
     {CMD_QUAKE, "-2147483649"},
-    {CMD_QUESTION, "-2147483649"},
     {CMD_SELECTVIEW, "-2147483649"},
     {CMD_SETMESSAGEFRAME, "-2147483649"},
     {CMD_SETREG, "empty"},
@@ -136,6 +135,9 @@ protected:
         }
         while (dialog.isOpen()) {
             const std::size_t boxesBefore = boxes.shown.size();
+            // An empty strip shows whether this OK has said anything.
+            if (dialog.item(kHintItem))
+                dialog.setText(kHintItem, "");
             dialog.ok();
             if (!dialog.isOpen())
                 return;

@@ -64,6 +64,8 @@ TEST_F(MoveMirrorDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
          kSeparatorRefused},
         {runEnterMoveDialog, CMD_ENTERMOVE, {}, {{1478, "R1,2"}}, kSeparatorRefused},
         {runEnterMoveDialog, CMD_ENTERMOVE, {1079}, {{1478, "3"}, {1275, "1,2"}}, kSeparatorRefused},
+        // "-1" marks a row that is not in use.
+        {runEnterMoveDialog, CMD_ENTERMOVE, {}, {{1478, "-1"}}, "-1 は、使わない行の印です。"},
         {runStillDialog, CMD_ENTERSTILL, {}, {}, "対象レイヤーを指定してください"},
     };
     expectRefusals(view, cases);
@@ -176,16 +178,18 @@ TEST_F(MoveMirrorDialogs, PointMovesKeepExpressionsAndGoToTheToolOnlyForCharacte
     EXPECT_EQ(line.param, 0);
     EXPECT_EQ(line.flags, 0xFFFFFFFFu);
 
-    // A checked row is written as typed, even with the layer that marks an unused one.
+    // A checked row is written as typed, but not with the layer that marks an unused one: it would reopen unused.
     const Line checked = added(runEnterMoveDialog, CMD_ENTERMOVE, [](DrivenDialog& d) {
         d.type(1478, "3");
         d.click(1079);
         d.type(1479, "-1");
         d.type(1274, "5");
         d.type(1275, "6");
+        EXPECT_EQ(refusalOf(d), "レイヤーIDに -1 は使えません。-1 は、使わない行の印です。");
+        d.type(1479, "4");
     });
-    EXPECT_EQ(checked.text, "0,0,0,0,3,,,0,-1,5,6,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
-    EXPECT_EQ(checked.text2, "OID:0, TIME:0, LID:3,-1");
+    EXPECT_EQ(checked.text, "0,0,0,0,3,,,0,4,5,6,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+    EXPECT_EQ(checked.text2, "OID:0, TIME:0, LID:3,4");
 }
 
 TEST_F(MoveMirrorDialogs, AMoveEndFindsTheMoveThatIsStillOpen) {

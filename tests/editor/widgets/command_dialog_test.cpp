@@ -72,14 +72,20 @@ class QuietDialog : public CommandDialog<Sample> {
 public:
     explicit QuietDialog(CommandEditParam& param) : CommandDialog(param, "quiet") {}
     static constexpr int kAsks = 1078;
+    static constexpr int kWidth = 1740;
+    static constexpr int kHeight = 1698;
 
 private:
     Layout layout() override {
         return form("画像：", edit(File), "時間", row(number(Block).help("0 以上の ms で指定します。"), "ms"), blank(),
-                    row(checkBox(kAsks, "確かめる"), edit(Send)));
+                    row(checkBox(kAsks, "確かめる"), edit(Send)), "大きさ",
+                    row("幅", number(kWidth), "高さ", number(kHeight)));
     }
+    std::vector<ItemHelp> itemHelp() const override { return {{{Send}, "送り先の名前を書きます。"}}; }
     void show(const Sample&) override {}
     Refusal collect(Sample&) override {
+        if (hasText(kWidth) && !hasText(kHeight))
+            return Refusal::silent(kHeight);
         if (isChecked(kAsks)) {
             infoBox(hwnd, "確かめました。");
             return Refusal::silent(File);
@@ -130,12 +136,15 @@ TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
         d.type(Block, 5);
         EXPECT_EQ(refusalOf(d), "入力内容を確認して下さい。");
         d.type(Send, "x");
-        EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。");
+        EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。\n送り先の名前を書きます。");
 
         d.setText(kHintItem, "");
         d.click(QuietDialog::kAsks);
         EXPECT_EQ(refusalOf(d), "");
         EXPECT_EQ(boxes.lastText(), "確かめました。");
+
+        d.type(QuietDialog::kWidth, 3);
+        EXPECT_EQ(refusalOf(d), "「高さ」を指定して下さい。");
     });
 }
 

@@ -16,13 +16,6 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-std::string storedForm(Line line) {
-    line.setBits(Line::kRowBits, false);
-    FCString text;
-    line.toText(text);
-    return std::string(text);
-}
-
 /// The line as a staging file holds it once written and read back.
 Line savedAndRead(const Line& line) {
     const StagingFile file = parseStagingText(buildStagingText({&line, 1}, 0));

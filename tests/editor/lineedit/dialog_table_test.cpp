@@ -8,13 +8,6 @@ namespace {
 
 using Line = UxQuilletEditData;
 
-std::string storedForm(Line line) {
-    line.setBits(Line::kRowBits, false);
-    FCString text;
-    line.toText(text);
-    return std::string(text);
-}
-
 class DialogTable : public ViewFixture {
 protected:
     static constexpr int kRow = kFirstSampleRow;

@@ -519,3 +519,10 @@ LineList sampleScene(std::span<const UxQuilletEditData> samples, const char* nam
                   Line(CMD_C_ENTER, 3, "3,1,0,-12345,9,-1,-1,-1,-12345,-12345,-12345", "omote.表子", 11, 2), Line()});
     return lines;
 }
+
+std::string storedForm(UxQuilletEditData line) {
+    line.setBits(UxQuilletEditData::kRowBits, false);
+    FCString text;
+    line.toText(text);
+    return std::string(text);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "editor/model/scene/edit_data.h"
 
@@ -22,3 +23,6 @@ void defineWhatSampleLinesUse(const ProjectPaths& paths);
 /// to, with 表子 entering after them.
 LineList sampleScene(std::span<const UxQuilletEditData> samples, const char* name = "scene");
 inline constexpr int kFirstSampleRow = 2;
+
+/// The line's text as a staging file stores it, without the row's marks in the line editor.
+std::string storedForm(UxQuilletEditData line);

@@ -99,18 +99,22 @@ bool EditorDialog::onOk() {
     // No refusal goes unexplained: one that the dialog has not told of itself names its field.
     const bool told = boxes.count > 0 || hintsShown_ != hintsBefore || text(kHintItem) != stripBefore;
     if (refusal && refusal.wrong && refusal.message.empty() && !told)
-        refusal.message = refusalText(refusal.item);
+        refusal.message = refusalText(refusal);
     if (refusal)
         refuse(refusal);
     return !refusal;
 }
 
-FCString EditorDialog::refusalText(int id) const {
+FCString EditorDialog::refusalText(const Refusal& refusal) const {
+    const int id = refusal.item;
     if (id == kNoItem || !item(id))
         return "入力内容を確認して下さい。";
     const FCString caption = withoutColon(itemCaption(id));
     FCString message = caption.empty() ? FCString("この欄") : FCString("「") + caption + "」";
-    message += hasText(id) ? "の指定が正しくありません。" : "を指定して下さい。";
+    if (refusal.least && hasText(id))
+        message += FCString::format("には、%d 以上を指定して下さい。", *refusal.least);
+    else
+        message += hasText(id) ? "の指定が正しくありません。" : "を指定して下さい。";
     if (const FCString help = helpOf(id); !help.empty() && !help.startsWith(kPaneMark))
         message += "\n" + help;
     return message;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "editor/widgets/editor_host.h"
@@ -17,6 +18,12 @@ struct Refusal {
     Refusal(const FCString& why, int at = kNoItem) : message(why), item(at), refused(true) {}
     /// For a refusal that the dialog has told of itself, in the strip or a box. Otherwise the frame names the field.
     static Refusal silent(int at = kNoItem) { return {"", at}; }
+    /// For a number below the least that its line reads back as used; the frame names the field and the least.
+    static Refusal below(int least, int at) {
+        Refusal refusal = silent(at);
+        refusal.least = least;
+        return refusal;
+    }
     /// Keeps the dialog open with nothing wrong, as one does that runs again.
     static Refusal stayOpen() {
         Refusal open = silent();
@@ -30,6 +37,7 @@ struct Refusal {
     int item = kNoItem;
     bool refused = false;
     bool wrong = true;  ///< false: the dialog stays open although nothing was wrong
+    std::optional<int> least;
 };
 
 /// For `Layout::help`: a text that goes to the help pane. Any other goes to the hint strip.
@@ -79,6 +87,8 @@ protected:
     virtual std::optional<LRESULT> onOtherMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
     static Layout hintStrip(int lines);
+    /// Refuses a number field below `least`, which its line would read back as "not used".
+    Refusal atLeast(int id, int least) const { return textInt(id) < least ? Refusal::below(least, id) : Refusal(); }
 
     Layout frame(Layout content) override;
     DWORD windowExStyle() const override;
@@ -94,7 +104,7 @@ private:
 
     void refuse(const Refusal& refusal);
     /// Which field is wrong, and what it takes when its help says so.
-    FCString refusalText(int id) const;
+    FCString refusalText(const Refusal& refusal) const;
     /// What F1 on the item shows: the dialog's table of help, or else the layout's `help`.
     FCString helpOf(int id) const;
     void takeDrop(WPARAM drop);

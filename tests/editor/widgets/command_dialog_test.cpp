@@ -86,6 +86,8 @@ private:
     Refusal collect(Sample&) override {
         if (hasText(kWidth) && !hasText(kHeight))
             return Refusal::silent(kHeight);
+        if (const Refusal below = atLeast(kWidth, 1); below && hasText(kWidth))
+            return below;
         if (isChecked(kAsks)) {
             infoBox(hwnd, "確かめました。");
             return Refusal::silent(File);
@@ -145,6 +147,9 @@ TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
 
         d.type(QuietDialog::kWidth, 3);
         EXPECT_EQ(refusalOf(d), "「高さ」を指定して下さい。");
+        d.type(QuietDialog::kHeight, 3);
+        d.type(QuietDialog::kWidth, "-2147483649");
+        EXPECT_EQ(refusalOf(d), "「幅」には、1 以上を指定して下さい。");
     });
 }
 

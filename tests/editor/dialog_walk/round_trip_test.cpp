@@ -1,6 +1,7 @@
 // Every dialog of the line editor's table, given hostile text in each of its free fields, either refuses with a word
 // or stores a line that it takes back unchanged once the line has been saved and read again.
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -101,6 +102,15 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_VIEWANIMATION, "-2147483649"},
 };
 
+/// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.
+bool walked(CommandType type) {
+    const char* only = std::getenv("QUILLET_WALK");
+    if (!only || !*only)
+        return true;
+    const std::string list = std::string(",") + only + ",";
+    return list.find(std::string(",") + commandName(type) + ",") != std::string::npos;
+}
+
 class DialogWalk : public testing::Test {
 protected:
     static constexpr int kRow = kFirstSampleRow;
@@ -158,7 +168,7 @@ TEST_F(DialogWalk, EveryDialogConfirmsWhatItStores) {
     const LayoutChecksPaused paused;
     const LineList samples = sampleLines();
     for (const CommandDialogRow& row : commandDialogs()) {
-        if (std::ranges::count(kCancelledOnly, row.type) > 0)
+        if (std::ranges::count(kCancelledOnly, row.type) > 0 || !walked(row.type))
             continue;
         const auto sample = std::ranges::find_if(
             samples, [&](const Line& line) { return line.type == row.type && editableForm(line) == row.form; });

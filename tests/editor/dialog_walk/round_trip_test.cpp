@@ -90,7 +90,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_PREPAREEVAPORATION, "-2147483649"},
     {CMD_PREPAREMIRROR, "-2147483649"},
     {CMD_PREPARESELECTITEM, "empty"},
-    {CMD_QUAKE, "-2147483649"},
     {CMD_SELECTVIEW, "-2147483649"},
     {CMD_SETMESSAGEFRAME, "-2147483649"},
     {CMD_SETREG, "empty"},

@@ -78,7 +78,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_EXITFACEUP, "-2147483649"},
     {CMD_FACEUP, "text, empty, -2147483649, 99999999999"},
     {CMD_INITANIMATION, "-2147483649"},
-    {CMD_INITFIREWORKS, "-2147483649"},
     {CMD_INITPARAx2, "text"},
     {CMD_LEAVECLIP, "-2147483649"},
     {CMD_LEAVEHANDYCAM, "-2147483649"},

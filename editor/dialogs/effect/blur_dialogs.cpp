@@ -168,10 +168,10 @@ private:
                                               {AmplitudeY, command.amplitudeY}};
         for (const auto& [item, value] : values)
             setInt(item, value);
-        if (!isNewLine() && command.layers[0] >= -1)
+        if (!isNewLine() && command.layers[0] >= Quake::kEventScreen)
             setInt(FirstLayer, command.layers[0]);
         for (std::size_t i = 0; i < std::size(kRows); ++i) {
-            if (command.layers[i + 1] < -1)
+            if (command.layers[i + 1] < Quake::kEventScreen)
                 continue;
             check(kRows[i].check);
             enableItem(kRows[i].layer);
@@ -196,6 +196,13 @@ private:
         for (const auto& [item, message] : required)
             if (!hasText(item))
                 return {message, item};
+        // A layer below the event screen reads back as switched off.
+        if (const Refusal below = atLeast(FirstLayer, Quake::kEventScreen))
+            return below;
+        for (const OptionalRow& items : kRows)
+            if (isChecked(items.check) && textInt(items.layer) < Quake::kEventScreen)
+                return {FCString::format("「レイヤー番号」には、%d 以上を指定して下さい。", Quake::kEventScreen),
+                        items.layer};
         command.objectId = textInt(kObjectIdItem);
         command.mode = textInt(Mode);
         command.period = textInt(Period);

@@ -263,16 +263,20 @@ private:
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
             return kNoELineMessage;
+        // An item whose id is below 0 reads back as an empty row.
+        for (int n = 0; n < kRows; ++n)
+            if (rowUsed(n) && !Item::parse(text(kRowText + n)).used())
+                return {FCString::format("アイテム%dのitemIDには、0 以上を指定して下さい。", n), kRowText + n};
         command.objectId = textInt(ObjectId);
         command.patternFile = text(Pattern);
         command.patternCount = textInt(PatternCount);
         command.seedsRandom = isChecked(SeedsRandom);
-        for (int n = 0; n < kRows; ++n) {
-            const bool used = kRowUse[n] == kNoItem || isChecked(kRowUse[n]);
-            command.items[n] = used ? Item::parse(text(kRowText + n)) : Item();
-        }
+        for (int n = 0; n < kRows; ++n)
+            command.items[n] = rowUsed(n) ? Item::parse(text(kRowText + n)) : Item();
         return {};
     }
+
+    bool rowUsed(int n) const { return kRowUse[n] == kNoItem || isChecked(kRowUse[n]); }
 };
 
 }  // namespace

@@ -195,6 +195,10 @@ private:
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
             return "e-line を設定してください。";
+        // A set on a layer below 0 reads back as switched off.
+        for (const FlameItems& items : kFlames)
+            if (const Refusal below = atLeast(items.layer, 0); below && (items.use == kNoItem || isChecked(items.use)))
+                return below;
         command.objectId = textInt(kObjectId);
         for (int index = 0; index < std::ssize(kFlames); ++index)
             command.flames[index] = flameIn(kFlames[index], command.flames[index]);

@@ -413,6 +413,8 @@ private:
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
             return "e-line指定を行って下さい。";
+        if (Refusal undefined = undefinedRow())
+            return undefined;
         command.objectId = intCbSel(ObjectId);
         command.count = intCbSel(Count);
         command.firstLayer = textInt(FirstLayer);
@@ -430,6 +432,20 @@ private:
             command.sounds[n] = optionalInt(*this, kSoundRows.use + n, kSoundRows.edit + n);
             command.sequences[n] = optionalText(*this, kSequenceRows.use + n, kSequenceRows.edit + n);
             command.definitions[n] = optionalText(*this, kDefinitionRows.use + n, kDefinitionRows.edit + n);
+        }
+        return {};
+    }
+
+    /// A checked sequence or definition that its line would read back as undefined.
+    Refusal undefinedRow() const {
+        for (int n = 0; n < InitFireworks::kRows; ++n) {
+            if (isChecked(kSequenceRows.use + n) && InitFireworks::readsUndefined(text(kSequenceRows.edit + n)))
+                return {FCString::format(
+                            "シーケンス定義%dが負の数で始まっています。パターンIDには、0 以上を指定して下さい。", n),
+                        kSequenceRows.edit + n};
+            if (isChecked(kDefinitionRows.use + n) && InitFireworks::readsUndefined(text(kDefinitionRows.edit + n)))
+                return {FCString::format("花火定義%dのindexが負の数です。使わない定義はチェックを外して下さい。", n),
+                        kDefinitionRows.edit + n};
         }
         return {};
     }

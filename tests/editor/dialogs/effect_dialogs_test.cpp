@@ -146,22 +146,29 @@ TEST_F(EffectDialogs, AFireLineConfirmedUnchangedKeepsEverySet) {
 }
 
 TEST_F(EffectDialogs, AFireWritesTheSetsThatAreOnAsTyped) {
-    const Line line =
-        edited(runInitFireDialog,
-               Line(CMD_INITFIRE, -1,
-                    "0,600,0,0,640,100,259,120,40,4,4,700,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4", "", 8),
-               [](DrivenDialog& d) {
-                   EXPECT_TRUE(d.isItemEnabled(1080));
-                   d.click(1595);  // maskのみ, chosen again
-                   EXPECT_FALSE(d.isItemEnabled(1080));
-                   d.type(1271, "-1");
-                   d.tick(1078, false);
-                   d.tick(1079);
-                   d.type(1281, "-3");
-               });
-    // The first set and a checked one are written with their values whatever their layer, a set switched off unused.
-    EXPECT_EQ(line.text, "0,-1,0,0,640,100,3,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,-3,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(line.text2, "oid：0");
+    const Line line = edited(
+        runInitFireDialog,
+        Line(CMD_INITFIRE, -1, "0,600,0,0,640,100,259,120,40,4,4,700,0,0,640,100,0,120,40,4,4,-2,0,0,0,0,0,120,40,4,4",
+             "", 8),
+        [](DrivenDialog& d) {
+            EXPECT_TRUE(d.isItemEnabled(1080));
+            d.click(1595);  // maskのみ, chosen again
+            EXPECT_FALSE(d.isItemEnabled(1080));
+            d.tick(1078, false);
+            d.tick(1079);
+            // A layer below 0 would be read back as a set that is off: the first set and a checked one refuse it.
+            for (const int layer : {1271, 1281}) {
+                d.type(layer, "-1");
+                EXPECT_EQ(refusalOf(d),
+                          "「layerID」には、0 以上を指定して下さい。\n炎を描画するレイヤーID(0～)を指定します。");
+                EXPECT_EQ(GetFocus(), d.item(layer));
+                d.type(layer, "0");
+            }
+            d.type(1281, "610");
+        });
+    // The first set and a checked one are written with their values as typed, a set switched off unused.
+    EXPECT_EQ(line.text, "0,0,0,0,640,100,3,120,40,4,4,-2,0,0,0,0,0,120,40,4,4,610,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(line.text2, "oid：0, lid：0, time：120, num：40, lid：610, time：0, num：0");
 }
 
 TEST_F(EffectDialogs, AnELineHeldAtTheRowCannotBeChosenAgain) {

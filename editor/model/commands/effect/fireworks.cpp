@@ -13,7 +13,7 @@ struct Defined {
 
     void readFrom(FieldReader& in) const {
         const std::string_view stored = in.next();
-        text = parseInt(stored) < 0 ? std::string_view() : stored;
+        text = InitFireworks::readsUndefined(stored) ? std::string_view() : stored;
     }
     void writeTo(FieldWriter& out) const { out.add(text.empty() ? TextView(kUndefined) : TextView(text)); }
 };
@@ -87,6 +87,10 @@ FCString FireworksDefinition::text() const {
     for (const FCString& chip : chips)
         out(chip.empty() ? FCString(kUndefined) : chip);
     return out.text();
+}
+
+bool InitFireworks::readsUndefined(TextView text) {
+    return parseInt(text) < 0;
 }
 
 InitFireworks InitFireworks::read(const UxQuilletEditData& line) {

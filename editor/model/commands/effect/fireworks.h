@@ -71,6 +71,8 @@ struct InitFireworks {
     int eLine = 0;                            ///< kept as the line's `flags`
 
     InitFireworks() { sounds.fill(-1); }
+    /// A sequence or definition that starts with a negative number is read as undefined.
+    static bool readsUndefined(TextView text);
     static InitFireworks read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
 };

@@ -15,7 +15,7 @@ void Quake::write(UxQuilletEditData& line) const {
     FCString summary =
         concatenate("OID:", objectId, ", TIME:", period, ", (", amplitudeX, ",", amplitudeY, "), LID:[ ");
     for (const int layer : layers)
-        if (layer >= -1)
+        if (layer >= kEventScreen)
             summary += concatenate(", ", layer);
     summary += " ]";
     line.set(kType, -1, text.text(), summary, 0, 0);

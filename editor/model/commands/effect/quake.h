@@ -7,8 +7,9 @@
 
 struct Quake {
     static constexpr CommandType kType = CMD_QUAKE;
-    /// An optional layer that is switched off.
+    /// An optional layer that is switched off; so is any layer below the event screen.
     static constexpr int kNoLayer = -2;
+    static constexpr int kEventScreen = -1;
 
     int objectId = 0;  ///< of the layer move that does it
     int mode = 0;

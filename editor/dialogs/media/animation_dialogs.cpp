@@ -379,6 +379,9 @@ private:
         if (command.layer >= 0) {
             check(OnLayer);
             setInt(Layer, command.layer);
+        }
+        // The line keeps the placement and the colour for the event screen too, so they are shown, greyed, and kept.
+        if (!isNewLine()) {
             setInt(Transparent, command.transparentColour);
             kArea.write(*this, command.area);
         }

@@ -172,6 +172,17 @@ TEST_F(AnimationDialogs, PlacementWithoutASizeGoesToThePositionToolAs32Square) {
     });
 }
 
+TEST_F(AnimationDialogs, AnInitialisationForTheEventScreenKeepsItsPlacementAndColour) {
+    // Written with the layer box unticked after its placement was typed; the line still holds them.
+    const Line screen(CMD_INITANIMATION, -1, "1,400,-1,10,20,-1,-1,5,-1", "OID：1, LID：-1, TARGET：0400.dlt", 9);
+    const auto again = edit(runInitAnimationDialog, screen, confirmed([](DrivenDialog& d) {
+                                EXPECT_FALSE(d.isChecked(1078));
+                                EXPECT_FALSE(d.isItemEnabled(1236));
+                            }));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, screen.text);
+}
+
 TEST_F(AnimationDialogs, DroppedDltsGiveTheirNumberOrName) {
     const auto game = [this](const char* file) { return std::string(editor.project().paths().toGamePath(file)); };
     add(runPlayAnimationDialog, CMD_VIEWANIMATION, [&](DrivenDialog& d) {

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "editor/dialogs/media/animation_fields.h"
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/animation.h"
@@ -211,6 +213,12 @@ private:
         if (!hasText(Target) && isChecked(ToClipper))
             return {"クリッパーＩＤを指定してください。", Target};
         const bool onLayer = toLayer();
+        // A target below 0 is the line's mark of the event screen and the extension area.
+        if (const Refusal below = atLeast(Target, 0); below && (onLayer || isChecked(ToClipper)))
+            return below;
+        // The line shows its links again only when their count, which leads them, is above 0.
+        if (isChecked(HasLinks) && text(Links).toInt() <= 0)
+            return Refusal::silent(Links);
         command.waits = waits;
         command.eLine = waits ? 0 : eLine;
         command.objectId = textInt(ObjectId);
@@ -379,6 +387,9 @@ private:
         if (command.layer >= 0) {
             check(OnLayer);
             setInt(Layer, command.layer);
+        }
+        // The line keeps the placement and the colour for the event screen too, so they are shown, greyed, and kept.
+        if (!isNewLine()) {
             setInt(Transparent, command.transparentColour);
             kArea.write(*this, command.area);
         }
@@ -397,6 +408,9 @@ private:
         const bool onLayer = isChecked(OnLayer);
         if (onLayer && !hasText(Layer))
             return {"レイヤーＩＤを指定してください。", Layer};
+        // A layer below 0 is the line's mark of the event screen.
+        if (const Refusal below = atLeast(Layer, 0); below && onLayer)
+            return below;
         command = {
             textInt(ObjectId),  textInt(DltId), onLayer ? textInt(Layer) : -1, kArea.read(*this), textInt(Transparent),
             textInt(FrameTime), eLine};
@@ -430,6 +444,9 @@ private:
     static constexpr Row kRows[AnimationQueue::kRows] = {{kNoItem, 1478, 1625, 1271}, {1079, 1479, 1636, 1272},
                                                          {1080, 1480, 1646, 1273},    {1081, 1481, 1647, 1274},
                                                          {1082, 1482, 1648, 1275},    {1083, 1483, 1649, 1276}};
+
+    // The rows' fields have only the headings of their columns for a label.
+    static constexpr char kNegativeDltId[] = "「DLT-ID」には、0 以上を指定して下さい。";
 
     bool appends() const { return param().kind == CMD_APPENDANIMATIONS; }
 
@@ -507,6 +524,11 @@ private:
             return {"登録するDLT-IDを指定してください。", kRows[0].dltId};
         if (!hasText(kRows[0].frameTime))
             return {"速度(ms/page)を入力してください。-1でデータ標準値となります。", kRows[0].frameTime};
+        // A DLT id below 0 is the line's mark of a row not in use.
+        for (const Row& row : std::span(kRows).subspan(1)) {
+            if (isChecked(row.used) && textInt(row.dltId) < 0)
+                return {kNegativeDltId, row.dltId};
+        }
         command.type = param().kind;
         command.objectId = textInt(ObjectId);
         command.skipsSameBlock = appends() && isChecked(SkipsSameBlock);

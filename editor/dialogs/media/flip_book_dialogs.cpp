@@ -156,6 +156,9 @@ private:
             return "e-line を設定してください。";
         if (!adds && textInt(UnitTime) < 0)
             return {"単位時間の設定がただしくありません。", UnitTime};
+        // A width of 0 is the line's mark of patterns that come from a file.
+        if (const Refusal below = atLeast(Width, 1); below && !fromFile)
+            return below;
         const StoredArea area = kArea.read(*this);
         command.objectId = textInt(ObjectId);
         command.animeId = textInt(AnimeId);

@@ -57,7 +57,6 @@ const std::string kHostileValues[] = {"a\tb",
 /// the texts above). Their refusals are checked all the same.
 const std::map<CommandType, const char*> kStillChanging = {
     {CMD_ACTION, "-2147483649"},
-    {CMD_APPENDANIMATIONS, "-2147483649"},
     {CMD_BILLBOARD, "text, 99999999999"},
     {CMD_BLOCK, "-2147483649"},
     {CMD_COPYLAYER, "-2147483649"},
@@ -73,19 +72,14 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_DEFSELECT, "empty"},
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_DRAWZOOM, "text, empty, 99999999999"},
-    {CMD_ENTERANIMATION, "text, empty, -2147483649"},
     {CMD_EXECSELECTITEM, "-2147483649"},
     {CMD_EXITFACEUP, "-2147483649"},
     {CMD_FACEUP, "text, empty, -2147483649, 99999999999"},
-    {CMD_INITANIMATION, "-2147483649"},
-    {CMD_INITPARAx2, "text"},
     {CMD_LEAVECLIP, "-2147483649"},
     {CMD_LEAVEHANDYCAM, "-2147483649"},
     {CMD_LEAVEMOVIE, "-2147483649"},
-    {CMD_NEXTANIMATION, "-2147483649"},
     {CMD_PLAYMUSIC, "text, -2147483649, 99999999999"},
     {CMD_PLAYVIDEO, "-2147483649"},
-    {CMD_PREPAREANIMATIONS, "-2147483649"},
     {CMD_PREPAREMIRROR, "-2147483649"},
     {CMD_PREPARESELECTITEM, "empty"},
     {CMD_SELECTVIEW, "-2147483649"},
@@ -94,7 +88,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_SNAPSHOT, "text, empty, -2147483649, 99999999999"},
     {CMD_TKCHECK, "text, -2147483649, 99999999999"},
     {CMD_USERDIALOG, "-2147483649"},
-    {CMD_VIEWANIMATION, "-2147483649"},
 };
 
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.

@@ -37,6 +37,33 @@ TEST_F(AnimationDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          "非同期指定の場合は、e-line の設定が必要です。"},
         {runPlayAnimationDialog, CMD_VIEWANIMATION, {1587}, {{1271, "400"}}, "レイヤーＩＤを指定してください。"},
         {runPlayAnimationDialog, CMD_VIEWANIMATION, {1589}, {{1271, "400"}}, "クリッパーＩＤを指定してください。"},
+        // Numbers below the least that the line reads back as used: -1 is the event screen, or no DLT.
+        {runPlayAnimationDialog,
+         CMD_VIEWANIMATION,
+         {1587},
+         {{1271, "400"}, {1273, "-1"}},
+         "「LayerID」には、0 以上を指定して下さい。"},
+        {runInitAnimationDialog,
+         CMD_INITANIMATION,
+         {1585, 1078},
+         {{1271, "400"}, {1273, "-1"}},
+         "「LayerID」には、0 以上を指定して下さい。"},
+        {runAnimationQueueDialog,
+         CMD_PREPAREANIMATIONS,
+         {1079},
+         {{1478, "400"}, {1479, "-1"}},
+         "「DLT-ID」には、0 以上を指定して下さい。"},
+        {runAnimationStepDialog,
+         CMD_NEXTANIMATION,
+         {1078},
+         {{1271, "402"}, {1272, "-1"}},
+         "「開始待ちDLT」には、0 以上を指定して下さい。"},
+        // Links that do not begin with their count would open unticked.
+        {runPlayAnimationDialog,
+         CMD_VIEWANIMATION,
+         {1794},
+         {{1271, "400"}, {1795, "NULL"}},
+         "「リンクDLT指定(指定はヘルプを参照)」の指定が正しくありません。"},
         {runInitAnimationDialog, CMD_INITANIMATION, {}, {{1272, "33"}}, "DLT-IDを指定してください。"},
         {runInitAnimationDialog, CMD_INITANIMATION, {}, {{1271, "400"}}, "e-line の設定が必要です。"},
         {runInitAnimationDialog, CMD_INITANIMATION, {1585, 1078}, {{1271, "400"}}, "レイヤーＩＤを指定してください。"},
@@ -83,6 +110,12 @@ TEST_F(AnimationDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {kEl2},
          {{1272, "-5"}, {1277, "AB"}},
          "単位時間の設定がただしくありません。"},
+        // A width of 0 would open as patterns from a file.
+        {runInitFlipBookDialog,
+         CMD_INITPARAx2,
+         {kEl2},
+         {{1229, "0"}, {1277, "AB"}},
+         "「dw, dh」には、1 以上を指定して下さい。"},
         // A negative pattern id would turn the line into the batch form.
         {runPrepareFlipBookPatternDialog,
          CMD_PREPAREPARAx2,
@@ -170,6 +203,17 @@ TEST_F(AnimationDialogs, PlacementWithoutASizeGoesToThePositionToolAs32Square) {
         EXPECT_THAT(ruzed.told(), testing::ElementsAre("0,game.wndclass", testing::StartsWith("10,0,32,32,")));
         d.cancel();
     });
+}
+
+TEST_F(AnimationDialogs, AnInitialisationForTheEventScreenKeepsItsPlacementAndColour) {
+    // Written with the layer box unticked after its placement was typed; the line still holds them.
+    const Line screen(CMD_INITANIMATION, -1, "1,400,-1,10,20,-1,-1,5,-1", "OID：1, LID：-1, TARGET：0400.dlt", 9);
+    const auto again = edit(runInitAnimationDialog, screen, confirmed([](DrivenDialog& d) {
+                                EXPECT_FALSE(d.isChecked(1078));
+                                EXPECT_FALSE(d.isItemEnabled(1236));
+                            }));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, screen.text);
 }
 
 TEST_F(AnimationDialogs, DroppedDltsGiveTheirNumberOrName) {

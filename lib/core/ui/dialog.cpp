@@ -67,6 +67,20 @@ bool namesOthers(Kind kind) {
     return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::Radio;
 }
 
+/// The heading over a cell of a grid whose first row holds only texts, as a table of rows has.
+const Control* columnHeading(const Control& cell) {
+    const Control* row = cell.parent;
+    if (!row || row->spec.kind != Kind::Row || !row->parent || row->parent->spec.kind != Kind::Grid)
+        return nullptr;
+    const Control& headings = row->parent->children.front();
+    const auto isText = [](const Control& c) { return c.spec.kind == Kind::Label || c.spec.kind == Kind::Spacer; };
+    if (&headings == row || !std::ranges::all_of(headings.children, isText))
+        return nullptr;
+    const auto column = static_cast<std::size_t>(&cell - row->children.data());
+    const bool named = column < headings.children.size() && headings.children[column].spec.kind == Kind::Label;
+    return named ? &headings.children[column] : nullptr;
+}
+
 FCString windowText(HWND window) {
     std::string text(2 * std::max(GetWindowTextLengthA(window), 0) + 2, '\0');
     GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
@@ -238,6 +252,9 @@ FCString LayoutDialog::helpText(int id) const {
 
 FCString LayoutDialog::itemCaption(int id) const {
     for (const Control* control = controls_->find(id); control && control->parent; control = control->parent) {
+        // In a table, the column's heading names the field better than the row's label.
+        if (const Control* heading = columnHeading(*control); heading && GetWindowTextLengthA(heading->window) > 0)
+            return windowText(heading->window);
         const std::vector<Control>& siblings = control->parent->children;
         const auto own = siblings.begin() + (control - siblings.data());
         for (auto at = own; at != siblings.begin(); --at) {

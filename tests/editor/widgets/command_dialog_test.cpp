@@ -74,12 +74,14 @@ public:
     static constexpr int kAsks = 1078;
     static constexpr int kWidth = 1740;
     static constexpr int kHeight = 1698;
+    static constexpr int kCopies = 1699;
 
 private:
     Layout layout() override {
         return form("画像：", edit(File), "時間", row(number(Block).help("0 以上の ms で指定します。"), "ms"), blank(),
                     row(checkBox(kAsks, "確かめる"), edit(Send)), "大きさ",
-                    row("幅", number(kWidth), "高さ", number(kHeight)));
+                    row("幅", number(kWidth), "高さ", number(kHeight)), "部数",
+                    grid(row(blank(), "枚数"), row(label("1"), number(kCopies))));
     }
     std::vector<ItemHelp> itemHelp() const override { return {{{Send}, "送り先の名前を書きます。"}}; }
     void show(const Sample&) override {}
@@ -87,6 +89,8 @@ private:
         if (hasText(kWidth) && !hasText(kHeight))
             return Refusal::silent(kHeight);
         if (const Refusal below = atLeast(kWidth, 1); below && hasText(kWidth))
+            return below;
+        if (const Refusal below = atLeast(kCopies, 1); below && hasText(kCopies))
             return below;
         if (isChecked(kAsks)) {
             infoBox(hwnd, "確かめました。");
@@ -150,6 +154,10 @@ TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
         d.type(QuietDialog::kHeight, 3);
         d.type(QuietDialog::kWidth, "-2147483649");
         EXPECT_EQ(refusalOf(d), "「幅」には、1 以上を指定して下さい。");
+        // A cell of a table is named by its column's heading.
+        d.type(QuietDialog::kWidth, 3);
+        d.type(QuietDialog::kCopies, 0);
+        EXPECT_EQ(refusalOf(d), "「枚数」には、1 以上を指定して下さい。");
     });
 }
 

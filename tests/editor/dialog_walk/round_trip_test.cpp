@@ -56,7 +56,6 @@ const std::string kHostileValues[] = {"a\tb",
 /// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
 /// the texts above). Their refusals are checked all the same.
 const std::map<CommandType, const char*> kStillChanging = {
-    {CMD_ACTION, "-2147483649"},
     {CMD_BILLBOARD, "text, 99999999999"},
     {CMD_BLOCK, "-2147483649"},
     {CMD_COPYLAYER, "-2147483649"},

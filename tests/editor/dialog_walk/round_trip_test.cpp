@@ -84,7 +84,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_SETREG, "empty"},
     {CMD_SETSYSTEMSOUND1, "empty"},
     {CMD_SNAPSHOT, "text, empty, -2147483649, 99999999999"},
-    {CMD_TKCHECK, "text, -2147483649, 99999999999"},
     {CMD_USERDIALOG, "-2147483649"},
 };
 

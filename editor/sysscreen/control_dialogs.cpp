@@ -201,8 +201,12 @@ private:
     }
 
     Refusal collect(ControlSounds& sounds) override {
-        for (int i = 0; i < ControlSounds::kRows; ++i)
+        for (int i = 0; i < ControlSounds::kRows; ++i) {
+            // A negative number reads back as a row that is off.
+            if (isChecked(kRows[i].check) && textInt(kRows[i].field) < 0)
+                return {FCString::format("「%s」の効果音IDには、0 以上を指定して下さい。", kEvents[i]), kRows[i].field};
             sounds.sounds[i] = optionalInt(*this, kRows[i].check, kRows[i].field, ControlSounds::kOff);
+        }
         return {};
     }
 };

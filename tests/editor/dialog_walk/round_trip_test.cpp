@@ -62,7 +62,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_CREATEOVERLAY, "text, -2147483649"},
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
     {CMD_DEFCHARACTER, "-2147483649"},
-    {CMD_DEFCTRL, "-2147483649"},
     {CMD_DEFDIALOG, "-2147483649"},
     {CMD_DEFENV, "-2147483649"},
     {CMD_DEFMESSAGEAREA, "empty, -2147483649"},

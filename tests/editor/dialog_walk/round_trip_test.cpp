@@ -62,7 +62,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_CREATEOVERLAY, "text, -2147483649"},
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
     {CMD_DEFCHARACTER, "-2147483649"},
-    {CMD_DEFDIALOG, "-2147483649"},
     {CMD_DEFENV, "-2147483649"},
     {CMD_DEFMESSAGEAREA, "empty, -2147483649"},
     {CMD_DEFSELECT, "empty"},
@@ -81,7 +80,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_SELECTVIEW, "-2147483649"},
     {CMD_SETSYSTEMSOUND1, "empty"},
     {CMD_SNAPSHOT, "text, empty, -2147483649, 99999999999"},
-    {CMD_USERDIALOG, "-2147483649"},
 };
 
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.

@@ -64,7 +64,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_DEFCHARACTER, "-2147483649"},
     {CMD_DEFENV, "-2147483649"},
     {CMD_DEFMESSAGEAREA, "empty, -2147483649"},
-    {CMD_DEFSELECT, "empty"},
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_DRAWZOOM, "text, empty, 99999999999"},
     {CMD_EXECSELECTITEM, "-2147483649"},

@@ -63,7 +63,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
     {CMD_DEFCHARACTER, "-2147483649"},
     {CMD_DEFENV, "-2147483649"},
-    {CMD_DEFMESSAGEAREA, "empty, -2147483649"},
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_DRAWZOOM, "text, empty, 99999999999"},
     {CMD_EXECSELECTITEM, "-2147483649"},

@@ -184,7 +184,7 @@ private:
             const RowItems& r = kRows[i];
             Layout check = checkBox(r.check, kEvents[i]);
             if (i >= kNamedEvents)
-                check = std::move(check).disabled();
+                check.disabled();
             return row(pickerField(number(r.field), r.browse, [this, r] { pickSoundToItem(*this, r.field); })
                            .enabledBy(r.check),
                        std::move(check));
@@ -232,7 +232,7 @@ private:
             const RowItems& r = kRows[i];
             Layout check = checkBox(r.check, kNotices[i]);
             if (i >= kNamedNotices)
-                check = std::move(check).disabled();
+                check.disabled();
             Layout file = pickerField(edit(r.field).chars(32).grow(), r.browse,
                                       [this, r] { pickImageWithTool(*this, r.field, kScreenPicture); });
             if (i == 0)

@@ -212,9 +212,17 @@ TEST_F(InterfaceDialogs, ControlKindsDecideWhatIsWritten) {
 }
 
 TEST_F(InterfaceDialogs, ControlSoundsAndNoticesWriteTheirRows) {
-    EXPECT_EQ(added(runControlSoundsDialog, CMD_DEFCTRL, [](DrivenDialog& d) { d.type(1270, "4"); }).text2,
+    EXPECT_EQ(added(runControlSoundsDialog, CMD_DEFCTRL,
+                    [](DrivenDialog& d) {
+                        EXPECT_EQ(d.text(1081), "reserved");
+                        EXPECT_FALSE(d.isItemEnabled(1081));
+                        d.type(1270, "4");
+                    })
+                  .text2,
               "効果音設定：/4/0/*/*/*/*/*/*");
     const Line notices = added(runControlNoticesDialog, CMD_DEFCTRL, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1082), "reserved");
+        EXPECT_FALSE(d.isItemEnabled(1082));
         d.type(1270, "n.zup");
         d.type(1743, "5");
         d.tick(1079);

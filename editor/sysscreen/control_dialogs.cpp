@@ -184,7 +184,7 @@ private:
             const RowItems& r = kRows[i];
             Layout check = checkBox(r.check, kEvents[i]);
             if (i >= kNamedEvents)
-                check = std::move(check).disabled();
+                check.disabled();
             return row(pickerField(number(r.field), r.browse, [this, r] { pickSoundToItem(*this, r.field); })
                            .enabledBy(r.check),
                        std::move(check));
@@ -201,8 +201,12 @@ private:
     }
 
     Refusal collect(ControlSounds& sounds) override {
-        for (int i = 0; i < ControlSounds::kRows; ++i)
+        for (int i = 0; i < ControlSounds::kRows; ++i) {
+            // A negative number reads back as a row that is off.
+            if (isChecked(kRows[i].check) && textInt(kRows[i].field) < 0)
+                return {FCString::format("「%s」の効果音IDには、0 以上を指定して下さい。", kEvents[i]), kRows[i].field};
             sounds.sounds[i] = optionalInt(*this, kRows[i].check, kRows[i].field, ControlSounds::kOff);
+        }
         return {};
     }
 };
@@ -228,7 +232,7 @@ private:
             const RowItems& r = kRows[i];
             Layout check = checkBox(r.check, kNotices[i]);
             if (i >= kNamedNotices)
-                check = std::move(check).disabled();
+                check.disabled();
             Layout file = pickerField(edit(r.field).chars(32).grow(), r.browse,
                                       [this, r] { pickImageWithTool(*this, r.field, kScreenPicture); });
             if (i == 0)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/model/commands/sysscreen/message_area.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/sysscreen/interface_dialogs.h"
@@ -349,6 +351,11 @@ private:
     Refusal collect(Area& area) override {
         if (!hasText(Id))
             return Refusal::silent(Id);
+        // The line tells a name area by its width, and a group by a reference that is not -1.
+        if (const Refusal below = atLeast(kName.width, 1); below && isChecked(HasNameArea))
+            return below;
+        if (isChecked(InGroup) && hasText(Group) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
+            return Refusal::silent(Group);
         area.id = textInt(Id);
         area.background = static_cast<Area::Background>(std::max(checkedIndex({Plane, Picture, NoBackground}), 0));
         area.newDrawing = isChecked(NewDrawing);
@@ -365,6 +372,9 @@ private:
         area.textArea = kText.read(*this);
         area.nameArea = isChecked(HasNameArea) ? kName.read(*this) : StoredArea{};
         collectExtended(area);
+        // Extended display is read back from a ruby or a colour section.
+        if (area.extended && area.rubyHeight < 1 && std::ranges::none_of(area.sections, &Area::ColourPair::isSet))
+            return Refusal::below(1, RubyHeight);
         area.referenceGroup = isChecked(InGroup) && hasText(Group) ? text(Group) : FCString(Area::kNoText);
         area.printSockets = isChecked(UsesSockets) ? sockets_.entries() : std::vector<FCString>();
         area.nameStretch = isChecked(Stretches) ? text(Stretch) : FCString(Area::kNoStretch);

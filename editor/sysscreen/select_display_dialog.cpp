@@ -186,9 +186,11 @@ private:
         const ProjectPaths& paths = project().paths();
         select.background = paths.toGameRelativePath(text(Background));
         select.panel = paths.toGameRelativePath(text(Panel));
+        // A row without a picture is off, as it reopens.
         for (int i = 0; i < DefineSelect::kExtraPanels; ++i) {
-            select.extraPanels[i] = isChecked(extraCheck(i)) ? paths.toGameRelativePath(text(extraFile(i)))
-                                                             : FCString(DefineSelect::kUnused);
+            const bool used = isChecked(extraCheck(i)) && hasText(extraFile(i));
+            select.extraPanels[i] =
+                used ? paths.toGameRelativePath(text(extraFile(i))) : FCString(DefineSelect::kUnused);
         }
         const StoredArea background = kBackground.read(*this);
         select.position = {background.x, background.y};

@@ -114,7 +114,8 @@ private:
     void show(const DefineDialog& dialog) override {
         for (int id = 0; id <= DefineDialog::kUserDefined; ++id)
             addCbString(Standard, DefineDialog::nameOf(id));
-        setCbCurSel(Standard, std::clamp(dialog.id, 0, static_cast<int>(DefineDialog::kUserDefined)));
+        const bool standard = dialog.id >= 0 && dialog.id < DefineDialog::kUserDefined;
+        setCbCurSel(Standard, standard ? dialog.id : DefineDialog::kUserDefined);
         setInt(Id, dialog.id);
         setInt(Count, isNewLine() ? dialog.buttonCount : dialog.usedButtons());
         setInt(OpenSound, dialog.openSound);
@@ -162,6 +163,9 @@ private:
             if (isItemEnabled(kButtons[i].picture) && !hasText(kButtons[i].picture))
                 return {kMissingButtons[i], kButtons[i].picture};
         }
+        // The count shares its field with the cursor's target, and no more buttons than there are come back.
+        if (textInt(Count) < 0 || textInt(Count) > DefineDialog::kButtons)
+            return Refusal::silent(Count);
         dialog.id = textInt(Id);
         dialog.buttonCount = textInt(Count);
         dialog.cursorTarget = std::max(checkedIndex(kTargets), 0) - 1;
@@ -241,6 +245,8 @@ private:
     }
 
     Refusal collect(UserDialog& dialog) override {
+        if (const Refusal below = atLeast(Result, 0); below && isChecked(HasResult))
+            return below;
         dialog.id = textInt(Id);
         dialog.resultRegister = optionalInt(*this, HasResult, Result);
         const StoredArea at = kPosition.read(*this);

@@ -18,6 +18,8 @@ private:
     void onInit() override { fields_.show(ActionCall::fromText(text_)); }
 
     Refusal accept() override {
+        if (const Refusal refused = fields_.refusal())
+            return refused;
         text_ = fields_.read().toText();
         return {};
     }
@@ -82,6 +84,11 @@ ActionCall ActionFields::read() {
         call.parameters[i] = dialog_.text(FirstParameter + i);
     call.text = dialog_.text(Text);
     return call;
+}
+
+Refusal ActionFields::refusal() const {
+    const bool negative = isEnabledAndChecked(dialog_, HasResult) && dialog_.textInt(Result) < 0;
+    return negative ? Refusal::below(0, Result) : Refusal();
 }
 
 FCString ActionFields::selectedText() {

@@ -27,6 +27,8 @@ public:
     void show(const ActionCall& call);
     /// The number is 0 while a category is selected, and kNoAction while nothing is.
     ActionCall read();
+    /// Refuses a result register below 0, which the line would read back as none.
+    Refusal refusal() const;
     /// Of the catalogue's selected entry or category; empty when there is none.
     FCString selectedText();
 

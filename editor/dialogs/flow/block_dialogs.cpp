@@ -115,6 +115,9 @@ private:
     }
 
     Refusal collect(Block& block) override {
+        // A negative id is read back as the one after the block before.
+        if (const Refusal below = atLeast(Id, 0); below && isChecked(HasId))
+            return below;
         block.id = optionalInt(*this, HasId, Id);
         block.temporary = isChecked(Temporary);
         block.mosaic = isChecked(Mosaic);

@@ -191,8 +191,12 @@ private:
     }
 
     Refusal collect(DebugSetup& setup) override {
+        // Numbers are kept as typed, so they must be a set that comes back as such when the line is opened again.
+        const FCString registers = DebugRegisters::storedForm(text(Registers));
+        if (registers != DebugRegisters::storedForm(DebugRegisters::fromText(registers).names()))
+            return Refusal::silent(Registers);
         setup = {checkedFlags(*this, kStandard.flagItems()), checkedFlags(*this, kLayer.flagItems()), textInt(Layer),
-                 kArea.read(*this), DebugRegisters::storedForm(text(Registers))};
+                 kArea.read(*this), registers};
         return {};
     }
 

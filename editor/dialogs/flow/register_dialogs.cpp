@@ -155,9 +155,11 @@ private:
     }
 
     void showDescription() {
-        if (hasText(Number))
-            setText(Description,
-                    project().definitions().registers.getRegisterName(kind(), storedNumber()).value_or(""));
+        if (!hasText(Number))
+            return;
+        // A register left without a description shows so again, rather than the words that stand for none.
+        const FCString name = project().definitions().registers.getRegisterName(kind(), storedNumber()).value_or("");
+        setText(Description, name == kNoRegisterDescription ? FCString() : name);
     }
 
     void pickNumber() {

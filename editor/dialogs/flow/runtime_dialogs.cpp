@@ -81,6 +81,8 @@ private:
         command.call = fields_.read();
         if (command.call.number == ActionCall::kNoAction)
             return Refusal::silent();
+        if (const Refusal refused = fields_.refusal())
+            return refused;
         command.describe(project().definitions(), isChecked(ActionFields::ByNumber) ? "" : fields_.selectedText());
         return {};
     }

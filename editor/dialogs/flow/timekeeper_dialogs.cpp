@@ -101,9 +101,14 @@ private:
     }
 
     Refusal collect(TimeKeeperCheck& command) override {
+        if (const Refusal below = atLeast(Result, 0); below && isChecked(HasResult))
+            return below;
         command.objectId = textInt(kObjectItem);
         command.start = readTimeItem(*this, Start);
         command.end = isChecked(HasEnd) ? readTimeItem(*this, End) : -1;
+        // An end at the start is no end: the line would reopen without one.
+        if (isChecked(HasEnd) && !command.hasEnd())
+            return Refusal::silent(End);
         command.resultRegister = optionalInt(*this, HasResult, Result);
         command.shownInMinutes = isChecked(InMinutes);
         command.followsSkipBlock = isChecked(FollowsSkip);

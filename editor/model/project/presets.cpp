@@ -249,7 +249,7 @@ std::optional<FCString> RegisterNames::getRegisterName(RegisterKind kind, int nu
 
 void RegisterNames::setRegisterName(RegisterKind kind, int number, const FCString& text) {
     requireLineValue(text, kRegisterNameField);
-    const FCIdString name(number, text.empty() ? FCString("---- 説明がありません") : text);
+    const FCIdString name(number, text.empty() ? FCString(kNoRegisterDescription) : text);
     std::vector<FCIdString>& names = loaded(kind);
     if (const auto old = std::ranges::find(names, number, &FCIdString::id); old != names.end())
         *old = name;

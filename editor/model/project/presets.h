@@ -98,6 +98,9 @@ private:
 
 enum class RegisterKind { Ordinary, System, String };
 
+/// What the register files hold for a register that was given no description.
+inline constexpr char kNoRegisterDescription[] = "---- 説明がありません";
+
 /// "def.reg.txt", "def.regSystem.txt" and "def.regStr.txt". A kind without names is loaded when it is looked at.
 class RegisterNames {
 public:

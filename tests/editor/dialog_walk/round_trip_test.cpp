@@ -56,20 +56,13 @@ const std::string kHostileValues[] = {"a\tb",
 /// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
 /// the texts above). Their refusals are checked all the same.
 const std::map<CommandType, const char*> kStillChanging = {
-    {CMD_ACTION, "-2147483649"},
     {CMD_BILLBOARD, "text, 99999999999"},
-    {CMD_BLOCK, "-2147483649"},
     {CMD_COPYLAYER, "-2147483649"},
     {CMD_CREATECAMERA, "text, -2147483649"},
     {CMD_CREATEOVERLAY, "text, -2147483649"},
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
     {CMD_DEFCHARACTER, "-2147483649"},
-    {CMD_DEFCTRL, "-2147483649"},
-    {CMD_DEFDEBUG, "99999999999"},
-    {CMD_DEFDIALOG, "-2147483649"},
     {CMD_DEFENV, "-2147483649"},
-    {CMD_DEFMESSAGEAREA, "empty, -2147483649"},
-    {CMD_DEFSELECT, "empty"},
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_DRAWZOOM, "text, empty, 99999999999"},
     {CMD_EXECSELECTITEM, "-2147483649"},
@@ -83,11 +76,8 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_PREPAREMIRROR, "-2147483649"},
     {CMD_PREPARESELECTITEM, "empty"},
     {CMD_SELECTVIEW, "-2147483649"},
-    {CMD_SETREG, "empty"},
     {CMD_SETSYSTEMSOUND1, "empty"},
     {CMD_SNAPSHOT, "text, empty, -2147483649, 99999999999"},
-    {CMD_TKCHECK, "text, -2147483649, 99999999999"},
-    {CMD_USERDIALOG, "-2147483649"},
 };
 
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.

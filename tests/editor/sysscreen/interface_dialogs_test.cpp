@@ -52,6 +52,11 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
         {runCgModeDialog, CMD_CGMODE, {}, {{1270, "none.txt"}}, "ＣＧモードグループ定義ファイルが存在しません。"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1596}, {{1270, "a,b.zup"}}, "区切り文字"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "R1,R2"}}, "区切り文字"},
+        {runMessageAreaDialog,
+         CMD_DEFMESSAGEAREA,
+         {1092},
+         {{1278, "-1"}},
+         "「間接参照定義（式可）」の指定が正しくありません"},
     };
     expectRefusals(view, cases);
 }
@@ -162,6 +167,17 @@ TEST_F(InterfaceDialogs, StandardDialogTakesTheButtonsOfItsKind) {
     EXPECT_EQ(line.text2, "サウンドテスト解説, DLGID:6 AUTO:1, LID:80, BG:g\\sy\\w.zup");
 }
 
+TEST_F(InterfaceDialogs, StandardDialogOfANegativeIdIsTheAuthorsOwnAndKeepsItsCountToTheButtons) {
+    const Line stored(CMD_DEFDIALOG, -1, "-5,1,-1,-1,80,0,0,w.zup,80,0,0,0,0,-1,10,0,0,a.zup,11,0,0,-1,12,0,0,-1");
+    opened(runDefineDialogDialog, stored, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1146), "ユーザー定義");
+        d.type(1270, 4);
+        d.type(1278, "b.zup");
+        d.type(1279, "c.zup");
+        EXPECT_EQ(refusalOf(d), "「ボタン数」の指定が正しくありません。");
+    });
+}
+
 TEST_F(InterfaceDialogs, UserDialogTakesARegisterAndAPosition) {
     EXPECT_EQ(added(runUserDialogDialog, CMD_USERDIALOG, [](DrivenDialog&) {}).text, "0,-1,-12345,-12345,0,-1,1");
     const Line line = added(runUserDialogDialog, CMD_USERDIALOG, [](DrivenDialog& d) {
@@ -196,9 +212,17 @@ TEST_F(InterfaceDialogs, ControlKindsDecideWhatIsWritten) {
 }
 
 TEST_F(InterfaceDialogs, ControlSoundsAndNoticesWriteTheirRows) {
-    EXPECT_EQ(added(runControlSoundsDialog, CMD_DEFCTRL, [](DrivenDialog& d) { d.type(1270, "4"); }).text2,
+    EXPECT_EQ(added(runControlSoundsDialog, CMD_DEFCTRL,
+                    [](DrivenDialog& d) {
+                        EXPECT_EQ(d.text(1081), "reserved");
+                        EXPECT_FALSE(d.isItemEnabled(1081));
+                        d.type(1270, "4");
+                    })
+                  .text2,
               "効果音設定：/4/0/*/*/*/*/*/*");
     const Line notices = added(runControlNoticesDialog, CMD_DEFCTRL, [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(1082), "reserved");
+        EXPECT_FALSE(d.isItemEnabled(1082));
         d.type(1270, "n.zup");
         d.type(1743, "5");
         d.tick(1079);

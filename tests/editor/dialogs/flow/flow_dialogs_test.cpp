@@ -56,6 +56,12 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
         {runTimeKeeperStartDialog, CMD_TKSTART, {}, {}, "飛び先シナリオ名を入力"},
+        // Numbers are kept as typed only in the form that the dialog shows again as names.
+        {runDebugSetupDialog,
+         CMD_DEFDEBUG,
+         {1124},
+         {{1270, "0,12"}},
+         "「レジスタの初期セット」の指定が正しくありません。"},
         {runWaitDialog, CMD_WAIT, {}, {}, "時間をmsで"},
         {runSetDoneFlagDialog, CMD_SETDONEFLAG, {}, {}, "またはIDを指定"},
     };

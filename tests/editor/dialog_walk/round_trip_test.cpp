@@ -59,7 +59,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_ACTION, "-2147483649"},
     {CMD_BILLBOARD, "text, 99999999999"},
     {CMD_BLOCK, "-2147483649"},
-    {CMD_COPYLAYER, "-2147483649"},
     {CMD_CREATECAMERA, "text, -2147483649"},
     {CMD_CREATEOVERLAY, "text, -2147483649"},
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},

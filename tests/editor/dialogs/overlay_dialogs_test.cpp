@@ -47,6 +47,12 @@ TEST_F(OverlayDialogs, RefuseMissingAndUnsafeInputAndKeepWhatWasTyped) {
          {1596},
          {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "g\\a,b.png"}},
          kSeparator},
+        // A clip without a width would read back as none.
+        {runCreateOverlayDialog,
+         CMD_CREATEOVERLAY,
+         {1088},
+         {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "500"}, {1741, "0"}},
+         "1 以上を指定して下さい。"},
         {runCtrlOverlayDialog, CMD_CTRLOVERLAY, {}, {{1446, "3"}}, "対象LIDは省略できません。"},
         {runDestroyOverlayDialog, CMD_DESTROYOVERLAY, {}, {}, "対象LIDは省略できません。"},
         // The list of ids holds periods by design; a comma would end the field.

@@ -57,7 +57,6 @@ const std::string kHostileValues[] = {"a\tb",
 /// the texts above). Their refusals are checked all the same.
 const std::map<CommandType, const char*> kStillChanging = {
     {CMD_ACTION, "-2147483649"},
-    {CMD_BILLBOARD, "text, 99999999999"},
     {CMD_BLOCK, "-2147483649"},
     {CMD_CREATECAMERA, "text, -2147483649"},
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},

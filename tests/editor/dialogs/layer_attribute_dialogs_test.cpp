@@ -43,6 +43,7 @@ TEST_F(LayerAttributeDialogs, RefuseMissingInputAndSeparatorsAndKeepWhatWasTyped
          {1586},
          {{1271, "5"}, {1272, "4096"}},
          "「対象レイヤーID(αチャンネル)」の指定が正しくありません。"},
+        {runZoomDrawDialog, CMD_DRAWZOOM, {}, {{1273, "5"}, {1271, "red"}}, "RRGGBB の16進数"},
     };
     expectRefusals(view, cases);
 }

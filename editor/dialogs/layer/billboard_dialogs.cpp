@@ -589,10 +589,9 @@ void BillboardDialog::show(const Billboard& command) {
     }
     if (command.source == Source::Snapshot)
         check(Resizes, command.area.width != settings.viewWidth || command.area.height != settings.viewHeight);
-    const StoredArea& source = command.sourceArea;
-    if (command.source != Source::Plane && (source.x != 0 || source.y != 0 || source.width > 0 || source.height > 0)) {
+    if (command.source != Source::Plane && command.hasSourceArea()) {
         check(HasSourceArea);
-        kSourceArea.write(*this, source);
+        kSourceArea.write(*this, command.sourceArea);
     }
 }
 
@@ -620,6 +619,10 @@ Refusal BillboardDialog::collect(Billboard& command) {
                    ? static_cast<int>(static_cast<std::uint32_t>(value) + Billboard::kFirstRegister)
                    : value;
     };
+    if (is(Source::Plane) && !showsAgainAsColour(*this, PlaneColour))
+        return {kColourRefusal, PlaneColour};
+    if (!is(Source::Plane) && isChecked(Monotone) && !showsAgainAsColour(*this, MonotoneColour))
+        return {kColourRefusal, MonotoneColour};
     command.source = source();
     command.delayed = isChecked(Temporary);
     command.layer = text(Layer);
@@ -639,7 +642,10 @@ Refusal BillboardDialog::collect(Billboard& command) {
     command.sourceArea = !is(Source::Plane) && isChecked(HasSourceArea)
                              ? StoredArea{textInt(kSourceArea.x), textInt(kSourceArea.y),
                                           intOr(*this, kSourceArea.width, -1), intOr(*this, kSourceArea.height, -1)}
-                             : StoredArea{0, 0, -1, -1};
+                             : Billboard::kWholeSource;
+    // An area at the origin with no width and no height would read back as the whole source.
+    if (command.sourceArea != Billboard::kWholeSource && !command.hasSourceArea())
+        return Refusal::below(1, kSourceArea.width);
     command.textAreaName = isChecked(IsTextLayer) ? text(TextAreaName) : FCString("-1");
     command.textArea = isChecked(IsTextLayer) ? kTextArea.read(*this) : StoredArea();
     if (fontChosen_ || command.font.empty())

@@ -229,6 +229,15 @@ private:
 
     int readCode(const SideItems& side) const { return CopyLayer::codeOf(chosenSurface(side), textInt(side.id)); }
 
+    /// A number that its code would not bring back, as the same kind of surface and number, is refused.
+    Refusal checkNumber(const SideItems& side) const {
+        const int number = textInt(side.id);
+        const CopyLayer::Side end = side.isSource ? CopyLayer::Side::Source : CopyLayer::Side::Destination;
+        if (CopyLayer::readsBack(chosenSurface(side), number, end))
+            return {};
+        return number < 0 ? Refusal::below(0, side.id) : Refusal::silent(side.id);
+    }
+
     StoredArea readArea(const SideItems& side) const {
         if (!isItemEnabled(side.hasArea) || !isChecked(side.hasArea))
             return CopyLayer::kWholeSurface;
@@ -237,6 +246,10 @@ private:
     }
 
     Refusal collect(CopyLayer& command) override {
+        if (const Refusal source = isChecked(FiltersOnly) ? Refusal() : checkNumber(kSource))
+            return source;
+        if (const Refusal destination = checkNumber(kDestination))
+            return destination;
         command.options = checkedFlags(*this, kOptions);
         command.source = CopyLayer::kNone;
         command.sourceFile.clear();

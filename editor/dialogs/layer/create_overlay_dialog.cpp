@@ -330,6 +330,9 @@ private:
         if (textInt(ZOrder) == 0)
             return {"ZOrderに０を指定することはできません。-2147483648～-1, 1～2147483647の範囲で指定して下さい。",
                     ZOrder};
+        // A clip reads back only with a width of 1 or more.
+        if (const Refusal narrow = atLeast(Sw, 1); narrow && counts(Clips))
+            return narrow;
         command.source = source();
         command.layer = textInt(Target);
         command.overlayId = textInt(OverlayId);

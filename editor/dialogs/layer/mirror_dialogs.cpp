@@ -135,6 +135,12 @@ private:
     }
 
     Refusal collect(PrepareMirror& command) override {
+        // A source area or an unscaled destination size reads back only with a width of 1 or more.
+        if (const Refusal narrow = atLeast(kSourceArea.width, 1); narrow && isChecked(HasSourceArea))
+            return narrow;
+        const bool sized = isChecked(HasDestinationSize) && !isChecked(kScaleBox);
+        if (const Refusal narrow = atLeast(kDestinationArea.width, 1); narrow && sized)
+            return narrow;
         command.objectId = textInt(kObjectIdItem);
         command.sourceLayer = textInt(Source);
         command.destinationLayer = textInt(Destination);

@@ -169,12 +169,28 @@ private:
         return relative.empty() ? FCString(Snapshot::kGameFolder) : relative;
     }
 
+    /// What the line would not bring back: a boundary layer that reads as the view or the event screen, a colour that
+    /// reads as another text.
+    Refusal checkReadBack() const {
+        const int index = checkedIndex(kTargetRadios);
+        if (const Refusal below = atLeast(Layer, 0); below && index >= 0 && kTargets[index].target == 0)
+            return below;
+        if (!showsAgainAsColour(*this, Background))
+            return {kColourRefusal, Background};
+        return {};
+    }
+
     Refusal collect(Snapshot& command) override {
         if (!hasTexts({Folder, File}))
             return "出力フォルダ名とファイル名を省略することは出来ません。";
+        if (const Refusal refused = checkReadBack())
+            return refused;
         const bool coloured = isItemEnabled(Background);
-        command.backgroundText = coloured ? text(Background) : FCString();
-        command.background = coloured ? hexTextToColor(command.backgroundText) : 0;
+        const FCString typed = coloured ? text(Background) : FCString();
+        // A colour left as shown keeps the text that the author typed, which the summary holds.
+        if (!coloured || typed != colorToHexText(command.background))
+            command.backgroundText = typed;
+        command.background = coloured ? hexTextToColor(typed) : 0;
         command.folder = gameFolder(text(Folder));
         command.file = text(File);
         command.word = enabledCheckedFlags(*this, kOptions);
@@ -185,6 +201,10 @@ private:
         const TargetRadio& chosen = kTargets[index < 0 ? 0 : index];
         command.target = chosen.target == 0 ? textInt(Layer) : chosen.target;
         command.word |= chosen.side;
+        // Without a width or a height above 0 the line reads as not resized, and without keeping the aspect.
+        const bool sized = command.width > 0 || command.height > 0;
+        if (!sized && (command.resizes() || command.word & Snapshot::kKeepsAspect))
+            return Refusal::below(1, Width);
         return {};
     }
 };

@@ -157,14 +157,18 @@ private:
     Refusal collect(DrawZoom& command) override {
         if (!hasText(Cg))
             return {"表示するCGIDを指定してください。", Cg};
+        if (!showsAgainAsColour(*this, MaskColour))
+            return {kColourRefusal, MaskColour};
         command.cg = textInt(Cg);
         command.eraseTime = textInt(EraseTime);
         command.eraseArea = kZoomArea.rect.read(*this);
         command.eraseBlur = textInt(EraseBlur);
         command.eraseInterpolation = cbCurSel(EraseInterpolation);
         command.maskLayer = textInt(MaskLayer);
-        command.maskColourText = text(MaskColour);
-        command.maskColour = parseHex(command.maskColourText);
+        // A colour left as shown keeps the text that the author typed, which the summary holds.
+        if (text(MaskColour) != hexText(command.maskColour))
+            command.maskColourText = text(MaskColour);
+        command.maskColour = parseHex(text(MaskColour));
         command.showTime = textInt(ShowTime);
         command.firstArea = kFirstArea.rect.read(*this);
         command.lastArea = kLastArea.rect.read(*this);

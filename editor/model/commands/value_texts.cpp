@@ -91,6 +91,17 @@ bool isColourText(TextView text) {
     return !text.empty() && text.size() <= kColourDigits && std::ranges::all_of(text, isHexDigit);
 }
 
+std::optional<FCString> colourTextAfter(TextView summary, TextView label) {
+    const std::size_t at = summary.rfind(label);
+    if (at == TextView::npos)
+        return std::nullopt;
+    const std::string_view rest = summary.substr(at + label.size());
+    const std::string_view typed = rest.substr(0, rest.find(','));
+    if (!typed.empty() && !isColourText(typed))
+        return std::nullopt;
+    return FCString(typed);
+}
+
 FCString colorToHexText(std::uint32_t colour) {
     return hexText(static_cast<int>(swapRedAndBlue(colour)));
 }

@@ -31,6 +31,9 @@ int parseHex(TextView text);
 FCString hexText(int value);
 /// One to six hexadecimal digits, as RRGGBB is typed.
 bool isColourText(TextView text);
+/// The colour text that a summary holds after the last `label`, up to a "," or its end, when a colour field takes it
+/// (one to six hexadecimal digits, or nothing): how the author typed the colour that the line stores.
+std::optional<FCString> colourTextAfter(TextView summary, TextView label);
 /// These two convert between RRGGBB and a COLORREF.
 FCString colorToHexText(std::uint32_t colour);
 std::uint32_t hexTextToColor(TextView text);

@@ -59,6 +59,14 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runBillboardDialog, CMD_BILLBOARD, {1611}, {{1478, "300"}, {1283, "-1.0-600"}}, "フルカラーレイヤー"},
         {runBillboardDialog, CMD_BILLBOARD, {}, {{1478, "300,1"}, {1271, "12"}}, "区切り文字"},
         {runBillboardDialog, CMD_BILLBOARD, {1080}, {{1478, "300"}, {1281, "pa,x"}}, "区切り文字"},
+        {runBillboardDialog, CMD_BILLBOARD, {1083}, {{1478, "300"}, {1271, "12"}, {1282, "red"}}, "RRGGBB の16進数"},
+        {runBillboardDialog, CMD_BILLBOARD, {1596}, {{1478, "300"}, {1273, "red"}}, "RRGGBB の16進数"},
+        // A source area at the origin without a width or a height would read back as the whole source.
+        {runBillboardDialog,
+         CMD_BILLBOARD,
+         {1088},
+         {{1478, "300"}, {1271, "12"}, {1229, "0"}, {1190, "0"}},
+         "1 以上を指定して下さい。"},
         {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, "を指定して下さい。"},
     };
     ScriptedBoxes boxes;

@@ -67,6 +67,9 @@ TEST_F(MoveMirrorDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         // "-1" marks a row that is not in use.
         {runEnterMoveDialog, CMD_ENTERMOVE, {}, {{1478, "-1"}}, "-1 は、使わない行の印です。"},
         {runStillDialog, CMD_ENTERSTILL, {}, {}, "対象レイヤーを指定してください"},
+        // A mirror's source area or unscaled destination size without a width would read back as none.
+        {runPrepareMirrorDialog, CMD_PREPAREMIRROR, {1078}, {{1703, "2"}, {1740, "0"}}, "1 以上を指定して下さい。"},
+        {runPrepareMirrorDialog, CMD_PREPAREMIRROR, {1079}, {{1703, "2"}, {1229, "-5"}}, "1 以上を指定して下さい。"},
     };
     expectRefusals(view, cases);
 }

@@ -53,7 +53,8 @@ struct Billboard {
     unsigned options = 0;
     int monotoneColour = 0;  ///< 0xRRGGBB
     FCString file;           ///< for a snapshot, its list of layers: "-1.0-600"
-    StoredArea sourceArea{0, 0, -1, -1};
+    static constexpr StoredArea kWholeSource{0, 0, -1, -1};
+    StoredArea sourceArea = kWholeSource;
     FCString textAreaName = "-1";
     StoredArea textArea;
     FCString font;  ///< with its separators
@@ -62,6 +63,10 @@ struct Billboard {
     void write(UxQuilletEditData& line) const;
     static void fields(auto& io, auto& self, int layout);
 
+    /// Whether a part of the source is taken: at a corner other than the origin, or with a width or height above 0.
+    bool hasSourceArea() const {
+        return sourceArea.x != 0 || sourceArea.y != 0 || sourceArea.width > 0 || sourceArea.height > 0;
+    }
     bool isTextLayer() const { return !textAreaName.empty() && textAreaName != "-1"; }
     int kind() const { return static_cast<int>(source) + (delayed ? kDelayedKind : 0); }
 };

@@ -1,5 +1,7 @@
 #include "editor/model/commands/layer/copy_layer.h"
 
+#include <limits>
+
 #include "editor/model/commands/field_io.h"
 #include "lib/core/files/path_name.h"
 
@@ -68,6 +70,17 @@ int CopyLayer::codeOf(Surface surface, int number) {
         case Surface::None: break;
     }
     return kNone;
+}
+
+bool CopyLayer::readsBack(Surface surface, int number, Side side) {
+    const auto below = [number](int limit) { return number >= 0 && number < limit; };
+    switch (surface) {
+        case Surface::Layer: return below(kLayerLimit);
+        case Surface::Clipper: return below(kAlphaTag - kClipperTag);
+        case Surface::LayerAlpha:
+            return side == Side::Destination ? below(kLayerLimit) : below(std::numeric_limits<int>::max() - kAlphaTag);
+        default: return true;
+    }
 }
 
 CopyLayer CopyLayer::read(const UxQuilletEditData& line) {

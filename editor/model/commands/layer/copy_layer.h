@@ -49,6 +49,8 @@ struct CopyLayer {
     /// The number that the dialog shows for a code: a layer, or a clipper's number.
     static int numberOf(int code, Side side);
     static int codeOf(Surface surface, int number);
+    /// Whether the number of that kind of surface reads back from its code as the same kind and number.
+    static bool readsBack(Surface surface, int number, Side side);
     static bool isGiven(const StoredArea& area) { return area.width != kWhole || area.height != kWhole; }
 
     static CopyLayer read(const UxQuilletEditData& line);

@@ -103,6 +103,9 @@ FCString drawSummary(const DrawPicture& self) {
     return summary + namesOf(self.filters, kFilterNames) + namesOf(self.cleanUp, kCleanUpNames);
 }
 
+/// Before the colour of the mask in a zoom's summary, which holds it as typed.
+constexpr char kMaskColourLabel[] = ", COLOR：0x";
+
 }  // namespace
 
 FCString drawTransitionName(int transition, int time) {
@@ -127,7 +130,8 @@ DrawZoom DrawZoom::read(const UxQuilletEditData& line) {
     FieldReader in(line.text);
     in(self.cg, self.eraseTime, self.eraseArea, self.eraseBlur, self.eraseInterpolation, self.maskLayer,
        self.maskColour, self.showTime, self.firstArea, self.lastArea, self.showBlur, self.showInterpolation);
-    self.maskColourText = hexText(self.maskColour);
+    const std::optional<FCString> typed = colourTextAfter(line.text2, kMaskColourLabel);
+    self.maskColourText = typed && parseHex(*typed) == self.maskColour ? *typed : hexText(self.maskColour);
     // Whatever larger count `param` claims, the newest layout has no more fields.
     if (line.param >= kFullLayout)
         in(self.options, self.eraseSound, self.showSound);
@@ -139,7 +143,7 @@ void DrawZoom::write(UxQuilletEditData& line) const {
     if (maskLayer < 0)
         summary += ", MASKなし";
     else
-        summary += concatenate(", MASKLID：", maskLayer, ", COLOR：0x", maskColourText);
+        summary += concatenate(", MASKLID：", maskLayer, kMaskColourLabel, maskColourText);
     summary += concatenate(", OUT：", eraseTime, "ms, IN：", showTime);
     const FCString text = FieldWriter()(cg, eraseTime, eraseArea, eraseBlur, eraseInterpolation, maskLayer, maskColour,
                                         showTime, firstArea, lastArea, showBlur, showInterpolation,

@@ -97,7 +97,8 @@ struct DrawZoom {
     int eraseInterpolation = 0;
     int maskLayer = -1;
     int maskColour = 0;  ///< 0xRRGGBB
-    /// The colour as the author typed it, which the summary shows; a stored line's as six digits.
+    /// The colour as the author typed it, which the summary shows; a stored line's from its summary when that names
+    /// the same colour, else as six digits.
     FCString maskColourText = "000000";
     int showTime = 0;
     StoredArea firstArea;

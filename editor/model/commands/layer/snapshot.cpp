@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kHexRadix = 16;
 constexpr int kRangeDigits = 2;
+/// Before the background colour in a snapshot's summary, which holds it as typed.
+constexpr char kBackgroundLabel[] = ",BG:0x";
 
 FCString snapshotTarget(const Snapshot& self) {
     if (self.target == Snapshot::kView)
@@ -35,7 +37,13 @@ void Snapshot::fields(auto& io, auto& self) {
 }
 
 Snapshot Snapshot::read(const UxQuilletEditData& line) {
-    return readFields<Snapshot>(line.text);
+    Snapshot self = readFields<Snapshot>(line.text);
+    if (self.word & kKeepsAspect) {
+        const std::optional<FCString> typed = colourTextAfter(line.text2, kBackgroundLabel);
+        if (typed && !typed->empty() && hexTextToColor(*typed) == self.background)
+            self.backgroundText = *typed;
+    }
+    return self;
 }
 
 void Snapshot::write(UxQuilletEditData& line) const {
@@ -44,7 +52,7 @@ void Snapshot::write(UxQuilletEditData& line) const {
         summary += concatenate(",サイズ:", width, "x", height);
     summary += concatenate(",", folder, file);
     if (word & kKeepsAspect)
-        summary += concatenate(",BG:0x", backgroundText.empty() ? colorToHexText(background) : backgroundText);
+        summary += concatenate(kBackgroundLabel, backgroundText.empty() ? colorToHexText(background) : backgroundText);
     line.set(kType, -1, writeFields(*this), summary, 0, 0);
 }
 

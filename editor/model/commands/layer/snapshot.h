@@ -30,7 +30,7 @@ struct Snapshot {
     int width = kViewSize;
     int height = kViewSize;
     std::uint32_t background = 0;  ///< 0x00BBGGRR
-    /// As the author typed it, for the summary; empty: from `background`.
+    /// As the author typed it, for the summary and from it; empty: from `background`.
     FCString backgroundText;
     FCString folder = kGameFolder;  ///< of the game, ending with "\"
     FCString file;                  ///< a zup picture, or with kFileIsRegister a register's name

@@ -61,6 +61,13 @@ TEST(LayerAttributeRecords, RewriteStoredLines) {
          "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 65536, 0},
         {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, -1, kOlderZoom), kOlderZoomRewritten,
          "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 0, 0},
+        // The colour comes back as typed from the summary that names it, and as six digits from one that does not.
+        {rewrite<DrawZoom>,
+         Line(CMD_DRAWZOOM, 30, kZoomWithMask, "CGID：1234, MASKLID：10, COLOR：0xFFffff, OUT：500ms, IN：500", 65536),
+         kZoomWithMask, "CGID：1234, MASKLID：10, COLOR：0xFFffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 65536, 0},
+        {rewrite<DrawZoom>,
+         Line(CMD_DRAWZOOM, 30, kZoomWithMask, "CGID：1234, MASKLID：10, COLOR：0xff, OUT：500ms, IN：500", 65536),
+         kZoomWithMask, "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 65536, 0},
         // A count above the newest layout's reads that layout.
         {rewrite<DrawZoom>, Line(CMD_DRAWZOOM, 32, std::string(kZoomWithMask) + ",7,8", "", 65536), kZoomWithMask,
          "CGID：1234, MASKLID：10, COLOR：0xffffff, OUT：500ms, IN：500", CMD_DRAWZOOM, 30, 65536, 0},

@@ -28,6 +28,16 @@ TEST(OverlayRecords, SnapshotsNameTheirRangeSizeFileAndBackground) {
         // The background is a Windows colour: 255 is red.
         {rewrite<Snapshot>, Line(CMD_SNAPSHOT, -1, "-1,776,640,480,255,.\\,R1300"), "-1,776,640,480,255,.\\,R1300",
          "対象:イベント画面,サイズ:640x480,.\\R1300,BG:0xff0000", CMD_SNAPSHOT, -1, 0, 0},
+        // The background comes back as typed from the summary that names it, and as six digits from one that does not.
+        {rewrite<Snapshot>,
+         Line(CMD_SNAPSHOT, -1, "-1,776,640,480,255,.\\,R1300",
+              "対象:イベント画面,サイズ:640x480,.\\R1300,BG:0xFF0000"),
+         "-1,776,640,480,255,.\\,R1300", "対象:イベント画面,サイズ:640x480,.\\R1300,BG:0xFF0000", CMD_SNAPSHOT, -1, 0,
+         0},
+        {rewrite<Snapshot>,
+         Line(CMD_SNAPSHOT, -1, "-1,776,640,480,255,.\\,R1300", "対象:イベント画面,サイズ:640x480,.\\R1300,BG:0xff"),
+         "-1,776,640,480,255,.\\,R1300", "対象:イベント画面,サイズ:640x480,.\\R1300,BG:0xff0000", CMD_SNAPSHOT, -1, 0,
+         0},
         // The range of the view's snapshot has no meaning; the summary leaves it out.
         {rewrite<Snapshot>, Line(CMD_SNAPSHOT, -1, "-2,5,-1,-1,0,.\\,a.zup"), "-2,5,-1,-1,0,.\\,a.zup",
          "対象:VIEW,.\\a.zup", CMD_SNAPSHOT, -1, 0, 0},

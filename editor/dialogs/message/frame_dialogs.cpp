@@ -35,9 +35,9 @@ private:
     Refusal collect(SetMessageFrame& command) override {
         if (!hasText(Frame))
             return Refusal::silent(Frame);
-        // A time below 0 reads back as the standard one.
+        // The standard time may be typed as well; a time below it would read back as the standard one.
         for (const auto& [has, time] : {std::pair{HasHideTime, HideTime}, std::pair{HasShowTime, ShowTime}})
-            if (const Refusal below = atLeast(time, 0); below && isChecked(has))
+            if (const Refusal below = atLeast(time, kStandardFrameTime); below && isChecked(has))
                 return below;
         command = {text(Frame), optionalInt(*this, HasHideTime, HideTime), optionalInt(*this, HasShowTime, ShowTime)};
         return {};

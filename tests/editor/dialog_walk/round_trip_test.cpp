@@ -65,8 +65,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_DRAWZOOM, "text, empty, 99999999999"},
     {CMD_EXECSELECTITEM, "-2147483649"},
-    {CMD_EXITFACEUP, "-2147483649"},
-    {CMD_FACEUP, "text, empty, -2147483649, 99999999999"},
     {CMD_LEAVEMOVIE, "-2147483649"},
     {CMD_PLAYMUSIC, "text, -2147483649, 99999999999"},
     {CMD_PLAYVIDEO, "-2147483649"},

@@ -39,10 +39,10 @@ struct FormItem {
     const char* help = nullptr;         ///< into the hint strip; "" for none
     const char* paneHelp = nullptr;     ///< into the help pane
     const char* whenChecked = nullptr;  ///< a Check's warning in the hint strip while it is checked
-    /// Checked after the e-line, as the value must be at least this.
+    /// Checked after the e-line, while the field is enabled, as the value must be at least this.
     std::optional<int> least = std::nullopt;
-    const char* belowLeast = nullptr;
-    const char* fixedText = nullptr;  ///< what an item without a value shows
+    const char* belowLeast = nullptr;  ///< none: the frame names the field and the least
+    const char* fixedText = nullptr;   ///< what an item without a value shows
     bool emptyWhenNew = false;
     const char* unit = nullptr;     ///< after the field, as "ms"
     int whenBlank = 0;              ///< what an empty field stores
@@ -274,9 +274,11 @@ private:
             if (kForm.eLine == ELineChoice::Required && command.eLine == kNoELine)
                 return kForm.eLineMissing;
         }
+        // A field switched off by its box stores nothing that it could lose.
         for (const Item& entry : kForm.items)
-            if (entry.least && this->textInt(entry.item) < *entry.least)
-                return {entry.belowLeast, entry.item};
+            if (entry.least && this->isItemEnabled(entry.item))
+                if (const Refusal below = this->atLeast(entry.item, *entry.least))
+                    return entry.belowLeast ? Refusal(entry.belowLeast, entry.item) : below;
         for (const Item& entry : kForm.items)
             if (entry.kind == Colour && !showsAgainAsColour(*this, entry.item))
                 return {kColourRefusal, entry.item};

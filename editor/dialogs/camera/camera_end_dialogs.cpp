@@ -110,7 +110,9 @@ constexpr FormItem<LeaveHandycam> kLeaveHandycamItems[] = {
      .caption = "停止時間",
      .value = &LeaveHandycam::stopTime,
      .enabledBy = 1078,
-     .paneHelp = kLeaveHandycamHelp},
+     .paneHelp = kLeaveHandycamHelp,
+     // Below 0 the line reads back as not returning.
+     .least = 0},
     {.kind = Number,
      .item = 1050,
      .caption = "blur",

@@ -293,6 +293,10 @@ private:
     }
 
     Refusal collect(LeaveClip& command) override {
+        // A final position without a width reads back as none given.
+        constexpr int kLeastWidth = 1;
+        if (const Refusal below = atLeast(Width, kLeastWidth); below && isChecked(HasArea))
+            return below;
         command.forced = !isChecked(Waits);
         command.movesToEnd = isChecked(MovesToEnd);
         command.area = isChecked(HasArea) ? kArea.read(*this) : StoredArea{};

@@ -212,6 +212,8 @@ private:
     Refusal collect(Exit& command) override {
         if (!hasText(CoverLayer))
             return {"COVER用レイヤーIDを指定して下さい。", CoverLayer};
+        if (Refusal refusal = unreadable())
+            return refusal;
         const PoseNames unnamed;
         command = Exit{};
         command.names = unnamed;
@@ -242,6 +244,17 @@ private:
             options |= Exit::kHasPoses;
         }
         return {};
+    }
+
+    /// What the line would read back otherwise: a time below 0 as a cover that stays, a CG id below 0 as a colour.
+    Refusal unreadable() const {
+        if (const Refusal below = atLeast(FadeInTime, 0); below && !isChecked(KeepsCover))
+            return below;
+        if (!isChecked(SetsPicture))
+            return {};
+        if (isChecked(FillsScreen))
+            return showsAgainAsColour(*this, Picture) ? Refusal() : Refusal(kColourRefusal, Picture);
+        return atLeast(Picture, 0);
     }
 
     void collectPicture(Exit& command) const {

@@ -71,7 +71,6 @@ bool SceneCover::hasArea() const {
 }
 
 Layout SceneCover::layout() {
-    dialog_.whenActivated([this] { aspect_.fitHeight(); });
     source_.setColourMode([this] { return kind() == FilledColour; });
     source_.setOtherChoice([this] { return kind() == Snapshot || kind() == File; }, [this] { pickSource(); });
     return group(
@@ -190,6 +189,8 @@ Refusal SceneCover::collect(Scene& command) const {
     const int kind = this->kind();
     if (kind_.needsSource() && !dialog_.hasText(Source))
         return {kind_.missing(), Source};
+    if (Refusal refusal = look_.refusal())
+        return refusal;
     unsigned& options = command.options;
     options |= Scene::kHasCover | sceneSourceBits(kind, Scene::kCoverSourceBits);
     command.coverLayer = dialog_.text(Layer);

@@ -77,7 +77,6 @@ bool SceneEventScreen::isOn() const {
 }
 
 Layout SceneEventScreen::layout() {
-    dialog_.whenActivated([this] { aspect_.fitHeight(); });
     source_.setOtherChoice([this] { return kind() != Cg; }, [this] { pickSource(); });
     return group("イベントレイヤー", checkBox(HasEvent, "レイヤー上にイベント画面を作成する"),
                  form("LID (式可)", sceneLayerField(dialog_, Layer, PickLayer).enabledBy(HasEvent)),
@@ -183,6 +182,8 @@ Refusal SceneEventScreen::collect(Scene& command) const {
     const int kind = this->kind();
     if (kind_.needsSource() && !dialog_.hasText(Source))
         return {kind_.missing(), Source};
+    if (Refusal refusal = look_.refusal())
+        return refusal;
     unsigned& options = command.options;
     options |= Scene::kHasEventLayer | sceneSourceBits(kind, Scene::kEventSourceBits);
     command.eventLayer = dialog_.text(Layer);

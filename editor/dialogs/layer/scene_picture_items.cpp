@@ -4,6 +4,7 @@
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/project.h"
 #include "editor/widgets/cg_field.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_link.h"
 #include "lib/core/files/path_name.h"
@@ -67,11 +68,18 @@ Layout toolArea(EditorDialog& dialog, const RectItems& items, const PositionButt
             area.add(edit(item).chars(kAreaEditChars));
     }
     std::function<void()> taking;
-    if (aspect)
+    if (aspect) {
         taking = [&dialog, items, aspect] {
             if (fillItemsFromRuzed(dialog, items, kWithoutRequest))
                 aspect->fitHeight();
         };
+        // Only what the tool hands back is fitted to the screen's shape, never the rectangle that a line stored. This
+        // runs before the buttons' own taking, which then finds nothing pending.
+        dialog.whenActivated([&dialog, items, aspect, request = buttons.requestId] {
+            if (fillItemsFromRuzed(dialog, items, request))
+                aspect->fitHeight();
+        });
+    }
     PositionButtons labelled = buttons;
     labelled.takeLabel = "<";
     labelled.sendLabel = ">";
@@ -109,6 +117,10 @@ unsigned PictureLook::collect(int& monotoneColour) const {
     if (options & bits_.monotone)
         monotoneColour = parseHex(dialog_.text(items_.colour));
     return options;
+}
+
+Refusal PictureLook::refusal() const {
+    return showsAgainAsColour(dialog_, items_.colour) ? Refusal() : Refusal(kColourRefusal, items_.colour);
 }
 
 SourceChoice::SourceChoice(EditorDialog& dialog, std::span<const SourceKind> kinds, int fieldGroup)

@@ -65,6 +65,8 @@ public:
     void show(unsigned options, int monotoneColour);
     /// The option bits; the colour is read only while monotone is checked.
     unsigned collect(int& monotoneColour) const;
+    /// For a monotone colour that would not show again as typed.
+    Refusal refusal() const;
 
 private:
     std::array<FlagItem, 3> flags() const;

@@ -56,16 +56,11 @@ const std::string kHostileValues[] = {"a\tb",
 /// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
 /// the texts above). Their refusals are checked all the same.
 const std::map<CommandType, const char*> kStillChanging = {
-    {CMD_CREATECAMERA, "text, -2147483649"},
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
     {CMD_DEFCHARACTER, "-2147483649"},
     {CMD_DEFENV, "-2147483649"},
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_EXECSELECTITEM, "-2147483649"},
-    {CMD_EXITFACEUP, "-2147483649"},
-    {CMD_FACEUP, "text, empty, -2147483649, 99999999999"},
-    {CMD_LEAVECLIP, "-2147483649"},
-    {CMD_LEAVEHANDYCAM, "-2147483649"},
     {CMD_LEAVEMOVIE, "-2147483649"},
     {CMD_PLAYMUSIC, "text, -2147483649, 99999999999"},
     {CMD_PLAYVIDEO, "-2147483649"},

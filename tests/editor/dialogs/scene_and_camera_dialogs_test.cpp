@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialogs/camera/camera_dialogs.h"
+#include "editor/dialogs/camera/camera_forms.h"
 #include "editor/dialogs/layer/layer_dialogs.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/project.h"
+#include "editor/widgets/colour_chooser.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/dialogs/character_scene.h"
@@ -64,6 +66,32 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
          "キャラを登場させる指定になっていますが、１キャラも設定されていません"},
         {runExitLayerSceneDialog, CMD_EXITFACEUP, {1088}, {{1270, "ff.00"}}, kSeparator},
         {runExitLayerSceneDialog, CMD_EXITFACEUP, {1078}, {{1479, "5,5"}}, kSeparator},
+        // Values that their line would read back as something else: a colour too long to show again, a time that
+        // reads as a cover that stays, a CG id that reads as a colour, a recoil, a final width and a stop time that
+        // read as none.
+        {runLayerSceneDialog, CMD_FACEUP, {1082}, {{1274, "1ff0000"}, {1276, "302"}}, kColourRefusal},
+        {runExitLayerSceneDialog,
+         CMD_EXITFACEUP,
+         {},
+         {{1151, "-1"}},
+         "「作成したシーンのF/I時間」には、0 以上を指定して下さい。"},
+        {runExitLayerSceneDialog, CMD_EXITFACEUP, {1079}, {{1074, "-5"}}, "「CGID指定」には、0 以上を指定して下さい。"},
+        {runExitLayerSceneDialog, CMD_EXITFACEUP, {1079, 1083}, {{1074, "1ff0000"}}, kColourRefusal},
+        {runCreateCameraDialog,
+         CMD_CREATECAMERA,
+         {1078},
+         {{1271, "-3"}, {1274, "2"}},
+         "「recoil」には、1 以上を指定して下さい。"},
+        {runLeaveClipDialog,
+         CMD_LEAVECLIP,
+         {1319},
+         {{1317, "0"}},
+         "「最終位置指定 (x, y, w, h)」には、1 以上を指定して下さい。"},
+        {runDialog<LeaveHandycamDialog>,
+         CMD_LEAVEHANDYCAM,
+         {1078},
+         {{1770, "-1"}},
+         "「停止時間」には、0 以上を指定して下さい。"},
         {runEnterCameraDialog, CMD_ENTERCAMERA, {1078}, {}, "非同期処理を行う場合は、e-line指定を行って下さい。"},
         {runEnterCameraDialog, CMD_ENTERCAMERA, {1079, 1080}, {}, kNoCharacter},
         {runSetCameraDialog, CMD_SETCAMERA, {}, {}, "e-line指定を行って下さい。"},

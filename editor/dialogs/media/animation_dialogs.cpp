@@ -3,6 +3,7 @@
 #include "editor/dialogs/media/animation_fields.h"
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/animation.h"
+#include "editor/model/commands/nullable_field.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
@@ -212,13 +213,9 @@ private:
             return {"レイヤーＩＤを指定してください。", Target};
         if (!hasText(Target) && isChecked(ToClipper))
             return {"クリッパーＩＤを指定してください。", Target};
+        if (Refusal unreadable = refuseWhatReadsBackOtherwise())
+            return unreadable;
         const bool onLayer = toLayer();
-        // A target below 0 is the line's mark of the event screen and the extension area.
-        if (const Refusal below = atLeast(Target, 0); below && (onLayer || isChecked(ToClipper)))
-            return below;
-        // The line shows its links again only when their count, which leads them, is above 0.
-        if (isChecked(HasLinks) && text(Links).toInt() <= 0)
-            return Refusal::silent(Links);
         command.waits = waits;
         command.eLine = waits ? 0 : eLine;
         command.objectId = textInt(ObjectId);
@@ -234,6 +231,23 @@ private:
         command.proxy = proxy();
         command.links = isChecked(HasLinks) ? text(Links) : FCString("0");
         collectOutput(command);
+        return {};
+    }
+
+    /// Refuses what the line would read back as something else, which the dialog would then show.
+    Refusal refuseWhatReadsBackOtherwise() const {
+        // A target below 0 is the line's mark of the event screen and the extension area.
+        if (const Refusal below = atLeast(Target, 0); below && (toLayer() || isChecked(ToClipper)))
+            return below;
+        // The links are shown again only when their count, which leads them, is above 0.
+        if (isChecked(HasLinks) && text(Links).toInt() <= 0)
+            return {"リンクDLT指定は、1 以上のリンクの数で始めて下さい。書き方はヘルプをご覧下さい。", Links};
+        // "NULL" is the line's mark of no file.
+        const auto isNoFileMark = [this](int id) { return text(id) == field::nullable<FCString>::kNull; };
+        if (isChecked(ManualProxy) && isNoFileMark(ProxyFile))
+            return {"プロキシファイル名に NULL は使えません。プロキシがなければ「なし」を選んで下さい。", ProxyFile};
+        if (isChecked(ToExtension) && isNoFileMark(RegionFile))
+            return {"領域作成ファイル名に NULL は使えません。領域作成ファイルがなければ空にして下さい。", RegionFile};
         return {};
     }
 

@@ -62,7 +62,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_EXECSELECTITEM, "-2147483649"},
     {CMD_LEAVEMOVIE, "-2147483649"},
-    {CMD_PLAYMUSIC, "text, -2147483649, 99999999999"},
     {CMD_PLAYVIDEO, "-2147483649"},
     {CMD_PREPARESELECTITEM, "empty"},
     {CMD_SELECTVIEW, "-2147483649"},

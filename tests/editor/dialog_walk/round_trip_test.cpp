@@ -58,7 +58,6 @@ const std::string kHostileValues[] = {"a\tb",
 const std::map<CommandType, const char*> kStillChanging = {
     {CMD_CTRLMOVIE, "text, -2147483649, 99999999999"},
     {CMD_DEFCHARACTER, "-2147483649"},
-    {CMD_DEFENV, "-2147483649"},
     {CMD_DRAWCHARACTER, "-2147483649"},
     {CMD_EXECSELECTITEM, "-2147483649"},
     {CMD_LEAVEMOVIE, "-2147483649"},

@@ -69,7 +69,7 @@ TEST_F(MediaDialogs, AnAmbientSoundNeedsItsIdAndFirstSound) {
         EXPECT_EQ(d.text(1271), "144");
         d.type(Description, "風");
         d.type(AmbientId, "3");
-        refusalOf(d);
+        EXPECT_EQ(refusalOf(d), "「効果音設定」を指定して下さい。");
         EXPECT_TRUE(d.isOpen());
         EXPECT_EQ(d.text(Description), "風");
         d.type(1270, "5");

@@ -64,7 +64,6 @@ const std::map<CommandType, const char*> kStillChanging = {
     {CMD_PLAYVIDEO, "-2147483649"},
     {CMD_PREPARESELECTITEM, "empty"},
     {CMD_SELECTVIEW, "-2147483649"},
-    {CMD_SETSYSTEMSOUND1, "empty"},
 };
 
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.

@@ -100,6 +100,14 @@ private:
     Refusal collect(DefineAmbientSound& command) override {
         if (!hasText(Id) || !hasText(kParts[0].sound))
             return Refusal::silent(hasText(Id) ? kParts[0].sound : Id);
+        if (const Refusal below = atLeast(Id, 0))
+            return below;
+        // A negative sound marks a row unused.
+        for (const PartItems& items : kParts) {
+            if (const Refusal below = atLeast(items.sound, 0);
+                below && (items.used == kNoItem || isChecked(items.used)))
+                return below;
+        }
         command.id = textInt(Id);
         // The list of ambient sounds keeps no blanks around a description.
         command.description = sjis::trim(text(Description));

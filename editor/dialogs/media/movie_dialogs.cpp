@@ -156,7 +156,10 @@ private:
             return {"再生するMPGファイルを入力してください", File};
         if (!byFile && !hasText(MovieId))
             return {"再生するmpegIDを入力してください", MovieId};
-        command.movieId = byFile ? kMovieByFileName : textInt(MovieId);
+        if (const Refusal refused = refuseUnshown())
+            return refused;
+        // A negative id names the movie by its file, as the line reads it back.
+        command.movieId = byFile || negativeId ? kMovieByFileName : textInt(MovieId);
         command.file = command.movieId < 0 ? text(File) : FCString();
         const bool endImage = isChecked(HasEndImage);
         command.endImage = 0;
@@ -172,6 +175,26 @@ private:
         command.endLayer = !endImage               ? PlayVideo::kNoEndImage
                            : isChecked(EndOnLayer) ? textInt(EndLayer)
                                                    : PlayVideo::kOnEventScreen;
+        return {};
+    }
+
+    /// Values that the line would reopen as another choice: a CG id below 1 (a colour or none), a colour that is no
+    /// RRGGBB, and a guard, an area or a layer that it reads as none.
+    Refusal refuseUnshown() const {
+        const bool endImage = isChecked(HasEndImage);
+        if (endImage && isChecked(FillsColour) && !showsAgainAsColour(*this, EndImage))
+            return {kColourRefusal, EndImage};
+        if (endImage && isChecked(ShowsCg) && textInt(EndImage) < 1)
+            return {"表示するＣＧのIDには、1 以上を指定して下さい。", EndImage};
+        const std::pair<bool, Refusal> refusals[] = {
+            {isChecked(GuardsSkip), atLeast(Guard, 0)},
+            {isChecked(HasArea), atLeast(kArea.width, 1)},
+            {endImage && isChecked(EndOnLayer), atLeast(EndLayer, 0)},
+        };
+        for (const auto& [used, refusal] : refusals) {
+            if (used && refusal)
+                return refusal;
+        }
         return {};
     }
 };
@@ -325,7 +348,7 @@ private:
         const bool extension = isChecked(ToExtension);
         command.objectId = cbCurSel(kObjectCombo);
         command.eLine = eLine;
-        command.movieId = byFile ? EnterMovie::kByFileName : textInt(MovieId);
+        command.movieId = byFile || negativeId ? EnterMovie::kByFileName : textInt(MovieId);
         command.file = command.movieId < 0 ? text(File) : FCString();
         command.soundEffect = optionalInt(*this, SyncsSound, Sound);
         command.layer = onLayer ? textInt(Layer) : -1;
@@ -369,6 +392,9 @@ private:
     Refusal collect(LeaveMovie& command) override {
         if (cbCurSel(kObjectCombo) < 0)
             return {kNoObject, kObjectCombo};
+        // A negative fade reads back as none.
+        if (const Refusal below = atLeast(Fade, 0); below && isChecked(UsesFade))
+            return below;
         command = {cbCurSel(kObjectCombo), isChecked(Waits), optionalInt(*this, UsesFade, Fade)};
         return {};
     }
@@ -606,7 +632,8 @@ private:
                 command.loopCount = count < 1 ? ControlMovie::kEndless : count;
             }
         }
-        if (isChecked(Still)) {
+        // A stretch that ends where it starts, without a loop, is a still picture, and reopens as one.
+        if (isChecked(Still) || command.isStill()) {
             command.end = command.loopStart = command.loopEnd = command.start;
             command.loopCount = 0;
         }

@@ -82,18 +82,31 @@ private:
         showOptional(*this, HasLoopEnd, LoopEnd, command.hasLoopEnd() ? command.loopEnd : FCString());
     }
 
-    void showMusic(int id) {
+    /// How the list names the music, or its number; the summary takes what the dialog shows again.
+    FCString musicText(int id) const {
         const SoundDefinition* music = id < kFirstSoundRegister ? definition(id) : nullptr;
-        if (!music || selectCbString(Music, soundLabel(SoundLibrary::Music, *music)) < 0)
-            setText(Music, soundNumberText(id));
+        return music ? soundLabel(SoundLibrary::Music, *music) : soundNumberText(id);
+    }
+
+    void showMusic(int id) {
+        const FCString shown = musicText(id);
+        if (selectCbString(Music, shown) < 0)
+            setText(Music, shown);
     }
 
     Refusal collect(PlayMusic& command) override {
         if (!hasText(Music))
             return {"再生する音楽を選択してください", Music};
+        // A number from the first register's on would come back as a register.
+        for (const int item : {Music, Fade}) {
+            if (!readsAsSoundNumber(text(item)))
+                return Refusal::silent(item);
+        }
+        if (const Refusal below = atLeast(Music, 0))
+            return below;
         const bool loops = isChecked(Loops);
         command.id = parseSoundNumber(text(Music));
-        command.label = text(Music);
+        command.label = musicText(command.id);
         command.fadeTime = parseSoundNumber(text(Fade));
         command.volume = kVolume.read(*this);
         command.loops = loops;

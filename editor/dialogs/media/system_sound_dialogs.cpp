@@ -183,7 +183,8 @@ private:
     }
 
     void followSlot() {
-        const std::optional<FCString> fixed = systemSlotName(hasText(Slot) ? textInt(Slot) : -1);
+        // An empty number is slot 0, as OK reads it.
+        const std::optional<FCString> fixed = systemSlotName(textInt(Slot));
         enableItem(SlotName, !fixed);
         if (fixed)
             setText(SlotName, *fixed);

@@ -69,7 +69,7 @@ TEST_F(MediaDialogs, AnAmbientSoundNeedsItsIdAndFirstSound) {
         EXPECT_EQ(d.text(1271), "144");
         d.type(Description, "風");
         d.type(AmbientId, "3");
-        refusalOf(d);
+        EXPECT_EQ(refusalOf(d), "「効果音設定」を指定して下さい。");
         EXPECT_TRUE(d.isOpen());
         EXPECT_EQ(d.text(Description), "風");
         d.type(1270, "5");
@@ -250,6 +250,49 @@ TEST_F(MediaDialogs, AMovieInItsOwnWindowFillsWithTheColourTyped) {
          });
 }
 
+TEST_F(MediaDialogs, AMovieInItsOwnWindowRefusesWhatWouldReopenAsAnotherChoice) {
+    enum { ShowsCg = 1585, FillsColour = 1596, OnLayer = 1083, Layer = 1275, HasArea = 1081, Width = 1229 };
+    const struct {
+        std::vector<int> ticked;
+        int radio;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;
+    } cases[] = {
+        {{EndImage}, ShowsCg, {{EndValue, "0"}}, "表示するＣＧのIDには、1 以上を指定して下さい。"},
+        {{EndImage}, FillsColour, {{EndValue, "red"}}, "色は、RRGGBB の16進数で指定して下さい。"},
+        {{EndImage, OnLayer},
+         ShowsCg,
+         {{EndValue, "5"}, {Layer, "-2"}},
+         "「終了画像をレイヤーに出力」には、0 以上を指定して下さい。"},
+        {{HasArea}, 0, {{Width, "0"}}, "「領域(w, h)」には、1 以上を指定して下さい。"},
+        {{}, 0, {{1271, "-1"}}, "「スキップガード時間 (ms)」には、0 以上を指定して下さい。"},
+    };
+    for (const auto& c : cases) {
+        add(runMovieDialog, CMD_PLAYVIDEO, [&](DrivenDialog& d) {
+            d.type(VideoId, "3");
+            for (const int id : c.ticked)
+                d.tick(id);
+            if (c.radio)
+                d.click(c.radio);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            EXPECT_EQ(refusalOf(d), c.refusal);
+        });
+    }
+}
+
+TEST_F(MediaDialogs, AMovieGivenANegativeIdIsNamedByItsFile) {
+    const auto line = add(runMovieDialog, CMD_PLAYVIDEO, [](DrivenDialog& d) {
+        d.type(VideoId, "-5");
+        d.tick(ByFile);
+        d.type(File, "g\\ev\\a.mpg");
+        d.tick(ByFile, false);
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "-1,0,2000,-1,0,0,0,0,-2,g\\ev\\a.mpg");
+}
+
 /// A movie in the game's folder, whose frames are red, green and blue for a second each.
 FCString copyMovie(TestEditor& editor, const char* name) {
     const FCString path = editor.project().paths().toGamePath(concatenate("res\\g\\ev\\", name));
@@ -315,6 +358,24 @@ TEST_F(MediaDialogs, MovieControlWritesAStillOrALoop) {
     });
     ASSERT_TRUE(equalLoop);
     EXPECT_EQ(equalLoop->text, "0,0,0.0.0.0,0.3.0.0,,,0,,0");
+}
+
+TEST_F(MediaDialogs, MovieControlKeepsALoopFromAPointAndWritesAPointWithoutOneAsAStill) {
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"0,0,0.5.0.0,0.5.0.0,0.1.0.0,0.2.0.0,3,,0", "0,0,0.5.0.0,0.5.0.0,0.1.0.0,0.2.0.0,3,,0"},
+        {"0,0,0.5.0.0,0.5.0.0,,,0,,0", "0,0,0.5.0.0,0.5.0.0,0.5.0.0,0.5.0.0,0,,0"},
+    };
+    for (const auto& c : cases) {
+        const auto line = edit(runMovieDialog, Line(CMD_CTRLMOVIE, -1, c.stored, "", 0, 1), [](DrivenDialog& d) {
+            EXPECT_NE(d.isChecked(Loops), d.isChecked(Still));
+            d.ok();
+        });
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text, c.written);
+    }
 }
 
 /// The colour in the middle of the tool's picture: 'R', 'G' or 'B', as the movie's are for a second each.

@@ -73,7 +73,8 @@ TEST_F(SoundDialogs, MusicNamesARegisterWithR) {
     });
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "1000012,0,100,100,1,0,0,0,-1");
-    EXPECT_EQ(line->text2, "MID：r12, vol：100/100, LOOP再生");
+    // The summary names the register as the dialog shows it again.
+    EXPECT_EQ(line->text2, "MID：R12, vol：100/100, LOOP再生");
 }
 
 TEST_F(SoundDialogs, MusicTakesTheLoopPointsOfThePieceChosen) {
@@ -215,6 +216,16 @@ TEST_F(SoundDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         const char* refusal;
     } cases[] = {
         {runPlayMusicDialog, CMD_PLAYMUSIC, {{Fade, "300"}}, "再生する音楽を選択してください"},
+        // A number would come back as a register, and a register beyond the last cannot be stored.
+        {runPlayMusicDialog, CMD_PLAYMUSIC, {{Music, "1000000"}}, "「曲選択（R指定可）」の指定が正しくありません。"},
+        {runPlayMusicDialog,
+         CMD_PLAYMUSIC,
+         {{Music, "R2146483648"}},
+         "「曲選択（R指定可）」の指定が正しくありません。"},
+        {runPlayMusicDialog,
+         CMD_PLAYMUSIC,
+         {{Music, "7"}, {Fade, "R-1"}},
+         "「fade時間（R指定可）」の指定が正しくありません。"},
         {runPlaySoundDialog, CMD_PLAYSE, {{Left, "200"}}, "効果音を指定してください"},
         {runPlaySoundDialog, CMD_PLAYENV, {{Fade, "300"}}, "効果音を指定してください"},
         {runPlaySoundDialog, CMD_PLAYSE, {{Sound, "R1,2"}}, "区切り文字"},

@@ -1,5 +1,9 @@
 #include "editor/model/commands/media/sound.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "editor/model/commands/field_io.h"
 #include "lib/core/text/fields.h"
 
@@ -9,6 +13,15 @@ FCString volumeText(const StereoVolume& volume) {
     return concatenate(", vol：", volume.left, "/", volume.right);
 }
 
+/// The register number after "R" or "r", or nothing for a plain number.
+std::optional<TextView> registerDigits(TextView text) {
+    if (text.empty() || (text.front() != 'R' && text.front() != 'r'))
+        return std::nullopt;
+    return text.substr(1);
+}
+
+constexpr std::int64_t kLastSoundRegister = std::numeric_limits<int>::max() - std::int64_t{kFirstSoundRegister};
+
 }  // namespace
 
 FCString soundNumberText(int value) {
@@ -16,10 +29,16 @@ FCString soundNumberText(int value) {
 }
 
 int parseSoundNumber(TextView text) {
-    const FCString typed(text);
-    if (typed.startsWith("R") || typed.startsWith("r"))
-        return kFirstSoundRegister + FCString(typed.c_str() + 1).toInt();
-    return typed.toInt();
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min() - std::int64_t{kFirstSoundRegister};
+    if (const auto digits = registerDigits(text))
+        return kFirstSoundRegister + static_cast<int>(std::clamp(parseInt64(*digits), kLowest, kLastSoundRegister));
+    return parseInt(text);
+}
+
+bool readsAsSoundNumber(TextView text) {
+    if (const auto digits = registerDigits(text))
+        return FCString(*digits).startsWithDigit() && parseInt64(*digits) <= kLastSoundRegister;
+    return parseInt(text) < kFirstSoundRegister;
 }
 
 PlayMusic PlayMusic::read(const UxQuilletEditData& line) {

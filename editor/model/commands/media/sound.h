@@ -21,8 +21,11 @@ struct StereoVolume {
 inline constexpr int kFirstSoundRegister = 1000000;
 /// "R12" for a register, else the number.
 FCString soundNumberText(int value);
-/// Reads what `soundNumberText` writes, with "r" as well as "R".
+/// Reads what `soundNumberText` writes, with "r" as well as "R". A register beyond the last saturates.
 int parseSoundNumber(TextView text);
+/// Whether the text reads as what it names: a register from "R0" on that fits the number, or a number below the
+/// registers', which would otherwise come back as a register.
+bool readsAsSoundNumber(TextView text);
 
 struct PlayMusic {
     static constexpr CommandType kType = CMD_PLAYMUSIC;

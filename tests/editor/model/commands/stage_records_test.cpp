@@ -189,6 +189,7 @@ TEST(StageRecords, SoundNumbersNameRegistersWithR) {
     EXPECT_EQ(parseSoundNumber("R12"), 1000012);
     EXPECT_EQ(parseSoundNumber("r12"), 1000012);
     EXPECT_EQ(parseSoundNumber("07.表"), 7);
+    EXPECT_EQ(parseSoundNumber("R99999999999"), 2147483647) << "saturates as a plain number does";
     EXPECT_EQ(soundNumberText(1000012), "R12");
     EXPECT_EQ(soundNumberText(999999), "999999");
 }

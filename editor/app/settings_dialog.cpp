@@ -82,8 +82,13 @@ private:
     }
 
     bool editText(const SettingField& field, TextSetting::Browse browse) {
-        const std::optional<FCString> value = editTextSetting(
-            hwnd, {.name = field.editorCaption(), .browse = browse, .filter = field.detail}, field.text(settings()));
+        const std::optional<FCString> value =
+            editTextSetting(hwnd,
+                            {.name = field.editorCaption(),
+                             .browse = browse,
+                             .filter = field.detail,
+                             .refusal = [&field](const FCString& typed) { return field.textRefusal(typed); }},
+                            field.text(settings()));
         return value && field.storeText(project_, *value);
     }
 

@@ -190,8 +190,11 @@ private:
     }
 
     Refusal accept() override {
-        for (int i = 0; i < std::ssize(params_); ++i)
+        for (int i = 0; i < std::ssize(params_); ++i) {
             params_[i].value = text(valueItem(i));
+            if (const std::optional<FCString> refusal = params_[i].valueRefusal())
+                return {*refusal, valueItem(i)};
+        }
         return {};
     }
 

@@ -220,7 +220,7 @@ private:
     }
 
     /// The picture is registered whatever happens here; a thumbnail that cannot be written leaves the dialog open to
-    /// say so.
+    /// say so, and that Cancel keeps the picture.
     Refusal makeThumbnail(int cgId) {
         try {
             if (cgId > 0 && !project().definitions().drawCache.makeCgThumbnail(cgId, true))
@@ -229,7 +229,8 @@ private:
             return {};
         } catch (const FileFailure& failure) {
             return concatenate("画像は【0xC00000】", param_.output, "\nに出力しました【-1】が、サムネール\n",
-                               failure.message(), "\nは書き込めませんでした。");
+                               failure.message(),
+                               "\nは書き込めませんでした。\nｷｬﾝｾﾙしても、出力した画像は消えません。");
         }
     }
 

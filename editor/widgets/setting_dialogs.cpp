@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include "editor/model/project/questions.h"
+#include "editor/widgets/boxes.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
@@ -45,9 +47,15 @@ private:
     Layout frame(Layout content) override { return column(std::move(content), okCancel()); }
 
     bool onOk() override {
-        value_ = read();
+        Value typed = read();
+        if (!accepts(typed))
+            return false;
+        value_ = std::move(typed);
         return true;
     }
+
+    /// Whether the value can be stored; a dialog that refuses it has told the author why.
+    virtual bool accepts(const Value&) { return true; }
 };
 
 class TextSettingDialog : public SettingDialog<FCString> {
@@ -79,6 +87,15 @@ private:
         dialog.setTitle(title);
         if (dialog.run())
             setText(Field, dialog.fileBuffer);
+    }
+
+    bool accepts(const FCString& value) override {
+        const std::optional<FCString> refusal = setting_.refusal ? setting_.refusal(value) : std::nullopt;
+        if (!refusal)
+            return true;
+        infoBox(hwnd, *refusal, kWarningTitle);
+        revealItem(Field);
+        return false;
     }
 
     FCString read() const override {

@@ -1,6 +1,7 @@
 // Small dialogs that edit one setting. Each gives the new value on OK, and otherwise nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "lib/core/system/geometry.h"
@@ -13,6 +14,8 @@ struct TextSetting {
     FCString help = {};
     Browse browse = Browse::None;  ///< a folder comes back with its backslash
     FCString filter = {};          ///< of the file dialog
+    /// Why a typed value cannot be stored; the dialog then stays open with it. Nothing: it can.
+    std::function<std::optional<FCString>(const FCString&)> refusal = {};
 };
 std::optional<FCString> editTextSetting(HWND owner, const TextSetting& setting, const FCString& value);
 

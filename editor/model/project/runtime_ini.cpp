@@ -26,7 +26,7 @@ int characterCount(const Project& project) {
     return std::max(project.settings().minCharacters, highestId - (kFirstUserCharacter - 1));
 }
 
-bool writeEntries(FCIniFile& ini, const Project& project, const FCString& scene) {
+bool writeEntries(FCIniFile& ini, const Project& project, const std::optional<FCString>& scene) {
     for (const SettingField& field : settingFields()) {
         if (field.ini.key && !writeSetting(ini, field, project.settings()))
             return false;
@@ -39,7 +39,7 @@ bool writeEntries(FCIniFile& ini, const Project& project, const FCString& scene)
             "derare");
     }
     return ini.writeInt("CHARACTERS", characters, "setting") &&
-           ini.writeString("entry", scene.empty() ? nullptr : scene.c_str(), "exec");
+           ini.writeString("entry", scene ? scene->c_str() : nullptr, "exec");
 }
 
 }  // namespace
@@ -49,14 +49,17 @@ bool writeRuntimeIni(const Project& project, TextView scene) {
 }
 
 bool writeRuntimeIniTo(const FCString& path, const Project& project, TextView scene) {
-    // The runtime would look for another scene than this one.
-    if (const auto refusal = lineValueRefusal(scene, FCIniFile::valueField("シーン名"))) {
-        showNotice(*refusal + "\nシーン名を変更してから実行してください。", "derare");
+    // Only such a name that no form would bring back to the runtime as it is, as a line break, keeps it from starting.
+    FCString refusal;
+    const std::optional<FCString> entry =
+        scene.empty() ? std::nullopt : FCIniFile::exactForm(scene, "シーン名", refusal);
+    if (!refusal.empty()) {
+        showNotice(refusal + "\nシーン名を変更してから実行してください。", "derare");
         return false;
     }
     FCIniFile ini;
     ini.open(path);
-    if (project.paths().hasProjectFolder() && writeEntries(ini, project, scene))
+    if (project.paths().hasProjectFolder() && writeEntries(ini, project, entry))
         return true;
     showNotice(highlighted(path) + "\nに書き込めませんでした。", "derare");
     return false;

@@ -18,6 +18,11 @@ void SettingField::storeNumber(Project& project, int value) const {
     project.markModified();
 }
 
+std::optional<FCString> SettingField::textRefusal(const FCString& value) const {
+    // The runtime reads the text from a line of its ini file.
+    return ini.key ? lineValueRefusal(value, FCIniFile::valueField(label)) : std::nullopt;
+}
+
 bool SettingField::storeText(Project& project, const FCString& value) const {
     const bool isFolderField = editor == SettingEditor::Folder;
     if (isFolderField && value.empty())
@@ -25,8 +30,7 @@ bool SettingField::storeText(Project& project, const FCString& value) const {
     // No tool at all is a valid choice.
     if (is(&ProjectSettings::thumbnailTool) && !value.empty() && !isFile(value.c_str()))
         return false;
-    // The runtime reads the text from a line of its ini file.
-    if (const auto refusal = ini.key ? lineValueRefusal(value, FCIniFile::valueField(label)) : std::nullopt) {
+    if (const std::optional<FCString> refusal = textRefusal(value)) {
         warningBox(*refusal);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "editor/model/scene/picker_rows.h"
 #include "lib/core/files/file_enumeration.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -71,6 +72,12 @@ Files fastcardFiles(TextView folder) {
 
 }  // namespace
 
+std::optional<FCString> FastcardParam::valueRefusal() const {
+    // A back-quote, which ends a field of a line, becomes the full-width one on the way in.
+    const FCString shownName = explanation.empty() ? name : explanation;
+    return lineValueRefusal(value, {shownName.c_str()});
+}
+
 std::optional<Fastcard> Fastcard::parse(TextView source) {
     FCString text = source, line;
     if (!nextHeaderLine(text, line) || Fields(line, ".")[0] != "FASTCARD")
@@ -87,6 +94,10 @@ std::optional<Fastcard> Fastcard::parse(TextView source) {
 }
 
 FCString Fastcard::expand() const {
+    for (const FastcardParam& param : params) {
+        if (const std::optional<FCString> refusal = param.valueRefusal())
+            throw UnstorableValue(*refusal);
+    }
     std::vector<FastcardParam> values = params;
     for (FastcardParam& param : values) {
         if (!param.value.startsWith("("))

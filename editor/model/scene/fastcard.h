@@ -14,6 +14,11 @@ struct FastcardParam {
     Kind kind = Kind::Plain;
     FCString explanation;
     FCString value;
+
+    /// Why the value cannot stand in the body's lines as it was given: it goes into them as it stands, where a line
+    /// break would split a line and a lead byte without its second byte would take the field's end. Nothing when it
+    /// can.
+    std::optional<FCString> valueRefusal() const;
 };
 
 struct Fastcard {
@@ -25,7 +30,7 @@ struct Fastcard {
 
     /// Nothing for a text that is no Fastcard at all.
     static std::optional<Fastcard> parse(TextView text);
-    /// The body with the parameters' values in it.
+    /// The body with the parameters' values in it. Throws UnstorableValue for a value that the lines cannot hold.
     FCString expand() const;
 };
 

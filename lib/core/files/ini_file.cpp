@@ -17,6 +17,19 @@ void FCIniFile::close() {
     defaultSection_.clear();
 }
 
+std::optional<FCString> FCIniFile::exactForm(TextView value, const char* name, FCString& refusal) {
+    if (!lineValueRefusal(value, valueField(name)))
+        return FCString(value);
+    constexpr char kQuote[] = "\"";
+    constexpr std::size_t kQuotes = 2;
+    const LineField quoted{.name = name, .longest = kLongestValue - kQuotes};
+    if (std::optional<FCString> why = lineValueRefusal(value, quoted)) {
+        refusal = *why;
+        return std::nullopt;
+    }
+    return FCString(kQuote) + value + kQuote;
+}
+
 FCString FCIniFile::getString(const char* key, const char* defaultValue, const char* section) const {
     char buffer[kLongestValue + 1] = {};
     if (path_)

@@ -20,6 +20,11 @@ public:
         return {.name = name, .skipped = kBlanks, .trimmed = kBlanks, .quotes = "\"'", .longest = kLongestValue};
     }
 
+    /// The form in which `value` reads back as it is: in double quotes, which the reader takes off, when blanks round
+    /// it or quotes enclosing it would otherwise be lost. Nothing, with the reason in `refusal`, when no form does: for
+    /// a line break, a character without its second byte, or a value too long with its quotes.
+    static std::optional<FCString> exactForm(TextView value, const char* name, FCString& refusal);
+
     /// At most kLongestValue bytes.
     FCString getString(const char* key, const char* defaultValue = "", const char* section = nullptr) const;
     /// Numbers are read as `FCString::toInt` reads them.

@@ -107,7 +107,12 @@ TEST_F(Inserting, FillsInAFastcardAndRefusesADamagedOne) {
     QuilletEditView& view = open({comment("//end")});
     const FCString rest = "\n%1.0.a.3\n%2.1.b.(%1+1*2)\n.BODY\nCMD_COMMENT`-1`0`0`0`//%1 %2`\n";
     driveDialog([&] { expandFastcard(view, 1, FCString("FASTCARD.100\nPARAM.2") + rest); },
-                [](DrivenDialog& d) {
+                [this](DrivenDialog& d) {
+                    // A line break would split the line that the value goes into.
+                    d.type(1270, "4\r\n//x");
+                    d.ok();
+                    EXPECT_TRUE(d.isOpen());
+                    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("改行"));
                     d.type(1270, 4);
                     d.ok();
                 });

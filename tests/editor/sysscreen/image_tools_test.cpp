@@ -126,7 +126,10 @@ TEST_F(ImageTools, ARegistrationSaysWhatItWroteWhenAFileCannotBeWritten) {
         bool pictureWritten;
         std::vector<std::string> told;
     } cases[] = {
-        {thumbnail, true, {"画像は", picture.c_str(), "に出力しました", thumbnail.c_str(), "は書き込めませんでした"}},
+        {thumbnail,
+         true,
+         {"画像は", picture.c_str(), "に出力しました", thumbnail.c_str(), "は書き込めませんでした",
+          "ｷｬﾝｾﾙしても、出力した画像は消えません"}},
         {picture, false, {"画像を出力できませんでした"}},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include "editor/widgets/list_picker.h"
 #include "editor/widgets/palette_tool.h"
 #include "editor/widgets/position_link.h"
+#include "editor/widgets/setting_dialogs.h"
 #include "editor/widgets/thumbnail_picker.h"
 #include "editor/widgets/tool_links.h"
 #include "lib/core/files/byte_reader.h"
@@ -135,6 +136,26 @@ TEST(Boxes, AskOnlyAboutLongTimes) {
     EXPECT_FALSE(confirmLongTime(nullptr, -1));
     EXPECT_FALSE(confirmLongTime(nullptr, 120000));
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr(" 120.0秒"));
+}
+
+TEST(SettingDialogs, ARefusedTextStaysTypedInTheOpenDialog) {
+    ScriptedBoxes boxes;
+    const TextSetting setting{.name = "タイトル", .refusal = [](const FCString& typed) {
+                                  return typed.startsWith(" ") ? std::optional<FCString>("空白で始まります")
+                                                               : std::nullopt;
+                              }};
+    std::optional<FCString> stored;
+    driveDialog([&] { stored = editTextSetting(nullptr, setting, "old"); },
+                [&](DrivenDialog& d) {
+                    d.type(1270, " 表");
+                    d.ok();
+                    EXPECT_TRUE(d.isOpen());
+                    EXPECT_EQ(d.text(1270), " 表");
+                    EXPECT_EQ(boxes.lastText(), "空白で始まります");
+                    d.type(1270, "表");
+                    d.ok();
+                });
+    EXPECT_EQ(stored, FCString("表"));
 }
 
 /// The help pages that the editor's texts name, as paths below the help folder. A text names a page as

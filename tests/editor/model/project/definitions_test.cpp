@@ -288,6 +288,17 @@ FCString throughFastcard(const FCString& value) {
     return read.text;
 }
 
+/// A value given to a Fastcard's parameter, in the lines that the card expands to as the line editor reads them.
+FCString throughFastcardParameter(const FCString& value) {
+    std::optional<Fastcard> card =
+        Fastcard::parse("FASTCARD.100\nPARAM.1\n%1.0.値.\n.BODY\nCMD_COMMENT`-1`0`0`0`<%1>`\n");
+    card->params[0].value = value;
+    const LineList lines = parseStagingText(card->expand()).lines;
+    if (lines.size() != 1 || !lines[0].text.startsWith("<") || !lines[0].text.endsWith(">"))
+        return "(garbled)";
+    return lines[0].text.view().substr(1, lines[0].text.size() - 2);
+}
+
 TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
     const ValueWriter writers[] = {
         {"標準表記名", "def.characters.txt",
@@ -329,6 +340,9 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
         {"Fastcard", "fastcard.zev",
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
          [this](Definitions&) { return FCString(read("fastcard.zev")); }},
+        {"Fastcardの変数", "fastcard.txt",
+         [this](Definitions&, const FCString& v) { write("fastcard.txt", throughFastcardParameter(v).view()); },
+         [this](Definitions&) { return FCString(read("fastcard.txt")); }},
     };
     const std::string hostile[] = {"表示",    "",   "a\tb", "a\r\nb", "a\nb", "a;b",   "a,b",  "ab\x95",
                                    "\x95\tb", " a", "a ",   "a\t",    ",a",   "a\\nb", "表\\", std::string(3000, 'a')};

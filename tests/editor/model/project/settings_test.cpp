@@ -126,15 +126,19 @@ TEST_F(Settings, EveryTextOfTheIniGivesBackWhatWasStoredOrIsRefused) {
 TEST_F(Settings, TheRuntimeIsStartedOnlyAtScenesThatItWouldFind) {
     FCIniFile ini;
     ini.open(folder.write("game\\Stagora.ini", ""));
-    for (const char* scene : {"a;b", "表 示"}) {
+    // Blanks round a name and quotes enclosing it come back too.
+    const std::string longest(509, 'a');
+    const std::string started[] = {"a;b", "表 示", "a ", " a", "'a'", "\"a\"", "\"a", " \"表\" ", longest};
+    for (const std::string& scene : started) {
         ASSERT_TRUE(writeRuntimeIni(project, scene)) << scene;
-        EXPECT_EQ(ini.getString("entry", "(none)", "exec"), scene);
+        EXPECT_EQ(ini.getString("entry", "(none)", "exec"), FCString(scene));
     }
-    for (const char* scene : {"a ", " a", "'a'"}) {
+    const std::string refused[] = {"a\r\nb", "ab\x95", " " + longest};
+    for (const std::string& scene : refused) {
         EXPECT_FALSE(writeRuntimeIni(project, scene)) << scene;
         EXPECT_THAT(boxes.lastText(), testing::HasSubstr("シーン名を変更して")) << scene;
     }
-    EXPECT_EQ(ini.getString("entry", "(none)", "exec"), "表 示");
+    EXPECT_EQ(ini.getString("entry", "(none)", "exec"), longest);
 }
 
 TEST_F(Settings, AFailedIniWriteIsReported) {

@@ -67,9 +67,14 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runExitLayerSceneDialog, CMD_EXITFACEUP, {1088}, {{1270, "ff.00"}}, kSeparator},
         {runExitLayerSceneDialog, CMD_EXITFACEUP, {1078}, {{1479, "5,5"}}, kSeparator},
         // Values that their line would read back as something else: a colour too long to show again, a time that
-        // reads as a cover that stays, a CG id that reads as a colour, a recoil, a final width and a stop time that
-        // read as none.
+        // reads as a cover that stays, a CG id that reads as a colour, a showing time, a recoil, a final width and a
+        // stop time that read as none.
         {runLayerSceneDialog, CMD_FACEUP, {1082}, {{1274, "1ff0000"}, {1276, "302"}}, kColourRefusal},
+        {runLayerSceneDialog,
+         CMD_FACEUP,
+         {1091},
+         {{1276, "302"}, {1275, "-5"}},
+         "「表示時間設定」には、0 以上を指定して下さい。"},
         {runExitLayerSceneDialog,
          CMD_EXITFACEUP,
          {},

@@ -206,6 +206,30 @@ TEST_F(SceneAndCameraDialogs, LayerScenesLetCharactersEnterAndLeave) {
     });
 }
 
+TEST_F(SceneAndCameraDialogs, EnteringCharactersRefuseTheBodyOfOneThatLeaves) {
+    // A line stores a character that leaves with the body -1, and drops its face and position.
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<std::pair<int, const char*>> typed;
+    } cases[] = {{runLayerSceneDialog, CMD_FACEUP, {{1276, "302"}}}, {runExitLayerSceneDialog, CMD_EXITFACEUP, {}}};
+    for (const auto& c : cases) {
+        add(c.run, c.kind, [&](DrivenDialog& d) {
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            d.tick(1080);
+            d.tick(1093);
+            d.choose(1146, "表子");
+            d.type(1278, "-1");
+            d.type(1279, "2");
+            EXPECT_EQ(refusalOf(d), "「body / face」には、0 以上を指定して下さい。") << c.kind;
+            d.type(1278, "0");
+            d.ok();
+            EXPECT_FALSE(d.isOpen()) << c.kind;
+        });
+    }
+}
+
 TEST_F(SceneAndCameraDialogs, AreasThatKeepTheScreensShapeFollowTheTypedSide) {
     editor.project().settings().viewWidth = 1280;
     editor.project().settings().viewHeight = 720;

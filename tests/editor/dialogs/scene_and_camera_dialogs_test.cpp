@@ -240,6 +240,8 @@ TEST_F(SceneAndCameraDialogs, AreasThatKeepTheScreensShapeFollowTheTypedSide) {
         EXPECT_EQ(d.text(1699), "360");
         d.type(1699, "180");
         EXPECT_EQ(d.text(1741), "320");
+        d.type(1699, "99999999999");
+        EXPECT_EQ(d.text(1741), "2147483647");
         d.cancel();
     });
     // A rectangle taken from the tool keeps its width; only the height follows it.

@@ -1,5 +1,8 @@
 #include "editor/widgets/dialog_items.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/project_settings.h"
 #include "lib/core/text/shift_jis.h"
@@ -122,8 +125,12 @@ StoredArea withViewSize(StoredArea area, const ProjectSettings& settings) {
 void scaleItemByView(FCDialogBase& dialog, const ProjectSettings& settings, int target, int source, bool toWidth) {
     const std::int64_t numerator = toWidth ? settings.viewWidth : settings.viewHeight;
     const int denominator = toWidth ? settings.viewHeight : settings.viewWidth;
-    if (denominator != 0)
-        dialog.setInt(target, static_cast<int>(dialog.textInt(source) * numerator / denominator));
+    if (denominator == 0)
+        return;
+    // Saturating, as the typed side does: a huge height must not wrap round into a negative width.
+    const std::int64_t scaled = dialog.textInt(source) * numerator / denominator;
+    dialog.setInt(target, static_cast<int>(std::clamp<std::int64_t>(scaled, std::numeric_limits<int>::min(),
+                                                                    std::numeric_limits<int>::max())));
 }
 
 void fillNumberCombo(FCDialogBase& dialog, int combo, int first, int count) {

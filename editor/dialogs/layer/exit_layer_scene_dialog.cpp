@@ -214,6 +214,8 @@ private:
             return {"COVER用レイヤーIDを指定して下さい。", CoverLayer};
         if (Refusal refusal = unreadable())
             return refusal;
+        if (Refusal refusal = rows_.refusal())
+            return refusal;
         const PoseNames unnamed;
         command = Exit{};
         command.names = unnamed;

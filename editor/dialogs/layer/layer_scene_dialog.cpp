@@ -74,6 +74,8 @@ private:
             if (Refusal refusal = event_.collect(command))
                 return refusal;
         }
+        if (Refusal refusal = rows_.refusal())
+            return refusal;
         if (isChecked(AllLeaveFirst))
             command.options |= Scene::kAllLeaveFirst;
         if (isChecked(Processes) && rows_.collect(command.poses, command.names))

@@ -90,15 +90,30 @@ void SceneCharacterRows::showPose(const SceneRowItems& items, const CharacterPos
     }
 }
 
+const UxQuilletCharacterData* SceneCharacterRows::definedCharacter(const SceneRowItems& items) const {
+    return dialog_.project().definitions().characters.findCharacterByName(dialog_.text(items.character));
+}
+
+Refusal SceneCharacterRows::refusal() const {
+    // A body below 0 reads back as a character that leaves.
+    constexpr int kLeastBody = 0;
+    if (!dialog_.isChecked(processes_))
+        return {};
+    for (const SceneRowItems& items : rows_) {
+        if (dialog_.isChecked(items.enters) && definedCharacter(items) && dialog_.textInt(items.body) < kLeastBody)
+            return Refusal::below(kLeastBody, items.body);
+    }
+    return {};
+}
+
 bool SceneCharacterRows::collect(CharacterPoses& poses, PoseNames& names) const {
-    CharacterTable& characters = dialog_.project().definitions().characters;
     bool any = false;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const SceneRowItems& items = rows_[i];
         poses[i] = {};
         names[i].clear();
         const bool enters = dialog_.isChecked(items.enters);
-        const UxQuilletCharacterData* character = characters.findCharacterByName(dialog_.text(items.character));
+        const UxQuilletCharacterData* character = definedCharacter(items);
         if (!character || (!enters && !dialog_.isChecked(items.leaves)))
             continue;
         CharacterPose& pose = poses[i];

@@ -4,6 +4,8 @@
 #include "editor/model/commands/layer/layer_scene.h"
 #include "editor/widgets/command_dialog.h"
 
+struct UxQuilletCharacterData;
+
 struct SceneRowItems {
     int enters;
     int leaves;
@@ -31,6 +33,8 @@ public:
     Layout layout(TextView characterHeading, TextView correctionHeading);
     /// A new line offers the scene's characters, an existing one all.
     void show(const CharacterPoses& poses, bool processes);
+    /// For an entering row whose body its line would read back as leaving.
+    Refusal refusal() const;
     /// Rows without a defined character stay unused. False when no row is in use.
     bool collect(CharacterPoses& poses, PoseNames& names) const;
 
@@ -38,6 +42,7 @@ private:
     Layout rowLayout(const SceneRowItems& items);
     void showPose(const SceneRowItems& items, const CharacterPose& pose);
     void offer();
+    const UxQuilletCharacterData* definedCharacter(const SceneRowItems& items) const;
 
     CommandDialogBase& dialog_;
     const SceneRows& rows_;

@@ -184,6 +184,8 @@ Refusal SceneEventScreen::collect(Scene& command) const {
         return {kind_.missing(), Source};
     if (Refusal refusal = look_.refusal())
         return refusal;
+    if (Refusal refusal = transition_.refusal())
+        return refusal;
     unsigned& options = command.options;
     options |= Scene::kHasEventLayer | sceneSourceBits(kind, Scene::kEventSourceBits);
     command.eventLayer = dialog_.text(Layer);

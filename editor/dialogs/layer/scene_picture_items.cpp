@@ -172,6 +172,13 @@ void SceneTransition::show(const EnterLayerScene& command) {
     dialog_.checkIndex(command.options & EnterLayerScene::kTileTransition ? 1 : 0, {items_.stretches, items_.tiles});
 }
 
+Refusal SceneTransition::refusal() const {
+    // The line reads a time below 0 as none given.
+    constexpr int kLeastTime = 0;
+    const bool below = dialog_.isChecked(items_.hasShowTime) && dialog_.textInt(items_.showTime) < kLeastTime;
+    return below ? Refusal::below(kLeastTime, items_.showTime) : Refusal();
+}
+
 void SceneTransition::collect(EnterLayerScene& command) const {
     if (dialog_.hasText(items_.opacity))
         command.eventOpacity = dialog_.text(items_.opacity);

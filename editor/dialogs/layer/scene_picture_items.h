@@ -130,6 +130,8 @@ public:
     Layout layout();
     bool isOn() const { return dialog_.isChecked(items_.hasShowTime) && dialog_.isChecked(items_.hasTransition); }
     void show(const EnterLayerScene& command);
+    /// For a showing time that the line would read back as none.
+    Refusal refusal() const;
     void collect(EnterLayerScene& command) const;
 
 private:

@@ -67,9 +67,14 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runExitLayerSceneDialog, CMD_EXITFACEUP, {1088}, {{1270, "ff.00"}}, kSeparator},
         {runExitLayerSceneDialog, CMD_EXITFACEUP, {1078}, {{1479, "5,5"}}, kSeparator},
         // Values that their line would read back as something else: a colour too long to show again, a time that
-        // reads as a cover that stays, a CG id that reads as a colour, a recoil, a final width and a stop time that
-        // read as none.
+        // reads as a cover that stays, a CG id that reads as a colour, a showing time, a recoil, a final width and a
+        // stop time that read as none.
         {runLayerSceneDialog, CMD_FACEUP, {1082}, {{1274, "1ff0000"}, {1276, "302"}}, kColourRefusal},
+        {runLayerSceneDialog,
+         CMD_FACEUP,
+         {1091},
+         {{1276, "302"}, {1275, "-5"}},
+         "「表示時間設定」には、0 以上を指定して下さい。"},
         {runExitLayerSceneDialog,
          CMD_EXITFACEUP,
          {},
@@ -201,6 +206,30 @@ TEST_F(SceneAndCameraDialogs, LayerScenesLetCharactersEnterAndLeave) {
     });
 }
 
+TEST_F(SceneAndCameraDialogs, EnteringCharactersRefuseTheBodyOfOneThatLeaves) {
+    // A line stores a character that leaves with the body -1, and drops its face and position.
+    const struct {
+        CommandDialogRunner run;
+        CommandType kind;
+        std::vector<std::pair<int, const char*>> typed;
+    } cases[] = {{runLayerSceneDialog, CMD_FACEUP, {{1276, "302"}}}, {runExitLayerSceneDialog, CMD_EXITFACEUP, {}}};
+    for (const auto& c : cases) {
+        add(c.run, c.kind, [&](DrivenDialog& d) {
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            d.tick(1080);
+            d.tick(1093);
+            d.choose(1146, "表子");
+            d.type(1278, "-1");
+            d.type(1279, "2");
+            EXPECT_EQ(refusalOf(d), "「body / face」には、0 以上を指定して下さい。") << c.kind;
+            d.type(1278, "0");
+            d.ok();
+            EXPECT_FALSE(d.isOpen()) << c.kind;
+        });
+    }
+}
+
 TEST_F(SceneAndCameraDialogs, AreasThatKeepTheScreensShapeFollowTheTypedSide) {
     editor.project().settings().viewWidth = 1280;
     editor.project().settings().viewHeight = 720;
@@ -211,6 +240,8 @@ TEST_F(SceneAndCameraDialogs, AreasThatKeepTheScreensShapeFollowTheTypedSide) {
         EXPECT_EQ(d.text(1699), "360");
         d.type(1699, "180");
         EXPECT_EQ(d.text(1741), "320");
+        d.type(1699, "99999999999");
+        EXPECT_EQ(d.text(1741), "2147483647");
         d.cancel();
     });
     // A rectangle taken from the tool keeps its width; only the height follows it.

@@ -430,6 +430,8 @@ private:
     unsigned collectOptions() const;
     void collectSource(Billboard& command) const;
     Refusal checkSnapshot(const Billboard& command) const;
+    /// A register's number from kFirstRegister on would read back as another.
+    Refusal checkRegisters() const;
 
     /// The radio buttons call it before the kind is noted, so that only a change of kind explains the new one.
     bool kindChanged() { return std::exchange(shownSource_, source()) != source(); }
@@ -558,13 +560,14 @@ void BillboardDialog::show(const Billboard& command) {
     setText(Cg, command.source == Source::Cg ? command.cg : FCString());
     setInt(PlaneIndex, command.planeIndex);
     setText(PlaneColour, colorToHexText(static_cast<std::uint32_t>(command.planeColour)));
-    // Either coordinate may name a register: one that is negative is written without the register's base.
-    const SplitId x = splitIdBase(command.area.x);
-    const SplitId y = splitIdBase(command.area.y);
-    const bool byRegisters = x.base == kRegisterBase || y.base == kRegisterBase;
+    const bool byRegisters = command.placedByRegisters();
     check(ByRegisters, byRegisters);
-    setInt(kArea.x, x.base == kRegisterBase ? x.rest : command.area.x);
-    setInt(kArea.y, y.base == kRegisterBase ? y.rest : command.area.y);
+    // A negative coordinate has no register's base.
+    const auto coordinate = [byRegisters](int value) {
+        return byRegisters && value >= 0 ? value - Billboard::kFirstRegister : value;
+    };
+    setInt(kArea.x, coordinate(command.area.x));
+    setInt(kArea.y, coordinate(command.area.y));
     setInt(kArea.width, command.area.width);
     setInt(kArea.height, command.area.height);
     setInt(Opacity, command.opacity);
@@ -619,6 +622,10 @@ Refusal BillboardDialog::collect(Billboard& command) {
                    ? static_cast<int>(static_cast<std::uint32_t>(value) + Billboard::kFirstRegister)
                    : value;
     };
+    if (const Refusal registers = checkRegisters())
+        return registers;
+    if (isChecked(IsTextLayer) && !Billboard::namesTextArea(text(TextAreaName)))
+        return {"printArea名を指定して下さい。-1 は、文字描画レイヤーでないことを表します。", TextAreaName};
     if (is(Source::Plane) && !showsAgainAsColour(*this, PlaneColour))
         return {kColourRefusal, PlaneColour};
     if (!is(Source::Plane) && isChecked(Monotone) && !showsAgainAsColour(*this, MonotoneColour))
@@ -654,6 +661,17 @@ Refusal BillboardDialog::collect(Billboard& command) {
     command.monotoneColour = !is(Source::Plane) && isChecked(Monotone) ? parseInt("0x" + text(MonotoneColour)) : 0;
     collectSource(command);
     return checkSnapshot(command);
+}
+
+Refusal BillboardDialog::checkRegisters() const {
+    if (!isChecked(ByRegisters))
+        return {};
+    for (const int item : {kArea.x, kArea.y}) {
+        if (textInt(item) >= Billboard::kFirstRegister)
+            return {FCString::format("通常レジスタの番号は、%d までで指定して下さい。", Billboard::kFirstRegister - 1),
+                    item};
+    }
+    return {};
 }
 
 unsigned BillboardDialog::collectOptions() const {

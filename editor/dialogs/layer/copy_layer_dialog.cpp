@@ -193,7 +193,7 @@ private:
     }
 
     void showSide(const SideItems& side, int code, const FCString& file, const StoredArea& area) {
-        const CopyLayer::Side end = side.isSource ? CopyLayer::Side::Source : CopyLayer::Side::Destination;
+        const CopyLayer::Side end = sideOf(side);
         const Surface surface = file.empty() || !side.isSource ? CopyLayer::surfaceOf(code, end) : Surface::ImageFile;
         for (const SurfaceChoice& choice : kSurfaces) {
             if (choice.surface == surface)
@@ -229,13 +229,25 @@ private:
 
     int readCode(const SideItems& side) const { return CopyLayer::codeOf(chosenSurface(side), textInt(side.id)); }
 
-    /// A number that its code would not bring back, as the same kind of surface and number, is refused.
+    static CopyLayer::Side sideOf(const SideItems& side) {
+        return side.isSource ? CopyLayer::Side::Source : CopyLayer::Side::Destination;
+    }
+
+    /// A number beyond what the kind of surface takes is refused: its code would bring back another.
     Refusal checkNumber(const SideItems& side) const {
+        const std::optional<int> limit = CopyLayer::numberLimit(chosenSurface(side), sideOf(side));
         const int number = textInt(side.id);
-        const CopyLayer::Side end = side.isSource ? CopyLayer::Side::Source : CopyLayer::Side::Destination;
-        if (CopyLayer::readsBack(chosenSurface(side), number, end))
+        if (!limit || (number >= 0 && number < *limit))
             return {};
-        return number < 0 ? Refusal::below(0, side.id) : Refusal::silent(side.id);
+        return {FCString::format("「%s」には、0～%d を指定して下さい。", titleOf(side), *limit - 1), side.id};
+    }
+
+    /// A corner without a width or a height would read back as the whole surface, without it.
+    Refusal checkArea(const SideItems& side) const {
+        const StoredArea area = readArea(side);
+        if (CopyLayer::isGiven(area) || (area.x == 0 && area.y == 0))
+            return {};
+        return {"始点を指定するときは、幅か高さも指定して下さい。-1 は全体を表します。", side.area.width};
     }
 
     StoredArea readArea(const SideItems& side) const {
@@ -246,10 +258,14 @@ private:
     }
 
     Refusal collect(CopyLayer& command) override {
-        if (const Refusal source = isChecked(FiltersOnly) ? Refusal() : checkNumber(kSource))
-            return source;
-        if (const Refusal destination = checkNumber(kDestination))
-            return destination;
+        for (const SideItems* side : {&kSource, &kDestination}) {
+            if (side->isSource && isChecked(FiltersOnly))
+                continue;
+            if (const Refusal number = checkNumber(*side))
+                return number;
+            if (const Refusal area = checkArea(*side))
+                return area;
+        }
         command.options = checkedFlags(*this, kOptions);
         command.source = CopyLayer::kNone;
         command.sourceFile.clear();

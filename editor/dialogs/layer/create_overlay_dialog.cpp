@@ -330,6 +330,8 @@ private:
         if (textInt(ZOrder) == 0)
             return {"ZOrderに０を指定することはできません。-2147483648～-1, 1～2147483647の範囲で指定して下さい。",
                     ZOrder};
+        if (counts(SizeGiven) && textInt(Dw) == kNotGiven)
+            return {FCString::format("%d は、サイズを指定しない印です。", kNotGiven), Dw};
         // A clip reads back only with a width of 1 or more.
         if (const Refusal narrow = atLeast(Sw, 1); narrow && counts(Clips))
             return narrow;

@@ -32,17 +32,20 @@ TEST_F(LayerAttributeDialogs, RefuseMissingInputAndSeparatorsAndKeepWhatWasTyped
         {runCopyLayerDialog, CMD_COPYLAYER, {1612}, {{1271, "g\\ev\\a,b.png"}}, "区切り文字"},
         {runCopyLayerDialog, CMD_COPYLAYER, {}, {{1271, "5"}, {1273, "1,0;0;0;\r\n0;0"}}, "改行"},
         // A number that its code would bring back as another surface.
-        {runCopyLayerDialog, CMD_COPYLAYER, {}, {{1271, "4096"}}, "「対象レイヤーID」の指定が正しくありません。"},
+        {runCopyLayerDialog, CMD_COPYLAYER, {}, {{1271, "4096"}}, "「対象レイヤーID」には、0～4095 を指定して下さい。"},
         {runCopyLayerDialog,
          CMD_COPYLAYER,
          {1611},
          {{1271, "-1"}},
-         "「対象クリッパーID(0-7)」には、0 以上を指定して下さい。"},
+         "「対象クリッパーID(0-7)」には、0～7 を指定して下さい。"},
+        {runCopyLayerDialog, CMD_COPYLAYER, {1611}, {{1271, "8"}}, "0～7 を指定して下さい。"},
         {runCopyLayerDialog,
          CMD_COPYLAYER,
          {1586},
          {{1271, "5"}, {1272, "4096"}},
-         "「対象レイヤーID(αチャンネル)」の指定が正しくありません。"},
+         "「対象レイヤーID(αチャンネル)」には、0～4095 を指定して下さい。"},
+        // A corner of an area without its size would read back as the whole surface.
+        {runCopyLayerDialog, CMD_COPYLAYER, {1079}, {{1271, "5"}, {1236, "10"}}, "幅か高さも指定して下さい。"},
         {runZoomDrawDialog, CMD_DRAWZOOM, {}, {{1273, "5"}, {1271, "red"}}, "RRGGBB の16進数"},
     };
     expectRefusals(view, cases);

@@ -67,6 +67,13 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {1088},
          {{1478, "300"}, {1271, "12"}, {1229, "0"}, {1190, "0"}},
          "1 以上を指定して下さい。"},
+        // A text layer named "-1" would read back as none; a register from the base on as another.
+        {runBillboardDialog, CMD_BILLBOARD, {1080}, {{1478, "300"}, {1271, "12"}, {1281, "-1"}}, "printArea名を指定"},
+        {runBillboardDialog,
+         CMD_BILLBOARD,
+         {1082},
+         {{1478, "300"}, {1271, "12"}, {1743, "150000000"}},
+         "99999999 まで"},
         {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, "を指定して下さい。"},
     };
     ScriptedBoxes boxes;
@@ -265,6 +272,14 @@ TEST_F(LayerDialogs, BillboardStartsFromTheScreenAndKeepsRegisterPositions) {
         EXPECT_EQ(d.text(1755), "-3");
     });
     EXPECT_TRUE(rewritten.text.startsWith("0,300,12,0,100000005,-3,")) << rewritten.text.c_str();
+    // A coordinate that is neither negative nor a register's keeps the other a plain number.
+    const Line plain(CMD_BILLBOARD, 300,
+                     "0,300,12,0,100000005,7,800,600,400,9,16,0,-2,0,0,0,0,-1,0,0,*,0,0,-1,-1,-1,0,0,0,0,f", "", 0, 4);
+    const Line kept = edited(runBillboardDialog, plain, [](DrivenDialog& d) {
+        EXPECT_FALSE(d.isChecked(1082));
+        EXPECT_EQ(d.text(1743), "100000005");
+    });
+    EXPECT_TRUE(kept.text.startsWith("0,300,12,0,100000005,7,")) << kept.text.c_str();
 }
 
 TEST_F(LayerDialogs, BillboardSourcesWriteTheirOwnFields) {

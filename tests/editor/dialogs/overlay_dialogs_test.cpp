@@ -63,6 +63,12 @@ TEST_F(OverlayDialogs, RefuseMissingAndUnsafeInputAndKeepWhatWasTyped) {
          {1596},
          {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "g\\a,b.png"}},
          kSeparator},
+        // A size whose width marks none would read back without its height.
+        {runCreateOverlayDialog,
+         CMD_CREATEOVERLAY,
+         {1089},
+         {{1478, "10"}, {1271, "1"}, {1272, "1"}, {1273, "500"}, {1740, "-12345"}, {1698, "50"}},
+         "-12345 は、サイズを指定しない印です。"},
         // A clip without a width would read back as none.
         {runCreateOverlayDialog,
          CMD_CREATEOVERLAY,

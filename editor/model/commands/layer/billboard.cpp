@@ -86,6 +86,12 @@ FCString billboardSummary(const Billboard& self) {
 
 }  // namespace
 
+bool Billboard::placedByRegisters() const {
+    const auto names = [](int value) { return splitIdBase(value).base == kRegisterBase; };
+    const auto fits = [names](int value) { return names(value) || value < 0; };
+    return (names(area.x) || names(area.y)) && fits(area.x) && fits(area.y);
+}
+
 void Billboard::write(UxQuilletEditData& line) const {
     FieldWriter out;
     out(kind());

@@ -67,7 +67,12 @@ struct Billboard {
     bool hasSourceArea() const {
         return sourceArea.x != 0 || sourceArea.y != 0 || sourceArea.width > 0 || sourceArea.height > 0;
     }
-    bool isTextLayer() const { return !textAreaName.empty() && textAreaName != "-1"; }
+    bool isTextLayer() const { return namesTextArea(textAreaName); }
+    /// Whether a name makes a text layer: "-1" and nothing are kept for none.
+    static bool namesTextArea(TextView name) { return !name.empty() && name != "-1"; }
+    /// Whether the corner names registers: each coordinate from kFirstRegister on, or negative, as one is written
+    /// without the register's base; but not both negative.
+    bool placedByRegisters() const;
     int kind() const { return static_cast<int>(source) + (delayed ? kDelayedKind : 0); }
 };
 

@@ -72,14 +72,14 @@ int CopyLayer::codeOf(Surface surface, int number) {
     return kNone;
 }
 
-bool CopyLayer::readsBack(Surface surface, int number, Side side) {
-    const auto below = [number](int limit) { return number >= 0 && number < limit; };
+std::optional<int> CopyLayer::numberLimit(Surface surface, Side side) {
     switch (surface) {
-        case Surface::Layer: return below(kLayerLimit);
-        case Surface::Clipper: return below(kAlphaTag - kClipperTag);
+        case Surface::Layer: return kLayerLimit;
+        case Surface::Clipper: return kClippers;
+        // A source reads every code from the tag up as an alpha channel.
         case Surface::LayerAlpha:
-            return side == Side::Destination ? below(kLayerLimit) : below(std::numeric_limits<int>::max() - kAlphaTag);
-        default: return true;
+            return side == Side::Destination ? kLayerLimit : std::numeric_limits<int>::max() - kAlphaTag;
+        default: return std::nullopt;
     }
 }
 

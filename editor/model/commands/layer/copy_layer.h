@@ -1,6 +1,7 @@
 // CMD_COPYLAYER, which copies a rectangle between the surfaces of the game's screen.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "editor/model/commands/stored_area.h"
@@ -49,8 +50,9 @@ struct CopyLayer {
     /// The number that the dialog shows for a code: a layer, or a clipper's number.
     static int numberOf(int code, Side side);
     static int codeOf(Surface surface, int number);
-    /// Whether the number of that kind of surface reads back from its code as the same kind and number.
-    static bool readsBack(Surface surface, int number, Side side);
+    /// The numbers from 0 below which a kind of surface takes on a side, each of which its code brings back as the
+    /// same kind and number; nothing for a surface without a number.
+    static std::optional<int> numberLimit(Surface surface, Side side);
     static bool isGiven(const StoredArea& area) { return area.width != kWhole || area.height != kWhole; }
 
     static CopyLayer read(const UxQuilletEditData& line);

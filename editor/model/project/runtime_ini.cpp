@@ -49,12 +49,13 @@ bool writeRuntimeIni(const Project& project, TextView scene) {
 }
 
 bool writeRuntimeIniTo(const FCString& path, const Project& project, TextView scene) {
-    // Only such a name that no form would bring back to the runtime as it is, as a line break, keeps it from starting.
-    FCString refusal;
-    const std::optional<FCString> entry =
-        scene.empty() ? std::nullopt : FCIniFile::exactForm(scene, "シーン名", refusal);
-    if (!refusal.empty()) {
-        showNotice(refusal + "\nシーン名を変更してから実行してください。", "derare");
+    std::optional<FCString> entry;
+    try {
+        if (!scene.empty())
+            entry = FCIniFile::exactForm(scene, "シーン名");
+    } catch (const UnstorableValue& refused) {
+        // The runtime would look for another scene than this one.
+        showNotice(FCString(refused.message()) + "\nシーン名を変更してから実行してください。", "derare");
         return false;
     }
     FCIniFile ini;

@@ -71,11 +71,10 @@ struct SettingField {
 
     /// Each stores an edit and marks the project modified. A number that is too small is raised, with a notice.
     void storeNumber(Project& project, int value) const;
-    /// Why the runtime's ini file would not give the text back as it stands; nothing when it would or when the field
-    /// is not in that file.
+    /// Why the text cannot be stored: an empty project folder, a thumbnail tool that does not exist, or a text that
+    /// the runtime's ini file would not give back as it stands. Nothing when it can.
     std::optional<FCString> textRefusal(const FCString& value) const;
-    /// False, storing nothing, for a thumbnail tool that does not exist, for an empty project folder, and, with a
-    /// notice, for a text that `textRefusal` refuses.
+    /// False, storing nothing, with a notice, for a text that `textRefusal` refuses.
     bool storeText(Project& project, const FCString& value) const;
 };
 

@@ -17,16 +17,12 @@ void FCIniFile::close() {
     defaultSection_.clear();
 }
 
-std::optional<FCString> FCIniFile::exactForm(TextView value, const char* name, FCString& refusal) {
+FCString FCIniFile::exactForm(TextView value, const char* name) {
     if (!lineValueRefusal(value, valueField(name)))
-        return FCString(value);
+        return value;
     constexpr char kQuote[] = "\"";
     constexpr std::size_t kQuotes = 2;
-    const LineField quoted{.name = name, .longest = kLongestValue - kQuotes};
-    if (std::optional<FCString> why = lineValueRefusal(value, quoted)) {
-        refusal = *why;
-        return std::nullopt;
-    }
+    requireLineValue(value, {.name = name, .longest = kLongestValue - kQuotes});
     return FCString(kQuote) + value + kQuote;
 }
 

@@ -21,9 +21,9 @@ public:
     }
 
     /// The form in which `value` reads back as it is: in double quotes, which the reader takes off, when blanks round
-    /// it or quotes enclosing it would otherwise be lost. Nothing, with the reason in `refusal`, when no form does: for
-    /// a line break, a character without its second byte, or a value too long with its quotes.
-    static std::optional<FCString> exactForm(TextView value, const char* name, FCString& refusal);
+    /// it or quotes enclosing it would otherwise be lost. Throws UnstorableValue when no form does: for a line break,
+    /// a character without its second byte, or a value too long with its quotes.
+    static FCString exactForm(TextView value, const char* name);
 
     /// At most kLongestValue bytes.
     FCString getString(const char* key, const char* defaultValue = "", const char* section = nullptr) const;

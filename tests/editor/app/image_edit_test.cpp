@@ -68,7 +68,7 @@ TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
     EXPECT_THAT(boxes.texts(), ElementsAre("新規プロジェクトを作成します。"));
     EXPECT_FALSE(project().isModified());
 
-    drive(Settings, [](DrivenDialog& dialog) {
+    drive(Settings, [this](DrivenDialog& dialog) {
         EXPECT_EQ(editSetting(dialog, "レジスタ数", typeAndOk(1270, "3000")), "通常レジスタ = 3000");
         EXPECT_EQ(editSetting(dialog, "キャプション", typeAndOk(1270, "表～")), "キャプション = 表～");
         EXPECT_EQ(editSetting(dialog, "ビューの高さ", typeAndOk(1782, "1280")), "ビューの高さ = 600");
@@ -76,6 +76,15 @@ TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
         EXPECT_EQ(editSetting(dialog, "コマンドパレット表示", clickAndOk(1585)),
                   "コマンドパレット表示位置 = フローティング");
         EXPECT_EQ(editSetting(dialog, "シーン数", {}), "シーン数 = 400");
+        // A refused text is told of, and stays typed for the author to mend.
+        editSetting(dialog, "サムネール用外部ツール = ", [&](DrivenDialog& edit) {
+            edit.type(1270, "missing.exe");
+            edit.ok();
+            EXPECT_TRUE(edit.isOpen());
+            EXPECT_EQ(edit.text(1270), "missing.exe");
+            EXPECT_THAT(boxes.lastText(), HasSubstr("は見つかりません"));
+            edit.cancel();
+        });
         dialog.ok();
     });
     EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("W_VIEW=1280"));

@@ -38,7 +38,11 @@ TEST_F(Settings, EditsShowInTheItemAndMarkTheProject) {
     EXPECT_TRUE(project.isModified());
     EXPECT_EQ(boxes.shown.size(), 1u);
 
+    // Neither is stored without a word.
     EXPECT_FALSE(fieldOf(&ProjectSettings::thumbnailTool).storeText(project, folder.path("missing.exe")));
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("missing.exe\nは見つかりません"));
+    EXPECT_FALSE(fieldOf(&ProjectSettings::projectFolder).storeText(project, ""));
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("「プロジェクトフォルダ」を空にすることはできません"));
     EXPECT_TRUE(fieldOf(&ProjectSettings::projectFolder).storeText(project, "C:\\表"));
     EXPECT_EQ(project.settings().projectFolder, "C:\\表\\");
 

@@ -347,6 +347,14 @@ private:
         const bool onLayer = isChecked(ToLayer);
         const bool extension = isChecked(ToExtension);
         command.objectId = cbCurSel(kObjectCombo);
+        if (const Refusal file =
+                refuseNoFileMark(*this, File, "再生ファイル名", "ファイル名を変えるか、mpgIDで指定して下さい。");
+            file && (byFile || negativeId))
+            return file;
+        if (const Refusal image =
+                refuseNoFileMark(*this, Extension, "拡張領域作成用画像ファイル名", "画像がなければ空にして下さい。");
+            image && extension)
+            return image;
         command.eLine = eLine;
         command.movieId = byFile || negativeId ? EnterMovie::kByFileName : textInt(MovieId);
         command.file = command.movieId < 0 ? text(File) : FCString();

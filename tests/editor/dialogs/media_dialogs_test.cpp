@@ -322,6 +322,32 @@ TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
     }
 }
 
+TEST_F(MediaDialogs, AMovieOnTheEventScreenRefusesTheFileNameThatItsLineKeepsForNone) {
+    enum { MovieId = 1273, ByFile = 1081, File = 1270, ToExtension = 1588, Extension = 1274, ELine = 1585 };
+    const struct {
+        std::vector<int> ticked;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;
+    } cases[] = {
+        {{ByFile},
+         {{File, "NULL"}},
+         "再生ファイル名に NULL は使えません。ファイル名を変えるか、mpgIDで指定して下さい。"},
+        {{ToExtension},
+         {{MovieId, "3"}, {Extension, "NULL"}},
+         "拡張領域作成用画像ファイル名に NULL は使えません。画像がなければ空にして下さい。"},
+    };
+    for (const auto& c : cases) {
+        add(runMovieDialog, CMD_ENTERMOVIE, [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.click(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            d.click(ELine);
+            EXPECT_EQ(refusalOf(d), c.refusal);
+        });
+    }
+}
+
 enum ControlItem {
     PickTimes = 1625,
     StartSeconds = 1694,

@@ -172,6 +172,9 @@ TEST_F(MediaDialogs, OneSystemSoundHasItsConditionAndNamesTheGamesSlots) {
         d.type(SlotName, "開幕");
         d.type(1271, "12");
         d.tick(1078);
+        // The line keeps "*" for no condition.
+        d.type(Condition, "*");
+        EXPECT_EQ(refusalOf(d), "条件に「*」は使えません。条件がなければ「条件を付ける」を外して下さい。");
         d.type(Condition, "R1＝2");
         d.ok();
     });

@@ -347,6 +347,9 @@ private:
             return {"再生するmpgIDを指定してください", MovieId};
         const bool onLayer = isChecked(ToLayer);
         const bool extension = isChecked(ToExtension);
+        // A layer below 0 is the line's mark of a movie off the layers.
+        if (const Refusal below = atLeast(Layer, 0); below && onLayer)
+            return below;
         if (const Refusal file =
                 refuseNoFileMark(*this, File, "再生ファイル名", "ファイル名を変えるか、mpgIDで指定して下さい。");
             file && (byFile || negativeId))

@@ -325,8 +325,17 @@ TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
     }
 }
 
-TEST_F(MediaDialogs, AMovieOnTheEventScreenRefusesTheFileNameThatItsLineKeepsForNone) {
-    enum { MovieId = 1273, ByFile = 1081, File = 1270, ToExtension = 1588, Extension = 1274, ELine = 1585 };
+TEST_F(MediaDialogs, AMovieObjectRefusesWhatItsLineWouldReadBackAsNone) {
+    enum {
+        MovieId = 1273,
+        ByFile = 1081,
+        File = 1270,
+        ToLayer = 1587,
+        Layer = 1271,
+        ToExtension = 1588,
+        Extension = 1274,
+        ELine = 1585
+    };
     const struct {
         std::vector<int> ticked;
         std::vector<std::pair<int, const char*>> typed;
@@ -335,6 +344,7 @@ TEST_F(MediaDialogs, AMovieOnTheEventScreenRefusesTheFileNameThatItsLineKeepsFor
         {{ByFile},
          {{File, "NULL"}},
          "再生ファイル名に NULL は使えません。ファイル名を変えるか、mpgIDで指定して下さい。"},
+        {{ToLayer}, {{MovieId, "3"}, {Layer, "-3"}}, "「表示レイヤーの設定」には、0 以上を指定して下さい。"},
         {{ToExtension},
          {{MovieId, "3"}, {Extension, "NULL"}},
          "拡張領域作成用画像ファイル名に NULL は使えません。画像がなければ空にして下さい。"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editor/model/commands/nullable_field.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
@@ -145,4 +146,10 @@ bool dropFileNumberToItem(FCDialogBase& dialog, const DroppedFiles& drop, int it
     if (number)
         dialog.setInt(item, *number);
     return number.has_value();
+}
+
+Refusal refuseNoFileMark(const FCDialogBase& dialog, int item, TextView named, TextView otherwise) {
+    if (dialog.text(item) != field::nullable<FCString>::kNull)
+        return {};
+    return {concatenate(named, "に NULL は使えません。", otherwise), item};
 }

@@ -40,3 +40,7 @@ int dropFileNumberToItems(FCDialogBase& dialog, const DroppedFiles& drop, const 
                           TextView extension = {});
 /// Wherever the file fell.
 bool dropFileNumberToItem(FCDialogBase& dialog, const DroppedFiles& drop, int item, TextView extension);
+
+/// Refuses the file name "NULL", by which the movie and animation lines mark no file, and which they would read back
+/// as none. `named` is what the field holds ("プロキシファイル名"), `otherwise` what the author does without a file.
+Refusal refuseNoFileMark(const FCDialogBase& dialog, int item, TextView named, TextView otherwise);

@@ -3,7 +3,6 @@
 #include "editor/dialogs/media/animation_fields.h"
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/animation.h"
-#include "editor/model/commands/nullable_field.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
@@ -242,12 +241,14 @@ private:
         // The links are shown again only when their count, which leads them, is above 0.
         if (isChecked(HasLinks) && text(Links).toInt() <= 0)
             return {"リンクDLT指定は、1 以上のリンクの数で始めて下さい。書き方はヘルプをご覧下さい。", Links};
-        // "NULL" is the line's mark of no file.
-        const auto isNoFileMark = [this](int id) { return text(id) == field::nullable<FCString>::kNull; };
-        if (isChecked(ManualProxy) && isNoFileMark(ProxyFile))
-            return {"プロキシファイル名に NULL は使えません。プロキシがなければ「なし」を選んで下さい。", ProxyFile};
-        if (isChecked(ToExtension) && isNoFileMark(RegionFile))
-            return {"領域作成ファイル名に NULL は使えません。領域作成ファイルがなければ空にして下さい。", RegionFile};
+        if (const Refusal proxy =
+                refuseNoFileMark(*this, ProxyFile, "プロキシファイル名", "プロキシがなければ「なし」を選んで下さい。");
+            proxy && isChecked(ManualProxy))
+            return proxy;
+        if (const Refusal region =
+                refuseNoFileMark(*this, RegionFile, "領域作成ファイル名", "領域作成ファイルがなければ空にして下さい。");
+            region && isChecked(ToExtension))
+            return region;
         return {};
     }
 

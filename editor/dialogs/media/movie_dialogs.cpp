@@ -19,6 +19,7 @@
 #include "lib/core/system/com.h"
 #include "lib/core/text/encoding.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/shift_jis.h"
 #include "lib/media/movie/render_movie.h"
 
 namespace {
@@ -346,6 +347,17 @@ private:
             return {"再生するmpgIDを指定してください", MovieId};
         const bool onLayer = isChecked(ToLayer);
         const bool extension = isChecked(ToExtension);
+        // A layer below 0 is the line's mark of a movie off the layers.
+        if (const Refusal below = atLeast(Layer, 0); below && onLayer)
+            return below;
+        if (const Refusal file =
+                refuseNoFileMark(*this, File, "再生ファイル名", "ファイル名を変えるか、mpgIDで指定して下さい。");
+            file && (byFile || negativeId))
+            return file;
+        if (const Refusal image =
+                refuseNoFileMark(*this, Extension, "拡張領域作成用画像ファイル名", "画像がなければ空にして下さい。");
+            image && extension)
+            return image;
         command.objectId = cbCurSel(kObjectCombo);
         command.eLine = eLine;
         command.movieId = byFile || negativeId ? EnterMovie::kByFileName : textInt(MovieId);
@@ -597,7 +609,9 @@ private:
             setInt(LoopCount, command.loopCount);
         }
         showFlags(*this, kOptions, command.options);
-        const bool proxy = command.options & (Option::kProxyWhilePaused | Option::kProxyWhenSkipped);
+        // A proxy file is kept even when neither of its occasions is chosen.
+        const bool proxy =
+            command.options & (Option::kProxyWhilePaused | Option::kProxyWhenSkipped) || !command.proxy.empty();
         check(HasProxy, proxy);
         if (proxy) {
             showFlags(*this, kProxyOptions, command.options);
@@ -609,6 +623,11 @@ private:
     Refusal collect(ControlMovie& command) override {
         if (cbCurSel(kObjectCombo) < 0)
             return {kNoObject, kObjectCombo};
+        if (loopsFromAPoint())
+            return {
+                "ループ再生するには、「終了時間」を開始時間と違う時間にして下さい。静止画なら「静止画」をチェックして下"
+                "さい。",
+                kEnd.minutes};
         command.objectId = cbCurSel(kObjectCombo);
         command.start = readMovieTimeItems(*this, kStart);
         command.end = readMovieTimeItems(*this, kEnd);
@@ -618,7 +637,8 @@ private:
         const bool proxy = isChecked(HasProxy);
         if (proxy)
             command.options |= checkedFlags(*this, kProxyOptions);
-        command.proxy = proxy ? text(Proxy) : FCString();
+        // The line keeps no blanks around its fields.
+        command.proxy = proxy ? FCString(sjis::trim(text(Proxy))) : FCString();
         command.loopStart.clear();
         command.loopEnd.clear();
         command.loopCount = 0;
@@ -632,13 +652,20 @@ private:
                 command.loopCount = count < 1 ? ControlMovie::kEndless : count;
             }
         }
-        // A stretch that ends where it starts, without a loop, is a still picture, and reopens as one.
+        // A stretch that ends where it starts is a still picture, and reopens as one.
         if (isChecked(Still) || command.isStill()) {
             command.end = command.loopStart = command.loopEnd = command.start;
             command.loopCount = 0;
         }
         command.connectPoints = isChecked(HasPoints) ? points_ : std::set<FCString>();
         return {};
+    }
+
+    /// A loop asked of a stretch that ends where it starts, which the movie would only pause on.
+    bool loopsFromAPoint() const {
+        return !isChecked(Still) && isChecked(Loops) &&
+               readMovieTimeItems(*this, kStart) == readMovieTimeItems(*this, kEnd) &&
+               readMovieTimeItems(*this, kLoopStart) != readMovieTimeItems(*this, kLoopEnd);
     }
 
     UxListViewControl list_;

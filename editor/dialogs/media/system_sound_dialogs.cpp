@@ -1,4 +1,5 @@
 #include "editor/dialogs/media/media_dialogs.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/media/sound.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/list_picker.h"
@@ -207,6 +208,9 @@ private:
     }
 
     Refusal collect(SetSystemSound& command) override {
+        // The line keeps "*" for no condition.
+        if (isChecked(HasCondition) && text(Condition) == field::kNone)
+            return {"条件に「*」は使えません。条件がなければ「条件を付ける」を外して下さい。", Condition};
         command.slot = textInt(Slot);
         command.sound = textInt(Sound);
         command.slotName = text(SlotName);

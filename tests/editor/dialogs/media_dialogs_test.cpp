@@ -172,6 +172,9 @@ TEST_F(MediaDialogs, OneSystemSoundHasItsConditionAndNamesTheGamesSlots) {
         d.type(SlotName, "開幕");
         d.type(1271, "12");
         d.tick(1078);
+        // The line keeps "*" for no condition.
+        d.type(Condition, "*");
+        EXPECT_EQ(refusalOf(d), "条件に「*」は使えません。条件がなければ「条件を付ける」を外して下さい。");
         d.type(Condition, "R1＝2");
         d.ok();
     });
@@ -322,6 +325,42 @@ TEST_F(MediaDialogs, AMovieOffALayerHasItsOwnSizeOrNone) {
     }
 }
 
+TEST_F(MediaDialogs, AMovieObjectRefusesWhatItsLineWouldReadBackAsNone) {
+    enum {
+        MovieId = 1273,
+        ByFile = 1081,
+        File = 1270,
+        ToLayer = 1587,
+        Layer = 1271,
+        ToExtension = 1588,
+        Extension = 1274,
+        ELine = 1585
+    };
+    const struct {
+        std::vector<int> ticked;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal;
+    } cases[] = {
+        {{ByFile},
+         {{File, "NULL"}},
+         "再生ファイル名に NULL は使えません。ファイル名を変えるか、mpgIDで指定して下さい。"},
+        {{ToLayer}, {{MovieId, "3"}, {Layer, "-3"}}, "「表示レイヤーの設定」には、0 以上を指定して下さい。"},
+        {{ToExtension},
+         {{MovieId, "3"}, {Extension, "NULL"}},
+         "拡張領域作成用画像ファイル名に NULL は使えません。画像がなければ空にして下さい。"},
+    };
+    for (const auto& c : cases) {
+        add(runMovieDialog, CMD_ENTERMOVIE, [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.click(id);
+            for (const auto& [id, text] : c.typed)
+                d.type(id, text);
+            d.click(ELine);
+            EXPECT_EQ(refusalOf(d), c.refusal);
+        });
+    }
+}
+
 enum ControlItem {
     PickTimes = 1625,
     StartSeconds = 1694,
@@ -360,22 +399,49 @@ TEST_F(MediaDialogs, MovieControlWritesAStillOrALoop) {
     EXPECT_EQ(equalLoop->text, "0,0,0.0.0.0,0.3.0.0,,,0,,0");
 }
 
-TEST_F(MediaDialogs, MovieControlKeepsALoopFromAPointAndWritesAPointWithoutOneAsAStill) {
+TEST_F(MediaDialogs, MovieControlReopensAStretchThatEndsWhereItStartsAsAStillAndKeepsItsProxy) {
+    enum { HasProxy = 1081 };
     const struct {
         const char* stored;
+        bool still;
         const char* written;
     } cases[] = {
-        {"0,0,0.5.0.0,0.5.0.0,0.1.0.0,0.2.0.0,3,,0", "0,0,0.5.0.0,0.5.0.0,0.1.0.0,0.2.0.0,3,,0"},
-        {"0,0,0.5.0.0,0.5.0.0,,,0,,0", "0,0,0.5.0.0,0.5.0.0,0.5.0.0,0.5.0.0,0,,0"},
+        // The movie pauses on such a stretch, whatever its loop says.
+        {"0,0,0.5.0.0,0.5.0.0,0.1.0.0,0.2.0.0,3,,0", true, "0,0,0.5.0.0,0.5.0.0,0.5.0.0,0.5.0.0,0,,0"},
+        {"0,0,0.5.0.0,0.5.0.0,,,0,,0", true, "0,0,0.5.0.0,0.5.0.0,0.5.0.0,0.5.0.0,0,,0"},
+        // A proxy file without an occasion to show it.
+        {"0,0,0.1.0.0,0.5.0.0,,,0,p.zup,0", false, "0,0,0.1.0.0,0.5.0.0,,,0,p.zup,0"},
     };
     for (const auto& c : cases) {
-        const auto line = edit(runMovieDialog, Line(CMD_CTRLMOVIE, -1, c.stored, "", 0, 1), [](DrivenDialog& d) {
-            EXPECT_NE(d.isChecked(Loops), d.isChecked(Still));
+        const auto line = edit(runMovieDialog, Line(CMD_CTRLMOVIE, -1, c.stored, "", 0, 1), [&](DrivenDialog& d) {
+            EXPECT_EQ(d.isChecked(Still), c.still) << c.stored;
+            EXPECT_FALSE(d.isChecked(Loops));
+            EXPECT_EQ(d.isChecked(HasProxy), !c.still);
             d.ok();
         });
         ASSERT_TRUE(line);
         EXPECT_EQ(line->text, c.written);
     }
+}
+
+TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillAndStoresTheProxyAsItReadsBack) {
+    enum { HasProxy = 1081, Proxy = 1272, ProxyWhilePaused = 1082, LoopStartSeconds = 1696 };
+    const auto line = add(runMovieDialog, CMD_CTRLMOVIE, [](DrivenDialog& d) {
+        d.type(StartSeconds, "5");
+        d.type(EndSeconds, "5");
+        d.tick(Loops);
+        d.type(LoopStartSeconds, "1");
+        EXPECT_EQ(refusalOf(d),
+                  "ループ再生するには、「終了時間」を開始時間と違う時間にして下さい。静止画なら「静止画」をチェ"
+                  "ックして下さい。");
+        d.type(EndSeconds, "6");
+        d.tick(HasProxy);
+        d.type(Proxy, " p.zup ");
+        d.tick(ProxyWhilePaused);
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "0,16384,0.5.0.0,0.6.0.0,0.1.0.0,0.5.0.0,-1,p.zup,0");
 }
 
 /// The colour in the middle of the tool's picture: 'R', 'G' or 'B', as the movie's are for a second each.

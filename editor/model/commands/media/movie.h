@@ -98,8 +98,8 @@ struct ControlMovie {
     /// In the order of their texts, which is how lines keep them.
     std::set<FCString> connectPoints;
 
-    /// A loop may start from a stretch that ends where it starts; without one, that stretch is a still picture.
-    bool isStill() const { return start == end && loopCount == 0; }
+    /// A stretch that ends where it starts is a still picture: the movie pauses on it, whatever its loop says.
+    bool isStill() const { return start == end; }
 
     static ControlMovie read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;

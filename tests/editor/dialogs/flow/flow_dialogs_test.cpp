@@ -33,6 +33,7 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runReturnDialog, CMD_RETURN, {1078}, {{1270, "!R1"}}, "呼び出し条件に誤った演算子"},
         {runSubroutineDialog, CMD_FUNC, {}, {{1270, "4"}}, "e-line の設定"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1607}, {}, "文字列データベースID"},
+        {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1596}, {{1270, "R10"}}, "数字で指定"},
         {runQuestionDialog,
          CMD_QUESTION,
          {},
@@ -166,6 +167,27 @@ TEST_F(FlowDialogs, RuntimeCommandsFillDefaultsAndNormalizeOnlyTheirCondition) {
         d.choose(1146, 51);
         EXPECT_EQ(refusalOf(d), "パラメータを設定して下さい。");
     });
+}
+
+TEST_F(FlowDialogs, ChangeScenarioStoresARegisterOrADatabaseAsTheNumberItReadsAs) {
+    const struct {
+        int mode;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {1596, "05", "5,*,1"},
+        {1607, "-03", "-3,*,2"},
+        {1596, "99999999999", "2147483647,*,1"},
+        {1585, "05", "05,*,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Line line = added(runChangeScenarioDialog, CMD_CHANGESCENARIO, [&](DrivenDialog& d) {
+            d.tick(c.mode);
+            d.type(1270, c.typed);
+        });
+        EXPECT_EQ(line.text, c.text);
+    }
 }
 
 TEST_F(FlowDialogs, CheckPointConvertsItsTimesBetweenForms) {

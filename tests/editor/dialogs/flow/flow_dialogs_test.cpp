@@ -34,6 +34,8 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runSubroutineDialog, CMD_FUNC, {}, {{1270, "4"}}, "e-line の設定"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1607}, {}, "文字列データベースID"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1596}, {{1270, "R10"}}, "数字で指定"},
+        {runActionDialog, CMD_ACTION, {}, {}, "ツリーから選択するか、「actionID」に番号を指定"},
+        {runActionDialog, CMD_ACTION, {1078}, {{1400, "-1"}}, "ツリーから選択するか、「actionID」に番号を指定"},
         {runQuestionDialog,
          CMD_QUESTION,
          {},

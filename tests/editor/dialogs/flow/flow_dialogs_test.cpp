@@ -27,6 +27,7 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
     } cases[] = {
         {runBlockDialog, CMD_BLOCK, {1079}, {{1276, "R1=2"}}, "実行条件に、誤った演算子"},
         {runBlockDialog, CMD_BLOCK, {1078}, {{1275, "R1==2,3"}}, "区切り文字"},
+        {runBlockDialog, CMD_BLOCK, {1087}, {{1270, "99999999999"}}, "RRGGBB"},
         {runJumpDialog, CMD_JUMP, {}, {}, "分岐先ブロック番号を入力"},
         {runJumpDialog, CMD_JUMP, {1126}, {{1270, "4"}}, "条件式を入力"},
         {runCallDialog, CMD_CALL, {1079}, {{1270, "4"}, {1272, "R1=2,R2=3"}}, "区切り文字"},

@@ -37,7 +37,7 @@ private:
         Comment = 1272,
         Quote = 1052,
     };
-    static constexpr AlternativeRows kConditions{5, 1275};
+    static constexpr AlternativeRows kConditions{.count = 5, .firstText = 1275, .keepsEmptyRows = true};
 
     Layout layout() override {
         return column(

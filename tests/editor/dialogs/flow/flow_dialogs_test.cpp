@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
@@ -97,6 +98,14 @@ TEST_F(FlowDialogs, BlockCountsOnTheDescriptionAndQuotesIt) {
     });
     EXPECT_EQ(line.text, "-1,33554432,-1,R1＞2,0,0,表 [2]");
     EXPECT_EQ(line.backColour, 0xFF0080);
+}
+
+TEST_F(FlowDialogs, BlockKeepsTheEmptyConditionsOfRowsThatWereOn) {
+    for (const char* text : {"-1,33554432,-1,R1＝1;;R2＞2,0,0,*", "-1,33554432,-1,R1＝1;,0,0,*"}) {
+        SCOPED_TRACE(text);
+        const Line stored(CMD_BLOCK, -1, text, "", 0, Block::kVersion);
+        EXPECT_EQ(edited(runBlockDialog, stored, [](DrivenDialog&) {}).text, text);
+    }
 }
 
 TEST_F(FlowDialogs, ConditionEditorKeepsAlternativesBeyondItsRows) {

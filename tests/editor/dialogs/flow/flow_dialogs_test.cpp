@@ -61,12 +61,9 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
         {runTimeKeeperStartDialog, CMD_TKSTART, {}, {}, "飛び先シナリオ名を入力"},
+        {runTimeKeeperCheckDialog, CMD_TKCHECK, {1078}, {{1270, "500"}, {1271, "500"}}, "開始時間と異なる時間"},
         // Numbers are kept as typed only in the form that the dialog shows again as names.
-        {runDebugSetupDialog,
-         CMD_DEFDEBUG,
-         {1124},
-         {{1270, "0,12"}},
-         "「レジスタの初期セット」の指定が正しくありません。"},
+        {runDebugSetupDialog, CMD_DEFDEBUG, {1124}, {{1270, "0,12"}}, "「レジスタの初期セット」は、R12 S3 のように"},
         {runWaitDialog, CMD_WAIT, {}, {}, "時間をmsで"},
         {runSetDoneFlagDialog, CMD_SETDONEFLAG, {}, {}, "またはIDを指定"},
     };

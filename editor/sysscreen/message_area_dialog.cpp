@@ -355,7 +355,10 @@ private:
         if (const Refusal below = atLeast(kName.width, 1); below && isChecked(HasNameArea))
             return below;
         if (isChecked(InGroup) && hasText(Group) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
-            return Refusal::silent(Group);
+            return {
+                "「間接参照定義（式可）」が -1 と読めると、グループなしになります。"
+                "L9 のようなレジスタ参照で名付けて下さい。",
+                Group};
         area.id = textInt(Id);
         area.background = static_cast<Area::Background>(std::max(checkedIndex({Plane, Picture, NoBackground}), 0));
         area.newDrawing = isChecked(NewDrawing);

@@ -165,7 +165,7 @@ private:
         }
         // The count shares its field with the cursor's target, and no more buttons than there are come back.
         if (textInt(Count) < 0 || textInt(Count) > DefineDialog::kButtons)
-            return Refusal::silent(Count);
+            return {FCString::format("「ボタン数」には、0～%d を指定して下さい。", DefineDialog::kButtons), Count};
         dialog.id = textInt(Id);
         dialog.buttonCount = textInt(Count);
         dialog.cursorTarget = std::max(checkedIndex(kTargets), 0) - 1;

@@ -73,8 +73,11 @@ Layout AlternativeRows::layout(const std::function<void()>& onDetails) const {
 
 void AlternativeRows::show(FCDialogBase& dialog, const FCString& condition) const {
     const std::vector<FCString> alternatives = splitAlternatives(condition, count);
-    for (int index = 0; index < std::ssize(alternatives); ++index)
-        showOptional(dialog, kFirstCheck + index, firstText + index, alternatives[index]);
+    for (int index = 0; index < std::ssize(alternatives); ++index) {
+        const bool on = !alternatives[index].empty() || (keepsEmptyRows && !condition.empty());
+        dialog.check(kFirstCheck + index, on);
+        dialog.setText(firstText + index, alternatives[index]);
+    }
 }
 
 Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {

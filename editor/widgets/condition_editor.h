@@ -41,6 +41,8 @@ struct AlternativeRows {
 
     int count;
     int firstText;
+    /// A line's empty alternative came from a row that was on, and comes back so, to be stored again as it was.
+    bool keepsEmptyRows = false;
 
     Layout layout(const std::function<void()>& onDetails) const;
     void show(FCDialogBase& dialog, const FCString& condition) const;

@@ -37,7 +37,7 @@ private:
         Comment = 1272,
         Quote = 1052,
     };
-    static constexpr AlternativeRows kConditions{5, 1275};
+    static constexpr AlternativeRows kConditions{.count = 5, .firstText = 1275, .keepsEmptyRows = true};
 
     Layout layout() override {
         return column(
@@ -118,6 +118,9 @@ private:
         // A negative id is read back as the one after the block before.
         if (const Refusal below = atLeast(Id, 0); below && isChecked(HasId))
             return below;
+        // The line list shows the colour again as its last six digits.
+        if (!showsAgainAsColour(*this, Colour))
+            return {kColourRefusal, Colour};
         block.id = optionalInt(*this, HasId, Id);
         block.temporary = isChecked(Temporary);
         block.mosaic = isChecked(Mosaic);

@@ -11,6 +11,12 @@
 
 namespace {
 
+/// Digits, with or without a "-" before them.
+bool isWholeNumber(const FCString& text) {
+    const FCString digits = text.startsWith("-") ? FCString(text.view().substr(1)) : text;
+    return digits.isNumberUntil('\0');
+}
+
 class JumpDialog : public CommandDialog<Jump> {
 public:
     explicit JumpDialog(CommandEditParam& param) : CommandDialog(param, "分岐の設定") {}
@@ -192,9 +198,12 @@ private:
             return {"移動条件を入力して下さい。", kCondition.text};
         command.mode = static_cast<Mode>(checkedIndex(kModes));
         command.target = text(Target);
-        // A register or a database is shown again as the number that it reads as.
-        if (command.mode != Mode::Name && command.target != FCString().appendInt(command.target.toInt()))
-            return {"レジスタ番号とデータベースIDは、数字で指定して下さい。", Target};
+        // A register or a database is shown again as the number that it reads as, so it is stored so.
+        if (command.mode != Mode::Name) {
+            if (!isWholeNumber(command.target))
+                return {"レジスタ番号とデータベースIDは、数字で指定して下さい。", Target};
+            command.target = FCString().appendInt(command.target.toInt());
+        }
         return kCondition.collect(*this, command.condition, kWrongCallOperator);
     }
 

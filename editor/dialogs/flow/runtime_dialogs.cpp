@@ -67,6 +67,8 @@ private:
     }
 };
 
+constexpr char kNoActionChosen[] = "実行するアクションをツリーから選択するか、「actionID」に番号を指定して下さい。";
+
 class ActionDialog : public CommandDialog<RunAction> {
 public:
     explicit ActionDialog(CommandEditParam& param) : CommandDialog(param, "アクションの実行") {}
@@ -80,7 +82,7 @@ private:
     Refusal collect(RunAction& command) override {
         command.call = fields_.read();
         if (command.call.number == ActionCall::kNoAction)
-            return Refusal::silent();
+            return {kNoActionChosen, isChecked(ActionFields::ByNumber) ? ActionFields::Number : ActionFields::ByNumber};
         if (const Refusal refused = fields_.refusal())
             return refused;
         command.describe(project().definitions(), isChecked(ActionFields::ByNumber) ? "" : fields_.selectedText());

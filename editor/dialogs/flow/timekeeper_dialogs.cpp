@@ -108,7 +108,7 @@ private:
         command.end = isChecked(HasEnd) ? readTimeItem(*this, End) : -1;
         // An end at the start is no end: the line would reopen without one.
         if (isChecked(HasEnd) && !command.hasEnd())
-            return Refusal::silent(End);
+            return {"「終了時間」には、開始時間と異なる時間を指定して下さい。", End};
         command.resultRegister = optionalInt(*this, HasResult, Result);
         command.shownInMinutes = isChecked(InMinutes);
         command.followsSkipBlock = isChecked(FollowsSkip);

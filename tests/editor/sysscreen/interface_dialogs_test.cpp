@@ -52,11 +52,7 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
         {runCgModeDialog, CMD_CGMODE, {}, {{1270, "none.txt"}}, "ＣＧモードグループ定義ファイルが存在しません。"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1596}, {{1270, "a,b.zup"}}, "区切り文字"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "R1,R2"}}, "区切り文字"},
-        {runMessageAreaDialog,
-         CMD_DEFMESSAGEAREA,
-         {1092},
-         {{1278, "-1"}},
-         "「間接参照定義（式可）」の指定が正しくありません"},
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "-1"}}, "「間接参照定義（式可）」が -1 と読めると"},
     };
     expectRefusals(view, cases);
 }
@@ -174,7 +170,7 @@ TEST_F(InterfaceDialogs, StandardDialogOfANegativeIdIsTheAuthorsOwnAndKeepsItsCo
         d.type(1270, 4);
         d.type(1278, "b.zup");
         d.type(1279, "c.zup");
-        EXPECT_EQ(refusalOf(d), "「ボタン数」の指定が正しくありません。");
+        EXPECT_EQ(refusalOf(d), "「ボタン数」には、0～3 を指定して下さい。");
     });
 }
 

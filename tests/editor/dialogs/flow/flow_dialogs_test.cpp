@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/model/commands/flow/block.h"
 #include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
@@ -27,12 +28,16 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
     } cases[] = {
         {runBlockDialog, CMD_BLOCK, {1079}, {{1276, "R1=2"}}, "実行条件に、誤った演算子"},
         {runBlockDialog, CMD_BLOCK, {1078}, {{1275, "R1==2,3"}}, "区切り文字"},
+        {runBlockDialog, CMD_BLOCK, {1087}, {{1270, "99999999999"}}, "RRGGBB"},
         {runJumpDialog, CMD_JUMP, {}, {}, "分岐先ブロック番号を入力"},
         {runJumpDialog, CMD_JUMP, {1126}, {{1270, "4"}}, "条件式を入力"},
         {runCallDialog, CMD_CALL, {1079}, {{1270, "4"}, {1272, "R1=2,R2=3"}}, "区切り文字"},
         {runReturnDialog, CMD_RETURN, {1078}, {{1270, "!R1"}}, "呼び出し条件に誤った演算子"},
         {runSubroutineDialog, CMD_FUNC, {}, {{1270, "4"}}, "e-line の設定"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1607}, {}, "文字列データベースID"},
+        {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1596}, {{1270, "R10"}}, "数字で指定"},
+        {runActionDialog, CMD_ACTION, {}, {}, "ツリーから選択するか、「actionID」に番号を指定"},
+        {runActionDialog, CMD_ACTION, {1078}, {{1400, "-1"}}, "ツリーから選択するか、「actionID」に番号を指定"},
         {runQuestionDialog,
          CMD_QUESTION,
          {},
@@ -56,12 +61,9 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
         {runTimeKeeperStartDialog, CMD_TKSTART, {}, {}, "飛び先シナリオ名を入力"},
+        {runTimeKeeperCheckDialog, CMD_TKCHECK, {1078}, {{1270, "500"}, {1271, "500"}}, "開始時間と異なる時間"},
         // Numbers are kept as typed only in the form that the dialog shows again as names.
-        {runDebugSetupDialog,
-         CMD_DEFDEBUG,
-         {1124},
-         {{1270, "0,12"}},
-         "「レジスタの初期セット」の指定が正しくありません。"},
+        {runDebugSetupDialog, CMD_DEFDEBUG, {1124}, {{1270, "0,12"}}, "「レジスタの初期セット」は、R12 S3 のように"},
         {runWaitDialog, CMD_WAIT, {}, {}, "時間をmsで"},
         {runSetDoneFlagDialog, CMD_SETDONEFLAG, {}, {}, "またはIDを指定"},
     };
@@ -93,6 +95,14 @@ TEST_F(FlowDialogs, BlockCountsOnTheDescriptionAndQuotesIt) {
     });
     EXPECT_EQ(line.text, "-1,33554432,-1,R1＞2,0,0,表 [2]");
     EXPECT_EQ(line.backColour, 0xFF0080);
+}
+
+TEST_F(FlowDialogs, BlockKeepsTheEmptyConditionsOfRowsThatWereOn) {
+    for (const char* text : {"-1,33554432,-1,R1＝1;;R2＞2,0,0,*", "-1,33554432,-1,R1＝1;,0,0,*"}) {
+        SCOPED_TRACE(text);
+        const Line stored(CMD_BLOCK, -1, text, "", 0, Block::kVersion);
+        EXPECT_EQ(edited(runBlockDialog, stored, [](DrivenDialog&) {}).text, text);
+    }
 }
 
 TEST_F(FlowDialogs, ConditionEditorKeepsAlternativesBeyondItsRows) {
@@ -166,6 +176,27 @@ TEST_F(FlowDialogs, RuntimeCommandsFillDefaultsAndNormalizeOnlyTheirCondition) {
         d.choose(1146, 51);
         EXPECT_EQ(refusalOf(d), "パラメータを設定して下さい。");
     });
+}
+
+TEST_F(FlowDialogs, ChangeScenarioStoresARegisterOrADatabaseAsTheNumberItReadsAs) {
+    const struct {
+        int mode;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {1596, "05", "5,*,1"},
+        {1607, "-03", "-3,*,2"},
+        {1596, "99999999999", "2147483647,*,1"},
+        {1585, "05", "05,*,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Line line = added(runChangeScenarioDialog, CMD_CHANGESCENARIO, [&](DrivenDialog& d) {
+            d.tick(c.mode);
+            d.type(1270, c.typed);
+        });
+        EXPECT_EQ(line.text, c.text);
+    }
 }
 
 TEST_F(FlowDialogs, CheckPointConvertsItsTimesBetweenForms) {

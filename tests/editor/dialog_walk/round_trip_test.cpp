@@ -55,9 +55,7 @@ const std::string kHostileValues[] = {"a\tb",
 
 /// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
 /// the texts above). Their refusals are checked all the same.
-const std::map<CommandType, const char*> kStillChanging = {
-    {CMD_PREPARESELECTITEM, "empty"},
-};
+const std::map<CommandType, const char*> kStillChanging = {};
 
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.
 bool walked(CommandType type) {

@@ -256,6 +256,9 @@ private:
         const auto* character = project().definitions().characters.findCharacterByName(text(Name));
         if (!character)
             return {"指定されている標準表記名は、キャラデータに登録されていません。", PickName};
+        // A group below 0 reads back as none.
+        if (const Refusal below = atLeast(Group, 0); below && isChecked(HasGroup))
+            return below;
         command.characterId = character->id;
         command.characterName = character->viewName;
         command.bodyId = textInt(BodyId);

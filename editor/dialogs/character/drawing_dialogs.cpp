@@ -204,6 +204,10 @@ private:
         const int method = mode ? mode->number : DrawCharacter::kFadeIn;
         if (isMove(method))
             return {kMovesRefused, Method};
+        const int time = method == DrawCharacter::kFadeIn ? fadeTime() : 0;
+        // A negative time shows again as the standard one.
+        if (time < -1)
+            return {kNegativeTime, Time};
 
         command.objectId = textInt(kObjectItem);
         command.characterId = character->id;
@@ -211,13 +215,14 @@ private:
         command.body = textInt(Body);
         command.face = textInt(Face);
         command.method = method;
-        const FCString time = text(Time);
-        if (method != DrawCharacter::kFadeIn)
-            command.time = 0;
-        else
-            command.time = time.empty() || time == kStandardTime ? -1 : time.toInt();
+        command.time = time;
         collectPosition(command);
         return {};
+    }
+
+    int fadeTime() const {
+        const FCString time = text(Time);
+        return time.empty() || time == kStandardTime ? -1 : time.toInt();
     }
 
     void collectPosition(DrawCharacter& command) {

@@ -25,6 +25,12 @@ enum Item {
     ControlsStandardActions = 1089,
 };
 
+/// The optional values with their boxes. The line holds -1 for one that is not used, and reads any value below 0 so.
+constexpr struct {
+    int check;
+    int item;
+} kOptionalValues[] = {{HasTimeOut, TimeOut}, {HasLayer, Layer}, {HasExtra, Extra}, {HasPosition, X}, {HasPosition, Y}};
+
 struct FlagBox {
     FlagItem item;
     const char* caption;
@@ -157,6 +163,10 @@ void SelectInputFields::show(const SelectInput& input, bool isNewLine) {
 Refusal SelectInputFields::collect(SelectInput& input) const {
     if (!dialog_.hasText(Result))
         return {"返値を受け取るレジスタ番号を指定してください。", Result};
+    for (const auto& [check, item] : kOptionalValues) {
+        if (dialog_.isChecked(check) && dialog_.textInt(item) < 0)
+            return Refusal::below(0, item);
+    }
     input = {.flags = checkedFlags(dialog_, flagItems()),
              .timeOut = optionalInt(dialog_, HasTimeOut, TimeOut),
              .resultRegister = dialog_.textInt(Result),

@@ -103,6 +103,18 @@ Refusal ItemPage::checkMessageRegister(const MessageItems& items) const {
             id(items.text)};
 }
 
+Refusal ItemPage::checkUsed(std::initializer_list<std::pair<int, int>> optional) const {
+    for (const auto& [check, item] : optional) {
+        if (!dialog_.isChecked(id(check)))
+            continue;
+        if (!dialog_.hasText(id(item)))
+            return Refusal::silent(id(item));
+        if (dialog_.textInt(id(item)) < 0)
+            return Refusal::below(0, id(item));
+    }
+    return {};
+}
+
 FCString ItemPage::stringRegisterRange() const {
     return concatenate("現在の設定で使用できる文字列レジスタは、０～", dialog_.project().settings().strRegCount - 1,
                        "です。");
@@ -167,6 +179,9 @@ void PanelPage::show(const SelectPanel& panel) {
 Refusal PanelPage::collect(SelectPanel& panel) const {
     if (!dialog_.hasText(id(File)))
         return {kNoPanelPicture, id(File)};
+    if (Refusal unused =
+            checkUsed({{HasSound, SoundChannel}, {kMessage.check, kMessage.layer}, {HasImage, ImageLayer}}))
+        return unused;
     panel.file = fileIn(File);
     panel.transparentColour = intOr(dialog_, id(Transparent), kNoTransparentColour);
     panel.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));
@@ -212,6 +227,8 @@ void CheckBoxPage::show(const SelectCheckBox& box) {
 Refusal CheckBoxPage::collect(SelectCheckBox& box) const {
     if (!dialog_.hasText(id(File)))
         return {"チェックボックスの画像ファイルを指定して下さい。", id(File)};
+    if (Refusal unused = checkUsed({{kMessage.check, kMessage.layer}}))
+        return unused;
     box.file = fileIn(File);
     box.transparentColour = dialog_.textInt(id(Transparent));
     box.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));
@@ -270,6 +287,8 @@ Refusal SliderPage::collect(SelectSlider& slider) const {
         return {"スライダーのバーファイルを指定して下さい。", id(File)};
     if (!dialog_.hasText(id(Trim)))
         return {"スライダーのトリムファイルを指定して下さい。", id(Trim)};
+    if (Refusal unused = checkUsed({{kMessage.check, kMessage.layer}}))
+        return unused;
     slider.barFile = fileIn(File);
     slider.trimFile = fileIn(Trim);
     slider.width = dialog_.textInt(kItemArea.width);
@@ -316,6 +335,8 @@ void LevelPanelPage::show(const SelectLevelPanel& panel) {
 Refusal LevelPanelPage::collect(SelectLevelPanel& panel) const {
     if (!dialog_.hasText(id(File)))
         return {kNoPanelPicture, id(File)};
+    if (Refusal unused = checkUsed({{HasSound, SoundChannel}, {kMessage.check, kMessage.layer}}))
+        return unused;
     panel = {fileIn(File), dialog_.textInt(id(LevelCount)), dialog_.text(id(Level)),
              optionalInt(dialog_, id(HasSound), id(SoundChannel)), messageIn(kMessage)};
     return checkMessageRegister(kMessage);

@@ -46,6 +46,9 @@ protected:
     void showMessage(const MessageItems& items, const PointMessage& message);
     PointMessage messageIn(const MessageItems& items) const;
     Refusal checkMessageRegister(const MessageItems& items) const;
+    /// Of each pair (box, field) of the page whose box is checked, refuses a field that its line would read back as
+    /// none: an empty one or one below 0.
+    Refusal checkUsed(std::initializer_list<std::pair<int, int>> optional) const;
     FCString stringRegisterRange() const;
     void showPreview();
     void setItemSize(int width, int height);

@@ -55,10 +55,7 @@ const std::string kHostileValues[] = {"a\tb",
 
 /// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
 /// the texts above). Their refusals are checked all the same.
-const std::map<CommandType, const char*> kStillChanging = {
-    {CMD_DEFCHARACTER, "-2147483649"}, {CMD_DRAWCHARACTER, "-2147483649"}, {CMD_EXECSELECTITEM, "-2147483649"},
-    {CMD_PREPARESELECTITEM, "empty"},  {CMD_SELECTVIEW, "-2147483649"},
-};
+const std::map<CommandType, const char*> kStillChanging = {};
 
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.
 bool walked(CommandType type) {

@@ -56,6 +56,27 @@ TEST_F(NewLine, APanelIsCheckedInOrder) {
     EXPECT_TRUE(text.startsWith("0,1,30,7,R1,2,R1＝2,res\\表.zup,-2,1,4098,-1,40,15,-1,0,0,-1,0,")) << text.c_str();
 }
 
+TEST_F(NewLine, APanelRefusesWhatWouldBeReadBackAsUnused) {
+    const auto panel = [](int box, int item, const char* typed, const char* refusal) {
+        return RefusedInput{runPrepareSelectItemDialog,
+                            CMD_PREPARESELECTITEM,
+                            {kPanelPage + box},
+                            {{1271, "1"},
+                             {1478, "1"},
+                             {1743, "1"},
+                             {1755, "1"},
+                             {kPanelPage + 1270, "p.zup"},
+                             {kPanelPage + item, typed}},
+                            refusal};
+    };
+    const RefusedInput cases[] = {
+        panel(1080, 1273, "-1", "「ポイントサウンドCH指定(0-1)」には、0 以上を指定して下さい。"),
+        panel(1081, 1275, "", "「レイヤー」を指定して下さい。"),
+        panel(1085, 1277, "-2147483649", "「レイヤー」には、0 以上を指定して下さい。"),
+    };
+    expectRefusals(view, cases);
+}
+
 TEST_F(NewLine, ACheckBoxTakesItsSizeFromItsPictureAndAPlainNumberForARegister) {
     const std::vector<std::uint8_t> pixels(80 * 12 * 4);
     const char* picture = editor.folder.write("box.png", encodePng(pixels.data(), 80, 12));

@@ -53,10 +53,6 @@ const std::string kHostileValues[] = {"a\tb",
                                       "99999999999",
                                       ""};
 
-/// The commands whose dialogs still store what they cannot show again, with the values that show it ("text" stands for
-/// the texts above). Their refusals are checked all the same.
-const std::map<CommandType, const char*> kStillChanging = {};
-
 /// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.
 bool walked(CommandType type) {
     const char* only = std::getenv("QUILLET_WALK");
@@ -132,7 +128,7 @@ TEST_F(DialogWalk, EveryDialogConfirmsWhatItStores) {
         for (const std::string& value : kHostileValues) {
             SCOPED_TRACE(std::string(commandName(row.type)) + " with " + value.substr(0, 12));
             const auto stored = edit(row, *sample, [&](DrivenDialog& d) { typeEverywhere(d, value); });
-            if (!stored || !confirmed.insert(storedForm(*stored)).second || kStillChanging.contains(row.type))
+            if (!stored || !confirmed.insert(storedForm(*stored)).second)
                 continue;
             const Line read = savedAndRead(*stored);
             EXPECT_EQ(storedForm(read), storedForm(*stored)) << "the staging file changes the line";

@@ -8,6 +8,8 @@
 #include "editor/model/project/presets.h"
 #include "editor/model/project/project_paths.h"
 #include "editor/model/scene/staging_file.h"
+#include "editor/widgets/action_editor.h"
+#include "editor/widgets/editor_dialog.h"
 #include "editor/widgets/list_picker.h"
 #include "lib/protocol/runtime_link.h"
 #include "samples/sample_project.h"
@@ -154,6 +156,32 @@ TEST_F(CommandDialogs, OpenOnANewLineAndKeepAValidLine) {
     confirmEachSample(lines);
     scene.saveSettled();
     EXPECT_EQ(staged(kScene), before) << "after every line was confirmed";
+}
+
+TEST_F(CommandDialogs, ANumberThatItsLineWouldNotGiveBackIsRefusedWithItsReason) {
+    // The result register reads back as none when it is below 0.
+    constexpr char kReason[] = "「戻値REG」には、0 以上を指定して下さい。";
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.saveSettled();
+    const std::string before = staged(kScene);
+    const LineList lines = parseStagingText(before).lines;
+    const auto action = std::ranges::find(lines, CMD_ACTION, &UxQuilletEditData::type);
+    ASSERT_NE(action, lines.end());
+
+    scene.selectRow(static_cast<int>(action - lines.begin()));
+    scene.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote dialog = scene.dialogOf(CMD_ACTION);
+    dialog.item(ActionFields::Result).type("-2147483649");
+    dialog.command(IDOK);
+    await("the reason in the strip", [&] { return dialog.item(kHintItem).text().starts_with(kReason); });
+    dialog.photograph("refused result register");
+    EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
+    EXPECT_EQ(dialog.item(ActionFields::Result).text(), "-2147483649");
+
+    dialog.closeWith(IDCANCEL);
+    scene.save();
+    EXPECT_EQ(staged(kScene), before);
 }
 
 }  // namespace

@@ -94,6 +94,20 @@ TEST_F(NewLine, ACheckBoxTakesItsSizeFromItsPictureAndAPlainNumberForARegister) 
     EXPECT_TRUE(text.startsWith("0,49160,1,1,1,1,-1,c.zup,0,128,100000012,-1,-1,0,")) << text.c_str();
 }
 
+TEST_F(NewLine, ACheckBoxRefusesARegisterThatWouldReadBackAsAnother) {
+    for (const char* typed : {"R-5", "S-5", "R100000000", "R99999999999"}) {
+        add(runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, [&](DrivenDialog& d) {
+            for (const int item : {1271, 1478, 1743, 1755})
+                d.type(item, 1);
+            d.choose(kPages, 3);
+            d.type(kCheckBoxPage + 1270, "c.zup");
+            d.tick(kCheckBoxPage + 1079);
+            d.type(kCheckBoxPage + 1272, typed);
+            EXPECT_TRUE(refusalOf(d).starts_with("「レジスタを参照する」の指定が正しくありません。")) << typed;
+        });
+    }
+}
+
 TEST_F(NewLine, SelectionsNeedTheirRegisterAndLayers) {
     EXPECT_EQ(add(runExecSelectItemDialog, CMD_EXECSELECTITEM,
                   [](DrivenDialog& d) {

@@ -183,6 +183,8 @@ Refusal PanelPage::collect(SelectPanel& panel) const {
     if (Refusal unused =
             checkUsed({{HasSound, SoundChannel}, {kMessage.check, kMessage.layer}, {HasImage, ImageLayer}}))
         return unused;
+    if (dialog_.isChecked(id(HasImage)) && fileIn(Image) == kItemUnusedText)
+        return {"「ポイント画像」には、-1 を指定できません。画像ファイルを指定して下さい。", id(Image)};
     panel.file = fileIn(File);
     panel.transparentColour = intOr(dialog_, id(Transparent), kNoTransparentColour);
     panel.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));

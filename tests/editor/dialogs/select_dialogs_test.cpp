@@ -57,22 +57,18 @@ TEST_F(NewLine, APanelIsCheckedInOrder) {
 }
 
 TEST_F(NewLine, APanelRefusesWhatWouldBeReadBackAsUnused) {
-    const auto panel = [](int box, int item, const char* typed, const char* refusal) {
-        return RefusedInput{runPrepareSelectItemDialog,
-                            CMD_PREPARESELECTITEM,
-                            {kPanelPage + box},
-                            {{1271, "1"},
-                             {1478, "1"},
-                             {1743, "1"},
-                             {1755, "1"},
-                             {kPanelPage + 1270, "p.zup"},
-                             {kPanelPage + item, typed}},
-                            refusal};
+    const auto panel = [](int box, std::vector<std::pair<int, const char*>> typed, const char* refusal) {
+        std::vector<std::pair<int, const char*>> items = {
+            {1271, "1"}, {1478, "1"}, {1743, "1"}, {1755, "1"}, {kPanelPage + 1270, "p.zup"}};
+        for (const auto& [item, text] : typed)
+            items.emplace_back(kPanelPage + item, text);
+        return RefusedInput{runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, {kPanelPage + box}, items, refusal};
     };
     const RefusedInput cases[] = {
-        panel(1080, 1273, "-1", "「ポイントサウンドCH指定(0-1)」には、0 以上を指定して下さい。"),
-        panel(1081, 1275, "", "「レイヤー」を指定して下さい。"),
-        panel(1085, 1277, "-2147483649", "「レイヤー」には、0 以上を指定して下さい。"),
+        panel(1080, {{1273, "-1"}}, "「ポイントサウンドCH指定(0-1)」には、0 以上を指定して下さい。"),
+        panel(1081, {{1275, ""}}, "「レイヤー」を指定して下さい。"),
+        panel(1085, {{1277, "-2147483649"}}, "「レイヤー」には、0 以上を指定して下さい。"),
+        panel(1085, {{1277, "5"}, {1276, "-1"}}, "「ポイント画像」には、-1 を指定できません。"),
     };
     expectRefusals(view, cases);
 }

@@ -22,6 +22,7 @@ constexpr FileChoice kTrimPicture{"スライダートリム画像の選択", "�
 constexpr char kNoPanelPicture[] = "パネルの画像ファイルを指定してください。";
 constexpr char kIgnoresTransparentCaption[] = "透明色部分のあたり判定をなくす";
 constexpr char kSoundCaption[] = "ポイントサウンドCH指定(0-1)";
+constexpr char kRegisterHelp[] = "レジスタを、12（R12 と同じ）、R12 や S3 のように指定します。";
 
 /// Side by side in a check box's picture, and stacked in a bar's.
 constexpr int kDesignCount = 4;
@@ -182,6 +183,8 @@ Refusal PanelPage::collect(SelectPanel& panel) const {
     if (Refusal unused =
             checkUsed({{HasSound, SoundChannel}, {kMessage.check, kMessage.layer}, {HasImage, ImageLayer}}))
         return unused;
+    if (dialog_.isChecked(id(HasImage)) && fileIn(Image) == kItemUnusedText)
+        return {"「ポイント画像」には、-1 を指定できません。画像ファイルを指定して下さい。", id(Image)};
     panel.file = fileIn(File);
     panel.transparentColour = intOr(dialog_, id(Transparent), kNoTransparentColour);
     panel.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));
@@ -206,7 +209,7 @@ Layout CheckBoxPage::layout() {
         column(form("画像", previewedField(kItemPicture), "抜色番号",
                     row(number(id(Transparent)), checkBox(id(IgnoresTransparent), kIgnoresTransparentCaption))),
                group("初期状態", checkBox(id(StartsChecked), "強制的にチェックする").disabledBy(id(FromRegister)),
-                     optionalField(id(FromRegister), "レジスタを参照する", number(id(Register)))),
+                     optionalField(id(FromRegister), "レジスタを参照する", number(id(Register)).help(kRegisterHelp))),
                messageFields(kMessage)),
         "抜色指定は、-2：なし／-1：左上の色／0～255：パレット番号");
 }
@@ -229,6 +232,10 @@ Refusal CheckBoxPage::collect(SelectCheckBox& box) const {
         return {"チェックボックスの画像ファイルを指定して下さい。", id(File)};
     if (Refusal unused = checkUsed({{kMessage.check, kMessage.layer}}))
         return unused;
+    // A register that its line would read back as another one, or as none.
+    if (dialog_.isChecked(id(FromRegister)) && dialog_.hasText(id(Register)) &&
+        !namesItsRegister(dialog_.text(id(Register))))
+        return Refusal::silent(id(Register));
     box.file = fileIn(File);
     box.transparentColour = dialog_.textInt(id(Transparent));
     box.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
@@ -37,6 +38,22 @@ std::int64_t apply(char operation, std::int64_t left, std::int64_t right) {
     }
 }
 
+/// The kind that an identifier text names by its letter, and the number after the letter.
+struct TypedId {
+    IdBase base;
+    std::int64_t number;
+};
+
+TypedId typedId(TextView text) {
+    const std::string_view id = sjis::trimLeft(text);
+    const int first = sjis::charCode(id);
+    if (first == 'R' || first == 'r')
+        return {kRegisterBase, parseInt(id.substr(1))};
+    if (first == 'S' || first == 's')
+        return {kSystemRegisterBase, parseInt(id.substr(1))};
+    return {kPlainNumberBase, first >= '0' && first <= '9' ? parseInt(id) : 0};
+}
+
 }  // namespace
 
 SplitId splitIdBase(int id) {
@@ -47,13 +64,15 @@ SplitId splitIdBase(int id) {
 }
 
 int parseIdText(TextView text) {
-    const std::string_view id = sjis::trimLeft(text);
-    const int first = sjis::charCode(id);
-    if (first == 'R' || first == 'r')
-        return wrapped(std::int64_t{kRegisterBase} + parseInt(id.substr(1)));
-    if (first == 'S' || first == 's')
-        return wrapped(std::int64_t{kSystemRegisterBase} + parseInt(id.substr(1)));
-    return first >= '0' && first <= '9' ? parseInt(id) : 0;
+    const auto [base, number] = typedId(text);
+    return wrapped(base + number);
+}
+
+bool namesItsRegister(TextView text) {
+    const auto [base, number] = typedId(text);
+    const std::int64_t id = base + number;
+    return number >= 0 && id <= std::numeric_limits<int>::max() &&
+           (base == kPlainNumberBase || splitIdBase(static_cast<int>(id)).base == base);
 }
 
 FCString idText(int id) {

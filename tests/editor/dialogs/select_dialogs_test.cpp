@@ -57,22 +57,18 @@ TEST_F(NewLine, APanelIsCheckedInOrder) {
 }
 
 TEST_F(NewLine, APanelRefusesWhatWouldBeReadBackAsUnused) {
-    const auto panel = [](int box, int item, const char* typed, const char* refusal) {
-        return RefusedInput{runPrepareSelectItemDialog,
-                            CMD_PREPARESELECTITEM,
-                            {kPanelPage + box},
-                            {{1271, "1"},
-                             {1478, "1"},
-                             {1743, "1"},
-                             {1755, "1"},
-                             {kPanelPage + 1270, "p.zup"},
-                             {kPanelPage + item, typed}},
-                            refusal};
+    const auto panel = [](int box, std::vector<std::pair<int, const char*>> typed, const char* refusal) {
+        std::vector<std::pair<int, const char*>> items = {
+            {1271, "1"}, {1478, "1"}, {1743, "1"}, {1755, "1"}, {kPanelPage + 1270, "p.zup"}};
+        for (const auto& [item, text] : typed)
+            items.emplace_back(kPanelPage + item, text);
+        return RefusedInput{runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, {kPanelPage + box}, items, refusal};
     };
     const RefusedInput cases[] = {
-        panel(1080, 1273, "-1", "「ポイントサウンドCH指定(0-1)」には、0 以上を指定して下さい。"),
-        panel(1081, 1275, "", "「レイヤー」を指定して下さい。"),
-        panel(1085, 1277, "-2147483649", "「レイヤー」には、0 以上を指定して下さい。"),
+        panel(1080, {{1273, "-1"}}, "「ポイントサウンドCH指定(0-1)」には、0 以上を指定して下さい。"),
+        panel(1081, {{1275, ""}}, "「レイヤー」を指定して下さい。"),
+        panel(1085, {{1277, "-2147483649"}}, "「レイヤー」には、0 以上を指定して下さい。"),
+        panel(1085, {{1277, "5"}, {1276, "-1"}}, "「ポイント画像」には、-1 を指定できません。"),
     };
     expectRefusals(view, cases);
 }
@@ -92,6 +88,20 @@ TEST_F(NewLine, ACheckBoxTakesItsSizeFromItsPictureAndAPlainNumberForARegister) 
         d.ok();
     });
     EXPECT_TRUE(text.startsWith("0,49160,1,1,1,1,-1,c.zup,0,128,100000012,-1,-1,0,")) << text.c_str();
+}
+
+TEST_F(NewLine, ACheckBoxRefusesARegisterThatWouldReadBackAsAnother) {
+    for (const char* typed : {"R-5", "S-5", "R100000000", "R99999999999"}) {
+        add(runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, [&](DrivenDialog& d) {
+            for (const int item : {1271, 1478, 1743, 1755})
+                d.type(item, 1);
+            d.choose(kPages, 3);
+            d.type(kCheckBoxPage + 1270, "c.zup");
+            d.tick(kCheckBoxPage + 1079);
+            d.type(kCheckBoxPage + 1272, typed);
+            EXPECT_TRUE(refusalOf(d).starts_with("「レジスタを参照する」の指定が正しくありません。")) << typed;
+        });
+    }
 }
 
 TEST_F(NewLine, SelectionsNeedTheirRegisterAndLayers) {

@@ -31,7 +31,6 @@ enum ItemFlag : unsigned {
 };
 
 constexpr int kFormatWithPointMessages = 2;
-constexpr char kNoText[] = "-1";
 
 /// Zeros behind an item's fields; the engine splits by position.
 constexpr int kPanelPadding = 17;
@@ -48,10 +47,10 @@ struct usedText {
     usedText(Text& text, bool used) : text(text), used(used) {}
     void readFrom(FieldReader& in) const {
         in(text);
-        if (text == kNoText)
+        if (text == kItemUnusedText)
             text.clear();
     }
-    void writeTo(FieldWriter& out) const { out.add(used ? TextView(text) : TextView(kNoText)); }
+    void writeTo(FieldWriter& out) const { out.add(used ? TextView(text) : TextView(kItemUnusedText)); }
 };
 
 struct padding {

@@ -8,6 +8,8 @@
 
 /// For a layer, channel or register of a select item that is not used.
 constexpr int kItemUnused = -1;
+/// For a text of a select item that is not used (a point image's file, the condition): a text read so is none.
+constexpr char kItemUnusedText[] = "-1";
 /// As a transparent colour; -1 is that of the top-left pixel.
 constexpr int kNoTransparentColour = -2;
 

@@ -16,6 +16,15 @@ TEST(ValueTexts, NameRegistersByTheirRange) {
     EXPECT_EQ(idText(99999999), "99999999");
 }
 
+TEST(ValueTexts, TellARegisterThatWouldReadBackAsAnother) {
+    const std::pair<const char*, bool> typed[] = {
+        {"12", true},   {"R99999999", true},   {"S0", true},           {"150000000", true},     {"R-5", false},
+        {"S-5", false}, {"R100000000", false}, {"S1947483648", false}, {"R99999999999", false}, {"0xFFFFFFFF", false},
+    };
+    for (const auto& [text, names] : typed)
+        EXPECT_EQ(namesItsRegister(text), names) << text;
+}
+
 TEST(ValueTexts, ReadAndWriteTimesColoursAndPatterns) {
     EXPECT_EQ(parseTimeText("1'2'3"), 62003);
     EXPECT_EQ(parseTimeText("1'2"), 62000);

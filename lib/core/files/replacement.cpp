@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lib/core/system/handle.h"
 #include "lib/core/system/services.h"
@@ -40,27 +41,49 @@ FCString namePrefix(const FCPathName& target) {
     return FCString::format(".%0*x-", kHashDigits, nameHash(target));
 }
 
-/// The number that the text is in lower-case hexadecimal, of at most eight digits.
-std::optional<DWORD> hexNumber(std::string_view text) {
-    constexpr std::size_t kMostDigits = 8;
-    if (text.empty() || text.size() > kMostDigits || text.find_first_not_of("0123456789abcdef") != text.npos)
+/// The number that the text is in lower-case hexadecimal, of at most `mostDigits` digits.
+std::optional<std::uint64_t> hexNumber(std::string_view text, std::size_t mostDigits = 8) {
+    if (text.empty() || text.size() > mostDigits || text.find_first_not_of("0123456789abcdef") != text.npos)
         return std::nullopt;
-    return static_cast<DWORD>(std::stoul(std::string(text), nullptr, 16));
+    return std::stoull(std::string(text), nullptr, 16);
 }
 
-/// The process that `nextNameBeside` made the name in: ".hash-process-serial.tmp". Nothing for a name of any other
-/// form, which is not ours to delete.
-std::optional<DWORD> ownerOf(std::string_view name) {
+std::uint64_t startOf(HANDLE process) {
+    FILETIME created{}, ended{}, kernel{}, user{};
+    if (!GetProcessTimes(process, &created, &ended, &kernel, &user))
+        return 0;
+    return std::uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime;
+}
+
+/// Who made a temporary: its process, and when that process began. Names of older builds tell the id alone.
+struct NameOwner {
+    DWORD process = 0;
+    std::optional<std::uint64_t> started;
+};
+
+/// The owner that `nextNameBeside` wrote into the name: ".hash-process-start-serial.tmp", or
+/// ".hash-process-serial.tmp" as older builds named them. Nothing for a name of any other form, which is not ours to
+/// delete.
+std::optional<NameOwner> ownerOf(std::string_view name) {
     constexpr std::string_view kEnd = kNameEnd;
+    constexpr std::size_t kStartDigits = 16;
     if (!name.starts_with('.') || !name.ends_with(kEnd))
         return std::nullopt;
-    const std::string_view parts = name.substr(1, name.size() - 1 - kEnd.size());
-    const std::size_t first = parts.find('-');
-    const std::size_t second = first == parts.npos ? parts.npos : parts.find('-', first + 1);
-    if (first != kHashDigits || second == parts.npos || !hexNumber(parts.substr(0, first)) ||
-        !hexNumber(parts.substr(second + 1)))
+    std::string_view rest = name.substr(1, name.size() - 1 - kEnd.size());
+    std::vector<std::string_view> parts;
+    for (std::size_t dash; (dash = rest.find('-')) != rest.npos; rest.remove_prefix(dash + 1))
+        parts.push_back(rest.substr(0, dash));
+    parts.push_back(rest);
+    if ((parts.size() != 3 && parts.size() != 4) || parts[0].size() != kHashDigits || !hexNumber(parts[0]) ||
+        !hexNumber(parts.back()))
         return std::nullopt;
-    return hexNumber(parts.substr(first + 1, second - first - 1));
+    const std::optional<std::uint64_t> process = hexNumber(parts[1]);
+    if (!process)
+        return std::nullopt;
+    NameOwner owner{.process = static_cast<DWORD>(*process)};
+    if (parts.size() == 4 && !(owner.started = hexNumber(parts[2], kStartDigits)))
+        return std::nullopt;
+    return owner;
 }
 
 /// A process that is not known to have ended may be saving; a process that we may not look at counts as running.
@@ -71,11 +94,25 @@ bool hasEnded(DWORD process) {
     return WaitForSingleObject(handle.get(), 0) == WAIT_OBJECT_0;
 }
 
+/// Whether the temporary's maker is gone. The system gives an ended process's id to the next one, often at once, so
+/// a name that tells its maker's start is judged by both; an older build's name by its id, but never as this
+/// process's, which writes no such names.
+bool hasEnded(const NameOwner& owner) {
+    if (!owner.started)
+        return owner.process == GetCurrentProcessId() || hasEnded(owner.process);
+    if (owner.process == GetCurrentProcessId())
+        return *owner.started != processStartTime();
+    if (hasEnded(owner.process))
+        return true;
+    const std::uint64_t started = processStartTime(owner.process);
+    return started != 0 && started != *owner.started;
+}
+
 bool isStale(const WIN32_FIND_DATAA& found) {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         return false;
-    const std::optional<DWORD> owner = ownerOf(found.cFileName);
-    return owner && *owner != GetCurrentProcessId() && hasEnded(*owner);
+    const std::optional<NameOwner> owner = ownerOf(found.cFileName);
+    return owner && hasEnded(*owner);
 }
 
 /// Deletes the stale names among the entries of the folder that match the pattern.
@@ -91,9 +128,20 @@ void removeStale(const FCString& folder, TextView pattern) {
 
 }  // namespace
 
-FCString nextNameBeside(const FCPathName& target, DWORD process) {
+std::uint64_t processStartTime(DWORD process) {
+    if (process == GetCurrentProcessId()) {
+        static const std::uint64_t thisStart = startOf(GetCurrentProcess());
+        return thisStart;
+    }
+    const UniqueKernelHandle handle(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+    return handle ? startOf(handle.get()) : 0;
+}
+
+FCString nextNameBeside(const FCPathName& target, DWORD process, std::uint64_t started) {
     static std::atomic<unsigned> serial = 0;
-    return FCPathName(folderOf(target) + namePrefix(target) + FCString::format("%lx-%x", process, serial++) + kNameEnd)
+    return FCPathName(folderOf(target) + namePrefix(target) +
+                      FCString::format("%lx-%llx-%x", process, static_cast<unsigned long long>(started), serial++) +
+                      kNameEnd)
         .path();
 }
 

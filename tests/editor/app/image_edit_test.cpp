@@ -209,8 +209,11 @@ TEST_F(MainWindow, OpeningAndClosingAProjectChangesNoFile) {
 TEST_F(MainWindow, OpeningAProjectRemovesWhatKilledSavesLeftInIt) {
     createProject();
     constexpr DWORD kEnded = 0x7FFFFFF0;
+    // The editor that was killed may have had the id that this one has now.
     const FCString stale[] = {nextNameBeside(FCPathName(projectFile()), kEnded),
-                              nextNameBeside(FCPathName(folder.path("作品表\\ide\\config\\def.reg.txt")), kEnded)};
+                              nextNameBeside(FCPathName(folder.path("作品表\\ide\\config\\def.reg.txt")), kEnded),
+                              nextNameBeside(FCPathName(folder.path("作品表\\ide\\config\\def.area.txt")),
+                                             GetCurrentProcessId(), processStartTime() - 1)};
     for (const FCString& name : stale)
         writeWholeFile(name, "half");
     driveDialog([&] { EXPECT_TRUE(openProject(*editor, projectFile())); });

@@ -4,6 +4,8 @@
 
 #include <tlhelp32.h>
 
+#include <span>
+
 #include "lib/core/files/byte_writer.h"
 #include "lib/core/files/drop_files.h"
 #include "lib/core/files/file_mapping.h"
@@ -176,16 +178,35 @@ DWORD someOtherRunningProcess() {
     return 0;
 }
 
+/// The name that older builds gave the same temporary, which tells its process by the id alone.
+FCString olderName(const FCString& name) {
+    const std::string_view text = name;
+    const std::size_t serial = text.rfind('-');
+    const std::size_t start = text.rfind('-', serial - 1);
+    return FCString(std::string(text.substr(0, start)) + std::string(text.substr(serial)));
+}
+
 TEST_F(Files, AFolderSweepRemovesOnlyWhatSavesOfEndedProcessesLeft) {
     constexpr DWORD kEnded = 0x7FFFFFF0;
     const DWORD running = someOtherRunningProcess();
     ASSERT_NE(running, 0u);
-    const FCString killed[] = {nextNameBeside(FCPathName(folder.path("a")), kEnded),
-                               nextNameBeside(FCPathName(folder.path("台本\\表\\b")), kEnded)};
-    const FCString kept[] = {nextNameBeside(FCPathName(folder.path("台本\\c"))),
-                             nextNameBeside(FCPathName(folder.path("台本\\d")), running)};
-    for (const FCString& name : {killed[0], killed[1], kept[0], kept[1]})
-        folder.write(std::string_view(name).substr(std::string_view(folder.path()).size()), "half");
+    const DWORD self = GetCurrentProcessId();
+    const std::uint64_t runningStart = processStartTime(running);
+    ASSERT_NE(runningStart, 0u);
+    const auto path = [&](const char* name) { return FCPathName(folder.path(name)); };
+    // An ended process's id is soon given to another, as this one's may have been: the start tells them apart.
+    const FCString killed[] = {nextNameBeside(path("a"), kEnded),
+                               nextNameBeside(path("台本\\表\\b"), kEnded),
+                               nextNameBeside(path("台本\\e"), self, processStartTime() - 1),
+                               nextNameBeside(path("f"), running, runningStart + 1),
+                               olderName(nextNameBeside(path("g"), kEnded)),
+                               olderName(nextNameBeside(path("h")))};
+    const FCString kept[] = {nextNameBeside(path("台本\\c")), nextNameBeside(path("台本\\d"), running, runningStart),
+                             olderName(nextNameBeside(path("i"), running))};
+    for (const auto& names : {std::span<const FCString>(killed), std::span<const FCString>(kept)}) {
+        for (const FCString& name : names)
+            folder.write(std::string_view(name).substr(std::string_view(folder.path()).size()), "half");
+    }
     // However like ours they look, names of other forms are not ours to delete; nor is a folder.
     const char* others[] = {"x.tmp",
                             ".tmp",
@@ -195,7 +216,9 @@ TEST_F(Files, AFolderSweepRemovesOnlyWhatSavesOfEndedProcessesLeft) {
                             ".0000000g-7ffffff0-0.tmp",
                             ".00000000-7FFFFFF0-0.tmp",
                             "00000000-7ffffff0-0.tmp",
-                            ".00000000--0.tmp"};
+                            ".00000000--0.tmp",
+                            ".00000000-7ffffff0-10000000000000000-0.tmp",
+                            ".00000000-7ffffff0-1-2-0.tmp"};
     for (const char* name : others)
         folder.write(name, "mine");
     folder.makeFolder(".00000000-7ffffff0-1.tmp");

@@ -1,7 +1,7 @@
 // Every dialog of the line editor's table, given hostile text in each of its free fields, either refuses with a word
 // or stores a line that it takes back unchanged once the line has been saved and read again.
 #include <algorithm>
-#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -12,6 +12,11 @@
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/editor/support/sample_lines.h"
 #include "tests/support/services.h"
+
+/// Names the row in gtest's messages.
+void PrintTo(const CommandDialogRow& row, std::ostream* out) {
+    *out << commandName(row.type);
+}
 
 namespace {
 
@@ -53,16 +58,37 @@ const std::string kHostileValues[] = {"a\tb",
                                       "99999999999",
                                       ""};
 
-/// `QUILLET_WALK=CMD_ACTION,CMD_BLOCK` walks only the dialogs of those commands, as while mending them.
-bool walked(CommandType type) {
-    const char* only = std::getenv("QUILLET_WALK");
-    if (!only || !*only)
-        return true;
-    const std::string list = std::string(",") + only + ",";
-    return list.find(std::string(",") + commandName(type) + ",") != std::string::npos;
+/// The dialogs of the table that an OK can confirm.
+std::vector<CommandDialogRow> walkedRows() {
+    std::vector<CommandDialogRow> rows;
+    std::ranges::copy_if(commandDialogs(), std::back_inserter(rows),
+                         [](const CommandDialogRow& row) { return std::ranges::count(kCancelledOnly, row.type) == 0; });
+    return rows;
 }
 
-class DialogWalk : public testing::Test {
+const char* formName(CommandForm form) {
+    switch (form) {
+        case CommandForm::Usual: return "Usual";
+        case CommandForm::ControlSounds: return "ControlSounds";
+        case CommandForm::ControlLayout: return "ControlLayout";
+        case CommandForm::HandycamPicture: return "HandycamPicture";
+        case CommandForm::SequencedMove: return "SequencedMove";
+        case CommandForm::AllFramesAtOnce: return "AllFramesAtOnce";
+    }
+    return "Unknown";
+}
+
+/// A test is named by its command, and by the form too where the command has a dialog for each of several.
+std::string rowName(const testing::TestParamInfo<CommandDialogRow>& info) {
+    const CommandDialogRow& row = info.param;
+    const auto sameType = [&](const CommandDialogRow& other) { return other.type == row.type; };
+    std::string name = commandName(row.type);
+    if (std::ranges::count_if(commandDialogs(), sameType) > 1)
+        name += std::string("_") + formName(row.form);
+    return name;
+}
+
+class DialogWalk : public testing::TestWithParam<CommandDialogRow> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
 
@@ -114,31 +140,31 @@ protected:
     TestSceneView view{editor};
 };
 
-TEST_F(DialogWalk, EveryDialogConfirmsWhatItStores) {
+TEST_P(DialogWalk, ConfirmsWhatItStores) {
     // The table's own tests check the layouts.
     const LayoutChecksPaused paused;
+    const CommandDialogRow& row = GetParam();
     const LineList samples = sampleLines();
-    for (const CommandDialogRow& row : commandDialogs()) {
-        if (std::ranges::count(kCancelledOnly, row.type) > 0 || !walked(row.type))
+    const auto sample = std::ranges::find_if(
+        samples, [&](const Line& line) { return line.type == row.type && editableForm(line) == row.form; });
+    ASSERT_NE(sample, samples.end()) << "no sample line";
+    std::set<std::string> confirmed{storedForm(*sample)};
+    for (const std::string& value : kHostileValues) {
+        SCOPED_TRACE("with " + value.substr(0, 12));
+        const auto stored = edit(row, *sample, [&](DrivenDialog& d) { typeEverywhere(d, value); });
+        if (!stored || !confirmed.insert(storedForm(*stored)).second)
             continue;
-        const auto sample = std::ranges::find_if(
-            samples, [&](const Line& line) { return line.type == row.type && editableForm(line) == row.form; });
-        ASSERT_NE(sample, samples.end()) << commandName(row.type);
-        std::set<std::string> confirmed{storedForm(*sample)};
-        for (const std::string& value : kHostileValues) {
-            SCOPED_TRACE(std::string(commandName(row.type)) + " with " + value.substr(0, 12));
-            const auto stored = edit(row, *sample, [&](DrivenDialog& d) { typeEverywhere(d, value); });
-            if (!stored || !confirmed.insert(storedForm(*stored)).second)
-                continue;
-            const Line read = savedAndRead(*stored);
-            EXPECT_EQ(storedForm(read), storedForm(*stored)) << "the staging file changes the line";
-            const auto again = edit(row, read, [](DrivenDialog& d) {
-                d.ok();
-                EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
-            });
-            EXPECT_EQ(storedForm(again.value_or(Line())), storedForm(read));
-        }
+        const Line read = savedAndRead(*stored);
+        EXPECT_EQ(storedForm(read), storedForm(*stored)) << "the staging file changes the line";
+        const auto again = edit(row, read, [](DrivenDialog& d) {
+            d.ok();
+            EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
+        });
+        EXPECT_EQ(storedForm(again.value_or(Line())), storedForm(read));
     }
 }
+
+// Each dialog is a test of its own, so that a failure names it and a filter walks one: `*/CMD_ACTION`.
+INSTANTIATE_TEST_SUITE_P(Every, DialogWalk, testing::ValuesIn(walkedRows()), rowName);
 
 }  // namespace

@@ -97,7 +97,8 @@ bool EditorDialog::onOk() {
         refusal = unstorable.message();
     }
     // No refusal goes unexplained: one that the dialog has not told of itself names its field.
-    const bool told = boxes.count > 0 || hintsShown_ != hintsBefore || text(kHintItem) != stripBefore;
+    const bool shown = boxes.count > 0 || hintsShown_ != hintsBefore || text(kHintItem) != stripBefore;
+    const bool told = refusal.toldByDialog || (refusal.toldIfShown && shown);
     if (refusal && refusal.wrong && refusal.message.empty() && !told)
         refusal.message = refusalText(refusal);
     if (refusal)

@@ -12,21 +12,36 @@
 inline constexpr int kHintItem = 1455;
 
 /// Why a dialog stays open: `return "理由";`, or `return {"理由", Item};` to put the focus there. `return {};` accepts.
+/// A refusal without words of its own is worded by the frame, unless it is `told`.
 struct Refusal {
     Refusal() = default;
     Refusal(const char* why, int at = kNoItem) : message(why), item(at), refused(true) {}
     Refusal(const FCString& why, int at = kNoItem) : message(why), item(at), refused(true) {}
-    /// For a refusal that the dialog has told of itself, in the strip or a box. Otherwise the frame names the field.
-    static Refusal silent(int at = kNoItem) { return {"", at}; }
+    /// For a refusal that the dialog has told of itself, in the strip or a box, as a question answered No has.
+    static Refusal told(int at = kNoItem) {
+        Refusal refusal{"", at};
+        refusal.toldByDialog = true;
+        return refusal;
+    }
+    /// Either of the two above: the frame words it unless a box or hint was shown while OK was checked. Being
+    /// replaced by `told` and `field`, which say which is meant.
+    static Refusal silent(int at = kNoItem) {
+        Refusal refusal{"", at};
+        refusal.toldIfShown = true;
+        return refusal;
+    }
+    /// For a field that is wrong as it stands; the frame names it, and says what it takes when its help says so.
+    static Refusal field(int at) { return {"", at}; }
     /// For a number below the least that its line reads back as used; the frame names the field and the least.
+    /// A dialog asks `EditorDialog::atLeast`, which reads the field.
     static Refusal below(int least, int at) {
-        Refusal refusal = silent(at);
+        Refusal refusal = field(at);
         refusal.least = least;
         return refusal;
     }
     /// Keeps the dialog open with nothing wrong, as one does that runs again.
     static Refusal stayOpen() {
-        Refusal open = silent();
+        Refusal open = told();
         open.wrong = false;
         return open;
     }
@@ -37,6 +52,8 @@ struct Refusal {
     int item = kNoItem;
     bool refused = false;
     bool wrong = true;  ///< false: the dialog stays open although nothing was wrong
+    bool toldByDialog = false;
+    bool toldIfShown = false;
     std::optional<int> least;
 };
 
@@ -61,6 +78,14 @@ public:
     EditorHost& host() const { return host_; }
     Project& project() const { return host_.project(); }
 
+    /// Refuses a number field below `least`, which its line would read back as "not used", while `applies` holds: its
+    /// box is ticked, say. The frame words it: "「label」には、N 以上を指定して下さい。".
+    ///     if (const Refusal below = atLeast(Id, 0, isChecked(HasId)))
+    ///         return below;
+    Refusal atLeast(int id, int least, bool applies = true) const {
+        return applies && textInt(id) < least ? Refusal::below(least, id) : Refusal();
+    }
+
     /// Writes a text with colour mark-up into the hint strip.
     void hint(TextView text);
     /// In the hint strip or, for a `paneHelp`, in the help pane.
@@ -75,7 +100,8 @@ public:
     void whenReceived(UINT message, std::function<void(WPARAM, LPARAM)> handler);
 
 protected:
-    /// Checks the input and stores it, on OK. Throwing FieldSeparatorException refuses, too.
+    /// Checks the input and stores it, on OK. Throwing UnstorableValue refuses too, with its message: a record does
+    /// so for a text that its line would not give back, as FieldSeparatorException for one that holds a separator.
     virtual Refusal accept() { return {}; }
     /// Keeps long help out of the layout. It goes before what the layout's `help` says of the same item.
     virtual std::vector<ItemHelp> itemHelp() const { return {}; }
@@ -87,8 +113,6 @@ protected:
     virtual std::optional<LRESULT> onOtherMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
     static Layout hintStrip(int lines);
-    /// Refuses a number field below `least`, which its line would read back as "not used".
-    Refusal atLeast(int id, int least) const { return textInt(id) < least ? Refusal::below(least, id) : Refusal(); }
 
     Layout frame(Layout content) override;
     DWORD windowExStyle() const override;

@@ -276,8 +276,8 @@ private:
         }
         // A field switched off by its box stores nothing that it could lose.
         for (const Item& entry : kForm.items)
-            if (entry.least && this->isItemEnabled(entry.item))
-                if (const Refusal below = this->atLeast(entry.item, *entry.least))
+            if (entry.least)
+                if (const Refusal below = this->atLeast(entry.item, *entry.least, this->isItemEnabled(entry.item)))
                     return entry.belowLeast ? Refusal(entry.belowLeast, entry.item) : below;
         for (const Item& entry : kForm.items)
             if (entry.kind == Colour && !showsAgainAsColour(*this, entry.item))

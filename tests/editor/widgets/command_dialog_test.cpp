@@ -87,20 +87,23 @@ private:
     void show(const Sample&) override {}
     Refusal collect(Sample&) override {
         if (hasText(kWidth) && !hasText(kHeight))
-            return Refusal::silent(kHeight);
-        if (const Refusal below = atLeast(kWidth, 1); below && hasText(kWidth))
+            return Refusal::field(kHeight);
+        if (const Refusal below = atLeast(kWidth, 1, hasText(kWidth)))
             return below;
-        if (const Refusal below = atLeast(kCopies, 1); below && hasText(kCopies))
+        if (const Refusal below = atLeast(kCopies, 1, hasText(kCopies)))
             return below;
         if (isChecked(kAsks)) {
             infoBox(hwnd, "確かめました。");
-            return Refusal::silent(File);
+            return Refusal::told(File);
         }
         if (!hasText(File))
-            return Refusal::silent(File);
+            return Refusal::field(File);
         if (textInt(Block) < 0)
-            return Refusal::silent(Block);
-        return hasText(Send) ? Refusal::silent(Send) : Refusal::silent();
+            return Refusal::field(Block);
+        // A hint shown on the way is no reason for the field.
+        if (text(Send) == "warn")
+            hint("送り先を確かめます。");
+        return hasText(Send) ? Refusal::field(Send) : Refusal::field(kNoItem);
     }
 };
 
@@ -141,8 +144,10 @@ TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
         EXPECT_EQ(GetFocus(), d.item(Block));
         d.type(Block, 5);
         EXPECT_EQ(refusalOf(d), "入力内容を確認して下さい。");
-        d.type(Send, "x");
-        EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。\n送り先の名前を書きます。");
+        for (const char* send : {"x", "warn"}) {
+            d.type(Send, send);
+            EXPECT_EQ(refusalOf(d), "「確かめる」の指定が正しくありません。\n送り先の名前を書きます。") << send;
+        }
 
         d.setText(kHintItem, "");
         d.click(QuietDialog::kAsks);

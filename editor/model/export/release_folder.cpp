@@ -5,9 +5,11 @@
 #include "editor/model/analysis/resource_check.h"
 #include "editor/model/analysis/resource_detection.h"
 #include "editor/model/export/voice_conversion.h"
+#include "editor/model/project/chart.h"
 #include "editor/model/project/project.h"
 #include "editor/model/project/questions.h"
 #include "editor/model/project/runtime_ini.h"
+#include "lib/core/files/file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_checks.h"
 #include "lib/core/files/safe_file.h"
@@ -110,6 +112,26 @@ private:
     UnusableFiles unusable_;
 };
 
+/// Returns the lines of a warning for each released scene whose scenario data was built before its staging file
+/// last changed: the game would play the scene as it was then. Numbering the messages, for one, rewrites only
+/// the staging files.
+FCString checkScenarioData(const Project& project, unsigned options) {
+    FCString warnings;
+    if (!(options & kScenarioDataResources))
+        return warnings;
+    const ProjectPaths& paths = project.paths();
+    for (const NodeSerial serial : collectNodes(project, NodeFilter::Files)) {
+        const UxChartNode* node = project.chart().find(serial);
+        if (!node || node->isExcludedFromAny(options & kAllReleases) ||
+            compareFileTimes(paths.getScenarioFilePath(ScenarioFile::Data, node->name),
+                             paths.getScenarioFilePath(ScenarioFile::Staging, node->name)) != FileAge::FirstOlder)
+            continue;
+        warnings += "PLNより古いSCEです：" + node->name +
+                    "\n  PLNへの変更がゲームに入りません。「更新が必要なSCEの作成」でSCEを作り直して下さい。\n";
+    }
+    return warnings;
+}
+
 }  // namespace
 
 bool buildRelease(const Project& project, TextView targetFolder, unsigned options, Progress& progress) {
@@ -124,6 +146,7 @@ bool buildRelease(const Project& project, TextView targetFolder, unsigned option
     if (!prepareOutputFolder(release.folder()) ||
         detectResources(project, listsOnly ? options | kWithOrigins : options, list, progress) == kDetectionCancelled)
         return false;
+    list.warnings += checkScenarioData(project, options).view();
 
     const bool completed = listsOnly || release.copyAll(list, progress);
     if (listsOnly) {

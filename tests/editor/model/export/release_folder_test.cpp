@@ -2,6 +2,7 @@
 
 #include "editor/model/analysis/cpp_resources.h"
 #include "editor/model/analysis/resource_check.h"
+#include "editor/model/export/message_numbering.h"
 #include "lib/core/files/archive.h"
 #include "lib/core/files/file.h"
 #include "lib/core/files/file_enumeration.h"
@@ -196,6 +197,38 @@ TEST_F(ReleaseFolder, TheCheckAndTheReleaseNameEachFileThatTheGameCannotUseOnceW
     folder.makeFolder("out");
     ASSERT_TRUE(release("out"));
     expectNamed(folder.read("out\\warning.txt"));
+}
+
+TEST_F(ReleaseFolder, NamesEachSceneWhoseScenarioDataIsOlderThanItsStagingFile) {
+    // Numbering the messages rewrites the staging files; only a scene built again afterwards is as the game plays it.
+    project.settings().messageCount = 100;
+    const LineList messages{line(CMD_MESSAGE, "3,-1,0,0,0,0,0,*,表"), line(CMD_MESSAGE, "3,-1,0,0,0,0,0,*,裏")};
+    const char* scenes[] = {"表", "裏", "再作成"};
+    for (const char* scene : scenes) {
+        setScene(messages, scene);
+        folder.write(std::string("game\\sce\\") + scene + ".sce", "built");
+    }
+    UxMessageIdUsage usage(100);
+    ASSERT_EQ(numberMessageIds(project, {}, usage, progress), NumberingResult::Numbered);
+    folder.write("game\\sce\\再作成.sce", "built again");
+    for (const char* target : {"out", "list", "pictures"})
+        folder.makeFolder(target);
+
+    const auto warned = [&](const char* target) {
+        const std::string warnings = folder.read(std::string(target) + "\\warning.txt");
+        std::vector<std::string> scenes;
+        for (std::size_t at = 0; (at = warnings.find("PLNより古いSCEです：", at)) != std::string::npos; ++at)
+            scenes.push_back(warnings.substr(at, warnings.find('\n', at) - at));
+        return scenes;
+    };
+    const std::vector<std::string> stale{"PLNより古いSCEです：表", "PLNより古いSCEです：裏"};
+    ASSERT_TRUE(release("out"));
+    EXPECT_EQ(warned("out"), stale);
+    ASSERT_TRUE(release("list", kAllResources | kSaveResourceList));
+    EXPECT_EQ(warned("list"), stale);
+    // A release without scenario data ships none that could be stale.
+    ASSERT_TRUE(release("pictures", kPictureResources));
+    EXPECT_FALSE(folder.exists("pictures\\warning.txt") && !warned("pictures").empty());
 }
 
 TEST_F(ReleaseFolder, OldSourcesAreReportedAndTheirFilesCopied) {

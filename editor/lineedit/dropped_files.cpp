@@ -164,10 +164,17 @@ private:
     };
 
     void insert(LineList lines) {
-        const int count = std::ssize(lines);
-        SceneEdit(view_.document(), "ファイルのドロップ").insertLines(nextRow_, std::move(lines));
+        insertAtNextRow(
+            [&](int row) { SceneEdit(view_.document(), "ファイルのドロップ").insertLines(row, std::move(lines)); });
+    }
+
+    /// Each file's lines go below those of the files dropped before it, so that a drop keeps its order.
+    template <class Insertion>
+    void insertAtNextRow(Insertion insertion) {
+        const int rowsBefore = view_.document().rowCount();
+        insertion(nextRow_);
         if (nextRow_ >= 0)
-            nextRow_ += count;
+            nextRow_ += view_.document().rowCount() - rowsBefore;
     }
 
     void askTextKind(const FCPathName& file, bool inGame) {
@@ -179,14 +186,20 @@ private:
     }
 
     void takeText(const FCPathName& file, TextKind kind) {
-        switch (kind) {
-            case Scenario: return insertScenarioFile(view_.document(), view_.project(), dropRow_, file);
-            case Template: return expandFastcard(view_, dropRow_, contentsOf(file));
-            case Bodies: return addCharacterLines(view_.document(), view_.project(), dropRow_, contentsOf(file));
-            case CgModeList: return expandFastcard(view_, dropRow_, cgModeFastcardText(contentsOf(file)), "CGMode追加");
-            case Corrections: return correctCharacters(contentsOf(file));
-            case Characters: return insert(characterCreationLines(contentsOf(file)));
-        }
+        if (kind == Corrections)
+            return correctCharacters(contentsOf(file));
+        if (kind == Characters)
+            return insert(characterCreationLines(contentsOf(file)));
+        insertAtNextRow([&](int row) {
+            switch (kind) {
+                case Scenario: return insertScenarioFile(view_.document(), view_.project(), row, file);
+                case Template: return expandFastcard(view_, row, contentsOf(file));
+                case Bodies: return addCharacterLines(view_.document(), view_.project(), row, contentsOf(file));
+                case CgModeList: return expandFastcard(view_, row, cgModeFastcardText(contentsOf(file)), "CGMode追加");
+                case Corrections:
+                case Characters: return;
+            }
+        });
     }
 
     void correctCharacters(const FCString& corrections) {
@@ -215,7 +228,8 @@ private:
         layout.area = {0, 0, settings.viewWidth, settings.viewHeight};
         if (UxImageInfo info; info.read(file.c_str()))
             layout.area = {0, 0, info.width, info.height};
-        LayoutLines(view_.document(), view_.project(), dropRow_, layout).addDrawFromLayout(kFadeTime);
+        insertAtNextRow(
+            [&](int row) { LayoutLines(view_.document(), view_.project(), row, layout).addDrawFromLayout(kFadeTime); });
     }
 
     void import(const FCPathName& file) {

@@ -131,6 +131,41 @@ TEST_F(Inserting, DroppedFilesBecomeLinesInOrder) {
                 ElementsAre("//end", "1,表.OGG", "3,a.v", "300,9,0,300,0,0,0,0,0,800,600,-1,-1,65536,0,0", ""));
 }
 
+TEST_F(Inserting, FilesDroppedOnALineKeepTheOrderOfTheDrop) {
+    const FCString events = editor.project().paths().getProjectPath(ProjectFolder::Game) + "res\\g\\ev\\";
+    const auto card = [&](const char* name) {
+        return editor.folder.write(name,
+                                   FCString("FASTCARD.100\nPARAM.0\n.BODY\nCMD_COMMENT`-1`0`0`0`//") + name + "`\n");
+    };
+    const auto text = [&](const char* name) { return editor.folder.write(name, FCString("//") + name + "\r\n"); };
+    const auto draw = [](int id) { return std::to_string(id) + ",9,0,300,0,0,0,0,0,800,600,-1,-1,65536,0,0"; };
+    const auto chooseScenario = [](DrivenDialog& d) {
+        d.click(1585);
+        d.ok();
+    };
+    const struct {
+        std::vector<FCString> files;
+        std::vector<std::string> texts;
+        int textDialogs = 0;
+    } cases[] = {
+        {{events + "0301.zup", events + "0302.zup", events + "0303.zup"}, {draw(301), draw(302), draw(303)}},
+        {{card("a.zev"), card("b.zev"), card("c.zev")}, {"//a.zev", "//b.zev", "//c.zev"}},
+        {{events + "0301.zup", card("b.zev"), events + "0303.zup"}, {draw(301), "//b.zev", draw(303)}},
+        {{text("a.txt"), text("b.txt")}, {"//a.txt", "//b.txt"}, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string scene = "drop" + std::to_string(&c - cases);
+        SCOPED_TRACE(scene);
+        QuilletEditView& view = open({comment("//top"), comment("//end")}, scene.c_str());
+        const std::vector<DialogScript> dialogs(c.textDialogs, chooseScenario);
+        driveDialogs([&] { dropFiles(view, 2, c.files); }, dialogs);
+        std::vector<std::string> expected = {"//top"};
+        expected.insert(expected.end(), c.texts.begin(), c.texts.end());
+        expected.push_back("//end");
+        EXPECT_EQ(textsOf(view), expected);
+    }
+}
+
 TEST_F(Inserting, WhatIsDroppedOnTheEntryLineGoesBelowIt) {
     const FCString game = editor.project().paths().getProjectPath(ProjectFolder::Game);
     const struct {

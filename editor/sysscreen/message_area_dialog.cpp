@@ -352,7 +352,7 @@ private:
         if (!hasText(Id))
             return Refusal::silent(Id);
         // The line tells a name area by its width, and a group by a reference that is not -1.
-        if (const Refusal below = atLeast(kName.width, 1); below && isChecked(HasNameArea))
+        if (const Refusal below = atLeast(kName.width, 1, isChecked(HasNameArea)))
             return below;
         if (isChecked(InGroup) && hasText(Group) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
             return {
@@ -376,8 +376,9 @@ private:
         area.nameArea = isChecked(HasNameArea) ? kName.read(*this) : StoredArea{};
         collectExtended(area);
         // Extended display is read back from a ruby or a colour section.
-        if (area.extended && area.rubyHeight < 1 && std::ranges::none_of(area.sections, &Area::ColourPair::isSet))
-            return Refusal::below(1, RubyHeight);
+        if (const Refusal below =
+                atLeast(RubyHeight, 1, area.extended && std::ranges::none_of(area.sections, &Area::ColourPair::isSet)))
+            return below;
         area.referenceGroup = isChecked(InGroup) && hasText(Group) ? text(Group) : FCString(Area::kNoText);
         area.printSockets = isChecked(UsesSockets) ? sockets_.entries() : std::vector<FCString>();
         area.nameStretch = isChecked(Stretches) ? text(Stretch) : FCString(Area::kNoStretch);

@@ -245,7 +245,7 @@ private:
     }
 
     Refusal collect(UserDialog& dialog) override {
-        if (const Refusal below = atLeast(Result, 0); below && isChecked(HasResult))
+        if (const Refusal below = atLeast(Result, 0, isChecked(HasResult)))
             return below;
         dialog.id = textInt(Id);
         dialog.resultRegister = optionalInt(*this, HasResult, Result);

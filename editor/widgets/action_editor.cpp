@@ -87,8 +87,7 @@ ActionCall ActionFields::read() {
 }
 
 Refusal ActionFields::refusal() const {
-    const bool negative = isEnabledAndChecked(dialog_, HasResult) && dialog_.textInt(Result) < 0;
-    return negative ? Refusal::below(0, Result) : Refusal();
+    return dialog_.atLeast(Result, 0, isEnabledAndChecked(dialog_, HasResult));
 }
 
 FCString ActionFields::selectedText() {

@@ -46,9 +46,6 @@ int intOr(const FCDialogBase& dialog, int item, int whenEmpty);
 /// Gives each empty item of the pairs (item, value) its value; items with text keep it.
 void setIntsWhereEmpty(FCDialogBase& dialog, std::initializer_list<std::pair<int, int>> values);
 
-/// Why an optional time or value is refused that would read back as none.
-inline constexpr char kNegativeTime[] = "時間には、0 以上を指定して下さい。";
-inline constexpr char kBelowZero[] = "この欄には、0 以上を指定して下さい。";
 int readTimeItem(const FCDialogBase& dialog, int item);
 /// `formatted`: as minutes, seconds and milliseconds.
 void writeTimeItem(FCDialogBase& dialog, int item, int milliseconds, bool formatted);

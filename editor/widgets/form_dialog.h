@@ -284,8 +284,9 @@ private:
                 return {kColourRefusal, entry.item};
         // A value ticked below 0 would read back as none.
         for (const Item& entry : kForm.items)
-            if (entry.noneWhileUnticked && this->isChecked(entry.enabledBy) && this->textInt(entry.item) < 0)
-                return {kBelowZero, entry.item};
+            if (entry.noneWhileUnticked)
+                if (const Refusal below = this->atLeast(entry.item, 0, this->isChecked(entry.enabledBy)))
+                    return below;
         collectObjectId(command);
         for (const Item& entry : kForm.items)
             collectItem(entry, command);

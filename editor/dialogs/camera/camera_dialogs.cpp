@@ -78,7 +78,7 @@ private:
         if (command.recoils && textInt(Decay) < kLeastDecay)
             return {"減衰値に２未満の値は指定できません。", Decay};
         // A line without a recoil of a pixel or more reads back as one that does not recoil.
-        if (const Refusal below = atLeast(Recoil, kLeastRecoil); below && command.recoils)
+        if (const Refusal below = atLeast(Recoil, kLeastRecoil, command.recoils))
             return below;
         command.id = std::max(cbCurSel(kCameraIdItem), 0);
         command.moveTime = textInt(MoveTime);

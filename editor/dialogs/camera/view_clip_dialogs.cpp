@@ -295,7 +295,7 @@ private:
     Refusal collect(LeaveClip& command) override {
         // A final position without a width reads back as none given.
         constexpr int kLeastWidth = 1;
-        if (const Refusal below = atLeast(Width, kLeastWidth); below && isChecked(HasArea))
+        if (const Refusal below = atLeast(Width, kLeastWidth, isChecked(HasArea)))
             return below;
         command.forced = !isChecked(Waits);
         command.movesToEnd = isChecked(MovesToEnd);

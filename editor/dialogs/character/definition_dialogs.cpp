@@ -257,7 +257,7 @@ private:
         if (!character)
             return {"指定されている標準表記名は、キャラデータに登録されていません。", PickName};
         // A group below 0 reads back as none.
-        if (const Refusal below = atLeast(Group, 0); below && isChecked(HasGroup))
+        if (const Refusal below = atLeast(Group, 0, isChecked(HasGroup)))
             return below;
         command.characterId = character->id;
         command.characterName = character->viewName;

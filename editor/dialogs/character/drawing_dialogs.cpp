@@ -204,10 +204,9 @@ private:
         const int method = mode ? mode->number : DrawCharacter::kFadeIn;
         if (isMove(method))
             return {kMovesRefused, Method};
-        const int time = method == DrawCharacter::kFadeIn ? fadeTime() : 0;
-        // A negative time shows again as the standard one.
-        if (time < -1)
-            return {kNegativeTime, Time};
+        // A time below -1 shows again as the standard one.
+        if (const Refusal below = atLeast(Time, -1, method == DrawCharacter::kFadeIn))
+            return below;
 
         command.objectId = textInt(kObjectItem);
         command.characterId = character->id;
@@ -215,7 +214,7 @@ private:
         command.body = textInt(Body);
         command.face = textInt(Face);
         command.method = method;
-        command.time = time;
+        command.time = method == DrawCharacter::kFadeIn ? fadeTime() : 0;
         collectPosition(command);
         return {};
     }
@@ -348,9 +347,9 @@ private:
         else if (code == LeaveCharacter::kTransition && isChecked(Tile))
             clear.options = ClearCharacter::kTileImage;
         clear.time = isChecked(HasTime) && uses(kMethodsWithTime) ? textInt(Time) : -1;
-        // A negative time shows again as none.
-        if (clear.time < -1)
-            return {kNegativeTime, Time};
+        // A time below -1 shows again as none.
+        if (const Refusal below = atLeast(Time, -1, isChecked(HasTime) && uses(kMethodsWithTime)))
+            return below;
         clear.interpolation = uses(kInterpolatedMethods) ? std::max(cbCurSel(Interpolation), 0) : 0;
         if (code == LeaveCharacter::kSlideOut)
             clear.moveAmount = ClearCharacter::kSlideAmount;

@@ -163,8 +163,8 @@ private:
         const int second = isChecked(HasSecond) ? textInt(Second) : -1;
         // A negative time shows again as none.
         for (const auto& [check, item] : {std::pair{HasFirst, First}, std::pair{HasSecond, Second}}) {
-            if (isItemEnabled(item) && isChecked(check) && textInt(item) < 0)
-                return {kNegativeTime, item};
+            if (const Refusal below = atLeast(item, 0, isItemEnabled(item) && isChecked(check)))
+                return below;
         }
         switch (mode->number) {
             case LeaveCharacter::kFadeOut: exit.fadeTime = first; break;

@@ -127,14 +127,14 @@ private:
                            pickLayerToItem(*this, kRows[index].layer, &view());
                        }));
         };
-        return column(
-            form("ObjectID", objectIdField(kObjectIdItem, CMD_QUAKE), "mode", number(Mode).chars(6).readOnly(),
-                 "周期ms", number(Period).chars(6), "回数", number(Count).chars(6), "移動量 (x, y)",
-                 row(number(AmplitudeX).chars(6), number(AmplitudeY).chars(6)), "移動加速",
-                 // The line has no place for it: shown as it always was, and never set or stored.
-                 row(combo(Acceleration), checkBox(WholeScreen, "画面全体を対象にする").disabled()), "レイヤー番号",
-                 layerField(*this, FirstLayer, PickFirstLayer, &view())),
-            repeatedRows(std::ssize(kRows), makeRow));
+        return column(form(
+            "ObjectID", objectIdField(kObjectIdItem, CMD_QUAKE), "mode", number(Mode).chars(6).readOnly(), "周期ms",
+            number(Period).chars(6), "回数", number(Count).chars(6), "移動量 (x, y)",
+            row(number(AmplitudeX).chars(6), number(AmplitudeY).chars(6)), "移動加速",
+            // The line has no place for it: shown as it always was, and never set or stored.
+            row(combo(Acceleration), checkBox(WholeScreen, "画面全体を対象にする").disabled()), "レイヤー番号",
+            // Under the first layer, so that the label names the rows' layers, too.
+            column(layerField(*this, FirstLayer, PickFirstLayer, &view()), repeatedRows(std::ssize(kRows), makeRow))));
     }
 
     std::vector<ItemHelp> itemHelp() const override {
@@ -200,9 +200,8 @@ private:
         if (const Refusal below = atLeast(FirstLayer, Quake::kEventScreen))
             return below;
         for (const OptionalRow& items : kRows)
-            if (isChecked(items.check) && textInt(items.layer) < Quake::kEventScreen)
-                return {FCString::format("「レイヤー番号」には、%d 以上を指定して下さい。", Quake::kEventScreen),
-                        items.layer};
+            if (const Refusal below = atLeast(items.layer, Quake::kEventScreen, isChecked(items.check)))
+                return below;
         command.objectId = textInt(kObjectIdItem);
         command.mode = textInt(Mode);
         command.period = textInt(Period);

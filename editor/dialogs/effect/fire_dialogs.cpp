@@ -197,7 +197,7 @@ private:
             return "e-line を設定してください。";
         // A set on a layer below 0 reads back as switched off.
         for (const FlameItems& items : kFlames)
-            if (const Refusal below = atLeast(items.layer, 0); below && (items.use == kNoItem || isChecked(items.use)))
+            if (const Refusal below = atLeast(items.layer, 0, items.use == kNoItem || isChecked(items.use)))
                 return below;
         command.objectId = textInt(kObjectId);
         for (int index = 0; index < std::ssize(kFlames); ++index)

@@ -116,7 +116,7 @@ private:
 
     Refusal collect(Block& block) override {
         // A negative id is read back as the one after the block before.
-        if (const Refusal below = atLeast(Id, 0); below && isChecked(HasId))
+        if (const Refusal below = atLeast(Id, 0, isChecked(HasId)))
             return below;
         // The line list shows the colour again as its last six digits.
         if (!showsAgainAsColour(*this, Colour))

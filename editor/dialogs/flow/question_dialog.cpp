@@ -140,10 +140,10 @@ private:
             return Refusal::silent(Register);
         question.options =
             checkedFlags(*this, kOptions) | (isChecked(UsesItems) ? checkedFlags(*this, kItemOptions) : 0);
-        question.timeout = optionalInt(*this, TimesOut, Timeout, 0);
         // A negative time-out would reopen as none.
-        if (question.timeout < 0)
-            return {kNegativeTime, Timeout};
+        if (const Refusal below = atLeast(Timeout, 0, isChecked(TimesOut)))
+            return below;
+        question.timeout = optionalInt(*this, TimesOut, Timeout, 0);
         // While the project shows no question text, the author cannot change it, and it stays as stored.
         if (isItemEnabled(HasPrompt))
             question.prompt = optionalText(*this, HasPrompt, Prompt);

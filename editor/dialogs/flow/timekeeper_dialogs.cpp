@@ -101,7 +101,7 @@ private:
     }
 
     Refusal collect(TimeKeeperCheck& command) override {
-        if (const Refusal below = atLeast(Result, 0); below && isChecked(HasResult))
+        if (const Refusal below = atLeast(Result, 0, isChecked(HasResult)))
             return below;
         command.objectId = textInt(kObjectItem);
         command.start = readTimeItem(*this, Start);

@@ -651,8 +651,9 @@ Refusal BillboardDialog::collect(Billboard& command) {
                                           intOr(*this, kSourceArea.width, -1), intOr(*this, kSourceArea.height, -1)}
                              : Billboard::kWholeSource;
     // An area at the origin with no width and no height would read back as the whole source.
-    if (command.sourceArea != Billboard::kWholeSource && !command.hasSourceArea())
-        return Refusal::below(1, kSourceArea.width);
+    if (const Refusal below =
+            atLeast(kSourceArea.width, 1, command.sourceArea != Billboard::kWholeSource && !command.hasSourceArea()))
+        return below;
     command.textAreaName = isChecked(IsTextLayer) ? text(TextAreaName) : FCString("-1");
     command.textArea = isChecked(IsTextLayer) ? kTextArea.read(*this) : StoredArea();
     if (fontChosen_ || command.font.empty())

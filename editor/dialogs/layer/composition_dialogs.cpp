@@ -127,11 +127,9 @@ private:
         command.time = command.restores ? textInt(Time) : 0;
         command.cgId = isChecked(OverridesCg) ? textInt(Cg) : LeaveStill::kNoCg;
         // The line shows again only a time and a CG above 0.
-        if (command.time < 0)
-            return {"復帰時間には、0 以上を指定して下さい。", Time};
-        if (isChecked(OverridesCg) && command.cgId <= 0)
-            return {"オーバーライドするＣＧの番号を、1 以上で指定して下さい。", Cg};
-        return {};
+        if (const Refusal below = atLeast(Time, 0, command.restores))
+            return below;
+        return atLeast(Cg, 1, isChecked(OverridesCg));
     }
 };
 

@@ -333,7 +333,7 @@ private:
         if (counts(SizeGiven) && textInt(Dw) == kNotGiven)
             return {FCString::format("%d は、サイズを指定しない印です。", kNotGiven), Dw};
         // A clip reads back only with a width of 1 or more.
-        if (const Refusal narrow = atLeast(Sw, 1); narrow && counts(Clips))
+        if (const Refusal narrow = atLeast(Sw, 1, counts(Clips)))
             return narrow;
         command.source = source();
         command.layer = textInt(Target);

@@ -250,7 +250,7 @@ private:
 
     /// What the line would read back otherwise: a time below 0 as a cover that stays, a CG id below 0 as a colour.
     Refusal unreadable() const {
-        if (const Refusal below = atLeast(FadeInTime, 0); below && !isChecked(KeepsCover))
+        if (const Refusal below = atLeast(FadeInTime, 0, !isChecked(KeepsCover)))
             return below;
         if (!isChecked(SetsPicture))
             return {};

@@ -136,10 +136,10 @@ private:
 
     Refusal collect(PrepareMirror& command) override {
         // A source area or an unscaled destination size reads back only with a width of 1 or more.
-        if (const Refusal narrow = atLeast(kSourceArea.width, 1); narrow && isChecked(HasSourceArea))
+        if (const Refusal narrow = atLeast(kSourceArea.width, 1, isChecked(HasSourceArea)))
             return narrow;
         const bool sized = isChecked(HasDestinationSize) && !isChecked(kScaleBox);
-        if (const Refusal narrow = atLeast(kDestinationArea.width, 1); narrow && sized)
+        if (const Refusal narrow = atLeast(kDestinationArea.width, 1, sized))
             return narrow;
         command.objectId = textInt(kObjectIdItem);
         command.sourceLayer = textInt(Source);

@@ -100,8 +100,9 @@ Refusal SceneCharacterRows::refusal() const {
     if (!dialog_.isChecked(processes_))
         return {};
     for (const SceneRowItems& items : rows_) {
-        if (dialog_.isChecked(items.enters) && definedCharacter(items) && dialog_.textInt(items.body) < kLeastBody)
-            return Refusal::below(kLeastBody, items.body);
+        if (const Refusal below =
+                dialog_.atLeast(items.body, kLeastBody, dialog_.isChecked(items.enters) && definedCharacter(items)))
+            return below;
     }
     return {};
 }

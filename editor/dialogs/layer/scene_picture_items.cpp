@@ -175,8 +175,7 @@ void SceneTransition::show(const EnterLayerScene& command) {
 Refusal SceneTransition::refusal() const {
     // The line reads a time below 0 as none given.
     constexpr int kLeastTime = 0;
-    const bool below = dialog_.isChecked(items_.hasShowTime) && dialog_.textInt(items_.showTime) < kLeastTime;
-    return below ? Refusal::below(kLeastTime, items_.showTime) : Refusal();
+    return dialog_.atLeast(items_.showTime, kLeastTime, dialog_.isChecked(items_.hasShowTime));
 }
 
 void SceneTransition::collect(EnterLayerScene& command) const {

@@ -173,7 +173,7 @@ private:
     /// reads as another text.
     Refusal checkReadBack() const {
         const int index = checkedIndex(kTargetRadios);
-        if (const Refusal below = atLeast(Layer, 0); below && index >= 0 && kTargets[index].target == 0)
+        if (const Refusal below = atLeast(Layer, 0, index >= 0 && kTargets[index].target == 0))
             return below;
         if (!showsAgainAsColour(*this, Background))
             return {kColourRefusal, Background};
@@ -203,9 +203,7 @@ private:
         command.word |= chosen.side;
         // Without a width or a height above 0 the line reads as not resized, and without keeping the aspect.
         const bool sized = command.width > 0 || command.height > 0;
-        if (!sized && (command.resizes() || command.word & Snapshot::kKeepsAspect))
-            return Refusal::below(1, Width);
-        return {};
+        return atLeast(Width, 1, !sized && (command.resizes() || command.word & Snapshot::kKeepsAspect));
     }
 };
 

@@ -104,8 +104,7 @@ private:
             return below;
         // A negative sound marks a row unused.
         for (const PartItems& items : kParts) {
-            if (const Refusal below = atLeast(items.sound, 0);
-                below && (items.used == kNoItem || isChecked(items.used)))
+            if (const Refusal below = atLeast(items.sound, 0, items.used == kNoItem || isChecked(items.used)))
                 return below;
         }
         command.id = textInt(Id);

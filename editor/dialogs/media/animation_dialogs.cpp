@@ -236,7 +236,7 @@ private:
     /// Refuses what the line would read back as something else, which the dialog would then show.
     Refusal refuseWhatReadsBackOtherwise() const {
         // A target below 0 is the line's mark of the event screen and the extension area.
-        if (const Refusal below = atLeast(Target, 0); below && (toLayer() || isChecked(ToClipper)))
+        if (const Refusal below = atLeast(Target, 0, toLayer() || isChecked(ToClipper)))
             return below;
         // The links are shown again only when their count, which leads them, is above 0.
         if (isChecked(HasLinks) && text(Links).toInt() <= 0)
@@ -424,7 +424,7 @@ private:
         if (onLayer && !hasText(Layer))
             return {"レイヤーＩＤを指定してください。", Layer};
         // A layer below 0 is the line's mark of the event screen.
-        if (const Refusal below = atLeast(Layer, 0); below && onLayer)
+        if (const Refusal below = atLeast(Layer, 0, onLayer))
             return below;
         command = {
             textInt(ObjectId),  textInt(DltId), onLayer ? textInt(Layer) : -1, kArea.read(*this), textInt(Transparent),
@@ -459,9 +459,6 @@ private:
     static constexpr Row kRows[AnimationQueue::kRows] = {{kNoItem, 1478, 1625, 1271}, {1079, 1479, 1636, 1272},
                                                          {1080, 1480, 1646, 1273},    {1081, 1481, 1647, 1274},
                                                          {1082, 1482, 1648, 1275},    {1083, 1483, 1649, 1276}};
-
-    // The rows' fields have only the headings of their columns for a label.
-    static constexpr char kNegativeDltId[] = "「DLT-ID」には、0 以上を指定して下さい。";
 
     bool appends() const { return param().kind == CMD_APPENDANIMATIONS; }
 
@@ -541,8 +538,8 @@ private:
             return {"速度(ms/page)を入力してください。-1でデータ標準値となります。", kRows[0].frameTime};
         // A DLT id below 0 is the line's mark of a row not in use.
         for (const Row& row : std::span(kRows).subspan(1)) {
-            if (isChecked(row.used) && textInt(row.dltId) < 0)
-                return {kNegativeDltId, row.dltId};
+            if (const Refusal below = atLeast(row.dltId, 0, isChecked(row.used)))
+                return below;
         }
         command.type = param().kind;
         command.objectId = textInt(ObjectId);

@@ -151,7 +151,7 @@ private:
         if (!hasText(Left))
             return {"脱出対象になるDLTのIDを入力してください。", Left};
         // An awaited DLT below 0 is the line's mark of none.
-        if (const Refusal below = atLeast(Awaited, 0); below && isChecked(Awaits))
+        if (const Refusal below = atLeast(Awaited, 0, isChecked(Awaits)))
             return below;
         command = {textInt(kObjectIdItem), optionalInt(*this, Awaits, Awaited), textInt(Left)};
         return {};

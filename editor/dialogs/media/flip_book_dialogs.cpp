@@ -157,7 +157,7 @@ private:
         if (!adds && textInt(UnitTime) < 0)
             return {"単位時間の設定がただしくありません。", UnitTime};
         // A width of 0 is the line's mark of patterns that come from a file.
-        if (const Refusal below = atLeast(Width, 1); below && !fromFile)
+        if (const Refusal below = atLeast(Width, 1, !fromFile))
             return below;
         const StoredArea area = kArea.read(*this);
         command.objectId = textInt(ObjectId);

@@ -187,14 +187,11 @@ private:
             return {kColourRefusal, EndImage};
         if (endImage && isChecked(ShowsCg) && textInt(EndImage) < 1)
             return {"表示するＣＧのIDには、1 以上を指定して下さい。", EndImage};
-        const std::pair<bool, Refusal> refusals[] = {
-            {isChecked(GuardsSkip), atLeast(Guard, 0)},
-            {isChecked(HasArea), atLeast(kArea.width, 1)},
-            {endImage && isChecked(EndOnLayer), atLeast(EndLayer, 0)},
-        };
-        for (const auto& [used, refusal] : refusals) {
-            if (used && refusal)
-                return refusal;
+        for (const Refusal& below :
+             {atLeast(Guard, 0, isChecked(GuardsSkip)), atLeast(kArea.width, 1, isChecked(HasArea)),
+              atLeast(EndLayer, 0, endImage && isChecked(EndOnLayer))}) {
+            if (below)
+                return below;
         }
         return {};
     }
@@ -348,7 +345,7 @@ private:
         const bool onLayer = isChecked(ToLayer);
         const bool extension = isChecked(ToExtension);
         // A layer below 0 is the line's mark of a movie off the layers.
-        if (const Refusal below = atLeast(Layer, 0); below && onLayer)
+        if (const Refusal below = atLeast(Layer, 0, onLayer))
             return below;
         if (const Refusal file =
                 refuseNoFileMark(*this, File, "再生ファイル名", "ファイル名を変えるか、mpgIDで指定して下さい。");
@@ -405,7 +402,7 @@ private:
         if (cbCurSel(kObjectCombo) < 0)
             return {kNoObject, kObjectCombo};
         // A negative fade reads back as none.
-        if (const Refusal below = atLeast(Fade, 0); below && isChecked(UsesFade))
+        if (const Refusal below = atLeast(Fade, 0, isChecked(UsesFade)))
             return below;
         command = {cbCurSel(kObjectCombo), isChecked(Waits), optionalInt(*this, UsesFade, Fade)};
         return {};

@@ -262,7 +262,7 @@ private:
     Refusal collect(StopLoopedSound& command) override {
         command.fadeTime = textInt(FadeOut);
         // The line reads a negative time as 0.
-        return command.fadeTime < 0 ? Refusal(kNegativeTime, FadeOut) : Refusal();
+        return atLeast(FadeOut, 0);
     }
 };
 

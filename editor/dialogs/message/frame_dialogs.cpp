@@ -37,7 +37,7 @@ private:
             return Refusal::silent(Frame);
         // The standard time may be typed as well; a time below it would read back as the standard one.
         for (const auto& [has, time] : {std::pair{HasHideTime, HideTime}, std::pair{HasShowTime, ShowTime}})
-            if (const Refusal below = atLeast(time, kStandardFrameTime); below && isChecked(has))
+            if (const Refusal below = atLeast(time, kStandardFrameTime, isChecked(has)))
                 return below;
         command = {text(Frame), optionalInt(*this, HasHideTime, HideTime), optionalInt(*this, HasShowTime, ShowTime)};
         return {};

@@ -164,8 +164,8 @@ Refusal SelectInputFields::collect(SelectInput& input) const {
     if (!dialog_.hasText(Result))
         return {"返値を受け取るレジスタ番号を指定してください。", Result};
     for (const auto& [check, item] : kOptionalValues) {
-        if (dialog_.isChecked(check) && dialog_.textInt(item) < 0)
-            return Refusal::below(0, item);
+        if (const Refusal below = dialog_.atLeast(item, 0, dialog_.isChecked(check)))
+            return below;
     }
     input = {.flags = checkedFlags(dialog_, flagItems()),
              .timeOut = optionalInt(dialog_, HasTimeOut, TimeOut),

@@ -110,8 +110,8 @@ Refusal ItemPage::checkUsed(std::initializer_list<std::pair<int, int>> optional)
             continue;
         if (!dialog_.hasText(id(item)))
             return Refusal::silent(id(item));
-        if (dialog_.textInt(id(item)) < 0)
-            return Refusal::below(0, id(item));
+        if (const Refusal below = dialog_.atLeast(id(item), 0))
+            return below;
     }
     return {};
 }

@@ -209,9 +209,9 @@ private:
         if (width <= 0 || height <= 0)
             return;
         if (changed == kSource.height)
-            setInt(kSource.width, static_cast<int>(textInt(kSource.height) * width / height));
+            setInt(kSource.width, saturatedInt(textInt(kSource.height) * width / height));
         else
-            setInt(kSource.height, static_cast<int>(textInt(kSource.width) * height / width));
+            setInt(kSource.height, saturatedInt(textInt(kSource.width) * height / width));
     }
 
     DrawTransitionPages pages_;

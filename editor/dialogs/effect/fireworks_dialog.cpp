@@ -437,9 +437,12 @@ private:
         return {};
     }
 
-    /// A checked sequence or definition that its line would read back as undefined.
+    /// A checked sound, sequence or definition that its line would read back as undefined.
     Refusal undefinedRow() const {
         for (int n = 0; n < InitFireworks::kRows; ++n) {
+            if (isChecked(kSoundRows.use + n) && textInt(kSoundRows.edit + n) < 0)
+                return {FCString::format("効果音定義%dが負の数です。使わない効果音はチェックを外して下さい。", n),
+                        kSoundRows.edit + n};
             if (isChecked(kSequenceRows.use + n) && InitFireworks::readsUndefined(text(kSequenceRows.edit + n)))
                 return {FCString::format(
                             "シーケンス定義%dが負の数で始まっています。パターンIDには、0 以上を指定して下さい。", n),

@@ -11,6 +11,7 @@
 #include "editor/widgets/font_chooser.h"
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/position_link.h"
+#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -265,8 +266,10 @@ private:
         if (isNewLine())
             return;
         kText.write(*this, area.textArea);
-        setInt(MarginX, (area.frame.width - area.textArea.width) / 2);
-        setInt(MarginY, (area.frame.height - area.textArea.height) / 2);
+        // Sizes typed at the ends of an int differ by more than an int holds.
+        const auto margin = [](int outer, int inner) { return saturatedInt((std::int64_t{outer} - inner) / 2); };
+        setInt(MarginX, margin(area.frame.width, area.textArea.width));
+        setInt(MarginY, margin(area.frame.height, area.textArea.height));
         if (area.nameArea.width > 0) {
             check(HasNameArea);
             kName.write(*this, area.nameArea);
@@ -287,7 +290,7 @@ private:
         check(VerticalName, area.verticalName);
         check(Balloon, area.balloon > 0);
         if (area.balloon > 0)
-            setCbCurSel(History, area.balloon - 1);
+            setCbCurSel(History, saturatedInt(std::int64_t{area.balloon} - 1));
     }
 
     void showShadow(const ShadowItems& items, const TextShadow& shadow) {
@@ -328,7 +331,10 @@ private:
             return;
         const int x = textInt(MarginX);
         const int y = textInt(MarginY);
-        kText.write(*this, {x, y, textInt(kFrame.width) - 2 * x, textInt(kFrame.height) - 2 * y});
+        const auto inner = [](int size, int margin) {
+            return saturatedInt(std::int64_t{size} - 2 * std::int64_t{margin});
+        };
+        kText.write(*this, {x, y, inner(textInt(kFrame.width), x), inner(textInt(kFrame.height), y)});
     }
 
     void chooseAreaFont(FontSpec& font, bool message) {

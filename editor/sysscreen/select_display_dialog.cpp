@@ -8,6 +8,7 @@
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/position_link.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
 #include "lib/media/image/image_info.h"
 
 namespace {
@@ -164,7 +165,7 @@ private:
         if (const auto size = pictureSize(Panel)) {
             setInt(TextY, (size->cy - font_.size) / 2);
             setInt(kArea.width, size->cx / kPanelStates);
-            setInt(kArea.height, textInt(MaxChoices) * font_.lineHeight);
+            setInt(kArea.height, saturatedInt(std::int64_t{textInt(MaxChoices)} * font_.lineHeight));
         }
     }
 
@@ -172,7 +173,7 @@ private:
         if (!hasText(kArea.width)) {
             if (const auto size = pictureSize(Panel)) {
                 setInt(kArea.width, size->cx / kPanelStates);
-                setInt(kArea.height, textInt(MaxChoices) * size->cy);
+                setInt(kArea.height, saturatedInt(std::int64_t{textInt(MaxChoices)} * size->cy));
             }
         }
         ruzedWithDialogItems(*this, kArea, {.requestId = kAreaButtons.requestId, .overlay = text(Background)});

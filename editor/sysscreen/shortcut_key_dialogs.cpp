@@ -115,7 +115,7 @@ private:
 
     Refusal collect(DefineKey& key) override {
         key.key = chosenNumber(*this, Key);
-        key.action = callsBlock() ? textInt(Block) + DefineKey::kCallBase : chosenNumber(*this, Action);
+        key.action = callsBlock() ? DefineKey::callAction(textInt(Block)) : chosenNumber(*this, Action);
         key.options = checkedFlags(*this, kOptions);
         for (std::size_t i = 0; i < std::size(kParameters); ++i)
             key.parameters[i] = textInt(kParameters[i]);

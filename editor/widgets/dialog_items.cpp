@@ -5,6 +5,7 @@
 
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/project_settings.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
 
 namespace {
@@ -129,8 +130,7 @@ void scaleItemByView(FCDialogBase& dialog, const ProjectSettings& settings, int 
         return;
     // Saturating, as the typed side does: a huge height must not wrap round into a negative width.
     const std::int64_t scaled = dialog.textInt(source) * numerator / denominator;
-    dialog.setInt(target, static_cast<int>(std::clamp<std::int64_t>(scaled, std::numeric_limits<int>::min(),
-                                                                    std::numeric_limits<int>::max())));
+    dialog.setInt(target, saturatedInt(scaled));
 }
 
 void fillNumberCombo(FCDialogBase& dialog, int combo, int first, int count) {

@@ -48,6 +48,10 @@ struct FormItem {
     int whenBlank = 0;              ///< what an empty field stores
     const char* onClick = nullptr;  ///< a Check's hint on every click
     bool ticked = false;            ///< a Check without a flag is shown ticked
+    /// A Check whose line keeps its tick while the box is switched off; otherwise that tick is not stored.
+    bool keptWhileDisabled = false;
+    /// A Check's refusal when it is ticked while switched off, as its line cannot keep the tick then.
+    const char* refusedWhileDisabled = nullptr;
     /// A value stores -1 while its `enabledBy` box is unticked, and ticks it when it is 0 or more.
     bool noneWhileUnticked = false;
 };
@@ -280,6 +284,9 @@ private:
                 if (const Refusal below = this->atLeast(entry.item, *entry.least, this->isItemEnabled(entry.item)))
                     return entry.belowLeast ? Refusal(entry.belowLeast, entry.item) : below;
         for (const Item& entry : kForm.items)
+            if (entry.refusedWhileDisabled && this->isChecked(entry.item) && !this->isItemEnabled(entry.item))
+                return {entry.refusedWhileDisabled, entry.disabledBy != kNoItem ? entry.disabledBy : entry.enabledBy};
+        for (const Item& entry : kForm.items)
             if (entry.kind == Colour && !showsAgainAsColour(*this, entry.item))
                 return {kColourRefusal, entry.item};
         // A value ticked below 0 would read back as none.
@@ -309,7 +316,8 @@ private:
     void collectItem(const Item& entry, Record& command) const {
         if (entry.kind == Check) {
             if (entry.flag)
-                command.*entry.flag = this->isItemEnabled(entry.item) && this->isChecked(entry.item);
+                command.*entry.flag =
+                    (entry.keptWhileDisabled || this->isItemEnabled(entry.item)) && this->isChecked(entry.item);
         } else if (entry.value) {
             command.*entry.value = valueOf(entry);
         }

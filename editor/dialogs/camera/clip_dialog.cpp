@@ -5,6 +5,7 @@
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
+#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ private:
     /// The eye level, a third of the screen above its bottom, stays at the same height of the screen.
     void keepEyeLevel() {
         if (isChecked(KeepsEyeLevel))
-            setInt(Y, (project().settings().viewHeight - textInt(Height)) * 2 / 3);
+            setInt(Y, saturatedInt((std::int64_t{project().settings().viewHeight} - textInt(Height)) * 2 / 3));
     }
 
     void adjust(const std::function<void()>& rule) {

@@ -43,7 +43,11 @@ private:
 
     void onChange(int id) override {
         if (id == FirstLayer)
-            setInt(SecondLayer, textInt(FirstLayer) + 1);
+            showSecondLayer(textInt(FirstLayer));
+    }
+
+    void showSecondLayer(int first) {
+        setText(SecondLayer, FCString().appendInt64(DefineDrawCharacter::secondLayer(first)));
     }
 
     void show(const DefineDrawCharacter& command) override {
@@ -51,7 +55,7 @@ private:
         if (isNewLine())
             return;
         setInt(FirstLayer, command.firstLayer);
-        setInt(SecondLayer, command.firstLayer + 1);
+        showSecondLayer(command.firstLayer);
     }
 
     Refusal collect(DefineDrawCharacter& command) override {

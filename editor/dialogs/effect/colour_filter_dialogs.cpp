@@ -79,7 +79,10 @@ constexpr FormItem<ExitColorFilter> kExitItems[] = {
      .caption = "最終データに補正する",
      .flag = &ExitColorFilter::appliesFinal,
      .disabledBy = 1078,
-     .help = "設定されている最終データを適用します。"},
+     .help = "設定されている最終データを適用します。",
+     .refusedWhileDisabled =
+         "「最終データに補正する」は、「終了を待つ」を外したときだけ使えます。どちらかのチェックを外して下"
+         "さい。"},
 };
 
 }  // namespace

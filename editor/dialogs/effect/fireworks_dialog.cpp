@@ -10,6 +10,7 @@
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/media_items.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/ui/file_dialog.h"
 
 namespace {
@@ -128,7 +129,7 @@ private:
             setInt(ChipCount, chip.chipCount);
         }
         setCbCurSel(PaletteLine, chip.paletteLine);
-        setCbCurSel(Blur, chip.blur - 1);
+        setCbCurSel(Blur, saturatedInt(std::int64_t{chip.blur} - 1));
         kEmission.write(*this, {chip.emission.x, chip.emission.y});
         setInt(kLife, chip.lifeTime);
         setInt(kLifeJitter, chip.lifeTimeJitter);
@@ -388,7 +389,7 @@ private:
         fillObjectIdList(*this, ObjectId, InitFireworks::kType);
         fillNumberCombo(*this, Count, 1, InitFireworks::kRows);
         setCbCurSel(ObjectId, command.objectId);
-        setCbCurSel(Count, command.count - 1);
+        setCbCurSel(Count, saturatedInt(std::int64_t{command.count} - 1));
         if (isNewLine())
             return;
         setInt(FirstLayer, command.firstLayer);
@@ -436,9 +437,12 @@ private:
         return {};
     }
 
-    /// A checked sequence or definition that its line would read back as undefined.
+    /// A checked sound, sequence or definition that its line would read back as undefined.
     Refusal undefinedRow() const {
         for (int n = 0; n < InitFireworks::kRows; ++n) {
+            if (isChecked(kSoundRows.use + n) && textInt(kSoundRows.edit + n) < 0)
+                return {FCString::format("効果音定義%dが負の数です。使わない効果音はチェックを外して下さい。", n),
+                        kSoundRows.edit + n};
             if (isChecked(kSequenceRows.use + n) && InitFireworks::readsUndefined(text(kSequenceRows.edit + n)))
                 return {FCString::format(
                             "シーケンス定義%dが負の数で始まっています。パターンIDには、0 以上を指定して下さい。", n),

@@ -209,9 +209,9 @@ private:
         if (width <= 0 || height <= 0)
             return;
         if (changed == kSource.height)
-            setInt(kSource.width, static_cast<int>(textInt(kSource.height) * width / height));
+            setInt(kSource.width, saturatedInt(textInt(kSource.height) * width / height));
         else
-            setInt(kSource.height, static_cast<int>(textInt(kSource.width) * height / width));
+            setInt(kSource.height, saturatedInt(textInt(kSource.width) * height / width));
     }
 
     DrawTransitionPages pages_;
@@ -360,6 +360,11 @@ unsigned DrawDialog::collectDrawFilterFlags() const {
 Refusal DrawDialog::collect(DrawPicture& command) {
     if (!hasText(Cg))
         return Refusal::silent(Cg);
+    // A line reads a CG id below -1 back as a colour, and a time below 0 as the standard one.
+    if (const Refusal below = atLeast(Cg, P::kCurrentScreen, !isChecked(IsColour)))
+        return below;
+    if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
+        return below;
     const ProjectSettings& settings = project().settings();
     command.byRegister = isChecked(ByRegister);
     command.cg = isChecked(IsColour)

@@ -12,6 +12,8 @@ int parseInt(TextView text);
 unsigned parseUInt(TextView text);
 std::int64_t parseInt64(TextView text);
 double parseDouble(TextView text);
+/// A sum or product of ints brought back into an int as a typed number is: at its ends.
+int saturatedInt(std::int64_t value);
 
 /// Fills up to `maxFields` fields from the source's cursor on, empty ones kept; returns how many. With `restToLast`
 /// the last field takes the rest unsplit.

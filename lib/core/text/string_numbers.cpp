@@ -91,6 +91,11 @@ std::int64_t parseInt64(TextView text) {
     return readSaturating<std::int64_t>(text, radix);
 }
 
+int saturatedInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 double parseDouble(TextView text) {
     return std::strtod(std::string(text).c_str(), nullptr);
 }

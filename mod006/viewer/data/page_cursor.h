@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "lib/core/system/time.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/text/string.h"
 #include "mod006/viewer/data/page_scanners.h"
 #include "mod006/viewer/data/post.h"
@@ -105,6 +107,8 @@ const T* choiceOf(const ByPost<T> (&table)[N], int index) {
 struct Stamp {
     static constexpr int kPagesYear = 2011;
     static constexpr int kEraOffset = 1988;  ///< the Gregorian year of era year 0
+    /// The Gregorian year of an era year as a page prints it, which may be any number.
+    static int gregorianYear(int eraYear) { return saturatedInt(std::int64_t{eraYear} + kEraOffset); }
 
     int year = kPagesYear;
     int month = 1;

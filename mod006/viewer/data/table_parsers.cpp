@@ -332,7 +332,7 @@ void MData::parsePage25(FCString& text, PostContext&) {
     page.after("<h1 class=\"heading-1\">");
     page.after("平成");
     Stamp stamp;
-    stamp.year = page.skip("平成　 ").number() + Stamp::kEraOffset;
+    stamp.year = Stamp::gregorianYear(page.skip("平成　 ").number());
     stamp.month = page.past("年", "年 　").number();
     stamp.day = page.past("月", "月 　").number();
     stamp.hour = kIntakeHour;

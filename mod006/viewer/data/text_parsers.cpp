@@ -163,7 +163,7 @@ void MData::parsePage33(FCString& text, PostContext&) {
     page.after("平成");
     page.skip("平成");
     Stamp stamp;
-    stamp.year = page.token("年").toInt() + Stamp::kEraOffset;
+    stamp.year = Stamp::gregorianYear(page.token("年").toInt());
     stamp.month = page.skip("年").token("月").toInt();
     stamp.day = page.skip("月").token("日").toInt();
     if (!page.after(*site))
@@ -199,7 +199,7 @@ void MData::parsePage36(FCString& text, PostContext&) {
         reading.after("平成");
         reading.skip("平成");
         Stamp stamp;
-        stamp.year = reading.token("年").toInt() + Stamp::kEraOffset;
+        stamp.year = Stamp::gregorianYear(reading.token("年").toInt());
         stamp.month = reading.skip("年").token("月").toInt();
         stamp.day = reading.skip("月").token("日").toInt();
         stamp.hour = reading.past(" 　").number();

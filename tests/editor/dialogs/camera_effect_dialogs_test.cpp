@@ -56,6 +56,12 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
           {1698, "10"}},
          kClipOutside},
         {runCtrlHandycamDrawDialog, CMD_CTRLHANDYCAM, {1078}, {}, "CGIDを入力して下さい"},
+        // The line keeps either a wait or a correction of a forced end.
+        {runDialog<ExitColorFilterDialog>,
+         CMD_EXITCOLORFILTER,
+         {1079, 1078},
+         {},
+         "「最終データに補正する」は、「終了を待つ」を外したときだけ使えます。"},
         {runDialog<InitRasterDialog>, CMD_INITRASTER, {kFirstELine}, {}, "操作するレイヤーＩＤを入力してください。"},
         // The fields come before the e-line, and the layer's range after it.
         {runDialog<InitRasterDialog>, CMD_INITRASTER, {}, {{1271, "-1"}, {1274, ""}}, "速度を入力してください。"},
@@ -341,6 +347,21 @@ TEST_F(CameraEffectDialogs, StoreWhatTheAuthorChose) {
         EXPECT_EQ(line.text2, c.summary);
         EXPECT_EQ(line.flags, c.flags);
     }
+}
+
+TEST_F(CameraEffectDialogs, ACorrectionTickedBeforeWaitingIsKeptWithTheWait) {
+    const Line line = added(runDialog<LeaveCameraDialog>, CMD_LEAVECAMERA, [](DrivenDialog& d) {
+        d.tick(1078, false);
+        d.tick(1079);
+        d.tick(1078);
+        EXPECT_FALSE(d.isItemEnabled(1079));
+    });
+    EXPECT_EQ(line.text, "2,0,0");
+    EXPECT_EQ(line.text2, "実行の自然終了を待つ");
+    opened(runDialog<LeaveCameraDialog>, line, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(1078));
+        EXPECT_TRUE(d.isChecked(1079));
+    });
 }
 
 TEST_F(CameraEffectDialogs, DroppedPicturesGiveTheirNumberOrName) {

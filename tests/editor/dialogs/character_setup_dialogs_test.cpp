@@ -201,6 +201,19 @@ TEST_F(CharacterSetupDialogs, ABodyDefinitionCanBeWrittenAsItsRefusalShows) {
     EXPECT_EQ(body->faceX, 0);
 }
 
+TEST_F(CharacterSetupDialogs, ADrawingObjectShowsTheLayerAfterItsFirst) {
+    const std::pair<const char*, const char*> cases[] = {{"1000", "1001"}, {"99999999999", "2147483648"}};
+    for (const auto& [first, second] : cases) {
+        const auto line = add(runDefineDrawCharacterDialog, CMD_DEFDRAWCHARACTER, [&](DrivenDialog& d) {
+            d.type(1270, first);
+            EXPECT_EQ(d.text(1271), second) << first;
+            d.ok();
+        });
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(FCString(line->text2).endsWith(FCString("～") + second)) << line->text2.c_str();
+    }
+}
+
 TEST_F(CharacterSetupDialogs, ADrawnCharacterShowsASwapTargetAsItsNumber) {
     const auto line =
         edit(runDrawCharacterDialog, Line(CMD_DRAWCHARACTER, -1, "0,3,1,0,196612,0,0,1,0"), [](DrivenDialog& d) {

@@ -79,6 +79,12 @@ TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
          {},
          {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}, {1478, "600"}},
          "e-line指定を行って下さい。"},
+        // A ticked sound of -1 would read back as undefined.
+        {runInitFireworksDialog,
+         CMD_INITFIREWORKS,
+         {kEL1, 1079},
+         {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}, {1478, "600"}, {1281, "-1"}},
+         "効果音定義1が負の数です。"},
         {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1539, ""}}, "objectIDを設定してください"},
         {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1271, "8"}}, "パターンファイルを指定して下さい。"},
         {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1270, "drop.zup"}}, "パターン数を指定して下さい。"},

@@ -75,6 +75,9 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {{1478, "300"}, {1271, "12"}, {1743, "150000000"}},
          "99999999 まで"},
         {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, "を指定して下さい。"},
+        // A CG id below -1 would read back as a colour, a time below 0 as the standard time.
+        {runDrawDialog, CMD_DRAW, {}, {{1074, "-5"}}, "-1 以上を指定して下さい。"},
+        {runDrawDialog, CMD_DRAW, {1228}, {{1074, "300"}, {1227, "-1"}}, "0 以上を指定して下さい。"},
     };
     ScriptedBoxes boxes;
     for (const auto& c : cases) {

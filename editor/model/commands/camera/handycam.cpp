@@ -1,10 +1,14 @@
 #include "editor/model/commands/camera/handycam.h"
 
+#include <cstdint>
+
 #include "editor/model/commands/field_io.h"
 
 bool HandycamMotion::clipIsInside() const {
-    return valid.x <= clip.x && valid.y <= clip.y && clip.x + clip.width <= valid.x + valid.width &&
-           clip.y + clip.height <= valid.y + valid.height;
+    // Typed numbers reach the ends of an int, so the far edges are summed wider.
+    const auto end = [](int at, int size) { return std::int64_t{at} + size; };
+    return valid.x <= clip.x && valid.y <= clip.y && end(clip.x, clip.width) <= end(valid.x, valid.width) &&
+           end(clip.y, clip.height) <= end(valid.y, valid.height);
 }
 
 FCString HandycamMotion::summary() const {

@@ -26,7 +26,7 @@ DefineDrawCharacter DefineDrawCharacter::read(const UxQuilletEditData& line) {
 
 void DefineDrawCharacter::write(UxQuilletEditData& line) const {
     line.set(kType, -1, joinFields(",", objectId, firstLayer),
-             concatenate("OID:", objectId, " 利用LID:", firstLayer, "～", firstLayer + 1), 0, 0);
+             concatenate("OID:", objectId, " 利用LID:", firstLayer, "～", secondLayer(firstLayer)), 0, 0);
 }
 
 DrawCharacter DrawCharacter::read(const UxQuilletEditData& line) {

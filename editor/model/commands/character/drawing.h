@@ -2,6 +2,8 @@
 // object, apart from those that stand in the scene.
 #pragma once
 
+#include <cstdint>
+
 #include "editor/model/commands/character/exit.h"
 #include "editor/model/commands/stored_area.h"
 #include "editor/model/scene/edit_data.h"
@@ -12,6 +14,9 @@ struct DefineDrawCharacter {
 
     int objectId = 0;
     int firstLayer = 0;
+
+    /// Past the largest int for the largest first layer, which a typed number saturates to.
+    static std::int64_t secondLayer(int first) { return std::int64_t{first} + 1; }
 
     static DefineDrawCharacter read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;

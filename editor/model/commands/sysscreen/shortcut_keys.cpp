@@ -48,6 +48,10 @@ void DefineKey::fields(auto& io, auto& self, int version) {
         io(CommaText{self.text});
 }
 
+int DefineKey::callAction(int block) {
+    return saturatedInt(std::int64_t{block} + kCallBase);
+}
+
 DefineKey DefineKey::read(const UxQuilletEditData& line) {
     return readFields<DefineKey>(line.text, line.version());
 }

@@ -45,6 +45,8 @@ struct DefineKey {
     FCString text;  ///< stored with ";" in place of ","
 
     bool callsBlock() const { return action >= kCallBase; }
+    /// The action that calls the block; the largest blocks share the largest action.
+    static int callAction(int block);
 
     static DefineKey read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;

@@ -2,6 +2,8 @@
 // blur and quake.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "editor/model/commands/camera/camera.h"
 #include "editor/model/commands/camera/clip.h"
 #include "editor/model/commands/camera/handycam.h"
@@ -145,14 +147,22 @@ TEST(CameraRecords, HandHeldCameraStartsIsControlledRedrawnAndEnds) {
 }
 
 TEST(CameraRecords, InitialClipMustLieInsideTheValidAreaEdgesIncluded) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
     HandycamMotion motion;
     motion.valid = {0, 0, 800, 600};
     const struct {
         StoredArea clip;
         bool inside;
     } cases[] = {
-        {{0, 0, 800, 600}, true},   {{100, 50, 640, 480}, true}, {{-1, 0, 640, 480}, false},
-        {{0, -1, 640, 480}, false}, {{161, 0, 640, 480}, false}, {{0, 121, 640, 480}, false},
+        {{0, 0, 800, 600}, true},
+        {{100, 50, 640, 480}, true},
+        {{-1, 0, 640, 480}, false},
+        {{0, -1, 640, 480}, false},
+        {{161, 0, 640, 480}, false},
+        {{0, 121, 640, 480}, false},
+        // Typed numbers saturate: the far edge lies past the largest int, not round at the smallest.
+        {{kLargest, 0, kLargest, 480}, false},
+        {{0, kLargest, 640, kLargest}, false},
     };
     for (const auto& c : cases) {
         motion.clip = c.clip;

@@ -69,6 +69,10 @@ TEST(CharacterRecords, ABodyDefinitionGainsItsFocusAndKeepsTheCommasOfItsLastFie
 TEST(CharacterRecords, DrawingObjectsTakeTwoLayersAndShowTheirCharacters) {
     expectWritten<DefineDrawCharacter>({Line(CMD_DEFDRAWCHARACTER, -1, "2,1000"), "2,1000", "OID:2 利用LID:1000～1001"},
                                        unnamed);
+    // A typed layer saturates; the next one lies past it.
+    expectWritten<DefineDrawCharacter>(
+        {Line(CMD_DEFDRAWCHARACTER, -1, "2,99999999999"), "2,2147483647", "OID:2 利用LID:2147483647～2147483648"},
+        unnamed);
 
     const auto named = [](DrawCharacter& draw, const Case& c) {
         draw.characterName = c.name;

@@ -266,6 +266,12 @@ TEST(StringNumbers, AreReadLeniently) {
     EXPECT_EQ(text.rest(), ",");
 }
 
+TEST(StringNumbers, WiderResultsComeBackAsTypedNumbersDo) {
+    EXPECT_EQ(saturatedInt(-7), -7);
+    EXPECT_EQ(saturatedInt(std::int64_t{INT_MAX} + 1), INT_MAX);
+    EXPECT_EQ(saturatedInt(std::int64_t{INT_MIN} * 2), INT_MIN);
+}
+
 TEST(StringNumbers, AreWritten) {
     EXPECT_EQ(FCString().appendInt(-5, 10, 4, '0'), "00-5");
     EXPECT_EQ(FCString().appendInt(12345, 10, 3), "345");

@@ -10,6 +10,7 @@
 #include "lib/core/system/handle.h"
 #include "lib/core/system/services.h"
 #include "lib/media/image/raw_dib.h"
+#include "lib/media/movie/system_stream.h"
 
 namespace {
 
@@ -24,13 +25,69 @@ constexpr int kDecodeWaitMs = 300'000;
 /// How an MPEG program stream begins: a pack header.
 constexpr std::uint8_t kPackStart[] = {0x00, 0x00, 0x01, 0xBA};
 
-bool isProgramStream(const wchar_t* path) {
+/// The first bytes of the file; fewer when it is shorter or cannot be read.
+Bytes headOf(const wchar_t* path, std::size_t count) {
     const UniqueFileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    std::uint8_t head[sizeof kPackStart]{};
+    Bytes head(count);
     DWORD read = 0;
-    return file && ReadFile(file.get(), head, sizeof head, &read, nullptr) && read == sizeof head &&
-           std::ranges::equal(head, kPackStart);
+    if (!file || !ReadFile(file.get(), head.data(), static_cast<DWORD>(count), &read, nullptr))
+        read = 0;
+    head.resize(read);
+    return head;
+}
+
+bool isProgramStream(ByteView head) {
+    return head.size() >= sizeof kPackStart && std::ranges::equal(head.first(sizeof kPackStart), kPackStart);
+}
+
+/// Copies the pictures of an MPEG-1 system stream. False when there are none or they cannot be written.
+bool writePictures(HANDLE source, HANDLE target) {
+    constexpr DWORD kChunk = 1 << 20;
+    system_stream::PictureGatherer gatherer;
+    Bytes buffer;
+    Bytes pictures;
+    for (bool atEnd = false; !atEnd && !gatherer.isComplete();) {
+        const std::size_t kept = buffer.size();
+        buffer.resize(kept + kChunk);
+        DWORD read = 0;
+        atEnd = !ReadFile(source, buffer.data() + kept, kChunk, &read, nullptr) || read == 0;
+        buffer.resize(kept + read);
+        buffer.erase(buffer.begin(),
+                     buffer.begin() + static_cast<std::ptrdiff_t>(gatherer.take(buffer, atEnd, pictures)));
+        DWORD written = 0;
+        if (!WriteFile(target, pictures.data(), static_cast<DWORD>(pictures.size()), &written, nullptr) ||
+            written != pictures.size())
+            return false;
+        pictures.clear();
+    }
+    return gatherer.hasPictures();
+}
+
+/// Writes the pictures of an MPEG-1 system stream into a file of their own, beside the system's other temporary
+/// files; an empty name when there are none or they cannot be written. Played from the system stream, pictures go
+/// missing: its demultiplexer ends the stream at the length that the clock references span, which falls short of
+/// the last pictures by the delay between the first reference and the first picture, and it stamps the pictures
+/// with that delay, so that a play from the start stands still for as long.
+std::wstring copyPictures(const wchar_t* path) {
+    const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    wchar_t folder[MAX_PATH];
+    wchar_t reserved[MAX_PATH];
+    if (!source || !GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"qmv", 0, reserved))
+        return {};
+    // The source filter knows the pictures by the name's extension.
+    const std::wstring copy = std::wstring(reserved) + L".m1v";
+    bool isWritten = false;
+    if (const UniqueFileHandle target(
+            CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+        target)
+        isWritten = writePictures(source.get(), target.get());
+    DeleteFileW(reserved);
+    if (isWritten)
+        return copy;
+    DeleteFileW(copy.c_str());
+    return {};
 }
 
 /// Waits for a tenth of `milliseconds` at most.
@@ -53,10 +110,19 @@ UxRenderMovie::~UxRenderMovie() {
 int UxRenderMovie::open(const wchar_t* path) {
     const bool hadThread = thread_.isRunning();
     release();
-    graph_ = MovieGraph::open(path, std::bind_front(&UxRenderMovie::receiveFrame, this));
+    const Bytes head = headOf(path, sizeof kPackStart + 1);
+    if (system_stream::isMpeg1(head)) {
+        picturesCopy_ = copyPictures(path);
+        if (!picturesCopy_.empty())
+            graph_ = MovieGraph::open(picturesCopy_.c_str(), std::bind_front(&UxRenderMovie::receiveFrame, this));
+    }
+    if (!graph_) {
+        dropPicturesCopy();
+        graph_ = MovieGraph::open(path, std::bind_front(&UxRenderMovie::receiveFrame, this));
+    }
     if (!graph_)
         return -1;
-    seeksByDecoding_ = isProgramStream(path);
+    seeksByDecoding_ = picturesCopy_.empty() && isProgramStream(head);
     stampOrigin_ = 0;
     if (seeksByDecoding_)
         measureStampOrigin();
@@ -84,6 +150,7 @@ void UxRenderMovie::release() {
     quit();
     stop();
     graph_.reset();
+    dropPicturesCopy();
     state_ = State::Closed;
     FCAutoLock guard(lock_);
     FCAutoLock frameGuard(frameLock_);
@@ -91,6 +158,12 @@ void UxRenderMovie::release() {
     schedule_ = {};
     frame_.clear();
     shownTime_ = kNothingShown;
+}
+
+void UxRenderMovie::dropPicturesCopy() {
+    if (!picturesCopy_.empty())
+        DeleteFileW(picturesCopy_.c_str());
+    picturesCopy_.clear();
 }
 
 void UxRenderMovie::measureStampOrigin() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 #include "lib/core/system/event.h"
@@ -85,11 +86,14 @@ private:
     void decodeUpTo(MediaTime position);
     /// Learns how the first frame is stamped, from a frame that is not shown.
     void measureStampOrigin();
+    void dropPicturesCopy();
 
     static constexpr MediaTime kNoLimit = -1;
     static constexpr MediaTime kNothingShown = -1;
 
     std::unique_ptr<MovieGraph> graph_;
+    /// The pictures of an MPEG-1 system stream, which the graph plays in its place.
+    std::wstring picturesCopy_;
     std::atomic<State> state_ = State::Closed;
     std::atomic<bool> isSeeking_ = false;
     /// A program stream's seeks land near the position only, and its time stamps then say where it was asked to be.

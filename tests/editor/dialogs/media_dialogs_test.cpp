@@ -297,10 +297,11 @@ TEST_F(MediaDialogs, AMovieGivenANegativeIdIsNamedByItsFile) {
 }
 
 /// A movie in the game's folder, whose frames are red, green and blue for a second each.
-FCString copyMovie(TestEditor& editor, const char* name) {
+FCString copyMovie(TestEditor& editor, const char* name, const char* fixture = "colours.mpg") {
     const FCString path = editor.project().paths().toGamePath(concatenate("res\\g\\ev\\", name));
     ensureFolder(FCPathName(path).getFolder());
-    EXPECT_TRUE(CopyFileA(sourcePath("tests/lib/media/movie/fixtures/colours.mpg").c_str(), path.c_str(), FALSE));
+    EXPECT_TRUE(
+        CopyFileA(sourcePath(concatenate("tests/lib/media/movie/fixtures/", fixture)).c_str(), path.c_str(), FALSE));
     return path;
 }
 
@@ -560,6 +561,44 @@ TEST_F(MediaDialogs, TheMoviePositionToolStopsAtThePictureThatItShows) {
             EXPECT_TRUE(eventually([&] { return shownColour(tool) == playing; })) << "stopped at " << stoppedMs;
             if (std::abs(stoppedMs % 1000 - 500) < 500 - kMarginMs) {
                 EXPECT_EQ(playing, "RGB"[std::min(stoppedMs / 1000, 2)]) << "stopped at " << stoppedMs;
+            }
+            tool.ok();
+        });
+        d.cancel();
+    });
+}
+
+/// The number of the frame in the tool's picture, of a movie whose frames show theirs: a white column for each set
+/// bit, in eight columns from the lowest bit on the left.
+int shownFrame(DrivenDialog& tool) {
+    constexpr int kBits = 7;
+    constexpr int kColumns = 8;
+    const HDC dc = GetDC(tool.item(1528));
+    RECT area;
+    GetClientRect(tool.item(1528), &area);
+    int number = 0;
+    for (int bit = 0; bit < kBits; ++bit) {
+        const int x = (2 * bit + 1) * area.right / (2 * kColumns);
+        if (GetGValue(GetPixel(dc, x, area.bottom / 2)) > 0x80)
+            number |= 1 << bit;
+    }
+    ReleaseDC(tool.item(1528), dc);
+    return number;
+}
+
+TEST_F(MediaDialogs, TheMoviePositionToolShowsEveryFrameUpToTheLast) {
+    enum { Seconds = 1271, Milliseconds = 1272 };
+    // A program stream as encoders write it by default, whose first picture is stamped half a second late.
+    copyMovie(editor, "n.mpg", "numbered.mpg");
+    view.document().load({Line(CMD_ENTERMOVIE, -1, "0,-1,-1,-1,0,0,0,64,48,res\\g\\ev\\n.mpg,NULL", "", 8, 2), Line()});
+    driveCommandDialog(runMovieDialog, {view, 1, CMD_CTRLMOVIE}, [](DrivenDialog& d) {
+        d.type(EndSeconds, "3");
+        d.click(PickTimes, [](DrivenDialog& tool) {
+            for (const auto& [milliseconds, frame] : {std::pair{"485", 87}, {"885", 97}, {"965", 99}}) {
+                tool.type(Seconds, "3");
+                tool.type(Milliseconds, milliseconds);
+                EXPECT_TRUE(eventually([&] { return shownFrame(tool) == frame; }))
+                    << "3." << milliseconds << " s shows " << shownFrame(tool);
             }
             tool.ok();
         });

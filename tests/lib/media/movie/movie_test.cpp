@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "lib/core/system/com.h"
+#include "lib/core/system/handle.h"
 #include "lib/core/ui/window.h"
 #include "lib/media/movie/render_movie.h"
+#include "lib/media/movie/system_stream.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/support/locations.h"
 #include "tests/support/temp_folder.h"
@@ -74,6 +76,52 @@ TEST(MovieSchedule, DecidesWhatFollows) {
         schedule.checkPosition(c.position);
         EXPECT_EQ(schedule.takeStep().action, c.action) << &c - cases;
     }
+}
+
+/// A packet of the stream with a header of the given bytes.
+Bytes packet(std::uint8_t stream, Bytes header, std::string_view payload) {
+    const std::size_t length = header.size() + payload.size();
+    Bytes bytes{0, 0, 1, stream, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+    bytes.insert(bytes.end(), header.begin(), header.end());
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return bytes;
+}
+
+TEST(SystemStream, GathersThePicturesOfTheFirstVideoStream) {
+    const Bytes pack{0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0, 1};
+    const Bytes presentation{0x21, 0, 1, 0, 1};
+    const Bytes both{0x31, 0, 1, 0, 1, 0x11, 0, 1, 0, 1};
+    const Bytes sizeAndStuffing{0xFF, 0xFF, 0x40, 0x20, 0x0F};
+    Bytes stream = pack;
+    for (const Bytes& unit : {packet(0xE0, presentation, "表"),
+                              packet(0xC0, {0x0F}, "sound"),
+                              packet(0xE0, both, "ab"),
+                              packet(0xE1, {0x0F}, "other"),
+                              {0xDE, 0xAD},
+                              packet(0xE0, sizeAndStuffing, "c"),
+                              packet(0xBE, {}, "pad"),
+                              packet(0xE0, {0x80}, "damaged"),
+                              packet(0xE0, {0x0F}, "]"),
+                              Bytes{0, 0, 1, 0xB9},
+                              packet(0xE0, {0x0F}, "after the end")})
+        stream.insert(stream.end(), unit.begin(), unit.end());
+    EXPECT_TRUE(system_stream::isMpeg1(stream));
+
+    // Whole, and cut anywhere: the piece that a unit did not fit in is given again with the rest.
+    for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+        system_stream::PictureGatherer gatherer;
+        Bytes pictures;
+        const ByteView bytes(stream);
+        const std::size_t taken = gatherer.take(bytes.first(cut), cut == stream.size(), pictures);
+        gatherer.take(bytes.subspan(taken), true, pictures);
+        EXPECT_EQ(asText(pictures), "表abc]") << cut;
+        EXPECT_TRUE(gatherer.isComplete());
+    }
+
+    Bytes mpeg2 = pack;
+    mpeg2[4] = 0x44;
+    EXPECT_FALSE(system_stream::isMpeg1(mpeg2));
+    EXPECT_FALSE(system_stream::isMpeg1(Bytes(pack.begin(), pack.begin() + 4)));
 }
 
 /// The fixtures are red, green and blue for a second each, over a white bottom quarter, at 25 frames a second.
@@ -169,6 +217,78 @@ TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
             EXPECT_EQ(movie.colorAt(44), 'W') << time;
             EXPECT_EQ(movie.state(), State::Stopped);
         }
+    }
+}
+
+/// The number of the frame shown, from a movie whose pictures tell it: a white column of eight pixels for each set
+/// bit, the lowest leftmost.
+int frameNumberShown(const UxRenderMovie& movie) {
+    constexpr int kBits = 7;
+    constexpr int kColumn = 8;
+    FCVSurface24 frame(kBits * kColumn + kColumn, 48);
+    movie.drawTo(SurfaceDC(frame).handle(), 0, 0, frame.width(), frame.height());
+    int number = 0;
+    for (int bit = 0; bit < kBits; ++bit) {
+        if ((frame.getPixel(bit * kColumn + kColumn / 2, frame.height() / 2) & 0xFF) > 0x80)
+            number |= 1 << bit;
+    }
+    return number;
+}
+
+/// 100 frames at 25 a second. A program stream's first picture is stamped later than 0, here by 0.54 s or 1.2 s.
+constexpr const char* kNumberedMovies[] = {"numbered.avi", "numbered.mpg", "numbered_late.mpg"};
+
+TEST_F(UxRenderMovieTest, ShowsEveryFrameAsAStill) {
+    // Forwards and back, up to the last frame. Each time lies 5 ms into its frame, where no seek can take the next.
+    const std::pair<const char*, int> stills[] = {{"0.3.485", 87}, {"0.0", 0},      {"0.3.885", 97},
+                                                  {"0.0.485", 12}, {"0.2.5", 50},   {"0.3.405", 85},
+                                                  {"0.3.605", 90}, {"0.3.805", 95}, {"0.3.965", 99}};
+    for (const char* name : kNumberedMovies) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        for (const auto& [time, frame] : stills) {
+            movie.showFrameAt(parseReferenceTime(time));
+            EXPECT_EQ(frameNumberShown(movie), frame) << time;
+        }
+    }
+}
+
+/// The copies of pictures that movies have left in the system's temporary folder.
+std::vector<std::string> pictureCopies() {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    const UniqueFindHandle search(FindFirstFileA((std::string(folder) + "*.m1v").c_str(), &found));
+    for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found))
+        names.emplace_back(found.cFileName);
+    return names;
+}
+
+TEST_F(UxRenderMovieTest, LeavesNoCopyOfItsPicturesBehind) {
+    const std::vector<std::string> before = pictureCopies();
+    ASSERT_EQ(openFixture("numbered.mpg"), 0);
+    EXPECT_EQ(pictureCopies().size(), before.size() + 1);
+    ASSERT_EQ(openFixture("numbered_late.mpg"), 0);
+    EXPECT_EQ(pictureCopies().size(), before.size() + 1);
+    movie.release();
+    EXPECT_EQ(pictureCopies(), before);
+}
+
+TEST_F(UxRenderMovieTest, MovesFromItsStart) {
+    // A program stream's first picture is not to stand for as long as its stamp is late.
+    constexpr DWORD kLookAfterMs = 500;
+    constexpr int kLeastFrames = 3;
+    for (const char* name : kNumberedMovies) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        movie.showFrameAt(0);
+        ASSERT_EQ(frameNumberShown(movie), 0);
+        movie.start(false);
+        Sleep(kLookAfterMs);
+        const int shown = frameNumberShown(movie);
+        movie.stop();
+        EXPECT_GE(shown, kLeastFrames) << "after " << kLookAfterMs << " ms";
     }
 }
 

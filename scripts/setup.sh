@@ -10,6 +10,7 @@ build_packages=(g++-mingw-w64-i686-posix libz-mingw-w64-dev cmake ninja-build cc
 run_packages=(wine wine32:i386 locales fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic
     xvfb xauth openbox xdotool imagemagick libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
     gstreamer1.0-plugins-{good,bad,ugly}:i386 gstreamer1.0-libav:i386 pulseaudio pulseaudio-utils libpulse0:i386)
+fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build libpng-dev libjpeg-dev)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }

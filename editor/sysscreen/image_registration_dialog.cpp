@@ -24,6 +24,17 @@ constexpr char kPictureFilter[] = "Quillet画像ファイル,*.zup;*.png;*.bmp,P
 constexpr char kFirstPictureFilter[] = "Quillet画像ファイル,**.zup;*.png;*.bmp,PNG,*.png,全てのファイル,*.*";
 constexpr char kOriginalSize[] = "原寸";
 
+/// A picture that the game cannot draw is not written; empty for one that it can, and for a path that names no file.
+FCString undrawableNotice(const FCString& source) {
+    if (!isFile(source))
+        return {};
+    const PictureVerdict verdict = checkPictureFile(source.c_str());
+    if (verdict.drawable())
+        return {};
+    return concatenate(FCPathName(source).getFileName(), "はゲームで表示できないため、出力できません。", verdict.reason,
+                       "。");
+}
+
 class ImageRegistrationDialog : public EditorDialog {
 public:
     explicit ImageRegistrationDialog(ImageRegistrationParam& param)
@@ -123,8 +134,11 @@ private:
             setInt(OutputId, id);
     }
 
+    /// Each new source replaces what was said of the last one.
     void sourceChanged() {
-        showPictureFile(*this, preview_, sourcePath(), {.size = Facts, .width = AreaWidth, .height = AreaHeight});
+        const FCString source = sourcePath();
+        showPictureFile(*this, preview_, source, {.size = Facts, .width = AreaWidth, .height = AreaHeight});
+        hint(undrawableNotice(source));
     }
 
     bool take(const FCString& path) {

@@ -10,6 +10,7 @@
 #include "samples/pictures.h"
 #include "samples/sample_project.h"
 #include "tests/journeys/journey.h"
+#include "tests/lib/media/image/picture_fixtures.h"
 #include "tests/support/locations.h"
 #include "tests/support/wave_files.h"
 
@@ -149,7 +150,11 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     unread.closeWith(IDOK);
     await("the end of the drop", [&] { return dropped->load(); });
 
-    // Files put into the game folder by hand become resource lines when dropped, as any file there does.
+    // Files put into the game folder by hand become resource lines when dropped, as any file there does. Among them
+    // are files cut short behind a whole header, and small, whole pictures far too large to draw.
+    const std::string png = fixture("image/fixtures/rgb.png");
+    const std::string mp3 = fixture("sound/fixtures/layer3.mp3");
+    const std::vector<TooLargeFile> large = tooLargeFiles();
     const Brought placed[] = {
         {"res\\s\\m\\m90.ogg", fixture("sound/fixtures/opus.ogg"), "Ogg Opusです。Ogg Vorbisではありません"},
         {"res\\s\\e\\901.wav", fixture("sound/fixtures/deep24.wav"), "拡張形式のPCM、24ビット"},
@@ -159,6 +164,17 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
         {"res\\s\\e\\905.wav", noise(5000), "PCMかIMA ADPCMのwav、"},
         {"res\\g\\cmyk.jpg", fixture("image/fixtures/cmyk.jpg"), "CMYKのJPEG"},
         {"res\\g\\sixteen.bmp", fixture("image/fixtures/sixteen.bmp"), "4ビットのBMP"},
+        {"res\\g\\cut8.png", png.substr(0, 8), "PNGのヘッダが途中で切れています"},
+        {"res\\g\\cut20.png", png.substr(0, 20), "PNGのヘッダが途中で切れています"},
+        {"res\\g\\cut63.png", png.substr(0, 63), "PNGのデータが途中で切れているか、壊れています"},
+        {"res\\g\\cut3000.png", noisePng().substr(0, 3000), "PNGのデータが途中で切れているか、壊れています"},
+        {"res\\g\\cut.jpg", fixture("image/fixtures/colour.jpg").substr(0, 330), "JPEGのデータが途中で切れているか"},
+        {"res\\g\\cut16.zup", fixture("image/fixtures/masked.zup").substr(0, 16), "zupのヘッダが壊れています"},
+        {"res\\g\\large.png", large[0].bytes, "20000×20000画素の大きすぎる画像です"},
+        {"res\\g\\large8.bmp", large[1].bytes, "20000×20000画素の大きすぎる画像です"},
+        {"res\\g\\large4.bmp", large[2].bytes, "33554445×9画素の大きすぎる画像です"},
+        {"res\\s\\e\\906.wav", mp3.substr(0, 64), "MP3のフレームが続かないか途中で切れていて"},
+        {"res\\s\\e\\907.wav", mp3.substr(0, 4) + noise(mp3.size() - 4), "MP3のフレームが続かないか"},
     };
     std::vector<std::string> inGame;
     for (const Brought& file : placed)

@@ -15,6 +15,11 @@ std::uint64_t rowCount(const DibHeader& header) {
 
 static_assert(sizeof(DibHeader) == 40);
 
+bool fitsPictureBound(std::int64_t width, std::int64_t height) {
+    height = std::abs(height);
+    return width > 0 && height > 0 && std::uint64_t(width) * std::uint64_t(height) <= kMaxPicturePixels;
+}
+
 std::size_t DibHeader::rowBytes() const {
     if (width <= 0 || bitCount > kMaxDepth || planes != 1)
         return 0;
@@ -23,8 +28,7 @@ std::size_t DibHeader::rowBytes() const {
 }
 
 std::size_t DibHeader::imageBytes() const {
-    const std::uint64_t bytes = rowBytes() * rowCount(*this);
-    return bytes <= kMaxPictureBytes ? bytes : 0;
+    return fitsPictureBound(width, height) ? rowBytes() * rowCount(*this) : 0;
 }
 
 std::size_t DibHeader::tableEntries() const {

@@ -7,8 +7,14 @@
 #include <span>
 #include <vector>
 
-/// No picture may need more memory than this; a header that asks for more is damaged.
-inline constexpr std::size_t kMaxPictureBytes = 512 * 1024 * 1024;
+/// No picture may need more memory than this once it is drawn on a full-colour surface, which gives each pixel four
+/// bytes. The file, the decoded rows and that surface are all held at once in a 32-bit program, so a picture of more
+/// pixels is refused, as too large, before any of them takes memory.
+inline constexpr std::size_t kMaxPictureBytes = 256 * 1024 * 1024;
+inline constexpr std::uint64_t kMaxPicturePixels = kMaxPictureBytes / 4;  // 8192 x 8192
+
+/// Whether a picture of this size keeps within the bound above. Sizes below 1 are no picture and fail too.
+bool fitsPictureBound(std::int64_t width, std::int64_t height);
 
 inline constexpr std::uint32_t kDibUncompressed = 0;  // BI_RGB
 inline constexpr std::uint32_t kDibRunLength8 = 1;    // BI_RLE8
@@ -38,7 +44,7 @@ struct DibHeader {
     std::size_t rowBytes() const;
     /// Where the row `y` rows below the top one starts.
     std::size_t rowOffset(int y) const { return rowBytes() * (height < 0 ? y : height - 1 - y); }
-    /// Bytes of all rows; 0 when the size or the depth is impossible.
+    /// Bytes of all rows; 0 when the size or the depth is impossible, or the picture too large.
     std::size_t imageBytes() const;
     /// Four-byte entries behind the header: the colour masks, then the colours.
     std::size_t tableEntries() const;

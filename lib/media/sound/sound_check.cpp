@@ -4,6 +4,7 @@
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/media/sound/adpcm_wave.h"
+#include "lib/media/sound/mp3_decoder.h"
 #include "lib/media/sound/riff_wave.h"
 #include "lib/media/sound/sound_signatures.h"
 #include "lib/media/sound/vorbis_decoder.h"
@@ -75,6 +76,17 @@ SoundVerdict checkVorbis(const char* path, ByteView head) {
     return {NotVorbis, "Ogg Vorbisのヘッダが壊れています"};
 }
 
+/// A frame header at the start says little: the decoder takes the stream only from frames that follow each other. The
+/// first block that it gives is enough to know, and costs a few frames.
+SoundVerdict checkMp3(const char* path) {
+    FCWaveDecoder_MP3 decoder;
+    decoder.open(path);
+    FCWaveBuffer block;
+    if (decoder.decode(block))
+        return {};
+    return {NoSamples, "MP3のフレームが続かないか途中で切れていて、音のデータがありません"};
+}
+
 /// An empty file cannot be mapped, though it can be opened; one that another program holds cannot be opened at all.
 bool opensAsEmpty(const char* path) {
     using enum FCFileUty::State::Access;
@@ -106,7 +118,7 @@ SoundVerdict checkSoundFile(const char* path) {
         case WaveFileType::Voice:
             // Voice data of the Ogg kind goes to the Vorbis decoder.
             return asText(head).starts_with(kOggSignature) ? checkVorbis(path, head) : SoundVerdict{};
-        case WaveFileType::Mp3: return {};
+        case WaveFileType::Mp3: return checkMp3(path);
     }
     return {};
 }

@@ -1,10 +1,14 @@
 #include "lib/media/surface/picture_check.h"
 
 #include "lib/core/files/file.h"
+#include "lib/core/text/fields.h"
 #include "lib/media/image/bmp_format.h"
 #include "lib/media/image/dib.h"
 #include "lib/media/image/image_info.h"
 #include "lib/media/image/jpeg_codec.h"
+#include "lib/media/image/mcg_format.h"
+#include "lib/media/image/png_codec.h"
+#include "lib/media/image/zup.h"
 #include "lib/media/surface/surface24.h"
 
 namespace {
@@ -12,6 +16,30 @@ namespace {
 using enum PictureFault;
 
 constexpr int kCmykDepth = 32;
+constexpr std::size_t kBmpInfoOffset = 14;
+constexpr std::size_t kPngSizeOffset = 16;
+
+/// Before anything is decoded: the size alone refuses it, and decoding it would take the memory that it is refused for.
+std::optional<PictureVerdict> refuseSize(std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height == 0)
+        return PictureVerdict{Damaged, "ヘッダの幅か高さが0以下です"};
+    if (fitsPictureBound(width, height))
+        return std::nullopt;
+    return PictureVerdict{TooLarge,
+                          FCString::format("%lld×%lld画素の大きすぎる画像です（描ける画像は%u画素までです）",
+                                           static_cast<long long>(width), static_cast<long long>(std::abs(height)),
+                                           static_cast<unsigned>(kMaxPicturePixels))};
+}
+
+PictureVerdict cutOrDamaged(const char* kind) {
+    return {Damaged, concatenate(kind, "のデータが途中で切れているか、壊れています")};
+}
+
+PictureVerdict refuseDepth(const char* kind, int depth) {
+    if (FCVSurface24::takesDepth(depth))
+        return {};
+    return {Depth, FCString::format("%dビットの%sです（描ける%sは8、24、32ビットのものです）", depth, kind, kind)};
+}
 
 PictureVerdict checkJpeg(ByteView file) {
     const std::optional<DibHeader> header = readJpegHeader(file);
@@ -19,11 +47,57 @@ PictureVerdict checkJpeg(ByteView file) {
         return {Damaged, "JPEGのヘッダが読めません"};
     if (header->bitCount == kCmykDepth)
         return {ColourSpace, "CMYKのJPEGです（描けるJPEGはRGBかグレーのものです）"};
-    return {};
+    if (auto refusal = refuseSize(header->width, header->height))
+        return *refusal;
+    return decodeJpeg(file) ? PictureVerdict{} : cutOrDamaged("JPEG");
+}
+
+PictureVerdict checkPng(ByteView file) {
+    ByteReader reader(file);
+    reader.seek(kPngSizeOffset);
+    const std::uint32_t width = reader.u32BigEndian();
+    const std::uint32_t height = reader.u32BigEndian();
+    if (!reader.ok())
+        return {Damaged, "PNGのヘッダが途中で切れています"};
+    if (auto refusal = refuseSize(width, height))
+        return *refusal;
+    return decodePng(file) ? PictureVerdict{} : cutOrDamaged("PNG");
+}
+
+/// A picture stored for the reader's key cannot be decoded without it, and the game has it.
+PictureVerdict checkZup(ByteView file) {
+    ZupHeader header;
+    ByteReader reader(file);
+    if (!header.read(reader))
+        return {Damaged, "zupのヘッダが壊れています"};
+    if (auto refusal = refuseSize(header.width, header.height))
+        return *refusal;
+    ZupImage zup;
+    if (!zup.read(file))
+        return cutOrDamaged("zup");
+    if (zup.header().key == kZupDefaultKey)
+        return {};
+    const std::optional<RawDib> dib = zup.createPackedDib();
+    return dib ? refuseDepth("zup", dib->header.depth()) : cutOrDamaged("zup");
+}
+
+PictureVerdict checkMcg(ByteView file) {
+    const std::optional<McgHeader> header = McgHeader::parse(file);
+    if (!header)
+        return {Damaged, "MCGのヘッダが壊れています"};
+    if (auto refusal = refuseSize(header->picture.width, header->picture.height))
+        return *refusal;
+    const std::optional<RawDib> dib = decodeMcg(file);
+    return dib ? refuseDepth("MCG", dib->header.depth()) : cutOrDamaged("MCG");
 }
 
 /// Run-length pictures are expanded to 8 bits before they are drawn, so the depth is that of the decoded picture.
 PictureVerdict checkBitmap(ByteView file) {
+    ByteReader reader(file.subspan(std::min(kBmpInfoOffset, file.size())));
+    if (const std::optional<RawDib> info = readBitmapInfo(reader)) {
+        if (auto refusal = refuseSize(info->header.width, info->header.height))
+            return *refusal;
+    }
     const std::optional<RawDib> dib = parseBmpFile(file);
     if (!dib)
         return {Damaged, "BMPのヘッダが壊れているか、画素が足りません"};
@@ -31,9 +105,7 @@ PictureVerdict checkBitmap(ByteView file) {
     if (!header.hasPlainRows())
         return {Depth,
                 FCString::format("圧縮形式%uのBMPです（描けるのは無圧縮かランレングスのBMPです）", header.compression)};
-    if (!FCVSurface24::takesDepth(header.depth()))
-        return {Depth, FCString::format("%dビットのBMPです（描けるBMPは8、24、32ビットのものです）", header.depth())};
-    return {};
+    return refuseDepth("BMP", header.depth());
 }
 
 }  // namespace
@@ -42,14 +114,17 @@ PictureVerdict checkPictureFile(const char* path) {
     FCFile file;
     if (!file.tryOpenRead(path))
         return {Unreadable, "開けません"};
-    switch (probeImageType(file)) {
-        case ImageType::Zup:
-        case ImageType::Mcg:
-        case ImageType::Png: return {};
-        case ImageType::Jpeg: return checkJpeg(file.readBytes());
+    const ImageType type = probeImageType(file);
+    const bool isBitmap = type == ImageType::Unknown && isBitmapFile(file);
+    const Bytes bytes = file.readBytes();
+    switch (type) {
+        case ImageType::Zup: return checkZup(bytes);
+        case ImageType::Mcg: return checkMcg(bytes);
+        case ImageType::Png: return checkPng(bytes);
+        case ImageType::Jpeg: return checkJpeg(bytes);
         default: break;
     }
-    if (isBitmapFile(file))
-        return checkBitmap(file.readBytes());
+    if (isBitmap)
+        return checkBitmap(bytes);
     return {Unrecognised, "BMP、PNG、JPEG、zupのどれでもありません"};
 }

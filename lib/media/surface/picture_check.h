@@ -1,5 +1,5 @@
-// Whether the game can draw a picture file on its full-colour layers, and if not, why: the tests by which its
-// decoders take a file, made before the file is checked or released.
+// Whether the game can draw a picture file on its full-colour layers, and if not, why: the file goes through the
+// decoder that the game would use, before it is checked or released.
 #pragma once
 
 #include "lib/core/text/string.h"
@@ -9,7 +9,8 @@ enum class PictureFault {
     Unreadable,    ///< missing, or cannot be opened
     Depth,         ///< a bitmap of a depth that a full-colour surface does not take
     ColourSpace,   ///< a JPEG of colours that cannot be given as RGB
-    Damaged,       ///< a known kind whose header cannot be read
+    Damaged,       ///< a known kind whose header or data cannot be read, such as a file cut short
+    TooLarge,      ///< more pixels than a picture may have
     Unrecognised,  ///< of no kind that a decoder takes
 };
 
@@ -20,5 +21,6 @@ struct PictureVerdict {
     bool drawable() const { return fault == PictureFault::None; }
 };
 
-/// Looks at the file as a full-colour surface does when it loads it. Zup, MCG and PNG pictures are taken as they are.
+/// Decodes the file as a full-colour surface does when it loads it, without drawing it. A zup picture that is stored
+/// for the game's own key is taken once its blocks are whole, since the key is the game's.
 PictureVerdict checkPictureFile(const char* path);

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "lib/core/files/file.h"
+#include "lib/core/text/fields.h"
 #include "lib/media/image/dib.h"
 #include "lib/media/image/image_info.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/image/zup.h"
+#include "lib/media/surface/picture_check.h"
 #include "lib/media/surface/surface24.h"
 
 namespace {
@@ -52,7 +54,7 @@ void createStripes(Surface& surface, const ZupHeader& header, Value stripe) {
     constexpr int kStripeDistance = 3;
     FCSize size{header.width > 0 ? header.width : kFallbackSize.cx,
                 header.height > 0 ? header.height : kFallbackSize.cy};
-    if (std::uint64_t{sizeof stripe} * size.cx * size.cy > kMaxPictureBytes)
+    if (!fitsPictureBound(size.cx, size.cy))
         size = kFallbackSize;
     surface.create(size.cx, size.cy);
     const auto rows = surface.rows();
@@ -84,6 +86,24 @@ bool loadIndexedZup(FCVSurface& surface, FCFile& file, int key) {
         copyMaskToPlane(mask, *surface.alphaPlane());
     }
     return true;
+}
+
+/// A picture that memory cannot hold is shown as the placeholder, as a damaged one is: loading it ends nothing.
+bool loadWithinMemory(DibSurface& surface, const std::function<bool()>& load) {
+    try {
+        return load();
+    } catch (const NotEnoughMemoryException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    surface.release();
+    surface.create(FCDib());
+    return false;
+}
+
+/// The debugger's output is the game's log: it names each picture that the game shows as the placeholder, and why.
+void traceUndrawable(const char* path) {
+    if (const PictureVerdict verdict = checkPictureFile(path); !verdict.drawable())
+        OutputDebugStringA(concatenate("ゲームで表示できない画像です：", path, "\n  ", verdict.reason, "\n").c_str());
 }
 
 bool loadPngOrJpeg(FCVSurface24& surface, FCFile& file) {
@@ -150,11 +170,13 @@ void FCVSurface::paste(const FCDib& dib) {
 bool FCVSurface::loadFile(const char* path, int key) {
     FCFile file;
     file.openRead(path);
-    if (isZupFile(file))
-        return loadIndexedZup(*this, file, key);
-    FCDib dib;
-    dib.create(file, key);
-    return create(dib);
+    return loadWithinMemory(*this, [&] {
+        if (isZupFile(file))
+            return loadIndexedZup(*this, file, key);
+        FCDib dib;
+        dib.create(file, key);
+        return create(dib);
+    });
 }
 
 bool FCVSurface::load(const char* nameOrId, HMODULE module, int key) {
@@ -202,15 +224,20 @@ bool FCVSurface24::loadFile(const char* path, unsigned flags, int key) {
     FCFile file;
     file.openRead(path);
     loadInfo_ = 0;
-    if (isZupFile(file))
-        return loadZup(file, flags, key);
-    if (loadPngOrJpeg(*this, file))
-        return true;
-    file.seek(FILE_BEGIN, 0);
-    FCDib dib;
-    dib.create(file, key);
-    loadInfo_ = dib.depth();
-    return create(dib);
+    const bool loaded = loadWithinMemory(*this, [&] {
+        if (isZupFile(file))
+            return loadZup(file, flags, key);
+        if (loadPngOrJpeg(*this, file))
+            return true;
+        file.seek(FILE_BEGIN, 0);
+        FCDib dib;
+        dib.create(file, key);
+        loadInfo_ = dib.depth();
+        return create(dib);
+    });
+    if (!loaded)
+        traceUndrawable(path);
+    return loaded;
 }
 
 bool FCVSurface24::loadZup(FCFile& file, unsigned flags, int key) {

@@ -115,6 +115,36 @@ TEST_F(ImageTools, RegistrationCopiesOnlyZupAndShowsFailures) {
     EXPECT_THAT(boxes.lastText(), HasSubstr("JPEG"));
 }
 
+TEST_F(ImageTools, ARegistrationSaysAsItOpensWhyTheGameCannotDrawItsSource) {
+    const auto fixture = [](const char* name) {
+        return sourceBytes(std::string("tests/lib/media/image/fixtures/") + name);
+    };
+    const char* bilevel = editor.folder.write("drawn\\0500.bmp", fixture("bilevel.bmp"));
+    const char* sixteen = editor.folder.write("drawn\\0501.bmp", fixture("sixteen.bmp"));
+    const char* drawn = savePng("drawn\\0502.png", 64, 48);
+    const char* cut = editor.folder.write("drawn\\0503.png", editor.folder.read("drawn\\0502.png").substr(0, 100));
+    const auto notice = [](const char* name) {
+        return std::string(name) + "はゲームで表示できないため、出力できません。";
+    };
+    boxes.answers = {IDYES};
+    driveDialog([&] { openImageRegistration(editor, nullptr, bilevel, true); },
+                [&](DrivenDialog& d) {
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr(notice("0500.bmp") + "1ビットのBMP"));
+                    dropFiles(d, {sixteen});
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr(notice("0501.bmp") + "4ビットのBMP"));
+                    dropFiles(d, {drawn});
+                    EXPECT_STREQ(d.multilineText(kHintItem).c_str(), "");
+                    ChosenFile chosen(cut);
+                    d.click(1625);
+                    EXPECT_THAT(d.multilineText(kHintItem).c_str(), HasSubstr(notice("0503.png") + "PNGのデータが"));
+                    // On OK too the file is named with why, not guessed at.
+                    EXPECT_THAT(refusalOf(d),
+                                HasSubstr("画像を出力できませんでした。0503.pngはPNGのデータが途中で切れて"));
+                    d.cancel();
+                });
+    EXPECT_FALSE(isFile(paths().getCgPath(503)));
+}
+
 TEST_F(ImageTools, ARegistrationSaysWhatItWroteWhenAFileCannotBeWritten) {
     const char* source = savePng("drawn\\0300.png", 80, 60);
     const FCString picture = paths().getCgPath(300);

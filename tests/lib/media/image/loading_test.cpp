@@ -1,5 +1,3 @@
-#include <zlib.h>
-
 #include <atomic>
 
 #include "lib/media/image/bmp_format.h"
@@ -105,27 +103,6 @@ TEST(PictureLoading, RefusesTruncatedFilesAndSurvivesDamagedOnes) {
             c.loads(damaged);
         }
     }
-}
-
-/// A BMP file of 8 colours whose bits are a run-length stream.
-std::string runLengthFile(int width, int height, int bitCount, const std::string& stream, std::uint32_t size) {
-    const std::uint32_t compression = bitCount == 8 ? 1 : 2;
-    const std::uint32_t bitsOffset = 14 + 40 + 8 * 4;
-    const std::uint32_t info[] = {40,
-                                  static_cast<std::uint32_t>(width),
-                                  static_cast<std::uint32_t>(height),
-                                  1u | static_cast<std::uint32_t>(bitCount) << 16,
-                                  compression,
-                                  size,
-                                  0,
-                                  0,
-                                  8,
-                                  0};
-    std::string file = "BM" + std::string(8, '\0') + std::string(reinterpret_cast<const char*>(&bitsOffset), 4);
-    file.append(reinterpret_cast<const char*>(info), sizeof info);
-    for (std::uint32_t colour = 0; colour < 8; ++colour)
-        file.append(reinterpret_cast<const char*>(&colour), 4);
-    return file + stream;
 }
 
 TEST(BmpFile, ExpandsRunLengthStreamsIntoRowsOfEightBits) {
@@ -239,8 +216,8 @@ TEST(PictureLoading, RefusesAHeaderThatClaimsMoreThanItsDataCanHoldBeforeTakingM
         Bytes file;
         bool (*loads)(ByteView);
     } cases[] = {
-        {"run-length, 8 bits", bytesOf(runLengthFile(13, 5'700'000, 8, runs, 0)), bmpLoads},
-        {"run-length, 4 bits", bytesOf(runLengthFile(13, 5'700'000, 4, runs, 0)), bmpLoads},
+        {"run-length, 8 bits", bytesOf(runLengthFile(13, 4'000'000, 8, runs, 0)), bmpLoads},
+        {"run-length, 4 bits", bytesOf(runLengthFile(13, 4'000'000, 4, runs, 0)), bmpLoads},
         {"PNG", png, [](ByteView file) { return decodePng(file).has_value(); }},
         {"JPEG", jpeg, [](ByteView file) { return decodeJpeg(file).has_value(); }},
         {"zup", zup,
@@ -254,6 +231,26 @@ TEST(PictureLoading, RefusesAHeaderThatClaimsMoreThanItsDataCanHoldBeforeTakingM
         largestAllocation = 0;
         EXPECT_FALSE(c.loads(c.file)) << c.what;
         EXPECT_LT(largestAllocation, kSmallAllocation) << c.what;
+    }
+}
+
+// What a picture takes once it is drawn counts too: each of these small, whole files would need a surface of more
+// than a gigabyte, or rows that a 32-bit program cannot hold beside it.
+TEST(PictureLoading, RefusesAPictureTooLargeToDrawBeforeTakingMemoryAndThrowsNothing) {
+    constexpr std::size_t kSmallAllocation = 1 << 20;
+    TempFolder folder;
+    for (const TooLargeFile& c : tooLargeFiles()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(c.bytes.size(), 50'000u);
+        largestAllocation = 0;
+        EXPECT_FALSE(parseBmpFile(asBytes(c.bytes)) || decodePng(asBytes(c.bytes)));
+        EXPECT_LT(largestAllocation, kSmallAllocation);
+        const char* path = folder.write(c.name, c.bytes);
+        FCVSurface24 surface;
+        EXPECT_FALSE(surface.loadFile(path));
+        EXPECT_EQ(surface.bounds(), FCRect(0, 0, 32, 32));
+        FCVSurface indexed;
+        EXPECT_FALSE(indexed.loadFile(path));
     }
 }
 

@@ -30,6 +30,9 @@ TEST(SoundCheck, RefusesWhatTheDecodersCannotPlayAndSaysWhy) {
     TempFolder folder;
     std::string adpcmWithoutAlignment = fixtureBytes("adpcm_stereo44.wav");
     adpcmWithoutAlignment.replace(32, 2, "\0\0"s);
+    const std::string mp3 = fixtureBytes("layer3.mp3");
+    // Its first frame header stays; nothing after it is a frame.
+    const std::string garbledMp3 = mp3.substr(0, 4) + noise(mp3.size() - 4);
     const struct {
         const char* name;
         std::string bytes;
@@ -54,6 +57,9 @@ TEST(SoundCheck, RefusesWhatTheDecodersCannotPlayAndSaysWhy) {
         {"opus voice.v", fixtureBytes("opus.ogg"), Opus, "Ogg Opus"},
         {"wave.ogg", fixtureBytes("stereo44.wav"), NotVorbis, "Oggファイルではなく"},
         {"media.wma", "\x30\x26\xB2\x75"s + std::string(100, 0), WindowsMedia, "Windows Media"},
+        {"tagged mp3.wav", fixtureBytes("tagged.mp3"), None, ""},
+        {"mp3 cut to 64.wav", mp3.substr(0, 64), NoSamples, "MP3のフレームが続かないか途中で切れていて"},
+        {"garbled mp3.wav", garbledMp3, NoSamples, "MP3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

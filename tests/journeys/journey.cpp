@@ -11,6 +11,7 @@
 #include "editor/model/project/chart_geometry.h"
 #include "editor/model/project/chart_node.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/drawing.h"
 #include "lib/media/image/surface_files.h"
@@ -581,6 +582,17 @@ void Journey::numberMessages(const std::function<bool()>& numbered) const {
     editor.command(kNumber);
     Remote::titled("メッセージIDの設定").closeWith(IDOK);
     await("message ids", numbered);
+}
+
+void Journey::updateScenarioData(const Scene& scene) const {
+    enum { kUpdateScenarioData = 40431 };
+    editor.command(kUpdateScenarioData);
+    Remote::titled("全SCEのアップデート").closeWith(IDYES);
+    const std::string name = scene.name;
+    await("the scene's data", [&] {
+        return compareFileTimes(folder.path("novel\\game\\sce\\" + name + ".sce"),
+                                folder.path("novel\\ide\\data\\pln\\" + name + ".pln")) != FileAge::FirstOlder;
+    });
 }
 
 int Journey::convertVoices(const std::string& recordings) const {

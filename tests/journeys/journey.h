@@ -140,6 +140,8 @@ protected:
     std::string checkProject() const;
     /// Numbers the messages, and waits until `numbered` holds: the next command waits for the numbering's end.
     void numberMessages(const std::function<bool()>& numbered) const;
+    /// Builds the game's data of each scene whose staging file is newer, and waits until that of `scene` is built.
+    void updateScenarioData(const Scene& scene) const;
     /// Converts the recordings of a folder into the project's voices. Returns how many were converted.
     int convertVoices(const std::string& recordings) const;
     /// Runs the resource check into the subfolder, asking also for the list of the files that the game loads, and

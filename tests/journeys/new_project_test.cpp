@@ -921,6 +921,7 @@ TEST_F(NewProject, IsWrittenThroughTheDialogsPlayedThroughBothEndingsReleasedAnd
     };
     EXPECT_EQ(checkProject(), "");
     numberMessages([&] { return greetingId() >= 0; });
+    updateScenarioData(kStart);
     // The recording comes from the voice actor, not through the editor: the test makes it.
     folder.makeFolder("recordings");
     // The conversion asks for the voices' folder to be there.

@@ -229,6 +229,8 @@ TEST_F(Sample, IsCheckedNumberedVoicedAndReleased) {
     openLatestProject();
     EXPECT_EQ(checkProject(), "");
     numberMessages([&] { return startMessageId(kFirstMessageRow) >= 0; });
+    // The numbers are in the staging files only, until the scenes' data is built again.
+    updateScenarioData(kStart);
     const int voiceCount = convertVoices("novel\\recordings");
     EXPECT_EQ(release("release"), "") << "nothing is missing or refused";
     const ProjectSettings released{.projectFolder = folder.path("release\\")};

@@ -20,7 +20,7 @@ TEST_F(ReleasedGame, StartsWhenTheProjectNamesItsRuntime) {
 
     LineList lines = {
         UxQuilletEditData(CMD_DRAW, -1, FCString().appendInt(0x80FF8000) + ",0,0,100,0,0,0,0,0,0,0,-1,-1,0,0,0")};
-    folder.write("game\\sce\\start.sce", buildScenarioData(lines, project));
+    const auto scenarioData = buildScenarioData(lines, project);
     for (const std::string dll :
          {"libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll", "mpg123.dll", "ogg.dll", "vorbis.dll"}) {
         install(productPath("data\\Stagora\\" + dll), dll);
@@ -30,6 +30,8 @@ TEST_F(ReleasedGame, StartsWhenTheProjectNamesItsRuntime) {
         lines.emplace_back(CMD_ADDRESOURCE, -1, resource);
     const UxChartNode& scene = *project.chart().root().addChild("group", 0, 0)->addChild("start", 0, 0);
     saveStagingFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, scene.name).c_str(), lines, 0);
+    // Built after its staging file, as a save builds it.
+    folder.write("game\\sce\\start.sce", scenarioData);
 
     Progress progress;
     ASSERT_TRUE(buildRelease(project, folder.makeFolder("out"), kAllResources, progress));

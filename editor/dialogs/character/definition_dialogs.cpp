@@ -119,7 +119,7 @@ private:
             return refusal;
         const int id = registerCharacterIfUnknown(host(), hwnd, command.name);
         if (id < 0)
-            return Refusal::silent(Name);
+            return Refusal::told(Name);
         setInt(Id, id);
         command.characterId = id;
         return {};

@@ -10,6 +10,7 @@ namespace {
 
 constexpr UINT_PTR kRefillTimer = 1;
 constexpr UINT kRefillDelay = 100;
+constexpr UINT kStepBehind = WM_APP + 1;
 
 constexpr int kListChars[CommandPalette::kLevelCount] = {16, 27, 27};
 constexpr int kListLines = 20;
@@ -28,6 +29,14 @@ LRESULT drawEntry(UxListViewControl& list, NMLVCUSTOMDRAW& draw) {
         draw.clrText = RGB(0, 0, 0);
     }
     return result;
+}
+
+/// A dialog or box that holds up its owner until it closes.
+bool holdsUpItsOwner(HWND window) {
+    char name[16] = "";
+    const HWND owner = window ? GetWindow(window, GW_OWNER) : nullptr;
+    return owner && !IsWindowEnabled(owner) && GetClassNameA(window, name, sizeof name) &&
+           std::string_view(name) == "#32770";
 }
 
 /// Keeps the rectangle on the monitor that holds its corner.
@@ -186,6 +195,13 @@ void CommandPalette::onTimer(UINT_PTR) {
     updatePaletteLists();
 }
 
+void CommandPalette::stepBehind(HWND dialog) {
+    if (!IsWindow(dialog) || !IsWindowVisible(dialog) || isChecked(StayOnTop))
+        return;
+    SetWindowPos(hwnd, dialog, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
     const int level = static_cast<int>(notification.idFrom) - FirstList;
     if (level < 0 || level >= kLevelCount)
@@ -201,7 +217,18 @@ std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
     return std::nullopt;
 }
 
-std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM, LPARAM) {
+std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ACTIVATE) {
+        // A window manager may open a new window behind the one that had the keyboard, and the palette would then
+        // cover a dialog that is waiting for the author. Posted, since the dialog is still being shown.
+        if (LOWORD(wParam) == WA_INACTIVE && holdsUpItsOwner(reinterpret_cast<HWND>(lParam)))
+            PostMessageA(hwnd, kStepBehind, 0, lParam);
+        return std::nullopt;
+    }
+    if (message == kStepBehind) {
+        stepBehind(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
     if (message != WM_CONTEXTMENU)
         return std::nullopt;
     POINT pointer{};
@@ -274,7 +301,9 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     if (!isOpen())
         return;
     setText(Message, message);
-    // Whatever the command left with the line editor, the author goes on choosing in the palette.
+    // Whatever the command left with the line editor, the author goes on choosing in the palette. Asked for at once: a
+    // window manager turns down a later request, made long after the author's last key, and the palette would then
+    // hold the keys behind the line editor.
     if (hadKeyboard && GetActiveWindow() == target->handle)
         open();
 }

@@ -52,6 +52,8 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
+    /// Leaves the dialog in front of the palette, unless the author keeps the palette on top of all windows.
+    void stepBehind(HWND dialog);
 
     EditViews& views_;
     PaletteEntries categories_;

@@ -140,7 +140,8 @@ private:
         character_.objectName = text(ObjectName);
         if (const std::optional<FCString> refusal = charactersOf(*this).registrationRefusal(character_))
             return {*refusal, ObjectName};
-        charactersOf(*this).addCharacter(character_);
+        if (!charactersOf(*this).addCharacter(character_))
+            return "def.characters.txtを上書きしなかったため、キャラクターは登録されていません。";
         return {};
     }
 

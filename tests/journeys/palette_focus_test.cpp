@@ -1,24 +1,40 @@
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/locations.h"
 
 namespace {
 
-/// Presses a key of the display's own keyboard. Such a key reaches the window that the window manager has given the
-/// focus, which need not be the one that the editor takes for active: a message posted to a window would not show
-/// the difference.
-void pressOnDisplay(const char* key) {
-    constexpr char kKeyboard[] = "Z:\\usr\\bin\\xdotool key ";
-    std::string command = kKeyboard + std::string(key);
+/// Works the display's own keyboard or mouse. A key reaches the window that the window manager has given the focus,
+/// which need not be the one that the editor takes for active: a message posted to a window would not show the
+/// difference.
+void runOnDisplay(const std::string& action) {
+    constexpr char kXdotool[] = "Z:\\usr\\bin\\xdotool ";
+    std::string command = kXdotool + action;
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        throw std::runtime_error("Cannot press " + std::string(key) + " on the display");
+        throw std::runtime_error("Cannot " + action + " on the display");
     const UniqueKernelHandle process(started.hProcess);
     CloseHandle(started.hThread);
     WaitForSingleObject(process.get(), INFINITE);
+}
+
+void pressOnDisplay(const char* key) {
+    runOnDisplay(std::string("key ") + key);
+}
+
+/// Clicks the middle of a window with the display's own mouse.
+void clickOnDisplay(const Remote& window) {
+    RECT rect{};
+    GetWindowRect(window.handle, &rect);
+    runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                 std::to_string((rect.top + rect.bottom) / 2) + " click 1");
 }
 
 class PaletteFocus : public Journey {
@@ -52,6 +68,25 @@ protected:
         pressOnDisplay("Return");
     }
 
+    /// Whether the desktop shows the palette's first list where it paints its first heading: a window lying on the
+    /// palette shows something else there. The point is right of the heading's text.
+    bool showsPalette() const {
+        constexpr COLORREF kHeadingBack = RGB(0x20, 0x40, 0xF0);
+        constexpr int kInside = 4;
+        RECT client{};
+        GetClientRect(list(0).handle, &client);
+        return list(0).colourAt(client.right - kInside, kInside) == kHeadingBack;
+    }
+
+    /// Moves the last list's selection with a key of the display's keyboard, which only the window in front gets.
+    void expectThePaletteToTakeKeys() const {
+        const LRESULT row = selectedRow(kLastLevel);
+        const LRESULT lastRow = list(kLastLevel).send(LVM_GETITEMCOUNT) - 1;
+        pressOnDisplay(row == 0 ? "End" : "Home");
+        await("the palette to take the author's keys again",
+              [&] { return selectedRow(kLastLevel) == (row == 0 ? lastRow : 0); });
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -81,12 +116,53 @@ TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
         await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
 
         // The entry just run is still selected in the last list; a key that the palette takes moves away from it.
-        const LRESULT row = selectedRow(kLastLevel);
-        const LRESULT lastRow = list(kLastLevel).send(LVM_GETITEMCOUNT) - 1;
-        pressOnDisplay(row == 0 ? "End" : "Home");
-        await("the palette to take the author's keys again",
-              [&] { return selectedRow(kLastLevel) == (row == 0 ? lastRow : 0); });
+        expectThePaletteToTakeKeys();
     }
+}
+
+TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehindTheNextDialog) {
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.command(static_cast<int>(ViewCommand::ShowPalette));
+    palette = Remote::titled("コマンドパレット");
+
+    // The author confirms the dialog with Enter, and then with a click.
+    for (const bool clicks : {false, true}) {
+        SCOPED_TRACE(clicks ? "clicked" : "Enter");
+        scene.selectRow(1);
+        runEntry({"フレーム/ウェイト", ">>メッセージフレーム", "の表示/消去"});
+        const Remote dialog = scene.dialogOf(CMD_FRAMEVIEW);
+        if (clicks)
+            clickOnDisplay(dialog.item(IDOK));
+        else
+            pressOnDisplay("Return");
+        await("the dialog to take the author's OK", [&] { return !IsWindow(dialog.handle); });
+        await("the palette in front of the line editor", [&] { return showsPalette(); });
+        expectThePaletteToTakeKeys();
+    }
+
+    // A window manager may yet raise the line editor over the palette that holds the keys; a window put above all
+    // others is raised whatever its rules. A picture dropped on the line list then opens a dialog, which the palette
+    // leaves in front.
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(scene.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    SetWindowPos(scene.handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    await("the line editor over the palette", [&] { return !showsPalette(); });
+    const std::string picture =
+        folder.write("brought\\0310.bmp", sourceBytes("tests/lib/media/image/fixtures/sixteen.bmp"));
+    const auto dropped = std::make_shared<std::atomic<bool>>(false);
+    std::thread([list = scene.list(), picture, dropped] {
+        list.drop({picture});
+        *dropped = true;
+    }).detach();
+    const Remote registration = Remote::titled("画像データの作成");
+    await("画像データの作成 in front of the palette", [&] { return registration.isUncovered(); });
+    // The window manager answers the editor's requests at its own pace; the dialog has to stay in front.
+    constexpr DWORD kSettling = 1500;
+    Sleep(kSettling);
+    EXPECT_TRUE(registration.isUncovered());
+    registration.closeWith(IDCANCEL);
+    await("the end of the drop", [&] { return dropped->load(); });
 }
 
 }  // namespace

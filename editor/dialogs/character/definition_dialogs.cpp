@@ -106,11 +106,6 @@ private:
             return {kNoName, Name};
         if (!hasText(BodyCount))
             return {"body数を入力してください。body数とはマスクの異なる立ちのパターン数です。", BodyCount};
-        const int id = registerCharacterIfUnknown(host(), hwnd, text(Name));
-        if (id < 0)
-            return Refusal::silent(Name);
-        setInt(Id, id);
-        command.characterId = id;
         command.bodyCount = textInt(BodyCount);
         command.hasVoice = isChecked(HasVoice);
         command.name = text(Name);
@@ -118,6 +113,15 @@ private:
         command.givenName = text(GivenName);
         command.familyNameReading = text(FamilyReading);
         command.givenNameReading = text(GivenReading);
+        // A new character is written into the project's definitions at once, so the rest of the line must be
+        // storable first: a refused line would leave the character behind.
+        if (Refusal refusal = unstorableLine(command))
+            return refusal;
+        const int id = registerCharacterIfUnknown(host(), hwnd, command.name);
+        if (id < 0)
+            return Refusal::told(Name);
+        setInt(Id, id);
+        command.characterId = id;
         return {};
     }
 };

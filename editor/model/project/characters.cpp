@@ -108,7 +108,7 @@ std::optional<FCString> CharacterTable::registrationRefusal(const UxQuilletChara
     return std::nullopt;
 }
 
-void CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
+bool CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
     if (character.objectName.empty())
         throw UnstorableValue(kNoObjectName);
     requireLineValue(character.objectName, kObjectNameField);
@@ -116,13 +116,17 @@ void CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool 
     // The whole file is written, so what it holds must be known.
     if (characters_.empty())
         loadCharacterDefinitions(folder_.pathOf(kCharacterFile));
+    const std::vector<UxQuilletCharacterData> before = characters_;
     insert(character);
     if (!save)
-        return;
+        return true;
     FCString text;
     for (const UxQuilletCharacterData& each : characters_)
         text.append(joinFields("\t", each.id, each.objectName, each.viewName)).append("\n");
-    folder_.write(kCharacterFile, text);
+    if (folder_.write(kCharacterFile, text))
+        return true;
+    characters_ = before;
+    return false;
 }
 
 FCString objectAndViewName(const UxQuilletCharacterData& character) {

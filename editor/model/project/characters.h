@@ -45,8 +45,10 @@ public:
     static void requireStorableViewName(TextView viewName);
     /// Why the character cannot be registered; nothing when it can.
     std::optional<FCString> registrationRefusal(const UxQuilletCharacterData& character);
-    /// Throws UnstorableValue, and adds nothing, for names that the file would not give back.
-    void addCharacter(const UxQuilletCharacterData& character, bool save = true);
+    /// Throws UnstorableValue, and adds nothing, for names that the file would not give back. False, with nothing
+    /// added, when the file was to be written and was not: a line that named the character would name whoever has
+    /// its id in the file.
+    bool addCharacter(const UxQuilletCharacterData& character, bool save = true);
 
     /// `format` with "%ID%" and "%NAME%" filled in for a user's character; for any other id, `fallback` with "%ID%".
     FCString characterText(int id, TextView format = "%ID%:%NAME%", TextView fallback = {});

@@ -39,19 +39,20 @@ void DefinitionFolder::remember(const DefinitionFile& file, std::string_view con
         known_[path.c_str()].contents = contents;
 }
 
-void DefinitionFolder::write(const DefinitionFile& file, std::string_view contents) const {
+bool DefinitionFolder::write(const DefinitionFile& file, std::string_view contents) const {
     const FCString path = pathOf(file);
     if (path.empty())
-        return;
+        return true;
     Known& known = known_[path.c_str()];
     if (known.contents == contents)
-        return;
+        return true;
     const bool same = isFile(path.c_str()) && asText(readWholeFile(path.c_str())) == contents;
     if (!same) {
         if (!mayReplace(path, known.stamp))
-            return;
+            return false;
         ensureFolder(FCPathName(path).getFolder().c_str());
         writeWholeFile(path.c_str(), contents);
     }
     known = {FileStamp::of(path), std::string(contents)};
+    return true;
 }

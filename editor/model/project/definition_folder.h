@@ -65,9 +65,9 @@ public:
     /// the file as its author keeps it, comments, blank lines and line ends included.
     void remember(const DefinitionFile& file, std::string_view contents) const;
     /// Writes unless the contents are those remembered or those of the file. When another program has changed the
-    /// file since the table read it, the user is asked first; on No the file stays, and the table keeps its own. A
-    /// failed write leaves the old file.
-    void write(const DefinitionFile& file, std::string_view contents) const;
+    /// file since the table read it, the user is asked first; on No the file stays, the table keeps its own, and the
+    /// result is false. A failed write leaves the old file.
+    bool write(const DefinitionFile& file, std::string_view contents) const;
 
 private:
     struct Known {

@@ -159,6 +159,45 @@ TEST_F(CharacterSetupDialogs, ARegistrationTakesOnlyObjectNamesOfLettersDigitsAn
     EXPECT_THAT(editor.folder.read("ide\\config\\def.characters.txt"), testing::EndsWith("\tshin_jin2\t新人\n"));
 }
 
+TEST_F(CharacterSetupDialogs, ACharacterIsRegisteredOnlyWithALineThatCanBeStored) {
+    constexpr char kFile[] = "ide\\config\\def.characters.txt";
+    const std::string before = editor.folder.read(kFile);
+    ScriptedBoxes boxes{IDYES};
+    const auto line = add(runCreateCharacterDialog, CMD_CREATECHARACTER, [](DrivenDialog& d) {
+        d.type(Name, "a,b");
+        EXPECT_THAT(refusalOf(d), testing::HasSubstr("「a,b」"));
+    });
+    EXPECT_FALSE(line);
+    EXPECT_THAT(boxes.texts(), testing::IsEmpty());
+    EXPECT_EQ(editor.folder.read(kFile), before);
+    EXPECT_FALSE(editor.project().definitions().characters.findCharacterByName("a,b"));
+}
+
+TEST_F(CharacterSetupDialogs, ARegistrationThatIsNotWrittenLeavesNoLineThatNamesIt) {
+    constexpr char kFile[] = "ide\\config\\def.characters.txt";
+    CharacterTable& characters = editor.project().definitions().characters;
+    ASSERT_EQ(characters.nextFreeCharacterId(), 5);
+    // Another editor has given id 5 to a character of its own since this one read the file.
+    const std::string changed = editor.folder.read(kFile) + "5\tother\t他人\r\n";
+    editor.folder.write(kFile, changed);
+    ScriptedBoxes boxes{IDYES, IDNO};  // register 新人; keep the other editor's file
+    const auto line =
+        edit(runCreateCharacterDialog, Line(CMD_CREATECHARACTER, -1, "3,1,0,新人,,,,,,,,,,"), [](DrivenDialog& d) {
+            d.click(IDOK, [](DrivenDialog& registration) {
+                EXPECT_EQ(registration.text(Id), "5");
+                registration.type(1271, "shinjin");
+                EXPECT_EQ(refusalOf(registration),
+                          "def.characters.txtを上書きしなかったため、キャラクターは登録されていません。");
+                registration.cancel();
+            });
+            EXPECT_TRUE(d.isOpen());
+        });
+    EXPECT_FALSE(line);
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("上書きしますか"));
+    EXPECT_EQ(editor.folder.read(kFile), changed);
+    EXPECT_FALSE(characters.findCharacterByName("新人"));
+}
+
 TEST_F(CharacterSetupDialogs, ABodyDefinitionTakesItsTextFromTheClipboardAsOneLine) {
     const auto line =
         edit(runDefineCharacterDialog, Line(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,old"), [](DrivenDialog& d) {

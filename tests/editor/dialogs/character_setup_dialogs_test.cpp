@@ -44,6 +44,7 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
         Line line;
         std::vector<std::pair<int, const char*>> typed;
         const char* refusal;
+        std::vector<int> ticked = {};
     } cases[] = {
         {runCreateCharacterDialog, Line(CMD_CREATECHARACTER), {{1271, "2"}}, "標準表記名を入力して下さい。"},
         // Refused before the registration is offered, since the definitions could not hold the name.
@@ -91,6 +92,12 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
          Line(CMD_CORRECTCHARACTER, -1, "4,-12345,12648449,-32,0,-12345,-12345"),
          {{1169, "7"}},
          "キャラクターが選択されていないか、定義されていません。"},
+        // A body below 0 would reopen unticked, for all bodies.
+        {runCorrectCharacterDialog,
+         Line(CMD_CORRECTCHARACTER, -1, "3,-12345,12648449,-32,0,-12345,-12345"),
+         {{1047, "-1"}},
+         "「BIDを対象にする」には、0 以上を指定して下さい。",
+         {1083}},
         {runManpuDialog, Line(CMD_MANPU), {{Block, "1"}}, "関連づけるレイヤーを入力してください。"},
         {runManpuDialog, Line(CMD_MANPU), {{Layer, "1003"}, {Mark, "42"}}, "blockIDを入力してください。"},
         {runManpuDialog, Line(CMD_MANPU), {{Layer, "1003"}, {Block, "1"}}, "漫符IDを入力してください。"},
@@ -102,6 +109,8 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         const auto script = [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.tick(id);
             for (const auto& [id, text] : c.typed)
                 d.type(id, text);
             EXPECT_EQ(refusalOf(d), c.refusal);

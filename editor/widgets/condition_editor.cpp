@@ -2,6 +2,7 @@
 
 #include "editor/model/commands/flow/condition.h"
 #include "editor/widgets/dialog_fields.h"
+#include "lib/core/text/line_values.h"
 
 namespace {
 
@@ -81,10 +82,15 @@ void AlternativeRows::show(FCDialogBase& dialog, const FCString& condition) cons
 }
 
 Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {
+    // Each row is one alternative: a separator in it would come back as two rows.
+    static constexpr LineField kRow{"実行条件", ";"};
     std::vector<FCString> alternatives;
     for (int index = 0; index < count; ++index) {
-        if (dialog.isChecked(kFirstCheck + index) &&
-            !normalizeCondition(alternatives.emplace_back(dialog.text(firstText + index))))
+        if (!dialog.isChecked(kFirstCheck + index))
+            continue;
+        if (const auto refusal = lineValueRefusal(dialog.text(firstText + index), kRow))
+            return {*refusal, firstText + index};
+        if (!normalizeCondition(alternatives.emplace_back(dialog.text(firstText + index))))
             return {wrongOperator, firstText + index};
     }
     condition = joinAlternatives(alternatives);

@@ -28,6 +28,8 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
     } cases[] = {
         {runBlockDialog, CMD_BLOCK, {1079}, {{1276, "R1=2"}}, "実行条件に、誤った演算子"},
         {runBlockDialog, CMD_BLOCK, {1078}, {{1275, "R1==2,3"}}, "区切り文字"},
+        // A row is one alternative, which its line would split in two.
+        {runBlockDialog, CMD_BLOCK, {1080}, {{1277, "R5＝1;R6＝2"}}, "実行条件「R5＝1;R6＝2」には、区切り文字の ; を"},
         {runBlockDialog, CMD_BLOCK, {1087}, {{1270, "99999999999"}}, "RRGGBB"},
         {runJumpDialog, CMD_JUMP, {}, {}, "分岐先ブロック番号を入力"},
         {runJumpDialog, CMD_JUMP, {1126}, {{1270, "4"}}, "条件式を入力"},

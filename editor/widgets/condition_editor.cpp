@@ -1,5 +1,6 @@
 #include "editor/widgets/condition_editor.h"
 
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/condition.h"
 #include "editor/widgets/dialog_fields.h"
 #include "lib/core/text/line_values.h"
@@ -7,6 +8,9 @@
 namespace {
 
 constexpr int kConditionChars = 40;
+/// Between the alternatives of a condition; a character of its own, never the second byte of another.
+constexpr char kAlternativeSeparator[] = ";";
+constexpr char kNoConditionTyped[] = "条件式を入力して下さい。「*」は、条件なしと読まれます。";
 
 class ConditionEditor : public EditorDialog {
 public:
@@ -53,8 +57,11 @@ bool ConditionItems::isCheckedButEmpty(const FCDialogBase& dialog) const {
 
 Refusal ConditionItems::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {
     condition = optionalText(dialog, check, text);
-    if (condition == "*")
+    if (condition == field::kNone)
         condition.clear();
+    // A line reads an empty condition, or "*", as none: the box would come back unticked.
+    if (dialog.isChecked(check) && condition.empty())
+        return {kNoConditionTyped, text};
     return normalizeCondition(condition) ? Refusal() : Refusal(wrongOperator, text);
 }
 
@@ -82,14 +89,14 @@ void AlternativeRows::show(FCDialogBase& dialog, const FCString& condition) cons
 }
 
 Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {
-    // Each row is one alternative: a separator in it would come back as two rows.
-    static constexpr LineField kRow{"実行条件", ";"};
     std::vector<FCString> alternatives;
     for (int index = 0; index < count; ++index) {
         if (!dialog.isChecked(kFirstCheck + index))
             continue;
-        if (const auto refusal = lineValueRefusal(dialog.text(firstText + index), kRow))
-            return {*refusal, firstText + index};
+        // A row is one alternative, but the last takes the rest: a separator in another would come back as two rows.
+        const FCString typed = dialog.text(firstText + index);
+        if (index + 1 < count && typed.contains(kAlternativeSeparator))
+            return {separatorRefusal(typed, kAlternativeSeparator[0], "実行条件"), firstText + index};
         if (!normalizeCondition(alternatives.emplace_back(dialog.text(firstText + index))))
             return {wrongOperator, firstText + index};
     }

@@ -6,6 +6,7 @@
 #include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {},
          {{1270, "1000"}, {1271, "1"}, {1273, ", a"}},
          "で始めることはできません"},
+        // The line reads "*" as no condition.
+        {runSetRegisterDialog,
+         CMD_SETSREG,
+         {1080},
+         {{1270, "10"}, {1271, "1"}, {1274, "*"}},
+         "条件式を入力して下さい。「*」は、条件なしと読まれます。"},
+        {runSetRegisterDialog, CMD_SETTREG, {1080}, {{1270, "10"}, {1271, "a"}, {1274, "*"}}, "条件なしと読まれます"},
         {runCalcRegisterDialog, CMD_CALCREG, {}, {{1270, "1"}, {1272, "2"}}, "左辺を設定"},
         {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
@@ -97,6 +105,21 @@ TEST_F(FlowDialogs, BlockCountsOnTheDescriptionAndQuotesIt) {
     });
     EXPECT_EQ(line.text, "-1,33554432,-1,R1＞2,0,0,表 [2]");
     EXPECT_EQ(line.backColour, 0xFF0080);
+}
+
+TEST_F(FlowDialogs, ALoadMaskRefusesATickedRowWithoutAnAnimation) {
+    // The line drops such a pair, and the rows after it would move up.
+    ScriptedBoxes boxes;
+    driveCommandDialog(runLoadMaskDialog, {view, 1, CMD_SETLOADMASK}, [](DrivenDialog& d) {
+        d.tick(1079);
+        d.tick(1080);
+        d.type(1270, "300");
+        d.type(1272, "12");
+        d.type(1274, "99999999999");
+        d.ok();
+        EXPECT_TRUE(d.isOpen());
+    });
+    EXPECT_EQ(boxes.lastText(), "チェックした行には、256 以上のDLTIDを指定して下さい。");
 }
 
 TEST_F(FlowDialogs, BlockKeepsTheEmptyConditionsOfRowsThatWereOn) {

@@ -86,6 +86,8 @@ TEST_F(ScreenDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {},
          {{1273, "a"}, {1274, "b"}, {1275, "c"}, {1278, "d"}},
          "P.1用サブメニューを定義して下さい"},
+        // The line marks an unused slot so.
+        {runSharedLibrariesDialog, CMD_DEFLIB, {1079}, {{1271, "-1"}}, "ライブラリ名「-1」は、-1 と読めるため"},
         {runReleaseResourceDialog, CMD_ADDRESOURCE, {}, {}, "ファイルを指定して下さい"},
         {runReleaseResourceDialog, CMD_ADDRESOURCE, {}, {{1270, "a,b.zup"}}, "区切り文字"},
         {runDestroyControlDialog, CMD_DESTROYCTRL, {}, {{1271, "500"}}, "ctrlIDを指定して下さい。"},

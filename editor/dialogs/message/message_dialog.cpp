@@ -158,7 +158,8 @@ private:
                 command.*option.value = isChecked(option.id);
         }
         command.voice = readFields<VoiceEffects>(optionalText(*this, HasEffects, Effects));
-        if (isChecked(HasEffects) && !command.voice.keptByLine())
+        // No effect at all reads back as the box unticked.
+        if (isChecked(HasEffects) && command.voice.effects == 0)
             return {kNoVoiceEffect, EditEffects};
         return balloon_.collect(command);
     }

@@ -101,16 +101,6 @@ VoiceEffects unpackVoiceEffects(const PackedOptions& packed) {
     return voice;
 }
 
-}  // namespace
-
-bool VoiceEffects::keptByLine() const {
-    PackedOptions packed;
-    packVoiceEffects(*this, packed);
-    return unpackVoiceEffects(packed).effects != 0;
-}
-
-namespace {
-
 PackedOptions packOptions(const MessageLine& command) {
     using enum MessageLine::DisplayFlag;
     PackedOptions packed{.display = displayOptions(command).packed()};

@@ -36,8 +36,6 @@ struct VoiceEffects {
     int highPassHz = 0;
 
     bool operator==(const VoiceEffects&) const = default;
-    /// Whether a line keeps any effect of these: it reads reverb back only with a strength above 0.
-    bool keptByLine() const;
     /// The text in which dialogs pass the effects; a line packs them into its flag word.
     static void fields(auto& io, auto& self) {
         io(self.effects, self.reverbStrength, self.reverbDelay, self.reverbDepth, self.lowPassHz, self.highPassHz);

@@ -72,6 +72,12 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
          "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。\n"
          "ツールがなければ、コンマで区切った数値で手書きできます。例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0（体本体の画像P000と"
          "表情１つ、表情の位置0,0）。各数値の意味は、この欄でF1を押すと表示されます。"},
+        // A correction of 0, 0 reads back as none.
+        {runDefineCharacterDialog,
+         Line(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
+         {{1236, "*"}},
+         "表示位置補正に 0, 0 は指定できません。補正しない場合は、チェックを外して下さい。",
+         {1079}},
         // The name is no longer among the definitions.
         {runDefineCharacterDialog, Line(CMD_DEFCHARACTER, -1, "9,1,0,-1,0,0,a"), {}, "標準表記名を入力して下さい。"},
         {runDefineDrawCharacterDialog, Line(CMD_DEFDRAWCHARACTER), {{1270, ""}}, "開始LIDを入力してください。"},
@@ -271,6 +277,19 @@ TEST_F(CharacterSetupDialogs, TransitionsAndMarksArePickedWithTheThumbnailToolWh
         EXPECT_EQ(shell.launches.back().file, "thumbs.exe");
         EXPECT_TRUE(FCString(shell.launches.back().parameters).endsWith(c.folder)) << shell.launches.back().parameters;
         shell.launches.clear();
+    }
+}
+
+TEST_F(CharacterSetupDialogs, AClearedDrawingRefusesATickedTimeThatReadsAsNone) {
+    for (const char* time : {"-1", "-2147483648"}) {
+        const auto line = add(runClearCharacterDialog, CMD_CLEARCHARACTER, [&](DrivenDialog& d) {
+            d.choose(ExitMethod, "トランジション利用");
+            d.type(Image, "g\\gn\\m\\表.zup");
+            d.tick(1079);
+            d.type(1770, time);
+            EXPECT_TRUE(FCString(refusalOf(d)).contains("には、0 以上を指定して下さい。")) << time;
+        });
+        EXPECT_FALSE(line);
     }
 }
 

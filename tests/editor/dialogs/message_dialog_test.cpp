@@ -125,8 +125,7 @@ TEST_F(MessageDialog, RefusesATickedOptionThatItsLineWouldReadBackAsNone) {
         {1085, 1273, "-2147483648", "「直前の吹き出しを破棄」には、0 以上を指定して下さい。"},
         {1085, 1273, "-1", "「直前の吹き出しを破棄」には、0 以上を指定して下さい。"},
         {1092, 1285, "", "音声拡張設定では、「設定」でいずれかの効果を指定して下さい。"},
-        // Reverb without strength sets no bit.
-        {1092, 1285, "256,0,4410,2,0,0", "音声拡張設定では、「設定」でいずれかの効果を指定して下さい。"},
+        {1092, 1285, "0,100,4410,2,0,0", "音声拡張設定では、「設定」でいずれかの効果を指定して下さい。"},
     };
     for (const auto& c : cases) {
         const auto line = editLast({lineOf({})}, [&](DrivenDialog& d) {

@@ -115,7 +115,7 @@ private:
             return {"キャラクターが選択されていないか、定義されていません。", kCharacterCombo};
         // A body below 0 reads back as all bodies.
         const bool forBody = isItemEnabled(ForBody) && isChecked(ForBody);
-        if (const Refusal below = atLeast(Body, 0); below && forBody)
+        if (const Refusal below = atLeast(Body, 0, forBody))
             return below;
         CorrectCharacter correction{character->id};
         correction.characterName = character->viewName;

@@ -67,8 +67,8 @@ void BalloonFields::show(const MessageLine& command) {
 
 Refusal BalloonFields::collect(MessageLine& command) const {
     // A fade time below 0 reads back as keeping the balloon.
-    if (dialog_.isChecked(Discards) && dialog_.textInt(DiscardTime) < 0)
-        return Refusal::below(0, DiscardTime);
+    if (const Refusal below = dialog_.atLeast(DiscardTime, 0, dialog_.isChecked(Discards)))
+        return below;
     command.balloon = placement_;
     command.socket = dialog_.textInt(Socket);
     command.discardTime = optionalInt(dialog_, Discards, DiscardTime, MessageLine::kKeepBalloon);

@@ -32,6 +32,15 @@ PlacedFile readPlaced(const FCDialogBase& dialog, const PlacedItems& items) {
     return {dialog.text(items.file), {dialog.textInt(items.x), dialog.textInt(items.y)}};
 }
 
+/// A line reads the file "-1" as none, so that the item would come back empty or unticked.
+Refusal unusedFileTyped(const FCDialogBase& dialog, std::initializer_list<int> files) {
+    for (const int file : files) {
+        if (dialog.isItemEnabled(file) && dialog.text(file) == kUnusedFile)
+            return {"-1 は、ファイルなしと読まれるため指定できません。ファイル名を指定して下さい。", file};
+    }
+    return {};
+}
+
 class ControlDialog : public CommandDialog<DefineControl> {
 public:
     explicit ControlDialog(CommandEditParam& param) : CommandDialog(param, "コントロールの定義") {}
@@ -135,6 +144,10 @@ private:
             if (isItemEnabled(kItems[i].file) && !hasText(kItems[i].file))
                 return {kMissingItems[i], kItems[i].file};
         }
+        if (Refusal unused = unusedFileTyped(*this, {kBase.file, kSelectItem.file, kBackground.file, Animation,
+                                                     kForeground.file, kItems[0].file, kItems[1].file, kItems[2].file,
+                                                     kItems[3].file, kItems[4].file, kItems[5].file, kItems[6].file}))
+            return unused;
         control.kind = kind();
         control.base = readPlaced(*this, kBase);
         control.selectItem = readPlaced(*this, kSelectItem);
@@ -254,6 +267,11 @@ private:
     }
 
     Refusal collect(ControlNotices& notices) override {
+        // A row that is on without a picture is stored as off; one whose picture is -1 would be taken for that.
+        for (int i = 0; i < ControlNotices::kRows; ++i) {
+            if (Refusal unused = isChecked(kRows[i].check) ? unusedFileTyped(*this, {kRows[i].field}) : Refusal())
+                return unused;
+        }
         for (int i = 0; i < ControlNotices::kRows; ++i) {
             const bool used = isChecked(kRows[i].check) && hasText(kRows[i].field);
             notices.notices[i] = used ? PlacedFile{text(kRows[i].field)} : PlacedFile{kUnusedFile, {}};

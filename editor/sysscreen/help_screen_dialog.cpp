@@ -111,8 +111,15 @@ private:
     Refusal missingItem() const {
         if (!hasText(kWindow.file))
             return {"ウィンドウ背景画像を設定して下さい", kWindow.file};
-        if (hasPages() && !hasText(pageItems(0).file))
-            return {"選択アイテム画像を設定して下さい", pageItems(0).file};
+        if (!hasPages())
+            return {};
+        // A line reads an item without its file as no item, so its box would come back unticked.
+        for (int index = 0; index <= HelpScreen::kPageCount; ++index) {
+            const bool isClose = index == HelpScreen::kPageCount;
+            const int file = isClose ? kClose.file : pageItems(index).file;
+            if (isChecked(isClose ? HasClose : pageBox(index)) && !hasText(file))
+                return {"選択アイテム画像を設定して下さい", file};
+        }
         return {};
     }
 

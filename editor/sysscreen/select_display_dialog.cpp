@@ -187,11 +187,15 @@ private:
         const ProjectPaths& paths = project().paths();
         select.background = paths.toGameRelativePath(text(Background));
         select.panel = paths.toGameRelativePath(text(Panel));
-        // A row without a picture is off, as it reopens.
+        // A row reopens on only with a picture other than the "-1" of a row that is off.
         for (int i = 0; i < DefineSelect::kExtraPanels; ++i) {
-            const bool used = isChecked(extraCheck(i)) && hasText(extraFile(i));
-            select.extraPanels[i] =
-                used ? paths.toGameRelativePath(text(extraFile(i))) : FCString(DefineSelect::kUnused);
+            if (!isChecked(extraCheck(i))) {
+                select.extraPanels[i] = DefineSelect::kUnused;
+                continue;
+            }
+            select.extraPanels[i] = paths.toGameRelativePath(text(extraFile(i)));
+            if (select.extraPanels[i].empty() || select.extraPanels[i] == DefineSelect::kUnused)
+                return {FCString::format("選択アイテム%dの画像ファイルを指定してください", i + 1), extraFile(i)};
         }
         const StoredArea background = kBackground.read(*this);
         select.position = {background.x, background.y};

@@ -6,6 +6,7 @@
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/node_picker.h"
+#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -49,8 +50,12 @@ private:
     }
 
     Refusal collect(SharedLibraries& command) override {
-        for (int i = 0; i < kSlotCount; ++i)
+        for (int i = 0; i < kSlotCount; ++i) {
             command.scenes[i] = isChecked(FirstUsed + i) ? text(FirstName + i) : FCString();
+            if (SharedLibraries::marksUnused(command.scenes[i]))
+                return {concatenate("ライブラリ名「", command.scenes[i], "」は、-1 と読めるため使用できません。"),
+                        FirstName + i};
+        }
         return {};
     }
 };

@@ -163,6 +163,9 @@ private:
             if (isItemEnabled(kButtons[i].picture) && !hasText(kButtons[i].picture))
                 return {kMissingButtons[i], kButtons[i].picture};
         }
+        // The line stores an empty picture as "-1", which it reads as a plain area.
+        if (isChecked(FromPicture) && (!hasText(LayerPicture) || text(LayerPicture) == DefineDialog::kNoFile))
+            return {"ボタンレイヤーを作成する画像ファイルを指定してください。", LayerPicture};
         // The count shares its field with the cursor's target, and no more buttons than there are come back.
         if (textInt(Count) < 0 || textInt(Count) > DefineDialog::kButtons)
             return {FCString::format("「ボタン数」には、0～%d を指定して下さい。", DefineDialog::kButtons), Count};

@@ -1,11 +1,16 @@
 #include "editor/widgets/condition_editor.h"
 
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/condition.h"
 #include "editor/widgets/dialog_fields.h"
+#include "lib/core/text/line_values.h"
 
 namespace {
 
 constexpr int kConditionChars = 40;
+/// Between the alternatives of a condition; a character of its own, never the second byte of another.
+constexpr char kAlternativeSeparator[] = ";";
+constexpr char kNoConditionTyped[] = "条件式を入力して下さい。「*」は、条件なしと読まれます。";
 
 class ConditionEditor : public EditorDialog {
 public:
@@ -52,8 +57,11 @@ bool ConditionItems::isCheckedButEmpty(const FCDialogBase& dialog) const {
 
 Refusal ConditionItems::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {
     condition = optionalText(dialog, check, text);
-    if (condition == "*")
+    if (condition == field::kNone)
         condition.clear();
+    // A line reads an empty condition, or "*", as none: the box would come back unticked.
+    if (dialog.isChecked(check) && condition.empty())
+        return {kNoConditionTyped, text};
     return normalizeCondition(condition) ? Refusal() : Refusal(wrongOperator, text);
 }
 
@@ -83,8 +91,13 @@ void AlternativeRows::show(FCDialogBase& dialog, const FCString& condition) cons
 Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {
     std::vector<FCString> alternatives;
     for (int index = 0; index < count; ++index) {
-        if (dialog.isChecked(kFirstCheck + index) &&
-            !normalizeCondition(alternatives.emplace_back(dialog.text(firstText + index))))
+        if (!dialog.isChecked(kFirstCheck + index))
+            continue;
+        // A row is one alternative, but the last takes the rest: a separator in another would come back as two rows.
+        const FCString typed = dialog.text(firstText + index);
+        if (index + 1 < count && typed.contains(kAlternativeSeparator))
+            return {separatorRefusal(typed, kAlternativeSeparator[0], "実行条件"), firstText + index};
+        if (!normalizeCondition(alternatives.emplace_back(dialog.text(firstText + index))))
             return {wrongOperator, firstText + index};
     }
     condition = joinAlternatives(alternatives);

@@ -113,9 +113,13 @@ private:
         const auto character = getSelectedCharacter(*this, kNoItem);
         if (!character)
             return {"キャラクターが選択されていないか、定義されていません。", kCharacterCombo};
+        // A body below 0 reads back as all bodies.
+        const bool forBody = isItemEnabled(ForBody) && isChecked(ForBody);
+        if (const Refusal below = atLeast(Body, 0, forBody))
+            return below;
         CorrectCharacter correction{character->id};
         correction.characterName = character->viewName;
-        correction.body = isItemEnabled(ForBody) && isChecked(ForBody) ? textInt(Body) : CorrectCharacter::kAllBodies;
+        correction.body = forBody ? textInt(Body) : CorrectCharacter::kAllBodies;
         correction.operation = (isChecked(InDatabase) ? kInDatabase : 0u) | (isChecked(OnStage) ? kOnStage : 0u);
         if (isChecked(Deletes)) {
             correction.operation |= kDeletes;

@@ -269,6 +269,9 @@ private:
         command.blockId = textInt(BlockId);
         command.groupId = isChecked(HasGroup) ? textInt(Group) : DefineCharacter::kNoGroup;
         command.correction = isChecked(Corrects) ? StoredPoint{textInt(CorrectX), textInt(CorrectY)} : StoredPoint{};
+        // The line reads a correction of 0, 0 as none.
+        if (isChecked(Corrects) && !command.hasCorrection())
+            return {"表示位置補正に 0, 0 は指定できません。補正しない場合は、チェックを外して下さい。", CorrectX};
         command.focus =
             isChecked(Focuses) ? StoredPoint{textInt(FocusX), textInt(FocusY)} : StoredPoint{kNotGiven, kNotGiven};
         command.definition = text(Definition);

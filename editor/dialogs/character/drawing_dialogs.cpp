@@ -350,9 +350,10 @@ private:
             clear.options = ClearCharacter::kFadeWhileSliding;
         else if (code == LeaveCharacter::kTransition && isChecked(Tile))
             clear.options = ClearCharacter::kTileImage;
-        clear.time = isChecked(HasTime) && uses(kMethodsWithTime) ? textInt(Time) : -1;
-        // A time below -1 shows again as none.
-        if (const Refusal below = atLeast(Time, -1, isChecked(HasTime) && uses(kMethodsWithTime)))
+        const bool timed = isChecked(HasTime) && uses(kMethodsWithTime);
+        clear.time = timed ? textInt(Time) : -1;
+        // A negative time, -1 too, shows again as none.
+        if (const Refusal below = atLeast(Time, 0, timed))
             return below;
         clear.interpolation = uses(kInterpolatedMethods) ? std::max(cbCurSel(Interpolation), 0) : 0;
         if (code == LeaveCharacter::kSlideOut)

@@ -193,6 +193,10 @@ private:
         if (!hasText(Id))
             return {FCString("ブロック番号を指定してください。\n") + kUniqueId, Id};
         subroutine = entered();
+        // The box stands for the id, and would reopen unticked with another.
+        if (isChecked(RestoresLoad) && subroutine.id != Subroutine::kLoadRestoreId)
+            return {FCString::format("ロード復帰用ブロックのブロック番号は、%d です。", Subroutine::kLoadRestoreId),
+                    Id};
         return subroutine.eLine == kNoELine ? Refusal(kNoELineMessage) : Refusal();
     }
 

@@ -235,8 +235,12 @@ private:
     Refusal collect(LoadMask& mask) override {
         mask.pairs.assign(LoadMask::kPairCount, {});
         for (int index = 0; index < LoadMask::kPairCount; ++index) {
-            if (kRows.isUsed(*this, index))
-                mask.pairs[index] = {textInt(enterItem(index)), textInt(leaveItem(index))};
+            if (!kRows.isUsed(*this, index))
+                continue;
+            mask.pairs[index] = {textInt(enterItem(index)), textInt(leaveItem(index))};
+            // A ticked row without an animation would reopen unticked, and the rows after it move up.
+            if (index > 0 && !mask.pairs[index].namesAnimation())
+                return {"チェックした行には、256 以上のDLTIDを指定して下さい。", enterItem(index)};
         }
         return {};
     }

@@ -1,5 +1,6 @@
 #include "editor/dialogs/flow/flow_dialogs.h"
 #include "editor/model/commands/change_scenario.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/flow/jump.h"
 #include "editor/widgets/block_picker.h"
@@ -113,6 +114,9 @@ private:
                                      ? picked_.comment
                                      : targetDescription(sceneLines(), CMD_FUNC, call.target).value_or("");
         call.assignments = optionalText(*this, Assigns, Assignments);
+        // The line reads an empty text and "*" alike as no assignments.
+        if (isChecked(Assigns) && (call.assignments.empty() || call.assignments == field::kNone))
+            return {"初期設定の代入を入力して下さい。「*」は、代入なしと読まれます。", Assignments};
         call.assignments.replace("＝", "=");
         return kCondition.collect(*this, call.condition, kWrongCallOperator);
     }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "editor/dialogs/flow/flow_dialogs.h"
 #include "editor/model/commands/flow/registers.h"
 #include "editor/model/project/definitions.h"
@@ -112,6 +114,11 @@ private:
         command = entered();
         if (!hasText(Number))
             return {"レジスタ番号を入力してください。", Number};
+        // Another index would be stored below the local registers, and reopen as an ordinary one.
+        if (isLocal() && (textInt(Number) < 0 || command.number < kFirstLocalRegister))
+            return {FCString::format("ローカル指定の番号は、0～%d で指定して下さい。",
+                                     std::numeric_limits<int>::max() - kFirstLocalRegister),
+                    Number};
         if (command.operation < 0)
             return {"行う演算を決定してください。", Operation};
         if (Refusal refusal = kCondition.collect(*this, command.condition, kWrongSettingOperator))

@@ -509,6 +509,10 @@ private:
         if (!hasText(ObjectId))
             return {"オブジェクトＩＤを指定してください", ObjectId};
         const FCString wait = optionalText(*this, WaitsForPattern, WaitPattern);
+        // The line stores no pattern as -1, which would reopen unticked.
+        if (isItemEnabled(WaitsForPattern) && isChecked(WaitsForPattern) &&
+            (wait.empty() || wait == ControlFlipBook::kNoPattern))
+            return {"待ちパターンIDを指定して下さい。-1 は、待たない印と読まれます。", WaitPattern};
         command = {textInt(ObjectId),
                    mode(),
                    textInt(UnitTime),

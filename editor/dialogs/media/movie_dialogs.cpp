@@ -180,7 +180,7 @@ private:
     }
 
     /// Values that the line would reopen as another choice: a CG id below 1 (a colour or none), a colour that is no
-    /// RRGGBB, and a guard, an area or a layer that it reads as none.
+    /// RRGGBB, and a guard (of 0 too), an area or a layer that it reads as none.
     Refusal refuseUnshown() const {
         const bool endImage = isChecked(HasEndImage);
         if (endImage && isChecked(FillsColour) && !showsAgainAsColour(*this, EndImage))
@@ -188,7 +188,7 @@ private:
         if (endImage && isChecked(ShowsCg) && textInt(EndImage) < 1)
             return {"表示するＣＧのIDには、1 以上を指定して下さい。", EndImage};
         for (const Refusal& below :
-             {atLeast(Guard, 0, isChecked(GuardsSkip)), atLeast(kArea.width, 1, isChecked(HasArea)),
+             {atLeast(Guard, 1, isChecked(GuardsSkip)), atLeast(kArea.width, 1, isChecked(HasArea)),
               atLeast(EndLayer, 0, endImage && isChecked(EndOnLayer))}) {
             if (below)
                 return below;

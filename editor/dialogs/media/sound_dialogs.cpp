@@ -193,6 +193,9 @@ private:
                                                    : Source::Wave;
         const UxQuilletCharacterData* character =
             project().definitions().characters.findCharacterByName(text(kCharacterCombo));
+        // Without its character the voice reopens as anybody's.
+        if (command.source == Source::Voice && isChecked(Item::AsCharacter) && !character)
+            return {"音声の対象キャラを選択して下さい。", kCharacterCombo};
         command.characterId =
             command.source == Source::Voice && isChecked(Item::AsCharacter) && character ? character->id : 0;
         command.name = fields_.nameOf(SoundLibrary::Effects, command.sound.toInt());
@@ -234,7 +237,7 @@ private:
     std::vector<ItemHelp> itemHelp() const override { return stopHelp(); }
 
     void show(const StopMusic& command) override {
-        setInt(FadeOut, command.waits ? 0 : command.fadeTime);
+        setInt(FadeOut, command.waits && command.fadeTime > 0 ? 0 : command.fadeTime);
         check(WaitsForEnd, command.waits);
         if (command.waits && command.fadeTime > 0)
             hint(concatenate(
@@ -244,6 +247,9 @@ private:
 
     Refusal collect(StopMusic& command) override {
         command = {textInt(FadeOut), isChecked(WaitsForEnd)};
+        // Opening such a line sets the time to 0, so a second OK would store another line.
+        if (command.waits && command.fadeTime > 0)
+            return {"音楽の終了を待つ場合、F/O時間は０でなければなりません。", FadeOut};
         return {};
     }
 };

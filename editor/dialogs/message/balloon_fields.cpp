@@ -65,10 +65,14 @@ void BalloonFields::show(const MessageLine& command) {
         showOptional(dialog_, Discards, DiscardTime, command.discardTime);
 }
 
-void BalloonFields::collect(MessageLine& command) const {
+Refusal BalloonFields::collect(MessageLine& command) const {
+    // A fade time below 0 reads back as keeping the balloon.
+    if (const Refusal below = dialog_.atLeast(DiscardTime, 0, dialog_.isChecked(Discards)))
+        return below;
     command.balloon = placement_;
     command.socket = dialog_.textInt(Socket);
     command.discardTime = optionalInt(dialog_, Discards, DiscardTime, MessageLine::kKeepBalloon);
+    return {};
 }
 
 void BalloonFields::showPlacement() {

@@ -24,7 +24,7 @@ public:
 
     Layout layout();
     void show(const MessageLine& command);
-    void collect(MessageLine& command) const;
+    Refusal collect(MessageLine& command) const;
 
 private:
     void showPlacement();

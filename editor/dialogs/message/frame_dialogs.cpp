@@ -35,9 +35,9 @@ private:
     Refusal collect(SetMessageFrame& command) override {
         if (!hasText(Frame))
             return Refusal::silent(Frame);
-        // The standard time may be typed as well; a time below it would read back as the standard one.
+        // A time below 0 would read back as the standard one, with the box unticked.
         for (const auto& [has, time] : {std::pair{HasHideTime, HideTime}, std::pair{HasShowTime, ShowTime}})
-            if (const Refusal below = atLeast(time, kStandardFrameTime, isChecked(has)))
+            if (const Refusal below = atLeast(time, 0, isChecked(has)))
                 return below;
         command = {text(Frame), optionalInt(*this, HasHideTime, HideTime), optionalInt(*this, HasShowTime, ShowTime)};
         return {};

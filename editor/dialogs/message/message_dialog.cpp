@@ -58,6 +58,7 @@ constexpr char kOptionsHelp[] =
     "音声を停止しない：次のメッセージに進んでも音声を止めません。\n"
     "裏チャンネルで音声を再生：通常とは別のチャンネルで再生します。\n"
     "コメント化しても出力する：コメント化したこの行も台本に載せます。";
+constexpr char kNoVoiceEffect[] = "音声拡張設定では、「設定」でいずれかの効果を指定して下さい。";
 constexpr char kSpecialNameHelp[] =
     "キャラの標準の名前の代わりに、ゲーム中に表示する名前です。空欄なら標準の名前になります。";
 constexpr char kMessageHelp[] =
@@ -157,8 +158,10 @@ private:
                 command.*option.value = isChecked(option.id);
         }
         command.voice = readFields<VoiceEffects>(optionalText(*this, HasEffects, Effects));
-        balloon_.collect(command);
-        return {};
+        // No effect at all reads back as the box unticked.
+        if (isChecked(HasEffects) && command.voice.effects == 0)
+            return {kNoVoiceEffect, EditEffects};
+        return balloon_.collect(command);
     }
 
     void followSpeaker() {

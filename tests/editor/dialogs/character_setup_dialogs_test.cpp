@@ -44,6 +44,7 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
         Line line;
         std::vector<std::pair<int, const char*>> typed;
         const char* refusal;
+        std::vector<int> ticked = {};
     } cases[] = {
         {runCreateCharacterDialog, Line(CMD_CREATECHARACTER), {{1271, "2"}}, "標準表記名を入力して下さい。"},
         // Refused before the registration is offered, since the definitions could not hold the name.
@@ -71,6 +72,12 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
          "立ち情報をコピーします。立ち情報は、立ちキャラデータを作成するツールが出力するログデータです。\n"
          "ツールがなければ、コンマで区切った数値で手書きできます。例：1,0,0,0,0,0,0,0,0,0,0,0,1,0,0（体本体の画像P000と"
          "表情１つ、表情の位置0,0）。各数値の意味は、この欄でF1を押すと表示されます。"},
+        // A correction of 0, 0 reads back as none.
+        {runDefineCharacterDialog,
+         Line(CMD_DEFCHARACTER, -1, "3,1,0,-1,0,0,a"),
+         {{1236, "*"}},
+         "表示位置補正に 0, 0 は指定できません。補正しない場合は、チェックを外して下さい。",
+         {1079}},
         // The name is no longer among the definitions.
         {runDefineCharacterDialog, Line(CMD_DEFCHARACTER, -1, "9,1,0,-1,0,0,a"), {}, "標準表記名を入力して下さい。"},
         {runDefineDrawCharacterDialog, Line(CMD_DEFDRAWCHARACTER), {{1270, ""}}, "開始LIDを入力してください。"},
@@ -91,6 +98,12 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
          Line(CMD_CORRECTCHARACTER, -1, "4,-12345,12648449,-32,0,-12345,-12345"),
          {{1169, "7"}},
          "キャラクターが選択されていないか、定義されていません。"},
+        // A body below 0 would reopen unticked, for all bodies.
+        {runCorrectCharacterDialog,
+         Line(CMD_CORRECTCHARACTER, -1, "3,-12345,12648449,-32,0,-12345,-12345"),
+         {{1047, "-1"}},
+         "「BIDを対象にする」には、0 以上を指定して下さい。",
+         {1083}},
         {runManpuDialog, Line(CMD_MANPU), {{Block, "1"}}, "関連づけるレイヤーを入力してください。"},
         {runManpuDialog, Line(CMD_MANPU), {{Layer, "1003"}, {Mark, "42"}}, "blockIDを入力してください。"},
         {runManpuDialog, Line(CMD_MANPU), {{Layer, "1003"}, {Block, "1"}}, "漫符IDを入力してください。"},
@@ -102,6 +115,8 @@ TEST_F(CharacterSetupDialogs, RefuseMissingInputAndKeepWhatWasTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         const auto script = [&](DrivenDialog& d) {
+            for (const int id : c.ticked)
+                d.tick(id);
             for (const auto& [id, text] : c.typed)
                 d.type(id, text);
             EXPECT_EQ(refusalOf(d), c.refusal);
@@ -314,6 +329,19 @@ TEST_F(CharacterSetupDialogs, TransitionsAndMarksArePickedWithTheThumbnailToolWh
         EXPECT_EQ(shell.launches.back().file, "thumbs.exe");
         EXPECT_TRUE(FCString(shell.launches.back().parameters).endsWith(c.folder)) << shell.launches.back().parameters;
         shell.launches.clear();
+    }
+}
+
+TEST_F(CharacterSetupDialogs, AClearedDrawingRefusesATickedTimeThatReadsAsNone) {
+    for (const char* time : {"-1", "-2147483648"}) {
+        const auto line = add(runClearCharacterDialog, CMD_CLEARCHARACTER, [&](DrivenDialog& d) {
+            d.choose(ExitMethod, "トランジション利用");
+            d.type(Image, "g\\gn\\m\\表.zup");
+            d.tick(1079);
+            d.type(1770, time);
+            EXPECT_TRUE(FCString(refusalOf(d)).contains("には、0 以上を指定して下さい。")) << time;
+        });
+        EXPECT_FALSE(line);
     }
 }
 

@@ -268,7 +268,9 @@ TEST_F(MediaDialogs, AMovieInItsOwnWindowRefusesWhatWouldReopenAsAnotherChoice) 
          {{EndValue, "5"}, {Layer, "-2"}},
          "「終了画像をレイヤーに出力」には、0 以上を指定して下さい。"},
         {{HasArea}, 0, {{Width, "0"}}, "「領域(w, h)」には、1 以上を指定して下さい。"},
-        {{}, 0, {{1271, "-1"}}, "「スキップガード時間 (ms)」には、0 以上を指定して下さい。"},
+        // A guard of 0 reads back as none.
+        {{}, 0, {{1271, "-1"}}, "「スキップガード時間 (ms)」には、1 以上を指定して下さい。"},
+        {{}, 0, {{1271, ""}}, "「スキップガード時間 (ms)」を指定して下さい。"},
     };
     for (const auto& c : cases) {
         add(runMovieDialog, CMD_PLAYVIDEO, [&](DrivenDialog& d) {

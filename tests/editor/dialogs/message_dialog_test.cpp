@@ -115,6 +115,29 @@ TEST_F(MessageDialog, ResetsAndRestoresTheIdAndEditsTheVoiceEffects) {
     EXPECT_EQ(MessageLine::read(*line).voice, (VoiceEffects{VoiceEffects::Reverb, 255, 4410}));
 }
 
+TEST_F(MessageDialog, RefusesATickedOptionThatItsLineWouldReadBackAsNone) {
+    const struct {
+        int box;
+        int item;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {1085, 1273, "-2147483648", "「直前の吹き出しを破棄」には、0 以上を指定して下さい。"},
+        {1085, 1273, "-1", "「直前の吹き出しを破棄」には、0 以上を指定して下さい。"},
+        {1092, 1285, "", "音声拡張設定では、「設定」でいずれかの効果を指定して下さい。"},
+        {1092, 1285, "0,100,4410,2,0,0", "音声拡張設定では、「設定」でいずれかの効果を指定して下さい。"},
+    };
+    for (const auto& c : cases) {
+        const auto line = editLast({lineOf({})}, [&](DrivenDialog& d) {
+            d.tick(c.box);
+            d.type(c.item, c.typed);
+            EXPECT_EQ(refusalOf(d), c.refusal) << c.typed;
+            d.cancel();
+        });
+        EXPECT_FALSE(line);
+    }
+}
+
 TEST_F(MessageDialog, TakesAnEarlierBalloonAndRefinesIt) {
     const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
     Line suppressed = lineOf({.balloon = {0, 1, 1, 1, 1}});

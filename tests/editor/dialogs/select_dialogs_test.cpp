@@ -159,14 +159,16 @@ TEST_F(NewLine, AMarkNeedsPatternsAndAFrameIsOfferedAgain) {
         [](DrivenDialog& d) { EXPECT_GE(d.findCbString(1146, "R5"), 0); });
 }
 
-TEST_F(NewLine, AFrameTimeMayBeTheStandardOneButNothingBelowIt) {
+TEST_F(NewLine, ATickedFrameTimeIsNeverTheStandardOne) {
+    // The standard time is the box unticked; a ticked -1 would reopen so.
     const FCString text = add(runSetMessageFrameDialog, CMD_SETMESSAGEFRAME, [](DrivenDialog& d) {
         d.tick(1079);
         d.type(1272, "-2");
-        mend(d, "「表示時間」には、-1 以上を指定して下さい。", 1272, "-1");
+        mend(d, "「表示時間」には、0 以上を指定して下さい。", 1272, "-1");
+        mend(d, "「表示時間」には、0 以上を指定して下さい。", 1272, "0");
         d.ok();
     });
-    EXPECT_EQ(text, "0,0,-1");
+    EXPECT_EQ(text, "0,0,0");
 }
 
 }  // namespace

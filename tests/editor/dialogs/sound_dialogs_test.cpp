@@ -193,6 +193,10 @@ TEST_F(SoundDialogs, StoppingMusicThatWaitsForItsEndTakesNoFade) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "0,1");
     EXPECT_EQ(line->text2, "F/O時間(ms)：0, 再生終了を待つ");
+    // Only a time above 0 keeps it from waiting.
+    const auto negative = edit(runStopSoundDialog, Line(CMD_STOPMUSIC, -1, "-5,1"), pressOk);
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(negative->text, "-5,1");
 }
 
 TEST_F(SoundDialogs, StoppingAVoiceTakesNoChannel) {
@@ -214,6 +218,7 @@ TEST_F(SoundDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         CommandType kind;
         std::vector<std::pair<int, const char*>> typed;
         const char* refusal;
+        std::vector<int> clicked = {};
     } cases[] = {
         {runPlayMusicDialog, CMD_PLAYMUSIC, {{Fade, "300"}}, "再生する音楽を選択してください"},
         // A number would come back as a register, and a register beyond the last cannot be stored.
@@ -229,10 +234,19 @@ TEST_F(SoundDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runPlaySoundDialog, CMD_PLAYSE, {{Left, "200"}}, "効果音を指定してください"},
         {runPlaySoundDialog, CMD_PLAYENV, {{Fade, "300"}}, "効果音を指定してください"},
         {runPlaySoundDialog, CMD_PLAYSE, {{Sound, "R1,2"}}, "区切り文字"},
+        // Each would reopen otherwise: with the fade set to 0, and without the box.
+        {runStopSoundDialog,
+         CMD_STOPMUSIC,
+         {{FadeOut, "800"}},
+         "音楽の終了を待つ場合、F/O時間は０でなければなりません。",
+         {WaitsForEnd}},
+        {runPlaySoundDialog, CMD_PLAYSE, {{Sound, "12"}}, "音声の対象キャラを選択して下さい。", {Voice, AsCharacter}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         add(c.run, c.kind, [&](DrivenDialog& d) {
+            for (const int id : c.clicked)
+                d.click(id);
             for (const auto& [id, text] : c.typed)
                 d.type(id, text);
             EXPECT_TRUE(FCString(refusalOf(d)).contains(c.refusal)) << d.text(kHintItem).c_str();

@@ -26,10 +26,8 @@ FCString resourceColumnsText(const std::vector<ResourceColumn>& columns) {
     return writer.text();
 }
 
-/// Lower ids are masks that are no animation files.
 LoadMask::Pair onlyAnimations(const LoadMask::Pair& pair) {
-    constexpr int kFirstAnimation = 256;
-    const auto checked = [](int id) { return id >= kFirstAnimation ? id : -1; };
+    const auto checked = [](int id) { return id >= LoadMask::kFirstAnimation ? id : -1; };
     return {checked(pair.enter), checked(pair.leave)};
 }
 
@@ -91,8 +89,8 @@ LoadMask LoadMask::read(const UxQuilletEditData& line) {
 
     LoadMask mask;
     for (const Pair& each : stored) {
-        if (const Pair pair = onlyAnimations(each); pair.enter >= 0 || pair.leave >= 0)
-            mask.pairs.push_back(pair);
+        if (each.namesAnimation())
+            mask.pairs.push_back(onlyAnimations(each));
     }
     return mask;
 }

@@ -58,12 +58,16 @@ struct LoadMask {
     static constexpr CommandType kType = CMD_SETLOADMASK;
     static constexpr int kVersion = 1;
     static constexpr int kPairCount = 8;
+    /// Lower ids are masks that are no animation files, and are stored as -1.
+    static constexpr int kFirstAnimation = 256;
 
     struct Pair {
         int enter = -1;
         int leave = -1;
 
         static void fields(auto& io, auto& self) { io(self.enter, self.leave); }
+        /// A pair without an animation is not read back.
+        bool namesAnimation() const { return enter >= kFirstAnimation || leave >= kFirstAnimation; }
     };
 
     /// Only pairs that name an animation are read.

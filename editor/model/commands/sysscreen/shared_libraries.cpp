@@ -8,11 +8,15 @@ constexpr int kUnused = -1;
 
 }  // namespace
 
+bool SharedLibraries::marksUnused(const FCString& scene) {
+    return scene.toInt() == kUnused;
+}
+
 SharedLibraries SharedLibraries::read(const UxQuilletEditData& line) {
     SharedLibraries self;
     FieldReader{line.text}(self.scenes);
     for (FCString& scene : self.scenes) {
-        if (scene.toInt() == kUnused)
+        if (marksUnused(scene))
             scene.clear();
     }
     return self;

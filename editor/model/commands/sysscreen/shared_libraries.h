@@ -12,6 +12,9 @@ struct SharedLibraries {
 
     std::array<FCString, 8> scenes;  ///< empty: unused
 
+    /// A name that reads as the number -1 marks an unused slot, and cannot be stored.
+    static bool marksUnused(const FCString& scene);
+
     static SharedLibraries read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
 };

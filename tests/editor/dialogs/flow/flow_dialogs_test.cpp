@@ -6,6 +6,7 @@
 #include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -28,12 +29,16 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
     } cases[] = {
         {runBlockDialog, CMD_BLOCK, {1079}, {{1276, "R1=2"}}, "実行条件に、誤った演算子"},
         {runBlockDialog, CMD_BLOCK, {1078}, {{1275, "R1==2,3"}}, "区切り文字"},
+        // A row is one alternative, which its line would split in two.
+        {runBlockDialog, CMD_BLOCK, {1080}, {{1277, "R5＝1;R6＝2"}}, "実行条件「R5＝1;R6＝2」には、区切り文字の ; を"},
         {runBlockDialog, CMD_BLOCK, {1087}, {{1270, "99999999999"}}, "RRGGBB"},
         {runJumpDialog, CMD_JUMP, {}, {}, "分岐先ブロック番号を入力"},
         {runJumpDialog, CMD_JUMP, {1126}, {{1270, "4"}}, "条件式を入力"},
         {runCallDialog, CMD_CALL, {1079}, {{1270, "4"}, {1272, "R1=2,R2=3"}}, "区切り文字"},
+        {runCallDialog, CMD_CALL, {1079}, {{1270, "4"}, {1272, "*"}}, "「*」は、代入なしと読まれます。"},
         {runReturnDialog, CMD_RETURN, {1078}, {{1270, "!R1"}}, "呼び出し条件に誤った演算子"},
         {runSubroutineDialog, CMD_FUNC, {}, {{1270, "4"}}, "e-line の設定"},
+        {runSubroutineDialog, CMD_FUNC, {1078}, {{1270, "-1"}}, "ロード復帰用ブロックのブロック番号は、999999 です。"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1607}, {}, "文字列データベースID"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1596}, {{1270, "R10"}}, "数字で指定"},
         {runActionDialog, CMD_ACTION, {}, {}, "ツリーから選択するか、「actionID」に番号を指定"},
@@ -56,6 +61,19 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {},
          {{1270, "1000"}, {1271, "1"}, {1273, ", a"}},
          "で始めることはできません"},
+        // The line reads "*" as no condition.
+        {runSetRegisterDialog,
+         CMD_SETSREG,
+         {1080},
+         {{1270, "10"}, {1271, "1"}, {1274, "*"}},
+         "条件式を入力して下さい。「*」は、条件なしと読まれます。"},
+        {runSetRegisterDialog, CMD_SETTREG, {1080}, {{1270, "10"}, {1271, "a"}, {1274, "*"}}, "条件なしと読まれます"},
+        {runSetRegisterDialog,
+         CMD_SETSREG,
+         {1079},
+         {{1270, "-1"}, {1271, "1"}},
+         "ローカル指定の番号は、0～2146483647 で"},
+        {runSetRegisterDialog, CMD_SETSREG, {1079}, {{1270, "99999999999"}, {1271, "1"}}, "ローカル指定の番号は"},
         {runCalcRegisterDialog, CMD_CALCREG, {}, {{1270, "1"}, {1272, "2"}}, "左辺を設定"},
         {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
@@ -95,6 +113,21 @@ TEST_F(FlowDialogs, BlockCountsOnTheDescriptionAndQuotesIt) {
     });
     EXPECT_EQ(line.text, "-1,33554432,-1,R1＞2,0,0,表 [2]");
     EXPECT_EQ(line.backColour, 0xFF0080);
+}
+
+TEST_F(FlowDialogs, ALoadMaskRefusesATickedRowWithoutAnAnimation) {
+    // The line drops such a pair, and the rows after it would move up.
+    ScriptedBoxes boxes;
+    driveCommandDialog(runLoadMaskDialog, {view, 1, CMD_SETLOADMASK}, [](DrivenDialog& d) {
+        d.tick(1079);
+        d.tick(1080);
+        d.type(1270, "300");
+        d.type(1272, "12");
+        d.type(1274, "99999999999");
+        d.ok();
+        EXPECT_TRUE(d.isOpen());
+    });
+    EXPECT_EQ(boxes.lastText(), "チェックした行には、256 以上のDLTIDを指定して下さい。");
 }
 
 TEST_F(FlowDialogs, BlockKeepsTheEmptyConditionsOfRowsThatWereOn) {

@@ -85,6 +85,12 @@ TEST_F(EffectDialogs, RefuseWhatIsMissingAndKeepWhatWasTyped) {
          {kEL1, 1079},
          {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}, {1478, "600"}, {1281, "-1"}},
          "効果音定義1が負の数です。"},
+        // A ticked sequence left empty would be written as undefined.
+        {runInitFireworksDialog,
+         CMD_INITFIREWORKS,
+         {kEL1, 1094},
+         {{1272, "0"}, {1273, "0"}, {1274, "640"}, {1275, "480"}, {1478, "600"}},
+         "シーケンス定義0を入力して下さい。"},
         {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1539, ""}}, "objectIDを設定してください"},
         {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1271, "8"}}, "パターンファイルを指定して下さい。"},
         {runPrepareEvaporationDialog, CMD_PREPAREEVAPORATION, {}, {{1270, "drop.zup"}}, "パターン数を指定して下さい。"},

@@ -45,6 +45,8 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runLayerSceneDialog, CMD_FACEUP, {}, {}, "イベントレイヤー作成用のCGIDが指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {}, {{1478, ""}, {1276, "302"}}, "COVER LID が指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {1596}, {{1273, ""}}, "cover用のCGIDが指定されていません。"},
+        // The line holds a missing source as "*".
+        {runLayerSceneDialog, CMD_FACEUP, {1596}, {{1273, "*"}}, "cover用のCGIDが指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {1607}, {{1273, ""}}, "cover用のCGファイル名が指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {1611}, {{1273, ""}}, "cover用のカラー指定が行われていません。"},
         {runLayerSceneDialog,

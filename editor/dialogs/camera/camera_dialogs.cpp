@@ -224,6 +224,11 @@ private:
         command.end = {toFixed(itemDouble(EndX)), toFixed(itemDouble(EndY)), toFixed(itemDouble(EndZoom))};
         command.startLayer = textInt(StartLayer);
         command.endLayer = hasText(EndLayer) ? textInt(EndLayer) : command.startLayer;
+        if (command.target == Target::Any && command.startLayer == PrepareCamera::kEventScreenLayer)
+            return {
+                "レイヤー -1 "
+                "は、イベント画面の印です。イベント画面を対象にするときは、「イベント画面」を選んで下さい。",
+                StartLayer};
         return {};
     }
 };

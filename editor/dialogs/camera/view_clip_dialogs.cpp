@@ -173,6 +173,10 @@ private:
         command.acceleration = std::max(cbCurSel(Acceleration), 0);
         command.area = kArea.read(*this);
         command.interest = {kNotGiven, kNotGiven};
+        // Only a clip that follows a character keeps a point of interest.
+        if (!command.follows() && isChecked(HasInterest))
+            return {"注目点は、キャラクタを追うときだけ指定できます。領域で指定するときは、チェックを外して下さい。",
+                    HasInterest};
         if (!command.follows())
             return {};
         const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this);

@@ -157,6 +157,11 @@ private:
             return {"有効なパターン定義画像ファイルを指定して下さい。", Pattern};
         if (!hasText(PatternCount))
             return {"パターン定義画像ファイルに含まれるパターン数を指定して下さい。", PatternCount};
+        // The line tells a range by a last layer other than the first.
+        if (isChecked(HasRange) && textInt(LastLayer) == textInt(FirstLayer))
+            return {
+                "範囲の終わりが、始まりと同じレイヤーです。１つのレイヤーだけなら、「～」のチェックを外して下さい。",
+                LastLayer};
         command.objectId = cbCurSel(kObjectId);
         command.kind = intCbSel(Kind);
         command.firstLayer = textInt(FirstLayer);

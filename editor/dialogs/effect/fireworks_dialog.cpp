@@ -443,6 +443,11 @@ private:
             if (isChecked(kSoundRows.use + n) && textInt(kSoundRows.edit + n) < 0)
                 return {FCString::format("効果音定義%dが負の数です。使わない効果音はチェックを外して下さい。", n),
                         kSoundRows.edit + n};
+            // An empty row is written as undefined.
+            for (const auto& [rows, name] : {std::pair{kSequenceRows, "シーケンス定義"}, {kDefinitionRows, "花火定義"}})
+                if (isChecked(rows.use + n) && !hasText(rows.edit + n))
+                    return {FCString::format("%s%dを入力して下さい。使わない定義は、チェックを外して下さい。", name, n),
+                            rows.edit + n};
             if (isChecked(kSequenceRows.use + n) && InitFireworks::readsUndefined(text(kSequenceRows.edit + n)))
                 return {FCString::format(
                             "シーケンス定義%dが負の数で始まっています。パターンIDには、0 以上を指定して下さい。", n),

@@ -159,6 +159,9 @@ private:
             command.layer = PrepareWeather::kEventScreen;
             return {};
         }
+        // A layer below 0 reads back as the event screen.
+        if (const Refusal below = atLeast(Layer, 0))
+            return below;
         command.layer = textInt(Layer);
         command.opacity = textInt(Opacity);
         command.creation = isChecked(WithMask)      ? FCString(PrepareWeather::kAreaWithMask)

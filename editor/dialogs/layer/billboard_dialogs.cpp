@@ -672,6 +672,9 @@ Refusal BillboardDialog::checkRegisters() const {
             return {FCString::format("通常レジスタの番号は、%d までで指定して下さい。", Billboard::kFirstRegister - 1),
                     item};
     }
+    // Without a register on either axis, the line reads the place back as plain coordinates.
+    if (textInt(kArea.x) < 0 && textInt(kArea.y) < 0)
+        return {"通常レジスタの番号を、x か y の少なくとも一方に、0 以上で指定して下さい。", kArea.x};
     return {};
 }
 

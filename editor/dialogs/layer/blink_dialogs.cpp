@@ -263,6 +263,9 @@ private:
             command.rows[i] = used ? EnterFade::Row{text(items.layer), textInt(items.opacity), textInt(items.time),
                                                     textInt(items.delay)}
                                    : EnterFade::Row();
+            // A layer below 0 marks a row that is not in use, and would read back so.
+            if (i > 0 && used && !command.rows[i].inUse())
+                return {"レイヤーIDには、0 以上を指定して下さい。負の数は、使わない行の印です。", items.layer};
         }
         return {};
     }

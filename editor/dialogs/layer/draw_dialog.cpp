@@ -365,6 +365,11 @@ Refusal DrawDialog::collect(DrawPicture& command) {
         return below;
     if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
         return below;
+    // The line tells a blur by its strength, and a destination by its width.
+    if (isChecked(Blurs) && !isChecked(Light) && !isChecked(Strong))
+        return {"ぼかしの強さ（弱く・強く）を選んで下さい。", Light};
+    if (const Refusal below = atLeast(kDestination.width, 1, isEnabledAndChecked(*this, HasDestination)))
+        return below;
     const ProjectSettings& settings = project().settings();
     command.byRegister = isChecked(ByRegister);
     command.cg = isChecked(IsColour)

@@ -1,5 +1,6 @@
 #include "editor/dialogs/layer/move_dialogs.h"
 
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/layer/layer_move.h"
 #include "editor/model/project/project.h"
 #include "editor/model/scene/line_queries.h"
@@ -178,6 +179,10 @@ private:
             return {};
         if (sourceOf(items) == SequenceSource::Typed) {
             row.sequence = text(items.sequence);
+            // The line marks a row without a sequence by "*".
+            if (row.sequence == field::kNone)
+                return {"移動シーケンスに * だけを指定することはできません。* は、シーケンスの無い印です。",
+                        items.sequence};
             return {};
         }
         file = text(items.sequence);

@@ -89,6 +89,10 @@ private:
         if (!hasText(kTargetItem))
             return {kTargetMissing, kTargetItem};
         command = {textInt(kTargetItem), isChecked(NamesIds) ? text(Ids) : FCString(DestroyOverlay::kAll)};
+        if (isChecked(NamesIds) && command.destroysAll())
+            return {
+                "IDs が -1 で始まると、全オーバーレイの破棄になります。全てを破棄するときは、チェックを外して下さい。",
+                Ids};
         return {};
     }
 };
@@ -231,8 +235,17 @@ private:
         if (!hasText(kTargetItem))
             return {kTargetMissing, kTargetItem};
         command.layer = textInt(kTargetItem);
-        for (std::size_t i = 0; i < command.rows.size(); ++i)
-            command.rows[i] = i == 0 || counts(kRows[i].check) ? collectRow(kRows[i]) : Row();
+        for (std::size_t i = 0; i < command.rows.size(); ++i) {
+            const OverlayRowControls& items = kRows[i];
+            command.rows[i] = i == 0 || counts(items.check) ? collectRow(items) : Row();
+            if (i > 0 && !counts(items.check))
+                continue;
+            // The line marks a row not in use by the id -1, and an order left as it is by 0.
+            if (i > 0 && !command.rows[i].inUse())
+                return {"オーバーレイIDに -1 は使えません。-1 は、使わない行の印です。", items.id};
+            if (counts(items.ordered) && command.rows[i].zOrder == 0)
+                return {"前後関係には、0 以外を指定して下さい。0 は、前後関係を変えない印です。", items.zOrder};
+        }
         return {};
     }
 

@@ -187,7 +187,8 @@ Refusal SceneCover::collect(Scene& command) const {
     if (!dialog_.hasText(Layer))
         return {"COVER LID が指定されていません。", Layer};
     const int kind = this->kind();
-    if (kind_.needsSource() && !dialog_.hasText(Source))
+    // The line holds a missing source as "*".
+    if (kind_.needsSource() && (!dialog_.hasText(Source) || dialog_.text(Source) == field::kNone))
         return {kind_.missing(), Source};
     if (Refusal refusal = look_.refusal())
         return refusal;

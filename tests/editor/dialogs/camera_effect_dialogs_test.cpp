@@ -29,6 +29,14 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1739, "0.019"}}, "1.0以下で、0.02以上"},
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1739, "1.5"}}, "1.0以下で、0.02以上"},
         {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1743, ""}, {1739, "0.5"}}, "移動比率を入力して下さい。"},
+        // A first layer of -1 reads back as the event screen.
+        {runPrepareCameraDialog, CMD_PREPARECAMERA, {}, {{1739, "0.5"}, {1703, "-1"}}, "イベント画面の印です"},
+        // A layer below 0 reads back as the event screen.
+        {runPrepareWeatherDialog,
+         CMD_PREPAREWEATHER,
+         {1078},
+         {{1271, "rain.png"}, {1272, "0"}, {1273, "8"}, {1478, "-1"}},
+         "0 以上を指定して下さい。"},
         {runDialog<EnterMeslinkDialog>, CMD_ENTERMESLINK, {1078}, {}, "e-line指定を行って下さい。"},
         {runEnterHandycamDialog, CMD_ENTERHANDYCAM, {}, {}, "e-line を設定してください。"},
         {runEnterHandycamDialog,

@@ -53,6 +53,7 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1539, ""}, {1478, "600"}}, "objIDを入力してください。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1478, "600"}}, "少なくとも一つのレイヤーを指定してください。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {1078}, {{1478, "600"}, {1271, "8"}}, "e-line の設定が必要です。"},
+        {runEnterFadeDialog, CMD_ENTERFADE, {1079}, {{1478, "600"}, {1271, "8"}, {1479, "-1"}}, "使わない行の印です。"},
         {runLeaveFadeDialog, CMD_LEAVEFADE, {}, {{1539, ""}}, "「objID」を指定して下さい。"},
         {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {}, {{1478, ""}}, "レイヤーＩＤを指定して下さい"},
         {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {1079}, {{1271, "a,b.zup"}}, "区切り文字"},
@@ -74,10 +75,19 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {1082},
          {{1478, "300"}, {1271, "12"}, {1743, "150000000"}},
          "99999999 まで"},
+        // Coordinates by register need a register on one axis at least.
+        {runBillboardDialog,
+         CMD_BILLBOARD,
+         {1082},
+         {{1478, "300"}, {1271, "12"}, {1743, "-5"}, {1755, "-5"}},
+         "少なくとも一方に"},
         {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, "を指定して下さい。"},
         // A CG id below -1 would read back as a colour, a time below 0 as the standard time.
         {runDrawDialog, CMD_DRAW, {}, {{1074, "-5"}}, "-1 以上を指定して下さい。"},
         {runDrawDialog, CMD_DRAW, {1228}, {{1074, "300"}, {1227, "-1"}}, "0 以上を指定して下さい。"},
+        // A blur without its strength, a destination without its width, would read back as none.
+        {runDrawDialog, CMD_DRAW, {1418}, {{1074, "300"}}, "ぼかしの強さ（弱く・強く）を選んで下さい。"},
+        {runDrawDialog, CMD_DRAW, {1041}, {{1074, "300"}, {1229, "0"}}, "1 以上を指定して下さい。"},
     };
     ScriptedBoxes boxes;
     for (const auto& c : cases) {

@@ -45,6 +45,8 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runLayerSceneDialog, CMD_FACEUP, {}, {}, "イベントレイヤー作成用のCGIDが指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {}, {{1478, ""}, {1276, "302"}}, "COVER LID が指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {1596}, {{1273, ""}}, "cover用のCGIDが指定されていません。"},
+        // The line holds a missing source as "*".
+        {runLayerSceneDialog, CMD_FACEUP, {1596}, {{1273, "*"}}, "cover用のCGIDが指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {1607}, {{1273, ""}}, "cover用のCGファイル名が指定されていません。"},
         {runLayerSceneDialog, CMD_FACEUP, {1611}, {{1273, ""}}, "cover用のカラー指定が行われていません。"},
         {runLayerSceneDialog,
@@ -103,6 +105,8 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runSetCameraDialog, CMD_SETCAMERA, {kFirstELine, 1079}, {}, kNoCharacter},
         {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1078}, {}, "非同期処理を行う場合は、ライン指定を行って下さい。"},
         {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1587, 1080}, {}, kNoCharacter},
+        // A clip by area holds its own point where a follow holds the point of interest.
+        {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1081}, {}, "注目点は、キャラクタを追うときだけ指定できます。"},
     };
     TestSceneView empty(editor, {Line()});
     expectRefusals(empty, cases);

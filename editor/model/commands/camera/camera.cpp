@@ -42,7 +42,7 @@ constexpr unsigned kSynchronised = 0x10;
 constexpr unsigned kWithoutRange = 0x20;
 constexpr unsigned kDeletes = 0x80;
 constexpr unsigned kCharacterTarget = 0x100;
-constexpr int kEventScreen = -1;
+constexpr int kEventScreen = PrepareCamera::kEventScreenLayer;
 /// What older lines kept as the end layer of a character target.
 constexpr int kOldCharacterMark = -12345;
 

@@ -30,6 +30,8 @@ struct PrepareCamera {
     static constexpr int kVersion = 2;
 
     enum class Target { Any, EventScreen, Back, Middle, Front, CloseUp };
+    /// A first layer that the line reads back as the event screen, whatever the target was.
+    static constexpr int kEventScreenLayer = -1;
     struct Rates {
         int x = kFixedOne;
         int y = kFixedOne;

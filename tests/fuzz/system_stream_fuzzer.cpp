@@ -2,7 +2,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ByteView bytes(data, size);
-    system_stream::isMpeg1(bytes);
+    system_stream::kindOf(bytes);
     // In two pieces, as a file is read, so that units cut between them are met too.
     system_stream::PictureGatherer gatherer;
     Bytes pictures;

@@ -41,7 +41,7 @@ bool isProgramStream(ByteView head) {
     return head.size() >= sizeof kPackStart && std::ranges::equal(head.first(sizeof kPackStart), kPackStart);
 }
 
-/// Copies the pictures of an MPEG-1 system stream. False when there are none or they cannot be written.
+/// Copies the pictures of an MPEG system or program stream. False when there are none or they cannot be written.
 bool writePictures(HANDLE source, HANDLE target) {
     constexpr DWORD kChunk = 1 << 20;
     system_stream::PictureGatherer gatherer;
@@ -64,12 +64,12 @@ bool writePictures(HANDLE source, HANDLE target) {
     return gatherer.hasPictures();
 }
 
-/// Writes the pictures of an MPEG-1 system stream into a file of their own, beside the system's other temporary
-/// files; an empty name when there are none or they cannot be written. Played from the system stream, pictures go
+/// Writes the pictures of an MPEG system or program stream into a file of their own, beside the system's other
+/// temporary files; an empty name when there are none or they cannot be written. Played from the stream, pictures go
 /// missing: its demultiplexer ends the stream at the length that the clock references span, which falls short of
 /// the last pictures by the delay between the first reference and the first picture, and it stamps the pictures
 /// with that delay, so that a play from the start stands still for as long.
-std::wstring copyPictures(const wchar_t* path) {
+std::wstring copyPictures(const wchar_t* path, system_stream::Kind kind) {
     const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     wchar_t folder[MAX_PATH];
@@ -77,7 +77,7 @@ std::wstring copyPictures(const wchar_t* path) {
     if (!source || !GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"qmv", 0, reserved))
         return {};
     // The source filter knows the pictures by the name's extension.
-    const std::wstring copy = std::wstring(reserved) + L".m1v";
+    const std::wstring copy = std::wstring(reserved) + (kind == system_stream::Kind::Mpeg1 ? L".m1v" : L".m2v");
     bool isWritten = false;
     if (const UniqueFileHandle target(
             CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
@@ -111,8 +111,8 @@ int UxRenderMovie::open(const wchar_t* path) {
     const bool hadThread = thread_.isRunning();
     release();
     const Bytes head = headOf(path, sizeof kPackStart + 1);
-    if (system_stream::isMpeg1(head)) {
-        picturesCopy_ = copyPictures(path);
+    if (const std::optional<system_stream::Kind> kind = system_stream::kindOf(head)) {
+        picturesCopy_ = copyPictures(path, *kind);
         if (!picturesCopy_.empty())
             graph_ = MovieGraph::open(picturesCopy_.c_str(), std::bind_front(&UxRenderMovie::receiveFrame, this));
     }
@@ -251,12 +251,15 @@ void UxRenderMovie::showFrameAt(MediaTime position) {
         seek(position);
     } else {
         seek(position);
-        // A paused graph delivers exactly one frame; a running one could be past it before it is stopped.
+        // A running graph could be past the frame before it is stopped. A paused one holds at its renderer, but the
+        // frames queued before that have passed the grabber: only the first is the one at the position.
         const int before = framesReceived_;
+        isTakingOneFrame_ = true;
         graph_->cue();
         waitUntil(kFrameWaitMs, [&] { return framesReceived_ != before; });
     }
     stop();
+    isTakingOneFrame_ = false;
 }
 
 void UxRenderMovie::decodeUpTo(MediaTime position) {
@@ -294,6 +297,8 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
         stampOrigin_ = sampleTime;
         return;
     }
+    if (isTakingOneFrame_ && index > 0)
+        return;
     const double stamp = sampleTime - stampOrigin_;
     double base = 0;
     if (!isSeeking_) {

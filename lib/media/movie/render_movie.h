@@ -92,7 +92,7 @@ private:
     static constexpr MediaTime kNothingShown = -1;
 
     std::unique_ptr<MovieGraph> graph_;
-    /// The pictures of an MPEG-1 system stream, which the graph plays in its place.
+    /// The pictures of an MPEG system or program stream, which the graph plays in its place.
     std::wstring picturesCopy_;
     std::atomic<State> state_ = State::Closed;
     std::atomic<bool> isSeeking_ = false;
@@ -100,6 +100,8 @@ private:
     bool seeksByDecoding_ = false;
     std::atomic<MediaTime> frameLimit_ = kNoLimit;  ///< later frames are dropped, and end a decoding up to it
     std::atomic<bool> limitReached_ = false;
+    /// While a still is cued: later frames are dropped.
+    std::atomic<bool> isTakingOneFrame_ = false;
     /// What the first picture is stamped: a program stream's stamps may count from the clock of its first pack,
     /// while its positions count from 0.
     std::atomic<double> stampOrigin_ = 0;

@@ -9,6 +9,9 @@ constexpr std::uint8_t kEndCode = 0xB9;
 /// Start codes from here on head a unit; those below belong to the pictures.
 constexpr std::uint8_t kFirstUnitCode = kEndCode;
 constexpr std::size_t kPackHeaderLength = 12;
+/// An MPEG-2 pack header is longer, and says how many bytes of stuffing follow it.
+constexpr std::size_t kLongPackHeaderLength = 14;
+constexpr std::uint8_t kPackStuffingBits = 0x07;
 constexpr std::size_t kStartCodeLength = 4;
 constexpr std::size_t kPacketHeadLength = 6;
 /// These streams' packets have no time stamps in their header.
@@ -25,6 +28,11 @@ std::optional<ByteView> packetPayload(std::uint8_t streamId, ByteView data) {
     if (streamId == kPaddingStream || streamId == kPrivateStream2 || streamId == kSystemHeader)
         return data;
     ByteReader reader(data);
+    if (!data.empty() && (data[0] & 0xC0) == 0x80) {  // MPEG-2: two bytes of flags, and the length of the rest
+        reader.skip(2);
+        reader.skip(reader.u8());
+        return reader.ok() ? std::optional(reader.rest()) : std::nullopt;
+    }
     std::uint8_t flags = reader.u8();
     for (int stuffing = 0; flags == 0xFF && stuffing < kMostStuffing; ++stuffing)
         flags = reader.u8();
@@ -45,10 +53,15 @@ std::optional<ByteView> packetPayload(std::uint8_t streamId, ByteView data) {
 
 }  // namespace
 
-bool isMpeg1(ByteView head) {
-    // In an MPEG-1 pack header the clock reference begins with the bits 0010.
-    return startsWithCode(head) && head[3] == kPackStart && head.size() > kStartCodeLength &&
-           (head[kStartCodeLength] & 0xF0) == 0x20;
+std::optional<Kind> kindOf(ByteView head) {
+    if (!startsWithCode(head) || head[3] != kPackStart || head.size() <= kStartCodeLength)
+        return std::nullopt;
+    // The clock reference begins with the bits 0010 in an MPEG-1 pack header, with 01 in an MPEG-2 one.
+    if ((head[kStartCodeLength] & 0xF0) == 0x20)
+        return Kind::Mpeg1;
+    if ((head[kStartCodeLength] & 0xC0) == 0x40)
+        return Kind::Mpeg2;
+    return std::nullopt;
 }
 
 std::optional<Unit> readUnit(ByteView bytes) {
@@ -57,9 +70,12 @@ std::optional<Unit> readUnit(ByteView bytes) {
     const std::uint8_t code = bytes[3];
     if (code == kEndCode)
         return Unit{.length = 0, .streamId = code};
-    if (code == kPackStart)
-        return bytes.size() >= kPackHeaderLength ? std::optional(Unit{.length = kPackHeaderLength, .streamId = code})
-                                                 : std::nullopt;
+    if (code == kPackStart) {
+        std::size_t length = kPackHeaderLength;
+        if (kindOf(bytes) == Kind::Mpeg2 && bytes.size() >= kLongPackHeaderLength)
+            length = kLongPackHeaderLength + (bytes[kLongPackHeaderLength - 1] & kPackStuffingBits);
+        return bytes.size() >= length ? std::optional(Unit{.length = length, .streamId = code}) : std::nullopt;
+    }
     ByteReader reader(bytes.subspan(kStartCodeLength));
     const std::size_t length = kPacketHeadLength + reader.u16BigEndian();
     if (!reader.ok() || bytes.size() < length)

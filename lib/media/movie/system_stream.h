@@ -1,4 +1,4 @@
-// The pictures of an MPEG-1 system stream, taken out of its packs and packets.
+// The pictures of an MPEG system or program stream, taken out of its packs and packets.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,10 @@ namespace system_stream {
 /// The most that one unit takes: a packet's six-byte head and its 16-bit length.
 inline constexpr std::size_t kLongestUnit = 6 + 0xFFFF;
 
-/// Whether the bytes begin with the pack header of an MPEG-1 system stream (not of an MPEG-2 program stream).
-bool isMpeg1(ByteView head);
+enum class Kind { Mpeg1, Mpeg2 };
+
+/// Of the stream whose pack header the bytes begin with: an MPEG-1 system stream or an MPEG-2 program stream.
+std::optional<Kind> kindOf(ByteView head);
 
 /// One pack header, system header, packet or end code, from the start of the bytes.
 struct Unit {

@@ -105,7 +105,7 @@ TEST(SystemStream, GathersThePicturesOfTheFirstVideoStream) {
                               Bytes{0, 0, 1, 0xB9},
                               packet(0xE0, {0x0F}, "after the end")})
         stream.insert(stream.end(), unit.begin(), unit.end());
-    EXPECT_TRUE(system_stream::isMpeg1(stream));
+    EXPECT_EQ(system_stream::kindOf(stream), system_stream::Kind::Mpeg1);
 
     // Whole, and cut anywhere: the piece that a unit did not fit in is given again with the rest.
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
@@ -118,10 +118,19 @@ TEST(SystemStream, GathersThePicturesOfTheFirstVideoStream) {
         EXPECT_TRUE(gatherer.isComplete());
     }
 
-    Bytes mpeg2 = pack;
-    mpeg2[4] = 0x44;
-    EXPECT_FALSE(system_stream::isMpeg1(mpeg2));
-    EXPECT_FALSE(system_stream::isMpeg1(Bytes(pack.begin(), pack.begin() + 4)));
+    // An MPEG-2 pack is longer and may be stuffed; its packets' headers give their own length.
+    Bytes mpeg2{0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 1, 0x89, 0xC3, 0xF9, 0xFF};
+    for (const Bytes& unit : {packet(0xE0, {0x81, 0x80, 5, 0x21, 0, 1, 0, 1}, "表"), packet(0xE0, {0x80, 0, 0}, "x"),
+                              packet(0xE0, {0x80, 0, 9}, "cut")})
+        mpeg2.insert(mpeg2.end(), unit.begin(), unit.end());
+    EXPECT_EQ(system_stream::kindOf(mpeg2), system_stream::Kind::Mpeg2);
+    system_stream::PictureGatherer gatherer;
+    Bytes pictures;
+    EXPECT_EQ(gatherer.take(mpeg2, true, pictures), mpeg2.size());
+    EXPECT_EQ(asText(pictures), "表x");
+
+    EXPECT_EQ(system_stream::kindOf(Bytes(pack.begin(), pack.begin() + 4)), std::nullopt);
+    EXPECT_EQ(system_stream::kindOf(Bytes{0, 0, 1, 0xB3, 0x21}), std::nullopt);
 }
 
 /// The fixtures are red, green and blue for a second each, over a white bottom quarter, at 25 frames a second.
@@ -236,7 +245,7 @@ int frameNumberShown(const UxRenderMovie& movie) {
 }
 
 /// 100 frames at 25 a second. A program stream's first picture is stamped later than 0, here by 0.54 s or 1.2 s.
-constexpr const char* kNumberedMovies[] = {"numbered.avi", "numbered.mpg", "numbered_late.mpg"};
+constexpr const char* kNumberedMovies[] = {"numbered.avi", "numbered.mpg", "numbered_late.mpg", "numbered_mpeg2.mpg"};
 
 TEST_F(UxRenderMovieTest, ShowsEveryFrameAsAStill) {
     // Forwards and back, up to the last frame. Each time lies 5 ms into its frame, where no seek can take the next.

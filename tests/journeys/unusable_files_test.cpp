@@ -140,6 +140,11 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
         *dropped = true;
     }).detach();
     const Remote registration = Remote::titled("画像データの作成");
+    await("the notice of 0310.bmp as the dialog opens", [&] {
+        return registration.item(kHint).text().find(
+                   "0310.bmpはゲームで表示できないため、出力できません。4ビットのBMP") == 0;
+    });
+    registration.photograph("undrawable_registration");
     registration.command(IDOK);
     await("the refusal of 0310.bmp",
           [&] { return registration.item(kHint).text().find("画像を出力できませんでした") != std::string::npos; });

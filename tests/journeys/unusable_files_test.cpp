@@ -237,13 +237,25 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     expectNamed(release("release"));
 
     // The game plays on, with the red square that stands for a picture that it cannot draw.
-    startReleased("release");
-    const Game game(kSampleName);
     // The picture is drawn in the middle of the screen of 800 x 600.
     constexpr POINT kInSquare{400, 300};
-    await("the first page",
-          [&] { return game.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && game.showsMessage(); });
-    game.frame().photograph("released_game");
+    {
+        startReleased("release");
+        const Game game(kSampleName);
+        await("the first page",
+              [&] { return game.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && game.showsMessage(); });
+        game.frame().photograph("released_game");
+    }
+
+    // So it does when that picture is a small file of one far too large to draw, put into the release by hand.
+    const std::string released =
+        "release\\game\\" + meadow.substr(std::string_view(folder.path("novel\\game\\")).size());
+    ASSERT_TRUE(isFile(folder.path(released)));
+    folder.write(released, large[0].bytes);
+    startReleased("release");
+    const Game again(kSampleName, Game::Start::Later);
+    await("the first page with a picture too large to draw",
+          [&] { return again.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && again.showsMessage(); });
 }
 
 }  // namespace

@@ -140,6 +140,11 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
         *dropped = true;
     }).detach();
     const Remote registration = Remote::titled("画像データの作成");
+    await("the notice of 0310.bmp as the dialog opens", [&] {
+        return registration.item(kHint).text().find(
+                   "0310.bmpはゲームで表示できないため、出力できません。4ビットのBMP") == 0;
+    });
+    registration.photograph("undrawable_registration");
     registration.command(IDOK);
     await("the refusal of 0310.bmp",
           [&] { return registration.item(kHint).text().find("画像を出力できませんでした") != std::string::npos; });
@@ -232,13 +237,25 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     expectNamed(release("release"));
 
     // The game plays on, with the red square that stands for a picture that it cannot draw.
-    startReleased("release");
-    const Game game(kSampleName);
     // The picture is drawn in the middle of the screen of 800 x 600.
     constexpr POINT kInSquare{400, 300};
-    await("the first page",
-          [&] { return game.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && game.showsMessage(); });
-    game.frame().photograph("released_game");
+    {
+        startReleased("release");
+        const Game game(kSampleName);
+        await("the first page",
+              [&] { return game.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && game.showsMessage(); });
+        game.frame().photograph("released_game");
+    }
+
+    // So it does when that picture is a small file of one far too large to draw, put into the release by hand.
+    const std::string released =
+        "release\\game\\" + meadow.substr(std::string_view(folder.path("novel\\game\\")).size());
+    ASSERT_TRUE(isFile(folder.path(released)));
+    folder.write(released, large[0].bytes);
+    startReleased("release");
+    const Game again(kSampleName, Game::Start::Later);
+    await("the first page with a picture too large to draw",
+          [&] { return again.colourAt(kInSquare.x, kInSquare.y) == RGB(255, 0, 0) && again.showsMessage(); });
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ constexpr std::size_t kBmpInfoOffset = 14;
 constexpr std::size_t kPngSizeOffset = 16;
 
 /// Before anything is decoded: the size alone refuses it, and decoding it would take the memory that it is refused for.
-std::optional<PictureVerdict> refuseSize(std::int64_t width, std::int64_t height) {
+std::optional<PictureVerdict> refuseSize(const char* kind, std::int64_t width, std::int64_t height) {
     if (width <= 0 || height == 0)
-        return PictureVerdict{Damaged, "ヘッダの幅か高さが0以下です"};
+        return PictureVerdict{Damaged, concatenate(kind, "のヘッダの幅か高さが0以下です")};
     if (fitsPictureBound(width, height))
         return std::nullopt;
     return PictureVerdict{TooLarge,
@@ -47,7 +47,7 @@ PictureVerdict checkJpeg(ByteView file) {
         return {Damaged, "JPEGのヘッダが読めません"};
     if (header->bitCount == kCmykDepth)
         return {ColourSpace, "CMYKのJPEGです（描けるJPEGはRGBかグレーのものです）"};
-    if (auto refusal = refuseSize(header->width, header->height))
+    if (auto refusal = refuseSize("JPEG", header->width, header->height))
         return *refusal;
     return decodeJpeg(file) ? PictureVerdict{} : cutOrDamaged("JPEG");
 }
@@ -59,7 +59,7 @@ PictureVerdict checkPng(ByteView file) {
     const std::uint32_t height = reader.u32BigEndian();
     if (!reader.ok())
         return {Damaged, "PNGのヘッダが途中で切れています"};
-    if (auto refusal = refuseSize(width, height))
+    if (auto refusal = refuseSize("PNG", width, height))
         return *refusal;
     return decodePng(file) ? PictureVerdict{} : cutOrDamaged("PNG");
 }
@@ -70,7 +70,7 @@ PictureVerdict checkZup(ByteView file) {
     ByteReader reader(file);
     if (!header.read(reader))
         return {Damaged, "zupのヘッダが壊れています"};
-    if (auto refusal = refuseSize(header.width, header.height))
+    if (auto refusal = refuseSize("zup", header.width, header.height))
         return *refusal;
     ZupImage zup;
     if (!zup.read(file))
@@ -85,7 +85,7 @@ PictureVerdict checkMcg(ByteView file) {
     const std::optional<McgHeader> header = McgHeader::parse(file);
     if (!header)
         return {Damaged, "MCGのヘッダが壊れています"};
-    if (auto refusal = refuseSize(header->picture.width, header->picture.height))
+    if (auto refusal = refuseSize("MCG", header->picture.width, header->picture.height))
         return *refusal;
     const std::optional<RawDib> dib = decodeMcg(file);
     return dib ? refuseDepth("MCG", dib->header.depth()) : cutOrDamaged("MCG");
@@ -95,7 +95,7 @@ PictureVerdict checkMcg(ByteView file) {
 PictureVerdict checkBitmap(ByteView file) {
     ByteReader reader(file.subspan(std::min(kBmpInfoOffset, file.size())));
     if (const std::optional<RawDib> info = readBitmapInfo(reader)) {
-        if (auto refusal = refuseSize(info->header.width, info->header.height))
+        if (auto refusal = refuseSize("BMP", info->header.width, info->header.height))
             return *refusal;
     }
     const std::optional<RawDib> dib = parseBmpFile(file);

@@ -293,7 +293,7 @@ private:
 
     Refusal collect(LeaveFade& command) override {
         if (!hasText(kObjectItem))
-            return Refusal::silent(kObjectItem);
+            return Refusal::field(kObjectItem);
         command = {textInt(kObjectItem), isChecked(Waits), isChecked(Corrects)};
         return {};
     }

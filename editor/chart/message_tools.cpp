@@ -114,7 +114,7 @@ private:
 
     Refusal accept() override {
         if (!hasText(File) || !isChecked(Messages))
-            return Refusal::silent(File);
+            return Refusal::field(File);
         hint({});
         DialogProgress progress(hwnd);
         if (const std::optional<MessageList> list = listMessages(project(), optionalInt(*this, HasFirst, First, 0),

@@ -1,6 +1,7 @@
 #include "editor/chart/node_settings_dialog.h"
 
 #include "editor/model/project/node_edits.h"
+#include "editor/widgets/boxes.h"
 #include "editor/widgets/file_items.h"
 #include "editor/widgets/node_picker.h"
 #include "editor/widgets/release_dialogs.h"
@@ -175,6 +176,16 @@ private:
     }
 
     Refusal accept() override {
+        // A name that no scene's files can have is refused here, with what was typed kept. One that another node
+        // has is refused after the dialog, which then opens again on the name that the node had.
+        if (!node_.has(UxChartNode::Container)) {
+            if (const NameProblem problem = sceneFileNameProblem(project().paths(), text(Caption));
+                problem != NameProblem::None) {
+                const NameProblemNotice notice = nameProblemNotice(problem);
+                infoBox(hwnd, notice.text, notice.title);
+                return Refusal::told(Caption);
+            }
+        }
         NodeForm::accept();
         if (!throughLink_)
             node_.set(UxChartNode::Link, isChecked(Link));

@@ -38,7 +38,7 @@ private:
         if (const char* refusal = snapshotDescriptionRefusal(description); refusal && isChecked(Permanent))
             return {refusal, Description};
         folder = project().paths().getScenarioFilePath(ScenarioFile::SnapshotFolder, description);
-        return folder.empty() ? Refusal::silent(Description) : Refusal();
+        return folder.empty() ? Refusal::field(Description) : Refusal();
     }
 };
 
@@ -137,7 +137,7 @@ private:
             return {"コピー先フォルダを指定して下さい", Output};
         if (isChecked(ScenarioData) && !isChecked(kBase.source)) {
             infoBox(hwnd, "コピー対象をSCEにできるのは、\nオリジナルが「現在のソース」の時だけです。");
-            return Refusal::silent();
+            return Refusal::told();
         }
         const FCString output = folderPath(text(Output));
         const bool isNew = !isFolder(output);

@@ -96,7 +96,7 @@ private:
         const FCString existing = project().paths().getCgPath(id);
         // Another id than the one offered may name a picture that is to be kept.
         if (!(param_.flags & DummyCgRange::Overwrite) && !confirmOverwrite(hwnd, existing))
-            return Refusal::silent(CgId);
+            return Refusal::told(CgId);
         FCVSurface24 picture = makeDummyPicture(textInt(Width), textInt(Height), text(Material));
         if (!writeDummyCg(project(), picture, id, text(Description)))
             return failureText(id);

@@ -105,11 +105,11 @@ private:
         const FCString message = FCString("出力に指定されたファイル\n") + request.output;
         if (request.output.endsWith("\\") || isFolder(request.output)) {
             infoBox(hwnd, message + "\nは、フォルダです。ファイル名を指定して下さい。");
-            return Refusal::silent(Output);
+            return Refusal::told(Output);
         }
         if (isFile(request.output) &&
             !askYesNo(hwnd, message + "\nは、すでに存在しています。上書きしますか？", "上書きの確認"))
-            return Refusal::silent(Output);
+            return Refusal::told(Output);
 
         DialogProgress progress(hwnd);
         switch (writeDummyFile(request, size.bytes, dummyFileRandom(), progress)) {

@@ -356,7 +356,7 @@ private:
 
     Refusal collect(Area& area) override {
         if (!hasText(Id))
-            return Refusal::silent(Id);
+            return Refusal::field(Id);
         // The line tells a name area by its width, and a group by a reference that is not -1.
         if (const Refusal below = atLeast(kName.width, 1, isChecked(HasNameArea)))
             return below;

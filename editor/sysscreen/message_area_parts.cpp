@@ -68,7 +68,7 @@ private:
 
     Refusal accept() override {
         if (!hasText(Id) || !hasText(Picture))
-            return Refusal::silent(hasText(Id) ? Picture : Id);
+            return Refusal::field(hasText(Id) ? Picture : Id);
         entry_ = PrintSocket{textInt(Id), text(Picture), kArea.read(*this)}.toText();
         return {};
     }
@@ -124,7 +124,7 @@ private:
     Refusal accept() override {
         for (const int item : {Left, Centre, Right}) {
             if (!hasText(item))
-                return Refusal::silent(item);
+                return Refusal::field(item);
         }
         stretch_ = NamePlateStretch{kArea.read(*this), text(Left), text(Centre), text(Right)}.toText();
         return {};

@@ -56,11 +56,12 @@ private:
         const auto selected = areas_.find(tree_.getSelection());
         if (selected != areas_.end())
             chosen = selected->second;
-        return selected != areas_.end();
+        return requireChoice(hwnd, selected != areas_.end());
     }
 
+    // A double click on a group only opens it.
     void onDoubleClick(int) override {
-        if (onOk())
+        if (areas_.find(tree_.getSelection()) != areas_.end() && onOk())
             end(IDOK);
     }
 

@@ -35,7 +35,7 @@ private:
 
     Refusal accept() override {
         if (isChecked(SaveFirst) && !view_.saveScene())
-            return Refusal::silent();
+            return Refusal::told();
         backupStagingFile(project(), sceneNameOf(view_), text(Comment));
         return {};
     }

@@ -8,6 +8,12 @@ void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
 }
 
+bool requireChoice(HWND picker, bool chosen) {
+    if (!chosen)
+        infoBox(picker, "一覧から選択して下さい。", kWarningTitle);
+    return chosen;
+}
+
 bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
     return UxMessageDialog::ask(owner, text, caption, true, nullptr, nullptr, {}, {},
                                 safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1) == IDYES;

@@ -11,6 +11,8 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = Saf
 /// IDYES, IDNO or IDCANCEL.
 int askYesNoCancel(HWND owner, TextView text, TextView caption);
 void notImplementedBox(HWND owner);
+/// For the OK of a picker: whether an entry is chosen. When none is, the author is asked to choose one.
+bool requireChoice(HWND picker, bool chosen);
 
 /// True when there is no such file, or the user lets it be replaced.
 bool confirmOverwrite(HWND owner, TextView path);

@@ -66,11 +66,11 @@ private:
         const int selected = list.nextSelected();
         if (selected >= 0)
             chosen = characters[selected];
-        return selected >= 0;
+        return requireChoice(hwnd, selected >= 0);
     }
 
     void onDoubleClick(int) override {
-        if (onOk())
+        if (list.nextSelected() >= 0 && onOk())
             end(IDOK);
     }
 };

@@ -6,7 +6,6 @@
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/drop_files.h"
-#include "lib/core/system/services.h"
 #include "lib/core/text/line_values.h"
 #include "lib/core/ui/rich_text.h"
 
@@ -15,25 +14,6 @@ namespace {
 /// Opens a help text that belongs in the help pane.
 constexpr char kPaneMark[] = "\f";
 constexpr int kHintChars = 44;
-
-/// Counts the boxes shown while it lives, and shows them as before.
-class BoxCount : public BoxService {
-public:
-    int show(const BoxRequest& box) override {
-        ++count;
-        return previous_.show(box);
-    }
-    int showDialog(const BoxRequest& box, const std::function<int()>& runDialog) override {
-        ++count;
-        return previous_.showDialog(box, runDialog);
-    }
-
-    int count = 0;
-
-private:
-    BoxService& previous_ = BoxService::current();
-    ServiceOverride<BoxService> override_{*this};
-};
 
 /// A label's text without the colon that leads to its field.
 FCString withoutColon(FCString caption) {
@@ -53,7 +33,6 @@ FCString paneHelp(TextView text) {
 void EditorDialog::hint(TextView text) {
     if (!item(kHintItem))
         return;
-    ++hintsShown_;
     setText(kHintItem, "");
     putMarkedText(item(kHintItem), text);
 }
@@ -87,9 +66,6 @@ DWORD EditorDialog::windowExStyle() const {
 }
 
 bool EditorDialog::onOk() {
-    const BoxCount boxes;
-    const int hintsBefore = hintsShown_;
-    const FCString stripBefore = text(kHintItem);
     Refusal refusal;
     try {
         refusal = accept();
@@ -97,9 +73,7 @@ bool EditorDialog::onOk() {
         refusal = unstorable.message();
     }
     // No refusal goes unexplained: one that the dialog has not told of itself names its field.
-    const bool shown = boxes.count > 0 || hintsShown_ != hintsBefore || text(kHintItem) != stripBefore;
-    const bool told = refusal.toldByDialog || (refusal.toldIfShown && shown);
-    if (refusal && refusal.wrong && refusal.message.empty() && !told)
+    if (refusal && refusal.wrong && refusal.message.empty() && !refusal.toldByDialog)
         refusal.message = refusalText(refusal);
     if (refusal)
         refuse(refusal);

@@ -23,13 +23,6 @@ struct Refusal {
         refusal.toldByDialog = true;
         return refusal;
     }
-    /// Either of the two above: the frame words it unless a box or hint was shown while OK was checked. Being
-    /// replaced by `told` and `field`, which say which is meant.
-    static Refusal silent(int at = kNoItem) {
-        Refusal refusal{"", at};
-        refusal.toldIfShown = true;
-        return refusal;
-    }
     /// For a field that is wrong as it stands; the frame names it, and says what it takes when its help says so.
     static Refusal field(int at) { return {"", at}; }
     /// For a number below the least that its line reads back as used; the frame names the field and the least.
@@ -53,7 +46,6 @@ struct Refusal {
     bool refused = false;
     bool wrong = true;  ///< false: the dialog stays open although nothing was wrong
     bool toldByDialog = false;
-    bool toldIfShown = false;
     std::optional<int> least;
 };
 
@@ -136,5 +128,4 @@ private:
     EditorHost& host_;
     std::vector<Listener> listeners_;
     std::vector<std::function<bool(const DroppedFiles&)>> dropHandlers_;
-    int hintsShown_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/line_queries.h"
 #include "editor/model/scene/scene_document.h"
+#include "editor/widgets/boxes.h"
 #include "editor/widgets/dialog_fields.h"
 #include "lib/core/ui/tree_view.h"
 
@@ -41,7 +42,7 @@ private:
         const FCString selected = selectedText();
         if (!selected.empty())
             layer = selected.toInt();
-        return !selected.empty();
+        return requireChoice(hwnd, !selected.empty());
     }
 
     // A double click on a group only opens it.

@@ -2,6 +2,7 @@
 
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/scene_document.h"
+#include "editor/widgets/boxes.h"
 
 namespace {
 
@@ -46,11 +47,13 @@ private:
 
     bool onOk() override {
         chosen_ = list_.nextSelected();
-        return contents_.choosable && chosen_ >= 0;
+        // A list of lines that cannot be chosen is only looked at.
+        return requireChoice(hwnd, chosen_ >= 0) && contents_.choosable;
     }
 
     void onDoubleClick(int) override {
-        if (onOk())
+        // A double click off the rows chooses nothing, and is no OK without a row.
+        if (list_.nextSelected() >= 0 && onOk())
             end(IDOK);
     }
 

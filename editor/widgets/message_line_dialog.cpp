@@ -44,7 +44,7 @@ Refusal MessageLineDialog::accept() {
     const Parenthesized names = speaker();
     const UxQuilletCharacterData* character = project().definitions().characters.findCharacterByName(names.inner);
     if (names.inner.empty() || !character)
-        return Refusal::silent(Character);
+        return Refusal::field(Character);
 
     UxQuilletEditData line = param().line;
     line.param = character->id;

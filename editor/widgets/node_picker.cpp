@@ -1,5 +1,6 @@
 #include "editor/widgets/node_picker.h"
 
+#include "editor/widgets/boxes.h"
 #include "editor/widgets/node_filter.h"
 
 namespace {
@@ -22,16 +23,20 @@ private:
     }
 
     bool onOk() override {
-        const UxChartNode* node = field_.selectedNode();
-        if (node)
+        if (const UxChartNode* node = field_.selectedNode()) {
             chosen = node->serial();
-        else
-            focusItem(GetFocus() == item(NodeFilterField::List) ? NodeFilterField::Name : NodeFilterField::List);
-        return node != nullptr;
+            return true;
+        }
+        // Enter in the name goes on to the list that it narrows.
+        if (GetFocus() == item(NodeFilterField::Name)) {
+            focusItem(NodeFilterField::List);
+            return false;
+        }
+        return requireChoice(hwnd, false);
     }
 
     void onDoubleClick(int) override {
-        if (onOk())
+        if (field_.selectedNode() && onOk())
             end(IDOK);
     }
 

@@ -1,6 +1,7 @@
 #include "editor/widgets/register_picker.h"
 
 #include "editor/model/project/definitions.h"
+#include "editor/widgets/boxes.h"
 #include "editor/widgets/dialog_fields.h"
 #include "lib/core/ui/list_view.h"
 
@@ -48,11 +49,11 @@ private:
     bool onOk() override {
         if (const int selected = list_.nextSelected(); selected >= 0)
             chosen_.emplace(list_.itemText(selected, 0).toInt(), list_.itemText(selected, 1));
-        return chosen_.has_value();
+        return requireChoice(hwnd, chosen_.has_value());
     }
 
     void onDoubleClick(int) override {
-        if (onOk())
+        if (list_.nextSelected() >= 0 && onOk())
             end(IDOK);
     }
 

@@ -251,7 +251,7 @@ private:
             return "最低１つの「検索対象」を指定してください。\nデフォルトは「パラメータ」です";
         const FCString wanted = sjis::trim(text(Text)).empty() ? FCString() : text(Text);
         if (wanted.empty() && isChecked(AllCommands) && !confirmEveryLine())
-            return Refusal::silent(Text);
+            return Refusal::told(Text);
 
         search_.searchText = wanted;
         search_.setNodePattern(isChecked(ByNode) ? text(NodePattern) : FCString());

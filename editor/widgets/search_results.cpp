@@ -1,6 +1,7 @@
 #include "editor/widgets/search_results.h"
 
 #include "editor/model/project/chart.h"
+#include "editor/widgets/boxes.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/list_view.h"
 
@@ -37,11 +38,11 @@ private:
     bool onOk() override {
         const int row = list_.nextSelected();
         chosen = row >= 0 ? &hits_[row] : nullptr;
-        return chosen != nullptr;
+        return requireChoice(hwnd, chosen != nullptr);
     }
 
     void onDoubleClick(int) override {
-        if (onOk())
+        if (list_.nextSelected() >= 0 && onOk())
             end(IDOK);
     }
 

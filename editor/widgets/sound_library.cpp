@@ -46,8 +46,9 @@ private:
     void onDoubleClick(int) override { play(); }
 
     bool onOk() override {
+        // A group, an entry without a number and the number 0 are no choice.
         chosen = isEntrySelected() ? soundEntryNumber(selectedText()) : 0;
-        return chosen != 0;
+        return requireChoice(hwnd, chosen != 0);
     }
 
     FCString selectedText() {

@@ -90,7 +90,7 @@ private:
         if (command.mode & EnterCamera::kFollows) {
             const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this);
             if (!character)
-                return Refusal::silent(kCharacterCombo);
+                return Refusal::told(kCharacterCombo);
             command.viewpoint = {character->id, 0};
             command.characterName = character->viewName;
         } else {
@@ -198,7 +198,7 @@ private:
         if (isChecked(Follows)) {
             const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this);
             if (!character)
-                return Refusal::silent(kCharacterCombo);
+                return Refusal::told(kCharacterCombo);
             command.characterId = character->id;
             command.characterName = character->viewName;
         }

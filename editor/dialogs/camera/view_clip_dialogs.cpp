@@ -181,7 +181,7 @@ private:
             return {};
         const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this);
         if (!character)
-            return Refusal::silent(kCharacterCombo);
+            return Refusal::told(kCharacterCombo);
         command.characterName = character->viewName;
         command.area.x = character->id;
         command.area.y = toFixed(itemDouble(Zoom));

@@ -129,7 +129,7 @@ private:
         const UxQuilletCharacterData* character =
             project().definitions().characters.findCharacterByName(text(kCharacter.combo));
         if (!character)
-            return Refusal::silent(kCharacter.combo);
+            return Refusal::field(kCharacter.combo);
         command.characterId = character->id;
         command.name = character->viewName;
         const auto* target =

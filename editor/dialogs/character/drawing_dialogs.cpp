@@ -203,7 +203,7 @@ private:
             return {"faceIDを設定してください", Face};
         const auto* character = project().definitions().characters.findCharacterByName(text(kCharacterCombo));
         if (!character)
-            return Refusal::silent(kCharacterCombo);
+            return Refusal::field(kCharacterCombo);
         const UxQuilletResData3* mode = project().definitions().enterModes.findByText(text(Method));
         const int method = mode ? mode->number : DrawCharacter::kFadeIn;
         if (isMove(method))
@@ -339,7 +339,7 @@ private:
             return {"退場方法を指定してください", ExitMethod};
         const UxQuilletResData3* mode = findLeaveMode();
         if (cbCurSel(kObjectItem) < 0 || !mode)
-            return Refusal::silent();
+            return Refusal::field(cbCurSel(kObjectItem) < 0 ? kObjectItem : ExitMethod);
 
         const int code = mode->number;
         const auto uses = [code](std::span<const int> codes) { return std::ranges::count(codes, code) > 0; };

@@ -155,7 +155,7 @@ private:
         const UxQuilletCharacterData* character = definitions.characters.findCharacterByName(text(kCharacter.combo));
         const UxQuilletResData3* mode = findLeaveMode();
         if (!character || !mode)
-            return Refusal::silent();
+            return Refusal::field(character ? ExitMethod : kCharacter.combo);
 
         LeaveCharacter exit{character->id, mode->number, isChecked(DiscardFaces) ? LeaveCharacter::kDiscardFaces : 0u};
         exit.characterName = objectAndViewName(*character);

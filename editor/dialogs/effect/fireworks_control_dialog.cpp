@@ -82,7 +82,7 @@ private:
 
     Refusal collect(CtrlFireworks& command) override {
         if (cbCurSel(ObjectId) < 0)
-            return Refusal::silent(ObjectId);
+            return Refusal::field(ObjectId);
         command.objectId = intCbSel(ObjectId);
         command.endsFireworks = isChecked(EndsFireworks);
         for (int n = 0; n < CtrlFireworks::kRows; ++n) {

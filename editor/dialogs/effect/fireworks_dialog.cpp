@@ -254,7 +254,7 @@ private:
             return {"index を設定して下さい。", Index};
         if (textInt(Index) == -1 &&
             !askYesNo(hwnd, "indexに-1が設定されています。\nこの花火の定義を破棄してもよろしいですか？", "確認"))
-            return Refusal::silent(Index);
+            return Refusal::told(Index);
         FireworksDefinition definition;
         definition.index = textInt(Index);
         definition.paletteFile = optionalText(*this, HasPalette, Palette);
@@ -410,7 +410,7 @@ private:
         if (!hasText(FirstLayer))
             return {"利用開始レイヤーIDを指定して下さい。", FirstLayer};
         if (cbCurSel(ObjectId) < 0 || cbCurSel(Count) < 0)
-            return Refusal::silent(cbCurSel(ObjectId) < 0 ? ObjectId : Count);
+            return Refusal::field(cbCurSel(ObjectId) < 0 ? ObjectId : Count);
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
             return "e-line指定を行って下さい。";

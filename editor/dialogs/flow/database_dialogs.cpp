@@ -184,8 +184,8 @@ private:
             command.cells[index] = {textInt(columnItem(index)),
                                     readsNumbers() ? FCString().appendInt(typed.toInt()) : typed};
             // A pair is read back as used only with a column of 0 or more.
-            if (!command.cells[index].isUsed())
-                return {"列位置には、0 以上を指定して下さい。", columnItem(index)};
+            if (const Refusal below = atLeast(columnItem(index), 0))
+                return below;
         }
         return {};
     }

@@ -20,7 +20,7 @@ private:
 
     Refusal collect(DebugMessage& message) override {
         message.text = text(Message);
-        return message.text.empty() ? Refusal::silent(Message) : Refusal();
+        return message.text.empty() ? Refusal::field(Message) : Refusal();
     }
 };
 

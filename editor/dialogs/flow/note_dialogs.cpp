@@ -71,7 +71,7 @@ private:
 
     Refusal collect(SystemText& command) override {
         command.text = text(kTextItem);
-        return command.text.empty() ? Refusal::silent(kTextItem) : Refusal();
+        return command.text.empty() ? Refusal::field(kTextItem) : Refusal();
     }
 };
 

@@ -137,7 +137,7 @@ private:
     Refusal collect(Question& question) override {
         question.resultRegister = textInt(Register);
         if (question.resultRegister < 1)
-            return Refusal::silent(Register);
+            return Refusal::field(Register);
         question.options =
             checkedFlags(*this, kOptions) | (isChecked(UsesItems) ? checkedFlags(*this, kItemOptions) : 0);
         // A negative time-out would reopen as none.

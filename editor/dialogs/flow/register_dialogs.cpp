@@ -124,9 +124,9 @@ private:
         if (Refusal refusal = kCondition.collect(*this, command.condition, kWrongSettingOperator))
             return refusal;
         if (command.takesValue() && command.value.empty())
-            return isChecked(String) ? Refusal::silent(Value) : Refusal("設定する値を入力してください。", Value);
+            return isChecked(String) ? Refusal::field(Value) : Refusal("設定する値を入力してください。", Value);
         if (command.takesReplacement() && command.replacement.empty())
-            return Refusal::silent(Replacement);
+            return Refusal::field(Replacement);
         return {};
     }
 

@@ -114,8 +114,8 @@ private:
             if (!hasText(items.layer))
                 return {"レイヤー番号を入力して下さい", items.layer};
             // A row reads back as used only with a layer of 0 or more.
-            if (textInt(items.layer) < 0)
-                return {"レイヤー番号には、0 以上を指定して下さい。", items.layer};
+            if (const Refusal below = atLeast(items.layer, 0))
+                return below;
         }
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
@@ -293,7 +293,7 @@ private:
 
     Refusal collect(LeaveFade& command) override {
         if (!hasText(kObjectItem))
-            return Refusal::silent(kObjectItem);
+            return Refusal::field(kObjectItem);
         command = {textInt(kObjectItem), isChecked(Waits), isChecked(Corrects)};
         return {};
     }

@@ -75,7 +75,7 @@ private:
 
     Refusal collect(EnterMask& command) override {
         if (!hasText(Layer))
-            return Refusal::silent(Layer);
+            return Refusal::field(Layer);
         command = {textInt(Layer), textInt(Animation), {textInt(X), textInt(Y)}};
         return {};
     }

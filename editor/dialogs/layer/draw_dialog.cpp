@@ -359,7 +359,7 @@ unsigned DrawDialog::collectDrawFilterFlags() const {
 
 Refusal DrawDialog::collect(DrawPicture& command) {
     if (!hasText(Cg))
-        return Refusal::silent(Cg);
+        return Refusal::field(Cg);
     // A line reads a CG id below -1 back as a colour, and a time below 0 as the standard one.
     if (const Refusal below = atLeast(Cg, P::kCurrentScreen, !isChecked(IsColour)))
         return below;

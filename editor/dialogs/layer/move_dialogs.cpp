@@ -365,7 +365,7 @@ private:
 
     Refusal collect(LeaveMove& command) override {
         if (!hasText(kObjectItem))
-            return Refusal::silent(kObjectItem);
+            return Refusal::field(kObjectItem);
         command = {textInt(kObjectItem), isChecked(Waits)};
         return {};
     }

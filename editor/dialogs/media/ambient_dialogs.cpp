@@ -99,7 +99,7 @@ private:
 
     Refusal collect(DefineAmbientSound& command) override {
         if (!hasText(Id) || !hasText(kParts[0].sound))
-            return Refusal::silent(hasText(Id) ? kParts[0].sound : Id);
+            return Refusal::field(hasText(Id) ? kParts[0].sound : Id);
         if (const Refusal below = atLeast(Id, 0))
             return below;
         // A negative sound marks a row unused.

@@ -100,7 +100,7 @@ private:
         // A number from the first register's on would come back as a register.
         for (const int item : {Music, Fade}) {
             if (!readsAsSoundNumber(text(item)))
-                return Refusal::silent(item);
+                return Refusal::field(item);
         }
         if (const Refusal below = atLeast(Music, 0))
             return below;

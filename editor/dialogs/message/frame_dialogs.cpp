@@ -34,7 +34,7 @@ private:
 
     Refusal collect(SetMessageFrame& command) override {
         if (!hasText(Frame))
-            return Refusal::silent(Frame);
+            return Refusal::field(Frame);
         // A time below 0 would read back as the standard one, with the box unticked.
         for (const auto& [has, time] : {std::pair{HasHideTime, HideTime}, std::pair{HasShowTime, ShowTime}})
             if (const Refusal below = atLeast(time, 0, isChecked(has)))
@@ -195,7 +195,7 @@ private:
 
     Refusal collect(LeaveTempHideFrame& command) override {
         command.time = addTimePresetFromItem(*this, Time);
-        return confirmLongTime(hwnd, command.time) ? Refusal() : Refusal::silent(Time);
+        return confirmLongTime(hwnd, command.time) ? Refusal() : Refusal::told(Time);
     }
 };
 
@@ -245,7 +245,7 @@ private:
 
     Refusal collect(SetHitWaitMark& command) override {
         if (!hasTexts({File, Patterns}))
-            return Refusal::silent(hasText(File) ? Patterns : File);
+            return Refusal::field(hasText(File) ? Patterns : File);
         if (textInt(Patterns) <= 0)
             return {
                 "パターン数が０以下になっています。アニメーション画像ファイルに含まれるパターン数を正しく指定して下さい"

@@ -109,7 +109,7 @@ Refusal ItemPage::checkUsed(std::initializer_list<std::pair<int, int>> optional)
         if (!dialog_.isChecked(id(check)))
             continue;
         if (!dialog_.hasText(id(item)))
-            return Refusal::silent(id(item));
+            return Refusal::field(id(item));
         if (const Refusal below = dialog_.atLeast(id(item), 0))
             return below;
     }
@@ -235,7 +235,7 @@ Refusal CheckBoxPage::collect(SelectCheckBox& box) const {
     // A register that its line would read back as another one, or as none.
     if (dialog_.isChecked(id(FromRegister)) && dialog_.hasText(id(Register)) &&
         !namesItsRegister(dialog_.text(id(Register))))
-        return Refusal::silent(id(Register));
+        return Refusal::field(id(Register));
     box.file = fileIn(File);
     box.transparentColour = dialog_.textInt(id(Transparent));
     box.ignoresTransparent = dialog_.isChecked(id(IgnoresTransparent));

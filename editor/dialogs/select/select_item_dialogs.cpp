@@ -152,7 +152,7 @@ private:
 
     Refusal collect(ExitSelectItem& command) override {
         command.objectId = textInt(ObjectId);
-        return hasText(ObjectId) ? Refusal() : Refusal::silent(ObjectId);
+        return hasText(ObjectId) ? Refusal() : Refusal::field(ObjectId);
     }
 };
 

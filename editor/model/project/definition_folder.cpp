@@ -3,6 +3,24 @@
 #include "editor/model/project/questions.h"
 #include "lib/core/files/safe_file.h"
 
+namespace {
+
+/// `contents`, whose lines end in LF, with the CR LF of `file` when its first line ends so.
+std::string withLineBreaksOf(std::string_view file, std::string_view contents) {
+    const std::size_t firstBreak = file.find('\n');
+    if (firstBreak == std::string_view::npos || firstBreak == 0 || file[firstBreak - 1] != '\r')
+        return std::string(contents);
+    std::string text;
+    for (std::size_t at = 0; at < contents.size(); ++at) {
+        if (contents[at] == '\n' && (at == 0 || contents[at - 1] != '\r'))
+            text += '\r';
+        text += contents[at];
+    }
+    return text;
+}
+
+}  // namespace
+
 std::optional<DefinitionLines> readDefinitionLines(const FCString& path) {
     if (path.empty() || !isFile(path.c_str()))
         return std::nullopt;
@@ -46,12 +64,15 @@ bool DefinitionFolder::write(const DefinitionFile& file, std::string_view conten
     Known& known = known_[path.c_str()];
     if (known.contents == contents)
         return true;
-    const bool same = isFile(path.c_str()) && asText(readWholeFile(path.c_str())) == contents;
-    if (!same) {
+    const Bytes old = isFile(path.c_str()) ? readWholeFile(path.c_str()) : Bytes();
+    // A text keeps the line ends of its file; a binary file (".dat") is written as it is.
+    const bool isText = std::string_view(file.name).ends_with(".txt");
+    const std::string written = isText ? withLineBreaksOf(asText(old), contents) : std::string(contents);
+    if (!isFile(path.c_str()) || asText(old) != written) {
         if (!mayReplace(path, known.stamp))
             return false;
         ensureFolder(FCPathName(path).getFolder().c_str());
-        writeWholeFile(path.c_str(), contents);
+        writeWholeFile(path.c_str(), written);
     }
     known = {FileStamp::of(path), std::string(contents)};
     return true;

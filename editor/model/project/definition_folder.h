@@ -64,9 +64,10 @@ public:
     /// The text that the table would write for what it has just read. While it would write the same, `write` leaves
     /// the file as its author keeps it, comments, blank lines and line ends included.
     void remember(const DefinitionFile& file, std::string_view contents) const;
-    /// Writes unless the contents are those remembered or those of the file. When another program has changed the
-    /// file since the table read it, the user is asked first; on No the file stays, the table keeps its own, and the
-    /// result is false. A failed write leaves the old file.
+    /// Writes unless the contents are those remembered or those of the file. A text's contents end their lines with
+    /// LF; a ".txt" file that ends its first line with CR LF keeps doing so on every line. When another program has
+    /// changed the file since the table read it, the user is asked first; on No the file stays, the table keeps its own,
+    /// and the result is false. A failed write leaves the old file.
     bool write(const DefinitionFile& file, std::string_view contents) const;
 
 private:

@@ -52,12 +52,16 @@ NameProblem sceneNameProblem(FileNameProblem problem) {
 
 }  // namespace
 
+NameProblem sceneFileNameProblem(const ProjectPaths& paths, TextView name) {
+    if (const FileNameProblem problem = fileNameProblem(name); problem != FileNameProblem::None)
+        return sceneNameProblem(problem);
+    return paths.fitsPathLimit(name) ? NameProblem::None : NameProblem::TooLong;
+}
+
 NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node) {
     if (!node.has(UxChartNode::Container)) {
-        if (const FileNameProblem problem = fileNameProblem(node.name); problem != FileNameProblem::None)
-            return sceneNameProblem(problem);
-        if (!paths.fitsPathLimit(node.name))
-            return NameProblem::TooLong;
+        if (const NameProblem problem = sceneFileNameProblem(paths, node.name); problem != NameProblem::None)
+            return problem;
     }
     const bool hasNamesake = chart.resolveLinkNode(node) != nullptr;
     if (node.has(UxChartNode::Link))
@@ -67,7 +71,8 @@ NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const U
 }
 
 NameProblemNotice nameProblemNotice(NameProblem problem) {
-    constexpr char kUnusable[] = "使用できないキャプション";
+    // The notice outlives the call.
+    static constexpr char kUnusable[] = "使用できないキャプション";
     switch (problem) {
         case NameProblem::NoLinkTarget:
             return {"未定義ノードへのリンク",

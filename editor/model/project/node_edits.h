@@ -28,6 +28,8 @@ void renameWithMemo(UxChartNode& node, const FCString& name);
 enum class NameProblem { None, NoFileName, OnlyDots, BrokenCharacter, DeviceName, TooLong, NoLinkTarget, Taken };
 /// A scene's name must also fit its files, and their paths the system's limit.
 NameProblem checkNodeName(const Chart& chart, const ProjectPaths& paths, const UxChartNode& node);
+/// The part of `checkNodeName` that needs no chart: whether a scene's files could have the name.
+NameProblem sceneFileNameProblem(const ProjectPaths& paths, TextView name);
 
 struct NameProblemNotice {
     const char* title;

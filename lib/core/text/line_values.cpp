@@ -10,14 +10,27 @@ constexpr char kLineBreaks[] = "\r\n";
 /// So much of a value is quoted in a refusal: enough to find it, not so much as to fill the box.
 constexpr std::size_t kQuotedBytes = 40;
 
-/// The start of the value, with its tabs and line breaks as blanks, so that the message keeps its shape.
+/// Whether the byte at `at` leads a character whose second byte is missing.
+bool isBrokenLead(TextView text, std::size_t at) {
+    return sjis::isLeadByte(text[at]) && (at + 1 == text.size() || !sjis::canBeTrailByte(text[at + 1]));
+}
+
+/// The start of the value, with its tabs and line breaks as blanks, so that the message keeps its shape. A lead byte
+/// without its second byte is left out: it would join the byte after it, or the closing bracket, into a character.
 FCString quoted(TextView value) {
-    std::string shown(sjis::truncate(value, kQuotedBytes));
-    for (std::size_t at = 0; at < shown.size(); at = sjis::next(shown, at)) {
-        if (shown[at] == '\t' || shown[at] == '\r' || shown[at] == '\n')
-            shown[at] = ' ';
+    const std::string_view start = sjis::truncate(value, kQuotedBytes);
+    std::string shown;
+    for (std::size_t at = 0; at < start.size();) {
+        const bool broken = isBrokenLead(start, at);
+        const std::size_t next = broken ? at + 1 : sjis::next(start, at);
+        const char c = start[at];
+        if (c == '\t' || c == '\r' || c == '\n')
+            shown += ' ';
+        else if (!broken)
+            shown += start.substr(at, next - at);
+        at = next;
     }
-    return FCString("「") + shown + (shown.size() < value.size() ? "…」" : "」");
+    return FCString("「") + shown + (start.size() < value.size() ? "…」" : "」");
 }
 
 FCString characterName(char character) {
@@ -46,7 +59,7 @@ bool isQuoted(TextView value, TextView quotes) {
 
 bool hasBrokenCharacter(TextView text) {
     for (std::size_t at = 0; at < text.size(); at = sjis::next(text, at)) {
-        if (sjis::isLeadByte(text[at]) && (at + 1 == text.size() || !sjis::canBeTrailByte(text[at + 1])))
+        if (isBrokenLead(text, at))
             return true;
     }
     return false;

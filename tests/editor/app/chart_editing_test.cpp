@@ -93,7 +93,19 @@ TEST_F(ChartEditing, ALinkRetargetsAScenarioLinkNodeAndItsOpenView) {
 }
 
 TEST_F(ChartEditing, RefusedNamesAreAskedAgainAndACancelledNodeGoes) {
-    const DialogScript linkToNothing = [](DrivenDialog& dialog) {
+    // A name that no file can have stays in the dialog as typed; a taken one gives way to the node's own.
+    const std::string tooLong(240, 'a');
+    const DialogScript unusableThenLinkToNothing = [&](DrivenDialog& dialog) {
+        EXPECT_EQ(dialog.text(Caption), "新規ノード");
+        for (const char* name : {"..\\x", "con", tooLong.c_str()}) {
+            const std::size_t shown = boxes.shown.size();
+            naming(name)(dialog);
+            EXPECT_TRUE(dialog.isOpen()) << name;
+            EXPECT_EQ(dialog.text(Caption), name);
+            ASSERT_EQ(boxes.shown.size(), shown + 1) << name;
+            EXPECT_EQ(boxes.shown.back().title, "使用できないキャプション") << name;
+        }
+        dialog.type(Caption, "x");
         dialog.click(LinkKind);
         dialog.ok();
     };
@@ -101,8 +113,9 @@ TEST_F(ChartEditing, RefusedNamesAreAskedAgainAndACancelledNodeGoes) {
         [&] {
             createNodeAt(*editor, {0, 200});
         },
-        {naming("b"), naming("..\\x"), linkToNothing, [](DrivenDialog& dialog) { dialog.cancel(); }});
-    EXPECT_THAT(boxes.texts(), ElementsAre(HasSubstr("既に使用"), HasSubstr("ファイル名"), HasSubstr("リンク先")));
+        {naming("b"), unusableThenLinkToNothing, [](DrivenDialog& dialog) { dialog.cancel(); }});
+    EXPECT_THAT(boxes.texts(), ElementsAre(HasSubstr("既に使用"), HasSubstr("ファイル名"), HasSubstr("装置の名前"),
+                                           HasSubstr("長すぎます"), HasSubstr("リンク先")));
     EXPECT_THAT(group->children(), ElementsAre(first, second));
 
     second->memo = "b and b\nb";

@@ -109,6 +109,13 @@ TEST_F(CameraEffectDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runQuakeDialog, CMD_QUAKE, {}, {}, "対象となるレイヤーを指定してください。"},
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1272, ""}}, "周期を指定してください。"},
         {runQuakeDialog, CMD_QUAKE, {}, {{1478, "5"}, {1539, ""}}, "オブジェクトＩＤを指定してください。"},
+        // The further layers are named by the label that they stand under.
+        {runQuakeDialog, CMD_QUAKE, {}, {{1478, "-2"}}, "「レイヤー番号」には、-1 以上を指定して下さい。"},
+        {runQuakeDialog,
+         CMD_QUAKE,
+         {1079},
+         {{1478, "5"}, {1479, "-2"}},
+         "「レイヤー番号」には、-1 以上を指定して下さい。"},
     };
     expectRefusals(view, cases);
 }

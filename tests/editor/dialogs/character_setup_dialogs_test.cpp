@@ -171,7 +171,7 @@ TEST_F(CharacterSetupDialogs, ARegistrationTakesOnlyObjectNamesOfLettersDigitsAn
         });
     ASSERT_TRUE(line);
     EXPECT_EQ(editor.project().definitions().characters.findCharacterByName("新人")->objectName, "shin_jin2");
-    EXPECT_THAT(editor.folder.read("ide\\config\\def.characters.txt"), testing::EndsWith("\tshin_jin2\t新人\n"));
+    EXPECT_THAT(editor.folder.read("ide\\config\\def.characters.txt"), testing::EndsWith("\tshin_jin2\t新人\r\n"));
 }
 
 TEST_F(CharacterSetupDialogs, ACharacterIsRegisteredOnlyWithALineThatCanBeStored) {

@@ -49,7 +49,11 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
     } cases[] = {
         {runEnterBlinkDialog, CMD_ENTERBLINK, {1585, 1080}, {{1478, "600"}}, "レイヤー番号を入力して下さい"},
         {runEnterBlinkDialog, CMD_ENTERBLINK, {}, {{1478, "600"}}, "e-line の設定が必要です。"},
-        {runEnterBlinkDialog, CMD_ENTERBLINK, {}, {{1478, "-2147483649"}}, "0 以上を指定して下さい。"},
+        {runEnterBlinkDialog,
+         CMD_ENTERBLINK,
+         {},
+         {{1478, "-2147483649"}},
+         "「レイヤー番号」には、0 以上を指定して下さい。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1539, ""}, {1478, "600"}}, "objIDを入力してください。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {}, {{1478, "600"}}, "少なくとも一つのレイヤーを指定してください。"},
         {runEnterFadeDialog, CMD_ENTERFADE, {1078}, {{1478, "600"}, {1271, "8"}}, "e-line の設定が必要です。"},

@@ -14,6 +14,7 @@
 #include "editor/widgets/list_picker.h"
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/message_info_dialog.h"
+#include "editor/widgets/register_picker.h"
 #include "lib/core/files/file.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
@@ -276,6 +277,27 @@ TEST_F(Pickers, HelpWithAreas) {
             d.click(1588);
             d.ok();
         });
+}
+
+TEST_F(Pickers, AskForAChoiceOnAnOkWithoutOne) {
+    editor.define("def.characters.txt", "3\ta\t表子\n");
+    editor.define("def.se.txt", "+扉\n12 bell\n");
+    const OpenEntry entries[] = {{"表通り", "説明"}};
+    const std::pair<const char*, std::function<void()>> pickers[] = {
+        {"list", [&] { EXPECT_FALSE(pickOpenEntry(caller.hwnd, entries)); }},
+        {"character", [&] { pickCharacterToItems(caller, First, Second, Third); }},
+        {"register", [&] { EXPECT_FALSE(pickRegister(caller.hwnd, editor.project(), RegisterKind::Ordinary)); }},
+        {"sound", [&] { EXPECT_FALSE(pickSoundToItem(caller, First)); }},
+    };
+    for (const auto& [name, open] : pickers) {
+        boxes.shown.clear();
+        driveDialog(open, [&](DrivenDialog& d) {
+            d.ok();
+            EXPECT_TRUE(d.isOpen()) << name;
+            EXPECT_EQ(boxes.lastText(), "一覧から選択して下さい。") << name;
+            d.cancel();
+        });
+    }
 }
 
 TEST_F(Pickers, ChooseASoundButNoGroup) {

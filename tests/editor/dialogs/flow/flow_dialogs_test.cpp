@@ -78,6 +78,11 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
+        {runDatabaseAccessDialog,
+         CMD_SETDB,
+         {},
+         {{1270, "k"}, {1271, "-1"}},
+         "「列位置」には、0 以上を指定して下さい。"},
         {runTimeKeeperStartDialog, CMD_TKSTART, {}, {}, "飛び先シナリオ名を入力"},
         {runTimeKeeperCheckDialog, CMD_TKCHECK, {1078}, {{1270, "500"}, {1271, "500"}}, "開始時間と異なる時間"},
         // Numbers are kept as typed only in the form that the dialog shows again as names.

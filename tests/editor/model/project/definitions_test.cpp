@@ -31,7 +31,8 @@ protected:
 TEST_F(DefinitionsTest, AddingACharacterKeepsThoseOfTheFile) {
     write("def.characters.txt", "; note\r\n5\t\tfive\t表 子\r\n\r\n3\ta\tA\n3\tb\tB");
     definitions.characters.addCharacter({4, "four", "チ"});
-    EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\n3\tb\tB\n4\tfour\tチ\n5\tfive\t表 子\n");
+    // With the line end of the file's first line.
+    EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\r\n3\tb\tB\r\n4\tfour\tチ\r\n5\tfive\t表 子\r\n");
     EXPECT_EQ(definitions.characters.nextFreeCharacterId(), 6);
     EXPECT_EQ(definitions.characters.characterText(5), "5:表 子");
     EXPECT_EQ(definitions.characters.characterText(2, "%NAME%", "#%ID%"), "#2");
@@ -233,7 +234,26 @@ TEST_F(DefinitionsTest, TablesSavedUnchangedLeaveTheirFilesAsTheAuthorWroteThem)
 
     definitions.areas.addArea(AreaGroup::User, FCRect(5, 5, 6, 6));
     definitions.areas.saveAreas();
-    EXPECT_EQ(read("def.area.txt"), ";領域定義\n+Preset Area\n+User Area\n1,2,3,4\n5,5,1,1\n+Latest Area\n");
+    EXPECT_EQ(read("def.area.txt"),
+              ";領域定義\r\n+Preset Area\r\n+User Area\r\n1,2,3,4\r\n5,5,1,1\r\n+Latest Area\r\n");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(DefinitionsTest, ChangedTablesKeepTheLineEndsOfTheirFiles) {
+    write("def.env.txt", "; 定義\r\n@F\tres\\s\\e\\\r\n; 作者のメモ\r\n+環境音\r\n*001 雨;1\r\n");
+    definitions.sounds.setAmbientSound(1, "*001 雷雨;2");
+    definitions.sounds.setAmbientSound(2, "*002 風;3");
+    EXPECT_EQ(read("def.env.txt"),
+              "; 定義\r\n@F\tres\\s\\e\\\r\n; 作者のメモ\r\n+環境音\r\n*001 雷雨;2\r\n*002 風;3\r\n");
+
+    write("def.reg.txt", "20,flag\r\n");
+    definitions.registers.setRegisterName(RegisterKind::Ordinary, 3, "表示");
+    definitions.registers.saveRegisterNames();
+    EXPECT_EQ(read("def.reg.txt"), "3,表示\r\n20,flag\r\n");
+
+    write("def.characters.txt", "3\ta\tA\r\n");
+    definitions.characters.addCharacter({5, "b", "B"});
+    EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\r\n5\tb\tB\r\n");
     EXPECT_TRUE(boxes.shown.empty());
 }
 

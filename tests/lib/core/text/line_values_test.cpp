@@ -38,4 +38,19 @@ TEST(LineValues, SayWhyAFieldWouldNotGiveAValueBack) {
     }
 }
 
+TEST(LineValues, QuoteAValueWithoutTheLeadByteThatLacksItsSecond) {
+    // Quoted, the lone byte would take the closing bracket, or what follows it, into a character.
+    constexpr LineField kField{.name = "名前", .separators = ";"};
+    const struct {
+        const char* value;
+        const char* refusal;
+    } cases[] = {
+        {"a\x81", "名前「a」は、最後の文字が欠けています。文字を入力し直してください。"},
+        {"表\x95", "名前「表」は、最後の文字が欠けています。文字を入力し直してください。"},
+        {"\x81;b", "名前「;b」は、最後の文字が欠けています。文字を入力し直してください。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineValueRefusal(c.value, kField).value_or("(none)"), c.refusal) << testing::PrintToString(c.value);
+}
+
 }  // namespace

@@ -64,7 +64,8 @@ PictureVerdict checkPng(ByteView file) {
     return decodePng(file) ? PictureVerdict{} : cutOrDamaged("PNG");
 }
 
-/// A picture stored for the reader's key cannot be decoded without it, and the game has it.
+/// The depth and the mask are told from the stored picture alone. Its pixels are decoded too, unless they are stored
+/// for the reader's key, which is the game's.
 PictureVerdict checkZup(ByteView file) {
     ZupHeader header;
     ByteReader reader(file);
@@ -72,13 +73,14 @@ PictureVerdict checkZup(ByteView file) {
         return {Damaged, "zupのヘッダが壊れています"};
     if (auto refusal = refuseSize("zup", header.width, header.height))
         return *refusal;
+    if (const PictureVerdict depth = refuseDepth("zup", static_cast<int>(header.pixelFormat)); !depth.drawable())
+        return depth;
     ZupImage zup;
-    if (!zup.read(file))
+    if (!zup.read(file) || (header.hasMask() && !zup.createMaskPackedDib()))
         return cutOrDamaged("zup");
-    if (zup.header().key == kZupDefaultKey)
+    if (zup.header().key == kZupDefaultKey || zup.createPackedDib())
         return {};
-    const std::optional<RawDib> dib = zup.createPackedDib();
-    return dib ? refuseDepth("zup", dib->header.depth()) : cutOrDamaged("zup");
+    return cutOrDamaged("zup");
 }
 
 PictureVerdict checkMcg(ByteView file) {
@@ -108,12 +110,7 @@ PictureVerdict checkBitmap(ByteView file) {
     return refuseDepth("BMP", header.depth());
 }
 
-}  // namespace
-
-PictureVerdict checkPictureFile(const char* path) {
-    FCFile file;
-    if (!file.tryOpenRead(path))
-        return {Unreadable, "開けません"};
+PictureVerdict checkOpenFile(FCFile& file) {
     const ImageType type = probeImageType(file);
     const bool isBitmap = type == ImageType::Unknown && isBitmapFile(file);
     const Bytes bytes = file.readBytes();
@@ -127,4 +124,19 @@ PictureVerdict checkPictureFile(const char* path) {
     if (isBitmap)
         return checkBitmap(bytes);
     return {Unrecognised, "BMP、PNG、JPEG、zupのどれでもありません"};
+}
+
+}  // namespace
+
+PictureVerdict checkPictureFile(const char* path) {
+    FCFile file;
+    if (!file.tryOpenRead(path))
+        return {Unreadable, "開けません"};
+    // Within the bound a picture may still need more memory than is left, and a surface that loads it then shows
+    // the placeholder: so it is refused, and the check ends nothing either.
+    try {
+        return checkOpenFile(file);
+    } catch (const std::bad_alloc&) {
+        return {TooLarge, "メモリが足りず、画像を読めません"};
+    }
 }

@@ -10,7 +10,7 @@ enum class PictureFault {
     Depth,         ///< a bitmap of a depth that a full-colour surface does not take
     ColourSpace,   ///< a JPEG of colours that cannot be given as RGB
     Damaged,       ///< a known kind whose header or data cannot be read, such as a file cut short
-    TooLarge,      ///< more pixels than a picture may have
+    TooLarge,      ///< more pixels than a picture may have, or than memory holds
     Unrecognised,  ///< of no kind that a decoder takes
 };
 

@@ -88,18 +88,6 @@ bool loadIndexedZup(FCVSurface& surface, FCFile& file, int key) {
     return true;
 }
 
-/// A picture that memory cannot hold is shown as the placeholder, as a damaged one is: loading it ends nothing.
-bool loadWithinMemory(DibSurface& surface, const std::function<bool()>& load) {
-    try {
-        return load();
-    } catch (const NotEnoughMemoryException&) {
-    } catch (const std::bad_alloc&) {
-    }
-    surface.release();
-    surface.create(FCDib());
-    return false;
-}
-
 /// The debugger's output is the game's log: it names each picture that the game shows as the placeholder, and why.
 void traceUndrawable(const char* path) {
     if (const PictureVerdict verdict = checkPictureFile(path); !verdict.drawable())
@@ -115,6 +103,17 @@ bool loadPngOrJpeg(FCVSurface24& surface, FCFile& file) {
 }
 
 }  // namespace
+
+bool DibSurface::loadWithinMemory(const std::function<bool()>& load) {
+    try {
+        return load();
+    } catch (const NotEnoughMemoryException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    release();
+    create(FCDib());
+    return false;
+}
 
 bool DibSurface::create(const FCDib& dib) {
     const bool readable = !dib.isEmpty() && dib.hasPlainRows();
@@ -170,7 +169,7 @@ void FCVSurface::paste(const FCDib& dib) {
 bool FCVSurface::loadFile(const char* path, int key) {
     FCFile file;
     file.openRead(path);
-    return loadWithinMemory(*this, [&] {
+    return loadWithinMemory([&] {
         if (isZupFile(file))
             return loadIndexedZup(*this, file, key);
         FCDib dib;
@@ -224,7 +223,7 @@ bool FCVSurface24::loadFile(const char* path, unsigned flags, int key) {
     FCFile file;
     file.openRead(path);
     loadInfo_ = 0;
-    const bool loaded = loadWithinMemory(*this, [&] {
+    const bool loaded = loadWithinMemory([&] {
         if (isZupFile(file))
             return loadZup(file, flags, key);
         if (loadPngOrJpeg(*this, file))

@@ -140,3 +140,7 @@ PictureVerdict checkPictureFile(const char* path) {
         return {TooLarge, "メモリが足りず、画像を読めません"};
     }
 }
+
+FCString undrawableLine(const char* path, const PictureVerdict& verdict) {
+    return concatenate("ゲームで表示できない画像です：", path, "\n  ", verdict.reason, "\n");
+}

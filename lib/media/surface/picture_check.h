@@ -24,3 +24,7 @@ struct PictureVerdict {
 /// Decodes the file as a full-colour surface does when it loads it, without drawing it. A zup picture that is stored
 /// for the game's own key is taken once its blocks are whole, since the key is the game's.
 PictureVerdict checkPictureFile(const char* path);
+
+/// The words of the resource check and the game's log for a picture that cannot be drawn: the path, then the reason
+/// on a line of its own.
+FCString undrawableLine(const char* path, const PictureVerdict& verdict);

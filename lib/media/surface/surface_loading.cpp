@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "lib/core/files/file.h"
-#include "lib/core/text/fields.h"
 #include "lib/media/image/dib.h"
 #include "lib/media/image/image_info.h"
 #include "lib/media/image/surface_files.h"
@@ -91,7 +90,7 @@ bool loadIndexedZup(FCVSurface& surface, FCFile& file, int key) {
 /// The debugger's output is the game's log: it names each picture that the game shows as the placeholder, and why.
 void traceUndrawable(const char* path) {
     if (const PictureVerdict verdict = checkPictureFile(path); !verdict.drawable())
-        OutputDebugStringA(concatenate("ゲームで表示できない画像です：", path, "\n  ", verdict.reason, "\n").c_str());
+        OutputDebugStringA(undrawableLine(path, verdict).c_str());
 }
 
 bool loadPngOrJpeg(FCVSurface24& surface, FCFile& file) {

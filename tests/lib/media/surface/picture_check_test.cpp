@@ -14,18 +14,22 @@ std::string fixtureText(const char* name) {
     return std::string(asText(readWholeFile(pictureFixture(name))));
 }
 
-// Where the fields of a zup header lie; the fixture's picture is of 24 bits, stored with its own key and a mask.
+// Where the fields of the headers lie. The zup fixture is of 24 bits, stored with its own key and a mask.
+constexpr std::size_t kBmpHeight = 22;
+constexpr std::size_t kBmpDepth = 28;
 constexpr std::size_t kZupKey = 8;
 constexpr std::size_t kZupDepth = 12;
 constexpr std::size_t kZupBlockSizes = 24;
 constexpr std::size_t kZupHeaderSize = 36;  // with no palette
 constexpr int kFixtureKey = 1234;
 
-/// The zup fixture with the four bytes at `offset` replaced.
-std::string patchedZup(std::size_t offset, std::uint32_t value) {
-    std::string zup = fixtureText("masked.zup");
-    zup.replace(offset, sizeof value, reinterpret_cast<const char*>(&value), sizeof value);
-    return zup;
+/// The file with the four bytes at `offset` replaced.
+std::string patched(std::string file, std::size_t offset, std::int32_t value) {
+    return file.replace(offset, sizeof value, reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string patchedZup(std::size_t offset, std::int32_t value) {
+    return patched(fixtureText("masked.zup"), offset, value);
 }
 
 /// The zup fixture with a mask plane that no longer decodes.
@@ -79,6 +83,8 @@ TEST(PictureCheck, RefusesWhatAFullColourSurfaceCannotDrawAndSaysWhy) {
         {"sixteen.bmp", "", Depth, "4ビットのBMP"},
         {"cmyk.jpg", "", ColourSpace, "CMYKのJPEG"},
         {"cut.bmp", bitmap.substr(0, 100), Damaged, "BMP"},
+        {"top-down.bmp", patched(bitmap, kBmpHeight, -9), None, ""},
+        {"16 bits.bmp", patched(bitmap, kBmpDepth, 16), Depth, "16ビットのBMP"},
         {"text.png", "not a picture at all", Unrecognised, "どれでもありません"},
         // Files cut short, whose first bytes are those of a whole picture.
         {"png cut to 8.png", png.substr(0, 8), Damaged, "PNGのヘッダが途中で切れています"},
@@ -95,8 +101,8 @@ TEST(PictureCheck, RefusesWhatAFullColourSurfaceCannotDrawAndSaysWhy) {
         {"zup for the game's key.zup", patchedZup(kZupKey, 0), None, "", kFixtureKey},
         {"zup with a garbled mask.zup", zupWithGarbledMask(), Damaged, "zupのデータが途中で切れて"},
         {"16-bit zup.zup", patchedZup(kZupDepth, 16), Depth, "16ビットのzupです"},
-        {"4-bit zup for the game's key.zup", patchedZup(kZupKey, 0).replace(kZupDepth, 1, 1, '\x04'), Depth,
-         "4ビットのzupです", kFixtureKey},
+        {"4-bit zup for the game's key.zup", patched(patchedZup(kZupKey, 0), kZupDepth, 4), Depth, "4ビットのzupです",
+         kFixtureKey},
         {"palette.mcg", "", None, ""},
         {"mcg cut to 1150.mcg", mcg.substr(0, 1150), Damaged, "MCGのデータが途中で切れて"},
     };

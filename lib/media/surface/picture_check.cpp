@@ -16,8 +16,6 @@ namespace {
 using enum PictureFault;
 
 constexpr int kCmykDepth = 32;
-constexpr std::size_t kBmpInfoOffset = 14;
-constexpr std::size_t kPngSizeOffset = 16;
 
 /// Before anything is decoded: the size alone refuses it, and decoding it would take the memory that it is refused for.
 std::optional<PictureVerdict> refuseSize(const char* kind, std::int64_t width, std::int64_t height) {
@@ -53,13 +51,10 @@ PictureVerdict checkJpeg(ByteView file) {
 }
 
 PictureVerdict checkPng(ByteView file) {
-    ByteReader reader(file);
-    reader.seek(kPngSizeOffset);
-    const std::uint32_t width = reader.u32BigEndian();
-    const std::uint32_t height = reader.u32BigEndian();
-    if (!reader.ok())
+    const std::optional<PngHeader> header = readPngHeader(file);
+    if (!header)
         return {Damaged, "PNGのヘッダが途中で切れています"};
-    if (auto refusal = refuseSize("PNG", width, height))
+    if (auto refusal = refuseSize("PNG", header->width, header->height))
         return *refusal;
     return decodePng(file) ? PictureVerdict{} : cutOrDamaged("PNG");
 }
@@ -95,8 +90,7 @@ PictureVerdict checkMcg(ByteView file) {
 
 /// Run-length pictures are expanded to 8 bits before they are drawn, so the depth is that of the decoded picture.
 PictureVerdict checkBitmap(ByteView file) {
-    ByteReader reader(file.subspan(std::min(kBmpInfoOffset, file.size())));
-    if (const std::optional<RawDib> info = readBitmapInfo(reader)) {
+    if (const std::optional<RawDib> info = readBmpFileInfo(file)) {
         if (auto refusal = refuseSize("BMP", info->header.width, info->header.height))
             return *refusal;
     }

@@ -153,7 +153,7 @@ FCString UnusableFiles::checkFile(const FCString& path) {
         if (const SoundVerdict sound = checkSoundFile(path.c_str()); !sound.playable())
             return "ゲームで再生できないサウンドです：" + path + "\n  " + sound.reason + "\n";
     } else if (const PictureVerdict picture = checkPictureFile(path.c_str()); !picture.drawable()) {
-        return "ゲームで表示できない画像です：" + path + "\n  " + picture.reason + "\n";
+        return undrawableLine(path.c_str(), picture);
     }
     return {};
 }

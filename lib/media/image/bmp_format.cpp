@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::size_t kBitsOffsetPosition = 10;
+constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kEntrySize = sizeof(std::uint32_t);
 
 RawDib readCoreInfo(ByteReader& reader) {
@@ -156,6 +157,13 @@ std::optional<RawDib> readBitmapInfo(ByteReader& reader) {
     if (!reader.ok())
         return std::nullopt;
     return dib;
+}
+
+std::optional<RawDib> readBmpFileInfo(ByteView file) {
+    ByteReader reader(file);
+    if (reader.u16() != kBmpMagic || !reader.seek(kFileHeaderSize))
+        return std::nullopt;
+    return readBitmapInfo(reader);
 }
 
 std::size_t storedImageBytes(const DibHeader& header) {

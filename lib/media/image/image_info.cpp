@@ -7,6 +7,7 @@
 #include "lib/media/image/jpeg_codec.h"
 #include "lib/media/image/mcg_format.h"
 #include "lib/media/image/peek.h"
+#include "lib/media/image/png_codec.h"
 #include "lib/media/image/zup.h"
 
 namespace {
@@ -35,21 +36,18 @@ bool readZupInfo(UxImageInfo& info, FCFile& file) {
 }
 
 bool readPngInfo(UxImageInfo& info, FCFile& file) {
-    constexpr LONG kFieldsOffset = 16;
-    constexpr DWORD kFieldsSize = 10;
     constexpr int kRgb = 2;
     constexpr int kRgbWithAlpha = 6;
 
-    file.seek(FILE_BEGIN, kFieldsOffset);
-    const Bytes fields = file.readBytes(kFieldsSize);
-    ByteReader reader(fields);
-    info.width = reader.u32BigEndian();
-    info.height = reader.u32BigEndian();
-    reader.u8();  // the bits of a sample
-    const int colorType = reader.u8();
-    info.bitsPerPixel = colorType == kRgb || colorType == kRgbWithAlpha ? 24 : 8;
-    info.flags = colorType == kRgbWithAlpha ? UxImageInfo::kHasAlpha : 0;
-    return reader.ok();
+    file.seek(FILE_BEGIN, 0);
+    const std::optional<PngHeader> header = readPngHeader(file.readBytes(kPngHeaderEnd));
+    if (!header)
+        return false;
+    info.width = static_cast<int>(header->width);
+    info.height = static_cast<int>(header->height);
+    info.bitsPerPixel = header->colorType == kRgb || header->colorType == kRgbWithAlpha ? 24 : 8;
+    info.flags = header->colorType == kRgbWithAlpha ? UxImageInfo::kHasAlpha : 0;
+    return true;
 }
 
 bool readJpegFacts(UxImageInfo& info, FCFile& file) {

@@ -168,6 +168,20 @@ private:
 
 }  // namespace
 
+std::optional<PngHeader> readPngHeader(std::span<const std::uint8_t> file) {
+    constexpr std::size_t kSizeOffset = 16;  // behind the signature, the chunk's length and its type
+    ByteReader reader(file);
+    reader.seek(kSizeOffset);
+    PngHeader header;
+    header.width = reader.u32BigEndian();
+    header.height = reader.u32BigEndian();
+    header.bitDepth = reader.u8();
+    header.colorType = reader.u8();
+    if (!reader.ok())
+        return std::nullopt;
+    return header;
+}
+
 std::optional<DecodedPicture> decodePng(std::span<const std::uint8_t> file) {
     std::optional<RawDib> dib = PngReader(file).read();
     if (!dib)

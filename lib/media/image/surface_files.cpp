@@ -40,7 +40,7 @@ bool loadJpegFile(FCVSurface24& surface, const char* path) {
         return false;
     FCFile file;
     file.openRead(path);
-    return loadJpegFromFile(surface, file);
+    return surface.loadWithinMemory([&] { return loadJpegFromFile(surface, file); });
 }
 
 PngWriteResult writePngFile(const char* path, const FCVSurface24& surface, bool overwrite) {

@@ -61,12 +61,22 @@ SoundVerdict checkPcm(ByteView head, uint64_t fileSize) {
     return {};
 }
 
-/// As the Vorbis decoder reads the headers; what the first packet holds tells why it cannot.
+/// Whether an opened decoder gives its first block of sound, which costs a few frames.
+bool givesSound(FCWaveDecoder& decoder) {
+    FCWaveBuffer block;
+    return decoder.decode(block);
+}
+
+/// As the Vorbis decoder reads the headers, and then its first block of sound, since whole headers do not make a
+/// stream; what the first packet holds tells why it cannot.
 SoundVerdict checkVorbis(const char* path, ByteView head) {
     FCWaveDecoder_VORBIS decoder;
     decoder.open(path);
-    if (decoder.failure().empty())
-        return {};
+    if (decoder.failure().empty()) {
+        if (givesSound(decoder))
+            return {};
+        return {NoSamples, "Ogg Vorbisのヘッダだけか途中で切れていて、音のデータがありません"};
+    }
     switch (oggContentOf(head)) {
         case OggContent::Opus: return {Opus, "Ogg Opusです。Ogg Vorbisではありません"};
         case OggContent::NotOgg: return {NotVorbis, "Oggファイルではなく、Ogg Vorbisではありません"};
@@ -77,12 +87,11 @@ SoundVerdict checkVorbis(const char* path, ByteView head) {
 }
 
 /// A frame header at the start says little: the decoder takes the stream only from frames that follow each other. The
-/// first block that it gives is enough to know, and costs a few frames.
+/// first block that it gives is enough to know.
 SoundVerdict checkMp3(const char* path) {
     FCWaveDecoder_MP3 decoder;
     decoder.open(path);
-    FCWaveBuffer block;
-    if (decoder.decode(block))
+    if (givesSound(decoder))
         return {};
     return {NoSamples, "MP3のフレームが続かないか途中で切れていて、音のデータがありません"};
 }

@@ -1,6 +1,7 @@
 // What the 8-bit and the 32-bit surface have in common: a DIB section, its device context and an alpha plane.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -102,6 +103,9 @@ public:
     /// False for a DIB that cannot be used. One that is empty or compressed gives a placeholder of 32 x 32 pixels; one
     /// of an unsupported depth does so only when there is no picture to keep.
     bool create(const FCDib& dib);
+    /// Runs `load`, which fills the surface from a file. A picture that memory cannot hold after all is shown as the
+    /// placeholder, as a damaged one is: loading it ends nothing.
+    bool loadWithinMemory(const std::function<bool()>& load);
 
     /// Tells whoever shows the surface that a part (null: all of it) has changed.
     virtual void invalidate(const FCRect*) {}

@@ -16,8 +16,6 @@ namespace {
 using enum PictureFault;
 
 constexpr int kCmykDepth = 32;
-constexpr std::size_t kBmpInfoOffset = 14;
-constexpr std::size_t kPngSizeOffset = 16;
 
 /// Before anything is decoded: the size alone refuses it, and decoding it would take the memory that it is refused for.
 std::optional<PictureVerdict> refuseSize(const char* kind, std::int64_t width, std::int64_t height) {
@@ -53,18 +51,16 @@ PictureVerdict checkJpeg(ByteView file) {
 }
 
 PictureVerdict checkPng(ByteView file) {
-    ByteReader reader(file);
-    reader.seek(kPngSizeOffset);
-    const std::uint32_t width = reader.u32BigEndian();
-    const std::uint32_t height = reader.u32BigEndian();
-    if (!reader.ok())
+    const std::optional<PngHeader> header = readPngHeader(file);
+    if (!header)
         return {Damaged, "PNGのヘッダが途中で切れています"};
-    if (auto refusal = refuseSize("PNG", width, height))
+    if (auto refusal = refuseSize("PNG", header->width, header->height))
         return *refusal;
     return decodePng(file) ? PictureVerdict{} : cutOrDamaged("PNG");
 }
 
-/// A picture stored for the reader's key cannot be decoded without it, and the game has it.
+/// The depth and the mask are told from the stored picture alone. Its pixels are decoded too, unless they are stored
+/// for the reader's key, which is the game's.
 PictureVerdict checkZup(ByteView file) {
     ZupHeader header;
     ByteReader reader(file);
@@ -72,13 +68,14 @@ PictureVerdict checkZup(ByteView file) {
         return {Damaged, "zupのヘッダが壊れています"};
     if (auto refusal = refuseSize("zup", header.width, header.height))
         return *refusal;
+    if (const PictureVerdict depth = refuseDepth("zup", static_cast<int>(header.pixelFormat)); !depth.drawable())
+        return depth;
     ZupImage zup;
-    if (!zup.read(file))
+    if (!zup.read(file) || (header.hasMask() && !zup.createMaskPackedDib()))
         return cutOrDamaged("zup");
-    if (zup.header().key == kZupDefaultKey)
+    if (zup.header().key == kZupDefaultKey || zup.createPackedDib())
         return {};
-    const std::optional<RawDib> dib = zup.createPackedDib();
-    return dib ? refuseDepth("zup", dib->header.depth()) : cutOrDamaged("zup");
+    return cutOrDamaged("zup");
 }
 
 PictureVerdict checkMcg(ByteView file) {
@@ -93,8 +90,7 @@ PictureVerdict checkMcg(ByteView file) {
 
 /// Run-length pictures are expanded to 8 bits before they are drawn, so the depth is that of the decoded picture.
 PictureVerdict checkBitmap(ByteView file) {
-    ByteReader reader(file.subspan(std::min(kBmpInfoOffset, file.size())));
-    if (const std::optional<RawDib> info = readBitmapInfo(reader)) {
+    if (const std::optional<RawDib> info = readBmpFileInfo(file)) {
         if (auto refusal = refuseSize("BMP", info->header.width, info->header.height))
             return *refusal;
     }
@@ -108,12 +104,7 @@ PictureVerdict checkBitmap(ByteView file) {
     return refuseDepth("BMP", header.depth());
 }
 
-}  // namespace
-
-PictureVerdict checkPictureFile(const char* path) {
-    FCFile file;
-    if (!file.tryOpenRead(path))
-        return {Unreadable, "開けません"};
+PictureVerdict checkOpenFile(FCFile& file) {
     const ImageType type = probeImageType(file);
     const bool isBitmap = type == ImageType::Unknown && isBitmapFile(file);
     const Bytes bytes = file.readBytes();
@@ -127,4 +118,23 @@ PictureVerdict checkPictureFile(const char* path) {
     if (isBitmap)
         return checkBitmap(bytes);
     return {Unrecognised, "BMP、PNG、JPEG、zupのどれでもありません"};
+}
+
+}  // namespace
+
+PictureVerdict checkPictureFile(const char* path) {
+    FCFile file;
+    if (!file.tryOpenRead(path))
+        return {Unreadable, "開けません"};
+    // Within the bound a picture may still need more memory than is left, and a surface that loads it then shows
+    // the placeholder: so it is refused, and the check ends nothing either.
+    try {
+        return checkOpenFile(file);
+    } catch (const std::bad_alloc&) {
+        return {TooLarge, "メモリが足りず、画像を読めません"};
+    }
+}
+
+FCString undrawableLine(const char* path, const PictureVerdict& verdict) {
+    return concatenate("ゲームで表示できない画像です：", path, "\n  ", verdict.reason, "\n");
 }

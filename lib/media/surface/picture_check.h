@@ -10,7 +10,7 @@ enum class PictureFault {
     Depth,         ///< a bitmap of a depth that a full-colour surface does not take
     ColourSpace,   ///< a JPEG of colours that cannot be given as RGB
     Damaged,       ///< a known kind whose header or data cannot be read, such as a file cut short
-    TooLarge,      ///< more pixels than a picture may have
+    TooLarge,      ///< more pixels than a picture may have, or than memory holds
     Unrecognised,  ///< of no kind that a decoder takes
 };
 
@@ -24,3 +24,7 @@ struct PictureVerdict {
 /// Decodes the file as a full-colour surface does when it loads it, without drawing it. A zup picture that is stored
 /// for the game's own key is taken once its blocks are whole, since the key is the game's.
 PictureVerdict checkPictureFile(const char* path);
+
+/// The words of the resource check and the game's log for a picture that cannot be drawn: the path, then the reason
+/// on a line of its own.
+FCString undrawableLine(const char* path, const PictureVerdict& verdict);

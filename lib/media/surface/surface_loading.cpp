@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "lib/core/files/file.h"
-#include "lib/core/text/fields.h"
 #include "lib/media/image/dib.h"
 #include "lib/media/image/image_info.h"
 #include "lib/media/image/surface_files.h"
@@ -88,22 +87,10 @@ bool loadIndexedZup(FCVSurface& surface, FCFile& file, int key) {
     return true;
 }
 
-/// A picture that memory cannot hold is shown as the placeholder, as a damaged one is: loading it ends nothing.
-bool loadWithinMemory(DibSurface& surface, const std::function<bool()>& load) {
-    try {
-        return load();
-    } catch (const NotEnoughMemoryException&) {
-    } catch (const std::bad_alloc&) {
-    }
-    surface.release();
-    surface.create(FCDib());
-    return false;
-}
-
 /// The debugger's output is the game's log: it names each picture that the game shows as the placeholder, and why.
 void traceUndrawable(const char* path) {
     if (const PictureVerdict verdict = checkPictureFile(path); !verdict.drawable())
-        OutputDebugStringA(concatenate("ゲームで表示できない画像です：", path, "\n  ", verdict.reason, "\n").c_str());
+        OutputDebugStringA(undrawableLine(path, verdict).c_str());
 }
 
 bool loadPngOrJpeg(FCVSurface24& surface, FCFile& file) {
@@ -115,6 +102,17 @@ bool loadPngOrJpeg(FCVSurface24& surface, FCFile& file) {
 }
 
 }  // namespace
+
+bool DibSurface::loadWithinMemory(const std::function<bool()>& load) {
+    try {
+        return load();
+    } catch (const NotEnoughMemoryException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    release();
+    create(FCDib());
+    return false;
+}
 
 bool DibSurface::create(const FCDib& dib) {
     const bool readable = !dib.isEmpty() && dib.hasPlainRows();
@@ -170,7 +168,7 @@ void FCVSurface::paste(const FCDib& dib) {
 bool FCVSurface::loadFile(const char* path, int key) {
     FCFile file;
     file.openRead(path);
-    return loadWithinMemory(*this, [&] {
+    return loadWithinMemory([&] {
         if (isZupFile(file))
             return loadIndexedZup(*this, file, key);
         FCDib dib;
@@ -224,7 +222,7 @@ bool FCVSurface24::loadFile(const char* path, unsigned flags, int key) {
     FCFile file;
     file.openRead(path);
     loadInfo_ = 0;
-    const bool loaded = loadWithinMemory(*this, [&] {
+    const bool loaded = loadWithinMemory([&] {
         if (isZupFile(file))
             return loadZup(file, flags, key);
         if (loadPngOrJpeg(*this, file))

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <functional>
+#include <optional>
 
 #include "lib/media/image/bmp_format.h"
 #include "lib/media/image/clipboard_data.h"
@@ -10,6 +12,7 @@
 #include "lib/media/image/surface_files.h"
 #include "lib/media/image/viewer_plug_in.h"
 #include "lib/media/image/zup.h"
+#include "lib/media/surface/picture_check.h"
 #include "tests/lib/media/image/picture_fixtures.h"
 #include "tests/lib/media/surface/pictures.h"
 #include "tests/support/services.h"
@@ -22,12 +25,16 @@ using testing::ElementsAre;
 /// The largest single allocation of the test program since it was last cleared, to tell that a decoder refused a
 /// picture before taking memory for it.
 std::atomic<std::size_t> largestAllocation = 0;
+/// Larger allocations fail, as in a program whose memory is used up.
+std::atomic<std::size_t> allocationLimit = SIZE_MAX;
 
 }  // namespace
 
 void* operator new(std::size_t size) {
     for (std::size_t seen = largestAllocation; size > seen && !largestAllocation.compare_exchange_weak(seen, size);) {
     }
+    if (size > allocationLimit)
+        throw std::bad_alloc();
     if (void* block = std::malloc(size == 0 ? 1 : size))
         return block;
     throw std::bad_alloc();
@@ -252,6 +259,33 @@ TEST(PictureLoading, RefusesAPictureTooLargeToDrawBeforeTakingMemoryAndThrowsNot
         FCVSurface indexed;
         EXPECT_FALSE(indexed.loadFile(path));
     }
+}
+
+/// What `load` gives while every allocation of more than a few kilobytes fails; nothing when it throws.
+std::optional<bool> withLittleMemory(const std::function<bool()>& load) {
+    constexpr std::size_t kLittleMemory = 4096;
+    std::optional<bool> result;
+    allocationLimit = kLittleMemory;
+    try {
+        result = load();
+    } catch (...) {
+    }
+    allocationLimit = SIZE_MAX;
+    return result;
+}
+
+// Within the bound a picture may still need more memory than is left: it is refused wherever it is loaded or checked,
+// and nothing throws.
+TEST(PictureLoading, APictureThatMemoryCannotHoldIsRefusedAndEndsNothing) {
+    TempFolder folder;
+    const std::string png = folder.write("noise.png", noisePng());
+    const std::string jpeg = pictureFixture("arithmetic.jpg");  // small, of a large picture
+    FCVSurface24 surface;
+    EXPECT_EQ(withLittleMemory([&] { return surface.loadFile(png.c_str()); }), false);
+    EXPECT_EQ(surface.bounds(), FCRect(0, 0, 32, 32));
+    EXPECT_EQ(withLittleMemory([&] { return loadJpegFile(surface, jpeg.c_str()); }), false);
+    EXPECT_EQ(withLittleMemory([&] { return checkPictureFile(png.c_str()).drawable(); }), false);
+    EXPECT_EQ(checkPictureFile(png.c_str()).fault, PictureFault::None);
 }
 
 TEST(BmpFile, ARunLengthPictureLoadsAsAMaskToo) {

@@ -33,6 +33,9 @@ TEST(SoundCheck, RefusesWhatTheDecodersCannotPlayAndSaysWhy) {
     const std::string mp3 = fixtureBytes("layer3.mp3");
     // Its first frame header stays; nothing after it is a frame.
     const std::string garbledMp3 = mp3.substr(0, 4) + noise(mp3.size() - 4);
+    // The three headers of a Vorbis stream lie on its first two pages; the sound follows them.
+    const std::string vorbis = fixtureBytes("vorbis_stereo.ogg");
+    const std::string vorbisHeaders = vorbis.substr(0, vorbis.find("OggS", vorbis.find("OggS", 1) + 1));
     const struct {
         const char* name;
         std::string bytes;
@@ -60,6 +63,9 @@ TEST(SoundCheck, RefusesWhatTheDecodersCannotPlayAndSaysWhy) {
         {"tagged mp3.wav", fixtureBytes("tagged.mp3"), None, ""},
         {"mp3 cut to 64.wav", mp3.substr(0, 64), NoSamples, "MP3のフレームが続かないか途中で切れていて"},
         {"garbled mp3.wav", garbledMp3, NoSamples, "MP3"},
+        {"vorbis headers.ogg", vorbisHeaders, NoSamples, "Ogg Vorbisのヘッダだけか途中で切れていて"},
+        {"vorbis cut short.ogg", vorbis.substr(0, vorbisHeaders.size() + 100), NoSamples, "音のデータがありません"},
+        {"vorbis headers voice.v", vorbisHeaders, NoSamples, "Ogg Vorbisのヘッダだけ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 
 #include "lib/core/files/file.h"
 #include "lib/core/files/safe_file.h"
+#include "lib/core/system/console_boxes.h"
 #include "lib/core/system/diagnostic.h"
 #include "lib/media/sound/resampler.h"
 #include "lib/media/sound/riff_wave.h"
@@ -117,7 +118,7 @@ int vencMain(std::span<char*> arguments) {
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "venc: %s\n", error.what());
     } catch (const Diagnostic&) {
-        // the user has seen the cause, and has cancelled
+        // the cause is on the console already
     }
     return EXIT_FAILURE;
 }
@@ -125,5 +126,7 @@ int vencMain(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ConsoleBoxes console;
+    const ServiceOverride<BoxService> onTheConsole(console);
     return vencMain(std::span(argv, argc).subspan(1));
 }

@@ -101,4 +101,27 @@ TEST(Venc, RefusesWhatItCannotEncode) {
     EXPECT_NE(runVenc("-q1 \"" + std::string(folder.path("2k.wav")) + '"'), 0u);
 }
 
+TEST(Venc, TellsWhyItCannotWriteOnTheConsoleAndWaitsForNobody) {
+    TempFolder folder;
+    const std::string input = folder.write("tone.wav", waveFile(tone(22050, 1, 100), {.rate = 22050, .channels = 1}));
+    const struct {
+        std::string output;
+        std::string told;
+    } cases[] = {
+        {folder.path("nofolder\\tone.ogg"), "で 指定されたパスが見付かりません"},
+        {folder.makeFolder("sub"), " アクセスが拒否されました"},
+    };
+    for (const auto& c : cases) {
+        // The command interpreter strips the outer pair of quotes.
+        const std::string command =
+            "\"\"" + productPath("venc.exe") + "\" -q3 \"" + input + "\" \"" + c.output + "\" 2>&1\"";
+        FILE* pipe = _popen(command.c_str(), "rt");
+        std::string printed;
+        for (int byte; (byte = std::fgetc(pipe)) != EOF;)
+            printed += static_cast<char>(byte);
+        EXPECT_EQ(_pclose(pipe), 1) << c.output;
+        EXPECT_EQ(printed, "FCFile - open: " + c.output + c.told + "\n");
+    }
+}
+
 }  // namespace

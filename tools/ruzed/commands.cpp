@@ -77,8 +77,9 @@ void saveBitmap(const FCVSurface24& picture, TextView path) {
     file.commit();
 }
 
+/// A document installed beside the program, wherever it was started from.
 void openDocument(const char* name) {
-    openForUser(FCPathName(name).path(), OpenAs::Text);
+    openForUser(FCPathName(FCPathName::ProgramFolder).path() + name, OpenAs::Text);
 }
 
 template <class Snippet>

@@ -40,9 +40,11 @@ public:
         std::vector<FCPathName> inputs;
         for (FCFileEnumeration entries(pattern.c_str()); entries.findNext();)
             inputs.emplace_back(entries.foundPath());
-        // A wildcard may match nothing; a file that was named must be there.
+        // A wildcard may match nothing, which is no failure; a file that was named must be there.
         if (inputs.empty() && !pattern.contains("*") && !pattern.contains("?"))
             refuseUnreadable(pattern);
+        else if (inputs.empty())
+            std::printf("%s ... no file matches\n", pattern.c_str());
         for (const FCPathName& input : inputs)
             convert(input, flatOutput(input));
     }
@@ -109,7 +111,7 @@ private:
         try {
             return encoder_.encode(output.c_str(), input.c_str(), options_.voice);
         } catch (const Diagnostic&) {
-            return false;  // the user has seen the cause, and has cancelled
+            return false;  // the cause has been told, as the file class tells it
         }
     }
 

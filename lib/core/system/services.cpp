@@ -32,6 +32,11 @@ constexpr struct {
 constexpr char kSystemTextViewer[] = "notepad.exe";
 constexpr char kOpenFailureTitle[] = "ファイルを開けません";
 
+bool isExistingFile(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 FCString textViewer() {
     if (const std::optional<FCString> associated = findAssociatedProgram(".txt"))
         return *associated;
@@ -96,8 +101,16 @@ std::optional<FCString> findAssociatedProgram(const char* extension) {
 }
 
 bool openForUser(TextView target, OpenAs kind, HWND owner) {
-    LaunchService& shell = LaunchService::current();
     const FCString file(target);
+    const auto notOpened = [&](int code) {
+        messageBox(owner, FCString("次のファイルを開けませんでした。\n") + file + "\n\n" + launchFailureCause(code),
+                   kOpenFailureTitle, MB_OK | MB_ICONWARNING | (owner ? 0 : kFailureBoxStyle));
+        return false;
+    };
+    // A text viewer would offer to make the file that is not there.
+    if (kind == OpenAs::Text && !isExistingFile(file.c_str()))
+        return notOpened(ERROR_FILE_NOT_FOUND);
+    LaunchService& shell = LaunchService::current();
     const LaunchResult result = shell.start({.file = file.c_str(), .owner = owner});
     if (result)
         return true;
@@ -108,9 +121,7 @@ bool openForUser(TextView target, OpenAs kind, HWND owner) {
             return true;
     }
     // The shell's own cause says the most: the viewer is only a second try.
-    messageBox(owner, FCString("次のファイルを開けませんでした。\n") + file + "\n\n" + launchFailureCause(result.code),
-               kOpenFailureTitle, MB_OK | MB_ICONWARNING | (owner ? 0 : kFailureBoxStyle));
-    return false;
+    return notOpened(result.code);
 }
 
 DWORD ClockService::ticks() {

@@ -104,8 +104,9 @@ std::optional<FCString> findAssociatedProgram(const char* extension);
 enum class OpenAs { Itself, Text };
 
 /// Opens a file, folder or address for the user in the program that the shell has for it. A text for which the shell
-/// has none opens in the program for ".txt" files, else in the system's own text viewer. When nothing could be
-/// started, a box names the target and says why. True when something was started.
+/// has none opens in the program for ".txt" files, else in the system's own text viewer; a text that is not there
+/// opens in nothing. When nothing could be started, a box names the target and says why. True when something was
+/// started.
 bool openForUser(TextView target, OpenAs kind = OpenAs::Itself, HWND owner = nullptr);
 
 class ClockService : public Service<ClockService> {

@@ -10,6 +10,7 @@
 #include "lib/core/system/handle.h"
 #include "lib/core/system/lock.h"
 #include "lib/core/text/encoding.h"
+#include "mod006/lib/net/connection_watch.h"
 #include "mod006/lib/net/request_parts.h"
 
 namespace {
@@ -90,8 +91,8 @@ public:
     DWORD_PTR context() { return reinterpret_cast<DWORD_PTR>(this); }
     void hold() { ++holders_; }
 
-    /// Closing a request whose answer was not read to its end reads the rest first, for as long as it keeps coming
-    /// at once, so the handles are closed on a thread of the system's pool instead; at once when there is none.
+    /// Closing a request whose answer was not read to its end may still wait on its connection, so the handles are
+    /// closed on a thread of the system's pool instead; at once when there is none.
     void closeLater(UniqueInternetHandle internet, UniqueInternetHandle connection, UniqueInternetHandle request) {
         internet_ = std::move(internet);
         connection_ = std::move(connection);
@@ -115,15 +116,28 @@ public:
         if (!transfer)
             return;
         transfer->forward(handle, status, information, length);
-        if (status == INTERNET_STATUS_REQUEST_COMPLETE) {
-            transfer->result = *static_cast<const INTERNET_ASYNC_RESULT*>(information);
-            transfer->completed.set();
-        } else if (status == INTERNET_STATUS_HANDLE_CLOSING) {
-            transfer->release();
+        switch (status) {
+            // The thread that says so goes on to connect, or to send on a connection kept from before.
+            case INTERNET_STATUS_CONNECTING_TO_SERVER:
+            case INTERNET_STATUS_SENDING_REQUEST: connection_watch::expect(transfer->gate); break;
+            case INTERNET_STATUS_REQUEST_SENT:
+                connection_watch::expect(nullptr);
+                transfer->sent.set();
+                break;
+            case INTERNET_STATUS_REQUEST_COMPLETE:
+                connection_watch::expect(nullptr);
+                transfer->result = *static_cast<const INTERNET_ASYNC_RESULT*>(information);
+                transfer->completed.set();
+                break;
+            case INTERNET_STATUS_HANDLE_CLOSING: transfer->release(); break;
+            default: break;
         }
     }
 
     FCEvent completed{false, false};
+    /// The request has gone out: the server has been reached, and for https the encryption agreed.
+    FCEvent sent{true, false};
+    const std::shared_ptr<ConnectionGate> gate = std::make_shared<ConnectionGate>(UxHTTP::kHeadLimit);
     INTERNET_ASYNC_RESULT result{};
     std::string headers;
     std::string body;
@@ -184,7 +198,11 @@ public:
     Hop(UxHTTP& owner, const Deadline& deadline) : owner_(owner), deadline_(deadline), transfer_(new Transfer(owner)) {}
     Hop(const Hop&) = delete;
     Hop& operator=(const Hop&) = delete;
+    /// Every way that a request ends comes here: unless its answer was read to the end, its connection is dropped,
+    /// and nothing more is read from it.
     ~Hop() {
+        if (!readToEnd_)
+            transfer_->gate->close();
         if (readToEnd_) {
             request_.reset();
             connection_.reset();
@@ -224,6 +242,7 @@ private:
     bool open(const Destination& destination, bool withReferrer) {
         const UxURLComponents& parts = *destination.parts;
         keepNotesLoaded(Transfer::notify);
+        connection_watch::install();
         internet_.reset(InternetOpenA(nullptr, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, INTERNET_FLAG_ASYNC));
         if (!internet_)
             return false;
@@ -244,8 +263,9 @@ private:
         accepted.push_back(nullptr);
         const char* referrer = withReferrer && !owner_.referrer.empty() ? owner_.referrer.c_str() : nullptr;
         // Redirects are followed here, so that a site that goes round in a circle is left.
-        DWORD flags =
-            INTERNET_FLAG_RELOAD | INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT;
+        // Nothing of the answer is kept outside the game: no cached page and no cookie.
+        DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_UI |
+                      INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_COOKIES;
         if (parts.record.nScheme == INTERNET_SCHEME_HTTPS)
             flags |= INTERNET_FLAG_SECURE;
         request_.reset(HttpOpenRequestA(connection_.get(), destination.post ? "POST" : "GET", object.c_str(), nullptr,
@@ -270,10 +290,27 @@ private:
         transfer_->body = destination.body;
         const std::string& body = transfer_->body;
         transfer_->completed.reset();
-        if (HttpSendRequestA(request_.get(), transfer_->headers.c_str(), static_cast<DWORD>(transfer_->headers.size()),
-                             body.empty() ? nullptr : transfer_->body.data(), static_cast<DWORD>(body.size())))
-            return true;
-        return GetLastError() == ERROR_IO_PENDING && awaitCompletion(owner_.limits.connect + owner_.limits.receive);
+        const bool answered =
+            HttpSendRequestA(request_.get(), transfer_->headers.c_str(), static_cast<DWORD>(transfer_->headers.size()),
+                             body.empty() ? nullptr : transfer_->body.data(), static_cast<DWORD>(body.size())) ||
+            (GetLastError() == ERROR_IO_PENDING && awaitAnswer());
+        if (answered)
+            transfer_->gate->headRead();
+        return answered;
+    }
+
+    /// The request has to go out within the connect limit, and the head of the answer to come within the receive
+    /// limit after that.
+    bool awaitAnswer() const {
+        std::vector<HANDLE> events = {transfer_->completed.handle(), transfer_->sent.handle()};
+        if (owner_.stopEvent)
+            events.push_back(owner_.stopEvent);
+        switch (WaitForMultipleObjects(static_cast<DWORD>(events.size()), events.data(), FALSE,
+                                       std::min(owner_.limits.connect, deadline_.left()))) {
+            case WAIT_OBJECT_0: return transfer_->result.dwResult;
+            case WAIT_OBJECT_0 + 1: return awaitCompletion(owner_.limits.receive);
+            default: return false;
+        }
     }
 
     /// True at the end of the data. Each read takes no more than has come, so that no read waits beyond the

@@ -47,12 +47,15 @@ public:
     static constexpr unsigned kConvertFromUtf8 = 0x1;
     /// Far above any page or picture; an answer that goes on past it is refused.
     static constexpr int kResponseLimit = 16 * 1024 * 1024;
+    /// What may come before the body, the agreement on the encryption of https included: far above the head of any
+    /// answer. A request whose answer goes on past it without a body fails.
+    static constexpr int kHeadLimit = 64 * 1024;
     /// A site that sends the request on further than this is going round in a circle.
     static constexpr int kRedirectLimit = 5;
 
     /// In milliseconds. A request that goes past one fails.
     struct TimeLimits {
-        DWORD connect = 10'000;  ///< to reach the server
+        DWORD connect = 10'000;  ///< to reach the server and send the request, for https with the encryption agreed
         DWORD receive = 15'000;  ///< for the answer to begin, and for each further part of it
         DWORD total = 30'000;    ///< from the first request to the end of the body, redirects included
     };

@@ -1,5 +1,9 @@
 #include <psapi.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "lib/core/system/handle.h"
 #include "mod006/lib/net/http.h"
 #include "mod006/viewer/data/post.h"
@@ -42,7 +46,149 @@ struct BadSite {
     const char* name;
     int requestKind;
     LoopbackServer::Answer answer;  ///< none: no server answers at all
+    std::string address = {};       ///< empty: the server's, at the site's name
 };
+
+/// What a site that sends without end saw of its client.
+struct Flood {
+    std::atomic<std::size_t> sent = 0;
+    std::atomic<DWORD> goneAt = 0;  ///< the tick count when the client was seen to go; 0: it stayed
+};
+
+/// The head as it stands, then `piece` again and again, as fast as the client takes it, until the client goes or
+/// longer than any limit of a request has passed.
+LoopbackServer::Answer flooding(std::string head, std::string piece, std::shared_ptr<Flood> flood) {
+    return [=](LoopbackServer::Connection connection) {
+        // A client that stays and reads nothing holds up no send for long.
+        const DWORD sendLimit = 500;
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendLimit), sizeof sendLimit);
+        LoopbackServer::send(connection, head);
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < kLongerThanAnyLimit;) {
+            const int sent = LoopbackServer::clientStays(connection, 0)
+                                 ? ::send(connection, piece.data(), static_cast<int>(piece.size()), 0)
+                                 : 0;
+            if (sent > 0) {
+                flood->sent += sent;
+            } else if (sent == 0 || WSAGetLastError() != WSAETIMEDOUT) {
+                flood->goneAt = GetTickCount();
+                return;
+            }
+        }
+    };
+}
+
+/// An address on the loopback whose every connection waits: the listener's queue is full, and it never accepts.
+class FullBacklog {
+public:
+    FullBacklog() : listener_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 1);
+        int size = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        // More than the queue holds; those that it takes fill it.
+        constexpr int kFillers = 8;
+        for (int filler = 0; filler < kFillers; ++filler) {
+            SOCKET waiting = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+            u_long nonBlocking = 1;
+            ioctlsocket(waiting, FIONBIO, &nonBlocking);
+            connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_.push_back(waiting);
+        }
+        Sleep(200);
+    }
+    FullBacklog(const FullBacklog&) = delete;
+    FullBacklog& operator=(const FullBacklog&) = delete;
+    ~FullBacklog() {
+        for (const SOCKET filler : fillers_)
+            closesocket(filler);
+        closesocket(listener_);
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    SOCKET listener_;
+    int port_ = 0;
+    std::vector<SOCKET> fillers_;
+};
+
+/// A server on the loopback that takes one connection and says nothing, until the client goes.
+class SilentPeer {
+public:
+    SilentPeer() : listener_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, SOMAXCONN);
+        int size = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    SilentPeer(const SilentPeer&) = delete;
+    SilentPeer& operator=(const SilentPeer&) = delete;
+    ~SilentPeer() {
+        closesocket(listener_);
+        thread_.join();
+    }
+
+    std::string url(const std::string& scheme, const std::string& path) const {
+        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    /// The tick count when the client was seen to go; 0: it stayed, or never came.
+    DWORD goneAt() const { return goneAt_; }
+
+private:
+    void serve() {
+        const SOCKET connection = accept(listener_, nullptr, nullptr);
+        if (connection == INVALID_SOCKET)
+            return;
+        const DWORD pause = 100;
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&pause), sizeof pause);
+        char buffer[4096];
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < kLongerThanAnyLimit;) {
+            const int received = recv(connection, buffer, sizeof buffer, 0);
+            if (received == 0 || (received < 0 && WSAGetLastError() != WSAETIMEDOUT)) {
+                goneAt_ = GetTickCount();
+                break;
+            }
+        }
+        closesocket(connection);
+    }
+
+    SOCKET listener_;
+    int port_ = 0;
+    std::atomic<DWORD> goneAt_ = 0;
+    std::thread thread_;
+};
+
+/// The files below `folder` written at `since` or later.
+std::vector<std::string> filesWrittenSince(const std::string& folder, const FILETIME& since) {
+    std::vector<std::string> written;
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return written;
+    do {
+        const std::string name = found.cFileName;
+        const std::string path = folder + name;
+        if (name == "." || name == "..") {
+            continue;
+        } else if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            continue;  // a link to a folder elsewhere
+        } else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            const auto below = filesWrittenSince(path + "\\", since);
+            written.insert(written.end(), below.begin(), below.end());
+        } else if (CompareFileTime(&found.ftLastWriteTime, &since) >= 0) {
+            written.push_back(path);
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return written;
+}
 
 /// The first of the posts, and the post of the update status, which the viewer fetches as it builds its screen.
 constexpr int kFirstPost = 1, kStatusPost = 99;
@@ -59,7 +205,9 @@ protected:
             const std::string path = std::string("/") + site.name;
             if (site.answer)
                 server.route(path, site.answer);
-            const std::string address = site.answer ? server.url(path) : unansweredAddress() + path;
+            const std::string address = !site.address.empty() ? site.address
+                                        : site.answer         ? server.url(path)
+                                                              : unansweredAddress() + path;
             definitions.push_back(std::to_string(post) + ",1,2011-3-27-7-0-0," + std::to_string(1600 + 20 * post) +
                                   ",1900,0,0.5,1,2,0x80,0,0," + std::to_string(site.requestKind) + ",局" +
                                   std::to_string(post) + "," + address + ",,Post " + std::to_string(post));
@@ -188,6 +336,82 @@ TEST_F(ViewerNetwork, EveryWindowWhoseSiteMisbehavesSaysSoAndTheGameGoesOn) {
     const int huge = server.requestsFor("/huge");
     click(kReloadShown);
     EXPECT_TRUE(eventually([&] { return server.requestsFor("/huge") > huge; }));
+    EXPECT_LT(closeTime(), kClosingTime);
+}
+
+TEST_F(ViewerNetwork, ARequestThatEndsLetsGoOfItsConnectionAndKeepsNothingOutsideTheGame) {
+    FILETIME began;
+    GetSystemTimeAsFileTime(&began);
+    const auto endlessHead = std::make_shared<Flood>(), unreadBody = std::make_shared<Flood>();
+    constexpr std::size_t kStatedLength = 1024 * 1024 * 1024;
+    const FullBacklog backlog;
+    // It takes the connection, and never answers the greeting of the encryption.
+    const SilentPeer secure;
+    const std::vector<BadSite> sites = {
+        {"unreadBody", kRequestText,
+         flooding(LoopbackServer::head(kStatedLength), std::string(64 * 1024, 'b'), unreadBody)},
+        {"endlessHead", kRequestText,
+         flooding("HTTP/1.1 200 OK\r\n", "X-Filler: " + std::string(1000 - 12, 'f') + "\r\n", endlessHead)},
+        {"neverAccepted", kRequestText, {}, backlog.url("/neverAccepted")},
+        {"secure", kRequestText, {}, secure.url("https", "/secure")},
+        {"refused", kRequestText,
+         LoopbackServer::sized(404, kStationPage, "Set-Cookie: kept=1; Expires=Wed, 01 Jan 2031 00:00:00 GMT\r\n")},
+    };
+    showSites(sites);
+    start();
+    ASSERT_TRUE(eventually([&] { return screen() != nullptr; }));
+    ASSERT_TRUE(eventually([&] { return brightness(shownAt(kReloadShown)) > 0; }));
+    const SIZE_T atStart = privateMemory(false);
+
+    // Each window says that its site failed when its request has ended; the requests run one after the other. The
+    // head without end comes between a body refused at its limit and a connect that waits, during which the game's
+    // memory is measured again.
+    click(kReloadShown);
+    std::vector<DWORD> ended{GetTickCount()};
+    constexpr int kLettingGo = 2000;
+    SIZE_T beforeHead = 0, afterHead = 0;
+    for (int window = 0; window < static_cast<int>(sites.size()); ++window) {
+        EXPECT_TRUE(eventuallyLookingOften([&] { return showsStatus(window); })) << sites[window].name;
+        ended.push_back(GetTickCount());
+        if (window == 0) {
+            beforeHead = privateMemory(false);
+        } else if (window == 1) {
+            Sleep(kLettingGo);
+            afterHead = privateMemory(false);
+        }
+    }
+    const auto took = [&](int window) { return ended[window + 1] - ended[window]; };
+    const UxHTTP::TimeLimits limits;
+    constexpr DWORD kAtOnce = 3000, kMargin = 2000;
+    EXPECT_LT(took(0), limits.receive) << "a body past its limit fails as it arrives";
+    EXPECT_LT(took(1), kAtOnce) << "a head without end fails as soon as it passes its limit";
+    for (const int window : {2, 3}) {
+        EXPECT_GE(took(window), limits.connect - kMargin) << sites[window].name;
+        EXPECT_LT(took(window), limits.connect + kMargin) << sites[window].name;
+    }
+
+    // Nothing is read once a request has failed: each connection is dropped as it ends.
+    const auto goneAt = [&](int window) -> DWORD {
+        return window == 0 ? unreadBody->goneAt.load() : window == 1 ? endlessHead->goneAt.load() : secure.goneAt();
+    };
+    for (const int window : {0, 1, 3}) {
+        EXPECT_TRUE(eventually([&] { return goneAt(window) != 0; })) << sites[window].name;
+        EXPECT_LT(static_cast<int>(goneAt(window) - ended[window + 1]), kLettingGo) << sites[window].name;
+    }
+    // What the socket buffers held at most, beyond what the request took.
+    constexpr std::size_t kBuffered = 8 * 1024 * 1024;
+    EXPECT_LT(unreadBody->sent, UxHTTP::kResponseLimit + kBuffered);
+    EXPECT_LT(endlessHead->sent, UxHTTP::kHeadLimit + kBuffered);
+    EXPECT_LT(privateMemory(true) - atStart, kMemoryBound);
+    constexpr SIZE_T kSettled = 2 * 1024 * 1024;
+    EXPECT_LT(afterHead, beforeHead + kSettled) << "a head without end leaves nothing behind";
+
+    // No page, refused or not, nor the cookie, is kept among the user's application data, where the system keeps both.
+    for (const char* variable : {"LOCALAPPDATA", "APPDATA"}) {
+        char data[MAX_PATH];
+        ASSERT_TRUE(GetEnvironmentVariableA(variable, data, sizeof data)) << variable;
+        EXPECT_EQ(filesWrittenSince(std::string(data) + "\\", began), std::vector<std::string>{}) << variable;
+    }
     EXPECT_LT(closeTime(), kClosingTime);
 }
 

@@ -23,10 +23,10 @@ std::string header(int blocks, int lastLength) {
 
 class Voxcvt : public testing::Test {
 protected:
-    /// Runs the built program in the folder; returns its exit code.
+    /// Runs the built program in the folder; returns its exit code. Both its output streams go to `printed`.
     int run(const std::string& arguments) {
         // The command interpreter strips the outer pair of quotes.
-        FILE* pipe = _popen(("\"\"" + productPath("voxcvt.exe") + "\" " + arguments + "\"").c_str(), "rt");
+        FILE* pipe = _popen(("\"\"" + productPath("voxcvt.exe") + "\" " + arguments + " 2>&1\"").c_str(), "rt");
         printed.clear();
         for (int byte; (byte = std::fgetc(pipe)) != EOF;)
             printed += static_cast<char>(byte);
@@ -225,12 +225,28 @@ TEST_F(Voxcvt, ExitCodeTellsOfFailures) {
         const char* printed;
     } missing[] = {
         {"missing.wav", "missing.wav ... not converted: cannot be read\n"},
-        {"none\\*.wav", ""},
+        {"none\\*.wav", "none\\*.wav ... no file matches\n"},
         {"none . 128 0 0 0 1", "none ... not converted: cannot be read\n"},
         {"none . 128 0 0 0 2", "none ... not converted: cannot be read\n"},
     };
     for (const auto& c : missing) {
-        EXPECT_EQ(run(c.arguments), c.printed[0] ? 1 : 0) << c.arguments;
+        EXPECT_EQ(run(c.arguments), c.arguments == "none\\*.wav"s ? 0 : 1) << c.arguments;
+        EXPECT_EQ(printed, c.printed) << c.arguments;
+    }
+
+    // A file that cannot be opened is told on the console, and the run ends without waiting for anyone.
+    folder.makeFolder("src");
+    const struct {
+        const char* arguments;
+        std::string printed;
+    } unopened[] = {
+        {"good.wav missing",
+         "FCFile - open: "s + folder.path("missing\\good.v") + "で 指定されたパスが見付かりません\n"},
+        // A folder named without its backslash is taken as a file.
+        {"src", "FCFile - open: "s + folder.path("src\\") + " アクセスが拒否されました\n"},
+    };
+    for (const auto& c : unopened) {
+        EXPECT_EQ(run(c.arguments), 1) << c.arguments;
         EXPECT_EQ(printed, c.printed) << c.arguments;
     }
 

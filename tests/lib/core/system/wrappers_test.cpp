@@ -11,6 +11,7 @@
 #include "tests/support/locations.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
+#include "tests/support/temp_folder.h"
 
 TEST(FCThread, RunsOneProcedureAtATime) {
     FCEvent mayEnd(true, false);
@@ -135,14 +136,17 @@ TEST(LaunchService, WaitsForTheExitCode) {
 }
 
 TEST(OpenForUser, FallsBackOnATextViewerAndSaysWhatCouldNotBeOpened) {
-    constexpr const char* kFile = "C:\\作品\\表.pln";
+    const TempFolder folder;
+    const std::string kFile = folder.write("作品\\表.pln", "text");
+    const std::string missing = folder.path("作品\\missing.html");
     const std::string viewer = findAssociatedProgram(".txt").value_or(findProgram("notepad.exe")).c_str();
     ASSERT_FALSE(viewer.empty()) << "every system has a text viewer";
     const struct {
         OpenAs kind;
         std::deque<int> results;
         std::vector<std::string> started;
-        std::string shown;  ///< the box, empty for none
+        std::string shown;      ///< the box, empty for none
+        std::string file = {};  ///< empty: the text
     } cases[] = {
         {OpenAs::Itself, {}, {kFile}, ""},
         {OpenAs::Text, {SE_ERR_NOASSOC}, {kFile, viewer}, ""},
@@ -154,18 +158,25 @@ TEST(OpenForUser, FallsBackOnATextViewerAndSaysWhatCouldNotBeOpened) {
          {ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
          {kFile, viewer},
          "次のファイルを開けませんでした。\n" + std::string(kFile) + "\n\nファイルが見つかりません"},
+        // No viewer is asked to open a text that is not there, which it would offer to make.
+        {OpenAs::Text,
+         {},
+         {},
+         "次のファイルを開けませんでした。\n" + missing + "\n\nファイルが見つかりません",
+         missing},
     };
     for (const auto& c : cases) {
+        const std::string& file = c.file.empty() ? kFile : c.file;
         RecordedLaunches launches;
         launches.results = c.results;
         ScriptedBoxes boxes;
-        EXPECT_EQ(openForUser(kFile, c.kind), c.shown.empty()) << c.shown;
+        EXPECT_EQ(openForUser(file, c.kind), c.shown.empty()) << c.shown;
         std::vector<std::string> started;
         for (const auto& launch : launches.launches)
             started.push_back(launch.file);
         EXPECT_EQ(started, c.started) << c.shown;
         if (started.size() > 1) {
-            EXPECT_EQ(launches.launches[1].parameters, "\"" + std::string(kFile) + "\"");
+            EXPECT_EQ(launches.launches[1].parameters, "\"" + file + "\"");
         }
         EXPECT_EQ(boxes.lastText(), c.shown);
     }

@@ -25,9 +25,13 @@ COLORREF colourAt(DrivenDialog& dialog, int position) {
 
 TEST(OpenLink, MapsFoldersAndRefusesProgramsAndEscapes) {
     const FCString help = FCPathName(FCPathName::ProgramFolder).path() + "help\\";
-    const std::pair<const char*, FCString> cases[] = {
+    const struct {
+        const char* link;
+        FCString opened;
+        FCString missing = {};  ///< a help page that is not there, which a box names instead of opening it
+    } cases[] = {
         {"https://example.com/a.html", "https://example.com/a.html"},
-        {"http://help/表/a..b.html", help + "表\\a..b.html"},
+        {"http://help/表/a..b.html", "", help + "表\\a..b.html"},
         {"file://project/doc/memo.txt", "C:\\作品\\doc\\memo.txt"},
         {"C:\\a.EXE", ""},
         {"C:\\a.exe. .", ""},
@@ -35,10 +39,15 @@ TEST(OpenLink, MapsFoldersAndRefusesProgramsAndEscapes) {
         {"http://help/../derare.configuration", ""},
         {"file://project/doc\\.. /../a.txt", ""},
     };
-    for (const auto& [link, opened] : cases) {
+    for (const auto& c : cases) {
         RecordedLaunches shell;
-        openLink(link, "C:\\作品");
-        EXPECT_EQ(opened, shell.launches.empty() ? "" : shell.launches[0].file) << link;
+        ScriptedBoxes boxes;
+        openLink(c.link, "C:\\作品");
+        EXPECT_EQ(c.opened, shell.launches.empty() ? "" : shell.launches[0].file) << c.link;
+        EXPECT_EQ(boxes.lastText(), c.missing.empty() ? std::string()
+                                                      : "次のファイルを開けませんでした。\n" + std::string(c.missing) +
+                                                            "\n\nファイルが見つかりません")
+            << c.link;
     }
 }
 

@@ -1,0 +1,248 @@
+#include "mod006/lib/net/connection_watch.h"
+
+#include <winsock2.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace {
+
+using Connect = int(WSAAPI*)(SOCKET, const sockaddr*, int);
+using Send = int(WSAAPI*)(SOCKET, const char*, int, int);
+using Receive = int(WSAAPI*)(SOCKET, char*, int, int);
+using Select = int(WSAAPI*)(int, fd_set*, fd_set*, fd_set*, const timeval*);
+using Close = int(WSAAPI*)(SOCKET);
+
+/// The socket functions themselves, set before any call can come through the watch.
+struct Originals {
+    Connect connect = nullptr;
+    Send send = nullptr;
+    Receive receive = nullptr;
+    Select select = nullptr;
+    Close close = nullptr;
+} originals;
+
+/// A wait for a connection is cut into slices of this length, so that it ends this soon after its request.
+constexpr long kSliceMicroseconds = 100'000;
+constexpr long kMicrosecondsASecond = 1'000'000;
+
+/// Which request each watched socket belongs to, and which request a thread is working for.
+class Registry {
+public:
+    void expect(std::shared_ptr<ConnectionGate> gate) {
+        const std::lock_guard guard(mutex_);
+        if (gate)
+            expected_[GetCurrentThreadId()] = std::move(gate);
+        else
+            expected_.erase(GetCurrentThreadId());
+    }
+
+    /// A socket connected or sent on belongs to the request that this thread works for, if any; a socket that the
+    /// functions keep open goes on to the request that sends on it next.
+    void claim(SOCKET socket) {
+        const std::lock_guard guard(mutex_);
+        if (const auto expected = expected_.find(GetCurrentThreadId()); expected != expected_.end())
+            gates_[socket] = expected->second;
+    }
+
+    std::shared_ptr<ConnectionGate> find(SOCKET socket) const {
+        const std::lock_guard guard(mutex_);
+        const auto found = gates_.find(socket);
+        return found == gates_.end() ? nullptr : found->second;
+    }
+
+    /// Before the socket is closed, so that no later socket of the same number is shut for it.
+    void forget(SOCKET socket) {
+        const std::lock_guard guard(mutex_);
+        gates_.erase(socket);
+    }
+
+    /// A socket that is shut returns from every wait on it; the functions close it themselves.
+    void shut(const ConnectionGate& gate) {
+        const std::lock_guard guard(mutex_);
+        for (const auto& [socket, owner] : gates_) {
+            if (owner.get() == &gate)
+                shutdown(socket, SD_BOTH);
+        }
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<SOCKET, std::shared_ptr<ConnectionGate>> gates_;
+    std::map<DWORD, std::shared_ptr<ConnectionGate>> expected_;
+};
+
+Registry& registry() {
+    // Never destroyed: the functions' threads may still call through the watch as the process ends.
+    static Registry* const instance = new Registry;
+    return *instance;
+}
+
+int aborted() {
+    WSASetLastError(WSAECONNABORTED);
+    return SOCKET_ERROR;
+}
+
+bool isClosed(SOCKET socket) {
+    const std::shared_ptr<ConnectionGate> gate = registry().find(socket);
+    return gate && gate->closed();
+}
+
+int WSAAPI watchedConnect(SOCKET socket, const sockaddr* address, int length) {
+    registry().claim(socket);
+    return originals.connect(socket, address, length);
+}
+
+int WSAAPI watchedSend(SOCKET socket, const char* data, int length, int flags) {
+    registry().claim(socket);
+    return isClosed(socket) ? aborted() : originals.send(socket, data, length, flags);
+}
+
+int WSAAPI watchedReceive(SOCKET socket, char* buffer, int length, int flags) {
+    const std::shared_ptr<ConnectionGate> gate = registry().find(socket);
+    if (gate && gate->closed())
+        return aborted();
+    const int received = originals.receive(socket, buffer, length, flags);
+    if (gate && received > 0 && !gate->admit(static_cast<std::size_t>(received)))
+        return aborted();
+    return received;
+}
+
+/// Whether a socket of the sets belongs to a request that has ended.
+bool anyClosed(const std::array<fd_set*, 3>& sets) {
+    for (const fd_set* set : sets) {
+        if (!set)
+            continue;
+        for (u_int index = 0; index < set->fd_count; ++index) {
+            if (isClosed(set->fd_array[index]))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Waits as asked, but in slices, and leaves as soon as a request of one of the sockets has ended.
+int WSAAPI watchedSelect(int count, fd_set* reading, fd_set* writing, fd_set* failing, const timeval* timeout) {
+    const std::array<fd_set*, 3> sets{reading, writing, failing};
+    std::array<fd_set, 3> asked{};
+    for (std::size_t which = 0; which < sets.size(); ++which) {
+        if (sets[which])
+            asked[which] = *sets[which];
+    }
+    const bool endless = !timeout;
+    long long left = endless ? 0 : static_cast<long long>(timeout->tv_sec) * kMicrosecondsASecond + timeout->tv_usec;
+    for (;;) {
+        if (anyClosed(sets))
+            return aborted();
+        const long slice =
+            endless ? kSliceMicroseconds : static_cast<long>(std::min<long long>(left, kSliceMicroseconds));
+        const timeval wait{0, slice};
+        for (std::size_t which = 0; which < sets.size(); ++which) {
+            if (sets[which])
+                *sets[which] = asked[which];
+        }
+        const int result = originals.select(count, reading, writing, failing, &wait);
+        left -= slice;
+        if (result != 0 || (!endless && left <= 0))
+            return result;
+    }
+}
+
+int WSAAPI watchedClose(SOCKET socket) {
+    registry().forget(socket);
+    return originals.close(socket);
+}
+
+/// One import of the Internet functions that the watch takes the place of.
+struct Replacement {
+    const char* name;
+    void** original;
+    void* watched;
+};
+
+/// The module's slots for the imports of `from`, each with the function that it calls.
+std::vector<ULONG_PTR*> importSlots(HMODULE module, const char* from) {
+    auto* const base = reinterpret_cast<BYTE*>(module);
+    const auto& dos = *reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos.e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    std::vector<ULONG_PTR*> slots;
+    if (!imports.VirtualAddress)
+        return slots;
+    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); library->Name;
+         ++library) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + library->Name), from) != 0)
+            continue;
+        for (auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk); thunk->u1.Function; ++thunk)
+            slots.push_back(reinterpret_cast<ULONG_PTR*>(&thunk->u1.Function));
+    }
+    return slots;
+}
+
+bool replaceImports(HMODULE module, HMODULE sockets, std::span<const Replacement> replacements) {
+    const std::vector<ULONG_PTR*> slots = importSlots(module, "ws2_32.dll");
+    std::vector<std::pair<ULONG_PTR*, void*>> writes;
+    for (const Replacement& replacement : replacements) {
+        void* const original = reinterpret_cast<void*>(GetProcAddress(sockets, replacement.name));
+        const auto slot = std::ranges::find(slots, reinterpret_cast<ULONG_PTR>(original),
+                                            [](const ULONG_PTR* slot) { return *slot; });
+        // All or none: a socket that one function would watch and another not would be half kept.
+        if (!original || slot == slots.end())
+            return false;
+        *replacement.original = original;
+        writes.emplace_back(*slot, replacement.watched);
+    }
+    for (const auto& [slot, watched] : writes) {
+        DWORD protection = 0;
+        if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection))
+            return false;
+        *slot = reinterpret_cast<ULONG_PTR>(watched);
+        VirtualProtect(slot, sizeof *slot, protection, &protection);
+    }
+    return true;
+}
+
+bool watchSockets() {
+    const HMODULE internet = GetModuleHandleA("wininet.dll");
+    const HMODULE sockets = LoadLibraryA("ws2_32.dll");
+    if (!internet || !sockets)
+        return false;
+    const Replacement replacements[] = {
+        {"connect", reinterpret_cast<void**>(&originals.connect), reinterpret_cast<void*>(watchedConnect)},
+        {"send", reinterpret_cast<void**>(&originals.send), reinterpret_cast<void*>(watchedSend)},
+        {"recv", reinterpret_cast<void**>(&originals.receive), reinterpret_cast<void*>(watchedReceive)},
+        {"select", reinterpret_cast<void**>(&originals.select), reinterpret_cast<void*>(watchedSelect)},
+        {"closesocket", reinterpret_cast<void**>(&originals.close), reinterpret_cast<void*>(watchedClose)},
+    };
+    return replaceImports(internet, sockets, replacements);
+}
+
+}  // namespace
+
+bool ConnectionGate::admit(std::size_t received) {
+    if (inHead_ && (headLeft_ -= static_cast<std::ptrdiff_t>(received)) < 0)
+        close();
+    return !closed_;
+}
+
+void ConnectionGate::close() {
+    if (!closed_.exchange(true))
+        registry().shut(*this);
+}
+
+namespace connection_watch {
+
+bool install() {
+    static const bool installed = watchSockets();
+    return installed;
+}
+
+void expect(std::shared_ptr<ConnectionGate> gate) {
+    registry().expect(std::move(gate));
+}
+
+}  // namespace connection_watch

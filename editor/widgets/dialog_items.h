@@ -46,6 +46,9 @@ int intOr(const FCDialogBase& dialog, int item, int whenEmpty);
 /// Gives each empty item of the pairs (item, value) its value; items with text keep it.
 void setIntsWhereEmpty(FCDialogBase& dialog, std::initializer_list<std::pair<int, int>> values);
 
+/// Why a ticked picture key is refused that its line would read back as none.
+inline constexpr char kZeroKey[] = "暗号キーには、0 以外を指定して下さい。0 は、キーを指定しない印です。";
+
 int readTimeItem(const FCDialogBase& dialog, int item);
 /// `formatted`: as minutes, seconds and milliseconds.
 void writeTimeItem(FCDialogBase& dialog, int item, int milliseconds, bool formatted);

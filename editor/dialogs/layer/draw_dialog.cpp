@@ -365,6 +365,8 @@ Refusal DrawDialog::collect(DrawPicture& command) {
         return below;
     if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
         return below;
+    if (isChecked(HasKey) && textInt(Key) == 0)
+        return {kZeroKey, Key};
     // The line tells a blur by its strength, and a destination by its width.
     if (isChecked(Blurs) && !isChecked(Light) && !isChecked(Strong))
         return {"ぼかしの強さ（弱く・強く）を選んで下さい。", Light};

@@ -231,6 +231,8 @@ std::optional<int> DrawLayerDialog::checkedKind() const {
 Refusal DrawLayerDialog::collect(DrawLayer& command) {
     if (!hasText(Layer))
         return {"出力先レイヤーを指定してください", Layer};
+    if (isChecked(HasKey) && textInt(Key) == 0)
+        return {kZeroKey, Key};
     if (textInt(Layer) < 0)
         return {
             "出力先にイベント画面を指定することはできません。その場合は、イベント画面の描画コマンドを利用してください"

@@ -91,6 +91,7 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runDrawDialog, CMD_DRAW, {1228}, {{1074, "300"}, {1227, "-1"}}, "0 以上を指定して下さい。"},
         // A blur without its strength, a destination without its width, would read back as none.
         {runDrawDialog, CMD_DRAW, {1418}, {{1074, "300"}}, "ぼかしの強さ（弱く・強く）を選んで下さい。"},
+        {runDrawDialog, CMD_DRAW, {1223}, {{1074, "300"}, {1222, "0"}}, "0 は、キーを指定しない印です。"},
         {runDrawDialog, CMD_DRAW, {1041}, {{1074, "300"}, {1229, "0"}}, "1 以上を指定して下さい。"},
     };
     ScriptedBoxes boxes;

@@ -120,8 +120,9 @@ void EnterLayerScene::write(UxQuilletEditData& line) const {
     if (options & kAllLeaveFirst)
         summary += " 全退";
     summary += posesSummary(poses, names);
+    // A typed "*" is stored as no rule, and told as none, as the line reads it back.
     if ((options & kHasEventLayer) && (options & kHasTransition))
-        summary += concatenate(" rule:", fileNameOf(transitionImage));
+        summary += concatenate(" rule:", transitionImage == field::kNone ? FCString() : fileNameOf(transitionImage));
     line.set(kType, -1, text.text(), summary, 0, kVersion);
 }
 

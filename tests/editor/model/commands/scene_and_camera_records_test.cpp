@@ -144,6 +144,18 @@ TEST(SceneAndCameraRecords, MakeAndLeaveLayerScenes) {
     expectRewritten(cases);
 }
 
+TEST(SceneAndCameraRecords, ARuleOfStarIsToldAsNoneAsTheLineReadsItBack) {
+    EnterLayerScene scene;
+    scene.options = EnterLayerScene::kHasEventLayer | EnterLayerScene::kHasTransition;
+    scene.transitionImage = "*";
+    Line line;
+    scene.write(line);
+    EXPECT_TRUE(FCString(line.text2).endsWith(" rule:")) << line.text2.c_str();
+    Line again;
+    EnterLayerScene::read(line).write(again);
+    EXPECT_EQ(again.text2, line.text2);
+}
+
 TEST(SceneAndCameraRecords, LayerScenesKeepTheirChoicesInTheirBits) {
     const struct {
         unsigned bits;

@@ -94,13 +94,6 @@ std::vector<std::string> temporaryFilesIn(const std::string& folder) {
     return files;
 }
 
-bool removeTemporaryFiles(const std::string& folder) {
-    const std::vector<std::string> left = temporaryFilesIn(folder);
-    for (const std::string& file : left)
-        DeleteFileA(file.c_str());
-    return !left.empty();
-}
-
 }  // namespace
 
 std::string withoutMessages(const std::string& staged) {
@@ -497,7 +490,7 @@ void Journey::killEditor() {
     eventually([&] { return !IsWindow(editor.handle); });
 }
 
-bool Journey::killEditorWhileReplacing(const std::string& file, const std::function<void()>& save) {
+std::vector<std::string> Journey::killEditorWhileReplacing(const std::string& file, const std::function<void()>& save) {
     const std::string folder = file.substr(0, file.rfind('\\') + 1);
     {
         // Without leave to delete it, the file cannot be replaced.
@@ -509,7 +502,7 @@ bool Journey::killEditorWhileReplacing(const std::string& file, const std::funct
         await("the new contents beside " + file, [&] { return !temporaryFilesIn(folder).empty(); });
         killEditor();
     }
-    return removeTemporaryFiles(folder);
+    return temporaryFilesIn(folder);
 }
 
 void Journey::selectNode(const Scene& scene) const {

@@ -120,8 +120,8 @@ protected:
     void openLatestProject();
     void killEditor();
     /// Starts a save, and ends the editor while it replaces `file`, its new contents written beside it, which this
-    /// holds up. True when the new contents were left.
-    bool killEditorWhileReplacing(const std::string& file, const std::function<void()>& save);
+    /// holds up. Returns the files of new contents that it left there.
+    std::vector<std::string> killEditorWhileReplacing(const std::string& file, const std::function<void()>& save);
     void selectNode(const Scene& scene) const;
     SceneWindow openScene(const Scene& scene) const;
     /// Links the node at one point of the chart's shown level to that at another, as a drag with Ctrl does. The

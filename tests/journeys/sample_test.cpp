@@ -276,19 +276,27 @@ TEST_F(Sample, SurvivesBeingKilledWhileSaving) {
         {projectFile(), [&](const FCString& message) { return startMemo() == message; }},
     };
 
+    // The next editor removes what the killed one left, though it may well have been given the same process id.
+    std::vector<std::string> left;
+    const auto expectSwept = [&] {
+        for (const std::string& temporary : left)
+            EXPECT_FALSE(fileExists(temporary)) << temporary;
+    };
     for (const auto& held : files) {
         const FCString oldMessage = startMessage(kFirstMessageRow);
         const FCString oldMemo = startMemo();
         const FCString newMessage = oldMessage + "表";
         openLatestProject();
+        expectSwept();
         const SceneWindow scene = openScene(kStart);
         scene.retype(kFirstMessageRow, newMessage.c_str());
         editor.item(MemoPane::kControlId).type(newMessage.c_str());
 
-        EXPECT_TRUE(killEditorWhileReplacing(held.path, [&] {
+        left = killEditorWhileReplacing(held.path, [&] {
             scene.command(static_cast<int>(ViewCommand::Save));
             editor.command(kSaveProject);
-        }));
+        });
+        EXPECT_FALSE(left.empty()) << "the new contents of " << held.path;
         for (const auto& file : files) {
             const FCString& old = file.path == projectFile() ? oldMemo : oldMessage;
             EXPECT_TRUE(file.holds(old) || file.holds(newMessage)) << file.path << " while replacing " << held.path;
@@ -296,6 +304,7 @@ TEST_F(Sample, SurvivesBeingKilledWhileSaving) {
         EXPECT_THAT(contents(ScenarioFile::Data), HasSubstr("crossroads")) << "its last record";
     }
     openLatestProject();
+    expectSwept();
     openScene(kSunset);
 }
 

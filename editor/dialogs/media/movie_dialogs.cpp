@@ -20,7 +20,7 @@
 #include "lib/core/text/encoding.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
-#include "lib/media/movie/render_movie.h"
+#include "lib/media/movie/movie_graph.h"
 
 namespace {
 
@@ -54,10 +54,12 @@ std::optional<FCSize> movieSize(const FCString& path) {
     if (!isFile(path))
         return std::nullopt;
     const ComScope com;
-    UxRenderMovie movie;
-    if (movie.open(toWide(path).c_str()) < 0)
+    // The graph alone tells it: a movie opened to be shown would first take its pictures out of a program stream.
+    const std::unique_ptr<MovieGraph> graph =
+        MovieGraph::open(toWide(path).c_str(), [](int, double, std::span<const std::uint8_t>) {});
+    if (!graph)
         return std::nullopt;
-    return movie.frameSize();
+    return FCSize{graph->frameFormat().biWidth, std::abs(graph->frameFormat().biHeight)};
 }
 
 constexpr RectItems kArea{1236, 1253, 1229, 1190};

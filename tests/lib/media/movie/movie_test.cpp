@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/core/files/replacement.h"
 #include "lib/core/system/com.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/ui/window.h"
@@ -282,6 +283,34 @@ TEST_F(UxRenderMovieTest, LeavesNoCopyOfItsPicturesBehind) {
     EXPECT_EQ(pictureCopies().size(), before.size() + 1);
     movie.release();
     EXPECT_EQ(pictureCopies(), before);
+}
+
+TEST_F(UxRenderMovieTest, RemovesTheCopiesThatAnEndedProgramLeft) {
+    // The system gives an ended program's id to the next, so a copy is judged by its maker's start as well.
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const unsigned long long started = processStartTime();
+    const struct {
+        unsigned long long started;
+        const char* extension;
+        bool isKept;
+    } cases[] = {
+        {started + 1, ".m1v", false},
+        {started - 1, ".m2v", false},
+        {started, ".m1v", true},
+    };
+    std::vector<std::string> paths;
+    for (const auto& c : cases) {
+        paths.push_back(std::string(folder) +
+                        FCString::format("qmv-%lx-%llx-ffff%s", GetCurrentProcessId(), c.started, c.extension).c_str());
+        ASSERT_TRUE(
+            UniqueFileHandle(CreateFileA(paths.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
+    }
+    ASSERT_EQ(openFixture("numbered.mpg"), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(fileExists(paths[i].c_str()), cases[i].isKept) << paths[i];
+        DeleteFileA(paths[i].c_str());
+    }
 }
 
 TEST_F(UxRenderMovieTest, MovesFromItsStart) {

@@ -269,7 +269,7 @@ std::vector<std::string> pictureCopies() {
     GetTempPathA(MAX_PATH, folder);
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
-    const UniqueFindHandle search(FindFirstFileA((std::string(folder) + "*.m1v").c_str(), &found));
+    const UniqueFindHandle search(FindFirstFileA((std::string(folder) + "qmv*").c_str(), &found));
     for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found))
         names.emplace_back(found.cFileName);
     return names;
@@ -310,6 +310,36 @@ TEST_F(UxRenderMovieTest, RemovesTheCopiesThatAnEndedProgramLeft) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(fileExists(paths[i].c_str()), cases[i].isKept) << paths[i];
         DeleteFileA(paths[i].c_str());
+    }
+}
+
+TEST_F(UxRenderMovieTest, OpensWhatAnMpegFileHoldsOfItsPictures) {
+    const std::string whole = sourceBytes("tests/lib/media/movie/fixtures/numbered.mpg");
+    std::string damaged = whole;
+    damaged.replace(damaged.size() / 3, 100, 100, '\xFF');
+    const TempFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        int opened;
+    } cases[] = {
+        {"cut.mpg", whole.substr(0, whole.size() / 2), 0},
+        {"damaged.mpg", damaged, 0},
+        {"elementary.mpg", sourceBytes("tests/lib/media/movie/fixtures/numbered_elementary.mpg"), 0},
+        {"sound.mpg", sourceBytes("tests/lib/media/movie/fixtures/sound_only.mpg"), -1},
+    };
+    const std::vector<std::string> before = pictureCopies();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(movie.open(folder.write(c.name, c.bytes)), c.opened);
+        if (c.opened == 0) {
+            for (const auto& [time, frame] : {std::pair{"0.0", 0}, std::pair{"0.0.485", 12}}) {
+                movie.showFrameAt(parseReferenceTime(time));
+                EXPECT_EQ(frameNumberShown(movie), frame) << time;
+            }
+        }
+        movie.release();
+        EXPECT_EQ(pictureCopies(), before);
     }
 }
 

@@ -100,12 +100,7 @@ bool hasEnded(DWORD process) {
 bool hasEnded(const NameOwner& owner) {
     if (!owner.started)
         return owner.process == GetCurrentProcessId() || hasEnded(owner.process);
-    if (owner.process == GetCurrentProcessId())
-        return *owner.started != processStartTime();
-    if (hasEnded(owner.process))
-        return true;
-    const std::uint64_t started = processStartTime(owner.process);
-    return started != 0 && started != *owner.started;
+    return hasProcessEnded(owner.process, *owner.started);
 }
 
 bool isStale(const WIN32_FIND_DATAA& found) {
@@ -135,6 +130,15 @@ std::uint64_t processStartTime(DWORD process) {
     }
     const UniqueKernelHandle handle(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
     return handle ? startOf(handle.get()) : 0;
+}
+
+bool hasProcessEnded(DWORD process, std::uint64_t started) {
+    if (process == GetCurrentProcessId())
+        return started != processStartTime();
+    if (hasEnded(process))
+        return true;
+    const std::uint64_t actual = processStartTime(process);
+    return actual != 0 && actual != started;
 }
 
 FCString nextNameBeside(const FCPathName& target, DWORD process, std::uint64_t started) {

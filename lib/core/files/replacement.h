@@ -9,6 +9,9 @@
 /// once its process has ended, the time with it is not.
 std::uint64_t processStartTime(DWORD process = GetCurrentProcessId());
 
+/// Whether the process of that id and start has ended, so that what it left may be deleted. A process that may not
+/// be looked at counts as running.
+bool hasProcessEnded(DWORD process, std::uint64_t started);
 /// A name in the folder of `target` that this process has not used before. It begins with a dot, so that
 /// enumerations pass over it, and tells the target and the process that made it, by its id and its start. Another
 /// process may have left a file of that name.

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 
+#include "lib/core/files/replacement.h"
 #include "lib/core/system/com.h"
 #include "lib/core/system/drawing.h"
 #include "lib/core/system/handle.h"
@@ -64,26 +66,58 @@ bool writePictures(HANDLE source, HANDLE target) {
     return gatherer.hasPictures();
 }
 
+/// How the copies of pictures are named in the system's temporary folder: by the process that made them, its start
+/// and a serial number, so that what a killed program left can be told from what a running one plays.
+constexpr wchar_t kCopyPattern[] = L"qmv-*.m?v";
+constexpr wchar_t kCopyName[] = L"qmv-%lx-%llx-%x%ls";
+
+std::wstring temporaryFolder() {
+    wchar_t folder[MAX_PATH];
+    const DWORD length = GetTempPathW(MAX_PATH, folder);
+    return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}
+
+/// Deletes the copies whose program has ended without deleting them.
+void removeStaleCopies(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    const UniqueFindHandle search(FindFirstFileW((folder + kCopyPattern).c_str(), &found));
+    for (bool more = bool(search); more; more = FindNextFileW(search.get(), &found)) {
+        unsigned long process = 0;
+        unsigned long long started = 0;
+        if (swscanf(found.cFileName, L"qmv-%lx-%llx-", &process, &started) == 2 && hasProcessEnded(process, started))
+            DeleteFileW((folder + found.cFileName).c_str());
+    }
+}
+
 /// Writes the pictures of an MPEG system or program stream into a file of their own, beside the system's other
 /// temporary files; an empty name when there are none or they cannot be written. Played from the stream, pictures go
 /// missing: its demultiplexer ends the stream at the length that the clock references span, which falls short of
 /// the last pictures by the delay between the first reference and the first picture, and it stamps the pictures
 /// with that delay, so that a play from the start stands still for as long.
 std::wstring copyPictures(const wchar_t* path, system_stream::Kind kind) {
+    static std::atomic<unsigned> serial = 0;
     const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    wchar_t folder[MAX_PATH];
-    wchar_t reserved[MAX_PATH];
-    if (!source || !GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"qmv", 0, reserved))
+    const std::wstring folder = temporaryFolder();
+    if (!source || folder.empty())
         return {};
+    removeStaleCopies(folder);
     // The source filter knows the pictures by the name's extension.
-    const std::wstring copy = std::wstring(reserved) + (kind == system_stream::Kind::Mpeg1 ? L".m1v" : L".m2v");
-    bool isWritten = false;
-    if (const UniqueFileHandle target(
+    const wchar_t* extension = kind == system_stream::Kind::Mpeg1 ? L".m1v" : L".m2v";
+    wchar_t name[MAX_PATH];
+    std::wstring copy;
+    UniqueFileHandle target;
+    do {
+        swprintf(name, MAX_PATH, kCopyName, GetCurrentProcessId(), static_cast<unsigned long long>(processStartTime()),
+                 serial++, extension);
+        copy = folder + name;
+        target.reset(
             CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
-        target)
-        isWritten = writePictures(source.get(), target.get());
-    DeleteFileW(reserved);
+    } while (!target && GetLastError() == ERROR_FILE_EXISTS);
+    if (!target)
+        return {};
+    const bool isWritten = writePictures(source.get(), target.get());
+    target.reset();
     if (isWritten)
         return copy;
     DeleteFileW(copy.c_str());

@@ -211,6 +211,8 @@ TEST_F(ReleaseFolder, NamesEachSceneWhoseScenarioDataIsOlderThanItsStagingFile) 
     UxMessageIdUsage usage(100);
     ASSERT_EQ(numberMessageIds(project, {}, usage, progress), NumberingResult::Numbered);
     folder.write("game\\sce\\再作成.sce", "built again");
+    // A scene never built is named as without its data, not as stale.
+    setScene(messages, "未作成");
     for (const char* target : {"out", "list", "pictures"})
         folder.makeFolder(target);
 
@@ -224,6 +226,7 @@ TEST_F(ReleaseFolder, NamesEachSceneWhoseScenarioDataIsOlderThanItsStagingFile) 
     const std::vector<std::string> stale{"PLNより古いSCEです：表", "PLNより古いSCEです：裏"};
     ASSERT_TRUE(release("out"));
     EXPECT_EQ(warned("out"), stale);
+    EXPECT_NE(folder.read("out\\warning.txt").find("SCEがありません：未作成\n"), std::string::npos);
     ASSERT_TRUE(release("list", kAllResources | kSaveResourceList));
     EXPECT_EQ(warned("list"), stale);
     // A release without scenario data ships none that could be stale.

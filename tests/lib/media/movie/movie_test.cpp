@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/core/files/replacement.h"
 #include "lib/core/system/com.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/ui/window.h"
@@ -268,7 +269,7 @@ std::vector<std::string> pictureCopies() {
     GetTempPathA(MAX_PATH, folder);
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
-    const UniqueFindHandle search(FindFirstFileA((std::string(folder) + "*.m1v").c_str(), &found));
+    const UniqueFindHandle search(FindFirstFileA((std::string(folder) + "qmv*").c_str(), &found));
     for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found))
         names.emplace_back(found.cFileName);
     return names;
@@ -282,6 +283,64 @@ TEST_F(UxRenderMovieTest, LeavesNoCopyOfItsPicturesBehind) {
     EXPECT_EQ(pictureCopies().size(), before.size() + 1);
     movie.release();
     EXPECT_EQ(pictureCopies(), before);
+}
+
+TEST_F(UxRenderMovieTest, RemovesTheCopiesThatAnEndedProgramLeft) {
+    // The system gives an ended program's id to the next, so a copy is judged by its maker's start as well.
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const unsigned long long started = processStartTime();
+    const struct {
+        unsigned long long started;
+        const char* extension;
+        bool isKept;
+    } cases[] = {
+        {started + 1, ".m1v", false},
+        {started - 1, ".m2v", false},
+        {started, ".m1v", true},
+    };
+    std::vector<std::string> paths;
+    for (const auto& c : cases) {
+        paths.push_back(std::string(folder) +
+                        FCString::format("qmv-%lx-%llx-ffff%s", GetCurrentProcessId(), c.started, c.extension).c_str());
+        ASSERT_TRUE(
+            UniqueFileHandle(CreateFileA(paths.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
+    }
+    ASSERT_EQ(openFixture("numbered.mpg"), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(fileExists(paths[i].c_str()), cases[i].isKept) << paths[i];
+        DeleteFileA(paths[i].c_str());
+    }
+}
+
+TEST_F(UxRenderMovieTest, OpensWhatAnMpegFileHoldsOfItsPictures) {
+    const std::string whole = sourceBytes("tests/lib/media/movie/fixtures/numbered.mpg");
+    std::string damaged = whole;
+    damaged.replace(damaged.size() / 3, 100, 100, '\xFF');
+    const TempFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        int opened;
+    } cases[] = {
+        {"cut.mpg", whole.substr(0, whole.size() / 2), 0},
+        {"damaged.mpg", damaged, 0},
+        {"elementary.mpg", sourceBytes("tests/lib/media/movie/fixtures/numbered_elementary.mpg"), 0},
+        {"sound.mpg", sourceBytes("tests/lib/media/movie/fixtures/sound_only.mpg"), -1},
+    };
+    const std::vector<std::string> before = pictureCopies();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(movie.open(folder.write(c.name, c.bytes)), c.opened);
+        if (c.opened == 0) {
+            for (const auto& [time, frame] : {std::pair{"0.0", 0}, std::pair{"0.0.485", 12}}) {
+                movie.showFrameAt(parseReferenceTime(time));
+                EXPECT_EQ(frameNumberShown(movie), frame) << time;
+            }
+        }
+        movie.release();
+        EXPECT_EQ(pictureCopies(), before);
+    }
 }
 
 TEST_F(UxRenderMovieTest, MovesFromItsStart) {

@@ -171,6 +171,9 @@ private:
             command.endImage = textInt(EndImage);
         }
         command.skipGuard = isChecked(GuardsSkip) ? textInt(Guard) : 0;
+        // -1 is the line's mark of no volume.
+        if (const Refusal below = atLeast(Volume, 0, isChecked(HasVolume)))
+            return below;
         command.volume = optionalInt(*this, HasVolume, Volume);
         command.area = isChecked(HasArea) ? kArea.read(*this) : StoredArea();
         command.endLayer = !endImage               ? PlayVideo::kNoEndImage
@@ -359,6 +362,9 @@ private:
         command.eLine = eLine;
         command.movieId = byFile || negativeId ? EnterMovie::kByFileName : textInt(MovieId);
         command.file = command.movieId < 0 ? text(File) : FCString();
+        // A sound below 0 is the line's mark of none.
+        if (const Refusal below = atLeast(Sound, 0, isChecked(SyncsSound)))
+            return below;
         command.soundEffect = optionalInt(*this, SyncsSound, Sound);
         command.layer = onLayer ? textInt(Layer) : -1;
         command.extensionImage = extension ? text(Extension) : FCString();

@@ -52,6 +52,7 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
          {1078},
          {{1274, "w.zup"}, {1277, "a"}, {1278, "b"}, {1276, "-1"}},
          "ボタンレイヤーを作成する画像ファイルを指定してください。"},
+        {runUserDialogDialog, CMD_USERDIALOG, {1080}, {{1272, "-1"}}, "には、0 以上を指定して下さい。"},
         {runControlDialog, CMD_DEFCTRL, {}, {}, "コントロール用ベースファイルが指定されていません。"},
         {runControlDialog, CMD_DEFCTRL, {}, {{1270, "b.zup"}}, "コントロール用選択アイテムが指定されていません。"},
         {runControlDialog, CMD_DEFCTRL, {1614}, {{1270, "b.zup"}, {1271, "s.zup"}}, "プロパティ用背景画像が指定"},

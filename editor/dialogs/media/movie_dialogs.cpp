@@ -380,6 +380,12 @@ private:
             command.area.width = size ? size->cx : EnterMovie::kUnknownSize;
             command.area.height = size ? size->cy : EnterMovie::kUnknownSize;
         }
+        // The line has an area only at a place other than 0, 0 or with a size, which an unknown movie lacks.
+        const StoredArea& area = command.area;
+        if (isChecked(HasArea) && area.x == 0 && area.y == 0 && area.width <= 0)
+            return {
+                "ムービーの大きさが分からないため、表示領域の位置 0, 0 は領域なしと読まれます。位置を指定して下さい。",
+                kArea.x};
         return {};
     }
 };

@@ -351,6 +351,10 @@ TEST_F(MediaDialogs, AMovieObjectRefusesWhatItsLineWouldReadBackAsNone) {
         {{ToLayer}, {{MovieId, "3"}, {Layer, "-3"}}, "「表示レイヤーの設定」には、0 以上を指定して下さい。"},
         // The line marks no sound so.
         {{1078}, {{MovieId, "3"}, {1272, "-1"}}, "「効果音を同期再生」には、0 以上を指定して下さい。"},
+        // No such movie: its size is unknown.
+        {{1080},
+         {{MovieId, "3"}},
+         "ムービーの大きさが分からないため、表示領域の位置 0, 0 は領域なしと読まれます。位置を指定して下さい。"},
         {{ToExtension},
          {{MovieId, "3"}, {Extension, "NULL"}},
          "拡張領域作成用画像ファイル名に NULL は使えません。画像がなければ空にして下さい。"},

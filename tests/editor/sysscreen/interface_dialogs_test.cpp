@@ -76,6 +76,8 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
          {{1270, "b"}, {1271, "s"}, {1272, "bg"}, {1274, "fg"}},
          "プロパティ用背景選択アイテム１が指定されていません。"},
         {runControl2Dialog, CMD_DEFCTRL2, {}, {}, "コントロール用ベースファイルが指定されていません。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {}, {{1270, "-1"}}, "-1 は、ファイルなしと読まれるため指定できません。"},
+        {runControl2Dialog, CMD_DEFCTRL2, {1078}, {{1270, "b.zup"}, {1273, "-1"}}, "-1 は、ファイルなしと読まれる"},
         {runControl2Dialog, CMD_DEFCTRL2, {1084}, {{1270, "b.zup"}}, "ポップアップ用ファイル名が指定されていません。"},
         {runControl2Dialog, CMD_DEFCTRL2, {}, {{1270, "b.zup"}, {1167, "16"}}, "対象は0～15の値で指定して下さい。"},
         {runControl2Dialog, CMD_DEFCTRL2, {}, {{1270, "b.zup"}, {1167, "-1"}}, "対象は0～15の値で指定して下さい。"},

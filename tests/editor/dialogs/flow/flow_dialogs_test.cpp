@@ -131,6 +131,14 @@ TEST_F(FlowDialogs, ALoadMaskRefusesATickedRowWithoutAnAnimation) {
         EXPECT_TRUE(d.isOpen());
     });
     EXPECT_EQ(boxes.lastText(), "チェックした行には、256 以上のDLTIDを指定して下さい。");
+    // Nor may a row follow one without an animation, the first row included.
+    driveCommandDialog(runLoadMaskDialog, {view, 1, CMD_SETLOADMASK}, [](DrivenDialog& d) {
+        d.tick(1079);
+        d.type(1272, "300");
+        d.ok();
+        EXPECT_TRUE(d.isOpen());
+    });
+    EXPECT_EQ(boxes.lastText(), "DLTIDのない行の後の行は、開き直すと前に詰められます。行を詰めて指定して下さい。");
 }
 
 TEST_F(FlowDialogs, AnActionByNumberRefusesANumberThatNamesNoAction) {

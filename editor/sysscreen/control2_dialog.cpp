@@ -5,6 +5,7 @@
 #include "editor/widgets/action_editor.h"
 #include "editor/widgets/block_picker.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/file_items.h"
 #include "editor/widgets/media_items.h"
 
 namespace {
@@ -310,6 +311,13 @@ private:
             return {"ポップアップ用ファイル名が指定されていません。", Popup};
         if (textInt(Target) < 0 || textInt(Target) > 15)
             return {"対象は0～15の値で指定して下さい。", Target};
+        // The line would read these back empty.
+        if (Refusal unused = refuseUnusedFileMark(*this, {Base, SelectItem, Background, Foreground}))
+            return unused;
+        if (Refusal unused = isChecked(HasPopup) ? refuseUnusedFileMark(*this, {Popup}) : Refusal())
+            return unused;
+        if (Refusal unused = isChecked(HasAnimation) ? refuseUnusedFileMark(*this, {Animation}) : Refusal())
+            return unused;
         const auto placed = [this](int file, const RectItems& at) {
             const StoredArea area = at.read(*this);
             return PlacedFile{text(file), {area.x, area.y}};

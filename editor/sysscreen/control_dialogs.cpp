@@ -1,6 +1,7 @@
 #include "editor/model/commands/sysscreen/controls.h"
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/screen_fields.h"
+#include "editor/widgets/file_items.h"
 #include "editor/widgets/media_items.h"
 
 namespace {
@@ -30,15 +31,6 @@ void showPlaced(FCDialogBase& dialog, const PlacedItems& items, const PlacedFile
 
 PlacedFile readPlaced(const FCDialogBase& dialog, const PlacedItems& items) {
     return {dialog.text(items.file), {dialog.textInt(items.x), dialog.textInt(items.y)}};
-}
-
-/// A line reads the file "-1" as none, so that the item would come back empty or unticked.
-Refusal unusedFileTyped(const FCDialogBase& dialog, std::initializer_list<int> files) {
-    for (const int file : files) {
-        if (dialog.isItemEnabled(file) && dialog.text(file) == kUnusedFile)
-            return {"-1 は、ファイルなしと読まれるため指定できません。ファイル名を指定して下さい。", file};
-    }
-    return {};
 }
 
 class ControlDialog : public CommandDialog<DefineControl> {
@@ -144,9 +136,9 @@ private:
             if (isItemEnabled(kItems[i].file) && !hasText(kItems[i].file))
                 return {kMissingItems[i], kItems[i].file};
         }
-        if (Refusal unused = unusedFileTyped(*this, {kBase.file, kSelectItem.file, kBackground.file, Animation,
-                                                     kForeground.file, kItems[0].file, kItems[1].file, kItems[2].file,
-                                                     kItems[3].file, kItems[4].file, kItems[5].file, kItems[6].file}))
+        // The items keep a file of -1; these pictures would show it as none.
+        if (Refusal unused = refuseUnusedFileMark(
+                *this, {kBase.file, kSelectItem.file, kBackground.file, Animation, kForeground.file}))
             return unused;
         control.kind = kind();
         control.base = readPlaced(*this, kBase);
@@ -269,7 +261,7 @@ private:
     Refusal collect(ControlNotices& notices) override {
         // A row that is on without a picture is stored as off; one whose picture is -1 would be taken for that.
         for (int i = 0; i < ControlNotices::kRows; ++i) {
-            if (Refusal unused = isChecked(kRows[i].check) ? unusedFileTyped(*this, {kRows[i].field}) : Refusal())
+            if (Refusal unused = isChecked(kRows[i].check) ? refuseUnusedFileMark(*this, {kRows[i].field}) : Refusal())
                 return unused;
         }
         for (int i = 0; i < ControlNotices::kRows; ++i) {

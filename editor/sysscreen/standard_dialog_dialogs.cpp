@@ -256,6 +256,9 @@ private:
         dialog.position = isChecked(HasPosition)
                               ? StoredPoint{at.x, at.y}
                               : StoredPoint{UserDialog::kDefaultPosition, UserDialog::kDefaultPosition};
+        // A time below 0 is the line's mark of none.
+        if (const Refusal below = atLeast(Timeout, 0, isChecked(HasTimeout)))
+            return below;
         dialog.timeout = optionalInt(*this, HasTimeout, Timeout);
         dialog.ignoresCancel = isChecked(IgnoresCancel);
         dialog.fadeObject = textInt(Fade);

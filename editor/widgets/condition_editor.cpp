@@ -90,9 +90,12 @@ void AlternativeRows::show(FCDialogBase& dialog, const FCString& condition) cons
 
 Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition, const char* wrongOperator) const {
     std::vector<FCString> alternatives;
+    int firstOn = kNoItem;
     for (int index = 0; index < count; ++index) {
         if (!dialog.isChecked(kFirstCheck + index))
             continue;
+        if (firstOn == kNoItem)
+            firstOn = firstText + index;
         // A row is one alternative, but the last takes the rest: a separator in another would come back as two rows.
         const FCString typed = dialog.text(firstText + index);
         if (index + 1 < count && typed.contains(kAlternativeSeparator))
@@ -101,5 +104,8 @@ Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition
             return {wrongOperator, firstText + index};
     }
     condition = joinAlternatives(alternatives);
+    // Rows that are on but hold nothing, or only "*", leave no condition, and would come back off.
+    if (firstOn != kNoItem && (condition.empty() || condition == field::kNone))
+        return {kNoConditionTyped, firstOn};
     return {};
 }

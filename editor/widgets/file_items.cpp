@@ -148,6 +148,15 @@ bool dropFileNumberToItem(FCDialogBase& dialog, const DroppedFiles& drop, int it
     return number.has_value();
 }
 
+Refusal refuseUnusedFileMark(const FCDialogBase& dialog, std::initializer_list<int> items) {
+    constexpr char kUnusedMark[] = "-1";
+    for (const int item : items) {
+        if (dialog.isItemEnabled(item) && dialog.text(item) == kUnusedMark)
+            return {"-1 は、ファイルなしと読まれるため指定できません。ファイル名を指定して下さい。", item};
+    }
+    return {};
+}
+
 Refusal refuseNoFileMark(const FCDialogBase& dialog, int item, TextView named, TextView otherwise) {
     if (dialog.text(item) != field::nullable<FCString>::kNull)
         return {};

@@ -1,6 +1,8 @@
 // Filling dialog items with files and folders that the author chooses or drops.
 #pragma once
 
+#include <initializer_list>
+
 #include "editor/widgets/editor_dialog.h"
 
 /// What an open dialog asks for.
@@ -44,3 +46,5 @@ bool dropFileNumberToItem(FCDialogBase& dialog, const DroppedFiles& drop, int it
 /// Refuses the file name "NULL", by which the movie and animation lines mark no file, and which they would read back
 /// as none. `named` is what the field holds ("プロキシファイル名"), `otherwise` what the author does without a file.
 Refusal refuseNoFileMark(const FCDialogBase& dialog, int item, TextView named, TextView otherwise);
+/// Refuses the first enabled item that holds "-1", which the lines of the system screens read as no file.
+Refusal refuseUnusedFileMark(const FCDialogBase& dialog, std::initializer_list<int> items);

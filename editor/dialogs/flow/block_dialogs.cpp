@@ -1,4 +1,5 @@
 #include "editor/dialogs/flow/flow_dialogs.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/commands/value_texts.h"
 #include "editor/widgets/colour_chooser.h"
@@ -130,6 +131,9 @@ private:
         block.backColour = isChecked(HasColour) ? parseHex(text(Colour)) : UxQuilletEditData::kNoBackColour;
         block.description = text(Description);
         block.saveComment = optionalText(*this, HasComment, Comment);
+        // The line stores no comment as "*".
+        if (isChecked(HasComment) && (block.saveComment.empty() || block.saveComment == field::kNone))
+            return {"セーブコメントを入力して下さい。「*」は、コメントなしと読まれます。", Comment};
         block.otherwise = intOr(*this, Otherwise, Block::kNextId);
         return kConditions.collect(*this, block.condition, kWrongBlockOperator);
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/dialogs/flow/flow_dialogs.h"
 #include "editor/model/commands/flow/database.h"
 #include "editor/model/commands/value_texts.h"
@@ -242,6 +244,12 @@ private:
             if (index > 0 && !mask.pairs[index].namesAnimation())
                 return {"チェックした行には、256 以上のDLTIDを指定して下さい。", enterItem(index)};
         }
+        // The line gives the pairs back closed up, so none may follow a row without an animation.
+        const auto gap = std::ranges::find_if_not(mask.pairs, &LoadMask::Pair::namesAnimation);
+        const auto moved = std::ranges::find_if(gap, mask.pairs.end(), &LoadMask::Pair::namesAnimation);
+        if (moved != mask.pairs.end())
+            return {"DLTIDのない行の後の行は、開き直すと前に詰められます。行を詰めて指定して下さい。",
+                    enterItem(static_cast<int>(moved - mask.pairs.begin()))};
         return {};
     }
 };

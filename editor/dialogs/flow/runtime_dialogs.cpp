@@ -85,6 +85,9 @@ private:
             return {kNoActionChosen, isChecked(ActionFields::ByNumber) ? ActionFields::Number : ActionFields::ByNumber};
         if (const Refusal refused = fields_.refusal())
             return refused;
+        // A number below 1 is no action, and the tree's choice would reopen in its place.
+        if (const Refusal below = atLeast(ActionFields::Number, 1, isChecked(ActionFields::ByNumber)))
+            return below;
         command.describe(project().definitions(), isChecked(ActionFields::ByNumber) ? "" : fields_.selectedText());
         return {};
     }

@@ -173,6 +173,9 @@ private:
             command.endImage = textInt(EndImage);
         }
         command.skipGuard = isChecked(GuardsSkip) ? textInt(Guard) : 0;
+        // -1 is the line's mark of no volume.
+        if (const Refusal below = atLeast(Volume, 0, isChecked(HasVolume)))
+            return below;
         command.volume = optionalInt(*this, HasVolume, Volume);
         command.area = isChecked(HasArea) ? kArea.read(*this) : StoredArea();
         command.endLayer = !endImage               ? PlayVideo::kNoEndImage
@@ -361,6 +364,9 @@ private:
         command.eLine = eLine;
         command.movieId = byFile || negativeId ? EnterMovie::kByFileName : textInt(MovieId);
         command.file = command.movieId < 0 ? text(File) : FCString();
+        // A sound below 0 is the line's mark of none.
+        if (const Refusal below = atLeast(Sound, 0, isChecked(SyncsSound)))
+            return below;
         command.soundEffect = optionalInt(*this, SyncsSound, Sound);
         command.layer = onLayer ? textInt(Layer) : -1;
         command.extensionImage = extension ? text(Extension) : FCString();
@@ -376,6 +382,12 @@ private:
             command.area.width = size ? size->cx : EnterMovie::kUnknownSize;
             command.area.height = size ? size->cy : EnterMovie::kUnknownSize;
         }
+        // The line has an area only at a place other than 0, 0 or with a size, which an unknown movie lacks.
+        const StoredArea& area = command.area;
+        if (isChecked(HasArea) && area.x == 0 && area.y == 0 && area.width <= 0)
+            return {
+                "ムービーの大きさが分からないため、表示領域の位置 0, 0 は領域なしと読まれます。位置を指定して下さい。",
+                kArea.x};
         return {};
     }
 };

@@ -105,6 +105,21 @@ private:
         if (const Refusal below = atLeast(Music, 0))
             return below;
         const bool loops = isChecked(Loops);
+        // The line reads these texts as points that are not set, so the boxes would come back unticked.
+        const struct {
+            bool used;
+            int item;
+            const char* unset;
+            const char* refusal;
+        } points[] = {
+            {isChecked(HasStart), Start, "0", "再生開始位置を指定して下さい。0 は、先頭からの再生と読まれます。"},
+            {loops && isChecked(HasLoopStart), LoopStart, "0", "ループ始点を指定して下さい。0 は、先頭と読まれます。"},
+            {loops && isChecked(HasLoopEnd), LoopEnd, "-1", "ループ終点を指定して下さい。-1 は、終端と読まれます。"},
+        };
+        for (const auto& point : points) {
+            if (point.used && (!hasText(point.item) || text(point.item) == point.unset))
+                return {point.refusal, point.item};
+        }
         command.id = parseSoundNumber(text(Music));
         command.label = musicText(command.id);
         command.fadeTime = parseSoundNumber(text(Fade));

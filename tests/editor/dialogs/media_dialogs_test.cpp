@@ -271,6 +271,7 @@ TEST_F(MediaDialogs, AMovieInItsOwnWindowRefusesWhatWouldReopenAsAnotherChoice) 
         // A guard of 0 reads back as none.
         {{}, 0, {{1271, "-1"}}, "「スキップガード時間 (ms)」には、1 以上を指定して下さい。"},
         {{}, 0, {{1271, ""}}, "「スキップガード時間 (ms)」を指定して下さい。"},
+        {{1080}, 0, {{1272, "-1"}}, "「再生音量(0-256)」には、0 以上を指定して下さい。"},
     };
     for (const auto& c : cases) {
         add(runMovieDialog, CMD_PLAYVIDEO, [&](DrivenDialog& d) {
@@ -348,6 +349,12 @@ TEST_F(MediaDialogs, AMovieObjectRefusesWhatItsLineWouldReadBackAsNone) {
          {{File, "NULL"}},
          "再生ファイル名に NULL は使えません。ファイル名を変えるか、mpgIDで指定して下さい。"},
         {{ToLayer}, {{MovieId, "3"}, {Layer, "-3"}}, "「表示レイヤーの設定」には、0 以上を指定して下さい。"},
+        // The line marks no sound so.
+        {{1078}, {{MovieId, "3"}, {1272, "-1"}}, "「効果音を同期再生」には、0 以上を指定して下さい。"},
+        // No such movie: its size is unknown.
+        {{1080},
+         {{MovieId, "3"}},
+         "ムービーの大きさが分からないため、表示領域の位置 0, 0 は領域なしと読まれます。位置を指定して下さい。"},
         {{ToExtension},
          {{MovieId, "3"}, {Extension, "NULL"}},
          "拡張領域作成用画像ファイル名に NULL は使えません。画像がなければ空にして下さい。"},

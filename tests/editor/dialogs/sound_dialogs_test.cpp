@@ -221,6 +221,14 @@ TEST_F(SoundDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         std::vector<int> clicked = {};
     } cases[] = {
         {runPlayMusicDialog, CMD_PLAYMUSIC, {{Fade, "300"}}, "再生する音楽を選択してください"},
+        // A line reads these as points that are not set.
+        {runPlayMusicDialog, CMD_PLAYMUSIC, {{Music, "7"}, {1270, ""}}, "再生開始位置を指定して下さい。", {1081}},
+        {runPlayMusicDialog,
+         CMD_PLAYMUSIC,
+         {{Music, "3"}, {LoopStart, "0"}},
+         "0 は、先頭と読まれます。",
+         {HasLoopStart}},
+        {runPlayMusicDialog, CMD_PLAYMUSIC, {{Music, "3"}, {LoopEnd, "-1"}}, "-1 は、終端と読まれます。", {HasLoopEnd}},
         // A number would come back as a register, and a register beyond the last cannot be stored.
         {runPlayMusicDialog, CMD_PLAYMUSIC, {{Music, "1000000"}}, "「曲選択（R指定可）」の指定が正しくありません。"},
         {runPlayMusicDialog,

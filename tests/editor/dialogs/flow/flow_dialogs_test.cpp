@@ -32,6 +32,9 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         // A row is one alternative, which its line would split in two.
         {runBlockDialog, CMD_BLOCK, {1080}, {{1277, "R5＝1;R6＝2"}}, "実行条件「R5＝1;R6＝2」には、区切り文字の ; を"},
         {runBlockDialog, CMD_BLOCK, {1087}, {{1270, "99999999999"}}, "RRGGBB"},
+        // Rows, or a comment, that hold nothing a line keeps would come back off.
+        {runBlockDialog, CMD_BLOCK, {1078, 1079}, {{1276, "*"}}, "条件式を入力して下さい。"},
+        {runBlockDialog, CMD_BLOCK, {1085}, {{1272, "*"}}, "「*」は、コメントなしと読まれます。"},
         {runJumpDialog, CMD_JUMP, {}, {}, "分岐先ブロック番号を入力"},
         {runJumpDialog, CMD_JUMP, {1126}, {{1270, "4"}}, "条件式を入力"},
         {runCallDialog, CMD_CALL, {1079}, {{1270, "4"}, {1272, "R1=2,R2=3"}}, "区切り文字"},
@@ -133,6 +136,28 @@ TEST_F(FlowDialogs, ALoadMaskRefusesATickedRowWithoutAnAnimation) {
         EXPECT_TRUE(d.isOpen());
     });
     EXPECT_EQ(boxes.lastText(), "チェックした行には、256 以上のDLTIDを指定して下さい。");
+    // Nor may a row follow one without an animation, the first row included.
+    driveCommandDialog(runLoadMaskDialog, {view, 1, CMD_SETLOADMASK}, [](DrivenDialog& d) {
+        d.tick(1079);
+        d.type(1272, "300");
+        d.ok();
+        EXPECT_TRUE(d.isOpen());
+    });
+    EXPECT_EQ(boxes.lastText(), "DLTIDのない行の後の行は、開き直すと前に詰められます。行を詰めて指定して下さい。");
+}
+
+TEST_F(FlowDialogs, AnActionByNumberRefusesANumberThatNamesNoAction) {
+    const Line chosen = added(runActionDialog, CMD_ACTION, [](DrivenDialog& d) {
+        d.tick(1078);
+        d.type(1400, "95");
+    });
+    // The tree then shows the action, and the number below 1 would give way to it.
+    edited(runActionDialog, chosen, [](DrivenDialog& d) {
+        d.tick(1078);
+        d.type(1400, "-5");
+        EXPECT_EQ(refusalOf(d), "「actionID」には、1 以上を指定して下さい。");
+        d.tick(1078, false);
+    });
 }
 
 TEST_F(FlowDialogs, BlockKeepsTheEmptyConditionsOfRowsThatWereOn) {

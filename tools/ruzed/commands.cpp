@@ -79,7 +79,7 @@ void saveBitmap(const FCVSurface24& picture, TextView path) {
 
 /// A document installed beside the program, wherever it was started from.
 void openDocument(const char* name) {
-    openForUser(FCPathName(FCPathName::ProgramFolder).path() + name, OpenAs::Text);
+    openForUser(FCPathName(FCPathName::ProgramFolder).path() + name, OpenAs::Page);
 }
 
 template <class Snippet>

@@ -107,14 +107,14 @@ bool openForUser(TextView target, OpenAs kind, HWND owner) {
                    kOpenFailureTitle, MB_OK | MB_ICONWARNING | (owner ? 0 : kFailureBoxStyle));
         return false;
     };
-    // A text viewer would offer to make the file that is not there.
-    if (kind == OpenAs::Text && !isExistingFile(file.c_str()))
+    // A text viewer would offer to make the page that is not there.
+    if (kind == OpenAs::Page && !isExistingFile(file.c_str()))
         return notOpened(ERROR_FILE_NOT_FOUND);
     LaunchService& shell = LaunchService::current();
     const LaunchResult result = shell.start({.file = file.c_str(), .owner = owner});
     if (result)
         return true;
-    if (kind == OpenAs::Text) {
+    if (kind != OpenAs::Itself) {
         const FCString viewer = textViewer();
         const FCString argument = quoteArgument(file);
         if (!viewer.empty() && shell.start({.file = viewer.c_str(), .parameters = argument.c_str(), .owner = owner}))

@@ -100,11 +100,12 @@ const char* launchFailureCause(int code);
 /// `extension` has its dot. The program that the shell opens such files with, if it has one.
 std::optional<FCString> findAssociatedProgram(const char* extension);
 
-/// A text opens in a text viewer when the shell has no program of its own for it; anything else does not.
-enum class OpenAs { Itself, Text };
+/// A text opens in a text viewer when the shell has no program of its own for it; anything else does not. A page is a
+/// text that is only read, such as a help page: where it is missing, the viewer would offer to make it.
+enum class OpenAs { Itself, Text, Page };
 
 /// Opens a file, folder or address for the user in the program that the shell has for it. A text for which the shell
-/// has none opens in the program for ".txt" files, else in the system's own text viewer; a text that is not there
+/// has none opens in the program for ".txt" files, else in the system's own text viewer; a page that is not there
 /// opens in nothing. When nothing could be started, a box names the target and says why. True when something was
 /// started.
 bool openForUser(TextView target, OpenAs kind = OpenAs::Itself, HWND owner = nullptr);

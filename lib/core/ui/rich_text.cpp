@@ -119,6 +119,6 @@ bool isRunnableFile(TextView target) {
 bool openLink(TextView target, TextView projectFolder) {
     const auto resolved = isRunnableFile(target) ? std::nullopt : resolveLink(target, projectFolder);
     // The help pages are plain enough to be read as text where no browser is installed.
-    const OpenAs kind = target.starts_with(kHelpPrefix) ? OpenAs::Text : OpenAs::Itself;
+    const OpenAs kind = target.starts_with(kHelpPrefix) ? OpenAs::Page : OpenAs::Itself;
     return resolved && openForUser(*resolved, kind);
 }

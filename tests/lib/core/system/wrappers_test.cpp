@@ -158,8 +158,10 @@ TEST(OpenForUser, FallsBackOnATextViewerAndSaysWhatCouldNotBeOpened) {
          {ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
          {kFile, viewer},
          "次のファイルを開けませんでした。\n" + std::string(kFile) + "\n\nファイルが見つかりません"},
-        // No viewer is asked to open a text that is not there, which it would offer to make.
-        {OpenAs::Text,
+        // No viewer is asked to open a page that is not there, which it would offer to make; a text that the author
+        // writes may be made so.
+        {OpenAs::Text, {}, {missing}, "", missing},
+        {OpenAs::Page,
          {},
          {},
          "次のファイルを開けませんでした。\n" + missing + "\n\nファイルが見つかりません",

@@ -49,10 +49,20 @@ protected:
     }
     static int brightness(COLORREF colour) { return GetRValue(colour) + GetGValue(colour) + GetBValue(colour); }
 
+    /// The game replaces the file as it saves it, so a read that meets the replacement is tried again.
     std::string stored(const char* file, const char* key) const {
-        UxLyt lyt(folder.path(file));
-        lyt.markModified(false);
-        return std::string(lyt.textOr(key).view());
+        std::string value;
+        eventually([&] {
+            try {
+                UxLyt lyt(folder.path(file));
+                lyt.markModified(false);
+                value = lyt.textOr(key).view();
+                return true;
+            } catch (const Diagnostic&) {
+                return false;
+            }
+        });
+        return value;
     }
 
     LoopbackServer server;

@@ -66,8 +66,8 @@ public:
     void remember(const DefinitionFile& file, std::string_view contents) const;
     /// Writes unless the contents are those remembered or those of the file. A text's contents end their lines with
     /// LF; a ".txt" file that ends its first line with CR LF keeps doing so on every line. When another program has
-    /// changed the file since the table read it, the user is asked first; on No the file stays, the table keeps its own,
-    /// and the result is false. A failed write leaves the old file.
+    /// changed the file since the table read it, the user is asked first; on No the file stays, the table keeps its
+    /// own, and the result is false. A failed write leaves the old file.
     bool write(const DefinitionFile& file, std::string_view contents) const;
 
 private:

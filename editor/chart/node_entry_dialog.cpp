@@ -1,6 +1,7 @@
 #include "editor/chart/node_entry_dialog.h"
 
 #include "editor/model/project/chart.h"
+#include "editor/widgets/boxes.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/tree_view.h"
 
@@ -27,8 +28,11 @@ private:
 
     bool onOk() override {
         const HTREEITEM selection = tree_.getSelection();
+        if (!requireChoice(hwnd, selection != nullptr))
+            return false;
+        // The top item carries no node: choosing it chooses none.
         chosen = static_cast<NodeSerial>(tree_.getItemData(selection));
-        return selection != nullptr;
+        return true;
     }
 
     const UxChartNode& node_;

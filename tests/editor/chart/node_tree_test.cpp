@@ -5,6 +5,7 @@
 #include "tests/editor/support/test_editor.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ TEST_F(NodeTreeTest, ChoosesAChildButNotTheNodeItself) {
     };
     EXPECT_EQ(choose(true), scene("def").parent());
     EXPECT_EQ(choose(false), nullptr);
+}
+
+TEST_F(NodeTreeTest, AsksForAChildOnAnOkWithoutOne) {
+    ScriptedBoxes boxes;
+    driveDialog([&] { EXPECT_EQ(chooseNodeEntry(editor), nullptr); },
+                [&](DrivenDialog& dialog) {
+                    TreeView_SelectItem(dialog.item(1774), nullptr);
+                    dialog.ok();
+                    EXPECT_TRUE(dialog.isOpen());
+                    EXPECT_EQ(boxes.lastText(), "一覧から選択して下さい。");
+                    dialog.cancel();
+                });
 }
 
 }  // namespace

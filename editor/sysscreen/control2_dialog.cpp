@@ -230,10 +230,10 @@ private:
     }
 
     static void showPicture(FCDialogBase& dialog, int file, const RectItems& at, const PlacedFile& placed) {
-        if (placed.file.empty())
-            return;
         dialog.setText(file, placed.file);
-        at.write(dialog, {placed.at.x, placed.at.y});
+        // A place kept without its picture is shown too: an empty field would store 0, 0 in its stead.
+        if (!placed.file.empty() || placed.at.x != 0 || placed.at.y != 0)
+            at.write(dialog, {placed.at.x, placed.at.y});
     }
 
     void show(const Control& control) override {

@@ -1,4 +1,5 @@
 #include "editor/dialogs/flow/flow_dialogs.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/progress.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/list_picker.h"
@@ -54,6 +55,11 @@ private:
 
     Refusal collect(AutoSave& command) override {
         command.memo = text(Memo);
+        // The line reads a memo of "*" as the default one.
+        if (command.memo == field::kNone)
+            return {
+                "「*」だけのセーブメモは、デフォルトのセーブメモと読まれます。空にするか、別のメモを入力して下さい。",
+                Memo};
         return {};
     }
 

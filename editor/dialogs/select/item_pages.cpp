@@ -183,6 +183,9 @@ Refusal PanelPage::collect(SelectPanel& panel) const {
     if (Refusal unused =
             checkUsed({{HasSound, SoundChannel}, {kMessage.check, kMessage.layer}, {HasImage, ImageLayer}}))
         return unused;
+    // Fewer than two states make a single panel, which opens with its states unticked.
+    if (const Refusal fewer = dialog_.atLeast(id(StateCount), 2, dialog_.isChecked(id(HasStates))))
+        return fewer;
     if (dialog_.isChecked(id(HasImage)) && fileIn(Image) == kItemUnusedText)
         return {"「ポイント画像」には、-1 を指定できません。画像ファイルを指定して下さい。", id(Image)};
     panel.file = fileIn(File);

@@ -157,6 +157,8 @@ private:
         }
         if (Refusal refusal = kCondition.collect(*this, command.condition, kWrongItemOperator))
             return refusal;
+        if (command.condition == kItemUnusedText)
+            return {"登録条件に -1 は指定できません。-1 は、条件なしと読まれます。", kCondition.text};
         command.objectId = textInt(ObjectId);
         command.itemId = text(ItemId);
         command.layer = text(Layer);

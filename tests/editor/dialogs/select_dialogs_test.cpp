@@ -69,6 +69,14 @@ TEST_F(NewLine, APanelRefusesWhatWouldBeReadBackAsUnused) {
         panel(1081, {{1275, ""}}, "「レイヤー」を指定して下さい。"),
         panel(1085, {{1277, "-2147483649"}}, "「レイヤー」には、0 以上を指定して下さい。"),
         panel(1085, {{1277, "5"}, {1276, "-1"}}, "「ポイント画像」には、-1 を指定できません。"),
+        panel(1078, {{1272, "1"}}, "「状態数」には、2 以上を指定して下さい。"),
+        panel(1078, {{1272, ""}}, "「状態数」を指定して下さい。"),
+        // The registration condition is the dialog's own, "-1" in it the line's mark of none.
+        {runPrepareSelectItemDialog,
+         CMD_PREPARESELECTITEM,
+         {1080},
+         {{1271, "1"}, {1478, "1"}, {1743, "1"}, {1755, "1"}, {kPanelPage + 1270, "p.zup"}, {1272, "-1"}},
+         "登録条件に -1 は指定できません。"},
     };
     expectRefusals(view, cases);
 }

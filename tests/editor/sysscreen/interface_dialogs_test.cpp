@@ -261,9 +261,10 @@ TEST_F(InterfaceDialogs, ControlSoundsAndNoticesWriteTheirRows) {
 }
 
 TEST_F(InterfaceDialogs, ControlKeepsNumbersThatItsListsLack) {
+    // The foreground keeps its place, -1, -1, without a picture.
     FCString stored =
         "0,-1,-1,b.zup,0,0,-1,0,0,7,-1,-1,-1.何もしない,0,0,0,0,*,-2,-1.何もしない,0,0,0,0,*,-2,-2,-12345,"
-        "-12345,-1,0,-1,-1,0,0,-1,0,0,-1,999,-1,0,0,x.zup,1,2,28,5,*";
+        "-12345,-1,0,-1,-1,0,0,-1,-1,-1,-1,999,-1,0,0,x.zup,1,2,28,5,*";
     for (int row = 1; row < 7; ++row)
         stored += ",-1,-1,0,0,-1,-1,*";
     const Line line = edited(runControl2Dialog, Line(CMD_DEFCTRL2, -1, stored, "", 0, 5), [](DrivenDialog&) {});

@@ -44,6 +44,7 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runSubroutineDialog, CMD_FUNC, {1078}, {{1270, "-1"}}, "ロード復帰用ブロックのブロック番号は、999999 です。"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1607}, {}, "文字列データベースID"},
         {runChangeScenarioDialog, CMD_CHANGESCENARIO, {1596}, {{1270, "R10"}}, "数字で指定"},
+        {runAutoSaveDialog, CMD_AUTOSAVE, {}, {{1270, "*"}}, "デフォルトのセーブメモと読まれます。"},
         {runActionDialog, CMD_ACTION, {}, {}, "ツリーから選択するか、「actionID」に番号を指定"},
         {runActionDialog, CMD_ACTION, {1078}, {{1400, "-1"}}, "ツリーから選択するか、「actionID」に番号を指定"},
         {runQuestionDialog,

@@ -78,8 +78,12 @@ private:
             return refusal;
         if (isChecked(AllLeaveFirst))
             command.options |= Scene::kAllLeaveFirst;
-        if (isChecked(Processes) && rows_.collect(command.poses, command.names))
+        if (isChecked(Processes)) {
+            // The line tells that it processes characters only by the rows it holds.
+            if (!rows_.collect(command.poses, command.names))
+                return {"キャラを処理する指定になっていますが、１キャラも設定されていません", Processes};
             command.options |= Scene::kHasPoses;
+        }
         return {};
     }
 

@@ -99,9 +99,17 @@ Refusal SceneCharacterRows::refusal() const {
     constexpr int kLeastBody = 0;
     if (!dialog_.isChecked(processes_))
         return {};
-    for (const SceneRowItems& items : rows_) {
-        if (const Refusal below =
-                dialog_.atLeast(items.body, kLeastBody, dialog_.isChecked(items.enters) && definedCharacter(items)))
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const SceneRowItems& items = rows_[i];
+        const bool enters = dialog_.isChecked(items.enters);
+        if (!enters && !dialog_.isChecked(items.leaves))
+            continue;
+        // The line holds a row only by its character's id.
+        if (!definedCharacter(items))
+            return {FCString::format("%d 行目のキャラクターが選択されていないか、定義されていません。",
+                                     static_cast<int>(i) + 1),
+                    items.character};
+        if (const Refusal below = dialog_.atLeast(items.body, kLeastBody, enters))
             return below;
     }
     return {};

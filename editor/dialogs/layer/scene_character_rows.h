@@ -33,9 +33,10 @@ public:
     Layout layout(TextView characterHeading, TextView correctionHeading);
     /// A new line offers the scene's characters, an existing one all.
     void show(const CharacterPoses& poses, bool processes);
-    /// For an entering row whose body its line would read back as leaving.
+    /// For a row in use without a defined character, and an entering row whose body its line would read back as
+    /// leaving.
     Refusal refusal() const;
-    /// Rows without a defined character stay unused. False when no row is in use.
+    /// False when no row is in use.
     bool collect(CharacterPoses& poses, PoseNames& names) const;
 
 private:

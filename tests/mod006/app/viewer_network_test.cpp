@@ -49,32 +49,12 @@ struct BadSite {
     std::string address = {};       ///< empty: the server's, at the site's name
 };
 
-/// What a site that sends without end saw of its client.
-struct Flood {
-    std::atomic<std::size_t> sent = 0;
-    std::atomic<DWORD> goneAt = 0;  ///< the tick count when the client was seen to go; 0: it stayed
-};
+using Flood = LoopbackServer::Flood;
 
-/// The head as it stands, then `piece` again and again, as fast as the client takes it, until the client goes or
-/// longer than any limit of a request has passed.
-LoopbackServer::Answer flooding(std::string head, std::string piece, std::shared_ptr<Flood> flood) {
-    return [=](LoopbackServer::Connection connection) {
-        // A client that stays and reads nothing holds up no send for long.
-        const DWORD sendLimit = 500;
-        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendLimit), sizeof sendLimit);
-        LoopbackServer::send(connection, head);
-        for (const DWORD start = GetTickCount(); GetTickCount() - start < kLongerThanAnyLimit;) {
-            const int sent = LoopbackServer::clientStays(connection, 0)
-                                 ? ::send(connection, piece.data(), static_cast<int>(piece.size()), 0)
-                                 : 0;
-            if (sent > 0) {
-                flood->sent += sent;
-            } else if (sent == 0 || WSAGetLastError() != WSAETIMEDOUT) {
-                flood->goneAt = GetTickCount();
-                return;
-            }
-        }
-    };
+/// The head, then `piece` as fast as the client takes it, until the client goes or longer than any limit of a request
+/// has passed.
+LoopbackServer::Answer flooding(const std::string& head, const std::string& piece, std::shared_ptr<Flood> flood) {
+    return LoopbackServer::flooding(head, piece, std::move(flood), kLongerThanAnyLimit);
 }
 
 /// An address on the loopback whose every connection waits: the listener's queue is full, and it never accepts.

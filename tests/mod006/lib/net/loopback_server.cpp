@@ -121,6 +121,29 @@ LoopbackServer::Answer LoopbackServer::stalled(const std::string& head, int limi
     };
 }
 
+LoopbackServer::Answer LoopbackServer::flooding(const std::string& head, const std::string& piece,
+                                                std::shared_ptr<Flood> flood, int limit, int interval) {
+    return [=](Connection connection) {
+        // A client that stays and reads nothing holds up no send for long.
+        constexpr DWORD kSendLimit = 500;
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&kSendLimit), sizeof kSendLimit);
+        ++flood->connections;
+        send(connection, head);
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < static_cast<DWORD>(limit);) {
+            const int sent = clientStays(connection, interval)
+                                 ? ::send(connection, piece.data(), static_cast<int>(piece.size()), 0)
+                                 : 0;
+            if (sent > 0) {
+                flood->sent += sent;
+            } else if (sent == 0 || WSAGetLastError() != WSAETIMEDOUT) {
+                flood->goneAt = GetTickCount();
+                ++flood->left;
+                return;
+            }
+        }
+    };
+}
+
 bool LoopbackServer::clientStays(Connection connection, int milliseconds) {
     fd_set readable;
     FD_ZERO(&readable);

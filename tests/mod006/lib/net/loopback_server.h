@@ -38,6 +38,14 @@ public:
         bool allGone() const { return connections > 0 && left == connections; }
     };
 
+    /// A socket that listens on the loopback address, at the port that the system chose.
+    struct Listener {
+        Connection socket;
+        int port;
+    };
+    /// With a queue of `backlog` connections not yet accepted.
+    static Listener listenOnLoopback(int backlog);
+
     LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

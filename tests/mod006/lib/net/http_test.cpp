@@ -99,6 +99,21 @@ TEST_F(Http, CountsOnlyWholeAnswersWithAGoodStatus) {
     }
 }
 
+TEST_F(Http, ReadsAHeadWithinItsLimitAndRefusesOneBeyond) {
+    // Header lines of 1,000 bytes, a few short of the limit or a few past it.
+    const auto filler = [](int lines) {
+        std::string head;
+        for (int line = 0; line < lines; ++line)
+            head += "X-Filler: " + std::string(1000 - 12, 'f') + "\r\n";
+        return head;
+    };
+    constexpr int kLines = UxHTTP::kHeadLimit / 1000, kFew = 4;
+    server.route("/within", LoopbackServer::sized(200, "body", filler(kLines - kFew)));
+    server.route("/beyond", LoopbackServer::sized(200, "body", filler(kLines + kFew)));
+    EXPECT_EQ(get("/within"), "body");
+    EXPECT_EQ(get("/beyond"), std::nullopt);
+}
+
 TEST_F(Http, FollowsAFewRedirectsAndNoMore) {
     // "/hop<n>" is n redirects from the page; the last one names the whole address.
     server.route("/hop1", LoopbackServer::sized(301, "", "Location: " + server.url("/page") + "\r\n"));

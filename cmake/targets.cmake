@@ -58,11 +58,14 @@ function(quillet_library name)
 endfunction()
 
 # quillet_program(NAME DESCRIPTION text [CONSOLE] [FOLDER sub] LINKS ...): this folder's main.cpp and resource scripts.
+# A CONSOLE program writes its boxes on the error stream and answers them itself.
 function(quillet_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg CONSOLE "DESCRIPTION;FOLDER" LINKS)
     file(GLOB scripts CONFIGURE_DEPENDS *.rc)
     add_executable(${name} main.cpp ${scripts})
-    if(NOT arg_CONSOLE)
+    if(arg_CONSOLE)
+        target_link_libraries(${name} PRIVATE console_program)
+    else()
         set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${product_folder}/${arg_FOLDER})

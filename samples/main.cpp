@@ -5,12 +5,9 @@
 
 #include "lib/core/files/path_checks.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/system/console_boxes.h"
 #include "samples/sample_project.h"
 
 int main(int argc, char** argv) {
-    ConsoleBoxes console;
-    const ServiceOverride<BoxService> onTheConsole(console);
     if (argc != 3) {
         std::fputs("usage: make_sample FOLDER EDITOR-FOLDER\n", stderr);
         return EXIT_FAILURE;

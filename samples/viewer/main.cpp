@@ -5,12 +5,9 @@
 
 #include "lib/core/files/path_checks.h"
 #include "lib/core/files/path_name.h"
-#include "lib/core/system/console_boxes.h"
 #include "samples/viewer/viewer_pictures.h"
 
 int main(int argc, char** argv) {
-    ConsoleBoxes console;
-    const ServiceOverride<BoxService> onTheConsole(console);
     if (argc != 2) {
         std::fputs("usage: make_viewer_game FOLDER\n", stderr);
         return EXIT_FAILURE;

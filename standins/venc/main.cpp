@@ -10,7 +10,6 @@
 
 #include "lib/core/files/file.h"
 #include "lib/core/files/safe_file.h"
-#include "lib/core/system/console_boxes.h"
 #include "lib/core/system/diagnostic.h"
 #include "lib/media/sound/resampler.h"
 #include "lib/media/sound/riff_wave.h"
@@ -126,7 +125,5 @@ int vencMain(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ConsoleBoxes console;
-    const ServiceOverride<BoxService> onTheConsole(console);
     return vencMain(std::span(argv, argc).subspan(1));
 }

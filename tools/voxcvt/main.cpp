@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <span>
 
-#include "lib/core/system/console_boxes.h"
 #include "tools/voxcvt/conversion_run.h"
 
 /// Keeps the C library from expanding wildcards, which would push the later arguments out of their places.
@@ -74,7 +73,5 @@ int voxcvtMain(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ConsoleBoxes console;
-    const ServiceOverride<BoxService> onTheConsole(console);
     return voxcvtMain(std::span(argv, argc).subspan(1));
 }

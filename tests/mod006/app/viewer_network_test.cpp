@@ -49,45 +49,23 @@ struct BadSite {
     std::string address = {};       ///< empty: the server's, at the site's name
 };
 
-/// What a site that sends without end saw of its client.
-struct Flood {
-    std::atomic<std::size_t> sent = 0;
-    std::atomic<DWORD> goneAt = 0;  ///< the tick count when the client was seen to go; 0: it stayed
-};
+using Flood = LoopbackServer::Flood;
 
-/// The head as it stands, then `piece` again and again, as fast as the client takes it, until the client goes or
-/// longer than any limit of a request has passed.
-LoopbackServer::Answer flooding(std::string head, std::string piece, std::shared_ptr<Flood> flood) {
-    return [=](LoopbackServer::Connection connection) {
-        // A client that stays and reads nothing holds up no send for long.
-        const DWORD sendLimit = 500;
-        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendLimit), sizeof sendLimit);
-        LoopbackServer::send(connection, head);
-        for (const DWORD start = GetTickCount(); GetTickCount() - start < kLongerThanAnyLimit;) {
-            const int sent = LoopbackServer::clientStays(connection, 0)
-                                 ? ::send(connection, piece.data(), static_cast<int>(piece.size()), 0)
-                                 : 0;
-            if (sent > 0) {
-                flood->sent += sent;
-            } else if (sent == 0 || WSAGetLastError() != WSAETIMEDOUT) {
-                flood->goneAt = GetTickCount();
-                return;
-            }
-        }
-    };
+/// The head, then `piece` as fast as the client takes it, until the client goes or longer than any limit of a request
+/// has passed.
+LoopbackServer::Answer flooding(const std::string& head, const std::string& piece, std::shared_ptr<Flood> flood) {
+    return LoopbackServer::flooding(head, piece, std::move(flood), kLongerThanAnyLimit);
 }
 
 /// An address on the loopback whose every connection waits: the listener's queue is full, and it never accepts.
 class FullBacklog {
 public:
-    FullBacklog() : listener_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
-        sockaddr_in address{.sin_family = AF_INET};
+    FullBacklog() {
+        const LoopbackServer::Listener listener = LoopbackServer::listenOnLoopback(1);
+        listener_ = listener.socket;
+        port_ = listener.port;
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<u_short>(port_))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 1);
-        int size = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
         // More than the queue holds; those that it takes fill it.
         constexpr int kFillers = 8;
         for (int filler = 0; filler < kFillers; ++filler) {
@@ -110,7 +88,7 @@ public:
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 private:
-    SOCKET listener_;
+    SOCKET listener_ = INVALID_SOCKET;
     int port_ = 0;
     std::vector<SOCKET> fillers_;
 };
@@ -118,14 +96,10 @@ private:
 /// A server on the loopback that takes one connection and says nothing, until the client goes.
 class SilentPeer {
 public:
-    SilentPeer() : listener_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
-        sockaddr_in address{.sin_family = AF_INET};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, SOMAXCONN);
-        int size = sizeof address;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+    SilentPeer() {
+        const LoopbackServer::Listener listener = LoopbackServer::listenOnLoopback(SOMAXCONN);
+        listener_ = listener.socket;
+        port_ = listener.port;
         thread_ = std::thread([this] { serve(); });
     }
     SilentPeer(const SilentPeer&) = delete;
@@ -159,7 +133,7 @@ private:
         closesocket(connection);
     }
 
-    SOCKET listener_;
+    SOCKET listener_ = INVALID_SOCKET;
     int port_ = 0;
     std::atomic<DWORD> goneAt_ = 0;
     std::thread thread_;

@@ -99,6 +99,21 @@ TEST_F(Http, CountsOnlyWholeAnswersWithAGoodStatus) {
     }
 }
 
+TEST_F(Http, ReadsAHeadWithinItsLimitAndRefusesOneBeyond) {
+    // Header lines of 1,000 bytes, a few short of the limit or a few past it.
+    const auto filler = [](int lines) {
+        std::string head;
+        for (int line = 0; line < lines; ++line)
+            head += "X-Filler: " + std::string(1000 - 12, 'f') + "\r\n";
+        return head;
+    };
+    constexpr int kLines = UxHTTP::kHeadLimit / 1000, kFew = 4;
+    server.route("/within", LoopbackServer::sized(200, "body", filler(kLines - kFew)));
+    server.route("/beyond", LoopbackServer::sized(200, "body", filler(kLines + kFew)));
+    EXPECT_EQ(get("/within"), "body");
+    EXPECT_EQ(get("/beyond"), std::nullopt);
+}
+
 TEST_F(Http, FollowsAFewRedirectsAndNoMore) {
     // "/hop<n>" is n redirects from the page; the last one names the whole address.
     server.route("/hop1", LoopbackServer::sized(301, "", "Location: " + server.url("/page") + "\r\n"));
@@ -210,6 +225,61 @@ TEST_F(Http, TheStopEndsARunningRequestAndSendsNoFurtherOne) {
         EXPECT_EQ(http.requestStream(UxHTTP::Get), nullptr);
     }
     EXPECT_EQ(server.requestsFor("/page"), 0);
+}
+
+TEST_F(Http, HoweverARequestEndsItsConnectionIsDroppedAndNothingMoreIsRead) {
+    // Each server would go on sending for far longer than any of these requests takes.
+    constexpr int kLongWait = 20'000, kPause = 2000;
+    constexpr std::size_t kEndless = std::size_t{1} << 30;
+    const std::string block(64 * 1024, 'b');
+    const std::string headerLine = "X-Filler: " + std::string(1000, 'f') + "\r\n";
+    const struct {
+        const char* path;
+        std::string head;
+        std::string piece;
+        int interval;
+        UxHTTP::TimeLimits limits;
+        bool stopped;
+    } cases[] = {
+        {"/refused", LoopbackServer::head(kEndless, 404), block, 0, {}, false},
+        {"/circle", LoopbackServer::head(kEndless, 302, "Location: /circle\r\n"), block, 0, {}, false},
+        {"/tooLong", LoopbackServer::head(kEndless), block, 0, {}, false},
+        {"/endlessHead", "HTTP/1.1 200 OK\r\n", headerLine, 0, {}, false},
+        {"/slowHead", "HTTP/1.1 200 OK\r\n", headerLine, kPause, {.receive = 1000}, false},
+        {"/slowBody", LoopbackServer::head(kEndless), "s", kPause, {.receive = 1000}, false},
+        {"/pastTotal", LoopbackServer::head(kEndless), "t", 100, {.total = 1000}, false},
+        {"/stopped", LoopbackServer::head(kEndless), block, 0, {}, true},
+    };
+    constexpr DWORD kStopAfter = 300, kLettingGo = 2000;
+    for (const auto& c : cases) {
+        const auto flood = std::make_shared<LoopbackServer::Flood>();
+        server.route(c.path, LoopbackServer::flooding(c.head, c.piece, flood, kLongWait, c.interval));
+        FCEvent stop(true, false);
+        UxHTTP http;
+        ASSERT_TRUE(http.setUrl(server.url(c.path).c_str()));
+        http.limits = c.limits;
+        http.stopEvent = stop.handle();
+        std::thread stopper([&] {
+            if (c.stopped) {
+                Sleep(kStopAfter);
+                stop.set();
+            }
+        });
+        EXPECT_FALSE(http.requestText(UxHTTP::Get)) << c.path;
+        const DWORD ended = GetTickCount();
+        stopper.join();
+
+        // A redirect in a circle leaves a connection of each request behind it.
+        const auto gone = [&] { return flood->allGone(); };
+        for (const DWORD start = GetTickCount(); !gone() && since(start) < kLettingGo;)
+            Sleep(kStopAfter / 10);
+        ASSERT_TRUE(gone()) << c.path;
+        // The server may see the client go before the request returns.
+        EXPECT_LT(static_cast<int>(flood->goneAt - ended), static_cast<int>(kLettingGo)) << c.path;
+        const std::size_t sent = flood->sent;
+        Sleep(kStopAfter);
+        EXPECT_EQ(flood->sent, sent) << c.path;
+    }
 }
 
 TEST_F(Http, ASavedStreamHoldsTheBody) {

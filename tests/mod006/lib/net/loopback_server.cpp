@@ -30,18 +30,23 @@ const char* reasonOf(int status) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::Listener LoopbackServer::listenOnLoopback(int backlog) {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
-    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
+    const SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{.sin_family = AF_INET};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, SOMAXCONN);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener, backlog);
     int size = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return {listener, ntohs(address.sin_port)};
+}
+
+LoopbackServer::LoopbackServer() {
+    const Listener listener = listenOnLoopback(SOMAXCONN);
+    listener_ = listener.socket;
+    port_ = listener.port;
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -118,6 +123,29 @@ LoopbackServer::Answer LoopbackServer::stalled(const std::string& head, int limi
     return [=](Connection connection) {
         send(connection, head);
         clientStays(connection, limit);
+    };
+}
+
+LoopbackServer::Answer LoopbackServer::flooding(const std::string& head, const std::string& piece,
+                                                std::shared_ptr<Flood> flood, int limit, int interval) {
+    return [=](Connection connection) {
+        // A client that stays and reads nothing holds up no send for long.
+        constexpr DWORD kSendLimit = 500;
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&kSendLimit), sizeof kSendLimit);
+        ++flood->connections;
+        send(connection, head);
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < static_cast<DWORD>(limit);) {
+            const int sent = clientStays(connection, interval)
+                                 ? ::send(connection, piece.data(), static_cast<int>(piece.size()), 0)
+                                 : 0;
+            if (sent > 0) {
+                flood->sent += sent;
+            } else if (sent == 0 || WSAGetLastError() != WSAETIMEDOUT) {
+                flood->goneAt = GetTickCount();
+                ++flood->left;
+                return;
+            }
+        }
     };
 }
 

@@ -2,9 +2,11 @@
 // served on a thread of its own, so that an answer that stalls holds up no other.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,6 +26,25 @@ public:
 
     /// Writes the answer to the connection, which closes after it.
     using Answer = std::function<void(Connection connection)>;
+
+    /// What an answer that sends without end saw of its client.
+    struct Flood {
+        std::atomic<std::size_t> sent = 0;
+        std::atomic<std::uint32_t> goneAt = 0;  ///< the tick count when the client was seen to go; 0: it stayed
+        std::atomic<int> connections = 0;       ///< answered so far
+        std::atomic<int> left = 0;              ///< of them, those whose client was seen to go
+
+        /// Every client that came has gone.
+        bool allGone() const { return connections > 0 && left == connections; }
+    };
+
+    /// A socket that listens on the loopback address, at the port that the system chose.
+    struct Listener {
+        Connection socket;
+        int port;
+    };
+    /// With a queue of `backlog` connections not yet accepted.
+    static Listener listenOnLoopback(int backlog);
 
     LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -55,6 +76,10 @@ public:
     /// The head as it stands (none: the request is taken and nothing said), then silence until the client goes or
     /// `limit` milliseconds have passed.
     static Answer stalled(const std::string& head, int limit);
+    /// The head as it stands, then `piece` again and again, every `interval` milliseconds or as fast as the client
+    /// takes it, until the client goes or `limit` milliseconds have passed.
+    static Answer flooding(const std::string& head, const std::string& piece, std::shared_ptr<Flood> flood, int limit,
+                           int interval = 0);
     /// Waits up to `milliseconds` for the client to close the connection: false when it did.
     static bool clientStays(Connection connection, int milliseconds);
 

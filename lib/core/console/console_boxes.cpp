@@ -1,4 +1,4 @@
-#include "lib/core/system/console_boxes.h"
+#include "lib/core/console/console_boxes.h"
 
 #include <cstdio>
 

@@ -86,6 +86,21 @@ void CommandPalette::showTarget() {
         setText(Target, target ? target->name : FCString("対象はありません"));
 }
 
+void CommandPalette::keepKeysInSight(HWND window) {
+    RECT own{};
+    RECT other{};
+    RECT shared{};
+    if (!isOpen() || GetActiveWindow() != hwnd || !IsWindowVisible(window) || !GetWindowRect(hwnd, &own) ||
+        !GetWindowRect(window, &other) || !IntersectRect(&shared, &own, &other))
+        return;
+    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if (above == window) {
+            SetForegroundWindow(window);
+            return;
+        }
+    }
+}
+
 void CommandPalette::refreshTemplates() {
     if (!isOpen())
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/lineedit/command_dispatch.h"
+#include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/dropped_files.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/lineedit/row_drag.h"
@@ -183,6 +184,12 @@ LRESULT QuilletEditView::onActivate(WPARAM w, LPARAM l) {
     if (LOWORD(w) != WA_INACTIVE && !HIWORD(w))
         owner_.setToolTargetView(this);
     return FCWindow::onActivate(w, l);
+}
+
+LRESULT QuilletEditView::onWindowPosChanged(WPARAM w, LPARAM l) {
+    if (!(reinterpret_cast<const WINDOWPOS*>(l)->flags & SWP_NOZORDER))
+        owner_.palette().keepKeysInSight(handle);
+    return FCWindow::onWindowPosChanged(w, l);
 }
 
 LRESULT QuilletEditView::onSetFocus(WPARAM, LPARAM) {

@@ -79,6 +79,7 @@ private:
     LRESULT onDestroy() override;
     LRESULT onSize(WPARAM w, LPARAM l) override;
     LRESULT onActivate(WPARAM w, LPARAM l) override;
+    LRESULT onWindowPosChanged(WPARAM w, LPARAM l) override;
     LRESULT onSetFocus(WPARAM w, LPARAM l) override;
     LRESULT onAppMessage(UINT message, WPARAM w, LPARAM l) override;
     LRESULT onMessage(UINT message, WPARAM w, LPARAM l) override;

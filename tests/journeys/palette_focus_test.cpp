@@ -29,6 +29,12 @@ void pressOnDisplay(const char* key) {
     runOnDisplay(std::string("key ") + key);
 }
 
+/// Whether a menu of some window is dropped down.
+bool isMenuOpen() {
+    const HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+}
+
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window) {
     RECT rect{};
@@ -141,13 +147,19 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
         expectThePaletteToTakeKeys();
     }
 
-    // A window manager may yet raise the line editor over the palette that holds the keys; a window put above all
-    // others is raised whatever its rules. A picture dropped on the line list then opens a dialog, which the palette
-    // leaves in front.
+    // A window manager may yet raise the line editor while the palette holds the keys; a window put above all others
+    // is raised whatever its rules. The keys then go with what the author sees: Alt+F opens the line editor's menu.
     constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     SetWindowPos(scene.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     SetWindowPos(scene.handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     await("the line editor over the palette", [&] { return !showsPalette(); });
+    pressOnDisplay("alt+f");
+    await("the line editor's menu", [&] { return isMenuOpen(); });
+    pressOnDisplay("Escape Escape");
+    await("the line editor's menu to close", [&] { return !isMenuOpen(); });
+    EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor in front with the keys";
+
+    // A picture dropped on the line list opens a dialog, which the palette leaves in front.
     const std::string picture =
         folder.write("brought\\0310.bmp", sourceBytes("tests/lib/media/image/fixtures/sixteen.bmp"));
     const auto dropped = std::make_shared<std::atomic<bool>>(false);
@@ -157,6 +169,7 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     }).detach();
     const Remote registration = Remote::titled("画像データの作成");
     await("画像データの作成 in front of the palette", [&] { return registration.isUncovered(); });
+    Remote{GetDesktopWindow()}.photograph("palette 画像データの作成");
     // The window manager answers the editor's requests at its own pace; the dialog has to stay in front.
     constexpr DWORD kSettling = 1500;
     Sleep(kSettling);

@@ -141,7 +141,7 @@ public:
     }
 
     void report() const {
-        if (nextRow_ != dropRow_)
+        if (selectsDropRow_)
             view_.list().selectRow(dropRow_);
         FCString summary;
         for (const Tally& tally : {pictures_, animations_, movies_, music_, soundEffects_, voices_}) {
@@ -163,7 +163,10 @@ private:
         int count = 0;
     };
 
+    /// Resource lines and created characters; the drop row is selected after them, not after the lines of other
+    /// kinds.
     void insert(LineList lines) {
+        selectsDropRow_ = selectsDropRow_ || (dropRow_ >= 0 && !lines.empty());
         insertAtNextRow(
             [&](int row) { SceneEdit(view_.document(), "ファイルのドロップ").insertLines(row, std::move(lines)); });
     }
@@ -304,6 +307,7 @@ private:
     const ProjectPaths& paths_;
     const int dropRow_;
     int nextRow_;
+    bool selectsDropRow_ = false;
     std::optional<bool> copiesPictures_;
     FCString lastSound_;
     FCString logPath_;

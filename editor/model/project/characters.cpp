@@ -116,17 +116,18 @@ bool CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool 
     // The whole file is written, so what it holds must be known.
     if (characters_.empty())
         loadCharacterDefinitions(folder_.pathOf(kCharacterFile));
-    const std::vector<UxQuilletCharacterData> before = characters_;
-    insert(character);
-    if (!save)
-        return true;
-    FCString text;
-    for (const UxQuilletCharacterData& each : characters_)
-        text.append(joinFields("\t", each.id, each.objectName, each.viewName)).append("\n");
-    if (folder_.write(kCharacterFile, text))
-        return true;
-    characters_ = before;
-    return false;
+    // The table takes the character only once the file holds it, whether the write was declined or failed.
+    std::vector<UxQuilletCharacterData> after = characters_;
+    insertDefinition(after, &UxQuilletCharacterData::id, character);
+    if (save) {
+        FCString text;
+        for (const UxQuilletCharacterData& each : after)
+            text.append(joinFields("\t", each.id, each.objectName, each.viewName)).append("\n");
+        if (!folder_.write(kCharacterFile, text))
+            return false;
+    }
+    characters_ = std::move(after);
+    return true;
 }
 
 FCString objectAndViewName(const UxQuilletCharacterData& character) {

@@ -166,6 +166,28 @@ TEST_F(Inserting, FilesDroppedOnALineKeepTheOrderOfTheDrop) {
     }
 }
 
+TEST_F(Inserting, OnlyResourceLinesAndCreatedCharactersOfADropSelectTheDropRow) {
+    const FCString game = editor.project().paths().getProjectPath(ProjectFolder::Game);
+    const FCString card = editor.folder.write("a.zev", "FASTCARD.100\nPARAM.0\n.BODY\nCMD_COMMENT`-1`0`0`0`//a`\n");
+    const struct {
+        std::vector<FCString> files;
+        int selected;
+    } cases[] = {
+        {{card}, 1},
+        {{game + "res\\g\\ev\\0301.zup"}, 1},
+        {{game + "a.ogg"}, 2},
+        {{card, game + "a.ogg"}, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string scene = "select" + std::to_string(&c - cases);
+        SCOPED_TRACE(scene);
+        QuilletEditView& view = open({comment("//top"), comment("//end")}, scene.c_str());
+        select(view, {1});
+        dropFiles(view, 2, c.files);
+        EXPECT_EQ(view.selectedRow(), c.selected);
+    }
+}
+
 TEST_F(Inserting, WhatIsDroppedOnTheEntryLineGoesBelowIt) {
     const FCString game = editor.project().paths().getProjectPath(ProjectFolder::Game);
     const struct {

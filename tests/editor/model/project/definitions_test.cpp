@@ -7,6 +7,7 @@
 #include "editor/model/project/search_strings.h"
 #include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/staging_file.h"
+#include "lib/core/files/file.h"
 #include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 #include "tests/support/project_fixture.h"
@@ -69,6 +70,21 @@ TEST_F(DefinitionsTest, RegistersOnlyNamesThatTheFileGivesBack) {
     EXPECT_THROW(CharacterTable::requireStorableViewName("新人\tB"), UnstorableValue);
     EXPECT_THROW(definitions.characters.addCharacter({3, "shinjin", "新人\tB"}), UnstorableValue);
     EXPECT_FALSE(folder.exists("ide\\config\\def.characters.txt"));
+}
+
+TEST_F(DefinitionsTest, ACharacterThatTheFileCouldNotTakeIsNotInTheTable) {
+    write("def.characters.txt", "3\ta\tA\n");
+    const char* path = folder.path("ide\\config\\def.characters.txt");
+    SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+    ScriptedBoxes boxes{IDCANCEL};  // no retry of the read-only file
+    EXPECT_THROW(definitions.characters.addCharacter({4, "four", "チ"}), FileFailure);
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(boxes.texts().size(), 1u);
+    EXPECT_FALSE(definitions.characters.findCharacterByName("チ"));
+    EXPECT_EQ(definitions.characters.nextFreeCharacterId(), 4);
+    // The next registration writes only what the file took.
+    definitions.characters.addCharacter({4, "yon", "ヨ"});
+    EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\n4\tyon\tヨ\n");
 }
 
 TEST_F(DefinitionsTest, AsksForAMissingFileUntilOneIsNamed) {

@@ -1,8 +1,10 @@
 // Every dialog of the line editor's table, given hostile text in each of its free fields, either refuses with a word
-// or stores a line that it takes back unchanged once the line has been saved and read again.
+// or stores a line that it takes back unchanged once the line has been saved and read again. So it does with every
+// check box ticked, and the boxes that it stored as ticked open ticked again.
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "editor/lineedit/command_table.h"
@@ -28,35 +30,99 @@ Line savedAndRead(const Line& line) {
     return file.lines.empty() ? Line() : file.lines.front();
 }
 
-/// The edits, memos and editable combo boxes that the author can type into, on any page.
-std::vector<int> freeTextFields(DrivenDialog& dialog) {
-    LayoutDialog& laidOut = *LayoutDialog::from(dialog.hwnd);
-    std::vector<int> fields;
-    for (const Control* control : laidOut.controls().all()) {
-        using enum Layout::Kind;
-        const int id = control->spec.id;
-        const DWORD style = control->window ? control->style() : 0;
-        const bool typed = control->spec.kind == Edit || control->spec.kind == Memo ||
-                           (control->spec.kind == Combo && (style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
-        if (!typed || id == kNoItem || (style & ES_READONLY))
-            continue;
-        laidOut.revealItem(id);
-        if (dialog.isShown(id) && dialog.isItemEnabled(id))
-            fields.push_back(id);
+/// A stored form as a failure shows it, on one line.
+std::string shownForm(const Line& line) {
+    std::string shown;
+    for (const char c : storedForm(line)) {
+        if (c == '\t')
+            shown += "<TAB>";
+        else if (c == '\r')
+            shown += "<CR>";
+        else if (c != '\n')
+            shown += c;
     }
-    return fields;
+    return shown;
 }
 
-const std::string kHostileValues[] = {"a\tb",
-                                      "a\r\nb",
-                                      "a;b",
-                                      "a,b",
-                                      "a.b",
-                                      std::string("表") + '\x82',  // a lead byte without its trail
-                                      std::string(3000, 'a'),
-                                      "-2147483649",
-                                      "99999999999",
-                                      ""};
+/// Whether the author can reach the control, turning to its page first if it has one, and change it.
+bool usable(const Control& control) {
+    for (const Control* shown = &control; shown; shown = shown->parent)
+        if (shown->spec.hidden)
+            return false;
+    return control.window && IsWindowEnabled(control.window);
+}
+
+/// The controls of the dialog, on any page, that the author can reach and that pass the test.
+template <class Test>
+std::vector<int> usableControls(DrivenDialog& dialog, Test test) {
+    std::vector<int> found;
+    for (const Control* control : LayoutDialog::from(dialog.hwnd)->controls().all())
+        if (control->spec.id != kNoItem && test(*control) && usable(*control))
+            found.push_back(control->spec.id);
+    return found;
+}
+
+/// The edits, memos and editable combo boxes that the author can type into.
+std::vector<int> freeTextFields(DrivenDialog& dialog) {
+    return usableControls(dialog, [](const Control& control) {
+        using enum Layout::Kind;
+        const DWORD style = control.window ? control.style() : 0;
+        const bool typed = control.spec.kind == Edit || control.spec.kind == Memo ||
+                           (control.spec.kind == Combo && (style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
+        return typed && !(style & ES_READONLY);
+    });
+}
+
+std::vector<int> checkBoxes(DrivenDialog& dialog) {
+    return usableControls(dialog, [](const Control& control) { return control.spec.kind == Layout::Kind::CheckBox; });
+}
+
+/// Ticks every check box that the author can, round after round, since a ticked box may enable others. Each box is
+/// clicked once at most: one that the dialog unticks again, or disables, stays so.
+void tickEverything(DrivenDialog& dialog) {
+    std::set<int> tried;
+    for (bool more = true; more;) {
+        more = false;
+        for (const int id : checkBoxes(dialog)) {
+            // A box ticked before may have disabled this one.
+            const Control* box = LayoutDialog::from(dialog.hwnd)->controls().find(id);
+            if (!usable(*box) || dialog.isChecked(id) || !tried.insert(id).second)
+                continue;
+            dialog.tick(id);
+            more = true;
+        }
+    }
+}
+
+/// The boxes that stand ticked where the author can reach them.
+std::vector<int> tickedBoxes(DrivenDialog& dialog) {
+    std::vector<int> ticked = checkBoxes(dialog);
+    std::erase_if(ticked, [&](int id) { return !dialog.isChecked(id); });
+    return ticked;
+}
+
+struct HostileValue {
+    const char* name;  ///< as the failures show it
+    std::string text;
+};
+
+const HostileValue kHostileValues[] = {
+    {"a<TAB>b", "a\tb"},
+    {"a<CR><LF>b", "a\r\nb"},
+    {"a;b", "a;b"},
+    {"a,b", "a,b"},
+    {"a.b", "a.b"},
+    {"表 and a lead byte without its trail", std::string("表") + '\x82'},
+    {"3000 times a", std::string(3000, 'a')},
+    {"-2147483649", "-2147483649"},
+    {"-2147483648", "-2147483648"},
+    {"99999999999", "99999999999"},
+    {"-1", "-1"},
+    {"-5", "-5"},
+    {"*", "*"},
+    {"NULL", "NULL"},
+    {"nothing (emptied)", ""},
+};
 
 /// The dialogs of the table that an OK can confirm.
 std::vector<CommandDialogRow> walkedRows() {
@@ -94,44 +160,112 @@ protected:
 
     DialogWalk() { defineWhatSampleLinesUse(editor.project().paths()); }
 
-    /// Opens the row's dialog on the line, in the scene of the samples.
-    std::optional<Line> edit(const CommandDialogRow& row, const Line& line, const DialogScript& script) {
-        view.document().load(sampleScene({&line, 1}));
-        return driveCommandDialog(row.run, CommandEditParam::forRow(view, kRow), script);
+    /// The row's sample line.
+    Line sample() const {
+        const LineList samples = sampleLines();
+        const auto found = std::ranges::find_if(samples, [&](const Line& line) {
+            return line.type == GetParam().type && editableForm(line) == GetParam().form;
+        });
+        EXPECT_NE(found, samples.end()) << "no sample line";
+        return found != samples.end() ? *found : Line();
     }
 
-    /// Types the value into every field, then presses OK. Each refusal must say why; the field that it names, or the
-    /// last one, gets its old text back and OK is pressed again, until the dialog accepts or holds only old texts.
-    void typeEverywhere(DrivenDialog& dialog, const std::string& value) {
+    /// Opens the row's dialog on the line, in the scene of the samples.
+    std::optional<Line> edit(const Line& line, const DialogScript& script) {
+        view.document().load(sampleScene({&line, 1}));
+        return driveCommandDialog(GetParam().run, CommandEditParam::forRow(view, kRow), script);
+    }
+
+    /// Types the value into every field, if there is one, then presses OK. Each refusal must say why; the field that it
+    /// names, or the last one, gets its old text back and OK is pressed again, until the dialog accepts or holds only
+    /// old texts. `ticked` is left with the boxes that stood ticked when OK was last pressed.
+    void typeEverywhere(DrivenDialog& dialog, const std::string* value, bool boxesTicked, std::vector<int>& ticked) {
         // What is typed may disable or hide a later field, which then keeps its text.
-        const auto usable = [&](int id) { return dialog.isShown(id) && dialog.isItemEnabled(id); };
+        const auto typable = [&](int id) { return dialog.isShown(id) && dialog.isItemEnabled(id); };
         std::map<int, FCString> shown;
-        for (const int id : freeTextFields(dialog)) {
+        for (const int id : value ? freeTextFields(dialog) : std::vector<int>()) {
             LayoutDialog::from(dialog.hwnd)->revealItem(id);
-            if (!usable(id))
+            if (!typable(id))
                 continue;
             shown[id] = dialog.text(id);
-            dialog.type(id, value);
+            dialog.type(id, *value);
         }
         while (dialog.isOpen()) {
             const std::size_t boxesBefore = boxes.shown.size();
+            if (boxesTicked)
+                ticked = tickedBoxes(dialog);
             // An empty strip shows whether this OK has said anything.
             if (dialog.item(kHintItem))
                 dialog.setText(kHintItem, "");
             dialog.ok();
             if (!dialog.isOpen())
                 return;
-            EXPECT_TRUE(dialog.hasText(kHintItem) || boxes.shown.size() > boxesBefore) << "a refusal without a word";
+            const int focused = LayoutDialog::from(dialog.hwnd)->controls().idOf(GetFocus());
+            EXPECT_TRUE(dialog.hasText(kHintItem) || boxes.shown.size() > boxesBefore)
+                << "silent refusal, the focus on " << LayoutDialog::from(dialog.hwnd)->itemCaption(focused).c_str()
+                << " (" << focused << ")";
             if (shown.empty()) {
-                ADD_FAILURE() << "the dialog refuses its sample: " << dialog.multilineText(kHintItem).c_str();
+                // A ticked option may be refused with its reason, whatever the fields hold.
+                if (!boxesTicked)
+                    ADD_FAILURE() << "the dialog refuses its sample: " << dialog.multilineText(kHintItem).c_str();
                 return;
             }
-            const auto refused = shown.find(LayoutDialog::from(dialog.hwnd)->controls().idOf(GetFocus()));
+            const auto refused = shown.find(focused);
             const auto restored = refused != shown.end() ? refused : std::prev(shown.end());
             LayoutDialog::from(dialog.hwnd)->revealItem(restored->first);
-            if (usable(restored->first))
+            if (typable(restored->first))
                 dialog.type(restored->first, restored->second);
             shown.erase(restored);
+        }
+    }
+
+    /// The line, saved and read, opens with the boxes ticked and an OK stores it as it was.
+    void expectTakenBack(const Line& stored, const std::vector<int>& ticked) {
+        const Line read = savedAndRead(stored);
+        EXPECT_TRUE(storedForm(read) == storedForm(stored))
+            << "the staging file changes the line: stored " << shownForm(stored) << ", read " << shownForm(read);
+        const auto again = edit(read, [&](DrivenDialog& d) {
+            const LayoutDialog& laidOut = *LayoutDialog::from(d.hwnd);
+            for (const int id : ticked) {
+                EXPECT_TRUE(d.isChecked(id)) << "box reopens unticked: " << laidOut.itemCaption(id).c_str() << " ("
+                                             << id << ") in " << shownForm(stored);
+            }
+            d.ok();
+            EXPECT_FALSE(d.isOpen()) << "refused on reopening: " << d.multilineText(kHintItem).c_str();
+        });
+        if (again) {
+            EXPECT_TRUE(storedForm(*again) == storedForm(read))
+                << "a second OK changes the line: the first stored " << shownForm(read) << ", the second "
+                << shownForm(*again);
+        }
+    }
+
+    /// Walks the dialog with each hostile value, and with every box ticked also with nothing typed.
+    void walk(bool boxesTicked) {
+        // The table's own tests check the layouts.
+        const LayoutChecksPaused paused;
+        const Line line = sample();
+        // A line is opened again once for each form and each set of ticked boxes.
+        std::set<std::pair<std::string, std::vector<int>>> confirmed;
+        if (!boxesTicked)
+            confirmed.emplace(storedForm(line), std::vector<int>());
+        const auto walkWith = [&](const std::string* value) {
+            std::vector<int> ticked;
+            const auto stored = edit(line, [&](DrivenDialog& d) {
+                if (boxesTicked)
+                    tickEverything(d);
+                typeEverywhere(d, value, boxesTicked, ticked);
+            });
+            if (stored && confirmed.emplace(storedForm(*stored), ticked).second)
+                expectTakenBack(*stored, ticked);
+        };
+        for (const HostileValue& value : kHostileValues) {
+            SCOPED_TRACE(std::string(boxesTicked ? "every box ticked, " : "") + "typing " + value.name);
+            walkWith(&value.text);
+        }
+        if (boxesTicked) {
+            SCOPED_TRACE("every box ticked, typing nothing");
+            walkWith(nullptr);
         }
     }
 
@@ -141,27 +275,11 @@ protected:
 };
 
 TEST_P(DialogWalk, ConfirmsWhatItStores) {
-    // The table's own tests check the layouts.
-    const LayoutChecksPaused paused;
-    const CommandDialogRow& row = GetParam();
-    const LineList samples = sampleLines();
-    const auto sample = std::ranges::find_if(
-        samples, [&](const Line& line) { return line.type == row.type && editableForm(line) == row.form; });
-    ASSERT_NE(sample, samples.end()) << "no sample line";
-    std::set<std::string> confirmed{storedForm(*sample)};
-    for (const std::string& value : kHostileValues) {
-        SCOPED_TRACE("with " + value.substr(0, 12));
-        const auto stored = edit(row, *sample, [&](DrivenDialog& d) { typeEverywhere(d, value); });
-        if (!stored || !confirmed.insert(storedForm(*stored)).second)
-            continue;
-        const Line read = savedAndRead(*stored);
-        EXPECT_EQ(storedForm(read), storedForm(*stored)) << "the staging file changes the line";
-        const auto again = edit(row, read, [](DrivenDialog& d) {
-            d.ok();
-            EXPECT_FALSE(d.isOpen()) << d.multilineText(kHintItem).c_str();
-        });
-        EXPECT_EQ(storedForm(again.value_or(Line())), storedForm(read));
-    }
+    walk(false);
+}
+
+TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTicked) {
+    walk(true);
 }
 
 // Each dialog is a test of its own, so that a failure names it and a filter walks one: `*/CMD_ACTION`.

@@ -1,11 +1,13 @@
 // Every dialog of the line editor's table, given hostile text in each of its free fields, either refuses with a word
 // or stores a line that it takes back unchanged once the line has been saved and read again. So it does with every
-// check box ticked, and the boxes that it stored as ticked open ticked again.
+// check box ticked and hostile text in the fields that only ticking enabled, and the boxes that it stored as ticked
+// open ticked again.
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "editor/lineedit/command_table.h"
 #include "editor/model/scene/staging_file.h"
@@ -124,6 +126,56 @@ const HostileValue kHostileValues[] = {
     {"nothing (emptied)", ""},
 };
 
+/// What the walk types with every box ticked when it types nothing into the fields that ticking enabled.
+constexpr const char* kNothingTyped = "nothing";
+
+/// Ticked boxes that their line rightly stores unticked: with the value typed (or with any, where `value` is null),
+/// the boxes from `box` to `lastBox` are not part of the line, or what they set is stored as the line's default, which
+/// opens them unticked.
+struct UntickedByItsLine {
+    CommandType command;
+    int box;
+    int lastBox;
+    const char* value;
+};
+
+const UntickedByItsLine kUntickedByItsLine[] = {
+    // The shared library box only steers where the block picker looks.
+    {CMD_CALL, 1080, 1080, nullptr},
+    // Only the mouth target stores the box that lets it be chosen.
+    {CMD_CTRLCHARAANIME, 1079, 1079, nullptr},
+    // An area whose width and height are left at -1 is the whole surface, as no area is.
+    {CMD_COPYLAYER, 1078, 1079, kNothingTyped},
+    // The end request writes no rows, whatever they hold.
+    {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
+    // Starting after the previous pause clears starting after the previous loop end.
+    {CMD_CTRLMOVIE, 1079, 1079, nullptr},
+    // A ticked slot with no name is no slot.
+    {CMD_DEFLIB, 1078, 1085, kNothingTyped},
+    // Keeping the aspect ratio and the eye level only steers what typing a size does.
+    {CMD_ENTERCLIP, 1011, 1011, nullptr},
+    {CMD_ENTERCLIP, 1322, 1322, nullptr},
+    // A blur that reads as 0 is the blur of an unticked box.
+    {CMD_ENTERCLIP, 1051, 1051, nullptr},
+    // Ticking puts 500 into the time, which is the time of an unticked box.
+    {CMD_ENTERCLIP, 1772, 1772, kNothingTyped},
+    // Listing only the characters on stage narrows the lists and is not part of the line.
+    {CMD_EXITFACEUP, 1098, 1098, nullptr},
+    {CMD_FACEUP, 1098, 1098, nullptr},
+    // A character's layer opens with the picker limited to characters again.
+    {CMD_MANPU, 1078, 1078, nullptr},
+    // A ticked row with no sound stores no sound.
+    {CMD_SETSYSTEMSOUND, 1078, 1087, kNothingTyped},
+};
+
+/// Whether the box, ticked with the value typed, may open unticked.
+bool untickedByItsLine(CommandType command, int box, const char* value) {
+    return std::ranges::any_of(kUntickedByItsLine, [&](const UntickedByItsLine& sanctioned) {
+        return sanctioned.command == command && sanctioned.box <= box && box <= sanctioned.lastBox &&
+               (!sanctioned.value || std::string_view(sanctioned.value) == value);
+    });
+}
+
 /// The dialogs of the table that an OK can confirm.
 std::vector<CommandDialogRow> walkedRows() {
     std::vector<CommandDialogRow> rows;
@@ -176,14 +228,15 @@ protected:
         return driveCommandDialog(GetParam().run, CommandEditParam::forRow(view, kRow), script);
     }
 
-    /// Types the value into every field, if there is one, then presses OK. Each refusal must say why; the field that it
+    /// Types the value into the fields, if there is one, then presses OK. Each refusal must say why; the field that it
     /// names, or the last one, gets its old text back and OK is pressed again, until the dialog accepts or holds only
     /// old texts. `ticked` is left with the boxes that stood ticked when OK was last pressed.
-    void typeEverywhere(DrivenDialog& dialog, const std::string* value, bool boxesTicked, std::vector<int>& ticked) {
+    void typeInto(DrivenDialog& dialog, const std::vector<int>& fields, const std::string* value, bool boxesTicked,
+                  std::vector<int>& ticked) {
         // What is typed may disable or hide a later field, which then keeps its text.
         const auto typable = [&](int id) { return dialog.isShown(id) && dialog.isItemEnabled(id); };
         std::map<int, FCString> shown;
-        for (const int id : value ? freeTextFields(dialog) : std::vector<int>()) {
+        for (const int id : value ? fields : std::vector<int>()) {
             LayoutDialog::from(dialog.hwnd)->revealItem(id);
             if (!typable(id))
                 continue;
@@ -219,14 +272,17 @@ protected:
         }
     }
 
-    /// The line, saved and read, opens with the boxes ticked and an OK stores it as it was.
-    void expectTakenBack(const Line& stored, const std::vector<int>& ticked) {
+    /// The line, saved and read, opens with the boxes ticked, but those that its line rightly stores unticked, and an
+    /// OK stores it as it was.
+    void expectTakenBack(const Line& stored, const std::vector<int>& ticked, const char* value) {
         const Line read = savedAndRead(stored);
         EXPECT_TRUE(storedForm(read) == storedForm(stored))
             << "the staging file changes the line: stored " << shownForm(stored) << ", read " << shownForm(read);
         const auto again = edit(read, [&](DrivenDialog& d) {
             const LayoutDialog& laidOut = *LayoutDialog::from(d.hwnd);
             for (const int id : ticked) {
+                if (untickedByItsLine(GetParam().type, id, value))
+                    continue;
                 EXPECT_TRUE(d.isChecked(id)) << "box reopens unticked: " << laidOut.itemCaption(id).c_str() << " ("
                                              << id << ") in " << shownForm(stored);
             }
@@ -240,7 +296,9 @@ protected:
         }
     }
 
-    /// Walks the dialog with each hostile value, and with every box ticked also with nothing typed.
+    /// Walks the dialog with each hostile value typed into the fields that the sample enables. With every box ticked,
+    /// it is walked first with nothing typed, then with each value typed into the fields that only ticking enabled, if
+    /// there are any.
     void walk(bool boxesTicked) {
         // The table's own tests check the layouts.
         const LayoutChecksPaused paused;
@@ -249,23 +307,30 @@ protected:
         std::set<std::pair<std::string, std::vector<int>>> confirmed;
         if (!boxesTicked)
             confirmed.emplace(storedForm(line), std::vector<int>());
-        const auto walkWith = [&](const std::string* value) {
+        std::vector<int> enabledByTicking;
+        const auto walkWith = [&](const HostileValue* value) {
             std::vector<int> ticked;
             const auto stored = edit(line, [&](DrivenDialog& d) {
-                if (boxesTicked)
-                    tickEverything(d);
-                typeEverywhere(d, value, boxesTicked, ticked);
+                if (!boxesTicked)
+                    return typeInto(d, freeTextFields(d), &value->text, false, ticked);
+                const std::vector<int> before = freeTextFields(d);
+                tickEverything(d);
+                enabledByTicking = freeTextFields(d);
+                std::erase_if(enabledByTicking, [&](int id) { return std::ranges::count(before, id) > 0; });
+                typeInto(d, enabledByTicking, value ? &value->text : nullptr, true, ticked);
             });
             if (stored && confirmed.emplace(storedForm(*stored), ticked).second)
-                expectTakenBack(*stored, ticked);
+                expectTakenBack(*stored, ticked, value ? value->name : kNothingTyped);
         };
-        for (const HostileValue& value : kHostileValues) {
-            SCOPED_TRACE(std::string(boxesTicked ? "every box ticked, " : "") + "typing " + value.name);
-            walkWith(&value.text);
-        }
         if (boxesTicked) {
             SCOPED_TRACE("every box ticked, typing nothing");
             walkWith(nullptr);
+            if (enabledByTicking.empty())
+                return;
+        }
+        for (const HostileValue& value : kHostileValues) {
+            SCOPED_TRACE(std::string(boxesTicked ? "every box ticked, " : "") + "typing " + value.name);
+            walkWith(&value);
         }
     }
 

@@ -150,8 +150,18 @@ const UntickedByItsLine kUntickedByItsLine[] = {
     {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
     // Starting after the previous pause clears starting after the previous loop end.
     {CMD_CTRLMOVIE, 1079, 1079, nullptr},
+    // A ticked row with no picture writes the row of an unticked one.
+    {CMD_DEFCTRL, 1078, 1085, kNothingTyped},
+    // Ticking the kind chooses none of its radio buttons, which clears the kind again.
+    {CMD_DEFCTRL2, 1081, 1081, nullptr},
+    // Calling a block only steers what the browse button picks; the box opens ticked for a stored call.
+    {CMD_DEFCTRL2, 1088, 1089, nullptr},
     // A ticked slot with no name is no slot.
     {CMD_DEFLIB, 1078, 1085, kNothingTyped},
+    // An animation, a section colour or a group reference left empty stores what an unticked box does.
+    {CMD_DEFMESSAGEAREA, 1079, 1080, kNothingTyped},
+    {CMD_DEFMESSAGEAREA, 1085, 1090, kNothingTyped},
+    {CMD_DEFMESSAGEAREA, 1092, 1092, kNothingTyped},
     // Keeping the aspect ratio and the eye level only steers what typing a size does.
     {CMD_ENTERCLIP, 1011, 1011, nullptr},
     {CMD_ENTERCLIP, 1322, 1322, nullptr},

@@ -144,7 +144,10 @@ void DrivenDialog::type(int id, TextView value) {
     // An author types into the box that has the focus.
     SetFocus(item(id));
     sendItem(id, EM_SETSEL, 0, -1);
-    sendItem(id, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(std::string(value).c_str()));
+    // A text that ends in a lead byte takes its terminator for the trail byte; a second one ends it there, where a
+    // single one would let the edit read on past the text.
+    const std::string typed = std::string(value) + '\0';
+    sendItem(id, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(typed.c_str()));
 }
 
 void DrivenDialog::choose(int id, int index) {

@@ -128,6 +128,15 @@ const HostileValue kHostileValues[] = {
 
 /// What the walk types with every box ticked when it types nothing into the fields that ticking enabled.
 constexpr const char* kNothingTyped = "nothing";
+/// In the table below: any of the values that are no number, which number fields read as 0.
+constexpr const char* kNoNumberTyped = "no number";
+
+/// Whether the value of that name is a whole number, as the number fields read one.
+bool isNumber(std::string_view name) {
+    if (name.starts_with('-'))
+        name.remove_prefix(1);
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 /// Ticked boxes that their line rightly stores unticked: with the value typed (or with any, where `value` is null),
 /// the boxes from `box` to `lastBox` are not part of the line, or what they set is stored as the line's default, which
@@ -166,7 +175,7 @@ const UntickedByItsLine kUntickedByItsLine[] = {
     {CMD_ENTERCLIP, 1011, 1011, nullptr},
     {CMD_ENTERCLIP, 1322, 1322, nullptr},
     // A blur that reads as 0 is the blur of an unticked box.
-    {CMD_ENTERCLIP, 1051, 1051, nullptr},
+    {CMD_ENTERCLIP, 1051, 1051, kNoNumberTyped},
     // Ticking puts 500 into the time, which is the time of an unticked box.
     {CMD_ENTERCLIP, 1772, 1772, kNothingTyped},
     // Listing only the characters on stage narrows the lists and is not part of the line.
@@ -178,11 +187,20 @@ const UntickedByItsLine kUntickedByItsLine[] = {
     {CMD_SETSYSTEMSOUND, 1078, 1087, kNothingTyped},
 };
 
+/// Whether the value typed is among those that a line of the table names.
+bool isAmong(const char* named, std::string_view typed) {
+    if (!named)
+        return true;
+    if (named == std::string_view(kNoNumberTyped))
+        return typed != kNothingTyped && !isNumber(typed);
+    return named == typed;
+}
+
 /// Whether the box, ticked with the value typed, may open unticked.
 bool untickedByItsLine(CommandType command, int box, const char* value) {
     return std::ranges::any_of(kUntickedByItsLine, [&](const UntickedByItsLine& sanctioned) {
         return sanctioned.command == command && sanctioned.box <= box && box <= sanctioned.lastBox &&
-               (!sanctioned.value || std::string_view(sanctioned.value) == value);
+               isAmong(sanctioned.value, value);
     });
 }
 

@@ -161,11 +161,16 @@ Remote Remote::child(const char* windowClass) const {
 
 std::string Remote::text() const {
     char text[1024] = "";
-    // Only a caption can be read without asking the other process.
-    if (GetWindowLongA(handle, GWL_STYLE) & WS_CHILD)
-        send(WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    else
+    // Only a caption can be read without asking the other process. A window that does not answer in time, as one of
+    // a box that is going away may not, reads as empty rather than holding the journey: those that wait for a text
+    // ask again.
+    constexpr UINT kAnswerTime = 10000;
+    DWORD_PTR copied = 0;
+    if (!(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD))
         GetWindowTextA(handle, text, sizeof text);
+    else if (!SendMessageTimeoutA(handle, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                                  kAnswerTime, &copied))
+        text[0] = '\0';
     return text;
 }
 

@@ -26,10 +26,15 @@ COLORREF pixelAt(HWND window, int x, int y) {
     return shown;
 }
 
-/// What the window shows once its thread has painted it: nothing is left to paint, and two looks agree.
+/// What the window shows once its thread has painted it: nothing is left to paint, and two looks agree. A window that
+/// has just been made may not have been shown or asked to paint yet, and two looks at it would agree on black: it is
+/// waited for, and painted.
 FCString shownAt(HWND window, int x, int y) {
     constexpr DWORD kPatience = 10000;
     constexpr DWORD kLookApart = 30;
+    for (const DWORD start = GetTickCount(); !IsWindowVisible(window) && GetTickCount() - start < kPatience;)
+        Sleep(kLookApart);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     COLORREF shown = pixelAt(window, x, y);
     for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatience;) {
         Sleep(kLookApart);

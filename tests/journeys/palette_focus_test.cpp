@@ -35,6 +35,12 @@ bool isMenuOpen() {
     return menu && IsWindowVisible(menu);
 }
 
+/// Whether the window's thread is in a menu: one dropped down, or only the menu bar chosen.
+bool isInMenuMode(HWND window) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && (info.flags & GUI_INMENUMODE);
+}
+
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window) {
     RECT rect{};
@@ -155,8 +161,14 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     await("the line editor over the palette", [&] { return !showsPalette(); });
     pressOnDisplay("alt+f");
     await("the line editor's menu", [&] { return isMenuOpen(); });
-    pressOnDisplay("Escape Escape");
+    EXPECT_TRUE(isInMenuMode(scene.handle)) << "the menu seen from outside";
+    // The first Escape closes the menu and leaves its bar chosen, the second lets go of the bar. A key still on its way
+    // there would reach the dialog that opens next, and close it.
+    pressOnDisplay("Escape");
     await("the line editor's menu to close", [&] { return !isMenuOpen(); });
+    pressOnDisplay("Escape");
+    await("the line editor's menu bar to let go", [&] { return !isInMenuMode(scene.handle); });
+    EXPECT_FALSE(isMenuOpen());
     EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor in front with the keys";
 
     // A picture dropped on the line list opens a dialog, which the palette leaves in front.

@@ -1,6 +1,7 @@
 #include "lib/core/files/file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/core/files/file_errors.h"
 #include "lib/core/system/services.h"
@@ -8,10 +9,15 @@
 
 namespace {
 
-FILETIME lastWriteTime(TextView path) {
-    FCFile file;
-    file.openRead(path);
-    return file.getFileTime();
+/// When the file was last written, in local time; empty when it is not there. It is read from the file's attributes,
+/// since another program that holds the file open, or is replacing it, could refuse to let it be opened.
+std::optional<FILETIME> lastWriteTime(TextView path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    FILETIME local{};
+    if (path.empty() || !GetFileAttributesExA(FCPathName(path).c_str(), GetFileExInfoStandard, &data) ||
+        !FileTimeToLocalFileTime(&data.ftLastWriteTime, &local))
+        return std::nullopt;
+    return local;
 }
 
 bool isEarlier(const FILETIME& first, const FILETIME& second) {
@@ -194,12 +200,10 @@ bool moveFile(TextView from, TextView to, bool replace) {
 }
 
 bool getNewerFileTime(TextView path, const FILETIME& than, FILETIME& out) {
-    if (!fileExists(path))
+    const std::optional<FILETIME> time = lastWriteTime(path);
+    if (!time || !isEarlier(than, *time))
         return false;
-    const FILETIME time = lastWriteTime(path);
-    if (!isEarlier(than, time))
-        return false;
-    out = time;
+    out = *time;
     return true;
 }
 
@@ -209,11 +213,11 @@ bool isFileNewerThan(TextView path, const FILETIME& than) {
 }
 
 FileAge compareFileTimes(TextView first, TextView second) {
-    const bool secondExists = fileExists(second);
-    if (!fileExists(first))
-        return secondExists ? FileAge::OnlySecondExists : FileAge::NeitherExists;
-    if (!secondExists)
+    const std::optional<FILETIME> firstTime = lastWriteTime(first);
+    const std::optional<FILETIME> secondTime = lastWriteTime(second);
+    if (!firstTime)
+        return secondTime ? FileAge::OnlySecondExists : FileAge::NeitherExists;
+    if (!secondTime)
         return FileAge::OnlyFirstExists;
-    const FILETIME firstTime = lastWriteTime(first);
-    return isEarlier(firstTime, lastWriteTime(second)) ? FileAge::FirstOlder : FileAge::FirstNotOlder;
+    return isEarlier(*firstTime, *secondTime) ? FileAge::FirstOlder : FileAge::FirstNotOlder;
 }

@@ -131,6 +131,10 @@ TEST_F(Files, TimesAreCompared) {
         {"no", "no", 0},   {"no", "old", 1},   {"old", "no", -1},
         {"old", "new", 2}, {"new", "old", -2}, {"old", "same", -2},
     };
+    // Another program may hold a file open and share it with nobody.
+    const UniqueFileHandle held(
+        CreateFileA(folder.path("new"), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
     for (const auto& [first, second, age] : cases)
         EXPECT_EQ(compareFileTimes(folder.path(first), folder.path(second)), FileAge{age}) << first << " " << second;
 

@@ -357,7 +357,10 @@ TEST_F(ViewerNetwork, ARequestThatEndsLetsGoOfItsConnectionAndKeepsNothingOutsid
     const auto took = [&](int window) { return ended[window + 1] - ended[window]; };
     const UxHTTP::TimeLimits limits;
     constexpr DWORD kAtOnce = 3000, kMargin = 2000;
-    EXPECT_LT(took(0), limits.receive) << "a body past its limit fails as it arrives";
+    // However long the body takes to arrive on a busy machine, the request fails once it has taken too much, and
+    // does not wait for more until its time runs out.
+    EXPECT_LT(static_cast<int>(ended[1] - unreadBody->lastTakenAt), static_cast<int>(limits.receive))
+        << "a body past its limit fails as it arrives";
     EXPECT_LT(took(1), kAtOnce) << "a head without end fails as soon as it passes its limit";
     for (const int window : {2, 3}) {
         EXPECT_GE(took(window), limits.connect - kMargin) << sites[window].name;

@@ -140,6 +140,7 @@ LoopbackServer::Answer LoopbackServer::flooding(const std::string& head, const s
                                  : 0;
             if (sent > 0) {
                 flood->sent += sent;
+                flood->lastTakenAt = GetTickCount();
             } else if (sent == 0 || WSAGetLastError() != WSAETIMEDOUT) {
                 flood->goneAt = GetTickCount();
                 ++flood->left;

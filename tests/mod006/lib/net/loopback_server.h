@@ -30,9 +30,10 @@ public:
     /// What an answer that sends without end saw of its client.
     struct Flood {
         std::atomic<std::size_t> sent = 0;
-        std::atomic<std::uint32_t> goneAt = 0;  ///< the tick count when the client was seen to go; 0: it stayed
-        std::atomic<int> connections = 0;       ///< answered so far
-        std::atomic<int> left = 0;              ///< of them, those whose client was seen to go
+        std::atomic<std::uint32_t> lastTakenAt = 0;  ///< the tick count when the client last took a piece
+        std::atomic<std::uint32_t> goneAt = 0;       ///< the tick count when the client was seen to go; 0: it stayed
+        std::atomic<int> connections = 0;            ///< answered so far
+        std::atomic<int> left = 0;                   ///< of them, those whose client was seen to go
 
         /// Every client that came has gone.
         bool allGone() const { return connections > 0 && left == connections; }

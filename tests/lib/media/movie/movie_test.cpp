@@ -9,6 +9,7 @@
 #include "lib/core/ui/window.h"
 #include "lib/media/movie/render_movie.h"
 #include "lib/media/movie/system_stream.h"
+#include "lib/media/movie/video_stream.h"
 #include "lib/media/surface/surface24.h"
 #include "tests/support/locations.h"
 #include "tests/support/temp_folder.h"
@@ -134,6 +135,91 @@ TEST(SystemStream, GathersThePicturesOfTheFirstVideoStream) {
     EXPECT_EQ(system_stream::kindOf(Bytes{0, 0, 1, 0xB3, 0x21}), std::nullopt);
 }
 
+namespace headers {
+
+Bytes sequence(std::uint8_t rateCode) {
+    // 64 × 48, square pixels.
+    return {0, 0, 1, 0xB3, 0x04, 0x00, 0x30, static_cast<std::uint8_t>(0x10 | rateCode), 0xFF, 0xFF, 0xE0, 0x18};
+}
+
+Bytes sequenceExtension(bool isProgressive, std::uint8_t rateTimes, std::uint8_t rateBy) {
+    return {0,    0,
+            1,    0xB5,
+            0x14, static_cast<std::uint8_t>(0x82 | isProgressive << 3),
+            0x00, 0x01,
+            0x00, static_cast<std::uint8_t>(rateTimes << 5 | rateBy)};
+}
+
+/// With a slice after it.
+Bytes picture() {
+    return {0, 0, 1, 0x00, 0x00, 0x0F, 0xFF, 0xF8, 0, 0, 1, 0x01, 0x12, 0x34};
+}
+
+enum Structure : std::uint8_t { TopField = 1, BottomField = 2, Frame = 3 };
+
+Bytes codingExtension(Structure structure, bool isTopFirst = false, bool repeatsFirst = false) {
+    return {0,
+            0,
+            1,
+            0xB5,
+            0x8F,
+            0xFF,
+            static_cast<std::uint8_t>(0xF0 | structure),
+            static_cast<std::uint8_t>(isTopFirst << 7 | repeatsFirst << 1),
+            0x80};
+}
+
+}  // namespace headers
+
+TEST(PictureCounter, CountsTheFieldsThatEachPictureIsShownFor) {
+    using namespace headers;
+    constexpr std::uint8_t k25 = 3, kNtsc = 4, k60 = 8;
+    const auto mpeg2Frame = [](bool isTopFirst, bool repeatsFirst) {
+        Bytes bytes = picture();
+        const Bytes extension = codingExtension(Frame, isTopFirst, repeatsFirst);
+        bytes.insert(bytes.begin() + 8, extension.begin(), extension.end());
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::vector<Bytes> units;
+        std::optional<MediaTime> length;
+    } cases[] = {
+        {"MPEG-1 at 25", {sequence(k25), picture(), picture(), picture()}, 1'200'000},
+        {"a picture before the first sequence header", {picture(), sequence(k25), picture()}, 400'000},
+        {"at 30000/1001", {sequence(kNtsc), picture(), picture()}, 667'333},
+        {"a new rate",
+         {sequence(k25), picture(), picture(), sequence(k60), picture(), picture(), picture()},
+         1'300'000},
+        {"a rate twice the code's", {sequence(k25), sequenceExtension(false, 1, 0), mpeg2Frame(false, false)}, 200'000},
+        {"two fields",
+         {sequence(k25), sequenceExtension(false, 0, 0), picture(), codingExtension(TopField), picture(),
+          codingExtension(BottomField)},
+         400'000},
+        {"a repeated field", {sequence(k25), sequenceExtension(false, 0, 0), mpeg2Frame(true, true)}, 600'000},
+        {"a progressive frame shown twice",
+         {sequence(k25), sequenceExtension(true, 0, 0), mpeg2Frame(false, true)},
+         800'000},
+        {"a progressive frame shown three times",
+         {sequence(k25), sequenceExtension(true, 0, 0), mpeg2Frame(true, true)},
+         1'200'000},
+        {"no picture", {sequence(k25), sequenceExtension(false, 0, 0)}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Bytes stream;
+        for (const Bytes& unit : c.units)
+            stream.insert(stream.end(), unit.begin(), unit.end());
+        // Whole, and cut anywhere.
+        for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+            video_stream::PictureCounter counter;
+            counter.take(ByteView(stream).first(cut));
+            counter.take(ByteView(stream).subspan(cut));
+            counter.finish();
+            EXPECT_EQ(counter.length(), c.length) << c.what << ", cut at " << cut;
+        }
+    }
+}
+
 /// The fixtures are red, green and blue for a second each, over a white bottom quarter, at 25 frames a second.
 constexpr double kFrameSeconds = 0.04;
 
@@ -208,6 +294,7 @@ private:
 class UxRenderMovieTest : public testing::Test {
 protected:
     static constexpr int kPatience = 300'000;
+    static constexpr DWORD kWaitMs = 10;
 
     int openFixture(const std::string& name) {
         return movie.open(sourcePath("tests/lib/media/movie/fixtures/" + name));

@@ -1,0 +1,51 @@
+// How long the pictures of an MPEG-1 or MPEG-2 video stream last, from their headers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "lib/core/files/byte_reader.h"
+#include "lib/media/movie/movie_range.h"
+
+namespace video_stream {
+
+/// Whole frames a second, as a fraction; 0 while no sequence header has given it.
+struct FrameRate {
+    std::uint32_t numerator = 0;
+    std::uint32_t denominator = 1;
+
+    bool operator==(const FrameRate&) const = default;
+};
+
+/// Counts the pictures of a stream read piece by piece, and how many fields each is shown for. A decoder's graph
+/// only estimates a stream's length, since its pictures carry no time stamps.
+class PictureCounter {
+public:
+    /// The bytes that follow those given before; a header cut by their end is read once its rest has come.
+    void take(ByteView bytes);
+    /// After the last bytes: reads what is left of them.
+    void finish();
+    /// From the first sequence header to the end of the last picture; nothing when no picture followed one.
+    std::optional<MediaTime> length() const;
+
+private:
+    void read(ByteView unit);
+    void readSequenceHeader(ByteView fields);
+    void readExtension(ByteView fields);
+    /// Adds the fields counted at the old rate to the time, so that the new one counts on from there.
+    void setRate(FrameRate rate);
+    MediaTime timeCounted() const;
+
+    Bytes unread_;
+    FrameRate rate_;
+    /// As the last sequence header gives it; its extension may multiply it.
+    FrameRate baseRate_;
+    bool isProgressiveSequence_ = false;
+    /// Shown fields of the pictures since the rate was last set, and what the last of them adds.
+    std::uint64_t fields_ = 0;
+    std::uint32_t lastPictureFields_ = 0;
+    MediaTime timeBeforeRate_ = 0;
+    bool hasPictures_ = false;
+};
+
+}  // namespace video_stream

@@ -222,6 +222,11 @@ bool MovieGraph::seekTo(MediaTime position) {
                                                              AM_SEEKING_NoPositioning));
 }
 
+void MovieGraph::setStopPosition(MediaTime position) {
+    LONGLONG stop = position;
+    com_->seeking->SetPositions(nullptr, AM_SEEKING_NoPositioning, &stop, AM_SEEKING_AbsolutePositioning);
+}
+
 bool MovieGraph::waitUntilSettled() {
     OAFilterState state = State_Stopped;
     return com_->control->GetState(kStateTimeoutMs, &state) == S_OK;

@@ -34,6 +34,8 @@ public:
     void resume();
     void stop();
     bool seekTo(MediaTime position);
+    /// Where the stream is to end, when the graph's own idea of its length is not to be trusted.
+    void setStopPosition(MediaTime position);
     /// Waits up to five seconds for a change of state to complete; false when it has not.
     bool waitUntilSettled();
     /// Empties the event queue. True when the stream has ended since the last call.

@@ -13,6 +13,7 @@
 #include "lib/core/system/services.h"
 #include "lib/media/image/raw_dib.h"
 #include "lib/media/movie/system_stream.h"
+#include "lib/media/movie/video_stream.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ constexpr int kOriginWaitMs = 50'000;
 constexpr int kDecodeWaitMs = 300'000;
 /// How an MPEG program stream begins: a pack header.
 constexpr std::uint8_t kPackStart[] = {0x00, 0x00, 0x01, 0xBA};
+/// And a video stream: a sequence header.
+constexpr std::uint8_t kSequenceHeader[] = {0x00, 0x00, 0x01, 0xB3};
 
 /// The first bytes of the file; fewer when it is shorter or cannot be read.
 Bytes headOf(const wchar_t* path, std::size_t count) {
@@ -43,10 +46,18 @@ bool isProgramStream(ByteView head) {
     return head.size() >= sizeof kPackStart && std::ranges::equal(head.first(sizeof kPackStart), kPackStart);
 }
 
-/// Copies the pictures of an MPEG system or program stream. False when there are none or they cannot be written.
-bool writePictures(HANDLE source, HANDLE target) {
+bool isVideoStream(ByteView head) {
+    return head.size() >= sizeof kSequenceHeader &&
+           std::ranges::equal(head.first(sizeof kSequenceHeader), kSequenceHeader);
+}
+
+/// Reads an MPEG file through and gives how long its pictures last. Those of a system or program stream
+/// (`isMultiplexed`) are taken out of its packets, and written to `target` unless it is null. Nothing when there
+/// are none, or they cannot be written.
+std::optional<MediaTime> scanPictures(HANDLE source, bool isMultiplexed, HANDLE target) {
     constexpr DWORD kChunk = 1 << 20;
     system_stream::PictureGatherer gatherer;
+    video_stream::PictureCounter counter;
     Bytes buffer;
     Bytes pictures;
     for (bool atEnd = false; !atEnd && !gatherer.isComplete();) {
@@ -55,15 +66,31 @@ bool writePictures(HANDLE source, HANDLE target) {
         DWORD read = 0;
         atEnd = !ReadFile(source, buffer.data() + kept, kChunk, &read, nullptr) || read == 0;
         buffer.resize(kept + read);
-        buffer.erase(buffer.begin(),
-                     buffer.begin() + static_cast<std::ptrdiff_t>(gatherer.take(buffer, atEnd, pictures)));
+        if (isMultiplexed) {
+            buffer.erase(buffer.begin(),
+                         buffer.begin() + static_cast<std::ptrdiff_t>(gatherer.take(buffer, atEnd, pictures)));
+        } else {
+            pictures.swap(buffer);
+        }
+        counter.take(pictures);
         DWORD written = 0;
-        if (!WriteFile(target, pictures.data(), static_cast<DWORD>(pictures.size()), &written, nullptr) ||
-            written != pictures.size())
-            return false;
+        if (target && (!WriteFile(target, pictures.data(), static_cast<DWORD>(pictures.size()), &written, nullptr) ||
+                       written != pictures.size()))
+            return std::nullopt;
         pictures.clear();
     }
-    return gatherer.hasPictures();
+    counter.finish();
+    return counter.length();
+}
+
+/// How long the pictures of an MPEG file last, read through without a copy; nothing for another kind of file.
+std::optional<MediaTime> measurePictures(const wchar_t* path, ByteView head) {
+    const bool isMultiplexed = system_stream::kindOf(head).has_value();
+    if (!isMultiplexed && !isVideoStream(head))
+        return std::nullopt;
+    const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    return source ? scanPictures(source.get(), isMultiplexed, nullptr) : std::nullopt;
 }
 
 /// How the copies of pictures are named in the system's temporary folder: by the process that made them, its start
@@ -89,12 +116,18 @@ void removeStaleCopies(const std::wstring& folder) {
     }
 }
 
+/// The file that the pictures of a stream were written to, and how long they last.
+struct PicturesCopy {
+    std::wstring path;
+    MediaTime length = 0;
+};
+
 /// Writes the pictures of an MPEG system or program stream into a file of their own, beside the system's other
 /// temporary files; an empty name when there are none or they cannot be written. Played from the stream, pictures go
 /// missing: its demultiplexer ends the stream at the length that the clock references span, which falls short of
 /// the last pictures by the delay between the first reference and the first picture, and it stamps the pictures
 /// with that delay, so that a play from the start stands still for as long.
-std::wstring copyPictures(const wchar_t* path, system_stream::Kind kind) {
+PicturesCopy copyPictures(const wchar_t* path, system_stream::Kind kind) {
     static std::atomic<unsigned> serial = 0;
     const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -116,10 +149,10 @@ std::wstring copyPictures(const wchar_t* path, system_stream::Kind kind) {
     } while (!target && GetLastError() == ERROR_FILE_EXISTS);
     if (!target)
         return {};
-    const bool isWritten = writePictures(source.get(), target.get());
+    const std::optional<MediaTime> length = scanPictures(source.get(), true, target.get());
     target.reset();
-    if (isWritten)
-        return copy;
+    if (length)
+        return {.path = copy, .length = *length};
     DeleteFileW(copy.c_str());
     return {};
 }
@@ -145,10 +178,14 @@ int UxRenderMovie::open(const wchar_t* path) {
     const bool hadThread = thread_.isRunning();
     release();
     const Bytes head = headOf(path, sizeof kPackStart + 1);
+    std::optional<MediaTime> length;
     if (const std::optional<system_stream::Kind> kind = system_stream::kindOf(head)) {
-        picturesCopy_ = copyPictures(path, *kind);
-        if (!picturesCopy_.empty())
+        PicturesCopy copy = copyPictures(path, *kind);
+        picturesCopy_ = std::move(copy.path);
+        if (!picturesCopy_.empty()) {
+            length = copy.length;
             graph_ = MovieGraph::open(picturesCopy_.c_str(), std::bind_front(&UxRenderMovie::receiveFrame, this));
+        }
     }
     if (!graph_) {
         dropPicturesCopy();
@@ -160,9 +197,16 @@ int UxRenderMovie::open(const wchar_t* path) {
     stampOrigin_ = 0;
     if (seeksByDecoding_)
         measureStampOrigin();
+    if (!length)
+        length = measurePictures(path, head);
     UxMovieRange whole;
     whole.start = whole.loopStart = graph_->position();
     whole.stop = whole.loopStop = graph_->stopPosition();
+    if (length) {
+        // The graph ends the pictures at its estimate of their length, which may fall short of the last.
+        whole.stop = whole.loopStop = whole.start + *length;
+        graph_->setStopPosition(whole.stop + static_cast<MediaTime>(std::llround(stampOrigin_ * kMediaSecond)));
+    }
     {
         FCAutoLock guard(lock_);
         whole_ = whole;

@@ -79,4 +79,23 @@ TEST(MovieTime, SeeksToTheTypedTimeAndShowsWhereTheMovieIs) {
     movie.release();
 }
 
+TEST(MovieTime, KeepsATimeTypedNearTheEndOfAMovie) {
+    // The graph estimates this movie's length at 8.78 s, from its detailed first picture.
+    const ComScope com;
+    UxRenderMovieOnStaticControl movie;
+    const std::string path = sourcePath("tests/lib/media/movie/fixtures/ten_seconds_b_frames.mpg");
+    ASSERT_EQ(movie.open(std::wstring(path.begin(), path.end()).c_str()), 0);
+    driveDialog([&] { MovieTimeDialog(&movie).doModal(nullptr); },
+                [&](DrivenDialog& d) {
+                    typeTime(d, {"0", "9", "900", "0"});
+                    d.click(kApply);
+                    EXPECT_EQ(movie.storedPosition(), 99'000'000);
+                    EXPECT_EQ(d.textInt(Items::Seconds), 9);
+                    EXPECT_EQ(d.textInt(Items::Milliseconds), 900);
+                    EXPECT_EQ(d.sliderPos(Items::Trackbar), 1013);
+                    d.cancel();
+                });
+    movie.release();
+}
+
 }  // namespace

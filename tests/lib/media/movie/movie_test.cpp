@@ -320,9 +320,9 @@ TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
 /// The number of the frame shown, from a movie whose pictures tell it: a white column of eight pixels for each set
 /// bit, the lowest leftmost.
 int frameNumberShown(const UxRenderMovie& movie) {
-    constexpr int kBits = 7;
+    constexpr int kBits = 8;
     constexpr int kColumn = 8;
-    FCVSurface24 frame(kBits * kColumn + kColumn, 48);
+    FCVSurface24 frame(kBits * kColumn, 48);
     movie.drawTo(SurfaceDC(frame).handle(), 0, 0, frame.width(), frame.height());
     int number = 0;
     for (int bit = 0; bit < kBits; ++bit) {
@@ -347,6 +347,83 @@ TEST_F(UxRenderMovieTest, ShowsEveryFrameAsAStill) {
             movie.showFrameAt(parseReferenceTime(time));
             EXPECT_EQ(frameNumberShown(movie), frame) << time;
         }
+    }
+}
+
+/// 250 frames at 25 a second, as the encoder writes them by default, with B-frames, and as MPEG-2. Their first
+/// picture has more detail than the rest, so that a length estimated from it falls short.
+constexpr const char* kTenSecondMovies[] = {"ten_seconds.mpg", "ten_seconds_b_frames.mpg", "ten_seconds_mpeg2.mpg"};
+constexpr int kTenSecondFrames = 250;
+constexpr MediaTime kFrameTime = kMediaSecond / 25;
+
+TEST_F(UxRenderMovieTest, ShowsAndPlaysALongMovieToItsLastFrame) {
+    constexpr MediaTime kPlayFrom = 95 * kMediaSecond / 10;
+    constexpr DWORD kPlayLimitMs = 3000;
+    constexpr int kLastFrame = kTenSecondFrames - 1;
+    // Every frame of the last second, and before it a step that meets each place in a group of pictures.
+    constexpr int kLastSecond = kTenSecondFrames - 25;
+    constexpr int kStep = 7;
+    std::vector<int> frames;
+    for (int frame = 0; frame < kTenSecondFrames; frame += frame < kLastSecond ? kStep : 1)
+        frames.push_back(frame);
+    for (const char* name : kTenSecondMovies) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(openFixture(name), 0);
+        EXPECT_EQ(movie.whole().stop, kTenSecondFrames * kFrameTime);
+        std::vector<std::string> wrong;
+        for (const int frame : frames) {
+            movie.showFrameAt(frame * kFrameTime);
+            if (const int shown = frameNumberShown(movie); shown != frame)
+                wrong.push_back(std::to_string(frame) + " showed " + std::to_string(shown));
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty());
+
+        movie.showFrameAt(kPlayFrom);
+        movie.start(false);
+        const DWORD deadline = GetTickCount() + kPlayLimitMs;
+        while (frameNumberShown(movie) != kLastFrame && GetTickCount() < deadline)
+            Sleep(kWaitMs);
+        EXPECT_EQ(frameNumberShown(movie), kLastFrame) << "played from " << kPlayFrom;
+        movie.stop();
+    }
+}
+
+/// Points the system's temporary folder at one that does not exist, so that no copy of pictures can be written.
+class UnwritableTemporaryFolder {
+public:
+    UnwritableTemporaryFolder() {
+        for (auto& [name, value] : variables_) {
+            char text[MAX_PATH];
+            const DWORD length = GetEnvironmentVariableA(name, text, MAX_PATH);
+            value = length > 0 && length < MAX_PATH ? std::optional<std::string>(text) : std::nullopt;
+            SetEnvironmentVariableA(name, folder_.path("missing\\"));
+        }
+    }
+    ~UnwritableTemporaryFolder() {
+        for (const auto& [name, value] : variables_)
+            SetEnvironmentVariableA(name, value ? value->c_str() : nullptr);
+    }
+
+private:
+    const TempFolder folder_;
+    std::pair<const char*, std::optional<std::string>> variables_[2] = {{"TMP", {}}, {"TEMP", {}}};
+};
+
+TEST_F(UxRenderMovieTest, CountsTheLengthOfItsPictures) {
+    // Also where the pictures play from the file itself: without a copy of them, or as they lie in it.
+    const std::pair<const char*, MediaTime> lengths[] = {{"ten_seconds.mpg", kTenSecondFrames * kFrameTime},
+                                                         {"ten_seconds_b_frames.mpg", kTenSecondFrames * kFrameTime},
+                                                         {"ten_seconds_mpeg2.mpg", kTenSecondFrames * kFrameTime},
+                                                         {"numbered_elementary.mpg", 100 * kFrameTime}};
+    for (const bool canCopy : {true, false}) {
+        std::optional<UnwritableTemporaryFolder> unwritable;
+        if (!canCopy)
+            unwritable.emplace();
+        for (const auto& [name, length] : lengths) {
+            ASSERT_EQ(openFixture(name), 0) << name;
+            EXPECT_EQ(movie.whole().stop, length) << name << (canCopy ? "" : " without a copy");
+        }
+        movie.release();
     }
 }
 

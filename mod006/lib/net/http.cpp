@@ -366,14 +366,28 @@ private:
     std::string location_;
 };
 
+/// The address that a redirect names, made whole against the one that it came from; none when it cannot be made
+/// whole. Given an address longer than they take, the Internet functions may cut it short to another, and say so only
+/// in the last error.
+std::optional<std::string> combinedAddress(const std::string& from, const std::string& location) {
+    std::string address(INTERNET_MAX_URL_LENGTH, '\0');
+    DWORD size = static_cast<DWORD>(address.size());
+    SetLastError(ERROR_SUCCESS);
+    if (location.size() >= address.size() ||
+        !InternetCombineUrlA(from.c_str(), location.c_str(), address.data(), &size, ICU_NO_ENCODE) ||
+        GetLastError() == ERROR_INSUFFICIENT_BUFFER || size >= address.size())
+        return std::nullopt;
+    address.resize(size);
+    return address;
+}
+
 /// Takes the next address from a redirect: false when it cannot be followed. A form sent on by 301, 302 or 303 is
 /// asked for with a GET, as browsers do; 307 and 308 send it again.
 bool follow(const Hop& hop, Destination& destination, UxURLComponents& parts) {
-    std::string address(INTERNET_MAX_URL_LENGTH, '\0');
-    DWORD size = static_cast<DWORD>(address.size());
-    if (!InternetCombineUrlA(destination.url.c_str(), hop.location().c_str(), address.data(), &size, ICU_NO_ENCODE))
+    std::optional<std::string> combined = combinedAddress(destination.url, hop.location());
+    if (!combined)
         return false;
-    address.resize(size);
+    std::string& address = *combined;
     parts.reset();
     if (!InternetCrackUrlA(address.c_str(), 0, 0, &parts.record) ||
         (parts.record.nScheme != INTERNET_SCHEME_HTTP && parts.record.nScheme != INTERNET_SCHEME_HTTPS))

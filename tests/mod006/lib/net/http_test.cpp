@@ -135,6 +135,30 @@ TEST_F(Http, FollowsAFewRedirectsAndNoMore) {
     EXPECT_EQ(http.requestStream(UxHTTP::Get), nullptr);
 }
 
+TEST_F(Http, FollowsARedirectOnlyToItsWholeAddress) {
+    // The Internet functions take addresses of up to 2,083 characters; a longer one would be cut short to another.
+    const std::string fits(2000, 'f'), tooLong(3000, 'l');
+    server.route("/", LoopbackServer::sized(200, "front page"));
+    server.route("/" + fits, LoopbackServer::sized(200, "fits"));
+    server.route("/" + tooLong, LoopbackServer::sized(200, "too long"));
+    const struct {
+        const char* from;
+        std::string location;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"/fits", server.url("/" + fits), "fits"},
+        {"/fitsRelative", fits, "fits"},
+        {"/tooLong", server.url("/" + tooLong), std::nullopt},
+        {"/tooLongRelative", "/" + tooLong, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        server.route(c.from, LoopbackServer::sized(302, "", "Location: " + c.location + "\r\n"));
+        EXPECT_EQ(get(c.from), c.text) << c.from;
+        EXPECT_EQ(server.received().back().target, c.text ? "/" + fits : c.from) << c.from;
+    }
+    EXPECT_EQ(server.requestsFor("/"), 0);
+}
+
 TEST_F(Http, AFormSentOnBy303OrEarlierIsAskedForAndBy307SentAgain) {
     const struct {
         int status;

@@ -83,7 +83,10 @@ void keepNotesLoaded(INTERNET_STATUS_CALLBACK notes) {
 /// reads and writes is kept here, and the request's owner hears nothing more once it has left.
 class Transfer {
 public:
-    explicit Transfer(UxHTTP& owner) : owner_(&owner), forward_(owner.statusCallback) {}
+    Transfer(UxHTTP& owner, ConnectionGate::Transport transport)
+        : gate(std::make_shared<ConnectionGate>(UxHTTP::kHeadLimit, transport)),
+          owner_(&owner),
+          forward_(owner.statusCallback) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -137,7 +140,7 @@ public:
     FCEvent completed{false, false};
     /// The request has gone out: the server has been reached, and for https the encryption agreed.
     FCEvent sent{true, false};
-    const std::shared_ptr<ConnectionGate> gate = std::make_shared<ConnectionGate>(UxHTTP::kHeadLimit);
+    const std::shared_ptr<ConnectionGate> gate;
     INTERNET_ASYNC_RESULT result{};
     std::string headers;
     std::string body;
@@ -195,7 +198,8 @@ class Hop {
 public:
     enum class Outcome { NotSent, Refused, Redirected, Complete };
 
-    Hop(UxHTTP& owner, const Deadline& deadline) : owner_(owner), deadline_(deadline), transfer_(new Transfer(owner)) {}
+    Hop(UxHTTP& owner, const Deadline& deadline, ConnectionGate::Transport transport)
+        : owner_(owner), deadline_(deadline), transfer_(new Transfer(owner, transport)) {}
     Hop(const Hop&) = delete;
     Hop& operator=(const Hop&) = delete;
     /// Every way that a request ends comes here: unless its answer was read to the end, its connection is dropped,
@@ -401,6 +405,11 @@ bool follow(const Hop& hop, Destination& destination, UxURLComponents& parts) {
     return true;
 }
 
+ConnectionGate::Transport transportOf(const UxURLComponents& parts) {
+    return parts.record.nScheme == INTERNET_SCHEME_HTTPS ? ConnectionGate::Transport::Encrypted
+                                                         : ConnectionGate::Transport::Plain;
+}
+
 }  // namespace
 
 void UxURLComponents::reset() {
@@ -437,7 +446,7 @@ public:
                                 requestBody(owner.formText, owner.parameters)};
         UxURLComponents redirected;
         for (int redirects = 0;; ++redirects) {
-            Hop hop(owner, deadline);
+            Hop hop(owner, deadline, transportOf(*destination.parts));
             switch (hop.run(destination, withReferrer)) {
                 case Hop::Outcome::NotSent: outcome_ = Outcome::NotSent; return;
                 case Hop::Outcome::Refused: outcome_ = Outcome::Refused; break;

@@ -57,42 +57,6 @@ LoopbackServer::Answer flooding(const std::string& head, const std::string& piec
     return LoopbackServer::flooding(head, piece, std::move(flood), kLongerThanAnyLimit);
 }
 
-/// An address on the loopback whose every connection waits: the listener's queue is full, and it never accepts.
-class FullBacklog {
-public:
-    FullBacklog() {
-        const LoopbackServer::Listener listener = LoopbackServer::listenOnLoopback(1);
-        listener_ = listener.socket;
-        port_ = listener.port;
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<u_short>(port_))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // More than the queue holds; those that it takes fill it.
-        constexpr int kFillers = 8;
-        for (int filler = 0; filler < kFillers; ++filler) {
-            SOCKET waiting = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-            u_long nonBlocking = 1;
-            ioctlsocket(waiting, FIONBIO, &nonBlocking);
-            connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            fillers_.push_back(waiting);
-        }
-        Sleep(200);
-    }
-    FullBacklog(const FullBacklog&) = delete;
-    FullBacklog& operator=(const FullBacklog&) = delete;
-    ~FullBacklog() {
-        for (const SOCKET filler : fillers_)
-            closesocket(filler);
-        closesocket(listener_);
-    }
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    SOCKET listener_ = INVALID_SOCKET;
-    int port_ = 0;
-    std::vector<SOCKET> fillers_;
-};
-
 /// A server on the loopback that takes one connection and says nothing, until the client goes.
 class SilentPeer {
 public:
@@ -352,6 +316,10 @@ TEST_F(ViewerNetwork, ARequestThatEndsLetsGoOfItsConnectionAndKeepsNothingOutsid
         } else if (window == 1) {
             Sleep(kLettingGo);
             afterHead = privateMemory(false);
+        } else if (window == 2) {
+            // The connect ends with its request: no socket of the game goes on trying to reach the address.
+            EXPECT_TRUE(eventually([&] { return backlog.othersConnecting() == 0; }));
+            EXPECT_LT(static_cast<int>(GetTickCount() - ended.back()), kLettingGo) << "a connect left behind";
         }
     }
     const auto took = [&](int window) { return ended[window + 1] - ended[window]; };

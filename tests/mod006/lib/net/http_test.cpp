@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <tlhelp32.h>
+
 #include <thread>
 
 #include "lib/core/system/event.h"
+#include "lib/core/system/handle.h"
 #include "mod006/lib/net/fetcher.h"
 #include "mod006/lib/net/http.h"
 #include "mod006/lib/net/request_parts.h"
 #include "tests/mod006/lib/net/loopback_server.h"
+#include "tests/support/eventually.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -108,9 +112,11 @@ TEST_F(Http, ReadsAHeadWithinItsLimitAndRefusesOneBeyond) {
         return head;
     };
     constexpr int kLines = UxHTTP::kHeadLimit / 1000, kFew = 4;
-    server.route("/within", LoopbackServer::sized(200, "body", filler(kLines - kFew)));
-    server.route("/beyond", LoopbackServer::sized(200, "body", filler(kLines + kFew)));
-    EXPECT_EQ(get("/within"), "body");
+    // What comes after the head's end in the same piece is body, however far it reaches past the limit.
+    const std::string body(kFew * 2000, 'b');
+    server.route("/within", LoopbackServer::sized(200, body, filler(kLines - kFew)));
+    server.route("/beyond", LoopbackServer::sized(200, body, filler(kLines + kFew)));
+    EXPECT_EQ(get("/within"), body);
     EXPECT_EQ(get("/beyond"), std::nullopt);
 }
 
@@ -216,6 +222,37 @@ TEST_F(Http, EndsARequestThatGoesPastItsTimeLimits) {
             EXPECT_LT(since(start), std::max(c.limits.total, c.limits.receive) + kLeeway) << c.path;
         }
     }
+}
+
+/// The threads of this process.
+int threads() {
+    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{.dwSize = sizeof thread};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot.get(), &thread); more; more = Thread32Next(snapshot.get(), &thread))
+        count += thread.th32OwnerProcessID == GetCurrentProcessId();
+    return count;
+}
+
+TEST_F(Http, AConnectNeverTakenEndsWithItsRequestAndHoldsNoThread) {
+    // The Internet functions connect in blocking mode, which the system would go on trying for minutes.
+    const FullBacklog backlog;
+    constexpr int kRequests = 5;
+    constexpr DWORD kConnectLimit = 300, kLettingGo = 2000;
+    std::optional<int> settled;
+    for (int request = 0; request < kRequests; ++request) {
+        UxHTTP http;
+        ASSERT_TRUE(http.setUrl(backlog.url("/never").c_str()));
+        http.limits.connect = kConnectLimit;
+        EXPECT_FALSE(http.requestText(UxHTTP::Get));
+        const DWORD ended = GetTickCount();
+        EXPECT_TRUE(eventually([&] { return backlog.othersConnecting() == 0; })) << request;
+        EXPECT_LT(since(ended), kLettingGo) << request;
+        if (!settled)
+            settled = threads();
+    }
+    // The functions keep a thread or so for their next requests; a connect left running would hold one more each.
+    EXPECT_LE(threads(), *settled + 1);
 }
 
 TEST_F(Http, TheStopEndsARunningRequestAndSendsNoFurtherOne) {

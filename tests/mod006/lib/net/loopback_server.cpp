@@ -2,9 +2,14 @@
 
 #include <winsock2.h>
 
+#include <iphlpapi.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
+#include <fstream>
+#include <span>
 
 namespace {
 
@@ -213,4 +218,68 @@ void LoopbackServer::handle(Connection connection) {
             answer = found->second;
     }
     answer(connection);
+}
+
+FullBacklog::FullBacklog() {
+    const LoopbackServer::Listener listener = LoopbackServer::listenOnLoopback(1);
+    listener_ = listener.socket;
+    port_ = listener.port;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<u_short>(port_))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // More than the queue holds; those that it takes fill it.
+    constexpr int kFillers = 8;
+    for (int filler = 0; filler < kFillers; ++filler) {
+        const SOCKET waiting = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        u_long nonBlocking = 1;
+        ioctlsocket(waiting, FIONBIO, &nonBlocking);
+        connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockaddr_in local{};
+        int size = sizeof local;
+        getsockname(waiting, reinterpret_cast<sockaddr*>(&local), &size);
+        fillers_.push_back(waiting);
+        fillerPorts_.push_back(ntohs(local.sin_port));
+    }
+    Sleep(200);
+}
+
+FullBacklog::~FullBacklog() {
+    for (const SOCKET filler : fillers_)
+        closesocket(filler);
+    closesocket(listener_);
+}
+
+std::vector<std::pair<int, int>> FullBacklog::connections() {
+    // The table may grow between asking for its size and reading it.
+    ULONG size = sizeof(MIB_TCPTABLE);
+    std::vector<std::uint8_t> buffer;
+    DWORD result = ERROR_INSUFFICIENT_BUFFER;
+    while (result == ERROR_INSUFFICIENT_BUFFER) {
+        buffer.resize(size);
+        result = GetTcpTable(reinterpret_cast<MIB_TCPTABLE*>(buffer.data()), &size, FALSE);
+    }
+    std::vector<std::pair<int, int>> ports;
+    if (result == NO_ERROR) {
+        const auto& table = *reinterpret_cast<const MIB_TCPTABLE*>(buffer.data());
+        for (const MIB_TCPROW& row : std::span(table.table, table.dwNumEntries))
+            ports.emplace_back(ntohs(static_cast<u_short>(row.dwLocalPort)),
+                               ntohs(static_cast<u_short>(row.dwRemotePort)));
+        return ports;
+    }
+    // Wine's table needs a service that a test's prefix may not run; the system's own is at hand instead, a line a
+    // connection: "sl: local-address:port remote-address:port state ...", in hexadecimal.
+    std::ifstream table("Z:\\proc\\net\\tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned local = 0, remote = 0;
+        if (std::sscanf(line.c_str(), "%*x: %*x:%x %*x:%x", &local, &remote) == 2)
+            ports.emplace_back(local, remote);
+    }
+    return ports;
+}
+
+int FullBacklog::othersConnecting() const {
+    return static_cast<int>(std::ranges::count_if(connections(), [&](const std::pair<int, int>& ports) {
+        return ports.second == port_ && std::ranges::find(fillerPorts_, ports.first) == fillerPorts_.end();
+    }));
 }

@@ -96,3 +96,27 @@ private:
     std::thread thread_;
     std::vector<std::thread> connections_;  ///< only the thread of `serve` touches it
 };
+
+/// An address on the loopback whose every connection waits: the listener's queue is full, and it never accepts. The
+/// system drops the connections' greetings, and they stay connecting until it gives up, minutes later.
+class FullBacklog {
+public:
+    FullBacklog();
+    FullBacklog(const FullBacklog&) = delete;
+    FullBacklog& operator=(const FullBacklog&) = delete;
+    ~FullBacklog();
+
+    int port() const { return port_; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// How many connections to the address there are besides those that fill its queue, in any state.
+    int othersConnecting() const;
+
+private:
+    /// The local and remote ports of every TCP connection of the machine.
+    static std::vector<std::pair<int, int>> connections();
+
+    LoopbackServer::Connection listener_;
+    int port_ = 0;
+    std::vector<LoopbackServer::Connection> fillers_;
+    std::vector<int> fillerPorts_;
+};

@@ -36,6 +36,10 @@ constexpr ULONGLONG kMillisecondsASecond = 1000;
 /// The position in a head of the first digit of its status, after "HTTP/1.1 ".
 constexpr std::size_t kStatusClassAt = 9;
 
+constexpr char kCannotWatch[] =
+    "mod006: 通信の見張りを組み込めませんでした。別のプラグインの見張りか、ほかのプログラムが先に組み込んでいます。"
+    "応答の頭は制限されず、終わった要求の接続は残るので、サーバーに接続を閉じるよう求めます。\n";
+
 /// Which request each watched socket belongs to, which request a thread is working for, and which sockets do not
 /// block.
 class Registry {
@@ -276,7 +280,10 @@ bool replaceImports(HMODULE module, HMODULE sockets, std::span<const Replacement
 
 bool watchSockets() {
     const HMODULE internet = GetModuleHandleA("wininet.dll");
-    return internet && connection_watch::watchImportsOf(internet);
+    const bool watched = internet && connection_watch::watchImportsOf(internet);
+    if (!watched)
+        OutputDebugStringA(kCannotWatch);
+    return watched;
 }
 
 }  // namespace

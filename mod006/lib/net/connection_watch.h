@@ -54,7 +54,9 @@ private:
 
 namespace connection_watch {
 
-/// Begins to watch the Internet functions' sockets, once for the process. False when they cannot be watched here.
+/// Begins to watch the Internet functions' sockets, once for the process. False when they cannot be watched here:
+/// another copy of the watch, in another plug-in of the same game, or some other program has replaced their socket
+/// functions already. That is said once in the debugger's output.
 bool install();
 /// The socket calls of `module` go through the watch too, as the Internet functions' do: all or none of them. False
 /// when the module does not call them all, or they have been replaced already.

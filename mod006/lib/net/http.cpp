@@ -26,6 +26,8 @@ constexpr DWORD kTemporaryRedirect = 307;
 constexpr DWORD kRedirectStatuses[] = {301, 302, kSeeOther, kTemporaryRedirect, 308};
 constexpr char kFormHeader[] = "Content-Type: application/x-www-form-urlencoded";
 constexpr char kAnyType[] = "*/*";
+constexpr char kCloseConnection[] = "Connection: close";
+constexpr DWORD kNulTerminated = static_cast<DWORD>(-1);
 
 /// A number of the answer's header, when it has one.
 std::optional<DWORD> numberHeader(HINTERNET request, DWORD which) {
@@ -246,7 +248,7 @@ private:
     bool open(const Destination& destination, bool withReferrer) {
         const UxURLComponents& parts = *destination.parts;
         keepNotesLoaded(Transfer::notify);
-        connection_watch::install();
+        const bool watched = connection_watch::install();
         internet_.reset(InternetOpenA(nullptr, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, INTERNET_FLAG_ASYNC));
         if (!internet_)
             return false;
@@ -268,8 +270,11 @@ private:
         const char* referrer = withReferrer && !owner_.referrer.empty() ? owner_.referrer.c_str() : nullptr;
         // Redirects are followed here, so that a site that goes round in a circle is left.
         // Nothing of the answer is kept outside the game: no cached page and no cookie.
-        DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_UI |
-                      INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_COOKIES;
+        DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT |
+                      INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_COOKIES;
+        // A connection that nothing watches would be kept whatever became of its request.
+        if (watched)
+            flags |= INTERNET_FLAG_KEEP_CONNECTION;
         if (parts.record.nScheme == INTERNET_SCHEME_HTTPS)
             flags |= INTERNET_FLAG_SECURE;
         request_.reset(HttpOpenRequestA(connection_.get(), destination.post ? "POST" : "GET", object.c_str(), nullptr,
@@ -277,6 +282,10 @@ private:
         if (!request_)
             return false;
         transfer_->hold();
+        // Without the watch, the server is asked to end the connection with its answer, as the watch would.
+        if (!watched)
+            HttpAddRequestHeadersA(request_.get(), kCloseConnection, kNulTerminated,
+                                   HTTP_ADDREQ_FLAG_ADD | HTTP_ADDREQ_FLAG_REPLACE);
         // Not every handle takes them from the one that it was opened on.
         setLimits(request_.get());
         return true;

@@ -11,6 +11,7 @@
 #include "mod006/lib/net/request_parts.h"
 #include "tests/mod006/lib/net/loopback_server.h"
 #include "tests/support/eventually.h"
+#include "tests/support/locations.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -45,6 +46,11 @@ protected:
 
     LoopbackServer server;
 };
+
+std::string lowered(std::string text) {
+    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
 
 /// Milliseconds since `start`.
 DWORD since(DWORD start) {
@@ -341,6 +347,28 @@ TEST_F(Http, HoweverARequestEndsItsConnectionIsDroppedAndNothingMoreIsRead) {
         Sleep(kStopAfter);
         EXPECT_EQ(flood->sent, sent) << c.path;
     }
+}
+
+TEST_F(Http, ACopyOfTheClientThatFindsTheSocketsWatchedAsksForTheConnectionToClose) {
+    // This copy's watch goes in first; that of the second plug-in finds the sockets taken.
+    EXPECT_EQ(get("/page"), "表示");
+    const UniqueModule second(LoadLibraryA(testProgramPath("second_client.dll").c_str()));
+    ASSERT_TRUE(second);
+    const auto fetchPage =
+        reinterpret_cast<bool (*)(const char*)>(reinterpret_cast<void*>(GetProcAddress(second.get(), "fetchPage")));
+    ASSERT_NE(fetchPage, nullptr);
+    EXPECT_TRUE(fetchPage(server.url("/page").c_str()));
+    EXPECT_EQ(get("/page"), "表示");
+
+    const auto requests = server.received();
+    ASSERT_EQ(requests.size(), 3u);
+    const auto connection = [](const ReceivedRequest& request) {
+        const auto found = request.headers.find("connection");
+        return found == request.headers.end() ? std::string() : lowered(found->second);
+    };
+    EXPECT_NE(connection(requests[0]), "close");
+    EXPECT_EQ(connection(requests[1]), "close");
+    EXPECT_NE(connection(requests[2]), "close");
 }
 
 TEST_F(Http, ASavedStreamHoldsTheBody) {

@@ -141,12 +141,18 @@ void ImageEdit::onCreated() {
 bool ImageEdit::onClose() {
     if (!editViews_.offerToSaveAll("derareを終了しようとしていますが、\n[ %n ] が更新されています。\nセーブしますか？"))
         return false;
+    // An unchanged project has nothing to lose. The question comes before anything is written, so that Esc leaves
+    // all as it was.
+    const SaveAnswer answer =
+        project_.isModified()
+            ? askToSave(handle, "derareを終了しようとしています。\n現在のプロジェクトをセーブしますか？", {})
+            : SaveAnswer::Discard;
+    if (answer == SaveAnswer::Keep)
+        return false;
     attempt(handle, [&] { saveDefinitions(project_); });
     // A save that fails throws, and one that the author declines returns false; either leaves the editor open with
     // the author's work in it.
-    if (project_.isModified() &&
-        askYesNo(handle, "derareを終了しようとしています。\n現在のプロジェクトをセーブしますか？", {}) &&
-        !saveCurrentProject(*this))
+    if (answer == SaveAnswer::Save && !saveCurrentProject(*this))
         return false;
     editViews_.reset();
     attempt(handle, [&] { storeConfiguration(); });

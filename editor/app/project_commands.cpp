@@ -1,5 +1,7 @@
 #include "editor/app/project_commands.h"
 
+#include <functional>
+
 #include "editor/app/image_edit.h"
 #include "editor/app/project_history.h"
 #include "editor/chart/message_id_commands.h"
@@ -40,25 +42,50 @@ FCString chooseProjectToSave(ImageEdit& editor) {
     return dialog.run() ? dialog.fileBuffer : "";
 }
 
-bool closeViews(ImageEdit& editor) {
-    return editor.editViews().confirmCloseEditViews(editor.handle, "編集中データの保存");
+constexpr char kClosingViews[] = "編集中データの保存";
+
+/// Saves under a name that the author chooses.
+bool saveAs(ImageEdit& editor) {
+    return saveProject(editor);
 }
 
-/// Whether the open project may make way for a new one.
+/// Lets the open project make way for another: asks about the line editors and then `askAboutProject`, and only
+/// then saves and closes the line editors, and saves the project when the author wishes, with `save`. Since every
+/// question comes first, an Esc leaves the work and the windows as they were.
+bool makeWayForProject(ImageEdit& editor, const std::function<SaveAnswer()>& askAboutProject,
+                       bool (*save)(ImageEdit&)) {
+    if (!editor.editViews().mayCloseEditViews(editor.handle, kClosingViews))
+        return false;
+    const SaveAnswer answer = askAboutProject();
+    return answer != SaveAnswer::Keep && editor.editViews().closeAllEditViews(true) &&
+           (answer != SaveAnswer::Save || save(editor));
+}
+
+/// Whether the open project may make way for a new one. An unchanged project has nothing to lose.
 bool confirmNewProject(ImageEdit& editor) {
-    if (!editor.project().isModified())
-        return askYesNo("新規プロジェクトを作成します。", {});
-    const int answer = askYesNoCancel(
-        editor.handle, "新規プロジェクトを作成しようとしています。\n現在のプロジェクトをセーブしますか？", {});
-    return answer == IDYES ? saveCurrentProject(editor) : answer == IDNO;
+    return makeWayForProject(
+        editor,
+        [&] {
+            if (!editor.project().isModified())
+                return askYesNo("新規プロジェクトを作成します。", {}) ? SaveAnswer::Discard : SaveAnswer::Keep;
+            return askToSave(editor.handle,
+                             "新規プロジェクトを作成しようとしています。\n現在のプロジェクトをセーブしますか？", {},
+                             true);
+        },
+        saveCurrentProject);
 }
 
 /// Whether the open project may make way for the one at `path`.
 bool confirmLoad(ImageEdit& editor, const FCString& path) {
-    if (!editor.project().isModified())
-        return true;
-    return !askYesNo(path + "\nをロードしようとしています。\n現在のプロジェクトをセーブしますか？", {}) ||
-           saveProject(editor);
+    return makeWayForProject(
+        editor,
+        [&] {
+            return editor.project().isModified()
+                       ? askToSave(editor.handle,
+                                   path + "\nをロードしようとしています。\n現在のプロジェクトをセーブしますか？", {})
+                       : SaveAnswer::Discard;
+        },
+        saveAs);
 }
 
 /// True when the user has named another project folder.
@@ -86,7 +113,7 @@ RuntimeUpdate offerRuntimeUpdates(ImageEdit& editor) {
 }  // namespace
 
 void newProject(ImageEdit& editor) {
-    if (!closeViews(editor) || !confirmNewProject(editor))
+    if (!confirmNewProject(editor))
         return;
     const std::optional<ProjectLocation> location = askProjectFolder(editor.handle, {}, true);
     if (!location)
@@ -108,7 +135,7 @@ void newProject(ImageEdit& editor) {
 bool openProject(ImageEdit& editor, FCString path) {
     if (path.empty())
         path = chooseProjectToOpen(editor);
-    if (path.empty() || !closeViews(editor) || !confirmLoad(editor, path))
+    if (path.empty() || !confirmLoad(editor, path))
         return false;
     Project& project = editor.project();
     std::optional<ProjectData> data = readProjectFile(project, path);

@@ -80,11 +80,14 @@ bool QuilletEditView::saveScene() {
 bool QuilletEditView::savePrompt(TextView question) {
     if (!isModified())
         return true;
-    if (IsIconic(handle))
-        show(SW_RESTORE);
     FCString text(question);
     text.replace("%n", name);
-    return !askYesNo(handle, text, name + " の更新") || saveScene();
+    switch (askToSave(handle, text, name + " の更新")) {
+        case SaveAnswer::Save: return saveScene();
+        case SaveAnswer::Discard: return true;
+        case SaveAnswer::Keep: break;
+    }
+    return false;
 }
 
 void QuilletEditView::setProgress(int progress) {

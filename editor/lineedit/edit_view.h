@@ -58,7 +58,8 @@ public:
     bool isRunning() const { return runningHandlers_ > 0; }
 
     bool saveScene() override;
-    /// Offers to save a modified scene; "%n" in the question stands for its name. False when saving failed.
+    /// Offers to save a modified scene, with the view brought forward; "%n" in the question stands for its name. False
+    /// when saving failed or the author kept the view as it is.
     bool savePrompt(TextView question = "%nは更新されています。\nセーブしますか？");
     void setProgress(int progress);
     /// Takes the title and the system lines from the node.

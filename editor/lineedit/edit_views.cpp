@@ -143,13 +143,17 @@ bool EditViews::closeAllEditViews(bool save) {
 }
 
 bool EditViews::confirmCloseEditViews(HWND owner, TextView caption, TextView question) {
+    return open_.empty() || (mayCloseEditViews(owner, caption, question) && closeAllEditViews(true));
+}
+
+bool EditViews::mayCloseEditViews(HWND owner, TextView caption, TextView question) const {
     if (open_.empty())
         return true;
     if (question.empty())
         question = "現在編集中のノードがあります。\nすべてセーブして閉じても構いませんか？";
     if (caption.empty())
         caption = "編集中シナリオのクローズ";
-    return askYesNo(owner ? owner : host_.mainWindow(), question, caption) && closeAllEditViews(true);
+    return askYesNo(owner ? owner : host_.mainWindow(), question, caption);
 }
 
 bool EditViews::offerToSaveAll(TextView question) const {

@@ -59,6 +59,8 @@ public:
     bool closeAllEditViews(bool save);
     /// Asks before it saves and closes all views; true at once when none is open.
     bool confirmCloseEditViews(HWND owner = nullptr, TextView caption = {}, TextView question = {});
+    /// The question of `confirmCloseEditViews` alone, for an operation that has more to ask before it closes them.
+    bool mayCloseEditViews(HWND owner = nullptr, TextView caption = {}, TextView question = {}) const;
     /// For the end of the editor: see `QuilletEditView::savePrompt`. False when a scene could not be saved, or a view
     /// has a dialog open.
     bool offerToSaveAll(TextView question) const;

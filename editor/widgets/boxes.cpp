@@ -4,6 +4,20 @@
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/message_dialog.h"
 
+namespace {
+
+/// Restores the window when it is minimised, and brings it in front of the others.
+void bringForward(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    if (GetForegroundWindow() != window) {
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(window);
+    }
+}
+
+}  // namespace
+
 void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
 }
@@ -19,11 +33,19 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
                                 safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1) == IDYES;
 }
 
-int askYesNoCancel(HWND owner, TextView text, TextView caption) {
+SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel) {
+    if (owner)
+        bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
     info.setup(owner, FCString(text).c_str(), FCString(caption).c_str());
     info.flags |= UxMessageDialog::DIS_INFO_::RichText;
-    return UxMessageDialog::run(info, MB_YESNOCANCEL);
+    // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
+    // shown.
+    switch (UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO)) {
+        case IDYES: return SaveAnswer::Save;
+        case IDNO: return SaveAnswer::Discard;
+        default: return SaveAnswer::Keep;
+    }
 }
 
 void notImplementedBox(HWND owner) {

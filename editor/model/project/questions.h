@@ -13,6 +13,10 @@ struct FileQuestion {
 /// What Enter answers to a question: the answer that loses nothing.
 enum class SafeAnswer { Yes, No };
 
+/// The answers to a question whose No throws the author's work away. Esc and the close box give neither: they keep
+/// the work and the windows as they are, and what asked goes no further.
+enum class SaveAnswer { Save, Discard, Keep };
+
 /// This class itself makes do with plain message boxes; the editor's windows put their own dialogs in its place.
 class QuestionService : public Service<QuestionService> {
 public:

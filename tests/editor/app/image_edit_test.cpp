@@ -9,6 +9,7 @@
 #include "editor/model/export/release_folder.h"
 #include "editor/model/project/definitions.h"
 #include "editor/model/project/node_edits.h"
+#include "editor/model/scene/scene_document.h"
 #include "editor/widgets/test_play.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/replacement.h"
@@ -169,6 +170,45 @@ TEST_F(MainWindow, StaysOpenWhenTheAuthorKeepsWhatAnotherEditorSaved) {
     EXPECT_THAT(boxes.lastText(), HasSubstr("他のプログラムによって変更されています"));
     EXPECT_EQ(folder.read("作品表\\demo.wks"), other);
     EXPECT_TRUE(project().isModified());
+}
+
+TEST_F(MainWindow, EscOnAQuestionThatWouldLoseWorkKeepsTheWorkAndTheWindows) {
+    createProject();
+    const NodeSerial start = scene("start")->serial();
+    editor->openEditView(start);
+    QuilletEditView& view = *editor->editViews().findEditView(start);
+    const FCString staged = project().paths().getScenarioFilePath(ScenarioFile::Staging, "start");
+    const FCString scene = FCString().loadFile(staged);
+    SceneEdit(view.document(), "x").insertBlankLine(1);
+    project().markModified();
+    const std::string stored = folder.read("作品表\\demo.wks");
+
+    // IDCANCEL is what each question gives for Esc, the close box and Alt+F4; the answers before it are those that
+    // lose nothing yet.
+    const struct {
+        const char* way;
+        std::function<void()> ask;
+        std::deque<int> answers;
+    } ways[] = {
+        {"closing the line editor", [&] { view.close(); }, {IDCANCEL}},
+        {"ending the editor", [&] { SendMessageA(editor->handle, WM_CLOSE, 0, 0); }, {IDCANCEL}},
+        {"ending the editor, the scene not to be saved",
+         [&] { SendMessageA(editor->handle, WM_CLOSE, 0, 0); },
+         {IDNO, IDCANCEL}},
+        {"opening a project", [&] { EXPECT_FALSE(openProject(*editor, projectFile())); }, {IDYES, IDCANCEL}},
+        {"a new project", [&] { command(New); }, {IDYES, IDCANCEL}},
+    };
+    for (const auto& way : ways) {
+        boxes.answers = way.answers;
+        way.ask();
+        EXPECT_TRUE(boxes.answers.empty()) << way.way;
+        ASSERT_TRUE(editor->isLive()) << way.way;
+        ASSERT_EQ(editor->editViews().findEditView(start), &view) << way.way;
+        EXPECT_TRUE(view.isModified()) << way.way;
+        EXPECT_TRUE(project().isModified()) << way.way;
+        EXPECT_EQ(FCString().loadFile(staged), scene) << way.way;
+        EXPECT_EQ(folder.read("作品表\\demo.wks"), stored) << way.way;
+    }
 }
 
 TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {

@@ -217,6 +217,28 @@ TEST_F(EditView, ClosingOffersToSaveAndRemembersTheRow) {
     EXPECT_EQ(view->list().send(LVM_GETTOPINDEX), 92);
 }
 
+TEST_F(EditView, EscOnTheSaveQuestionKeepsTheViewAndItsChange) {
+    QuilletEditView& view = openComments();
+    const FCString staged = editor.project().paths().getScenarioFilePath(ScenarioFile::Staging, "scene");
+    ASSERT_TRUE(view.saveScene());
+    const FCString before = FCString().loadFile(staged);
+    select(view, {2});
+    onListKey(view, VK_DELETE, kPlainKey);
+
+    // IDCANCEL is what the question gives for Esc, the close box and Alt+F4.
+    boxes.answers = {IDCANCEL};
+    view.close();
+    ASSERT_TRUE(view.isLive());
+    EXPECT_TRUE(view.isModified());
+    EXPECT_THAT(textsOf(view), ElementsAre("//a", "/チc", "//d"));
+    EXPECT_EQ(FCString().loadFile(staged), before);
+
+    boxes.answers = {IDNO};
+    view.close();
+    EXPECT_TRUE(views.empty());
+    EXPECT_EQ(FCString().loadFile(staged), before);
+}
+
 TEST_F(EditView, StaysOpenWhileADialogIsUpOrSavingFails) {
     QuilletEditView& view = openComments();
     driveDialog([&] { onListKey(view, 'J', kControl); },

@@ -6,6 +6,7 @@
 namespace {
 
 using Line = UxQuilletEditData;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 using OpenViews = ViewFixture;
@@ -35,6 +36,31 @@ TEST_F(OpenViews, ClosingAllAsksFirstAndKeepsTheRecentNodes) {
     EXPECT_TRUE(views.confirmCloseEditViews());
     views.openEditView(first);
     EXPECT_THAT(views.recentNodes(), testing::ElementsAre("second", "first"));
+}
+
+TEST_F(OpenViews, TheEndOfTheEditorAsksInFrontOfEachChangedViewAndEscKeepsThemAll) {
+    QuilletEditView& first = open({comment("//a")}, "first");
+    QuilletEditView& second = open({comment("//b")}, "second");
+    for (QuilletEditView* view : {&first, &second}) {
+        select(*view, {1});
+        onListKey(*view, VK_DELETE, kPlainKey);
+    }
+    // The window that the author closes lies over the views.
+    FCWindow closing;
+    ASSERT_TRUE(closing.create());
+    ShowWindow(closing.handle, SW_SHOW);
+    SetForegroundWindow(closing.handle);
+    ShowWindow(first.handle, SW_MINIMIZE);
+
+    std::vector<HWND> inFront;
+    boxes.whileShown = [&] { inFront.push_back(GetForegroundWindow()); };
+    boxes.answers = {IDNO, IDCANCEL};
+    EXPECT_FALSE(views.offerToSaveAll("[ %n ] が更新されています。"));
+    EXPECT_THAT(boxes.texts(), ElementsAre("[ first ] が更新されています。", "[ second ] が更新されています。"));
+    EXPECT_THAT(inFront, ElementsAre(first.handle, second.handle));
+    EXPECT_FALSE(IsIconic(first.handle));
+    EXPECT_EQ(views.all().size(), 2u);
+    EXPECT_TRUE(first.isModified() && second.isModified());
 }
 
 TEST_F(OpenViews, AMissingScenarioTextIsMadeAndAnExistingOneKept) {

@@ -106,6 +106,29 @@ std::string withoutMessages(const std::string& staged) {
     return kept;
 }
 
+void runOnDisplay(const std::string& action) {
+    constexpr char kXdotool[] = "Z:\\usr\\bin\\xdotool ";
+    std::string command = kXdotool + action;
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        throw std::runtime_error("Cannot " + action + " on the display");
+    const UniqueKernelHandle process(started.hProcess);
+    CloseHandle(started.hThread);
+    WaitForSingleObject(process.get(), INFINITE);
+}
+
+void pressOnDisplay(const char* key) {
+    runOnDisplay(std::string("key ") + key);
+}
+
+void clickOnDisplay(const Remote& window) {
+    RECT rect{};
+    GetWindowRect(window.handle, &rect);
+    runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                 std::to_string((rect.top + rect.bottom) / 2) + " click 1");
+}
+
 std::optional<std::string> peek(const std::string& path) {
     const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

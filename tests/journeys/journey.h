@@ -20,6 +20,13 @@ void await(const std::string& what, const std::function<bool()>& condition);
 /// A file's contents, read without keeping a program from replacing it; nothing while it cannot be opened.
 std::optional<std::string> peek(const std::string& path);
 
+/// Works the display's own keyboard or mouse with an action of xdotool. A key reaches the window that the window
+/// manager has given the focus, which need not be the one that the program takes for active: a message posted to a
+/// window would not show the difference.
+void runOnDisplay(const std::string& action);
+/// The key or keys, as xdotool names them: "Escape", "alt+F4".
+void pressOnDisplay(const char* key);
+
 /// A window of another process.
 struct Remote {
     HWND handle = nullptr;
@@ -54,6 +61,9 @@ struct Remote {
     /// When QUILLET_SHOTS names a folder, leaves <name>.png there.
     void photograph(const char* name) const;
 };
+
+/// Clicks the middle of a window with the display's own mouse.
+void clickOnDisplay(const Remote& window);
 
 /// A staging file without its message lines. Saving gives a message the form in which the game gets it, which the
 /// next save stores.

@@ -10,25 +10,6 @@
 
 namespace {
 
-/// Works the display's own keyboard or mouse. A key reaches the window that the window manager has given the focus,
-/// which need not be the one that the editor takes for active: a message posted to a window would not show the
-/// difference.
-void runOnDisplay(const std::string& action) {
-    constexpr char kXdotool[] = "Z:\\usr\\bin\\xdotool ";
-    std::string command = kXdotool + action;
-    STARTUPINFOA startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        throw std::runtime_error("Cannot " + action + " on the display");
-    const UniqueKernelHandle process(started.hProcess);
-    CloseHandle(started.hThread);
-    WaitForSingleObject(process.get(), INFINITE);
-}
-
-void pressOnDisplay(const char* key) {
-    runOnDisplay(std::string("key ") + key);
-}
-
 /// Whether a menu of some window is dropped down.
 bool isMenuOpen() {
     const HWND menu = FindWindowA("#32768", nullptr);
@@ -39,14 +20,6 @@ bool isMenuOpen() {
 bool isInMenuMode(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof info};
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && (info.flags & GUI_INMENUMODE);
-}
-
-/// Clicks the middle of a window with the display's own mouse.
-void clickOnDisplay(const Remote& window) {
-    RECT rect{};
-    GetWindowRect(window.handle, &rect);
-    runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
-                 std::to_string((rect.top + rect.bottom) / 2) + " click 1");
 }
 
 class PaletteFocus : public Journey {

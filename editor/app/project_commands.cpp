@@ -182,10 +182,23 @@ void saveDefinitions(Project& project) {
     if (!isFolder(project.settings().projectFolder))
         return;
     Definitions& definitions = project.definitions();
-    definitions.areas.saveAreas();
-    definitions.macros.saveMacros();
-    definitions.registers.saveRegisterNames();
-    definitions.manpuPositions.saveManpuPositions();
+    // A list in braces is worked out in order, and each table is written whether or not those before it were.
+    const struct {
+        bool written;
+        const char* subject;
+    } tables[] = {
+        {definitions.areas.saveAreas(), "領域"},
+        {definitions.macros.saveMacros(), "マクロ"},
+        {definitions.registers.saveRegisterNames(), "レジスタの説明"},
+        {definitions.manpuPositions.saveManpuPositions(), "漫符の標準位置"},
+    };
+    FCString unwritten;
+    for (const auto& table : tables) {
+        if (!table.written)
+            unwritten.append(unwritten.empty() ? "" : "、").append(table.subject);
+    }
+    if (!unwritten.empty())
+        warningBox(keptFileNotice(unwritten + "は保存されていません"));
 }
 
 void updateRuntimeFiles(ImageEdit& editor) {

@@ -15,7 +15,7 @@ void openLatestProject(ImageEdit& editor);
 bool saveProject(ImageEdit& editor, FCString path = {});
 bool saveCurrentProject(ImageEdit& editor);
 
-/// Writes the definitions that are edited in memory, before they are forgotten.
+/// Writes the definitions that are edited in memory, before they are forgotten, and tells of those that were not.
 void saveDefinitions(Project& project);
 /// Offers the editor's newer runtime files, and says so when there are none.
 void updateRuntimeFiles(ImageEdit& editor);

@@ -5,6 +5,7 @@
 #include "editor/lineedit/stored_lines.h"
 #include "editor/model/export/script_source.h"
 #include "editor/model/project/definitions.h"
+#include "editor/model/project/questions.h"
 #include "editor/model/scene/scenario_text.h"
 
 namespace {
@@ -26,7 +27,16 @@ bool registerMacro(QuilletEditView& view, const FCString& name) {
         return false;
     if (view.project().definitions().macros.setMacro(name, textOfRows(view.document(), rows)))
         view.owner().refreshMacroViews();
+    else
+        warningBox(keptFileNotice("マクロは登録されていません"));
     return true;
+}
+
+void removeMacro(QuilletEditView& view, const FCString& name) {
+    if (view.project().definitions().macros.removeMacro(name))
+        view.owner().refreshMacroViews();
+    else
+        warningBox(keptFileNotice("マクロは削除されていません"));
 }
 
 bool insertMacro(QuilletEditView& view, int row, const FCString& name) {

@@ -13,8 +13,10 @@ public:
     bool isAvailable() const { return IsClipboardFormatAvailable(format()); }
 };
 
-/// Stores the selected lines under the name, over an older macro. False without a selection.
+/// Stores the selected lines under the name, over an older macro. False without a selection. A macro that its file
+/// did not take is told of, as one that `removeMacro` could not remove is.
 bool registerMacro(QuilletEditView& view, const FCString& name);
+void removeMacro(QuilletEditView& view, const FCString& name);
 /// False when there is no such macro.
 bool insertMacro(QuilletEditView& view, int row, const FCString& name);
 

@@ -212,8 +212,8 @@ void TreePane::onContextMenu(FCPoint point) {
     const auto chosen = static_cast<ViewCommand>(chooseFromPopup(view_.handle, macroMenu(), point));
     if (chosen == ViewCommand::RunMacro && view_.selectedRow() >= 0)
         insertMacro(view_, view_.selectedRow(), name);
-    else if (chosen == ViewCommand::RemoveMacro && view_.project().definitions().macros.removeMacro(name))
-        view_.owner().refreshMacroViews();
+    else if (chosen == ViewCommand::RemoveMacro)
+        removeMacro(view_, name);
 }
 
 void TreePane::dropRows(FCPoint point, int firstRow) {

@@ -1,6 +1,8 @@
 #include "editor/widgets/definition_items.h"
 
 #include "editor/model/project/definitions.h"
+#include "editor/model/project/questions.h"
+#include "editor/widgets/boxes.h"
 
 void fillComboFromResData3(FCDialogBase& dialog, int combo, const std::vector<UxQuilletResData3>& rows,
                            ModeLabel label) {
@@ -64,6 +66,12 @@ bool fillMessageFrameCombo(EditorDialog& dialog, int combo, int areaId) {
 
 int addTimePresetFromItem(EditorDialog& dialog, int item) {
     const int time = dialog.textInt(item);
-    dialog.project().definitions().times.addTimePreset(time, true);
+    dialog.project().definitions().times.addTimePreset(time, false);
+    saveTimePresetsOf(dialog);
     return time;
+}
+
+void saveTimePresetsOf(EditorDialog& dialog) {
+    if (!dialog.project().definitions().times.saveTimePresets())
+        infoBox(dialog.hwnd, keptFileNotice("時間はプリセットに加えられていません"), kWarningTitle);
 }

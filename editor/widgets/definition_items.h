@@ -25,3 +25,5 @@ bool fillMessageFrameCombo(EditorDialog& dialog, int combo, int areaId);
 
 /// Keeps the item's number as a time preset, and returns it.
 int addTimePresetFromItem(EditorDialog& dialog, int item);
+/// Saves the time presets that the dialog added, and tells of them when their file did not take them.
+void saveTimePresetsOf(EditorDialog& dialog);

@@ -228,8 +228,8 @@ private:
         ManpuPositions& positions = project().definitions().manpuPositions;
         if (!positions.setManpuPosition(keyOf(*target), {textInt(X), textInt(Y)}))
             return;
-        positions.saveManpuPositions();
-        hint("標準位置として記録されました。");
+        hint(positions.saveManpuPositions() ? FCString("標準位置として記録されました。")
+                                            : keptFileNotice("標準位置は記録されていません"));
     }
 
     /// Opens the position tool with the mark on the character.

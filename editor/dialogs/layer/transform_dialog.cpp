@@ -156,8 +156,9 @@ private:
 
     void onStored(const EnterTransform& command) override {
         TimePresets& times = project().definitions().times;
-        if (!times.addTimePreset(command.time, true))
-            times.addTimePreset(command.delay, true);
+        if (!times.addTimePreset(command.time, false))
+            times.addTimePreset(command.delay, false);
+        saveTimePresetsOf(*this);
     }
 
     /// Empty sizes are first taken from the layer's rectangle.

@@ -8,6 +8,7 @@
 #include "editor/widgets/media_items.h"
 #include "editor/widgets/sound_fields.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/list_view.h"
 
@@ -127,7 +128,8 @@ private:
     }
 
     void onStored(const DefineAmbientSound& command) override {
-        project().definitions().sounds.setAmbientSound(command.id, command.definitionEntry());
+        if (!project().definitions().sounds.setAmbientSound(command.id, command.definitionEntry()))
+            throw UnstorableValue(keptFileNotice("環境音は定義されていません"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "editor/model/project/questions.h"
 #include "lib/core/files/safe_file.h"
+#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ std::string withLineBreaksOf(std::string_view file, std::string_view contents) {
 }
 
 }  // namespace
+
+FCString keptFileNotice(TextView outcome) {
+    return concatenate("ファイルを上書きしなかったため、", outcome, "。");
+}
 
 std::optional<DefinitionLines> readDefinitionLines(const FCString& path) {
     if (path.empty() || !isFile(path.c_str()))

@@ -46,6 +46,10 @@ void insertDefinition(std::vector<Row>& rows, int Row::*member, const Row& row) 
     rows.insert(std::ranges::upper_bound(rows, row.*member, {}, member), row);
 }
 
+/// What the editor says of a change that stays out of its file because the author kept what another program wrote
+/// there: `outcome` says what did not happen.
+FCString keptFileNotice(TextView outcome);
+
 /// While the project has no folder, nothing is found, asked for or written. Each table has a folder of its own, which
 /// remembers the table's files as it read and wrote them.
 class DefinitionFolder {
@@ -66,8 +70,9 @@ public:
     void remember(const DefinitionFile& file, std::string_view contents) const;
     /// Writes unless the contents are those remembered or those of the file. A text's contents end their lines with
     /// LF; a ".txt" file that ends its first line with CR LF keeps doing so on every line. When another program has
-    /// changed the file since the table read it, the user is asked first; on No the file stays, the table keeps its
-    /// own, and the result is false. A failed write leaves the old file.
+    /// changed the file since the table read it, the user is asked first; on No the file stays and the result is
+    /// false, and the table holds what the file holds: it reads the file again, or does not take the change. A
+    /// failed write leaves the old file.
     bool write(const DefinitionFile& file, std::string_view contents) const;
 
 private:

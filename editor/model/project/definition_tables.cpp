@@ -104,7 +104,7 @@ const SoundDefinition* SoundTables::find(SoundLibrary library, int id) {
     return found != sounds.end() ? &found->second : nullptr;
 }
 
-void SoundTables::setAmbientSound(int number, TextView line) {
+bool SoundTables::setAmbientSound(int number, TextView line) {
     requireLineValue(line, {"環境音の定義"});
     const DefinitionFile& file = kSoundFiles[static_cast<int>(SoundLibrary::Ambient)];
     const FCString path = folder_.pathOf(file);
@@ -120,8 +120,10 @@ void SoundTables::setAmbientSound(int number, TextView line) {
     }
     if (!replaced)
         text.append(line).append("\n");
-    folder_.write(file, text);
+    if (!folder_.write(file, text))
+        return false;
     loadSoundDefs(SoundLibrary::Ambient, path, true);
+    return true;
 }
 
 std::uint32_t ExtensionTexts::makeKey(unsigned first, unsigned second, unsigned third) {

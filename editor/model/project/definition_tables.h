@@ -64,9 +64,10 @@ public:
     /// The file that the library was last loaded from.
     const FCString& soundDefPath(SoundLibrary library) const { return libraries_[static_cast<int>(library)].path; }
 
-    /// Puts a whole "*" line into "def.env.txt", in place of the one with that number or at the end. Throws
-    /// UnstorableValue, and writes nothing, for a text that is not one line.
-    void setAmbientSound(int number, TextView line);
+    /// Puts a whole "*" line into "def.env.txt", in place of the one with that number or at the end, and reads the
+    /// file again. Throws UnstorableValue, and writes nothing, for a text that is not one line. False when the file
+    /// was not written: the ambient sounds then stay as they were.
+    bool setAmbientSound(int number, TextView line);
 
 private:
     struct Library {

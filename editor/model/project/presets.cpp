@@ -59,11 +59,13 @@ void AreaPresets::loadAreas() {
     folder_.remember(kAreaFile, text());
 }
 
-void AreaPresets::saveAreas() const {
+bool AreaPresets::saveAreas() {
     // Areas are never removed, so having none means that the file has none or could not be read.
-    if (std::ranges::all_of(groups_, &std::vector<FCRect>::empty))
-        return;
-    folder_.write(kAreaFile, text());
+    if (std::ranges::all_of(groups_, &std::vector<FCRect>::empty) || folder_.write(kAreaFile, text()))
+        return true;
+    groups_ = {};
+    loadAreas();
+    return false;
 }
 
 FCString AreaPresets::text() const {
@@ -107,9 +109,11 @@ void MacroTable::loadMacros(const FCString& path) {
         showNotice(highlighted(source) + "\nが壊れています。読み込めたマクロだけを利用します。", "マクロの読み込み");
 }
 
-void MacroTable::saveMacros() const {
-    if (state_ == State::Complete)
-        folder_.write(kMacroFile, text());
+bool MacroTable::saveMacros() {
+    if (state_ != State::Complete || folder_.write(kMacroFile, text()))
+        return true;
+    loadMacros();
+    return false;
 }
 
 std::string MacroTable::text() const {
@@ -133,9 +137,9 @@ std::vector<UxQuilletResData2>::iterator MacroTable::findForEdit(TextView name) 
     return std::ranges::find_if(macros_, [&](const UxQuilletResData2& macro) { return macro.name == name; });
 }
 
-void MacroTable::saveEdit() {
+bool MacroTable::saveEdit() {
     state_ = State::Complete;
-    saveMacros();
+    return saveMacros();
 }
 
 bool MacroTable::setMacro(const FCString& name, const FCString& text) {
@@ -145,22 +149,21 @@ bool MacroTable::setMacro(const FCString& name, const FCString& text) {
         macros_.push_back({name, text});
     else
         macro->text = text;
-    saveEdit();
-    return isNew;
+    return saveEdit();
 }
 
 bool MacroTable::removeMacro(TextView name) {
     const auto macro = findForEdit(name);
     if (macro == macros_.end())
-        return false;
+        return true;
     macros_.erase(macro);
-    saveEdit();
-    return true;
+    return saveEdit();
 }
 
 void TimePresets::loadTimePresets(bool force) {
     if (!force && !times_.empty())
         return;
+    // A missing file is no one's work, so nothing asks before it is made; what it holds is read just below.
     if (folder_.locate(kTimeFile).empty())
         folder_.write(kTimeFile, "0\n300\n500\n800\n1200\n");
     const DefinitionLines lines = folder_.read(kTimeFile).value_or(DefinitionLines());
@@ -171,9 +174,11 @@ void TimePresets::loadTimePresets(bool force) {
     folder_.remember(kTimeFile, text());
 }
 
-void TimePresets::saveTimePresets() const {
-    if (!times_.empty())
-        folder_.write(kTimeFile, text());
+bool TimePresets::saveTimePresets() {
+    if (times_.empty() || folder_.write(kTimeFile, text()))
+        return true;
+    loadTimePresets(true);
+    return false;
 }
 
 FCString TimePresets::text() const {
@@ -217,11 +222,16 @@ void RegisterNames::loadRegisterNames(std::optional<RegisterKind> kind) {
     }
 }
 
-void RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
+bool RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
+    bool written = true;
     for (const RegisterKind each : kindsOf(kind)) {
         loaded(each);
-        folder_.write(kRegisterFiles[static_cast<int>(each)], text(each));
+        if (!folder_.write(kRegisterFiles[static_cast<int>(each)], text(each))) {
+            loadRegisterNames(each);
+            written = false;
+        }
     }
+    return written;
 }
 
 FCString RegisterNames::text(RegisterKind kind) const {
@@ -269,9 +279,11 @@ void ManpuPositions::loadManpuPositions() {
     folder_.remember(kManpuFile, text());
 }
 
-void ManpuPositions::saveManpuPositions() const {
-    if (!positions_.empty())
-        folder_.write(kManpuFile, text());
+bool ManpuPositions::saveManpuPositions() {
+    if (positions_.empty() || folder_.write(kManpuFile, text()))
+        return true;
+    loadManpuPositions();
+    return false;
 }
 
 FCString ManpuPositions::text() const {

@@ -18,7 +18,8 @@ public:
 
     /// Adds the file's areas to those already held.
     void loadAreas();
-    void saveAreas() const;
+    /// False when the file was not written; the areas are then those of the file.
+    bool saveAreas();
 
     /// Oldest first.
     const std::vector<FCRect>& of(AreaGroup group) const { return groups_[static_cast<int>(group)]; }
@@ -48,21 +49,22 @@ public:
 
     /// Without a path, the project's file. A damaged file is reported, and gives the macros before the damage.
     void loadMacros(const FCString& path = {});
-    /// Leaves a file alone that was not read whole, unless the macros have been edited since.
-    void saveMacros() const;
+    /// Leaves a file alone that was not read whole, unless the macros have been edited since. False when the file was
+    /// not written; the macros are then those of the file.
+    bool saveMacros();
 
     const std::vector<UxQuilletResData2>& all() const { return macros_; }
     std::optional<FCString> macroText(TextView name) const;
-    /// Saves; true when the name is new.
+    /// Saves; false when the file was not written, as `saveMacros`.
     bool setMacro(const FCString& name, const FCString& text);
-    /// Saves; false for an unknown name.
+    /// Saves, as `setMacro`. An unknown name changes nothing.
     bool removeMacro(TextView name);
 
 private:
     enum class State { Unloaded, Damaged, Complete };
 
     std::vector<UxQuilletResData2>::iterator findForEdit(TextView name);
-    void saveEdit();
+    bool saveEdit();
     std::string text() const;
 
     DefinitionFolder folder_;
@@ -79,12 +81,13 @@ public:
 
     /// Creates a missing file. Unless forced, does nothing while there are presets.
     void loadTimePresets(bool force = false);
-    /// An empty list is not written.
-    void saveTimePresets() const;
+    /// An empty list is not written. False when the file was not written; the presets are then those of the file.
+    bool saveTimePresets();
 
     /// Loads on demand; ascending.
     const std::vector<int>& all();
-    /// False when the time is a preset already.
+    /// False when the time is a preset already. A caller that saves and has to know whether the file took the time
+    /// calls `saveTimePresets` itself.
     bool addTimePreset(int time, bool save);
     /// What a time box offers: the presets, or a standard row when there are none.
     std::vector<int> choices();
@@ -108,7 +111,8 @@ public:
 
     /// Without a kind, all three. A missing file leaves its names as they are.
     void loadRegisterNames(std::optional<RegisterKind> kind = {});
-    void saveRegisterNames(std::optional<RegisterKind> kind = {});
+    /// False when a file was not written; the names of its kind are then those of the file.
+    bool saveRegisterNames(std::optional<RegisterKind> kind = {});
 
     /// In ascending order of number.
     const std::vector<FCIdString>& of(RegisterKind kind);
@@ -136,8 +140,8 @@ public:
     explicit ManpuPositions(DefinitionFolder folder) : folder_(folder) {}
 
     void loadManpuPositions();
-    /// An empty table is not written.
-    void saveManpuPositions() const;
+    /// An empty table is not written. False when the file was not written; the positions are then those of the file.
+    bool saveManpuPositions();
 
     std::optional<FCPoint> findManpuPosition(std::uint32_t key) const;
     /// Asks before it replaces a position, and is false when the user declines. Does not save.

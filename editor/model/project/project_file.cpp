@@ -76,7 +76,8 @@ bool writeProjectFile(Project& project, const FCString& path) {
         return false;
     writeWholeFile(path.c_str(), encodeProject(project.settings(), project.chart()));
     project.markStoredIn(path);
-    project.definitions().macros.saveMacros();
+    if (!project.definitions().macros.saveMacros())
+        warningBox(keptFileNotice("マクロは保存されていません"));
     return true;
 }
 

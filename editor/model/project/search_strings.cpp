@@ -24,7 +24,7 @@ std::vector<FCString> loadSearchStrings(const DefinitionFolder& folder) {
     return texts;
 }
 
-void addSearchString(const DefinitionFolder& folder, const FCString& text) {
+bool addSearchString(const DefinitionFolder& folder, const FCString& text) {
     std::vector<FCString> texts = loadSearchStrings(folder);
     std::erase(texts, text);
     texts.push_back(text);
@@ -35,5 +35,5 @@ void addSearchString(const DefinitionFolder& folder, const FCString& text) {
     writer.u32(static_cast<std::uint32_t>(texts.size()));
     for (const FCString& stored : texts)
         writeStoredText(writer, stored);
-    folder.write(kFile, asText(writer.data()));
+    return folder.write(kFile, asText(writer.data()));
 }

@@ -211,6 +211,22 @@ TEST_F(MainWindow, EscOnAQuestionThatWouldLoseWorkKeepsTheWorkAndTheWindows) {
     }
 }
 
+TEST_F(MainWindow, ExitSaysWhichDefinitionsTheAuthorKeptOutOfTheirFiles) {
+    createProject();
+    constexpr char kFile[] = "作品表\\ide\\config\\def.reg.txt";
+    folder.write(kFile, "1,表\n");
+    RegisterNames& registers = project().definitions().registers;
+    registers.loadRegisterNames();
+    registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
+    folder.write(kFile, "1,表\n2,裏\n");
+    boxes.answers = {IDNO, IDOK};
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_THAT(boxes.shown[0].text, HasSubstr("他のプログラムによって変更されています"));
+    EXPECT_EQ(boxes.shown[1].text, "ファイルを上書きしなかったため、レジスタの説明は保存されていません。");
+    EXPECT_EQ(folder.read(kFile), "1,表\n2,裏\n");
+}
+
 TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {
     createProject();
     const std::string areas = "+User Area\n1,2,3,4\n";

@@ -3,6 +3,7 @@
 
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/sound.h"
+#include "editor/model/project/definitions.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
 #include "tests/editor/support/command_dialogs.h"
@@ -62,6 +63,23 @@ TEST_F(MediaDialogs, AnAmbientSoundTakesItsDescriptionFromItsEntryAndWritesItBac
         EXPECT_EQ(d.text(Description), "");
         EXPECT_FALSE(d.isItemEnabled(SecondPick));
     });
+}
+
+TEST_F(MediaDialogs, AnAmbientSoundWhoseFileTheAuthorKeptIsNotDefined) {
+    const Line stored(CMD_DEFENV, -1, "7,12,4,2000,144,144", "SEID:12");
+    ASSERT_TRUE(edit(runAmbientDialog, stored, [](DrivenDialog& d) { d.ok(); }));
+    const std::string other = ambientFile() + "*009 雷 ;3,144,144,-1,3\n";
+    editor.define("def.env.txt", other);
+    boxes.answers = {IDNO};
+    const auto line = edit(runAmbientDialog, stored, [](DrivenDialog& d) {
+        d.type(Description, "小雨");
+        EXPECT_EQ(refusalOf(d), "ファイルを上書きしなかったため、環境音は定義されていません。");
+        d.cancel();
+    });
+    EXPECT_FALSE(line);
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("上書きしますか"));
+    EXPECT_EQ(ambientFile(), other);
+    EXPECT_EQ(editor.project().definitions().sounds.find(SoundLibrary::Ambient, 7)->name, FCString(""));
 }
 
 TEST_F(MediaDialogs, AnAmbientSoundNeedsItsIdAndFirstSound) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/dialogs/message/frame_dialogs.h"
 #include "editor/dialogs/message/markup_tools.h"
 #include "editor/model/commands/message_line.h"
 #include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
+#include "tests/support/services.h"
 
 namespace {
 
@@ -33,6 +35,26 @@ protected:
 
     TestEditor editor;
 };
+
+TEST_F(MessageDialog, ATimeThatItsFileDidNotTakeIsToldOfAndTheLineStillStored) {
+    constexpr char kFile[] = "ide\\config\\def.time.txt";
+    editor.define("def.time.txt", "0\n300\n");
+    TimePresets& times = editor.project().definitions().times;
+    times.loadTimePresets(true);
+    editor.define("def.time.txt", "0\n300\n900\n");
+    ScriptedBoxes boxes{IDNO, IDOK};
+    TestSceneView view(editor, {Line()});
+    const auto line =
+        driveCommandDialog(runLeaveTempHideFrameDialog, {view, 0, CMD_LEAVETEMPHIDEFRAME}, [](DrivenDialog& d) {
+            d.type(1770, "450");
+            d.ok();
+        });
+    ASSERT_TRUE(line);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "ファイルを上書きしなかったため、時間はプリセットに加えられていません。");
+    EXPECT_EQ(editor.folder.read(kFile), "0\n300\n900\n");
+    EXPECT_EQ(times.all(), (std::vector<int>{0, 300, 900}));
+}
 
 TEST_F(MessageDialog, ANewLineNeedsADefinedSpeakerAndLosesNothingWhenRefused) {
     TestSceneView view(editor, {Line()});

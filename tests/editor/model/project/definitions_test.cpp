@@ -8,6 +8,7 @@
 #include "editor/model/scene/fastcard.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/text/line_values.h"
 #include "lib/core/text/shift_jis.h"
 #include "tests/support/project_fixture.h"
@@ -171,7 +172,7 @@ TEST_F(DefinitionsTest, AreasAreGroupedAndNeverDoubled) {
 
 TEST_F(DefinitionsTest, TheLastDeletedMacroStaysDeleted) {
     EXPECT_TRUE(definitions.macros.setMacro("表", "one"));
-    EXPECT_FALSE(definitions.macros.setMacro("表", "2"));
+    EXPECT_TRUE(definitions.macros.setMacro("表", "2"));
     EXPECT_EQ(read("def.macro.dat"), std::string("\1\0\0\0\3\0\0\0表\0\2\0\0\0"
                                                  "2\0",
                                                  17));
@@ -281,15 +282,122 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramWrote) {
     write("def.area.txt", other);
 
     boxes.answers = {IDNO};
-    definitions.areas.saveAreas();
+    EXPECT_FALSE(definitions.areas.saveAreas());
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
     // Enter keeps the other program's change.
     EXPECT_EQ(boxes.shown.back().style & MB_DEFMASK, UINT(MB_DEFBUTTON2));
     EXPECT_EQ(read("def.area.txt"), other);
+
+    // The areas are now those of the file, so the next change keeps the other program's and needs no question.
+    definitions.areas.addArea(AreaGroup::User, FCRect(5, 5, 6, 6));
+    EXPECT_TRUE(definitions.areas.saveAreas());
+    EXPECT_THAT(read("def.area.txt"), testing::HasSubstr("1,2,3,4\n7,7,7,7\n5,5,1,1\n"));
     boxes.answers = {IDYES};
-    definitions.areas.saveAreas();
-    EXPECT_THAT(read("def.area.txt"), testing::HasSubstr("1,2,3,4\n5,5,1,1\n"));
+    definitions.areas.addArea(AreaGroup::User, FCRect(8, 8, 9, 9));
+    write("def.area.txt", other);
+    EXPECT_TRUE(definitions.areas.saveAreas());
+    EXPECT_THAT(read("def.area.txt"), testing::HasSubstr("7,7,7,7\n5,5,1,1\n8,8,1,1\n"));
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+/// A change to a table whose file another program has rewritten since the table last read or wrote it.
+struct KeptFile {
+    const char* file;
+    std::string_view before;  ///< written before `start`; empty: none
+    std::string_view other;   ///< what the other program wrote
+    std::function<void(Definitions&)> start;
+    std::function<bool(Definitions&)> change;
+    std::function<std::string(Definitions&)> held;
+    const char* expected;  ///< what `held` gives afterwards
+};
+
+std::string joined(const auto& values, auto format) {
+    std::string text;
+    for (const auto& value : values)
+        text += format(value) + ";";
+    return text;
+}
+
+std::string areaText(const FCRect& area) {
+    return joinFields(",", area.left, area.top, area.width(), area.height()).c_str();
+}
+
+TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
+    using namespace std::string_view_literals;
+    constexpr auto kMacro = "\1\0\0\0\2\0\0\0a\0\2\0\0\0b\0"sv;
+    constexpr auto kOtherMacro = "\1\0\0\0\3\0\0\0cc\0\2\0\0\0d\0"sv;
+    const auto macroNames = [](Definitions& d) {
+        return joined(d.macros.all(), [](const UxQuilletResData2& macro) { return std::string(macro.name.c_str()); });
+    };
+    const auto ordinaryNames = [](Definitions& d) {
+        return joined(d.registers.of(RegisterKind::Ordinary),
+                      [](const FCIdString& name) { return std::to_string(name.id) + name.c_str(); });
+    };
+    const KeptFile cases[] = {
+        {"def.area.txt", "+User Area\n1,2,3,4\n", "+User Area\n7,7,7,7\n8,8,8,8\n",
+         [](Definitions& d) { d.areas.loadAreas(); },
+         [](Definitions& d) {
+             d.areas.addArea(AreaGroup::Latest, FCRect(5, 5, 6, 6));
+             return d.areas.saveAreas();
+         },
+         [](Definitions& d) {
+             return joined(d.areas.of(AreaGroup::User), areaText) + "|" +
+                    joined(d.areas.of(AreaGroup::Latest), areaText);
+         },
+         "7,7,7,7;8,8,8,8;|"},
+        {"def.macro.dat", kMacro, kOtherMacro, [](Definitions& d) { d.macros.loadMacros(); },
+         [](Definitions& d) { return d.macros.setMacro("x", "y"); }, macroNames, "cc;"},
+        {"def.macro.dat", kMacro, kOtherMacro, [](Definitions& d) { d.macros.loadMacros(); },
+         [](Definitions& d) { return d.macros.removeMacro("a"); }, macroNames, "cc;"},
+        {"def.time.txt", "0\n300\n", "0\n300\n900\n", [](Definitions& d) { d.times.loadTimePresets(true); },
+         [](Definitions& d) {
+             d.times.addTimePreset(400, false);
+             return d.times.saveTimePresets();
+         },
+         [](Definitions& d) { return joined(d.times.all(), [](int time) { return std::to_string(time); }); },
+         "0;300;900;"},
+        {"def.reg.txt", "1,表\n", "1,表\n2,裏\n", [](Definitions& d) { d.registers.loadRegisterNames(); },
+         [](Definitions& d) {
+             d.registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
+             return d.registers.saveRegisterNames();
+         },
+         ordinaryNames, "1表;2裏;"},
+        {"def.manpuPos.txt", "1,2,3\n", "1,2,3\n5,6,7\n", [](Definitions& d) { d.manpuPositions.loadManpuPositions(); },
+         [](Definitions& d) {
+             d.manpuPositions.setManpuPosition(9, {1, 1});
+             return d.manpuPositions.saveManpuPositions();
+         },
+         [](Definitions& d) {
+             return std::to_string(d.manpuPositions.findManpuPosition(9).has_value()) + "," +
+                    std::to_string(d.manpuPositions.findManpuPosition(5).value_or(FCPoint()).x);
+         },
+         "0,6"},
+        // The ambient sounds are read again only from a file that was written.
+        {"def.env.txt", "", "+環境音\n*001 雨;1\n*009 雷;2\n",
+         [](Definitions& d) { d.sounds.setAmbientSound(1, "*001 雨;1"); },
+         [](Definitions& d) { return d.sounds.setAmbientSound(7, "*007 風;3"); },
+         [this](Definitions&) { return labels(SoundLibrary::Ambient); }, "001.雨|"},
+        {"def.searchStrings.dat", "", "\1\0\0\0\3\0\0\0bb\0"sv, [](Definitions& d) { addSearchString(d.folder, "a"); },
+         [](Definitions& d) { return addSearchString(d.folder, "c"); },
+         [](Definitions& d) {
+             return joined(loadSearchStrings(d.folder), [](const FCString& text) { return std::string(text.c_str()); });
+         },
+         "bb;"},
+    };
+    for (const KeptFile& c : cases) {
+        DeleteFileA(folder.path("ide\\config\\" + std::string(c.file)));
+        if (!c.before.empty())
+            write(c.file, c.before);
+        definitions.clear();
+        c.start(definitions);
+        write(c.file, c.other);
+        boxes.answers = {IDNO};
+        boxes.shown.clear();
+        EXPECT_FALSE(c.change(definitions)) << c.file;
+        EXPECT_THAT(boxes.lastText(), testing::HasSubstr("上書きしますか")) << c.file;
+        EXPECT_EQ(read(c.file), c.other) << c.file;
+        EXPECT_EQ(c.held(definitions), c.expected) << c.file;
+    }
 }
 
 /// A writer of a file of the config folder, and how the editor reads the value back.

@@ -2,30 +2,15 @@
 // more than loading the picture onto a full-colour surface, for a picture of a game screen.
 #include <windows.h>
 
-#include <random>
-
+#include "bench/drawn_picture.h"
 #include "bench/ratios.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/picture_check.h"
-#include "lib/media/surface/surface24.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-/// Smooth stripes with a little noise, as drawn pictures compress: neither a flat fill nor pure noise.
-FCVSurface24 drawnPicture() {
-    FCVSurface24 picture(kWidth, kHeight);
-    std::minstd_rand random;
-    const auto rows = picture.rows();
-    for (int y = 0; y < rows.height; ++y) {
-        for (int x = 0; x < rows.width; ++x)
-            rows[y][x] =
-                makePixel(x * 255 / kWidth, y * 255 / kHeight, ((x + y) % 256) ^ static_cast<int>(random() % 8));
-    }
-    return picture;
-}
 
 std::string tempPath(const char* name) {
     char folder[MAX_PATH];
@@ -36,7 +21,7 @@ std::string tempPath(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const FCVSurface24 picture = drawnPicture();
+    const FCVSurface24 picture = drawnPicture(kWidth, kHeight);
     const std::string png = tempPath("quillet_check_bench.png");
     const std::string zup = tempPath("quillet_check_bench.zup");
     writePngFile(png.c_str(), picture, true);

@@ -41,12 +41,13 @@ struct Findings {
 };
 
 /// Nothing when the user cancels.
-std::optional<Findings> findMissing(const ProjectPaths& paths, const ResourceList& list, Progress& progress) {
+std::optional<Findings> findMissing(const Project& project, const ResourceList& list, Progress& progress) {
+    const ProjectPaths& paths = project.paths();
     const std::vector<ListedResource> entries = readResourceList(list.text);
     const ProgressScope stage(progress,
                               {"リソースの検出中", "リソースの検出中です", static_cast<int>(entries.size()), true});
     Findings findings;
-    UnusableFiles unusable;
+    UnusableFiles unusable(project.resourceFindings());
     for (const ListedResource& entry : entries) {
         const FCString path =
             entry.kind == ListedResource::Kind::Folder ? folderPath(entry.path) : FCString(entry.path);
@@ -71,6 +72,23 @@ FCString saveMissing(const FCString& path, const MissingFiles& missing, const ch
     return subject + path + "\nに保存しました。";
 }
 
+// A file that cannot be opened may be held by another program, and opens once it lets go: that finding is not kept.
+
+FileFindings::Finding lookAtSound(const FCString& path) {
+    const SoundVerdict sound = checkSoundFile(path.c_str());
+    if (sound.playable())
+        return {};
+    return {"ゲームで再生できないサウンドです：" + path + "\n  " + sound.reason + "\n",
+            sound.fault != SoundFault::Unreadable};
+}
+
+FileFindings::Finding lookAtPicture(const FCString& path) {
+    const PictureVerdict picture = checkPictureFile(path.c_str());
+    if (picture.drawable())
+        return {};
+    return {undrawableLine(path.c_str(), picture), picture.fault != PictureFault::Unreadable};
+}
+
 }  // namespace
 
 bool checkResources(const Project& project, TextView outputFolder, unsigned options, Progress& progress) {
@@ -89,7 +107,7 @@ bool checkResources(const Project& project, TextView outputFolder, unsigned opti
     const auto tell = [&summary](const FCString& notice) {
         summary.append(summary.empty() || notice.empty() ? "" : "\n").append(notice);
     };
-    if (const std::optional<Findings> findings = findMissing(project.paths(), list, progress)) {
+    if (const std::optional<Findings> findings = findMissing(project, list, progress)) {
         tell(saveMissing(folder + "NotExistResourceList.txt", findings->required,
                          "必要なのに存在していないリソースを、\n"));
         tell(saveMissing(folder + "WarnResourceList.txt", findings->optional,
@@ -149,11 +167,6 @@ FCString UnusableFiles::checkFile(const FCString& path) {
         return {};
     if (!seen_.insert(path).second)
         return {};
-    if (isAny(kSoundExtensions)) {
-        if (const SoundVerdict sound = checkSoundFile(path.c_str()); !sound.playable())
-            return "ゲームで再生できないサウンドです：" + path + "\n  " + sound.reason + "\n";
-    } else if (const PictureVerdict picture = checkPictureFile(path.c_str()); !picture.drawable()) {
-        return undrawableLine(path.c_str(), picture);
-    }
-    return {};
+    const bool isSound = isAny(kSoundExtensions);
+    return findings_.of(path, [&path, isSound] { return isSound ? lookAtSound(path) : lookAtPicture(path); });
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "editor/model/analysis/resource_list.h"
+#include "editor/model/project/file_stamp.h"
 
 class Progress;
 class Project;
@@ -22,9 +23,12 @@ FCString saveResourceWarnings(const FCString& folder, const ResourceList& list);
 void openOutputFolder(const FCString& folder, unsigned options);
 
 /// Names the sounds that the game cannot play and the pictures that it cannot draw, each once, with the reason; the
-/// game would play such a sound as silence, or show a placeholder for the picture.
+/// game would play such a sound as silence, or show a placeholder for the picture. A file is decoded only when
+/// `findings` holds nothing for it as it is now.
 class UnusableFiles {
 public:
+    explicit UnusableFiles(FileFindings& findings) : findings_(findings) {}
+
     /// The lines of a warning for the file, or for every file below the folder; empty when all can be used, or when
     /// they were looked at before.
     FCString check(const FCString& path);
@@ -32,5 +36,6 @@ public:
 private:
     FCString checkFile(const FCString& path);
 
+    FileFindings& findings_;
     std::unordered_set<FCString> seen_;
 };

@@ -22,7 +22,7 @@ namespace {
 /// The target folder is laid out as a project is.
 class Release {
 public:
-    Release(const ProjectPaths& source, TextView folder) : source_(source) {
+    Release(const Project& source, TextView folder) : source_(source.paths()), unusable_(source.resourceFindings()) {
         settings_.projectFolder = folderPath(normalizedPath(folder));
     }
 
@@ -136,7 +136,7 @@ FCString checkScenarioData(const Project& project, unsigned options) {
 
 bool buildRelease(const Project& project, TextView targetFolder, unsigned options, Progress& progress) {
     const bool listsOnly = options & kSaveResourceList;
-    Release release(project.paths(), targetFolder);
+    Release release(project, targetFolder);
     if (!listsOnly && release.overlapsProject()) {
         warningBox(highlighted(release.folder()) +
                    "\nにはリリースできません。\nコピー先がプロジェクトのgameフォルダ、またはその中になります。");

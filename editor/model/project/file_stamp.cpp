@@ -14,6 +14,19 @@ FileStamp FileStamp::of(const FCString& path) {
     return {std::bit_cast<std::uint64_t>(file.ftLastWriteTime), file.nFileSizeLow};
 }
 
+FCString FileFindings::of(const FCString& path, const std::function<Finding()>& look) {
+    // Taken before the file is looked into, so that a change made meanwhile is looked into the next time.
+    const FileStamp stamp = FileStamp::of(path);
+    if (const auto kept = kept_.find(path); kept != kept_.end() && kept->second.stamp == stamp)
+        return kept->second.text;
+    Finding finding = look();
+    if (finding.lasting && stamp != FileStamp())
+        kept_.insert_or_assign(path, Kept{stamp, finding.text});
+    else
+        kept_.erase(path);
+    return finding.text;
+}
+
 bool mayReplace(const FCString& path, const FileStamp& read) {
     const FileStamp now = FileStamp::of(path);
     if (read == FileStamp() || now == read || now == FileStamp())

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include "lib/core/text/string.h"
 
@@ -21,3 +23,25 @@ struct FileStamp {
 /// one's work, and needs no question; nor does one that the editor has never seen (`read` all 0), which it replaces
 /// on purpose.
 bool mayReplace(const FCString& path, const FileStamp& read);
+
+/// What was found in files, each finding kept while its file's size and time stay as they were: a file is looked
+/// into again only once it has changed.
+class FileFindings {
+public:
+    struct Finding {
+        FCString text;
+        /// False for what may change while the file does not, such as that another program holds it open.
+        bool lasting = true;
+    };
+
+    /// What `look` finds in the file, or what it found before in the file as it is now.
+    FCString of(const FCString& path, const std::function<Finding()>& look);
+
+private:
+    struct Kept {
+        FileStamp stamp;
+        FCString text;
+    };
+
+    std::unordered_map<FCString, Kept> kept_;
+};

@@ -36,6 +36,9 @@ public:
     void markStoredIn(const FCString& path);
     /// The file as the project was last read from it or written to it.
     const FileStamp& storedFile() const { return storedFile_; }
+    /// What the resource check and the release found in each resource file, for the editor's session. Like the
+    /// definitions, no part of what a const project protects.
+    FileFindings& resourceFindings() const { return resourceFindings_; }
 
     /// What a reset gives, and what an old project file gets for the settings it lacks.
     ProjectSettings defaultSettings() const;
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<Chart> chart_;
     FCString filePath_;
     FileStamp storedFile_;
+    mutable FileFindings resourceFindings_;
     bool modified_ = false;
     std::uint32_t defaultSystemKey_ = ProjectSettings::kDefaultSystemKey;
 };

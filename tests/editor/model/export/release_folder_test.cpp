@@ -199,6 +199,52 @@ TEST_F(ReleaseFolder, TheCheckAndTheReleaseNameEachFileThatTheGameCannotUseOnceW
     expectNamed(folder.read("out\\warning.txt"));
 }
 
+/// Gives the file another time of last write, or its old one back.
+void setWriteTime(const char* path, FILETIME time) {
+    const HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));
+    CloseHandle(file);
+}
+
+TEST_F(ReleaseFolder, AFileIsLookedIntoAgainOnlyOnceItsSizeOrTimeHasChanged) {
+    const std::string picture = pictureFixture("colour.jpg");
+    const char* path = folder.write("game\\res\\g\\p.jpg", picture);
+    setScene({line(CMD_ADDRESOURCE, "0,res\\g\\p.jpg")});
+    const auto readIfAny = [&](const char* name) { return folder.exists(name) ? folder.read(name) : std::string(); };
+    RecordedLaunches launches;
+    const auto warnings = [&] {
+        DeleteFileA(folder.path("warning.txt"));
+        EXPECT_TRUE(checkResources(project, "", 0, progress));
+        return readIfAny("warning.txt");
+    };
+    EXPECT_THAT(warnings(), Not(HasSubstr(path)));
+    WIN32_FILE_ATTRIBUTE_DATA drawn;
+    ASSERT_TRUE(GetFileAttributesExA(path, GetFileExInfoStandard, &drawn));
+
+    // Bytes of no picture, of the same size and at the same time, are taken for the picture that was there.
+    folder.write("game\\res\\g\\p.jpg", std::string(picture.size(), 'x'));
+    setWriteTime(path, drawn.ftLastWriteTime);
+    EXPECT_THAT(warnings(), Not(HasSubstr(path)));
+    folder.makeFolder("out");
+    ASSERT_TRUE(release("out"));
+    EXPECT_THAT(readIfAny("out\\warning.txt"), Not(HasSubstr(path)));
+
+    // At another time they are looked into.
+    FILETIME later = drawn.ftLastWriteTime;
+    later.dwHighDateTime += 1;
+    setWriteTime(path, later);
+    EXPECT_THAT(warnings(), HasSubstr(path));
+
+    // A file that another program holds open is looked into again once it lets go.
+    folder.write("game\\res\\g\\p.jpg", picture);
+    const HANDLE held = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_THAT(warnings(), HasSubstr("開けません"));
+    CloseHandle(held);
+    EXPECT_THAT(warnings(), Not(HasSubstr(path)));
+}
+
 TEST_F(ReleaseFolder, NamesEachSceneWhoseScenarioDataIsOlderThanItsStagingFile) {
     // Numbering the messages rewrites the staging files; only a scene built again afterwards is as the game plays it.
     project.settings().messageCount = 100;

@@ -51,7 +51,7 @@ void openScene(SceneDocument& document, Project& project, UxChartNode* node) {
 }
 
 bool resetScene(SceneDocument& document, const UxChartNode* node, bool ask) {
-    if (ask && !askYesNo("編集内容を初期化します。編集内容は失われます。\n初期化しますか？", {}))
+    if (ask && !askYesNo("編集内容を初期化します。編集内容は失われます。\n初期化しますか？", {}, SafeAnswer::No))
         return false;
     document.resetContent(sceneLinks(node));
     return true;

@@ -136,6 +136,11 @@ TEST_F(ProjectWide, AScenarioTextReplacesASceneOnlyWhenThatIsSaved) {
     EXPECT_TRUE(stored().contains("needle"));
     editor->editViews().reset();
 
+    command(kConvertAll);
+    // The warning says that every edit of the scenes will be lost: Enter keeps them.
+    EXPECT_EQ(boxes.shown.back().style & MB_DEFMASK, UINT(MB_DEFBUTTON2));
+    EXPECT_TRUE(stored().contains("needle"));
+
     boxes.answers = {IDYES};
     command(kConvertAll);
     EXPECT_TRUE(stored().contains("written"));

@@ -386,6 +386,8 @@ TEST_F(Inserting, GoingBackToTextManagementNeedsAYesAndLeavesABackup) {
     doLineCommand(view, ViewCommand::SwitchToTextManagement);
     EXPECT_TRUE(editor.folder.exists("ide\\data\\pln\\scene.pln"));
     EXPECT_THAT(textsOf(view), ElementsAre("//a"));
+    // The question says that the scene's lines will be lost: Enter keeps them.
+    EXPECT_EQ(boxes.shown.back().style & MB_DEFMASK, UINT(MB_DEFBUTTON2));
 
     boxes.answers = {IDYES};
     doLineCommand(view, ViewCommand::SwitchToTextManagement);

@@ -25,6 +25,8 @@ constexpr int kRequestWaitMs = 4000;
 constexpr int kFrameWaitMs = 3000;
 constexpr int kOriginWaitMs = 50'000;
 constexpr int kDecodeWaitMs = 300'000;
+/// How far before the end of a movie a still at its end or past it is taken.
+constexpr MediaTime kLastFrameLead = kMediaMillisecond;
 /// How an MPEG program stream begins: a pack header.
 constexpr std::uint8_t kPackStart[] = {0x00, 0x00, 0x01, 0xBA};
 /// And a video stream: a sequence header.
@@ -322,6 +324,11 @@ bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
 void UxRenderMovie::showFrameAt(MediaTime position) {
     if (!graph_)
         return;
+    // No frame starts at the end or past it, and a seek there brings none: the last frame is shown instead. A
+    // decoder that adds up frame times rounded down ends it short of the length by a few units, and no frame lasts
+    // less than a millisecond.
+    if (const UxMovieRange range = whole(); range.stop - range.start > kLastFrameLead)
+        position = std::min(position, range.stop - kLastFrameLead);
     stop();
     if (seeksByDecoding_ && graph_->canSeek()) {
         decodeUpTo(position);

@@ -388,6 +388,21 @@ TEST_F(UxRenderMovieTest, ShowsAndPlaysALongMovieToItsLastFrame) {
     }
 }
 
+TEST_F(UxRenderMovieTest, ShowsTheLastFrameForAStillAtTheEndOrPastIt) {
+    // The position tool takes a time typed there as the end. The frame shown before is not to stay; at 29.97 frames a
+    // second, the last one ends a few units of time before the end.
+    const std::pair<const char*, int> lastFrames[] = {{"ten_seconds.mpg", kTenSecondFrames - 1},
+                                                      {"numbered_ntsc.mpg", 179}};
+    for (const auto& [name, last] : lastFrames) {
+        ASSERT_EQ(openFixture(name), 0) << name;
+        for (const MediaTime past : {MediaTime{0}, kMediaSecond}) {
+            movie.showFrameAt(0);
+            movie.showFrameAt(movie.whole().stop + past);
+            EXPECT_EQ(frameNumberShown(movie), last) << name << ", " << past << " past the end";
+        }
+    }
+}
+
 /// Points the system's temporary folder at one that does not exist, so that no copy of pictures can be written.
 class UnwritableTemporaryFolder {
 public:

@@ -1,5 +1,8 @@
 #include "editor/lineedit/command_palette.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
 #include "editor/lineedit/stored_lines.h"
@@ -11,6 +14,15 @@ namespace {
 constexpr UINT_PTR kRefillTimer = 1;
 constexpr UINT kRefillDelay = 100;
 constexpr UINT kStepBehind = WM_APP + 1;
+constexpr UINT kTakeKeysBack = WM_APP + 2;
+constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+constexpr UINT kAuthorInput[] = {
+    WM_KEYDOWN,       WM_SYSKEYDOWN,      WM_LBUTTONDOWN,   WM_LBUTTONDBLCLK,   WM_RBUTTONDOWN,   WM_RBUTTONDBLCLK,
+    WM_MBUTTONDOWN,   WM_MBUTTONDBLCLK,   WM_XBUTTONDOWN,   WM_XBUTTONDBLCLK,   WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK,
+    WM_NCRBUTTONDOWN, WM_NCRBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONDBLCLK, WM_NCXBUTTONDOWN, WM_NCXBUTTONDBLCLK};
+
+/// The palette that watches this thread's windows; there is one.
+thread_local CommandPalette* watching = nullptr;
 
 constexpr int kListChars[CommandPalette::kLevelCount] = {16, 27, 27};
 constexpr int kListLines = 20;
@@ -31,12 +43,19 @@ LRESULT drawEntry(UxListViewControl& list, NMLVCUSTOMDRAW& draw) {
     return result;
 }
 
-/// A dialog or box that holds up its owner until it closes.
-bool holdsUpItsOwner(HWND window) {
+/// Dialogs, boxes and the system's file choosers share one window class.
+bool isDialog(HWND window) {
     char name[16] = "";
-    const HWND owner = window ? GetWindow(window, GW_OWNER) : nullptr;
-    return owner && !IsWindowEnabled(owner) && GetClassNameA(window, name, sizeof name) &&
-           std::string_view(name) == "#32770";
+    return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
+}
+
+/// Whether the window lies under `upper`, the two being top-level.
+bool liesUnder(HWND window, HWND upper) {
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if (above == upper)
+            return true;
+    }
+    return false;
 }
 
 /// Keeps the rectangle on the monitor that holds its corner.
@@ -69,6 +88,7 @@ void CommandPalette::open() {
         ShowWindow(hwnd, SW_RESTORE);
     BringWindowToTop(hwnd);
     SetForegroundWindow(hwnd);
+    claimsKeys_ = GetActiveWindow() == hwnd;
 }
 
 void CommandPalette::moveCorner(FCPoint position) {
@@ -91,14 +111,10 @@ void CommandPalette::keepKeysInSight(HWND window) {
     RECT other{};
     RECT shared{};
     if (!isOpen() || GetActiveWindow() != hwnd || !IsWindowVisible(window) || !GetWindowRect(hwnd, &own) ||
-        !GetWindowRect(window, &other) || !IntersectRect(&shared, &own, &other))
+        !GetWindowRect(window, &other) || !IntersectRect(&shared, &own, &other) || !liesUnder(hwnd, window))
         return;
-    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (above == window) {
-            SetForegroundWindow(window);
-            return;
-        }
-    }
+    claimsKeys_ = false;
+    SetForegroundWindow(window);
 }
 
 void CommandPalette::refreshTemplates() {
@@ -135,6 +151,7 @@ void CommandPalette::onInit() {
     }
     shown_ = {&categories_};
     activeLevel_ = 0;
+    watch();
     fillCommandPalette(0);
     updatePaletteLists();
     showTarget();
@@ -166,7 +183,50 @@ void CommandPalette::onResized() {
     }
 }
 
+void CommandPalette::watch() {
+    watching = this;
+    claimsKeys_ = false;
+    activationHook_.reset(SetWindowsHookExA(WH_CBT, watchActivation, nullptr, GetCurrentThreadId()));
+    inputHook_.reset(SetWindowsHookExA(WH_GETMESSAGE, watchInput, nullptr, GetCurrentThreadId()));
+}
+
+LRESULT CALLBACK CommandPalette::watchActivation(int code, WPARAM wParam, LPARAM lParam) {
+    const HWND activated = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && watching && activated != watching->hwnd && isDialog(activated)) {
+        watching->claimsKeys_ = false;
+        // Posted: the window is still being shown, and a window manager places it only then.
+        PostMessageA(watching->hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(activated));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lParam) {
+    const UINT message = reinterpret_cast<const MSG*>(lParam)->message;
+    if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0)
+        watching->claimsKeys_ = false;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CommandPalette::stepBehind(HWND dialog) const {
+    if (!IsWindow(dialog) || !IsWindowVisible(dialog))
+        return;
+    // A window manager may put a new window under the one that has the keys, and turn down a request to raise it; a
+    // window raised above all others is raised whatever its rules. Above a palette that the author keeps on top of all
+    // windows, the dialog stays there until it closes.
+    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    if (!isChecked(StayOnTop))
+        SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+void CommandPalette::takeKeysBack(HWND taker) {
+    if (claimsKeys_ && GetActiveWindow() == taker && IsWindowEnabled(taker) && !isDialog(taker))
+        open();
+}
+
 void CommandPalette::onDestroy() {
+    watching = nullptr;
+    activationHook_.reset();
+    inputHook_.reset();
     KillTimer(hwnd, kRefillTimer);
     rememberRect();
     for (UxListViewControl& list : lists_)
@@ -210,13 +270,6 @@ void CommandPalette::onTimer(UINT_PTR) {
     updatePaletteLists();
 }
 
-void CommandPalette::stepBehind(HWND dialog) {
-    if (!IsWindow(dialog) || !IsWindowVisible(dialog) || isChecked(StayOnTop))
-        return;
-    SetWindowPos(hwnd, dialog, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
     const int level = static_cast<int>(notification.idFrom) - FirstList;
     if (level < 0 || level >= kLevelCount)
@@ -234,14 +287,15 @@ std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
 
 std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ACTIVATE) {
-        // A window manager may open a new window behind the one that had the keyboard, and the palette would then
-        // cover a dialog that is waiting for the author. Posted, since the dialog is still being shown.
-        if (LOWORD(wParam) == WA_INACTIVE && holdsUpItsOwner(reinterpret_cast<HWND>(lParam)))
-            PostMessageA(hwnd, kStepBehind, 0, lParam);
+        // A window manager that gives the keys to a window under the palette, as one may when a dialog closes, does
+        // so after the palette has taken them; posted, since the activation is still under way.
+        if (LOWORD(wParam) == WA_INACTIVE && claimsKeys_)
+            PostMessageA(hwnd, kTakeKeysBack, 0, lParam);
         return std::nullopt;
     }
-    if (message == kStepBehind) {
-        stepBehind(reinterpret_cast<HWND>(lParam));
+    if (message == kStepBehind || message == kTakeKeysBack) {
+        const HWND window = reinterpret_cast<HWND>(lParam);
+        message == kStepBehind ? stepBehind(window) : takeKeysBack(window);
         return 0;
     }
     if (message != WM_CONTEXTMENU)

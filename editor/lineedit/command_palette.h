@@ -5,12 +5,18 @@
 
 #include "editor/lineedit/palette_table.h"
 #include "lib/core/system/geometry.h"
+#include "lib/core/system/handle.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/list_view.h"
 
 class EditViews;
 
 /// Three lists side by side: each shows the children of what is selected to its left.
+///
+/// While it is open it watches the windows of its thread: whatever dialog or box comes up, from the palette, a key, a
+/// menu or a drop, comes up in front of it; and when the palette has been brought to the front with the keys, they
+/// stay there until the author types or clicks, although a window manager may hand them to the window that the
+/// palette lies on.
 class CommandPalette : public LayoutDialog {
 public:
     static constexpr int kLevelCount = 3;
@@ -19,7 +25,7 @@ public:
     explicit CommandPalette(EditViews& views) : LayoutDialog("コマンドパレット"), views_(views) {}
 
     bool isOpen() const { return IsWindow(hwnd); }
-    /// Opens the window, or brings it to the front.
+    /// Opens the window, or brings it to the front with the keys.
     void open();
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
@@ -55,12 +61,20 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
-    /// Leaves the dialog in front of the palette, unless the author keeps the palette on top of all windows.
-    void stepBehind(HWND dialog);
+    static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
+    void watch();
+    /// Brings a dialog or box above the palette, where a window manager may have left it below.
+    void stepBehind(HWND dialog) const;
+    /// Takes back the keys that another window got with no key or click of the author's.
+    void takeKeysBack(HWND taker);
 
     EditViews& views_;
     PaletteEntries categories_;
     std::array<UxListViewControl, kLevelCount> lists_;
     std::array<const PaletteEntries*, kLevelCount> shown_{};  // into categories_; null for an empty list
     int activeLevel_ = 0;
+    UniqueHook activationHook_;
+    UniqueHook inputHook_;
+    bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
 };

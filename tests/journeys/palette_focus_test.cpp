@@ -22,6 +22,23 @@ bool isInMenuMode(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && (info.flags & GUI_INMENUMODE);
 }
 
+/// Clicks a row of a line editor with the display's own mouse. The row is counted from the first one shown.
+int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
+    const Remote list = scene.list();
+    RECT header{};
+    GetWindowRect(reinterpret_cast<HWND>(list.send(LVM_GETHEADER)), &header);
+    RECT client{};
+    GetClientRect(list.handle, &client);
+    const int headerHeight = header.bottom - header.top;
+    const int rowHeight = (client.bottom - headerHeight) / std::max<int>(1, list.send(LVM_GETCOUNTPERPAGE));
+    POINT point{client.right / 4, headerHeight + rowHeight * shownRow + rowHeight / 2};
+    ClientToScreen(list.handle, &point);
+    runOnDisplay("mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
+    const int row = static_cast<int>(list.send(LVM_GETTOPINDEX)) + shownRow;
+    await("the clicked row selected", [&] { return scene.selectedRow() == row; });
+    return row;
+}
+
 class PaletteFocus : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
@@ -35,6 +52,12 @@ protected:
 
     /// Goes down each list to the entry of that label, and presses Enter on the last one, as an author does.
     void runEntry(const std::vector<std::string>& labels) const {
+        chooseEntry(labels);
+        pressOnDisplay("Return");
+    }
+
+    /// Goes down each list to the entry of that label.
+    void chooseEntry(const std::vector<std::string>& labels) const {
         for (int level = 0; level < std::ssize(labels); ++level) {
             const std::string& label = labels[level];
             std::vector<std::string> shown;
@@ -50,7 +73,6 @@ protected:
             if (level < kLastLevel)
                 list(level).send(WM_KEYDOWN, VK_RETURN);
         }
-        pressOnDisplay("Return");
     }
 
     /// Whether the desktop shows the palette's first list where it paints its first heading: a window lying on the
@@ -72,9 +94,92 @@ protected:
               [&] { return selectedRow(kLastLevel) == (row == 0 ? lastRow : 0); });
     }
 
+    /// Runs the entry that the palette has chosen, with the display's Enter, and ends its dialog with the display's
+    /// Escape, or by clicking OK.
+    void runChosenEntry(CommandType type, bool clicksOk) const {
+        pressOnDisplay("Return");
+        const Remote dialog = scene.dialogOf(type);
+        await("the dialog in front of the palette", [&] { return dialog.isUncovered(); });
+        if (clicksOk)
+            clickOnDisplay(dialog.item(IDOK));
+        else
+            pressOnDisplay("Escape");
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+    }
+
+    /// Drops a picture on the line list from this process, as another program does. The drop ends when its dialogs
+    /// have closed.
+    std::shared_ptr<std::atomic<bool>> dropPicture(const std::string& name, const std::string& fixture) const {
+        const std::string picture =
+            folder.write("brought\\" + name, sourceBytes("tests/lib/media/image/fixtures/" + fixture));
+        auto dropped = std::make_shared<std::atomic<bool>>(false);
+        std::thread([list = scene.list(), picture, dropped] {
+            list.drop({picture});
+            *dropped = true;
+        }).detach();
+        return dropped;
+    }
+
+    /// The window manager answers the editor's requests at its own pace; the dialog has to come and stay in front.
+    static void expectInFront(const Remote& dialog, const char* shot) {
+        constexpr DWORD kSettling = 1500;
+        await(dialog.text() + " in front of the palette", [&] { return dialog.isUncovered(); });
+        Remote{GetDesktopWindow()}.photograph(shot);
+        Sleep(kSettling);
+        EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
+    }
+
     SceneWindow scene;
     Remote palette;
 };
+
+TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.selectRow(1);
+    // Escape in the line list opens the palette, in which the author picks a screen with the keys.
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+    const std::vector<std::string> saveScreen{"定義系コマンド", ">>標準システム画面", "セーブ画面"};
+    runEntry(saveScreen);
+    const Remote first = scene.dialogOf(CMD_DEFSAVE);
+    pressOnDisplay("Escape");
+    await("the end of the first dialog", [&] { return !IsWindow(first.handle); });
+
+    // The author clicks a row, which gives the line editor the keys, and comes back with Escape to the entry chosen.
+    for (const bool clicksOk : {false, true}) {
+        SCOPED_TRACE(clicksOk ? "OK clicked" : "Escape");
+        clickShownRowOnDisplay(scene, 1);
+        pressOnDisplay("Escape");
+        await("the palette in front of the line editor", [&] { return showsPalette(); });
+        // The keys of the last round have moved the palette's choice.
+        chooseEntry(saveScreen);
+        runChosenEntry(CMD_DEFSAVE, clicksOk);
+        await("the palette in front of the line editor", [&] { return showsPalette(); });
+        expectThePaletteToTakeKeys();
+        Remote{GetDesktopWindow()}.photograph(clicksOk ? "palette after OK" : "palette after Escape");
+    }
+
+    // The line is added and the palette has the keys, when a picture comes from another program.
+    const auto dropped = dropPicture("0311.png", "alpha.png");
+    expectInFront(Remote::titled("画像データの作成"), "palette drop in front");
+    Remote::titled("画像データの作成").closeWith(IDCANCEL);
+    await("the end of the drop", [&] { return dropped->load(); });
+
+    // A box of the main window, which the palette lies on, opened by a menu.
+    RECT main{};
+    RECT own{};
+    GetWindowRect(editor.handle, &main);
+    GetWindowRect(palette.handle, &own);
+    SetWindowPos(palette.handle, nullptr, (main.left + main.right - (own.right - own.left)) / 2,
+                 (main.top + main.bottom - (own.bottom - own.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    constexpr int kFindNode = 40135;
+    editor.command(kFindNode);
+    const Remote finding = Remote::titled("ノードの検索");
+    expectInFront(finding, "palette main window dialog");
+    finding.closeWith(IDCANCEL);
+}
 
 TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
     openLatestProject();
@@ -145,20 +250,9 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor in front with the keys";
 
     // A picture dropped on the line list opens a dialog, which the palette leaves in front.
-    const std::string picture =
-        folder.write("brought\\0310.bmp", sourceBytes("tests/lib/media/image/fixtures/sixteen.bmp"));
-    const auto dropped = std::make_shared<std::atomic<bool>>(false);
-    std::thread([list = scene.list(), picture, dropped] {
-        list.drop({picture});
-        *dropped = true;
-    }).detach();
+    const auto dropped = dropPicture("0310.bmp", "sixteen.bmp");
     const Remote registration = Remote::titled("画像データの作成");
-    await("画像データの作成 in front of the palette", [&] { return registration.isUncovered(); });
-    Remote{GetDesktopWindow()}.photograph("palette 画像データの作成");
-    // The window manager answers the editor's requests at its own pace; the dialog has to stay in front.
-    constexpr DWORD kSettling = 1500;
-    Sleep(kSettling);
-    EXPECT_TRUE(registration.isUncovered());
+    expectInFront(registration, "palette 画像データの作成");
     registration.closeWith(IDCANCEL);
     await("the end of the drop", [&] { return dropped->load(); });
 }

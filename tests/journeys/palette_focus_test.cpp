@@ -160,7 +160,9 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
         Remote{GetDesktopWindow()}.photograph(clicksOk ? "palette after OK" : "palette after Escape");
     }
 
-    // The line is added and the palette has the keys, when a picture comes from another program.
+    // The line is added and the palette has the keys, when a picture comes from another program. The author has
+    // clicked into the palette, so that the window manager too takes it for the window with the keys.
+    clickOnDisplay(list(kLastLevel));
     const auto dropped = dropPicture("0311.png", "alpha.png");
     expectInFront(Remote::titled("画像データの作成"), "palette drop in front");
     Remote::titled("画像データの作成").closeWith(IDCANCEL);

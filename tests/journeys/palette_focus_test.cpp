@@ -181,6 +181,17 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
     const Remote finding = Remote::titled("ノードの検索");
     expectInFront(finding, "palette main window dialog");
     finding.closeWith(IDCANCEL);
+
+    // Enter on a row of the line editor, with the palette kept above all windows and lying on the line editor.
+    palette.tick(CommandPalette::StayOnTop);
+    SetWindowPos(palette.handle, nullptr, own.left, own.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    clickShownRowOnDisplay(scene, 1);
+    pressOnDisplay("Return");
+    const Remote edited = scene.dialogOf(CMD_DEFSAVE);
+    expectInFront(edited, "palette on top, row dialog");
+    pressOnDisplay("Escape");
+    await("the end of the row's dialog", [&] { return !IsWindow(edited.handle); });
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {

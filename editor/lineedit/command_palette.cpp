@@ -186,18 +186,33 @@ void CommandPalette::onResized() {
 void CommandPalette::watch() {
     watching = this;
     claimsKeys_ = false;
+    lentTo_ = nullptr;
     activationHook_.reset(SetWindowsHookExA(WH_CBT, watchActivation, nullptr, GetCurrentThreadId()));
     inputHook_.reset(SetWindowsHookExA(WH_GETMESSAGE, watchInput, nullptr, GetCurrentThreadId()));
 }
 
 LRESULT CALLBACK CommandPalette::watchActivation(int code, WPARAM wParam, LPARAM lParam) {
-    const HWND activated = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && watching && activated != watching->hwnd && isDialog(activated)) {
-        watching->claimsKeys_ = false;
-        // Posted: the window is still being shown, and a window manager places it only then.
-        PostMessageA(watching->hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(activated));
-    }
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (watching && code == HCBT_ACTIVATE && window != watching->hwnd && isDialog(window))
+        watching->onDialogActivated(window, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
+    else if (watching && code == HCBT_DESTROYWND && window == watching->lentTo_)
+        watching->giveKeysBack();
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CommandPalette::onDialogActivated(HWND dialog, HWND previous) {
+    claimsKeys_ = false;
+    if (!lentTo_ && previous == hwnd)
+        lentTo_ = dialog;
+    // Posted: the window is still being shown, and a window manager places it only then.
+    PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
+}
+
+void CommandPalette::giveKeysBack() {
+    // The system gives the keys to the dialog's owner, which may lie under the palette.
+    lentTo_ = nullptr;
+    claimsKeys_ = true;
+    PostMessageA(hwnd, kTakeKeysBack, 0, 0);
 }
 
 LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lParam) {
@@ -219,7 +234,9 @@ void CommandPalette::stepBehind(HWND dialog) const {
 }
 
 void CommandPalette::takeKeysBack(HWND taker) {
-    if (claimsKeys_ && GetActiveWindow() == taker && IsWindowEnabled(taker) && !isDialog(taker))
+    if (!taker)
+        taker = GetActiveWindow();
+    if (claimsKeys_ && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) && !isDialog(taker))
         open();
 }
 

@@ -16,7 +16,7 @@ class EditViews;
 /// While it is open it watches the windows of its thread: whatever dialog or box comes up, from the palette, a key, a
 /// menu or a drop, comes up in front of it; and when the palette has been brought to the front with the keys, they
 /// stay there until the author types or clicks, although a window manager may hand them to the window that the
-/// palette lies on.
+/// palette lies on. A dialog that took the keys from the palette gives them back to it.
 class CommandPalette : public LayoutDialog {
 public:
     static constexpr int kLevelCount = 3;
@@ -64,9 +64,13 @@ private:
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
     void watch();
+    /// `previous` had the keys until then.
+    void onDialogActivated(HWND dialog, HWND previous);
+    /// A dialog that took the keys from the palette has closed.
+    void giveKeysBack();
     /// Brings a dialog or box above the palette, where a window manager may have left it below.
     void stepBehind(HWND dialog) const;
-    /// Takes back the keys that another window got with no key or click of the author's.
+    /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
 
     EditViews& views_;
@@ -77,4 +81,5 @@ private:
     UniqueHook activationHook_;
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
+    HWND lentTo_ = nullptr;    ///< the dialog that took the keys from the palette, which gets them back
 };

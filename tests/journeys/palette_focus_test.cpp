@@ -22,6 +22,12 @@ bool isInMenuMode(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && (info.flags & GUI_INMENUMODE);
 }
 
+/// Clicks a point of a window's client area with the display's own mouse.
+void clickOnDisplay(const Remote& window, POINT at) {
+    ClientToScreen(window.handle, &at);
+    runOnDisplay("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+}
+
 /// Clicks a row of a line editor with the display's own mouse. The row is counted from the first one shown.
 int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
     const Remote list = scene.list();
@@ -31,9 +37,7 @@ int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
     GetClientRect(list.handle, &client);
     const int headerHeight = header.bottom - header.top;
     const int rowHeight = (client.bottom - headerHeight) / std::max<int>(1, list.send(LVM_GETCOUNTPERPAGE));
-    POINT point{client.right / 4, headerHeight + rowHeight * shownRow + rowHeight / 2};
-    ClientToScreen(list.handle, &point);
-    runOnDisplay("mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
+    clickOnDisplay(list, POINT{client.right / 4, headerHeight + rowHeight * shownRow + rowHeight / 2});
     const int row = static_cast<int>(list.send(LVM_GETTOPINDEX)) + shownRow;
     await("the clicked row selected", [&] { return scene.selectedRow() == row; });
     return row;
@@ -162,11 +166,16 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
 
     // The line is added and the palette has the keys, when a picture comes from another program. The author has
     // clicked into the palette, so that the window manager too takes it for the window with the keys.
-    clickOnDisplay(list(kLastLevel));
+    constexpr POINT kFirstEntry{40, 6};
+    clickOnDisplay(list(kLastLevel), kFirstEntry);
+    await("the first entry clicked", [&] { return selectedRow(kLastLevel) == 0; });
     const auto dropped = dropPicture("0311.png", "alpha.png");
     expectInFront(Remote::titled("画像データの作成"), "palette drop in front");
     Remote::titled("画像データの作成").closeWith(IDCANCEL);
     await("the end of the drop", [&] { return dropped->load(); });
+    // The dialog gives the keys back to the palette, which had them.
+    await("the palette in front of the line editor", [&] { return showsPalette(); });
+    expectThePaletteToTakeKeys();
 
     // A box of the main window, which the palette lies on, opened by a menu.
     RECT main{};
@@ -181,6 +190,7 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
     const Remote finding = Remote::titled("ノードの検索");
     expectInFront(finding, "palette main window dialog");
     finding.closeWith(IDCANCEL);
+    expectThePaletteToTakeKeys();
 
     // Enter on a row of the line editor, with the palette kept above all windows and lying on the line editor.
     palette.tick(CommandPalette::StayOnTop);

@@ -310,6 +310,11 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
             PostMessageA(hwnd, kTakeKeysBack, 0, lParam);
         return std::nullopt;
     }
+    // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
+    if (message == WM_ACTIVATEAPP && !wParam) {
+        claimsKeys_ = false;
+        return std::nullopt;
+    }
     if (message == kStepBehind || message == kTakeKeysBack) {
         const HWND window = reinterpret_cast<HWND>(lParam);
         message == kStepBehind ? stepBehind(window) : takeKeysBack(window);

@@ -137,7 +137,7 @@ protected:
     Remote palette;
 };
 
-TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
+TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
     openLatestProject();
     scene = openScene(kScene);
     scene.selectRow(1);
@@ -177,7 +177,7 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAfterTheLineEditorHadThem) {
     await("the palette in front of the line editor", [&] { return showsPalette(); });
     expectThePaletteToTakeKeys();
 
-    // A box of the main window, which the palette lies on, opened by a menu.
+    // A dialog of the main window, which the palette lies on, opened by a menu.
     RECT main{};
     RECT own{};
     GetWindowRect(editor.handle, &main);

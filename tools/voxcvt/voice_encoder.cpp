@@ -11,6 +11,14 @@ const VoiceCoding* codingOfMode(int mode) {
     return mode < UINT8_MAX ? findVoiceCoding(mode + 1) : nullptr;
 }
 
+/// "stereo at 48000 Hz", for a wave that a mode cannot take as it stands.
+FCString describe(const PcmFormat& format) {
+    const FCString layout = format.channels == 1   ? FCString("mono")
+                            : format.channels == 2 ? FCString("stereo")
+                                                   : FCString().appendInt(format.channels) + " channels";
+    return layout + " at " + FCString().appendInt(format.rate) + " Hz";
+}
+
 }  // namespace
 
 bool FCWaveEncoder_V::fail(FCString why) {
@@ -18,16 +26,25 @@ bool FCWaveEncoder_V::fail(FCString why) {
     return false;
 }
 
-std::unique_ptr<SampleSource> FCWaveEncoder_V::openInput(const char* path, const VoiceCoding& coding, bool resampling) {
+std::unique_ptr<SampleSource> FCWaveEncoder_V::openInput(const char* path, const VoiceCoding& coding,
+                                                         const VoiceSettings& settings) {
     auto file = std::make_unique<UxWavFile>();
     if (!file->open(path)) {
         fail("no uncompressed wave file of 16 bits");
         return nullptr;
     }
-    if (!resampling || file->isRaw())
-        return file;
+    if (file->isRaw())
+        return file;  // its rate and channel count are unknown, and taken to be the mode's
     const PcmFormat stored{file->sampleRate(), file->channels()};
-    auto resampled = resample(std::move(file), stored, {coding.rate, coding.channels});
+    const PcmFormat wanted{coding.rate, coding.channels};
+    if (!settings.resample) {
+        if (stored == wanted)
+            return file;
+        fail(describe(stored) + ", but mode " + FCString().appendInt(settings.mode) + " takes " + describe(wanted) +
+             ": resample it, with enableResampling 1");
+        return nullptr;
+    }
+    auto resampled = resample(std::move(file), stored, wanted);
     if (!resampled)
         fail(FCString("only mono or stereo at ").appendInt(PcmFormat::kLowestRate) + " to " +
              FCString().appendInt(PcmFormat::kHighestRate) + " Hz can be resampled");
@@ -41,7 +58,7 @@ bool FCWaveEncoder_V::encode(const char* outputPath, const char* inputPath, cons
     const VoiceCoding* coding = codingOfMode(settings.mode);
     if (!coding)
         return fail(FCString("there is no mode ").appendInt(settings.mode));
-    const auto input = openInput(inputPath, *coding, settings.resample);
+    const auto input = openInput(inputPath, *coding, settings);
     if (!input)
         return false;
 

@@ -9,7 +9,7 @@
 struct VoiceSettings {
     int mode = 0;      ///< one less than the kind of the blocks
     int border = 128;  ///< a block with no sample beyond this is stored as silence
-    /// Without it, the input is taken to have the mode's rate and channel count, whatever its header says.
+    /// Without it, a wave of another rate or channel count than the mode's is refused.
     bool resample = false;
 };
 
@@ -26,7 +26,7 @@ public:
     const FCString& failure() const { return failure_; }
 
 private:
-    std::unique_ptr<SampleSource> openInput(const char* path, const VoiceCoding& coding, bool resampling);
+    std::unique_ptr<SampleSource> openInput(const char* path, const VoiceCoding& coding, const VoiceSettings& settings);
     bool writeStream(FCFile& output, SampleSource& input, const VoiceCoding& coding, int border);
     bool fail(FCString why);
     Bytes encodeBlock(std::span<const int16_t> samples, const VoiceCoding& coding, int border);

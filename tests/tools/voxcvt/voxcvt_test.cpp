@@ -50,20 +50,21 @@ TEST_F(Voxcvt, WritesEveryModeAndTheDecoderPlaysItToTheLastSample) {
     const std::string pcm = bytesOf({200, 200, -30, 0});
     const struct {
         int mode;
+        WaveFileFormat format;
         std::string written;
         size_t frames;
         int lastSample;
     } cases[] = {
-        {0, header(1, 5) + "\1\x77\xF1", 8, 5},
-        {1, header(1, 2) + "\2" + pcm, 2, 0},
-        {2, header(1, 5) + "\3" + bytesOf(samples), 4, 0},
-        {3, header(1, 5) + "\4" + bytesOf(samples), 10, 9},
-        {5, header(1, 2) + "\6" + pcm, 4, 0},
-        {6, header(1, 5) + "\7\x77\xF1", 4, 5},
+        {0, kMono22, header(1, 5) + "\1\x77\xF1", 8, 5},
+        {1, kStereo44, header(1, 2) + "\2" + pcm, 2, 0},
+        {2, kStereo22, header(1, 5) + "\3" + bytesOf(samples), 4, 0},
+        {3, kMono22, header(1, 5) + "\4" + bytesOf(samples), 10, 9},
+        {5, kMono44, header(1, 2) + "\6" + pcm, 4, 0},
+        {6, kMono44, header(1, 5) + "\7\x77\xF1", 4, 5},
     };
-    folder.write("a.wav", waveFile(samples));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
+        folder.write("a.wav", waveFile(samples, c.format));
         EXPECT_EQ(run("a.wav .\\ 0x80 " + std::to_string(c.mode)), 0);
         EXPECT_EQ(folder.read("a.v"), c.written);
         FCWaveDecoder_V decoder;
@@ -99,7 +100,7 @@ TEST_F(Voxcvt, QuietBlocksTakeOneByteAndRestartTheAdpcm) {
     const std::string written = folder.read("表.v");
     EXPECT_EQ(written.substr(0, 9), header(3, 2) + "\1");
     EXPECT_EQ(written.substr(9 + 512), "\0\1\x77"s);
-    EXPECT_EQ(encode(waveFile({}), {}), header(0, 0));
+    EXPECT_EQ(encode(waveFile({}, kMono22), {}), header(0, 0));
 }
 
 TEST_F(Voxcvt, ResamplesChannelsThenRate) {
@@ -127,7 +128,7 @@ TEST_F(Voxcvt, ResamplesChannelsThenRate) {
         EXPECT_EQ(samplesOf(written.substr(9)), c.expected) << "case " << &c - cases;
     }
     EXPECT_EQ(encode(bytesOf({1, 2}), {5, 0, true}, "bare.PCM"), header(1, 1) + "\6" + bytesOf({1, 2}));
-    EXPECT_EQ(encode(waveFile({1, 2}), {5, 0, false}, "wave.raw"), header(1, 1) + "\6" + bytesOf({1, 2}));
+    EXPECT_EQ(encode(waveFile({1, 2}, kMono44), {5, 0, false}, "wave.raw"), header(1, 1) + "\6" + bytesOf({1, 2}));
 }
 
 TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
@@ -143,6 +144,7 @@ TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
         {"8 bits", waveFile({500}, {.bits = 8}), {}},
         {"compressed", waveFile({500}, {.formatTag = 17}), {}},
         {"2 kHz", waveFile({500, 500}, {.rate = 2000}), {.resample = true}},
+        {"stereo, not resampled", waveFile({500, 500}, kStereo22), {}},
         {"cut header", good.substr(0, 40), {}},
         {"endless chunk", good.substr(0, 12) + "JUNK\xF8\xFF\xFF\xFF" + good.substr(12), {}},
     };
@@ -178,10 +180,62 @@ TEST_F(Voxcvt, Converts48kHzRecordings) {
         ASSERT_NEAR(played[i], (tones[i] + tones[i + 1]) / 2, 100) << "frame " << i / 2;
 }
 
+TEST_F(Voxcvt, TakesAWaveOfAnotherFormatOnlyByResamplingIt) {
+    // Waves of sox: 1103 frames of a 440 Hz tone at 22.05 kHz, with 1000 Hz on the right in stereo, or 2400 frames of
+    // it at 48 kHz. At 22.05 kHz mono each fills two blocks. Played, each stored sample s of mode 3 gives a frame
+    // between it and the one before, then the frame (s, s). A frame stands for the moment at its middle, which lies 12
+    // us later at 22.05 kHz than at 48: up to 560 on the tone's 16384.
+    const Samples tone = samplesOf(sourceBytes("tests/tools/voxcvt/fixtures/mono22.raw"));
+    const Samples stereo = samplesOf(sourceBytes("tests/tools/voxcvt/fixtures/stereo22.raw"));
+    Samples mixed;
+    for (size_t i = 0; i < stereo.size(); i += 2)
+        mixed.push_back(static_cast<int16_t>((stereo[i] + stereo[i + 1]) / 2));
+    const std::string refusal = " ... not converted: ";
+    const std::string noWave = refusal + "no uncompressed wave file of 16 bits\n";
+    const struct {
+        const char* wave;
+        std::string unresampled;   ///< empty: converted
+        const Samples* resampled;  ///< what it gives, resampled: 1102 of the tone at 48 kHz
+        size_t length;
+        int tolerance;
+    } cases[] = {
+        {"mono22", "", &tone, 1103, 0},
+        {"stereo22",
+         refusal + "stereo at 22050 Hz, but mode 3 takes mono at 22050 Hz: resample it, with enableResampling 1\n",
+         &mixed, 1103, 1},
+        {"mono48",
+         refusal + "mono at 48000 Hz, but mode 3 takes mono at 22050 Hz: resample it, with enableResampling 1\n", &tone,
+         1102, 600},
+        {"mono22_8bit", noWave, nullptr, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wave);
+        const std::string wave = c.wave + ".wav"s, voice = c.wave + ".v"s;
+        folder.write(wave.c_str(), sourceBytes("tests/tools/voxcvt/fixtures/" + wave));
+        const std::string converted = wave + " -> " + voice + " ... converted. ALL: 2, NOSND: 0, NOSNDSAMPLE: 128\n";
+
+        EXPECT_EQ(run(wave + " .\\ 128 3"), c.unresampled.empty() ? 0 : 1);
+        EXPECT_EQ(printed, c.unresampled.empty() ? converted : wave + c.unresampled);
+        EXPECT_EQ(std::ranges::count(folder.list(), voice), c.unresampled.empty() ? 1 : 0);
+
+        EXPECT_EQ(run(wave + " .\\ 128 3 1"), c.resampled ? 0 : 1);
+        EXPECT_EQ(printed, c.resampled ? converted : wave + noWave);
+        EXPECT_EQ(std::ranges::count(folder.list(), voice), c.resampled ? 1 : 0);
+        if (!c.resampled)
+            continue;
+        FCWaveDecoder_V decoder;
+        decoder.open(voice.c_str());
+        const Samples played = drain(decoder);
+        ASSERT_EQ(played.size(), 4 * c.length);
+        for (size_t i = 0; i < c.length; ++i)
+            ASSERT_NEAR(played[4 * i + 2], (*c.resampled)[i], c.tolerance) << "sample " << i;
+    }
+}
+
 TEST_F(Voxcvt, NamesItsOutputs) {
     for (const char* name :
          {"src\\1234567.wav", "src\\voice.WAV", "src\\表\\a.wave", "src\\.1.wav", "src\\表\\01234.wav"})
-        folder.write(name, waveFile({500, 500}));
+        folder.write(name, waveFile({500, 500}, kMono22));
     const struct {
         const char* arguments;
         const char* outFolder;
@@ -207,7 +261,7 @@ TEST_F(Voxcvt, ExitCodeTellsOfFailures) {
     EXPECT_EQ(run("*.wav"), 0);
 
     folder.write("bad.wav", "text");
-    folder.write("good.wav", waveFile({500, 500}));
+    folder.write("good.wav", waveFile({500, 500}, kMono22));
     EXPECT_EQ(run("good.wav . 0 0 0 0 0 0"), 1);
     EXPECT_EQ(printed, "");
     EXPECT_EQ(run("*.wav"), 1);

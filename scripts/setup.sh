@@ -15,15 +15,55 @@ fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build libpng-dev libjpeg-dev
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
 
+# The locks that apt and dpkg hold while they work, as the daily package jobs do just after a machine starts. Another
+# apt fails at once on them, so we wait for them to be let go.
+package_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+package_lock_limit=900
+
+# Who holds one of the package locks, as "process 1234 (apt-get)", from the kernel's table of locks; nothing when all
+# are free. The table names a file by its device and inode, as "fe:00:1234", and shows waiters after a "->".
+package_lock_holder() {
+    local lock major minor inode pid
+    for lock in "${package_locks[@]}"; do
+        read -r major minor inode < <(stat -L -c '%Hd %Ld %i' "$lock" 2>/dev/null) || continue
+        pid=$(awk -v file="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
+            '$2 != "->" && $6 == file { print $5; exit }' /proc/locks)
+        [[ $pid ]] || continue
+        if [[ -r /proc/$pid/comm ]]; then echo "process $pid ($(<"/proc/$pid/comm"))"; else echo "another program"; fi
+        return
+    done
+}
+
+wait_for_package_locks() {
+    local holder told='' started=$SECONDS minutes=$((package_lock_limit / 60))
+    while holder=$(package_lock_holder) && [[ $holder ]]; do
+        if [[ ! $told ]]; then
+            say "The package manager is in use by $holder: waiting for it, for at most $minutes minutes"
+            told=yes
+        fi
+        if ((SECONDS - started >= package_lock_limit)); then
+            say "The package manager is still in use by $holder after $minutes minutes: try again once it is done"
+            exit 1
+        fi
+        sleep 1
+    done
+}
+
+# package_manager COMMAND...: runs the command as root once no other apt or dpkg is at work.
+package_manager() {
+    wait_for_package_locks
+    as_root "$@"
+}
+
 need_packages() {
     local installed package missing=()
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package} ${Package}:${Architecture} \n' | grep '^installed')
     for package; do [[ $installed == *" $package "* ]] || missing+=("$package"); done
     ((${#missing[@]})) || return 0
     say "Installing ${missing[*]}"
-    as_root dpkg --add-architecture i386
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    package_manager dpkg --add-architecture i386
+    package_manager apt-get update
+    package_manager env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # once FOLDER FUNCTION: fills the folder unless an earlier run, or one in another work tree, has finished it.
@@ -45,7 +85,7 @@ once() {
 private_apt() {
     apt=(apt-get -qq -o "Dir::Etc::SourceList=$PWD/sources.list" -o Dir::Etc::SourceParts=/dev/null
         -o "Dir::State::Lists=$PWD/lists" -o "Dir::Cache=$PWD/apt" -o "APT::Sandbox::User=$(id -un)")
-    [[ $(apt-get indextargets) ]] || as_root apt-get update
+    [[ $(apt-get indextargets) ]] || package_manager apt-get update
     mkdir -p lists/partial apt
     apt-get indextargets --format "$1" 'Created-By: Packages' 'Origin: Debian' | grep -v security | sort -u >sources.list
     "${apt[@]}" update

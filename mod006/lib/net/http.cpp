@@ -381,13 +381,16 @@ private:
 
 /// The address that a redirect names, made whole against the one that it came from; none when it cannot be made
 /// whole. Given an address longer than they take, the Internet functions may cut it short to another, and say so only
-/// in the last error.
+/// in the last error. A query alone keeps the whole path that it came from, as browsers take it; under Wine the
+/// Internet functions would put it after the path's folder instead.
 std::optional<std::string> combinedAddress(const std::string& from, const std::string& location) {
     std::string address(INTERNET_MAX_URL_LENGTH, '\0');
     DWORD size = static_cast<DWORD>(address.size());
+    const std::string reference =
+        location.starts_with('?') ? from.substr(0, from.find_first_of("?#")) + location : location;
     SetLastError(ERROR_SUCCESS);
-    if (location.size() >= address.size() ||
-        !InternetCombineUrlA(from.c_str(), location.c_str(), address.data(), &size, ICU_NO_ENCODE) ||
+    if (reference.size() >= address.size() ||
+        !InternetCombineUrlA(from.c_str(), reference.c_str(), address.data(), &size, ICU_NO_ENCODE) ||
         GetLastError() == ERROR_INSUFFICIENT_BUFFER || size >= address.size())
         return std::nullopt;
     address.resize(size);

@@ -171,6 +171,30 @@ TEST_F(Http, FollowsARedirectOnlyToItsWholeAddress) {
     EXPECT_EQ(server.requestsFor("/"), 0);
 }
 
+TEST_F(Http, MakesARelativeLocationWholeAgainstTheAddressItCameFrom) {
+    // The second request of each is for the address that the redirect names.
+    const struct {
+        const char* from;
+        const char* location;
+        const char* target;
+    } cases[] = {
+        {"/dir/list?page=1", "?page=2", "/dir/list?page=2"},
+        {"/dir/list?page=1#top", "?page=3", "/dir/list?page=3"},
+        {"/dir/list?page=1", "next?page=2", "/dir/next?page=2"},
+        {"/dir/sub/list", "../up", "/dir/up"},
+    };
+    for (const auto& c : cases) {
+        const std::string_view from(c.from);
+        const std::string path(from.substr(0, from.find_first_of("?#")));
+        server.route(path, LoopbackServer::sized(302, "", std::string("Location: ") + c.location + "\r\n"));
+        const std::size_t before = server.received().size();
+        get(c.from);
+        const auto received = server.received();
+        ASSERT_GE(received.size(), before + 2) << c.from << " to " << c.location;
+        EXPECT_EQ(received[before + 1].target, c.target) << c.from << " to " << c.location;
+    }
+}
+
 TEST_F(Http, AFormSentOnBy303OrEarlierIsAskedForAndBy307SentAgain) {
     const struct {
         int status;

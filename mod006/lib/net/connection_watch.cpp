@@ -169,9 +169,12 @@ int awaitConnected(SOCKET socket) {
     FD_SET(socket, &failing);
     if (watchedSelect(0, nullptr, &writing, &failing, nullptr) == SOCKET_ERROR)
         return SOCKET_ERROR;
+    // The connect's own outcome; a socket whose outcome cannot be read is taken as not connected.
     int error = 0;
     int size = sizeof error;
-    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error != 0) {
+    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) != 0)
+        return SOCKET_ERROR;
+    if (error != 0) {
         WSASetLastError(error);
         return SOCKET_ERROR;
     }

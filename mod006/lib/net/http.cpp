@@ -207,13 +207,12 @@ public:
     /// Every way that a request ends comes here: unless its answer was read to the end, its connection is dropped,
     /// and nothing more is read from it.
     ~Hop() {
-        if (!readToEnd_)
-            transfer_->gate->close();
         if (readToEnd_) {
             request_.reset();
             connection_.reset();
             internet_.reset();
         } else {
+            transfer_->gate->close();
             transfer_->closeLater(std::move(internet_), std::move(connection_), std::move(request_));
         }
         transfer_->leave();

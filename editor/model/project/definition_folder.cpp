@@ -20,6 +20,14 @@ std::string withLineBreaksOf(std::string_view file, std::string_view contents) {
     return text;
 }
 
+/// A file that was missing when its table read it, and that another program has made since, is that program's work
+/// as much as one that it changed.
+bool mayReplaceRead(const FCString& path, const std::optional<FileStamp>& read) {
+    if (read == FileStamp() && FileStamp::of(path) != FileStamp())
+        return askToReplace(path);
+    return mayReplace(path, read.value_or(FileStamp()));
+}
+
 }  // namespace
 
 FCString keptFileNotice(TextView outcome) {
@@ -47,7 +55,7 @@ FCString DefinitionFolder::locate(const DefinitionFile& file) const {
 
 std::optional<DefinitionLines> DefinitionFolder::read(const DefinitionFile& file) const {
     const FCString path = locate(file);
-    if (path == pathOf(file))
+    if (path == pathOf(file) || path.empty())
         noteRead(file);
     return readDefinitionLines(path);
 }
@@ -74,7 +82,7 @@ bool DefinitionFolder::write(const DefinitionFile& file, std::string_view conten
     const bool isText = std::string_view(file.name).ends_with(".txt");
     const std::string written = isText ? withLineBreaksOf(asText(old), contents) : std::string(contents);
     if (!isFile(path.c_str()) || asText(old) != written) {
-        if (!mayReplace(path, known.stamp))
+        if (!mayReplaceRead(path, known.stamp))
             return false;
         ensureFolder(FCPathName(path).getFolder().c_str());
         writeWholeFile(path.c_str(), written);

@@ -61,7 +61,7 @@ public:
     FCString pathOf(const DefinitionFile& file) const;
     /// Where the file is; empty when it is missing and the user names no other.
     FCString locate(const DefinitionFile& file) const;
-    /// Also notes the file's state, as `noteRead` does.
+    /// Also notes the file's state, as `noteRead` does, a missing file's too.
     std::optional<DefinitionLines> read(const DefinitionFile& file) const;
     /// For a table that reads its file itself: the file as it is now is what the table holds.
     void noteRead(const DefinitionFile& file) const;
@@ -77,7 +77,8 @@ public:
 
 private:
     struct Known {
-        FileStamp stamp;
+        /// Nothing until the table has read or written the file; all 0 when it read that the file was missing.
+        std::optional<FileStamp> stamp;
         std::optional<std::string> contents;
     };
 

@@ -31,6 +31,10 @@ bool mayReplace(const FCString& path, const FileStamp& read) {
     const FileStamp now = FileStamp::of(path);
     if (read == FileStamp() || now == read || now == FileStamp())
         return true;
+    return askToReplace(path);
+}
+
+bool askToReplace(const FCString& path) {
     return askYesNo(highlighted(path) +
                         "\nは、読み込んだ後に他のプログラムによって変更されています。\n"
                         "上書きすると、その変更は失われます。上書きしますか？",

@@ -23,6 +23,8 @@ struct FileStamp {
 /// one's work, and needs no question; nor does one that the editor has never seen (`read` all 0), which it replaces
 /// on purpose.
 bool mayReplace(const FCString& path, const FileStamp& read);
+/// The question of `mayReplace`, for a file that another program has changed.
+bool askToReplace(const FCString& path);
 
 /// What was found in files, each finding kept while its file's size and time stay as they were: a file is looked
 /// into again only once it has changed.

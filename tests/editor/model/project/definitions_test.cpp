@@ -300,6 +300,18 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramWrote) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramMadeWhereTheFileWasMissing) {
+    definitions.registers.setRegisterName(RegisterKind::Ordinary, 5, "first");
+    write("def.reg.txt", "7,outside\n");
+
+    boxes.answers = {IDNO};
+    EXPECT_FALSE(definitions.registers.saveRegisterNames());
+    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
+    EXPECT_EQ(read("def.reg.txt"), "7,outside\n");
+    EXPECT_EQ(definitions.registers.getRegisterName(RegisterKind::Ordinary, 5), std::nullopt);
+    EXPECT_EQ(definitions.registers.getRegisterName(RegisterKind::Ordinary, 7), FCString("outside"));
+}
+
 /// A change to a table whose file another program has rewritten since the table last read or wrote it.
 struct KeptFile {
     const char* file;

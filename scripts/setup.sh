@@ -63,7 +63,9 @@ need_packages() {
     say "Installing ${missing[*]}"
     package_manager dpkg --add-architecture i386
     package_manager apt-get update
-    package_manager env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    # apt itself waits for dpkg's lock too, should another apt take it between our look and its start.
+    package_manager env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        -o "DPkg::Lock::Timeout=$package_lock_limit" "${missing[@]}"
 }
 
 # once FOLDER FUNCTION: fills the folder unless an earlier run, or one in another work tree, has finished it.

@@ -227,9 +227,11 @@ void CommandPalette::stepBehind(HWND dialog) const {
         return;
     // A window manager may put a new window under the one that has the keys, and turn down a request to raise it; a
     // window raised above all others is raised whatever its rules. Above a palette that the author keeps on top of all
-    // windows, the dialog stays there until it closes.
+    // windows, the dialog stays there until it closes; one that is kept on top of its own, such as a tool window whose
+    // author asked for that, stays so.
+    const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    if (!isChecked(StayOnTop))
+    if (!keptOnTop && !isChecked(StayOnTop))
         SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
 }
 

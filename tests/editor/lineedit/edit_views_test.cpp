@@ -129,6 +129,28 @@ TEST_F(Palette, RunsItsEntriesOnTheViewThatIsItsTarget) {
     EXPECT_FALSE(palette.isOpen());
 }
 
+/// A tool window that its author keeps on top of all windows, as the quick-access window and the help pane can be.
+class KeptOnTop : public LayoutDialog {
+    Layout layout() override { return column(checkBox(1, "常に手前に表示")); }
+};
+
+TEST_F(Palette, RaisesADialogAboveItselfButLeavesOneKeptOnTopOnTop) {
+    views.openCommandPalette(open({}));
+    KeptOnTop tool;
+    ASSERT_TRUE(tool.create(nullptr, SW_HIDE));
+    SetWindowPos(tool.hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(tool.hwnd, SW_SHOW);
+    pumpMessages();
+    EXPECT_EQ(GetActiveWindow(), tool.hwnd);
+    EXPECT_TRUE(GetWindowLongA(tool.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    KeptOnTop plain;
+    ASSERT_TRUE(plain.create(nullptr));
+    pumpMessages();
+    EXPECT_EQ(GetActiveWindow(), plain.hwnd);
+    EXPECT_FALSE(GetWindowLongA(plain.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(Palette, FloatsToItsPlaceButStaysOnTheMonitor) {
     editor.project().settings().set(ProjectSettings::FloatingPalette, true);
     const FCRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

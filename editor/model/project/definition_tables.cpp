@@ -120,10 +120,10 @@ bool SoundTables::setAmbientSound(int number, TextView line) {
     }
     if (!replaced)
         text.append(line).append("\n");
-    if (!folder_.write(file, text))
-        return false;
+    const bool written = folder_.write(file, text);
+    // A file that the author kept as another program wrote it is what the table shows from now on.
     loadSoundDefs(SoundLibrary::Ambient, path, true);
-    return true;
+    return written;
 }
 
 std::uint32_t ExtensionTexts::makeKey(unsigned first, unsigned second, unsigned third) {

@@ -384,11 +384,11 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
                     std::to_string(d.manpuPositions.findManpuPosition(5).value_or(FCPoint()).x);
          },
          "0,6"},
-        // The ambient sounds are read again only from a file that was written.
+        // The ambient sounds are read again whether or not their file took the line.
         {"def.env.txt", "", "+環境音\n*001 雨;1\n*009 雷;2\n",
          [](Definitions& d) { d.sounds.setAmbientSound(1, "*001 雨;1"); },
          [](Definitions& d) { return d.sounds.setAmbientSound(7, "*007 風;3"); },
-         [this](Definitions&) { return labels(SoundLibrary::Ambient); }, "001.雨|"},
+         [this](Definitions&) { return labels(SoundLibrary::Ambient); }, "001.雨|009.雷|"},
         {"def.searchStrings.dat", "", "\1\0\0\0\3\0\0\0bb\0"sv, [](Definitions& d) { addSearchString(d.folder, "a"); },
          [](Definitions& d) { return addSearchString(d.folder, "c"); },
          [](Definitions& d) {

@@ -25,17 +25,22 @@ bool registerMacro(QuilletEditView& view, const FCString& name) {
     const std::vector<int> rows = view.selectedRows();
     if (rows.empty())
         return false;
-    if (view.project().definitions().macros.setMacro(name, textOfRows(view.document(), rows)))
+    MacroTable& macros = view.project().definitions().macros;
+    const bool isNew = !macros.macroText(name);
+    const bool written = macros.setMacro(name, textOfRows(view.document(), rows));
+    // A macro stored over one of its name leaves the trees, and the author's place in them, alone. A table whose file
+    // was kept as another program wrote it has read that file again, and the trees show what it holds.
+    if (isNew || !written)
         view.owner().refreshMacroViews();
-    else
+    if (!written)
         warningBox(keptFileNotice("マクロは登録されていません"));
     return true;
 }
 
 void removeMacro(QuilletEditView& view, const FCString& name) {
-    if (view.project().definitions().macros.removeMacro(name))
-        view.owner().refreshMacroViews();
-    else
+    const bool removed = view.project().definitions().macros.removeMacro(name);
+    view.owner().refreshMacroViews();
+    if (!removed)
         warningBox(keptFileNotice("マクロは削除されていません"));
 }
 

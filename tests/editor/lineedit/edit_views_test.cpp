@@ -1,4 +1,5 @@
 #include "editor/lineedit/command_palette.h"
+#include "editor/lineedit/line_clipboard.h"
 #include "editor/lineedit/node_files.h"
 #include "editor/model/project/chart.h"
 #include "tests/editor/lineedit/view_fixture.h"
@@ -61,6 +62,38 @@ TEST_F(OpenViews, TheEndOfTheEditorAsksInFrontOfEachChangedViewAndEscKeepsThemAl
     EXPECT_FALSE(IsIconic(first.handle));
     EXPECT_EQ(views.all().size(), 2u);
     EXPECT_TRUE(first.isModified() && second.isModified());
+}
+
+TEST_F(OpenViews, TheMacroTreesListWhatTheMacroFileHolds) {
+    QuilletEditView& view = open({comment("//a")});
+    TreePane& tree = view.tree();
+    const auto macroEntries = [&] {
+        std::vector<std::string> names;
+        for (HTREEITEM item = tree.getNextItem(tree.itemOf(TreePane::Macros), TVGN_CHILD); item;
+             item = tree.getNextItem(item, TVGN_NEXT))
+            names.emplace_back(tree.getItemText(item));
+        return names;
+    };
+    select(view, {1});
+    ASSERT_TRUE(registerMacro(view, "表"));
+    ASSERT_THAT(macroEntries(), ElementsAre("表"));
+
+    // A macro stored over one of its name changes nothing else, so the author's place in the tree stays.
+    const HTREEITEM entry = tree.getNextItem(tree.itemOf(TreePane::Macros), TVGN_CHILD);
+    tree.select(entry);
+    registerMacro(view, "表");
+    EXPECT_EQ(tree.getSelection(), entry);
+
+    // Another program rewrites the file, and the author keeps its version.
+    using namespace std::string_view_literals;
+    editor.define("def.macro.dat", "\1\0\0\0\3\0\0\0cc\0\2\0\0\0d\0"sv);
+    boxes.answers = {IDNO};
+    registerMacro(view, "new");
+    EXPECT_THAT(macroEntries(), ElementsAre("cc"));
+    boxes.answers = {IDNO};
+    editor.define("def.macro.dat", "\1\0\0\0\4\0\0\0ddd\0\2\0\0\0e\0"sv);
+    removeMacro(view, "cc");
+    EXPECT_THAT(macroEntries(), ElementsAre("ddd"));
 }
 
 TEST_F(OpenViews, AMissingScenarioTextIsMadeAndAnExistingOneKept) {

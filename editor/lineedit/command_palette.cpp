@@ -202,7 +202,9 @@ LRESULT CALLBACK CommandPalette::watchActivation(int code, WPARAM wParam, LPARAM
 
 void CommandPalette::onDialogActivated(HWND dialog, HWND previous) {
     claimsKeys_ = false;
-    if (!lentTo_ && previous == hwnd)
+    // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
+    // the palette from, such as a tool window, may stay open long after.
+    if (previous == hwnd)
         lentTo_ = dialog;
     // Posted: the window is still being shown, and a window manager places it only then.
     PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));

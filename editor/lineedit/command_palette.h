@@ -81,5 +81,5 @@ private:
     UniqueHook activationHook_;
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
-    HWND lentTo_ = nullptr;    ///< the dialog that took the keys from the palette, which gets them back
+    HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
 };

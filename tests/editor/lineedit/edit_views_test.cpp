@@ -184,6 +184,27 @@ TEST_F(Palette, RaisesADialogAboveItselfButLeavesOneKeptOnTopOnTop) {
     EXPECT_FALSE(GetWindowLongA(plain.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+TEST_F(Palette, TakesTheKeysBackFromTheLastDialogThatTookThemWhenItCloses) {
+    QuilletEditView& view = open({});
+    views.openCommandPalette(view);
+    const HWND palette = views.palette().hwnd;
+    ASSERT_EQ(GetActiveWindow(), palette);
+    // A tool window that the author goes to from the palette, and leaves open.
+    KeptOnTop tool;
+    ASSERT_TRUE(tool.create(nullptr));
+    pumpMessages();
+    SetForegroundWindow(palette);
+    pumpMessages();
+
+    KeptOnTop dialog;
+    ASSERT_TRUE(dialog.create(view.handle));
+    pumpMessages();
+    ASSERT_EQ(GetActiveWindow(), dialog.hwnd);
+    DestroyWindow(dialog.hwnd);
+    pumpMessages();
+    EXPECT_EQ(GetActiveWindow(), palette);
+}
+
 TEST_F(Palette, FloatsToItsPlaceButStaysOnTheMonitor) {
     editor.project().settings().set(ProjectSettings::FloatingPalette, true);
     const FCRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

@@ -31,7 +31,7 @@ FCString soundNumberText(int value) {
 int parseSoundNumber(TextView text) {
     constexpr std::int64_t kLowest = std::numeric_limits<int>::min() - std::int64_t{kFirstSoundRegister};
     if (const auto digits = registerDigits(text))
-        return kFirstSoundRegister + static_cast<int>(std::clamp(parseInt64(*digits), kLowest, kLastSoundRegister));
+        return static_cast<int>(kFirstSoundRegister + std::clamp(parseInt64(*digits), kLowest, kLastSoundRegister));
     return parseInt(text);
 }
 

@@ -186,10 +186,22 @@ TEST(StageRecords, AVoiceKeepsOnlyACharacterThatFitsItsWord) {
 }
 
 TEST(StageRecords, SoundNumbersNameRegistersWithR) {
-    EXPECT_EQ(parseSoundNumber("R12"), 1000012);
-    EXPECT_EQ(parseSoundNumber("r12"), 1000012);
-    EXPECT_EQ(parseSoundNumber("07.表"), 7);
-    EXPECT_EQ(parseSoundNumber("R99999999999"), 2147483647) << "saturates as a plain number does";
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {
+        {"R12", 1000012},
+        {"r12", 1000012},
+        {"07.表", 7},
+        // A register beyond either end saturates as a plain number does.
+        {"R99999999999", 2147483647},
+        {"R2147483648", 2147483647},
+        {"R-2147483649", -2146483649},
+        {"R-2148483648", -2147483648},
+        {"R-99999999999", -2147483648},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseSoundNumber(c.text), c.number) << c.text;
     EXPECT_EQ(soundNumberText(1000012), "R12");
     EXPECT_EQ(soundNumberText(999999), "999999");
 }

@@ -102,8 +102,8 @@ private:
             if (!readsAsSoundNumber(text(item)))
                 return Refusal::field(item);
         }
-        if (const Refusal below = atLeast(Music, 0))
-            return below;
+        if (parseSoundNumber(text(Music)) < 0)
+            return Refusal::below(0, Music);
         const bool loops = isChecked(Loops);
         // The line reads these texts as points that are not set, so the boxes would come back unticked.
         const struct {

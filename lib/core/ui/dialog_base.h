@@ -35,7 +35,7 @@ public:
     bool hasText(int id) const;
     bool hasTexts(const ItemIds& ids) const;
     FCString text(int id) const;
-    int textInt(int id) const { return text(id).toInt(); }
+    int textInt(int id) const;
     unsigned textUInt(int id) const { return text(id).toUInt(); }
     double itemDouble(int id) const { return text(id).toDouble(); }
     void setText(int id, TextView value);
@@ -115,6 +115,9 @@ public:
     HWND owner = nullptr;
 
 protected:
+    /// Told of each number that `textInt` reads, with the text that it was read from.
+    virtual void numberRead(int /*id*/, const FCString& /*text*/) const {}
+
     /// While it lives, the next dialog that this thread creates with `sharedProc` belongs to the object.
     class Creation {
     public:

@@ -97,9 +97,9 @@ private:
     Refusal collect(PlayMusic& command) override {
         if (!hasText(Music))
             return {"再生する音楽を選択してください", Music};
-        // A number from the first register's on would come back as a register.
+        // A number from the first register's on would come back as a register. An entry of the list names its number.
         for (const int item : {Music, Fade}) {
-            if (!readsAsSoundNumber(text(item)))
+            if (findCbString(item, text(item)) < 0 && !readsAsSoundNumber(text(item)))
                 return Refusal::field(item);
         }
         if (parseSoundNumber(text(Music)) < 0)

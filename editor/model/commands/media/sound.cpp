@@ -37,8 +37,8 @@ int parseSoundNumber(TextView text) {
 
 bool readsAsSoundNumber(TextView text) {
     if (const auto digits = registerDigits(text))
-        return FCString(*digits).startsWithDigit() && parseInt64(*digits) <= kLastSoundRegister;
-    return parseInt(text) < kFirstSoundRegister;
+        return FCString(*digits).startsWithDigit() && isWholeInt(*digits) && parseInt64(*digits) <= kLastSoundRegister;
+    return isWholeInt(text) && parseInt(text) < kFirstSoundRegister;
 }
 
 PlayMusic PlayMusic::read(const UxQuilletEditData& line) {

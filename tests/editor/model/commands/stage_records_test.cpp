@@ -189,19 +189,27 @@ TEST(StageRecords, SoundNumbersNameRegistersWithR) {
     const struct {
         const char* text;
         int number;
+        bool isWhole;  ///< is all that it names, and comes back so
     } cases[] = {
-        {"R12", 1000012},
-        {"r12", 1000012},
-        {"07.表", 7},
+        {"R12", 1000012, true},
+        {"r12", 1000012, true},
+        {"999999", 999999, true},
+        // A number of the registers' would come back as a register.
+        {"1000000", 1000000, false},
+        {"07.表", 7, false},
+        {"8x", 8, false},
+        {"R8x", 1000008, false},
         // A register beyond either end saturates as a plain number does.
-        {"R99999999999", 2147483647},
-        {"R2147483648", 2147483647},
-        {"R-2147483649", -2146483649},
-        {"R-2148483648", -2147483648},
-        {"R-99999999999", -2147483648},
+        {"R99999999999", 2147483647, false},
+        {"R2147483648", 2147483647, false},
+        {"R-2147483649", -2146483649, false},
+        {"R-2148483648", -2147483648, false},
+        {"R-99999999999", -2147483648, false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(parseSoundNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(readsAsSoundNumber(c.text), c.isWhole) << c.text;
+    }
     EXPECT_EQ(soundNumberText(1000012), "R12");
     EXPECT_EQ(soundNumberText(999999), "999999");
 }

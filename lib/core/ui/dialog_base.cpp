@@ -77,6 +77,12 @@ int FCDialogBase::textInt(int id) const {
     return shown.toInt();
 }
 
+unsigned FCDialogBase::textUInt(int id) const {
+    const FCString shown = text(id);
+    numberRead(id, shown);
+    return shown.toUInt();
+}
+
 void FCDialogBase::setText(int id, TextView value) {
     SetDlgItemTextA(hwnd, id, std::string(value).c_str());
 }

@@ -230,6 +230,8 @@ bool isAmong(const char* named, std::string_view typed) {
 
 /// Boxes and fields that open otherwise, as the line corrects or completes what they held.
 const ReopenedOtherwise kChangedByItsLine[] = {
+    // A fade time of -1 is the standard time, which the field names.
+    {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
     // A folder is kept with its closing backslash.
     {CMD_SNAPSHOT, 1274, 1274, nullptr},
     // The zoom puts its blur lengths in order and brings the precision and the density into their ranges, without a

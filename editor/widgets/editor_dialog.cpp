@@ -97,18 +97,16 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
 }
 
 void EditorDialog::numberRead(int id, const FCString& text) const {
-    using enum Layout::Kind;
     if (!readsNumbers_ || misread_ || text.empty() || isWholeInt(text) || !isItemEnabled(id))
         return;
     const Control* control = controls().find(id);
-    if (!control || (control->spec.kind != Edit && control->spec.kind != Combo && control->spec.kind != Spin))
+    if (!control || !control->spec.holdsNumber)
         return;
     for (const Control* shown = control; shown; shown = shown->parent) {
         if (shown->spec.hidden)
             return;
     }
-    if (control->spec.kind != Combo || findCbString(id, text) < 0)
-        misread_ = id;
+    misread_ = id;
 }
 
 FCString EditorDialog::refusalText(const Refusal& refusal) const {

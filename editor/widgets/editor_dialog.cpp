@@ -106,7 +106,9 @@ void EditorDialog::numberRead(int id, const FCString& text) const {
         if (shown->spec.hidden)
             return;
     }
-    misread_ = id;
+    // An entry of a list names the number that it begins with.
+    if (control->spec.kind != Layout::Kind::Combo || findCbString(id, text) < 0)
+        misread_ = id;
 }
 
 FCString EditorDialog::refusalText(const Refusal& refusal) const {

@@ -80,7 +80,7 @@ public:
 
     /// Runs `read`, which reads the controls, and refuses the first field that holds a number (`Layout::holdsNumber`)
     /// and that the author can change, from whose text it read a number that the text is not: "8x" read as 8, or
-    /// 2147483648 as 2147483647. An empty field reads as 0.
+    /// 2147483648 as 2147483647. An empty field reads as 0, and an entry of a list as the number that it begins with.
     Refusal readingNumbers(const std::function<Refusal()>& read);
 
     /// Writes a text with colour mark-up into the hint strip.

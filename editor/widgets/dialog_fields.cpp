@@ -116,7 +116,7 @@ std::vector<std::string> objectIdTexts(CommandType type) {
 
 Layout objectIdField(int item, CommandType type) {
     constexpr int kIdChars = 6;
-    return editCombo(item, objectIdTexts(type)).chars(kIdChars);
+    return editCombo(item, objectIdTexts(type)).chars(kIdChars).holdsNumber();
 }
 
 void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type) {

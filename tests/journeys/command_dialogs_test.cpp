@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -180,6 +182,43 @@ TEST_F(CommandDialogs, ANumberThatItsLineWouldNotGiveBackIsRefusedWithItsReason)
     EXPECT_EQ(dialog.item(ActionFields::Result).text(), "-2147483649");
 
     dialog.closeWith(IDCANCEL);
+    scene.save();
+    EXPECT_EQ(staged(kScene), before);
+}
+
+TEST_F(CommandDialogs, ATextThatIsNotTheNumberReadFromItIsRefused) {
+    const struct {
+        CommandType type;
+        int item;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {CMD_TKCHECK, 1539, "2147483648", "「OID」の指定が正しくありません。"},
+        {CMD_DRAW, 1074, "2147483648", "「CGID指定」の指定が正しくありません。"},
+        {CMD_DEFENV, 1445, "8x", "「ID」の指定が正しくありません。"},
+        {CMD_GETDBINT, 1271, "a;b", "「列位置」の指定が正しくありません。"},
+    };
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.saveSettled();
+    const std::string before = staged(kScene);
+    const LineList lines = parseStagingText(before).lines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandName(c.type));
+        const auto line = std::ranges::find(lines, c.type, &UxQuilletEditData::type);
+        ASSERT_NE(line, lines.end());
+        scene.selectRow(static_cast<int>(line - lines.begin()));
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        const Remote dialog = scene.dialogOf(c.type);
+        dialog.item(c.item).type(c.typed);
+        dialog.command(IDOK);
+        await("a reason in the strip", [&] { return !dialog.item(kHintItem).text().empty(); });
+        dialog.photograph(commandName(c.type));
+        EXPECT_THAT(dialog.item(kHintItem).text(), testing::HasSubstr(c.reason));
+        EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
+        EXPECT_EQ(dialog.item(c.item).text(), c.typed);
+        dialog.closeWith(IDCANCEL);
+    }
     scene.save();
     EXPECT_EQ(staged(kScene), before);
 }

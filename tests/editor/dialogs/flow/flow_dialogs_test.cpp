@@ -250,7 +250,7 @@ TEST_F(FlowDialogs, ChangeScenarioStoresARegisterOrADatabaseAsTheNumberItReadsAs
     } cases[] = {
         {1596, "05", "5,*,1"},
         {1607, "-03", "-3,*,2"},
-        {1596, "99999999999", "2147483647,*,1"},
+        {1596, "2147483647", "2147483647,*,1"},
         {1585, "05", "05,*,0"},
     };
     for (const auto& c : cases) {

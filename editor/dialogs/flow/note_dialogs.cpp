@@ -26,6 +26,9 @@ private:
     }
 
     Refusal collect(Comment& comment) override {
+        // The line holds an empty comment alone, which reads back as not printed.
+        if (isChecked(Printed) && !hasText(kTextItem))
+            return {"台本出力するコメントを入力して下さい。", kTextItem};
         comment = {text(kTextItem), isChecked(Printed)};
         return {};
     }

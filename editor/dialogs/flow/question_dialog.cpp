@@ -1,4 +1,5 @@
 #include "editor/dialogs/flow/flow_dialogs.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/question.h"
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/command_dialog.h"
@@ -140,9 +141,15 @@ private:
             return Refusal::field(Register);
         question.options =
             checkedFlags(*this, kOptions) | (isChecked(UsesItems) ? checkedFlags(*this, kItemOptions) : 0);
-        // A negative time-out would reopen as none.
-        if (const Refusal below = atLeast(Timeout, 0, isChecked(TimesOut)))
+        // A time-out of 0 or less would reopen as none, and so would no position.
+        if (const Refusal below = atLeast(Timeout, 1, isChecked(TimesOut)))
             return below;
+        if (Refusal none = refuseMarkWhileTicked(*this, HasPosition, {kPosition.x, kPosition.y}, kNotGiven))
+            return none;
+        for (const auto& [box, item] : {std::pair{HasBackground, Background}, std::pair{HasPrompt, Prompt}}) {
+            if (Refusal empty = requireTickedText(*this, box, item, field::kNone); empty && isItemEnabled(box))
+                return empty;
+        }
         question.timeout = optionalInt(*this, TimesOut, Timeout, 0);
         // While the project shows no question text, the author cannot change it, and it stays as stored.
         if (isItemEnabled(HasPrompt))

@@ -52,7 +52,7 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {},
          {{1681, "0"}},
          "「戻り値用レジスタ」の指定が正しくありません。\n戻り値用レジスタ番号"},
-        {runQuestionDialog, CMD_QUESTION, {1088}, {{1681, "1000"}, {1279, "-2147483649"}}, "0 以上"},
+        {runQuestionDialog, CMD_QUESTION, {1088}, {{1681, "1000"}, {1279, "-2147483649"}}, "1 以上"},
         {runQuestionDialog, CMD_QUESTION, {1079}, {{1681, "1000"}, {1033, "表"}}, "1以上"},
         {runQuestionDialog, CMD_QUESTION, {1078}, {{1681, "1000"}, {1270, "1"}, {1032, "a\tb"}}, "区切り文字"},
         {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}}, "設定する値を入力"},

@@ -184,6 +184,42 @@ TEST_F(CommandDialogs, ANumberThatItsLineWouldNotGiveBackIsRefusedWithItsReason)
     EXPECT_EQ(staged(kScene), before);
 }
 
+TEST_F(CommandDialogs, AMarkTypedForTheValuesOfABoxIsRefusedNamingTheBox) {
+    // HANDYCAMへの描画 stores the whole CG as an area without a width, and 選択肢設定 no time-out as 0.
+    const struct {
+        CommandType type;
+        const char* text;  ///< the start of the sample's text
+        int field;
+        const char* reason;
+    } cases[] = {
+        {CMD_CTRLHANDYCAM, "1,", 1786, "「領域(w, h)」に 0 は指定できません。0 は、「CG全体を対象にする」の印です。"},
+        {CMD_QUESTION, "", 1279, "には、1 以上を指定して下さい。"},
+    };
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.saveSettled();
+    const std::string before = staged(kScene);
+    const LineList lines = parseStagingText(before).lines;
+    for (const auto& c : cases) {
+        const auto line = std::ranges::find_if(
+            lines, [&](const UxQuilletEditData& each) { return each.type == c.type && each.text.startsWith(c.text); });
+        ASSERT_NE(line, lines.end()) << commandName(c.type);
+        scene.selectRow(static_cast<int>(line - lines.begin()));
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        const Remote dialog = scene.dialogOf(c.type);
+        dialog.item(c.field).type("0");
+        dialog.command(IDOK);
+        await("the reason in the strip",
+              [&] { return dialog.item(kHintItem).text().find(c.reason) != std::string::npos; });
+        dialog.photograph((std::string("refused mark of ") + commandName(c.type)).c_str());
+        EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
+        EXPECT_EQ(dialog.item(c.field).text(), "0");
+        dialog.closeWith(IDCANCEL);
+    }
+    scene.save();
+    EXPECT_EQ(staged(kScene), before);
+}
+
 }  // namespace
 
 namespace {

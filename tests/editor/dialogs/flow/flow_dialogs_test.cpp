@@ -195,6 +195,20 @@ TEST_F(FlowDialogs, SubroutineGetsItsNameBackFromLoadRestore) {
     EXPECT_EQ(line, Line(CMD_FUNC, 7, "7,1", "表", 10, 1));
 }
 
+TEST_F(FlowDialogs, QuestionTextCanOnlyBeReadWhileTheProjectShowsNone) {
+    // OK keeps the stored text then, so that what the author typed would be lost without a word.
+    const Line question(
+        CMD_QUESTION, 1200,
+        "1200\t0\t0\t3\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-12345\t-12345\t表\t*\t*\t*\t*\t*\t*\t*\t*\t問い\t*", "", 1, 3);
+    for (const bool shown : {false, true}) {
+        editor.project().settings().set(ProjectSettings::ShowQuestionText, shown);
+        opened(runQuestionDialog, question, [&](DrivenDialog& d) {
+            EXPECT_EQ(d.text(1583), "問い");
+            EXPECT_EQ((GetWindowLongA(d.item(1583), GWL_STYLE) & ES_READONLY) != 0, !shown) << shown;
+        });
+    }
+}
+
 TEST_F(FlowDialogs, QuestionNamesItsRegisterAndCompletesSelectItems) {
     const Line line = added(runQuestionDialog, CMD_QUESTION, [](DrivenDialog& d) {
         d.type(1681, 1000);

@@ -56,6 +56,8 @@ const MarkedValue kCases[] = {
      "「注目点を設定する」に"},
     // An empty comment is never printed.
     {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ""}}, "台本出力するコメントを入力して下さい。"},
+    {CMD_COMMENT, CommandForm::Usual, {{1078, false}}, {{1270, ";表"}}, "; で始めることができません。"},
+    {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ";表"}}, nullptr, "//;;表"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };

@@ -54,6 +54,11 @@ const MarkedValue kCases[] = {
      {{1080, true}},
      {{1237, "-12345"}, {1254, "-12345"}},
      "「注目点を設定する」に"},
+    {CMD_ENTERCLIPVIEW,
+     CommandForm::Usual,
+     {{1587, true}, {1081, true}},
+     {{1777, "-12345"}, {1778, "-12345"}},
+     "「注目点"},
     // An empty comment is never printed.
     {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ""}}, "台本出力するコメントを入力して下さい。"},
     {CMD_COMMENT, CommandForm::Usual, {{1078, false}}, {{1270, ";表"}}, "; で始めることができません。"},

@@ -67,20 +67,20 @@ private:
     static constexpr RectItems kArea{1236, 1253, Width, Height};
 
     Layout layout() override {
-        return column(
-            idFields(*this, CMD_PREPAREPARAx2),
-            row(group("単位時間", number(UnitTime)), group("パターン数", number(PatternCount)),
-                group("透明色", number(Transparent)), group("初期パターン", number(InitialPattern))),
-            group("配置(dx, dy)と１パターンの大きさ(dw, dh)",
-                  row("dx, dy", number(kArea.x), number(kArea.y), blank(2),
-                      row("dw, dh", number(Width), number(Height),
-                          button(EditArea, "参照").on([this] { editRectFields(*this, kArea); }),
-                          positionButtons(*this, kArea))
-                          .disabledBy(FromFile))),
-            row(checkBox(FromFile, "ファイルから作成する"),
-                fileField(*this, File, PickFile, kImageChoice).grow().enabledBy(FromFile)),
-            row(checkBox(FullColour, "フルカラーデータとして扱う"), checkBox(AddsAnimeId, "animeIDの追加と見なす")),
-            group("シーケンス", edit(Sequence).grow()), eLineRadios());
+        return column(idFields(*this, CMD_PREPAREPARAx2),
+                      row(group("単位時間", number(UnitTime)), group("パターン数", number(PatternCount)),
+                          group("透明色", number(Transparent)), group("初期パターン", number(InitialPattern))),
+                      group("配置(dx, dy)と１パターンの大きさ(dw, dh)",
+                            row("dx, dy", number(kArea.x), number(kArea.y), blank(2),
+                                row("dw, dh", number(Width), number(Height),
+                                    button(EditArea, "参照").on([this] { editRectFields(*this, kArea); }),
+                                    positionButtons(*this, kArea))
+                                    .disabledBy(FromFile))),
+                      row(checkBox(FromFile, "ファイルから作成する"),
+                          fileField(*this, File, PickFile, kImageChoice).grow().enabledBy(FromFile)),
+                      row(checkBox(FullColour, "フルカラーデータとして扱う"),
+                          checkBox(AddsAnimeId, "animeIDの追加と見なす").on([this] { switchAdding(); })),
+                      group("シーケンス", edit(Sequence).grow()), eLineRadios());
     }
 
     std::vector<ItemHelp> itemHelp() const override {
@@ -120,9 +120,23 @@ private:
         setInt(PatternCount, command.patternCount);
         check(FullColour, command.fullColour);
         check(AddsAnimeId, command.addsAnimeId);
+        switchAdding();
         setText(Sequence, command.sequence);
         setInt(Transparent, command.transparentColour);
         setInt(InitialPattern, command.initialPattern);
+    }
+
+    /// An anime id that is added to an object that exists needs no e-line, and its line keeps none: the radios are
+    /// disabled then, so that no e-line is chosen that would not be stored.
+    void switchAdding() {
+        const bool adds = isChecked(AddsAnimeId);
+        for (const int radio : kELineRadios) {
+            enableItem(radio, !adds);
+            if (adds)
+                check(radio, false);
+        }
+        if (!adds)
+            initPositionRadios(*this, param().line);
     }
 
     Refusal collect(InitFlipBook& command) override {

@@ -106,6 +106,18 @@ void tickEverything(DrivenDialog& dialog) {
     }
 }
 
+/// Unticks and ticks again each box that stands ticked, as an author does who looks at an option: what the box does
+/// when it is ticked then meets what was typed.
+void tickAgain(DrivenDialog& dialog) {
+    for (const int id : checkBoxes(dialog)) {
+        if (!dialog.isChecked(id))
+            continue;
+        dialog.tick(id, false);
+        if (usable(*LayoutDialog::from(dialog.hwnd)->controls().find(id)))
+            dialog.tick(id);
+    }
+}
+
 struct HostileValue {
     std::string name;  ///< as the failures show it
     std::string text;
@@ -365,6 +377,7 @@ protected:
         if (field && typable(*field)) {
             old = dialog.text(*field);
             dialog.type(*field, value);
+            tickAgain(dialog);
         }
         while (dialog.isOpen()) {
             const Shown shown = shownIn(dialog);

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "editor/lineedit/command_table.h"
@@ -169,17 +170,17 @@ bool isNumber(std::string_view name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Ticked boxes that their line rightly stores unticked: with the value typed (or with any, where `value` is null),
-/// the boxes from `box` to `lastBox` are not part of the line, or what they set is stored as the line's default, which
-/// opens them unticked.
-struct UntickedByItsLine {
+/// Items that their line rightly opens otherwise: with the value typed (or with any, where `value` is null), the items
+/// from `first` to `last` are not part of the line, or the line stores what they hold otherwise.
+struct ReopenedOtherwise {
     CommandType command;
-    int box;
-    int lastBox;
+    int first;
+    int last;
     const char* value;
 };
 
-const UntickedByItsLine kUntickedByItsLine[] = {
+/// Ticked boxes that open unticked, since what they set is not part of the line or is stored as its default.
+const ReopenedOtherwise kUntickedByItsLine[] = {
     // The shared library box only steers where the block picker looks.
     {CMD_CALL, 1080, 1080, nullptr},
     // Only the mouth target stores the box that lets it be chosen.
@@ -227,12 +228,31 @@ bool isAmong(const char* named, std::string_view typed) {
     return named == typed;
 }
 
-/// Whether the box, ticked with the value typed, may open unticked.
-bool untickedByItsLine(CommandType command, int box, const char* value) {
-    return std::ranges::any_of(kUntickedByItsLine, [&](const UntickedByItsLine& sanctioned) {
-        return sanctioned.command == command && sanctioned.box <= box && box <= sanctioned.lastBox &&
+/// Boxes and fields that open otherwise, as the line corrects or completes what they held.
+const ReopenedOtherwise kChangedByItsLine[] = {
+    // A folder is kept with its closing backslash.
+    {CMD_SNAPSHOT, 1274, 1274, nullptr},
+    // The zoom puts its blur lengths in order and brings the precision and the density into their ranges, without a
+    // word, and ticks the boxes of those that differ from the defaults.
+    {CMD_ZOOMSNAP, 1078, 1081, nullptr},
+    {CMD_ZOOMSNAP, 1273, 1274, nullptr},
+    {CMD_ZOOMSNAP, 1276, 1277, nullptr},
+    // A boundary layer of -1 is no boundary, whose range is the layer alone.
+    {CMD_ZOOMSNAP, 1585, 1612, "-1"},
+};
+
+/// Whether the item, with the value typed, is among those of the table.
+bool isAmong(std::span<const ReopenedOtherwise> table, CommandType command, int id, const std::string& value) {
+    return std::ranges::any_of(table, [&](const ReopenedOtherwise& sanctioned) {
+        return sanctioned.command == command && sanctioned.first <= id && id <= sanctioned.last &&
                isAmong(sanctioned.value, value);
     });
+}
+
+/// Whether the box, ticked or not when the line was stored, may open otherwise.
+bool reopensOtherwise(CommandType command, int box, bool ticked, const std::string& value) {
+    return (ticked && isAmong(kUntickedByItsLine, command, box, value)) ||
+           isAmong(kChangedByItsLine, command, box, value);
 }
 
 /// The dialogs of the table that an OK can confirm.
@@ -417,7 +437,7 @@ protected:
         const auto again = edit(read, [&](DrivenDialog& d) {
             const LayoutDialog& laidOut = *LayoutDialog::from(d.hwnd);
             for (const auto& [id, ticked] : shown.boxes) {
-                if (d.isChecked(id) == ticked || (ticked && untickedByItsLine(GetParam().type, id, value.c_str())))
+                if (d.isChecked(id) == ticked || reopensOtherwise(GetParam().type, id, ticked, value))
                     continue;
                 ADD_FAILURE() << "box reopens " << (ticked ? "unticked: " : "ticked: ")
                               << laidOut.itemCaption(id).c_str() << " (" << id << ") in " << shownForm(stored);
@@ -425,7 +445,7 @@ protected:
             const Shown reopened = shownIn(d);
             for (const auto& [id, text] : shown.texts) {
                 const auto now = reopened.texts.find(id);
-                if (now == reopened.texts.end())
+                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().type, id, value))
                     continue;
                 const bool isList = laidOut.controls().find(id)->spec.kind == Layout::Kind::Combo;
                 EXPECT_TRUE(showsTheSame(text, now->second, isList))

@@ -162,6 +162,8 @@ const HostileValue kHostileValues[] = {
 constexpr const char* kNothingTyped = "nothing";
 /// In the table below: any of the values that are no number, which number fields read as 0.
 constexpr const char* kNoNumberTyped = "no number";
+/// And any number below 0.
+constexpr const char* kNegativeTyped = "negative";
 
 /// Whether the value of that name is a whole number, as the number fields read one.
 bool isNumber(std::string_view name) {
@@ -187,6 +189,10 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_CTRLCHARAANIME, 1079, 1079, nullptr},
     // An area whose width and height are left at -1 is the whole surface, as no area is.
     {CMD_COPYLAYER, 1078, 1079, kNothingTyped},
+    // A negative size caches the whole file, as an unticked box does.
+    {CMD_PRECACHE, 1078, 1078, kNegativeTyped},
+    // An end pattern with a negative id is no end pattern.
+    {CMD_EXITPARAx2, 1079, 1079, kNegativeTyped},
     // The end request writes no rows, whatever they hold.
     {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
     // Starting after the previous pause clears starting after the previous loop end.
@@ -225,6 +231,8 @@ bool isAmong(const char* named, std::string_view typed) {
         return true;
     if (named == std::string_view(kNoNumberTyped))
         return typed != kNothingTyped && !isNumber(typed);
+    if (named == std::string_view(kNegativeTyped))
+        return isNumber(typed) && typed.starts_with('-') && typed != "-0";
     return named == typed;
 }
 

@@ -129,6 +129,9 @@ HostileValue plainValue(std::string text) {
     return {text, text};
 }
 
+/// The name of the empty text.
+constexpr const char* kEmptied = "nothing (emptied)";
+
 const HostileValue kHostileValues[] = {
     {"a<TAB>b", "a\tb"},
     {"a<CR><LF>b", "a\r\nb"},
@@ -155,7 +158,7 @@ const HostileValue kHostileValues[] = {
     plainValue("R2147483648"),
     plainValue("*"),
     plainValue("NULL"),
-    {"nothing (emptied)", ""},
+    {kEmptied, ""},
 };
 
 /// What the walk types with every box ticked when it types nothing into the fields that ticking enabled. In the table
@@ -218,6 +221,9 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_ENTERCLIP, 1051, 1051, "0"},
     // Ticking puts 500 into the time, which is the time of an unticked box.
     {CMD_ENTERCLIP, 1772, 1772, kNothingTyped},
+    {CMD_ENTERCLIPVIEW, 1772, 1772, kNothingTyped},
+    // Keeping the aspect ratio only steers what typing a size does; it opens ticked for an area in the screen's shape.
+    {CMD_ENTERCLIPVIEW, 1011, 1011, nullptr},
     // Listing only the characters on stage narrows the lists and is not part of the line.
     {CMD_EXITFACEUP, 1098, 1098, nullptr},
     {CMD_FACEUP, 1098, 1098, nullptr},
@@ -231,7 +237,7 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
 bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
     if (!named)
         return true;
-    if (named == std::string_view(kNothingTyped) && boxUntyped)
+    if (named == std::string_view(kNothingTyped) && (boxUntyped || typed == kEmptied))
         return true;
     if (named == std::string_view(kNoNumberTyped))
         return typed != kNothingTyped && !isNumber(typed);
@@ -510,8 +516,12 @@ protected:
                     std::erase_if(fields, [&](int id) { return std::ranges::count(before, id) > 0; });
                 shown = typeInto(d, field, value.text, boxesTicked, leasts);
             });
-            if (stored && shown && confirmed.emplace(storedForm(*stored), *shown).second)
-                expectTakenBack(*stored, *shown, value.name, field);
+            if (stored && shown && confirmed.emplace(storedForm(*stored), *shown).second) {
+                // A value that was refused, and the field's old text typed back, went into no box's field.
+                const auto typed = field ? shown->texts.find(*field) : shown->texts.end();
+                const bool kept = typed != shown->texts.end() && typed->second == value.text;
+                expectTakenBack(*stored, *shown, value.name, kept ? field : std::nullopt);
+            }
         };
         {
             SCOPED_TRACE(boxesTicked ? "every box ticked, typing nothing" : "typing nothing");

@@ -67,20 +67,21 @@ private:
     static constexpr RectItems kArea{1236, 1253, Width, Height};
 
     Layout layout() override {
-        return column(idFields(*this, CMD_PREPAREPARAx2),
-                      row(group("単位時間", number(UnitTime)), group("パターン数", number(PatternCount)),
-                          group("透明色", number(Transparent)), group("初期パターン", number(InitialPattern))),
-                      group("配置(dx, dy)と１パターンの大きさ(dw, dh)",
-                            row("dx, dy", number(kArea.x), number(kArea.y), blank(2),
-                                row("dw, dh", number(Width), number(Height),
-                                    button(EditArea, "参照").on([this] { editRectFields(*this, kArea); }),
-                                    positionButtons(*this, kArea))
-                                    .disabledBy(FromFile))),
-                      row(checkBox(FromFile, "ファイルから作成する"),
-                          fileField(*this, File, PickFile, kImageChoice).grow().enabledBy(FromFile)),
-                      row(checkBox(FullColour, "フルカラーデータとして扱う"),
-                          checkBox(AddsAnimeId, "animeIDの追加と見なす").on([this] { switchAdding(); })),
-                      group("シーケンス", edit(Sequence).grow()), eLineRadios());
+        return column(
+            idFields(*this, CMD_PREPAREPARAx2),
+            row(group("単位時間", number(UnitTime)).disabledBy(AddsAnimeId), group("パターン数", number(PatternCount)),
+                group("透明色", number(Transparent)), group("初期パターン", number(InitialPattern))),
+            group("配置(dx, dy)と１パターンの大きさ(dw, dh)",
+                  row("dx, dy", number(kArea.x), number(kArea.y), blank(2),
+                      row("dw, dh", number(Width), number(Height),
+                          button(EditArea, "参照").on([this] { editRectFields(*this, kArea); }),
+                          positionButtons(*this, kArea))
+                          .disabledBy(FromFile))),
+            row(checkBox(FromFile, "ファイルから作成する"),
+                fileField(*this, File, PickFile, kImageChoice).grow().enabledBy(FromFile)),
+            row(checkBox(FullColour, "フルカラーデータとして扱う"),
+                checkBox(AddsAnimeId, "animeIDの追加と見なす").on([this] { switchAdding(); })),
+            group("シーケンス", edit(Sequence).grow()), eLineRadios());
     }
 
     std::vector<ItemHelp> itemHelp() const override {
@@ -126,8 +127,8 @@ private:
         setInt(InitialPattern, command.initialPattern);
     }
 
-    /// An anime id that is added to an object that exists needs no e-line, and its line keeps none: the radios are
-    /// disabled then, so that no e-line is chosen that would not be stored.
+    /// An anime id that is added to an object that exists needs no e-line and no unit time, and its line keeps none:
+    /// they are disabled then, so that nothing is chosen that would not be stored.
     void switchAdding() {
         const bool adds = isChecked(AddsAnimeId);
         for (const int radio : kELineRadios) {
@@ -144,7 +145,7 @@ private:
             return refusal;
         const bool fromFile = isChecked(FromFile);
         const std::pair<bool, Refusal> checks[] = {
-            {!hasText(UnitTime),
+            {!isChecked(AddsAnimeId) && !hasText(UnitTime),
              {"単位時間(unitTime)をミリ秒単位で指定してください。単位時間とは、シーケンス文字１つあたりの実行にかかる時"
               "間のことです。",
               UnitTime}},

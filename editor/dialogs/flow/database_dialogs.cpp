@@ -132,8 +132,7 @@ private:
             if (readsNumbers())
                 operand.holdsNumber();
             return kRows.line(index, number(columnItem(index)),
-                              pickerField(std::move(operand), kButtons[index],
-                                          [this, index] { pickOperand(index); }));
+                              pickerField(std::move(operand), kButtons[index], [this, index] { pickOperand(index); }));
         };
         const char* heading = readsNumbers() ? "値を返す通常レジスタ番号"
                               : reads()      ? "値を返すレジスタ"

@@ -129,6 +129,9 @@ HostileValue plainValue(std::string text) {
     return {text, text};
 }
 
+/// The name of the empty text.
+constexpr const char* kEmptied = "nothing (emptied)";
+
 const HostileValue kHostileValues[] = {
     {"a<TAB>b", "a\tb"},
     {"a<CR><LF>b", "a\r\nb"},
@@ -155,13 +158,16 @@ const HostileValue kHostileValues[] = {
     plainValue("R2147483648"),
     plainValue("*"),
     plainValue("NULL"),
-    {"nothing (emptied)", ""},
+    {kEmptied, ""},
 };
 
-/// What the walk types with every box ticked when it types nothing into the fields that ticking enabled.
+/// What the walk types with every box ticked when it types nothing into the fields that ticking enabled. In the table
+/// below it stands too for a box whose own fields were left as ticking made them while another was typed into.
 constexpr const char* kNothingTyped = "nothing";
 /// In the table below: any of the values that are no number, which number fields read as 0.
 constexpr const char* kNoNumberTyped = "no number";
+/// And any number below 0.
+constexpr const char* kNegativeTyped = "negative";
 
 /// Whether the value of that name is a whole number, as the number fields read one.
 bool isNumber(std::string_view name) {
@@ -187,6 +193,10 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_CTRLCHARAANIME, 1079, 1079, nullptr},
     // An area whose width and height are left at -1 is the whole surface, as no area is.
     {CMD_COPYLAYER, 1078, 1079, kNothingTyped},
+    // A negative size caches the whole file, as an unticked box does.
+    {CMD_PRECACHE, 1078, 1078, kNegativeTyped},
+    // An end pattern with a negative id is no end pattern.
+    {CMD_EXITPARAx2, 1079, 1079, kNegativeTyped},
     // The end request writes no rows, whatever they hold.
     {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
     // Starting after the previous pause clears starting after the previous loop end.
@@ -208,8 +218,12 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_ENTERCLIP, 1322, 1322, nullptr},
     // A blur that reads as 0 is the blur of an unticked box.
     {CMD_ENTERCLIP, 1051, 1051, kNoNumberTyped},
+    {CMD_ENTERCLIP, 1051, 1051, "0"},
     // Ticking puts 500 into the time, which is the time of an unticked box.
     {CMD_ENTERCLIP, 1772, 1772, kNothingTyped},
+    {CMD_ENTERCLIPVIEW, 1772, 1772, kNothingTyped},
+    // Keeping the aspect ratio only steers what typing a size does; it opens ticked for an area in the screen's shape.
+    {CMD_ENTERCLIPVIEW, 1011, 1011, nullptr},
     // Listing only the characters on stage narrows the lists and is not part of the line.
     {CMD_EXITFACEUP, 1098, 1098, nullptr},
     {CMD_FACEUP, 1098, 1098, nullptr},
@@ -220,11 +234,15 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
 };
 
 /// Whether the value typed is among those that a line of the table names.
-bool isAmong(const char* named, std::string_view typed) {
+bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
     if (!named)
+        return true;
+    if (named == std::string_view(kNothingTyped) && (boxUntyped || typed == kEmptied))
         return true;
     if (named == std::string_view(kNoNumberTyped))
         return typed != kNothingTyped && !isNumber(typed);
+    if (named == std::string_view(kNegativeTyped))
+        return isNumber(typed) && typed.starts_with('-') && typed != "-0";
     return named == typed;
 }
 
@@ -244,17 +262,27 @@ const ReopenedOtherwise kChangedByItsLine[] = {
 };
 
 /// Whether the item, with the value typed, is among those of the table.
-bool isAmong(std::span<const ReopenedOtherwise> table, CommandType command, int id, const std::string& value) {
+bool isAmong(std::span<const ReopenedOtherwise> table, CommandType command, int id, const std::string& value,
+             bool boxUntyped = false) {
     return std::ranges::any_of(table, [&](const ReopenedOtherwise& sanctioned) {
         return sanctioned.command == command && sanctioned.first <= id && id <= sanctioned.last &&
-               isAmong(sanctioned.value, value);
+               isAmong(sanctioned.value, value, boxUntyped);
     });
 }
 
 /// Whether the box, ticked or not when the line was stored, may open otherwise.
-bool reopensOtherwise(CommandType command, int box, bool ticked, const std::string& value) {
-    return (ticked && isAmong(kUntickedByItsLine, command, box, value)) ||
+bool reopensOtherwise(CommandType command, int box, bool ticked, const std::string& value, bool boxUntyped) {
+    return (ticked && isAmong(kUntickedByItsLine, command, box, value, boxUntyped)) ||
            isAmong(kChangedByItsLine, command, box, value);
+}
+
+/// Whether the control, or a node around it, is enabled only while the box is ticked.
+bool enabledByBox(const Control& control, int box) {
+    for (const Control* node = &control; node; node = node->parent) {
+        if (std::ranges::count(node->spec.enablers, std::pair{box, true}) > 0)
+            return true;
+    }
+    return false;
 }
 
 /// The dialogs of the table that an OK can confirm.
@@ -432,14 +460,19 @@ protected:
 
     /// The line, saved and read, opens showing what the dialog showed when it was stored, but the boxes that its line
     /// rightly stores unticked, and an OK stores it as it was.
-    void expectTakenBack(const Line& stored, const Shown& shown, const std::string& value) {
+    void expectTakenBack(const Line& stored, const Shown& shown, const std::string& value, std::optional<int> field) {
         const Line read = savedAndRead(stored);
         EXPECT_TRUE(storedForm(read) == storedForm(stored))
             << "the staging file changes the line: stored " << shownForm(stored) << ", read " << shownForm(read);
         const auto again = edit(read, [&](DrivenDialog& d) {
             const LayoutDialog& laidOut = *LayoutDialog::from(d.hwnd);
+            // Whether the value went into a field of the box.
+            const auto typedFor = [&](int box) {
+                const Control* typed = field ? laidOut.controls().find(*field) : nullptr;
+                return typed && enabledByBox(*typed, box);
+            };
             for (const auto& [id, ticked] : shown.boxes) {
-                if (d.isChecked(id) == ticked || reopensOtherwise(GetParam().type, id, ticked, value))
+                if (d.isChecked(id) == ticked || reopensOtherwise(GetParam().type, id, ticked, value, !typedFor(id)))
                     continue;
                 ADD_FAILURE() << "box reopens " << (ticked ? "unticked: " : "ticked: ")
                               << laidOut.itemCaption(id).c_str() << " (" << id << ") in " << shownForm(stored);
@@ -485,8 +518,12 @@ protected:
                     std::erase_if(fields, [&](int id) { return std::ranges::count(before, id) > 0; });
                 shown = typeInto(d, field, value.text, boxesTicked, leasts);
             });
-            if (stored && shown && confirmed.emplace(storedForm(*stored), *shown).second)
-                expectTakenBack(*stored, *shown, value.name);
+            if (stored && shown && confirmed.emplace(storedForm(*stored), *shown).second) {
+                // A value that was refused, and the field's old text typed back, went into no box's field.
+                const auto typed = field ? shown->texts.find(*field) : shown->texts.end();
+                const bool kept = typed != shown->texts.end() && typed->second == value.text;
+                expectTakenBack(*stored, *shown, value.name, kept ? field : std::nullopt);
+            }
         };
         {
             SCOPED_TRACE(boxesTicked ? "every box ticked, typing nothing" : "typing nothing");

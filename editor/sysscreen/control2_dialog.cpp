@@ -318,6 +318,8 @@ private:
             return unused;
         if (Refusal unused = isChecked(HasAnimation) ? refuseUnusedFileMark(*this, {Animation}) : Refusal())
             return unused;
+        if (Refusal empty = requireTickedText(*this, HasAnimation, Animation))
+            return empty;
         const auto placed = [this](int file, const RectItems& at) {
             const StoredArea area = at.read(*this);
             return PlacedFile{text(file), {area.x, area.y}};

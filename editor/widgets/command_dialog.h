@@ -96,7 +96,7 @@ private:
 
     Refusal accept() final {
         Record command = shown_;
-        if (Refusal refusal = collect(command))
+        if (Refusal refusal = readingNumbers([&] { return collect(command); }))
             return refusal;
         UxQuilletEditData line = param().line;
         command.write(line);

@@ -1,5 +1,7 @@
 #include "editor/widgets/dialog_fields.h"
 
+#include <algorithm>
+
 #include "editor/model/commands/object_ids.h"
 
 #include "editor/widgets/colour_chooser.h"
@@ -14,6 +16,43 @@ constexpr int kFirstELine = 8;
 
 Layout optionalField(int checkId, TextView caption, Layout field) {
     return row(checkBox(checkId, caption), field.enabledBy(checkId));
+}
+
+Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark) {
+    const bool marked = std::ranges::all_of(items, [&](int item) { return dialog.textInt(item) == mark; });
+    if (items.empty() || !dialog.isChecked(box) || !marked)
+        return {};
+    if (const auto empty = std::ranges::find_if(items, [&](int item) { return !dialog.hasText(item); });
+        empty != items.end())
+        return Refusal::field(*empty);
+    FCString values;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        values.append(i == 0 ? "" : ", ").appendInt(mark);
+    return {FCString::format("「%s」に %s は指定できません。使わない場合は、チェックを外して下さい。",
+                             dialog.text(box).c_str(), values.c_str()),
+            items.front()};
+}
+
+Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark) {
+    if (dialog.isChecked(box) || dialog.textInt(item) != mark)
+        return {};
+    if (!dialog.hasText(item))
+        return Refusal::field(item);
+    return {FCString::format("「%s」に %d は指定できません。%d は、「%s」の印です。", dialog.itemCaption(item).c_str(),
+                             mark, mark, dialog.text(box).c_str()),
+            item};
+}
+
+Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextView mark) {
+    if (!dialog.isChecked(box))
+        return {};
+    if (!dialog.hasText(item))
+        return Refusal::field(item);
+    if (!mark.empty() && dialog.text(item) == mark)
+        return {FCString::format("「%s」に %s は指定できません。", dialog.itemCaption(item).c_str(),
+                                 FCString(mark).c_str()),
+                item};
+    return {};
 }
 
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption) {
@@ -116,7 +155,7 @@ std::vector<std::string> objectIdTexts(CommandType type) {
 
 Layout objectIdField(int item, CommandType type) {
     constexpr int kIdChars = 6;
-    return editCombo(item, objectIdTexts(type)).chars(kIdChars);
+    return editCombo(item, objectIdTexts(type)).chars(kIdChars).holdsNumber();
 }
 
 void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type) {

@@ -11,6 +11,17 @@
 /// A check box, and beside it a field that it enables.
 Layout optionalField(int checkId, TextView caption, Layout field);
 
+// A box and the values that it switches on are stored as one: the line holds a mark in place of the values, and reads
+// the mark back as the box unticked (or, for a box that stands for all or for none, as the box ticked). These refuse a
+// typed mark, naming the box, which would otherwise open in the other state.
+
+/// While the box is ticked, refuses numbers that are `mark` in every item: `{X, Y}` with -12345 for a point.
+Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark = -1);
+/// While the box that the line stores as `mark` in the item is unticked, refuses the mark typed there.
+Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark);
+/// While the box is ticked, refuses its text empty, or `mark` where the line writes that for no text.
+Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextView mark = {});
+
 /// An edit, such as `number(Layer)`, with the button that runs its picker.
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption = "参照...");
 

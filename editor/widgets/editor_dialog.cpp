@@ -6,7 +6,9 @@
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/drop_files.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/text/line_values.h"
+#include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/rich_text.h"
 
 namespace {
@@ -78,6 +80,35 @@ bool EditorDialog::onOk() {
     if (refusal)
         refuse(refusal);
     return !refusal;
+}
+
+Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
+    misread_.reset();
+    readsNumbers_ = true;
+    Refusal refusal;
+    try {
+        refusal = read();
+    } catch (...) {
+        readsNumbers_ = false;
+        throw;
+    }
+    readsNumbers_ = false;
+    return !refusal && misread_ ? Refusal::field(*misread_) : refusal;
+}
+
+void EditorDialog::numberRead(int id, const FCString& text) const {
+    if (!readsNumbers_ || misread_ || text.empty() || isWholeInt(text) || !isItemEnabled(id))
+        return;
+    const Control* control = controls().find(id);
+    if (!control || !control->spec.holdsNumber)
+        return;
+    for (const Control* shown = control; shown; shown = shown->parent) {
+        if (shown->spec.hidden)
+            return;
+    }
+    // An entry of a list names the number that it begins with.
+    if (control->spec.kind != Layout::Kind::Combo || findCbString(id, text) < 0)
+        misread_ = id;
 }
 
 FCString EditorDialog::refusalText(const Refusal& refusal) const {

@@ -78,6 +78,11 @@ public:
         return applies && textInt(id) < least ? Refusal::below(least, id) : Refusal();
     }
 
+    /// Runs `read`, which reads the controls, and refuses the first field that holds a number (`Layout::holdsNumber`)
+    /// and that the author can change, from whose text it read a number that the text is not: "8x" read as 8, or
+    /// 2147483648 as 2147483647. An empty field reads as 0, and an entry of a list as the number that it begins with.
+    Refusal readingNumbers(const std::function<Refusal()>& read);
+
     /// Writes a text with colour mark-up into the hint strip.
     void hint(TextView text);
     /// In the hint strip or, for a `paneHelp`, in the help pane.
@@ -118,6 +123,7 @@ private:
         std::function<void(WPARAM, LPARAM)> handler;
     };
 
+    void numberRead(int id, const FCString& text) const override;
     void refuse(const Refusal& refusal);
     /// Which field is wrong, and what it takes when its help says so.
     FCString refusalText(const Refusal& refusal) const;
@@ -128,4 +134,7 @@ private:
     EditorHost& host_;
     std::vector<Listener> listeners_;
     std::vector<std::function<bool(const DroppedFiles&)>> dropHandlers_;
+    // While `readingNumbers` runs, the first field misread.
+    bool readsNumbers_ = false;
+    mutable std::optional<int> misread_;
 };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -180,6 +182,51 @@ TEST_F(CommandDialogs, ANumberThatItsLineWouldNotGiveBackIsRefusedWithItsReason)
     EXPECT_EQ(dialog.item(ActionFields::Result).text(), "-2147483649");
 
     dialog.closeWith(IDCANCEL);
+    scene.save();
+    EXPECT_EQ(staged(kScene), before);
+}
+
+// A value that is not the one the line would store, or that is the mark of a box's other state, keeps the dialog open
+// and names its field. HANDYCAMへの描画 stores the whole CG as an area without a width, and 選択肢設定 no time-out as
+// 0.
+TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
+    const struct {
+        CommandType type;
+        const char* text;  ///< the start of the sample line's text
+        int item;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {CMD_TKCHECK, "", 1539, "2147483648", "「OID」の指定が正しくありません。"},
+        {CMD_DRAW, "", 1074, "2147483648", "「CGID指定」の指定が正しくありません。"},
+        {CMD_DEFENV, "", 1445, "8x", "「ID」の指定が正しくありません。"},
+        {CMD_GETDBINT, "", 1271, "a;b", "「列位置」の指定が正しくありません。"},
+        {CMD_CTRLHANDYCAM, "1,", 1786, "0",
+         "「領域(w, h)」に 0 は指定できません。0 は、「CG全体を対象にする」の印です。"},
+        {CMD_QUESTION, "", 1279, "0", "には、1 以上を指定して下さい。"},
+    };
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.saveSettled();
+    const std::string before = staged(kScene);
+    const LineList lines = parseStagingText(before).lines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(commandName(c.type));
+        const auto line = std::ranges::find_if(
+            lines, [&](const UxQuilletEditData& each) { return each.type == c.type && each.text.startsWith(c.text); });
+        ASSERT_NE(line, lines.end());
+        scene.selectRow(static_cast<int>(line - lines.begin()));
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        const Remote dialog = scene.dialogOf(c.type);
+        dialog.item(c.item).type(c.typed);
+        dialog.command(IDOK);
+        await("the reason in the strip",
+              [&] { return dialog.item(kHintItem).text().find(c.reason) != std::string::npos; });
+        dialog.photograph((std::string("refused ") + commandName(c.type)).c_str());
+        EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
+        EXPECT_EQ(dialog.item(c.item).text(), c.typed);
+        dialog.closeWith(IDCANCEL);
+    }
     scene.save();
     EXPECT_EQ(staged(kScene), before);
 }

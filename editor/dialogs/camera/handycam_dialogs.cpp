@@ -194,6 +194,9 @@ private:
     Refusal collect(DrawHandycam& command) override {
         if (!hasText(CgId))
             return {"CGIDを入力して下さい", CgId};
+        // The line reads an area without a width as the whole CG.
+        if (Refusal whole = refuseMarkOfBox(*this, WholeCg, kValidArea.width, 0))
+            return whole;
         command.cgId = textInt(CgId);
         command.area = isChecked(WholeCg) ? StoredArea() : kValidArea.read(*this);
         return {};

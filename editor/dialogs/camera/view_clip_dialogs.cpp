@@ -179,6 +179,11 @@ private:
                     HasInterest};
         if (!command.follows())
             return {};
+        // The line reads a point of -12345, -12345 as none.
+        if (!isChecked(ResetsInterest)) {
+            if (Refusal none = refuseMarkWhileTicked(*this, HasInterest, {InterestX, InterestY}, kNotGiven))
+                return none;
+        }
         const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this);
         if (!character)
             return Refusal::told(kCharacterCombo);

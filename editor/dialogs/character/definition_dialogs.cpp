@@ -272,6 +272,8 @@ private:
         // The line reads a correction of 0, 0 as none.
         if (isChecked(Corrects) && !command.hasCorrection())
             return {"表示位置補正に 0, 0 は指定できません。補正しない場合は、チェックを外して下さい。", CorrectX};
+        if (Refusal none = refuseMarkWhileTicked(*this, Focuses, {FocusX, FocusY}, kNotGiven))
+            return none;
         command.focus =
             isChecked(Focuses) ? StoredPoint{textInt(FocusX), textInt(FocusY)} : StoredPoint{kNotGiven, kNotGiven};
         command.definition = text(Definition);

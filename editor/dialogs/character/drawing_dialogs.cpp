@@ -209,8 +209,8 @@ private:
         if (isMove(method))
             return {kMovesRefused, Method};
         // A time below -1 shows again as the standard one.
-        if (const Refusal below = atLeast(Time, -1, method == DrawCharacter::kFadeIn))
-            return below;
+        if (method == DrawCharacter::kFadeIn && fadeTime() < -1)
+            return Refusal::below(-1, Time);
 
         command.objectId = textInt(kObjectItem);
         command.characterId = character->id;
@@ -225,7 +225,7 @@ private:
 
     int fadeTime() const {
         const FCString time = text(Time);
-        return time.empty() || time == kStandardTime ? -1 : time.toInt();
+        return time.empty() || time == kStandardTime ? -1 : textInt(Time);
     }
 
     void collectPosition(DrawCharacter& command) {

@@ -319,6 +319,11 @@ private:
         command = {};
         if (isChecked(All))
             return {};
+        // The line reads a layer or sprite of -1 as all of them.
+        for (const auto& [box, item] : {std::pair{All, Layer}, std::pair{WholeLayer, Sprite}}) {
+            if (Refusal all = refuseMarkOfBox(*this, box, item, ClearManpu::kAll))
+                return all;
+        }
         command.layer = textInt(Layer);
         command.sprite = isChecked(WholeLayer) ? ClearManpu::kAll : textInt(Sprite);
         return {};

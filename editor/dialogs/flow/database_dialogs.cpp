@@ -127,9 +127,12 @@ private:
 
     Layout layout() override {
         const auto makeRow = [this](int index) {
+            Layout operand = edit(operandItem(index)).chars(28).grow();
+            // The register that takes a number is a number.
+            if (readsNumbers())
+                operand.holdsNumber();
             return kRows.line(index, number(columnItem(index)),
-                              pickerField(edit(operandItem(index)).chars(28).grow(), kButtons[index],
-                                          [this, index] { pickOperand(index); }));
+                              pickerField(std::move(operand), kButtons[index], [this, index] { pickOperand(index); }));
         };
         const char* heading = readsNumbers() ? "値を返す通常レジスタ番号"
                               : reads()      ? "値を返すレジスタ"
@@ -184,7 +187,7 @@ private:
             if (!kRows.isUsed(*this, index))
                 continue;
             command.cells[index] = {textInt(columnItem(index)),
-                                    readsNumbers() ? FCString().appendInt(typed.toInt()) : typed};
+                                    readsNumbers() ? FCString().appendInt(textInt(operandItem(index))) : typed};
             // A pair is read back as used only with a column of 0 or more.
             if (const Refusal below = atLeast(columnItem(index), 0))
                 return below;

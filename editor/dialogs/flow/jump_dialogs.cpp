@@ -9,14 +9,9 @@
 #include "editor/widgets/list_picker.h"
 #include "editor/widgets/node_picker.h"
 #include "editor/widgets/register_picker.h"
+#include "lib/core/text/fields.h"
 
 namespace {
-
-/// Digits, with or without a "-" before them.
-bool isWholeNumber(const FCString& text) {
-    const FCString digits = text.startsWith("-") ? FCString(text.view().substr(1)) : text;
-    return digits.isNumberUntil('\0');
-}
 
 class JumpDialog : public CommandDialog<Jump> {
 public:
@@ -204,7 +199,7 @@ private:
         command.target = text(Target);
         // A register or a database is shown again as the number that it reads as, so it is stored so.
         if (command.mode != Mode::Name) {
-            if (!isWholeNumber(command.target))
+            if (!isWholeInt(command.target))
                 return {"レジスタ番号とデータベースIDは、数字で指定して下さい。", Target};
             command.target = FCString().appendInt(command.target.toInt());
         }

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kTextItem = 1270;
+constexpr char kPrintedMark[] = ";";
 
 Layout textField() {
     return edit(kTextItem).chars(72).grow().focused();
@@ -26,6 +27,12 @@ private:
     }
 
     Refusal collect(Comment& comment) override {
+        // The line holds an empty comment alone, which reads back as not printed.
+        if (isChecked(Printed) && !hasText(kTextItem))
+            return {"台本出力するコメントを入力して下さい。", kTextItem};
+        // The line marks a printed comment with a ; before its text.
+        if (!isChecked(Printed) && text(kTextItem).startsWith(kPrintedMark))
+            return {"台本出力しないコメントは、; で始めることができません。", kTextItem};
         comment = {text(kTextItem), isChecked(Printed)};
         return {};
     }

@@ -1,4 +1,5 @@
 #include "editor/dialogs/flow/flow_dialogs.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/question.h"
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/command_dialog.h"
@@ -64,9 +65,7 @@ private:
 
     Layout options() {
         acceptFileNames(*this, {Background}, "zup");
-        const auto allowsPrompt = [this] {
-            return (project().settings().flags & ProjectSettings::ShowQuestionText) != 0;
-        };
+        const auto allowsPrompt = [this] { return showsPrompt(); };
         return form(
             checkBox(TimesOut, "タイムアウト許可"),
             row(row(number(Timeout), "ms").enabledBy(TimesOut), blank(2), checkBox(Cancellable, "キャンセル許可")),
@@ -81,6 +80,9 @@ private:
             checkBox(HasBackground, "背景ウィンドウオーバーライド"),
             fileField(*this, Background, PickBackground, kPicture).enabledBy(HasBackground));
     }
+
+    /// Whether the project shows a question text with the choices, which the author can then change.
+    bool showsPrompt() const { return (project().settings().flags & ProjectSettings::ShowQuestionText) != 0; }
 
     static constexpr char kPositionHelp[] = "選択肢ウィンドウの表示位置を一時的に変更します。";
 
@@ -128,6 +130,8 @@ private:
         showFlags(*this, kItemOptions, isChecked(UsesItems) ? question.options : 0);
         showOptional(*this, TimesOut, Timeout, std::max(question.timeout, 0), 0);
         showOptional(*this, HasPrompt, Prompt, question.prompt);
+        // While the project shows no question text, the stored one can be read but not changed.
+        sendItem(Prompt, EM_SETREADONLY, !showsPrompt());
         showOptional(*this, HasBackground, Background, question.background);
         check(HasPosition, question.hasPosition());
         if (question.hasPosition())
@@ -140,12 +144,18 @@ private:
             return Refusal::field(Register);
         question.options =
             checkedFlags(*this, kOptions) | (isChecked(UsesItems) ? checkedFlags(*this, kItemOptions) : 0);
-        // A negative time-out would reopen as none.
-        if (const Refusal below = atLeast(Timeout, 0, isChecked(TimesOut)))
+        // A time-out of 0 or less would reopen as none, and so would no position.
+        if (const Refusal below = atLeast(Timeout, 1, isChecked(TimesOut)))
             return below;
+        if (Refusal none = refuseMarkWhileTicked(*this, HasPosition, {kPosition.x, kPosition.y}, kNotGiven))
+            return none;
+        for (const auto& [box, item] : {std::pair{HasBackground, Background}, std::pair{HasPrompt, Prompt}}) {
+            if (Refusal empty = requireTickedText(*this, box, item, field::kNone); empty && isItemEnabled(box))
+                return empty;
+        }
         question.timeout = optionalInt(*this, TimesOut, Timeout, 0);
         // While the project shows no question text, the author cannot change it, and it stays as stored.
-        if (isItemEnabled(HasPrompt))
+        if (showsPrompt())
             question.prompt = optionalText(*this, HasPrompt, Prompt);
         question.x = optionalInt(*this, HasPosition, kPosition.x, kNotGiven);
         question.y = optionalInt(*this, HasPosition, kPosition.y, kNotGiven);

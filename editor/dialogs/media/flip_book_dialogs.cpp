@@ -69,7 +69,7 @@ private:
     Layout layout() override {
         return column(
             idFields(*this, CMD_PREPAREPARAx2),
-            row(group("単位時間", number(UnitTime)), group("パターン数", number(PatternCount)),
+            row(group("単位時間", number(UnitTime)).disabledBy(AddsAnimeId), group("パターン数", number(PatternCount)),
                 group("透明色", number(Transparent)), group("初期パターン", number(InitialPattern))),
             group("配置(dx, dy)と１パターンの大きさ(dw, dh)",
                   row("dx, dy", number(kArea.x), number(kArea.y), blank(2),
@@ -79,7 +79,8 @@ private:
                           .disabledBy(FromFile))),
             row(checkBox(FromFile, "ファイルから作成する"),
                 fileField(*this, File, PickFile, kImageChoice).grow().enabledBy(FromFile)),
-            row(checkBox(FullColour, "フルカラーデータとして扱う"), checkBox(AddsAnimeId, "animeIDの追加と見なす")),
+            row(checkBox(FullColour, "フルカラーデータとして扱う"),
+                checkBox(AddsAnimeId, "animeIDの追加と見なす").on([this] { switchAdding(); })),
             group("シーケンス", edit(Sequence).grow()), eLineRadios());
     }
 
@@ -120,9 +121,23 @@ private:
         setInt(PatternCount, command.patternCount);
         check(FullColour, command.fullColour);
         check(AddsAnimeId, command.addsAnimeId);
+        switchAdding();
         setText(Sequence, command.sequence);
         setInt(Transparent, command.transparentColour);
         setInt(InitialPattern, command.initialPattern);
+    }
+
+    /// An anime id that is added to an object that exists needs no e-line and no unit time, and its line keeps none:
+    /// they are disabled then, so that nothing is chosen that would not be stored.
+    void switchAdding() {
+        const bool adds = isChecked(AddsAnimeId);
+        for (const int radio : kELineRadios) {
+            enableItem(radio, !adds);
+            if (adds)
+                check(radio, false);
+        }
+        if (!adds)
+            initPositionRadios(*this, param().line);
     }
 
     Refusal collect(InitFlipBook& command) override {
@@ -130,7 +145,7 @@ private:
             return refusal;
         const bool fromFile = isChecked(FromFile);
         const std::pair<bool, Refusal> checks[] = {
-            {!hasText(UnitTime),
+            {!isChecked(AddsAnimeId) && !hasText(UnitTime),
              {"単位時間(unitTime)をミリ秒単位で指定してください。単位時間とは、シーケンス文字１つあたりの実行にかかる時"
               "間のことです。",
               UnitTime}},

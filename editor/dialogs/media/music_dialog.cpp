@@ -97,13 +97,13 @@ private:
     Refusal collect(PlayMusic& command) override {
         if (!hasText(Music))
             return {"再生する音楽を選択してください", Music};
-        // A number from the first register's on would come back as a register.
+        // A number from the first register's on would come back as a register. An entry of the list names its number.
         for (const int item : {Music, Fade}) {
-            if (!readsAsSoundNumber(text(item)))
+            if (findCbString(item, text(item)) < 0 && !readsAsSoundNumber(text(item)))
                 return Refusal::field(item);
         }
-        if (const Refusal below = atLeast(Music, 0))
-            return below;
+        if (parseSoundNumber(text(Music)) < 0)
+            return Refusal::below(0, Music);
         const bool loops = isChecked(Loops);
         // The line reads these texts as points that are not set, so the boxes would come back unticked.
         const struct {

@@ -192,6 +192,9 @@ private:
     Refusal collect(Precache& command) override {
         if (!hasText(File))
             return {"キャッシュするファイルを入力して下さい", File};
+        // A size of 0 is the whole file, which opens unticked. A negative size is taken for the whole file too.
+        if (Refusal whole = refuseMarkWhileTicked(*this, FromStart, {Megabytes}, 0))
+            return whole;
         command.megabytes = isChecked(FromStart) ? std::max(textInt(Megabytes), 0) : 0;
         command.file = project().paths().toGameRelativePath(text(File));
         return {};

@@ -12,6 +12,9 @@ int parseInt(TextView text);
 unsigned parseUInt(TextView text);
 std::int64_t parseInt64(TextView text);
 double parseDouble(TextView text);
+/// Whether the text is a number as parseInt reads it and nothing else, blanks around it aside: not "8x", which reads
+/// as 8, nor 2147483648, which reads as 2147483647. An empty text is none.
+bool isWholeInt(TextView text);
 /// A sum or product of ints brought back into an int as a typed number is: at its ends.
 int saturatedInt(std::int64_t value);
 

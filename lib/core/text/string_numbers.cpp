@@ -1,6 +1,7 @@
 // Numbers to text and back.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -61,6 +62,17 @@ T readSaturating(std::string_view text, int radix) {
     return static_cast<T>(negative ? 0 - magnitude : magnitude);
 }
 
+/// Whether the digits, in that radix, are all there is and fit in 32 bits, as `takeWrappingDigits` reads them.
+bool areWrappingDigits(std::string_view digits, int radix) {
+    std::uint64_t value = 0;
+    for (const char digit : digits) {
+        value = value * radix + digitValue(digit);
+        if (digitValue(digit) >= radix || value > std::numeric_limits<std::uint32_t>::max())
+            return false;
+    }
+    return !digits.empty();
+}
+
 /// The shortest text that reads back as the value, so that 100.1 stays 100.1; rounded when that is too long.
 std::string_view writeDouble(char (&buffer)[kDoubleTextSize], double value) {
     std::string_view text(buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed).ptr);
@@ -79,6 +91,23 @@ std::string_view writeDouble(char (&buffer)[kDoubleTextSize], double value) {
 int parseInt(TextView text) {
     const int radix = takeRadix(text);
     return radix == 10 ? readSaturating<int>(text, radix) : takeWrappingDigits(text, radix);
+}
+
+bool isWholeInt(TextView whole) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const std::size_t first = whole.find_first_not_of(kBlanks);
+    if (first == whole.npos)
+        return false;
+    std::string_view text = whole.substr(first, whole.find_last_not_of(kBlanks) + 1 - first);
+    const int radix = takeRadix(text);
+    if (radix != 10)
+        return areWrappingDigits(text, radix);
+    // A plus sign is read, and std::from_chars takes none.
+    if (text.starts_with('+') && !text.substr(1).starts_with('-'))
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 unsigned parseUInt(TextView text) {

@@ -71,6 +71,18 @@ FCString FCDialogBase::text(int id) const {
     return buffer.c_str();
 }
 
+int FCDialogBase::textInt(int id) const {
+    const FCString shown = text(id);
+    numberRead(id, shown);
+    return shown.toInt();
+}
+
+unsigned FCDialogBase::textUInt(int id) const {
+    const FCString shown = text(id);
+    numberRead(id, shown);
+    return shown.toUInt();
+}
+
 void FCDialogBase::setText(int id, TextView value) {
     SetDlgItemTextA(hwnd, id, std::string(value).c_str());
 }

@@ -35,8 +35,8 @@ public:
     bool hasText(int id) const;
     bool hasTexts(const ItemIds& ids) const;
     FCString text(int id) const;
-    int textInt(int id) const { return text(id).toInt(); }
-    unsigned textUInt(int id) const { return text(id).toUInt(); }
+    int textInt(int id) const;
+    unsigned textUInt(int id) const;
     double itemDouble(int id) const { return text(id).toDouble(); }
     void setText(int id, TextView value);
     void setInt(int id, int value, bool isSigned = true);
@@ -115,6 +115,9 @@ public:
     HWND owner = nullptr;
 
 protected:
+    /// Told of each number that `textInt` or `textUInt` reads, with the text that it was read from.
+    virtual void numberRead(int /*id*/, const FCString& /*text*/) const {}
+
     /// While it lives, the next dialog that this thread creates with `sharedProc` belongs to the object.
     class Creation {
     public:

@@ -146,6 +146,11 @@ Layout&& Layout::oneChoice() {
     return std::move(*this);
 }
 
+Layout&& Layout::holdsNumber() {
+    node.holdsNumber = true;
+    return std::move(*this);
+}
+
 Layout&& Layout::enabledBy(int buttonId) {
     node.enablers.emplace_back(buttonId, true);
     return std::move(*this);
@@ -213,11 +218,11 @@ Layout edit(int id) {
 }
 
 Layout number(int id) {
-    return Layout(Kind::Edit, id).chars(kNumberChars);
+    return Layout(Kind::Edit, id).chars(kNumberChars).holdsNumber();
 }
 
 Layout spin(int id, int low, int high) {
-    return ranged(Kind::Spin, id, low, high).chars(kNumberChars);
+    return ranged(Kind::Spin, id, low, high).chars(kNumberChars).holdsNumber();
 }
 
 Layout memo(int id) {

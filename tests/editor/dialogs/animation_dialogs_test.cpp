@@ -347,8 +347,17 @@ TEST_F(AnimationDialogs, FlipBookControlEnablesTheItemsOfItsMode) {
 }
 
 TEST_F(AnimationDialogs, FlipBookAddedToAnObjectNeedsNoELine) {
+    // An e-line or unit time given while adding would not be stored: neither can be given then.
+    constexpr int kFirstELine = 1585;
     const auto line = add(runInitFlipBookDialog, CMD_INITPARAx2, [](DrivenDialog& d) {
         d.type(1277, "AB");
+        d.click(kFirstELine);
+        d.tick(1080);
+        EXPECT_FALSE(d.isChecked(kFirstELine));
+        EXPECT_FALSE(d.isItemEnabled(kFirstELine));
+        EXPECT_FALSE(d.isItemEnabled(1272));
+        d.tick(1080, false);
+        EXPECT_TRUE(d.isItemEnabled(kFirstELine));
         d.tick(1080);
         d.ok();
     });

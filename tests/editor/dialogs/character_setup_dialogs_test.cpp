@@ -256,7 +256,7 @@ TEST_F(CharacterSetupDialogs, ABodyDefinitionCanBeWrittenAsItsRefusalShows) {
 }
 
 TEST_F(CharacterSetupDialogs, ADrawingObjectShowsTheLayerAfterItsFirst) {
-    const std::pair<const char*, const char*> cases[] = {{"1000", "1001"}, {"99999999999", "2147483648"}};
+    const std::pair<const char*, const char*> cases[] = {{"1000", "1001"}, {"2147483647", "2147483648"}};
     for (const auto& [first, second] : cases) {
         const auto line = add(runDefineDrawCharacterDialog, CMD_DEFDRAWCHARACTER, [&](DrivenDialog& d) {
             d.type(1270, first);

@@ -338,13 +338,12 @@ TEST_F(InterfaceDialogs, ShortcutCallsABlockAndWarnsOfF10) {
     EXPECT_EQ(line.text, "14,1000007,1,0,0,0,0,a;b");
     EXPECT_EQ(line.text2, "KEY:F10 CALL:7");
 
-    // The block saturates as typed, and so does the action that calls it.
-    const Line largest = added(runDefineKeyDialog, CMD_DEFKEY1, [](DrivenDialog& d) {
+    // A block beyond the numbers is refused, not saturated.
+    driveCommandDialog(runDefineKeyDialog, {view, view.document().rowCount() - 1, CMD_DEFKEY1}, [](DrivenDialog& d) {
         d.choose(1013, "1.CALL");
         d.type(1270, "99999999999");
+        EXPECT_TRUE(FCString(refusalOf(d)).startsWith("「CALL」の指定が正しくありません。"));
     });
-    EXPECT_EQ(Fields(largest.text).view(1), "2147483647");
-    EXPECT_TRUE(FCString(largest.text2).endsWith(" CALL:2146483647")) << largest.text2.c_str();
 }
 
 TEST_F(InterfaceDialogs, CgModeEnablesWhatEachModeTakes) {

@@ -135,6 +135,40 @@ TEST_F(CommandDialogTest, RefusesWithoutLosingWhatWasTyped) {
     EXPECT_THAT(editor.commandHelps, testing::ElementsAre(CMD_QUAKE));
 }
 
+TEST_F(CommandDialogTest, RefusesANumberThatIsNotWhatItsFieldHolds) {
+    const struct {
+        const char* typed;
+        const char* stored;  ///< the block in the line; null: refused
+    } cases[] = {
+        {"8x", nullptr},
+        {"a;b", nullptr},
+        {"R12", nullptr},
+        {"2147483648", nullptr},
+        {"99999999999", nullptr},
+        {"0x100000000", nullptr},
+        {"2147483647", "2147483647"},
+        {" +12 ", "12"},
+        {"0x10", "16"},
+        // What is left empty is not given, and reads as 0.
+        {"", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto line = addLineWith<SampleDialog>(editor, CMD_QUAKE, [&](DrivenDialog& d) {
+            d.type(File, "a.zup");
+            d.type(Block, c.typed);
+            if (c.stored)
+                return d.ok();
+            EXPECT_THAT(refusalOf(d), testing::StartsWith("「ブロック」の指定が正しくありません。"));
+            EXPECT_EQ(d.text(Block), c.typed);
+        });
+        if (c.stored)
+            EXPECT_EQ(line.value_or(UxQuilletEditData()).text, concatenate("a.zup,", c.stored, ",0,0,0,0"));
+        else
+            EXPECT_FALSE(line);
+    }
+}
+
 TEST_F(CommandDialogTest, NamesTheFieldOfARefusalThatSaysNothing) {
     addLineWith<QuietDialog>(editor, CMD_QUAKE, [&](DrivenDialog& d) {
         EXPECT_EQ(refusalOf(d), "「画像」を指定して下さい。");

@@ -31,14 +31,14 @@ FCString soundNumberText(int value) {
 int parseSoundNumber(TextView text) {
     constexpr std::int64_t kLowest = std::numeric_limits<int>::min() - std::int64_t{kFirstSoundRegister};
     if (const auto digits = registerDigits(text))
-        return kFirstSoundRegister + static_cast<int>(std::clamp(parseInt64(*digits), kLowest, kLastSoundRegister));
+        return static_cast<int>(kFirstSoundRegister + std::clamp(parseInt64(*digits), kLowest, kLastSoundRegister));
     return parseInt(text);
 }
 
 bool readsAsSoundNumber(TextView text) {
     if (const auto digits = registerDigits(text))
-        return FCString(*digits).startsWithDigit() && parseInt64(*digits) <= kLastSoundRegister;
-    return parseInt(text) < kFirstSoundRegister;
+        return FCString(*digits).startsWithDigit() && isWholeInt(*digits) && parseInt64(*digits) <= kLastSoundRegister;
+    return isWholeInt(text) && parseInt(text) < kFirstSoundRegister;
 }
 
 PlayMusic PlayMusic::read(const UxQuilletEditData& line) {

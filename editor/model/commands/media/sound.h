@@ -23,8 +23,8 @@ inline constexpr int kFirstSoundRegister = 1000000;
 FCString soundNumberText(int value);
 /// Reads what `soundNumberText` writes, with "r" as well as "R". A register beyond the last saturates.
 int parseSoundNumber(TextView text);
-/// Whether the text reads as what it names: a register from "R0" on that fits the number, or a number below the
-/// registers', which would otherwise come back as a register.
+/// Whether the text is wholly what it names: a register from "R0" on that fits the number, or a number below the
+/// registers', which would otherwise come back as a register. Not "8x", which reads as 8.
 bool readsAsSoundNumber(TextView text);
 
 struct PlayMusic {

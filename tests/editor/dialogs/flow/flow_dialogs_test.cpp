@@ -52,7 +52,7 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {},
          {{1681, "0"}},
          "「戻り値用レジスタ」の指定が正しくありません。\n戻り値用レジスタ番号"},
-        {runQuestionDialog, CMD_QUESTION, {1088}, {{1681, "1000"}, {1279, "-2147483649"}}, "0 以上"},
+        {runQuestionDialog, CMD_QUESTION, {1088}, {{1681, "1000"}, {1279, "-2147483649"}}, "1 以上"},
         {runQuestionDialog, CMD_QUESTION, {1079}, {{1681, "1000"}, {1033, "表"}}, "1以上"},
         {runQuestionDialog, CMD_QUESTION, {1078}, {{1681, "1000"}, {1270, "1"}, {1032, "a\tb"}}, "区切り文字"},
         {runSetRegisterDialog, CMD_SETREG, {}, {{1270, "1000"}}, "設定する値を入力"},
@@ -195,6 +195,20 @@ TEST_F(FlowDialogs, SubroutineGetsItsNameBackFromLoadRestore) {
     EXPECT_EQ(line, Line(CMD_FUNC, 7, "7,1", "表", 10, 1));
 }
 
+TEST_F(FlowDialogs, QuestionTextCanOnlyBeReadWhileTheProjectShowsNone) {
+    // OK keeps the stored text then, so that what the author typed would be lost without a word.
+    const Line question(
+        CMD_QUESTION, 1200,
+        "1200\t0\t0\t3\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-12345\t-12345\t表\t*\t*\t*\t*\t*\t*\t*\t*\t問い\t*", "", 1, 3);
+    for (const bool shown : {false, true}) {
+        editor.project().settings().set(ProjectSettings::ShowQuestionText, shown);
+        opened(runQuestionDialog, question, [&](DrivenDialog& d) {
+            EXPECT_EQ(d.text(1583), "問い");
+            EXPECT_EQ((GetWindowLongA(d.item(1583), GWL_STYLE) & ES_READONLY) != 0, !shown) << shown;
+        });
+    }
+}
+
 TEST_F(FlowDialogs, QuestionNamesItsRegisterAndCompletesSelectItems) {
     const Line line = added(runQuestionDialog, CMD_QUESTION, [](DrivenDialog& d) {
         d.type(1681, 1000);
@@ -250,7 +264,7 @@ TEST_F(FlowDialogs, ChangeScenarioStoresARegisterOrADatabaseAsTheNumberItReadsAs
     } cases[] = {
         {1596, "05", "5,*,1"},
         {1607, "-03", "-3,*,2"},
-        {1596, "99999999999", "2147483647,*,1"},
+        {1596, "2147483647", "2147483647,*,1"},
         {1585, "05", "05,*,0"},
     };
     for (const auto& c : cases) {

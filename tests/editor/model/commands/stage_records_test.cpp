@@ -186,10 +186,30 @@ TEST(StageRecords, AVoiceKeepsOnlyACharacterThatFitsItsWord) {
 }
 
 TEST(StageRecords, SoundNumbersNameRegistersWithR) {
-    EXPECT_EQ(parseSoundNumber("R12"), 1000012);
-    EXPECT_EQ(parseSoundNumber("r12"), 1000012);
-    EXPECT_EQ(parseSoundNumber("07.表"), 7);
-    EXPECT_EQ(parseSoundNumber("R99999999999"), 2147483647) << "saturates as a plain number does";
+    const struct {
+        const char* text;
+        int number;
+        bool isWhole;  ///< is all that it names, and comes back so
+    } cases[] = {
+        {"R12", 1000012, true},
+        {"r12", 1000012, true},
+        {"999999", 999999, true},
+        // A number of the registers' would come back as a register.
+        {"1000000", 1000000, false},
+        {"07.表", 7, false},
+        {"8x", 8, false},
+        {"R8x", 1000008, false},
+        // A register beyond either end saturates as a plain number does.
+        {"R99999999999", 2147483647, false},
+        {"R2147483648", 2147483647, false},
+        {"R-2147483649", -2146483649, false},
+        {"R-2148483648", -2147483648, false},
+        {"R-99999999999", -2147483648, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseSoundNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(readsAsSoundNumber(c.text), c.isWhole) << c.text;
+    }
     EXPECT_EQ(soundNumberText(1000012), "R12");
     EXPECT_EQ(soundNumberText(999999), "999999");
 }

@@ -1,0 +1,111 @@
+// A box and the values that it switches on are stored as one: a line holds a mark in place of the values, and reads the
+// mark back as the box in its other state. Typed into the values, the mark is refused with a word that names the box,
+// where the line would otherwise reopen changed.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "editor/lineedit/command_table.h"
+#include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/sample_lines.h"
+#include "tests/support/services.h"
+
+namespace {
+
+using Line = UxQuilletEditData;
+
+struct MarkedValue {
+    CommandType type;
+    CommandForm form;
+    std::vector<std::pair<int, bool>> boxes;  ///< set so before typing
+    std::vector<std::pair<int, const char*>> typed;
+    const char* refusal;  ///< a part of what the dialog says; null where the line is stored
+    const char* stored = nullptr;
+};
+
+const MarkedValue kCases[] = {
+    // An area without a width is the whole CG; an unticked box keeps the area.
+    {CMD_CTRLHANDYCAM, CommandForm::HandycamPicture, {}, {{1786, "0"}}, "「CG全体を対象にする」の印です。"},
+    {CMD_CTRLHANDYCAM, CommandForm::HandycamPicture, {}, {{1786, "w"}}, "「CG全体を対象にする」の印です。"},
+    {CMD_CTRLHANDYCAM, CommandForm::HandycamPicture, {}, {{1786, ""}}, "を指定して下さい。"},
+    {CMD_CTRLHANDYCAM, CommandForm::HandycamPicture, {}, {{1786, "-5"}}, nullptr, "1,7,10,20,-5,200"},
+    // A layer or sprite of -1 is every mark shown, or every mark of the layer.
+    {CMD_CLEARMANPU, CommandForm::Usual, {}, {{1813, "-1"}}, "「表示されている全ての漫符を消去」の印です。"},
+    {CMD_CLEARMANPU, CommandForm::Usual, {}, {{1815, "-1"}}, "「対象レイヤーの全ての漫符を消去」の印です。"},
+    {CMD_CLEARMANPU, CommandForm::Usual, {}, {{1813, "-5"}}, nullptr, "1,-5,2"},
+    // A size of 0 is the whole file. A negative size is the whole file too, as the line's dialog has always taken it.
+    {CMD_PRECACHE,
+     CommandForm::Usual,
+     {},
+     {{1271, "0"}},
+     "「ファイルの先頭だけキャッシュする」に 0 は指定できません。"},
+    {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, "MB"}}, "に 0 は指定できません。"},
+    {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, ""}}, "を指定して下さい。"},
+    {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, "-5"}}, nullptr, "0,g\\ev\\表,チ.mpg"},
+    // No time-out is 0, no position -12345 on both axes, no background or question "*".
+    {CMD_QUESTION, CommandForm::Usual, {{1088, true}}, {{1279, "0"}}, "には、1 以上を指定して下さい。"},
+    {CMD_QUESTION, CommandForm::Usual, {{1090, true}}, {{1236, "-12345"}, {1253, "-12345"}}, "-12345, -12345 は指定"},
+    {CMD_QUESTION, CommandForm::Usual, {}, {{1281, ""}}, "を指定して下さい。"},
+    {CMD_QUESTION, CommandForm::Usual, {}, {{1281, "*"}}, "に * は指定できません。"},
+    {CMD_QUESTION, CommandForm::Usual, {{1090, true}}, {{1236, "-12345"}, {1253, "0"}}, nullptr},
+    // No point of interest is -12345 on both axes.
+    {CMD_DEFCHARACTER,
+     CommandForm::Usual,
+     {{1080, true}},
+     {{1237, "-12345"}, {1254, "-12345"}},
+     "「注目点を設定する」に"},
+    {CMD_ENTERCLIPVIEW,
+     CommandForm::Usual,
+     {{1587, true}, {1081, true}},
+     {{1777, "-12345"}, {1778, "-12345"}},
+     "「注目点"},
+    // An empty comment is never printed.
+    {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ""}}, "台本出力するコメントを入力して下さい。"},
+    {CMD_COMMENT, CommandForm::Usual, {{1078, false}}, {{1270, ";表"}}, "; で始めることができません。"},
+    {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ";表"}}, nullptr, "//;;表"},
+    // A control without its opening animation.
+    {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
+};
+
+class MarkedValues : public testing::Test {
+protected:
+    MarkedValues() { defineWhatSampleLinesUse(editor.project().paths()); }
+
+    ScriptedBoxes boxes;
+    TestEditor editor;
+    TestSceneView view{editor};
+};
+
+TEST_F(MarkedValues, AreRefusedWithAWordOrStoredAsTyped) {
+    const LineList samples = sampleLines();
+    for (const MarkedValue& c : kCases) {
+        SCOPED_TRACE(testing::Message() << commandName(c.type) << " " << (c.typed.front().second));
+        const auto sample = std::ranges::find_if(
+            samples, [&](const Line& line) { return line.type == c.type && editableForm(line) == c.form; });
+        const auto row = std::ranges::find_if(
+            commandDialogs(), [&](const CommandDialogRow& r) { return r.type == c.type && r.form == c.form; });
+        ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());
+        view.document().load(sampleScene({&*sample, 1}));
+        const auto stored =
+            driveCommandDialog(row->run, CommandEditParam::forRow(view, kFirstSampleRow), [&](DrivenDialog& d) {
+                for (const auto& [id, ticked] : c.boxes)
+                    d.tick(id, ticked);
+                for (const auto& [id, text] : c.typed)
+                    d.type(id, text);
+                d.ok();
+                if (!c.refusal)
+                    return;
+                // A dialog without a hint strip refuses in a box.
+                const FCString said = d.item(kHintItem) ? d.multilineText(kHintItem) : boxes.lastText();
+                EXPECT_TRUE(d.isOpen());
+                EXPECT_TRUE(said.contains(c.refusal)) << said.c_str();
+                d.cancel();
+            });
+        EXPECT_EQ(stored.has_value(), !c.refusal);
+        if (stored && c.stored) {
+            EXPECT_EQ(stored->text, c.stored);
+        }
+    }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::uint8_t kPictureStart = 0x00;
 constexpr std::uint8_t kSequenceHeader = 0xB3;
+constexpr std::uint8_t kGroupStart = 0xB8;
 constexpr std::uint8_t kExtensionStart = 0xB5;
 constexpr std::size_t kStartCodeLength = 4;
 /// The most bytes after a start code that a header read here takes: those of a sequence extension.
@@ -62,6 +63,7 @@ void PictureCounter::finish() {
             read(all.subspan(at));
     }
     unread_.clear();
+    endGroup();
 }
 
 std::optional<MediaTime> PictureCounter::length() const {
@@ -69,29 +71,55 @@ std::optional<MediaTime> PictureCounter::length() const {
 }
 
 MediaTime PictureCounter::timeCounted() const {
+    return timeAt(fields_);
+}
+
+MediaTime PictureCounter::timeAt(std::uint64_t fields) const {
     if (rate_.numerator == 0)
         return timeBeforeRate_;
     // Whole seconds first, so that no count of fields a file can hold overflows.
     const std::uint64_t fieldsPerSecond = std::uint64_t{kFieldsOfFrame} * rate_.numerator;
-    const std::uint64_t seconds = fields_ / fieldsPerSecond * rate_.denominator;
-    const std::uint64_t rest = fields_ % fieldsPerSecond * rate_.denominator;
+    const std::uint64_t seconds = fields / fieldsPerSecond * rate_.denominator;
+    const std::uint64_t rest = fields % fieldsPerSecond * rate_.denominator;
     return timeBeforeRate_ + static_cast<MediaTime>(seconds * kMediaSecond + rest * kMediaSecond / fieldsPerSecond);
 }
 
 void PictureCounter::read(ByteView unit) {
     const ByteView fields = unit.subspan(kStartCodeLength);
     switch (unit[kStartCodeLength - 1]) {
-        case kSequenceHeader: readSequenceHeader(fields); break;
-        case kExtensionStart: readExtension(fields); break;
-        case kPictureStart:
-            // Pictures before the first sequence header cannot be decoded.
-            if (rate_.numerator == 0)
-                break;
-            fields_ += kFieldsOfFrame;
-            lastPictureFields_ = kFieldsOfFrame;
-            hasPictures_ = true;
+        case kSequenceHeader:
+            endGroup();
+            readSequenceHeader(fields);
             break;
+        case kGroupStart: endGroup(); break;
+        case kExtensionStart: readExtension(fields); break;
+        case kPictureStart: readPicture(fields); break;
     }
+}
+
+void PictureCounter::readPicture(ByteView fields) {
+    // Pictures before the first sequence header cannot be decoded.
+    if (rate_.numerator == 0 || fields.size() < 2)
+        return;
+    fields_ += kFieldsOfFrame;
+    lastPictureFields_ = kFieldsOfFrame;
+    hasPictures_ = true;
+    // The temporal reference is the first ten bits; the two fields of a frame share it.
+    const std::uint32_t reference = std::uint32_t{fields[0]} << 2 | fields[1] >> 6;
+    if (!group_.empty() && group_.back().temporalReference == reference)
+        group_.back().fields += kFieldsOfFrame;
+    else
+        group_.push_back({.temporalReference = reference, .fields = kFieldsOfFrame});
+}
+
+void PictureCounter::endGroup() {
+    std::ranges::stable_sort(group_, {}, &GroupPicture::temporalReference);
+    for (const GroupPicture& picture : group_) {
+        starts_.push_back(timeAt(fieldsBeforeGroup_));
+        fieldsBeforeGroup_ += picture.fields;
+    }
+    group_.clear();
+    lastPictureFields_ = 0;
 }
 
 void PictureCounter::readSequenceHeader(ByteView fields) {
@@ -125,6 +153,7 @@ void PictureCounter::readExtension(ByteView fields) {
                 ? 1
                 : shownFields(isProgressiveSequence_, (fields[3] & 0x80) != 0, (fields[3] & 0x02) != 0);
         fields_ = fields_ - lastPictureFields_ + shown;
+        group_.back().fields = group_.back().fields - lastPictureFields_ + shown;
         lastPictureFields_ = 0;
     }
 }
@@ -132,8 +161,10 @@ void PictureCounter::readExtension(ByteView fields) {
 void PictureCounter::setRate(FrameRate rate) {
     if (rate == rate_)
         return;
+    endGroup();
     timeBeforeRate_ = timeCounted();
     fields_ = 0;
+    fieldsBeforeGroup_ = 0;
     lastPictureFields_ = 0;
     rate_ = rate;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "lib/core/files/byte_reader.h"
 #include "lib/media/movie/movie_range.h"
@@ -27,14 +28,26 @@ public:
     void finish();
     /// From the first sequence header to the end of the last picture; nothing when no picture followed one.
     std::optional<MediaTime> length() const;
+    /// When each picture is shown, from 0, in the order they are shown; complete after finish().
+    const std::vector<MediaTime>& pictureStarts() const { return starts_; }
 
 private:
+    /// A picture of the current group, which shows them in the order of their temporal references.
+    struct GroupPicture {
+        std::uint32_t temporalReference = 0;
+        std::uint32_t fields = 0;
+    };
+
     void read(ByteView unit);
+    void readPicture(ByteView fields);
+    /// Gives the pictures of the group their starts; the group ends at the next group or sequence header.
+    void endGroup();
     void readSequenceHeader(ByteView fields);
     void readExtension(ByteView fields);
     /// Adds the fields counted at the old rate to the time, so that the new one counts on from there.
     void setRate(FrameRate rate);
     MediaTime timeCounted() const;
+    MediaTime timeAt(std::uint64_t fields) const;
 
     Bytes unread_;
     FrameRate rate_;
@@ -46,6 +59,10 @@ private:
     std::uint32_t lastPictureFields_ = 0;
     MediaTime timeBeforeRate_ = 0;
     bool hasPictures_ = false;
+    std::vector<GroupPicture> group_;
+    /// Of the fields counted since the rate was last set, those of the groups that have ended.
+    std::uint64_t fieldsBeforeGroup_ = 0;
+    std::vector<MediaTime> starts_;
 };
 
 }  // namespace video_stream

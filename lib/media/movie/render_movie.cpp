@@ -53,10 +53,10 @@ bool isVideoStream(ByteView head) {
            std::ranges::equal(head.first(sizeof kSequenceHeader), kSequenceHeader);
 }
 
-/// Reads an MPEG file through and gives how long its pictures last. Those of a system or program stream
-/// (`isMultiplexed`) are taken out of its packets, and written to `target` unless it is null. Nothing when there
-/// are none, or they cannot be written.
-std::optional<MediaTime> scanPictures(HANDLE source, bool isMultiplexed, HANDLE target) {
+/// Reads an MPEG file through and counts how long its pictures last. Those of a system or program stream
+/// (`isMultiplexed`) are taken out of its packets, and written to `target` unless it is null. Nothing when they
+/// cannot be written.
+std::optional<video_stream::PictureCounter> scanPictures(HANDLE source, bool isMultiplexed, HANDLE target) {
     constexpr DWORD kChunk = 1 << 20;
     system_stream::PictureGatherer gatherer;
     video_stream::PictureCounter counter;
@@ -82,7 +82,7 @@ std::optional<MediaTime> scanPictures(HANDLE source, bool isMultiplexed, HANDLE 
         pictures.clear();
     }
     counter.finish();
-    return counter.length();
+    return counter;
 }
 
 /// How long the pictures of an MPEG file last, read through without a copy; nothing for another kind of file.
@@ -92,7 +92,9 @@ std::optional<MediaTime> measurePictures(const wchar_t* path, ByteView head) {
         return std::nullopt;
     const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    return source ? scanPictures(source.get(), isMultiplexed, nullptr) : std::nullopt;
+    const std::optional<video_stream::PictureCounter> counter =
+        source ? scanPictures(source.get(), isMultiplexed, nullptr) : std::nullopt;
+    return counter ? counter->length() : std::nullopt;
 }
 
 /// How the copies of pictures are named in the system's temporary folder: by the process that made them, its start
@@ -118,10 +120,11 @@ void removeStaleCopies(const std::wstring& folder) {
     }
 }
 
-/// The file that the pictures of a stream were written to, and how long they last.
+/// The file that the pictures of a stream were written to, how long they last and when each is shown.
 struct PicturesCopy {
     std::wstring path;
     MediaTime length = 0;
+    std::vector<MediaTime> pictureStarts;
 };
 
 /// Writes the pictures of an MPEG system or program stream into a file of their own, beside the system's other
@@ -151,10 +154,10 @@ PicturesCopy copyPictures(const wchar_t* path, system_stream::Kind kind) {
     } while (!target && GetLastError() == ERROR_FILE_EXISTS);
     if (!target)
         return {};
-    const std::optional<MediaTime> length = scanPictures(source.get(), true, target.get());
+    const std::optional<video_stream::PictureCounter> counter = scanPictures(source.get(), true, target.get());
     target.reset();
-    if (length)
-        return {.path = copy, .length = *length};
+    if (counter && counter->length())
+        return {.path = copy, .length = *counter->length(), .pictureStarts = counter->pictureStarts()};
     DeleteFileW(copy.c_str());
     return {};
 }
@@ -186,6 +189,7 @@ int UxRenderMovie::open(const wchar_t* path) {
         picturesCopy_ = std::move(copy.path);
         if (!picturesCopy_.empty()) {
             length = copy.length;
+            pictureStarts_ = std::move(copy.pictureStarts);
             graph_ = MovieGraph::open(picturesCopy_.c_str(), std::bind_front(&UxRenderMovie::receiveFrame, this));
         }
     }
@@ -195,7 +199,7 @@ int UxRenderMovie::open(const wchar_t* path) {
     }
     if (!graph_)
         return -1;
-    seeksByDecoding_ = picturesCopy_.empty() && isProgramStream(head);
+    seeksByDecoding_ = isProgramStream(head);
     stampOrigin_ = 0;
     if (seeksByDecoding_)
         measureStampOrigin();
@@ -244,6 +248,7 @@ void UxRenderMovie::dropPicturesCopy() {
     if (!picturesCopy_.empty())
         DeleteFileW(picturesCopy_.c_str());
     picturesCopy_.clear();
+    pictureStarts_.clear();
 }
 
 void UxRenderMovie::measureStampOrigin() {
@@ -264,27 +269,40 @@ MediaTime UxRenderMovie::getPosition() const {
     if (!graph_)
         return 0;
     const MediaTime shown = shownTime_;
-    return shown != kNothingShown ? shown : graph_->position();
+    if (shown != kNothingShown)
+        return shown;
+    // A paced play decodes from the start up to where it begins.
+    return pacesFrames() ? playFrom_.load() : graph_->position();
 }
 
 void UxRenderMovie::start(bool loop) {
     if (!graph_)
         return;
-    if (state_ == State::Stopped)
-        expectFramesFrom(graph_->position());
+    const State before = state_;
+    if (before == State::Stopped)
+        expectFramesFrom(pacesFrames() ? playFrom_.load() : graph_->position());
     {
         FCAutoLock guard(lock_);
         whole_.setRepeat(loop ? UxMovieRange::kEndless : 0);
         schedule_.begin(whole_);
     }
-    graph_->run();
+    if (!pacesFrames())
+        graph_->run();
+    else if (before == State::Paused && !mustRestart_)
+        resumePaced();
+    else
+        playPacedFrom(playFrom_);
     state_ = State::Running;
 }
 
 void UxRenderMovie::stop() {
     if (!graph_)
         return;
+    isInterrupted_ = true;
     graph_->stop();
+    isInterrupted_ = false;
+    isPacing_ = false;
+    mustRestart_ = false;
     state_ = State::Stopped;
 }
 
@@ -298,7 +316,12 @@ void UxRenderMovie::pause() {
 void UxRenderMovie::resume() {
     if (state_ != State::Paused)
         return;
-    graph_->resume();
+    if (!pacesFrames())
+        graph_->resume();
+    else if (mustRestart_)
+        playPacedFrom(playFrom_);
+    else
+        resumePaced();
     state_ = State::Running;
 }
 
@@ -313,6 +336,8 @@ bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
         return false;
     if (!in100ns)
         position *= kMediaMillisecond;
+    if (pacesFrames())
+        return seekPaced(position);
     isSeeking_ = true;
     const bool hasMoved = graph_->seekTo(position);
     if (hasMoved)
@@ -333,7 +358,10 @@ void UxRenderMovie::showFrameAt(MediaTime position) {
     if (seeksByDecoding_ && graph_->canSeek()) {
         decodeUpTo(position);
         // So that a play goes on from there, not from where the decoding began.
-        seek(position);
+        if (pacesFrames())
+            playFrom_ = position;
+        else
+            seek(position);
     } else {
         seek(position);
         // A running graph could be past the frame before it is stopped. A paused one holds at its renderer, but the
@@ -348,13 +376,80 @@ void UxRenderMovie::showFrameAt(MediaTime position) {
 }
 
 void UxRenderMovie::decodeUpTo(MediaTime position) {
-    seek(0);
+    rewind();
     limitReached_ = false;
     frameLimit_ = position;
     graph_->runUnclocked();
     waitUntil(kDecodeWaitMs, [&] { return limitReached_ || graph_->takeEndOfStream(); });
     graph_->stop();
     frameLimit_ = kNoLimit;
+}
+
+void UxRenderMovie::rewind() {
+    isSeeking_ = true;
+    if (graph_->seekTo(0))
+        expectFramesFrom(0);
+    isSeeking_ = false;
+}
+
+bool UxRenderMovie::pacesFrames() const {
+    return !picturesCopy_.empty() && graph_->canSeek();
+}
+
+void UxRenderMovie::playPacedFrom(MediaTime position) {
+    isInterrupted_ = true;
+    graph_->stop();
+    isInterrupted_ = false;
+    rewind();
+    expectFramesFrom(position);
+    skipBefore_ = position;
+    hasPace_ = false;
+    mustRestart_ = false;
+    isPacing_ = true;
+    graph_->runUnclocked();
+}
+
+void UxRenderMovie::resumePaced() {
+    hasPace_ = false;
+    graph_->resume();
+}
+
+bool UxRenderMovie::seekPaced(MediaTime position) {
+    playFrom_ = position;
+    switch (state_) {
+        case State::Running: playPacedFrom(position); break;
+        case State::Paused:
+            // Shows the frame there; the play goes on from it when resumed.
+            isInterrupted_ = true;
+            graph_->stop();
+            isInterrupted_ = false;
+            isPacing_ = false;
+            decodeUpTo(position);
+            mustRestart_ = true;
+            break;
+        default: expectFramesFrom(position); break;
+    }
+    return true;
+}
+
+bool UxRenderMovie::takePacedTurn(int index, MediaTime time) {
+    // Frames that end before where the play starts are passed over as fast as they come.
+    const std::size_t next = static_cast<std::size_t>(index) + 1;
+    if (next < pictureStarts_.size() && pictureStarts_[next] <= skipBefore_)
+        return false;
+    ClockService& clock = ClockService::current();
+    if (!hasPace_.exchange(true)) {
+        paceTicks_ = clock.ticks();
+        paceTime_ = time;
+        return true;
+    }
+    const DWORD due = paceTicks_ + static_cast<DWORD>((time - paceTime_) / kMediaMillisecond);
+    for (auto left = static_cast<int>(due - clock.ticks()); left > 0; left = static_cast<int>(due - clock.ticks())) {
+        if (isInterrupted_ || !hasPace_)
+            return false;
+        clock.sleep(static_cast<DWORD>(std::min(left, kWaitStepMs)));
+    }
+    return !isInterrupted_;
 }
 
 void UxRenderMovie::drawTo(HDC dc, int x, int y, int width, int height) const {
@@ -394,8 +489,11 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
             sampleTimeBase_ = seeksByDecoding_ || stamp < segmentStart_ / 2 ? segmentStart_ : 0;
         base = *sampleTimeBase_;
     }
-    const double seconds = base + stamp;
-    const auto time = static_cast<MediaTime>(std::llround(seconds * kMediaSecond));
+    const std::optional<MediaTime> counted = countedTime(index);
+    const double seconds = counted ? static_cast<double>(*counted) / kMediaSecond : base + stamp;
+    const auto time = counted.value_or(static_cast<MediaTime>(std::llround(seconds * kMediaSecond)));
+    if (isPacing_ && counted && !takePacedTurn(index, time))
+        return;
     if (const MediaTime limit = frameLimit_; limit != kNoLimit && time > limit) {
         limitReached_ = true;
         return;
@@ -405,6 +503,14 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
     if (!isSeeking_)
         shownTime_ = time;
     ++framesReceived_;
+}
+
+std::optional<MediaTime> UxRenderMovie::countedTime(int index) const {
+    // Only a copy decoded from its start tells which picture a frame is.
+    if (!(isPacing_ || frameLimit_ != kNoLimit) || index < 0 ||
+        static_cast<std::size_t>(index) >= pictureStarts_.size())
+        return std::nullopt;
+    return pictureStarts_[static_cast<std::size_t>(index)];
 }
 
 void UxRenderMovie::copyFrame(int, double, std::span<const std::uint8_t> frame) {

@@ -81,6 +81,17 @@ private:
     void watch();
     RangeEnd switchRange(const MovieSchedule::Step& step);
     void receiveFrame(int index, double sampleTime, std::span<const std::uint8_t> frame);
+    /// The time of the frame by the pictures counted in the copy, while they are decoded from the start.
+    std::optional<MediaTime> countedTime(int index) const;
+    /// A copy's pictures are played by decoding them from the start without the graph's clock, each frame held back
+    /// until its counted time has come.
+    bool pacesFrames() const;
+    void playPacedFrom(MediaTime position);
+    void resumePaced();
+    bool seekPaced(MediaTime position);
+    /// On the streaming thread: waits for the frame's time to come; false when it is not to be shown.
+    bool takePacedTurn(int index, MediaTime time);
+    void rewind();
     void expectFramesFrom(MediaTime position);
     /// Decodes from the start up to the frame at the position.
     void decodeUpTo(MediaTime position);
@@ -94,6 +105,22 @@ private:
     std::unique_ptr<MovieGraph> graph_;
     /// The pictures of an MPEG system or program stream, which the graph plays in its place.
     std::wstring picturesCopy_;
+    /// When each of its pictures is shown. Its time stamps count as its parser guesses: past about 20 s, a seek lands
+    /// a group of pictures or more away from the position and is stamped as the position, and an MPEG-2 rate's
+    /// multiplier is taken for its numerator alone.
+    std::vector<MediaTime> pictureStarts_;
+    /// Where a play of the copy starts: the last still or seek.
+    std::atomic<MediaTime> playFrom_ = 0;
+    std::atomic<MediaTime> skipBefore_ = 0;
+    std::atomic<bool> isPacing_ = false;
+    /// Ends the wait of a paced frame, for the graph to stop.
+    std::atomic<bool> isInterrupted_ = false;
+    /// After a still shown while paused: the graph is to decode from the start again.
+    std::atomic<bool> mustRestart_ = false;
+    /// The clock's ticks when the frame of the time was shown; none until the first frame since the play or resume.
+    std::atomic<bool> hasPace_ = false;
+    DWORD paceTicks_ = 0;
+    MediaTime paceTime_ = 0;
     std::atomic<State> state_ = State::Closed;
     std::atomic<bool> isSeeking_ = false;
     /// A program stream's seeks land near the position only, and its time stamps then say where it was asked to be.

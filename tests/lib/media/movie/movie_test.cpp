@@ -151,8 +151,25 @@ Bytes sequenceExtension(bool isProgressive, std::uint8_t rateTimes, std::uint8_t
 }
 
 /// With a slice after it.
-Bytes picture() {
-    return {0, 0, 1, 0x00, 0x00, 0x0F, 0xFF, 0xF8, 0, 0, 1, 0x01, 0x12, 0x34};
+Bytes picture(int temporalReference = 0) {
+    return {0,
+            0,
+            1,
+            0x00,
+            static_cast<std::uint8_t>(temporalReference >> 2),
+            static_cast<std::uint8_t>((temporalReference & 3) << 6 | 0x0F),
+            0xFF,
+            0xF8,
+            0,
+            0,
+            1,
+            0x01,
+            0x12,
+            0x34};
+}
+
+Bytes groupOfPictures() {
+    return {0, 0, 1, 0xB8, 0x00, 0x08, 0x00, 0x00};
 }
 
 enum Structure : std::uint8_t { TopField = 1, BottomField = 2, Frame = 3 };
@@ -169,16 +186,29 @@ Bytes codingExtension(Structure structure, bool isTopFirst = false, bool repeats
             0x80};
 }
 
+/// A picture with its coding extension.
+Bytes mpeg2Picture(Structure structure, bool isTopFirst, bool repeatsFirst, int temporalReference = 0) {
+    Bytes bytes = picture(temporalReference);
+    const Bytes extension = codingExtension(structure, isTopFirst, repeatsFirst);
+    constexpr std::ptrdiff_t kPictureHeader = 8;
+    bytes.insert(bytes.begin() + kPictureHeader, extension.begin(), extension.end());
+    return bytes;
+}
+
+Bytes joined(const std::vector<Bytes>& units) {
+    Bytes stream;
+    for (const Bytes& unit : units)
+        stream.insert(stream.end(), unit.begin(), unit.end());
+    return stream;
+}
+
 }  // namespace headers
 
 TEST(PictureCounter, CountsTheFieldsThatEachPictureIsShownFor) {
     using namespace headers;
     constexpr std::uint8_t k25 = 3, kNtsc = 4, k60 = 8;
     const auto mpeg2Frame = [](bool isTopFirst, bool repeatsFirst) {
-        Bytes bytes = picture();
-        const Bytes extension = codingExtension(Frame, isTopFirst, repeatsFirst);
-        bytes.insert(bytes.begin() + 8, extension.begin(), extension.end());
-        return bytes;
+        return mpeg2Picture(Frame, isTopFirst, repeatsFirst);
     };
     const struct {
         const char* what;
@@ -206,9 +236,7 @@ TEST(PictureCounter, CountsTheFieldsThatEachPictureIsShownFor) {
         {"no picture", {sequence(k25), sequenceExtension(false, 0, 0)}, std::nullopt},
     };
     for (const auto& c : cases) {
-        Bytes stream;
-        for (const Bytes& unit : c.units)
-            stream.insert(stream.end(), unit.begin(), unit.end());
+        const Bytes stream = joined(c.units);
         // Whole, and cut anywhere.
         for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
             video_stream::PictureCounter counter;
@@ -217,6 +245,37 @@ TEST(PictureCounter, CountsTheFieldsThatEachPictureIsShownFor) {
             counter.finish();
             EXPECT_EQ(counter.length(), c.length) << c.what << ", cut at " << cut;
         }
+    }
+}
+
+TEST(PictureCounter, GivesEachPictureItsStartInTheOrderShown) {
+    // At 25 frames a second a field lasts 20 ms. A group shows its pictures in the order of their temporal references,
+    // and the two fields of a frame share one.
+    using namespace headers;
+    constexpr std::uint8_t k25 = 3;
+    const Bytes head = joined({sequence(k25), sequenceExtension(false, 0, 0), groupOfPictures()});
+    const struct {
+        const char* what;
+        std::vector<Bytes> units;
+        std::vector<MediaTime> starts;
+    } cases[] = {
+        {"a frame of three fields shown after one of two",
+         {head, mpeg2Picture(Frame, true, true, 1), mpeg2Picture(Frame, false, false, 0), groupOfPictures(),
+          mpeg2Picture(Frame, false, false, 0)},
+         {0, 400'000, 1'000'000}},
+        {"a frame of two field pictures",
+         {head, mpeg2Picture(TopField, false, false, 0), mpeg2Picture(BottomField, false, false, 0),
+          mpeg2Picture(Frame, false, false, 1)},
+         {0, 400'000}},
+        {"MPEG-1 with B-frames",
+         {sequence(k25), groupOfPictures(), picture(2), picture(0), picture(1)},
+         {0, 400'000, 800'000}},
+    };
+    for (const auto& c : cases) {
+        video_stream::PictureCounter counter;
+        counter.take(joined(c.units));
+        counter.finish();
+        EXPECT_EQ(counter.pictureStarts(), c.starts) << c.what;
     }
 }
 
@@ -317,16 +376,14 @@ TEST_F(UxRenderMovieTest, ShowsTheFrameAtAPosition) {
     }
 }
 
-/// The number of the frame shown, from a movie whose pictures tell it: a white column of eight pixels for each set
-/// bit, the lowest leftmost.
-int frameNumberShown(const UxRenderMovie& movie) {
-    constexpr int kBits = 8;
-    constexpr int kColumn = 8;
-    FCVSurface24 frame(kBits * kColumn, 48);
+/// The number of the frame shown, from a movie whose pictures tell it: a white column for each set bit, across the
+/// whole width, the lowest leftmost.
+int frameNumberShown(const UxRenderMovie& movie, int bits = 8) {
+    FCVSurface24 frame(64, 48);
     movie.drawTo(SurfaceDC(frame).handle(), 0, 0, frame.width(), frame.height());
     int number = 0;
-    for (int bit = 0; bit < kBits; ++bit) {
-        if ((frame.getPixel(bit * kColumn + kColumn / 2, frame.height() / 2) & 0xFF) > 0x80)
+    for (int bit = 0; bit < bits; ++bit) {
+        if ((frame.getPixel((2 * bit + 1) * frame.width() / (2 * bits), frame.height() / 2) & 0xFF) > 0x80)
             number |= 1 << bit;
     }
     return number;
@@ -400,6 +457,48 @@ TEST_F(UxRenderMovieTest, ShowsTheLastFrameForAStillAtTheEndOrPastIt) {
             movie.showFrameAt(movie.whole().stop + past);
             EXPECT_EQ(frameNumberShown(movie), last) << name << ", " << past << " past the end";
         }
+    }
+}
+
+TEST_F(UxRenderMovieTest, ShowsAndPlaysTheLastFramesOfAWideMovie) {
+    // 160 × 112, the number in ten columns. Past 20 s, a seek in the copied pictures lands a group of pictures away
+    // from the position; the MPEG-2 movie's rate is 25 frames a second times 3/5. Each still is at its frame's first
+    // unit.
+    constexpr int kBits = 10;
+    constexpr int kPlayedFrames = 12;
+    constexpr DWORD kPlayLimitMs = 3000;
+    const struct {
+        const char* name;
+        int rate;
+        int frames;
+        std::vector<int> stills;
+    } movies[] = {
+        {"thirty_seconds_b_frames.mpg", 25, 750, {497, 504, 505, 600, 713, 719, 725, 738, 744, 748, 749}},
+        {"fifteen_a_second_mpeg2.mpg", 15, 60, {1, 7, 14, 29, 30, 31, 45, 58, 59}},
+    };
+    for (const auto& [name, rate, frames, stills] : movies) {
+        SCOPED_TRACE(name);
+        const auto startOf = [rate](int frame) { return (frame * kMediaSecond + rate - 1) / rate; };
+        ASSERT_EQ(openFixture(name), 0);
+        EXPECT_EQ(movie.whole().stop, startOf(frames));
+        std::vector<std::string> wrong;
+        for (const int frame : stills) {
+            movie.showFrameAt(startOf(frame));
+            if (const int shown = frameNumberShown(movie, kBits); shown != frame)
+                wrong.push_back(std::to_string(frame) + " showed " + std::to_string(shown));
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty());
+
+        // At the movie's own pace: not in less than half the time of the frames that follow the first.
+        movie.showFrameAt(startOf(frames - kPlayedFrames));
+        const DWORD started = GetTickCount();
+        movie.start(false);
+        while (frameNumberShown(movie, kBits) != frames - 1 && GetTickCount() - started < kPlayLimitMs)
+            Sleep(kWaitMs);
+        const DWORD played = GetTickCount() - started;
+        EXPECT_EQ(frameNumberShown(movie, kBits), frames - 1) << "played from frame " << frames - kPlayedFrames;
+        EXPECT_GE(played, (kPlayedFrames - 1) * 1000 / rate / 2) << "ms to the last frame";
+        movie.stop();
     }
 }
 

@@ -25,17 +25,18 @@ void updateMovieFrameControls(FCDialogBase& dialog, UxRenderMovieOnStaticControl
     using Items = MovieFrameItems;
     const UxMovieRange whole = movie.whole();
     const MediaTime reached = whole.clamp(position);
+    // Also when the position stays: a time typed past the end is kept as the end, and the items say so.
+    const MediaTimeFields time = splitReferenceTime(reached);
+    const std::pair<int, int> values[] = {{Items::Minutes, time.minutes},
+                                          {Items::Seconds, time.seconds},
+                                          {Items::Milliseconds, time.milliseconds},
+                                          {Items::Microseconds, time.microseconds}};
+    for (const auto& [item, value] : values) {
+        if (!dialog.hasText(item) || dialog.textInt(item) != value)
+            dialog.setInt(item, value);
+    }
     if (reached != movie.storedPosition()) {
         movie.storePosition(reached);
-        const MediaTimeFields time = splitReferenceTime(reached);
-        const std::pair<int, int> values[] = {{Items::Minutes, time.minutes},
-                                              {Items::Seconds, time.seconds},
-                                              {Items::Milliseconds, time.milliseconds},
-                                              {Items::Microseconds, time.microseconds}};
-        for (const auto& [item, value] : values) {
-            if (!dialog.hasText(item) || dialog.textInt(item) != value)
-                dialog.setInt(item, value);
-        }
         movie.seekStored();
     }
     const int mark = scaleMoviePosition(whole, movie.storedPosition(), Items::kTrackbarRange);

@@ -627,6 +627,12 @@ TEST_F(MediaDialogs, TheMoviePositionToolShowsEveryFrameUpToTheLast) {
                 EXPECT_TRUE(eventually([&] { return shownFrame(tool) == frame; }))
                     << "3." << milliseconds << " s shows " << shownFrame(tool);
             }
+            // Past the end of the 4 s movie, the items read the end that is kept.
+            tool.type(Seconds, "4");
+            tool.type(Milliseconds, "500");
+            EXPECT_EQ(tool.textInt(Milliseconds), 0);
+            tool.click(1056);
+            EXPECT_EQ(tool.text(1275), "0.4.0.0");
             tool.ok();
         });
         d.cancel();

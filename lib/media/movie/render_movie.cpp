@@ -432,10 +432,14 @@ bool UxRenderMovie::seekPaced(MediaTime position) {
     return true;
 }
 
+bool UxRenderMovie::endsBefore(int index, MediaTime position) const {
+    const std::size_t next = static_cast<std::size_t>(index) + 1;
+    return next < pictureStarts_.size() && pictureStarts_[next] <= position;
+}
+
 bool UxRenderMovie::takePacedTurn(int index, MediaTime time) {
     // Frames that end before where the play starts are passed over as fast as they come.
-    const std::size_t next = static_cast<std::size_t>(index) + 1;
-    if (next < pictureStarts_.size() && pictureStarts_[next] <= skipBefore_)
+    if (endsBefore(index, skipBefore_))
         return false;
     ClockService& clock = ClockService::current();
     if (!hasPace_.exchange(true)) {
@@ -493,6 +497,9 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
     const double seconds = counted ? static_cast<double>(*counted) / kMediaSecond : base + stamp;
     const auto time = counted.value_or(static_cast<MediaTime>(std::llround(seconds * kMediaSecond)));
     if (isPacing_ && counted && !takePacedTurn(index, time))
+        return;
+    // Nor is a frame before the one at the position drawn while the copy is decoded up to it.
+    if (const MediaTime limit = frameLimit_; counted && limit != kNoLimit && endsBefore(index, limit))
         return;
     if (const MediaTime limit = frameLimit_; limit != kNoLimit && time > limit) {
         limitReached_ = true;

@@ -91,6 +91,8 @@ private:
     bool seekPaced(MediaTime position);
     /// On the streaming thread: waits for the frame's time to come; false when it is not to be shown.
     bool takePacedTurn(int index, MediaTime time);
+    /// Whether the copy's next picture starts at the position or before it.
+    bool endsBefore(int index, MediaTime position) const;
     void rewind();
     void expectFramesFrom(MediaTime position);
     /// Decodes from the start up to the frame at the position.

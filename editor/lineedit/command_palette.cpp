@@ -13,6 +13,8 @@ namespace {
 
 constexpr UINT_PTR kRefillTimer = 1;
 constexpr UINT kRefillDelay = 100;
+constexpr UINT_PTR kUnshownTimer = 2;
+constexpr UINT kUnshownDelay = 20;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -224,9 +226,16 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void CommandPalette::stepBehind(HWND dialog) const {
-    if (!IsWindow(dialog) || !IsWindowVisible(dialog))
+void CommandPalette::stepBehind(HWND dialog) {
+    if (!IsWindow(dialog))
         return;
+    // A dialog box is activated before it is shown, which it is once the messages of its start have been handled;
+    // raised now, it would be raised unseen and then shown wherever the window manager puts it.
+    if (!IsWindowVisible(dialog)) {
+        unshown_ = dialog;
+        SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
+        return;
+    }
     // A window manager may put a new window under the one that has the keys, and turn down a request to raise it; a
     // window raised above all others is raised whatever its rules. Above a palette that the author keeps on top of all
     // windows, the dialog stays there until it closes; one that is kept on top of its own, such as a tool window whose
@@ -249,6 +258,8 @@ void CommandPalette::onDestroy() {
     activationHook_.reset();
     inputHook_.reset();
     KillTimer(hwnd, kRefillTimer);
+    KillTimer(hwnd, kUnshownTimer);
+    unshown_ = nullptr;
     rememberRect();
     for (UxListViewControl& list : lists_)
         list.reset();
@@ -287,8 +298,11 @@ void CommandPalette::updatePaletteLists() {
     KillTimer(hwnd, kRefillTimer);
 }
 
-void CommandPalette::onTimer(UINT_PTR) {
-    updatePaletteLists();
+void CommandPalette::onTimer(UINT_PTR timerId) {
+    if (timerId != kUnshownTimer)
+        return updatePaletteLists();
+    KillTimer(hwnd, kUnshownTimer);
+    stepBehind(std::exchange(unshown_, nullptr));
 }
 
 std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {

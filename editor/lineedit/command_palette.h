@@ -68,8 +68,9 @@ private:
     void onDialogActivated(HWND dialog, HWND previous);
     /// A dialog that took the keys from the palette has closed.
     void giveKeysBack();
-    /// Brings a dialog or box above the palette, where a window manager may have left it below.
-    void stepBehind(HWND dialog) const;
+    /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
+    /// it is.
+    void stepBehind(HWND dialog);
     /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
 
@@ -82,4 +83,5 @@ private:
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
     HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
+    HWND unshown_ = nullptr;   ///< a dialog activated before it was shown, which steps in front once it is
 };

@@ -205,6 +205,42 @@ TEST_F(Palette, TakesTheKeysBackFromTheLastDialogThatTookThemWhenItCloses) {
     EXPECT_EQ(GetActiveWindow(), palette);
 }
 
+/// A dialog box of a line editor that puts the keys in one of its fields, and notes, some time after it has been shown,
+/// whether it lies among the windows kept above all others.
+class LookingDialog : public LayoutDialog {
+public:
+    bool onTop = false;
+
+private:
+    static constexpr UINT kLookDelay = 300;
+    Layout layout() override { return row(edit(100), button(IDOK, "OK")); }
+    void onInit() override {
+        SetFocus(item(100));
+        SetTimer(hwnd, 1, kLookDelay, nullptr);
+    }
+    void onTimer(UINT_PTR) override {
+        onTop = GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        end(IDOK);
+    }
+};
+
+TEST_F(Palette, KeptAboveAllWindowsLetsADialogBoxAboveIt) {
+    QuilletEditView& view = open({comment("//a")}, "a");
+    views.openCommandPalette(view);
+    CommandPalette& palette = views.palette();
+    palette.check(CommandPalette::StayOnTop);
+    SendMessageA(palette.hwnd, WM_COMMAND, MAKEWPARAM(CommandPalette::StayOnTop, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(palette.item(CommandPalette::StayOnTop)));
+    // The line editor has the keys when its row's dialog opens; the box is activated before it is shown.
+    view.activate();
+    SetForegroundWindow(view.handle);
+    pumpMessages();
+    LookingDialog dialog;
+    dialog.doModal(view.handle);
+    EXPECT_TRUE(dialog.onTop);
+    palette.end(IDCANCEL);
+}
+
 TEST_F(Palette, FloatsToItsPlaceButStaysOnTheMonitor) {
     editor.project().settings().set(ProjectSettings::FloatingPalette, true);
     const FCRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

@@ -146,6 +146,30 @@ TEST_F(MediaDialogs, AnEnvironmentVoiceNamesTheCheckedCharacters) {
     });
 }
 
+TEST_F(MediaDialogs, EnvironmentVoicesRefuseATextThatIsNoNumberByName) {
+    const struct {
+        Line line;
+        int item;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), VoiceSound, "8x", "「効果音指定」の指定が正しくありません。"},
+        {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), 1147, "2147483648", "「F/I 時間 ms」の指定が正しくありません。"},
+        {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), 1148, "a;b", "「音量設定」の指定が正しくありません。"},
+        {Line(CMD_STOPENVVOICE, -1, "300,-1"), 1146, "8x", "「fadeOut時間」の指定が正しくありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto line = edit(runAmbientDialog, c.line, [&](DrivenDialog& d) {
+            d.type(c.item, c.typed);
+            EXPECT_THAT(refusalOf(d), testing::StartsWith(c.refusal));
+            EXPECT_EQ(d.text(c.item), c.typed);
+            d.cancel();
+        });
+        EXPECT_FALSE(line);
+    }
+}
+
 enum SystemSoundItem { Page = 1146, Row3 = 1081, Row3Sound = 1273, Slot = 1270, SlotName = 1274, Condition = 1273 };
 
 TEST_F(MediaDialogs, SystemSoundsKeepTheirValuesAcrossPages) {

@@ -1,5 +1,6 @@
 #include "editor/dialogs/flow/flow_dialogs.h"
 #include "editor/model/commands/flow/timekeeper.h"
+#include "editor/model/commands/value_texts.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/node_picker.h"
@@ -103,6 +104,11 @@ private:
     Refusal collect(TimeKeeperCheck& command) override {
         if (const Refusal below = atLeast(Result, 0, isChecked(HasResult)))
             return below;
+        // A time that is not read as typed is refused by name: "a;b" would be stored as 0.
+        for (const int time : {Start, End}) {
+            if (isItemEnabled(time) && !isTimeText(text(time)))
+                return Refusal::field(time);
+        }
         command.objectId = textInt(kObjectItem);
         command.start = readTimeItem(*this, Start);
         command.end = isChecked(HasEnd) ? readTimeItem(*this, End) : -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <ranges>
 
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
@@ -85,6 +86,21 @@ int parseTimeText(TextView text) {
     if (parts.count() <= 1)
         return parts.toInt(0);
     return wrapped(std::int64_t{kMinute} * parts.toInt(0) + std::int64_t{kSecond} * parts.toInt(1) + parts.toInt(2));
+}
+
+bool isTimeText(TextView text) {
+    constexpr int kMostParts = 3;
+    if (text.empty())
+        return true;
+    const Fields parts(text, "'");
+    if (parts.count() > kMostParts ||
+        !std::ranges::all_of(std::views::iota(0, parts.count()), [&](int index) { return isWholeInt(parts[index]); }))
+        return false;
+    if (parts.count() <= 1)
+        return true;
+    const std::int64_t sum =
+        std::int64_t{kMinute} * parts.toInt(0) + std::int64_t{kSecond} * parts.toInt(1) + parts.toInt(2);
+    return sum >= std::numeric_limits<int>::min() && sum <= std::numeric_limits<int>::max();
 }
 
 FCString timeFieldText(int milliseconds) {

@@ -23,6 +23,9 @@ FCString idText(int id);
 
 /// Milliseconds, or "minutes'seconds'milliseconds".
 int parseTimeText(TextView text);
+/// Whether `parseTimeText` reads the text as the time that it is: empty, or whole numbers within an int, at most
+/// three, and a sum that is one too. "a;b" and "8x" read as 0 and 8, "35791'23'648" wraps round.
+bool isTimeText(TextView text);
 /// "1'2'3".
 FCString timeFieldText(int milliseconds);
 /// "1分2秒3".

@@ -154,7 +154,8 @@ TEST_F(MediaDialogs, EnvironmentVoicesRefuseATextThatIsNoNumberByName) {
         const char* refusal;
     } cases[] = {
         {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), VoiceSound, "8x", "「効果音指定」の指定が正しくありません。"},
-        {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), 1147, "2147483648", "「F/I 時間 ms」の指定が正しくありません。"},
+        {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), 1147, "2147483648",
+         "「F/I 時間 ms」の指定が正しくありません。"},
         {Line(CMD_PLAYENVVOICE, -1, "5,0,256,256,0,-1"), 1148, "a;b", "「音量設定」の指定が正しくありません。"},
         {Line(CMD_STOPENVVOICE, -1, "300,-1"), 1146, "8x", "「fadeOut時間」の指定が正しくありません。"},
     };

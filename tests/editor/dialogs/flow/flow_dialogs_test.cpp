@@ -89,6 +89,14 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          "「列位置」には、0 以上を指定して下さい。"},
         {runTimeKeeperStartDialog, CMD_TKSTART, {}, {}, "飛び先シナリオ名を入力"},
         {runTimeKeeperCheckDialog, CMD_TKCHECK, {1078}, {{1270, "500"}, {1271, "500"}}, "開始時間と異なる時間"},
+        // A time that would be read as another is refused by name.
+        {runTimeKeeperCheckDialog, CMD_TKCHECK, {}, {{1270, "a;b"}}, "「開始時間」の指定が正しくありません。"},
+        {runTimeKeeperCheckDialog,
+         CMD_TKCHECK,
+         {1078},
+         {{1271, "35791'23'648"}},
+         "「終了時間」の指定が正しくありません。"},
+        {runTimeKeeperCheckDialog, CMD_TKCHECK, {}, {{1270, "8x"}}, "「開始時間」の指定が正しくありません。"},
         // Numbers are kept as typed only in the form that the dialog shows again as names.
         {runDebugSetupDialog, CMD_DEFDEBUG, {1124}, {{1270, "0,12"}}, "「レジスタの初期セット」は、R12 S3 のように"},
         {runWaitDialog, CMD_WAIT, {}, {}, "時間をmsで"},

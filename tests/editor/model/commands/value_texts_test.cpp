@@ -35,6 +35,17 @@ TEST(ValueTexts, ReadAndWriteTimesColoursAndPatterns) {
     EXPECT_EQ(numberedPath("a*_*", 12345, 4), "a2345_2345");
 }
 
+TEST(ValueTexts, ATimeTextIsOneThatReadsAsTheTimeItIs) {
+    const std::pair<const char*, bool> typed[] = {
+        {"", true},         {"24500", true},           {"0'24'500", true},      {"1'2", true},
+        {"-1", true},       {"-35791'-23'-648", true}, {"a;b", false},          {"8x", false},
+        {"1'2'3'4", false}, {"1''3", false},           {"35791'23'648", false}, {"2147483648", false},
+        {"0'0'a", false},   {"1.5'0'0", false},
+    };
+    for (const auto& [text, isTime] : typed)
+        EXPECT_EQ(isTimeText(text), isTime) << text;
+}
+
 TEST(ValueTexts, EvaluateFromLeftToRight) {
     const std::pair<const char*, int> cases[] = {{"2+3*4", 20}, {"10/0+5", 10}, {"7", 7}, {"3+-2", 5},
                                                  {"-5+2", -3},  {"4-", 4},      {"", 0}};

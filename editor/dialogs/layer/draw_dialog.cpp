@@ -8,6 +8,7 @@
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/boxes.h"
 #include "editor/widgets/cg_field.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/command_dialog.h"
 #include "editor/widgets/dialog_fields.h"
 #include "lib/core/text/fields.h"
@@ -363,6 +364,8 @@ Refusal DrawDialog::collect(DrawPicture& command) {
     // A line reads a CG id below -1 back as a colour, and a time below 0 as the standard one.
     if (const Refusal below = atLeast(Cg, P::kCurrentScreen, !isChecked(IsColour)))
         return below;
+    if (isChecked(IsColour) && !isColourText(text(Cg)))
+        return {kColourRefusal, Cg};
     if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
         return below;
     if (isChecked(HasKey) && textInt(Key) == 0)

@@ -88,6 +88,9 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runDrawDialog, CMD_DRAW, {}, {{1074, ""}}, "を指定して下さい。"},
         // A CG id below -1 would read back as a colour, a time below 0 as the standard time.
         {runDrawDialog, CMD_DRAW, {}, {{1074, "-5"}}, "-1 以上を指定して下さい。"},
+        // A colour is six hex digits at most: 8x would be stored as 000008, and a longer text cut short.
+        {runDrawDialog, CMD_DRAW, {1143}, {{1074, "8x"}}, "色は、RRGGBB の16進数で指定して下さい。"},
+        {runDrawDialog, CMD_DRAW, {1143}, {{1074, "1234567"}}, "色は、RRGGBB の16進数で指定して下さい。"},
         {runDrawDialog, CMD_DRAW, {1228}, {{1074, "300"}, {1227, "-1"}}, "0 以上を指定して下さい。"},
         // A blur without its strength, a destination without its width, would read back as none.
         {runDrawDialog, CMD_DRAW, {1418}, {{1074, "300"}}, "ぼかしの強さ（弱く・強く）を選んで下さい。"},

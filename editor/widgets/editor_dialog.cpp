@@ -96,6 +96,18 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
     return !refusal && misread_ ? Refusal::field(*misread_) : refusal;
 }
 
+bool EditorDialog::readsNumbersAsTyped(const std::function<void()>& read) {
+    Refusal refusal = readingNumbers([&] {
+        read();
+        return Refusal();
+    });
+    if (!refusal)
+        return true;
+    refusal.message = refusalText(refusal);
+    refuse(refusal);
+    return false;
+}
+
 void EditorDialog::numberRead(int id, const FCString& text) const {
     if (!readsNumbers_ || misread_ || text.empty() || isWholeInt(text) || !isItemEnabled(id))
         return;

@@ -82,6 +82,9 @@ public:
     /// and that the author can change, from whose text it read a number that the text is not: "8x" read as 8, or
     /// 2147483648 as 2147483647. An empty field reads as 0, and an entry of a list as the number that it begins with.
     Refusal readingNumbers(const std::function<Refusal()>& read);
+    /// Runs `read` as `readingNumbers` does, for a button that reads fields before OK, and refuses a misread field by
+    /// name as OK would. Whether nothing was misread.
+    bool readsNumbersAsTyped(const std::function<void()>& read);
 
     /// Writes a text with colour mark-up into the hint strip.
     void hint(TextView text);

@@ -155,10 +155,12 @@ private:
         const int kind = std::max(checkedKind(), 0);
         entry.type = static_cast<Kind>(kind);
         int* values[] = {&entry.first, &entry.second, &entry.width, &entry.height};
-        for (int index = 0; index < kKinds[kind].parameters; ++index)
-            *values[index] = dialog_.textInt(kParameters[index]);
-        if (entry.type == Kind::Monotone)
-            entry.first = parseHex(dialog_.text(kParameters[0]));
+        for (int index = 0; index < kKinds[kind].parameters; ++index) {
+            // The colour of a monotone filter is RRGGBB.
+            const bool isColour = entry.type == Kind::Monotone && index == 0;
+            *values[index] =
+                isColour ? parseHex(dialog_.text(kParameters[index])) : dialog_.textInt(kParameters[index]);
+        }
         return entry;
     }
 
@@ -193,7 +195,10 @@ private:
     }
 
     void insert() {
-        const LayerFilterEntry entry = readFilterEntryControls();
+        // A layer or parameter typed as 8x would be inserted as 8.
+        LayerFilterEntry entry;
+        if (!dialog_.readsNumbersAsTyped([&] { entry = readFilterEntryControls(); }))
+            return;
         const int selected = list_.nextSelected();
         insertFilterEntryRow(selected >= 0 ? selected : list_.itemCount(), entry, entry.toText(withLayer_));
     }

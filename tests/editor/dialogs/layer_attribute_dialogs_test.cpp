@@ -157,6 +157,42 @@ TEST_F(LayerAttributeDialogs, FilterListInsertsMovesFetchesAndDeletesRows) {
     EXPECT_EQ(line.text2, "41:ネガ,40:モノトーン HI:0xff8000");
 }
 
+TEST_F(LayerAttributeDialogs, FilterListRefusesToInsertANumberMisread) {
+    enum { Layer = 1478, Insert = 1052, Mosaic = 1613, Monotone = 1611 };
+    const struct {
+        int kind;
+        int item;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {Mosaic, Layer, "8x", "「layerID」の指定が正しくありません。"},
+        {Mosaic, Layer, "2147483648", "「layerID」の指定が正しくありません。"},
+        {Mosaic, 1270, "a;b", "の指定が正しくありません。"},
+        // A monotone colour is RRGGBB, no number.
+        {Monotone, 1270, "FF8000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        driveCommandDialog(runLayerFilterDialog, {view, view.document().rowCount() - 1, CMD_LAYERFILTER},
+                           [&](DrivenDialog& d) {
+                               d.type(Layer, "40");
+                               d.click(c.kind);
+                               d.setText(kHintItem, "");
+                               d.type(c.item, c.typed);
+                               d.click(Insert);
+                               EXPECT_TRUE(d.text(kHintItem).contains(c.refusal)) << d.text(kHintItem).c_str();
+                               if (*c.refusal != '\0') {
+                                   EXPECT_EQ(d.text(c.item), c.typed);
+                               }
+                               // Without a row, OK is refused; with one, it stores the line.
+                               d.ok();
+                               EXPECT_EQ(d.isOpen(), *c.refusal != '\0');
+                               if (d.isOpen())
+                                   d.cancel();
+                           });
+    }
+}
+
 TEST_F(LayerAttributeDialogs, FilterListShowsStoredEntriesAsTheyAre) {
     const Line stored(CMD_LAYERFILTER, -1, "2,40;9;0;0;0;0,40;1;0;0;0;0", "40:未知 ID:9,左右反転0,0-(全幅x全高)");
     const Line line = edited(runLayerFilterDialog, stored, [](DrivenDialog& d) {

@@ -290,6 +290,11 @@ int DrawTransitionPages::checkedTransition(Page page, bool wipes, int none) cons
     return none;
 }
 
+std::optional<int> DrawTransitionPages::wrongColour() const {
+    const int colour = id(Recollection, FlashColour);
+    return current() == Recollection && !showsAgainAsColour(dialog_, colour) ? std::optional(colour) : std::nullopt;
+}
+
 void DrawTransitionPages::collect(DrawPicture& command) const {
     using P = DrawPicture;
     const auto indexOf = [this](Page page, int count) {

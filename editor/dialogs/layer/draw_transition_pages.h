@@ -1,6 +1,8 @@
 // The pages on which the picture dialog chooses how a new picture replaces the old one.
 #pragma once
 
+#include <optional>
+
 #include "editor/model/commands/layer/draw.h"
 #include "editor/widgets/editor_dialog.h"
 
@@ -19,6 +21,8 @@ public:
     std::vector<ItemHelp> itemHelp() const;
     /// The transition and what goes with it. The page of a recollection and the DLT page set the time, too.
     void collect(DrawPicture& command) const;
+    /// The flash colour of a recollection, when it is used and holds no RRGGBB that it would show again.
+    std::optional<int> wrongColour() const;
 
     /// Each page's controls are items of the dialog, so each page numbers its own from a base of its own.
     static constexpr int id(Page page, int item) { return kPageBase * (page + 1) + item; }

@@ -116,6 +116,11 @@ private:
     }
 
     Refusal collect(SetSystemSounds& command) override {
+        // A slot of -1 is a slot without a sound, and would come back off.
+        for (const SlotRow& items : kRows) {
+            if (Refusal none = refuseMarkWhileTicked(*this, items.used, {items.sound}, SetSystemSounds::kNoSound))
+                return none;
+        }
         storePage();
         command.sounds = sounds_;
         command.singleSlot.reset();
@@ -211,6 +216,9 @@ private:
         // The line keeps "*" for no condition.
         if (isChecked(HasCondition) && text(Condition) == field::kNone)
             return {"条件に「*」は使えません。条件がなければ「条件を付ける」を外して下さい。", Condition};
+        // An empty condition is no condition, and would come back off.
+        if (Refusal empty = requireTickedText(*this, HasCondition, Condition))
+            return empty;
         command.slot = textInt(Slot);
         command.sound = textInt(Sound);
         command.slotName = text(SlotName);

@@ -63,6 +63,10 @@ const MarkedValue kCases[] = {
     {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ""}}, "台本出力するコメントを入力して下さい。"},
     {CMD_COMMENT, CommandForm::Usual, {{1078, false}}, {{1270, ";表"}}, "; で始めることができません。"},
     {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ";表"}}, nullptr, "//;;表"},
+    // A slot of -1 has no sound; a sound without a condition is stored with none.
+    {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-1"}}, "に -1 は指定できません。使わない場合は"},
+    {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-2"}}, nullptr},
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };

@@ -168,6 +168,10 @@ constexpr const char* kNothingTyped = "nothing";
 constexpr const char* kNoNumberTyped = "no number";
 /// And any number below 0.
 constexpr const char* kNegativeTyped = "negative";
+/// Any whole number.
+constexpr const char* kNumberTyped = "a number";
+/// Any number below 256, the least id of an animation file.
+constexpr const char* kNoAnimationTyped = "below 256";
 
 /// Whether the value of that name is a whole number, as the number fields read one.
 bool isNumber(std::string_view name) {
@@ -243,6 +247,12 @@ bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
         return typed != kNothingTyped && !isNumber(typed);
     if (named == std::string_view(kNegativeTyped))
         return isNumber(typed) && typed.starts_with('-') && typed != "-0";
+    if (named == std::string_view(kNumberTyped))
+        return isNumber(typed);
+    if (named == std::string_view(kNoAnimationTyped)) {
+        constexpr long long kFirstAnimation = 256;
+        return isNumber(typed) && std::stoll(std::string(typed)) < kFirstAnimation;
+    }
     return named == typed;
 }
 
@@ -259,6 +269,12 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_ZOOMSNAP, 1276, 1277, nullptr},
     // A boundary layer of -1 is no boundary, whose range is the layer alone.
     {CMD_ZOOMSNAP, 1585, 1612, "-1"},
+    // An animation time of 0 is the standard time, 80, which the field then shows.
+    {CMD_MANPU, 1816, 1816, "0"},
+    // An id below 256 is no animation file, which the line stores as -1.
+    {CMD_SETLOADMASK, 1270, 1285, kNoAnimationTyped},
+    // Times shown in minutes reopen in minutes: 1 as 0'0'1.
+    {CMD_TKCHECK, 1270, 1271, kNumberTyped},
 };
 
 /// Whether the item, with the value typed, is among those of the table.

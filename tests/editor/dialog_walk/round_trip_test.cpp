@@ -273,6 +273,8 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_MANPU, 1816, 1816, "0"},
     // An id below 256 is no animation file, which the line stores as -1.
     {CMD_SETLOADMASK, 1270, 1285, kNoAnimationTyped},
+    // The layer of the filter list is that of the next row inserted, not part of the line.
+    {CMD_LAYERFILTER, 1478, 1478, nullptr},
     // Times shown in minutes reopen in minutes: 1 as 0'0'1.
     {CMD_TKCHECK, 1270, 1271, kNumberTyped},
 };

@@ -211,6 +211,8 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_DEFCTRL2, 1081, 1081, nullptr},
     // Calling a block only steers what the browse button picks; the box opens ticked for a stored call.
     {CMD_DEFCTRL2, 1088, 1089, nullptr},
+    // A ticked first condition left empty adds nothing, and the conditions after it move up a row.
+    {CMD_BLOCK, 1079, 1082, kNothingTyped},
     // A ticked slot with no name is no slot.
     {CMD_DEFLIB, 1078, 1085, kNothingTyped},
     // An animation, a section colour or a group reference left empty stores what an unticked box does.
@@ -260,6 +262,11 @@ bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
 const ReopenedOtherwise kChangedByItsLine[] = {
     // A fade time of -1 is the standard time, which the field names.
     {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
+    // A layer outside the characters' layers opens with the box that lets the picker offer it.
+    {CMD_MANPU, 1078, 1078, nullptr},
+    // A ratio of 0 is a removal of the filter, and opens as one.
+    {CMD_SETCOLORFILTER, 1078, 1078, "0"},
+    {CMD_SETCOLORFILTER, 1078, 1078, kNothingTyped},
     // A folder is kept with its closing backslash.
     {CMD_SNAPSHOT, 1274, 1274, nullptr},
     // The zoom puts its blur lengths in order and brings the precision and the density into their ranges, without a

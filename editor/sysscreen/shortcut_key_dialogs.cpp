@@ -114,6 +114,11 @@ private:
     }
 
     Refusal collect(DefineKey& key) override {
+        // A call is stored as an action above all others, which holds blocks from 0 to the last.
+        if (const Refusal below = atLeast(Block, 0, callsBlock()))
+            return below;
+        if (callsBlock() && textInt(Block) > DefineKey::kLastBlock)
+            return {FCString::format("「CALL」には、%d 以下を指定して下さい。", DefineKey::kLastBlock), Block};
         key.key = chosenNumber(*this, Key);
         key.action = callsBlock() ? DefineKey::callAction(textInt(Block)) : chosenNumber(*this, Action);
         key.options = checkedFlags(*this, kOptions);

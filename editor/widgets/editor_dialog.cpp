@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/model/commands/value_texts.h"
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/colour_chooser.h"
 #include "lib/core/files/drop_files.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/line_values.h"
@@ -93,7 +95,28 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
         throw;
     }
     readsNumbers_ = false;
-    return !refusal && misread_ ? Refusal::field(*misread_) : refusal;
+    if (refusal)
+        return refusal;
+    if (misread_)
+        return Refusal::field(*misread_);
+    return refuseMiswrittenColour();
+}
+
+Refusal EditorDialog::refuseMiswrittenColour() const {
+    for (const Control* control : controls().all()) {
+        if (control->spec.holdsColour && canChange(*control) && hasText(control->spec.id) &&
+            !isColourText(text(control->spec.id)))
+            return {kColourRefusal, control->spec.id};
+    }
+    return {};
+}
+
+bool EditorDialog::canChange(const Control& control) const {
+    for (const Control* shown = &control; shown; shown = shown->parent) {
+        if (shown->spec.hidden)
+            return false;
+    }
+    return isItemEnabled(control.spec.id);
 }
 
 bool EditorDialog::readsNumbersAsTyped(const std::function<void()>& read) {
@@ -109,15 +132,11 @@ bool EditorDialog::readsNumbersAsTyped(const std::function<void()>& read) {
 }
 
 void EditorDialog::numberRead(int id, const FCString& text) const {
-    if (!readsNumbers_ || misread_ || text.empty() || isWholeInt(text) || !isItemEnabled(id))
+    if (!readsNumbers_ || misread_ || text.empty() || isWholeInt(text))
         return;
     const Control* control = controls().find(id);
-    if (!control || !control->spec.holdsNumber)
+    if (!control || !canChange(*control))
         return;
-    for (const Control* shown = control; shown; shown = shown->parent) {
-        if (shown->spec.hidden)
-            return;
-    }
     // An entry of a list names the number that it begins with.
     if (control->spec.kind != Layout::Kind::Combo || findCbString(id, text) < 0)
         misread_ = id;

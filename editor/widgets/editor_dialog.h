@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/widgets/editor_host.h"
+#include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/dialog.h"
 
 /// The strip in which a dialog shows hints and refusals.
@@ -78,9 +79,9 @@ public:
         return applies && textInt(id) < least ? Refusal::below(least, id) : Refusal();
     }
 
-    /// Runs `read`, which reads the controls, and refuses the first field that holds a number (`Layout::holdsNumber`)
-    /// and that the author can change, from whose text it read a number that the text is not: "8x" read as 8, or
-    /// 2147483648 as 2147483647. An empty field reads as 0, and an entry of a list as the number that it begins with.
+    /// Runs `read`, which reads the controls, and refuses the first field that the author can change from whose text it
+    /// read a number that the text is not: "8x" read as 8, or 2147483648 as 2147483647. An empty field reads as 0, and
+    /// an entry of a list as the number that it begins with. Then it refuses a colour field that holds no RRGGBB.
     Refusal readingNumbers(const std::function<Refusal()>& read);
     /// Runs `read` as `readingNumbers` does, for a button that reads fields before OK, and refuses a misread field by
     /// name as OK would. Whether nothing was misread.
@@ -127,6 +128,10 @@ private:
     };
 
     void numberRead(int id, const FCString& text) const override;
+    /// The first colour field (`Layout::holdsColour`) that the author can change and that holds no RRGGBB.
+    Refusal refuseMiswrittenColour() const;
+    /// Whether the control is enabled and on no hidden page.
+    bool canChange(const Control& control) const;
     void refuse(const Refusal& refusal);
     /// Which field is wrong, and what it takes when its help says so.
     FCString refusalText(const Refusal& refusal) const;

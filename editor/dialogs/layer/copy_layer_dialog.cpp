@@ -282,7 +282,11 @@ private:
         }
         command.destination = readCode(kDestination);
         command.destinationArea = readArea(kDestination);
-        command.filters = readLayerFilterList(text(Filters));
+        // The list is stored as its count and its entries: a text that is no such list would come back otherwise.
+        const FCString filters = text(Filters);
+        command.filters = readLayerFilterList(filters);
+        if (!filters.empty() && layerFilterListText(command.filters) != filters)
+            return Refusal::field(Filters);
         return {};
     }
 

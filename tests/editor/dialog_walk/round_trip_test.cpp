@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -237,6 +238,9 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_MANPU, 1078, 1078, nullptr},
     // A ticked row with no sound stores no sound.
     {CMD_SETSYSTEMSOUND, 1078, 1087, kNothingTyped},
+    // The region file is mask data only where there is a region file.
+    {CMD_ENTERANIMATION, 1079, 1079, kNothingTyped},
+    {CMD_VIEWANIMATION, 1079, 1079, kNothingTyped},
 };
 
 /// Whether the value typed is among those that a line of the table names.
@@ -284,6 +288,20 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_LAYERFILTER, 1478, 1478, nullptr},
     // Times shown in minutes reopen in minutes: 1 as 0'0'1.
     {CMD_TKCHECK, 1270, 1271, kNumberTyped},
+    // The sample's second firework is deleted, which stores no definition, whatever its field holds.
+    {CMD_CTRLFIREWORKS, 1290, 1290, nullptr},
+    // The mark-up tools' reading, size, weight and link only shape what their buttons put into the text.
+    {CMD_MESSAGE, 1151, 1151, nullptr},
+    {CMD_MESSAGE, 1282, 1284, nullptr},
+    {CMD_MESSAGE, 1314, 1314, nullptr},
+    // An animation plays at its own size, written as a width and a height of -1, and a speed of 0 is its own speed,
+    // written as -1 too.
+    {CMD_ENTERANIMATION, 1190, 1190, nullptr},
+    {CMD_ENTERANIMATION, 1229, 1229, nullptr},
+    {CMD_ENTERANIMATION, 1276, 1276, "0"},
+    {CMD_VIEWANIMATION, 1190, 1190, nullptr},
+    {CMD_VIEWANIMATION, 1229, 1229, nullptr},
+    {CMD_VIEWANIMATION, 1276, 1276, "0"},
 };
 
 /// Whether the item, with the value typed, is among those of the table.
@@ -369,9 +387,23 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
     return value;
 }
 
+/// The 32 bits that a field shows in hexadecimal, "0x0000001f".
+std::optional<std::uint32_t> hexadecimalBits(std::string_view text) {
+    constexpr std::string_view kPrefix = "0x";
+    if (!text.starts_with(kPrefix))
+        return std::nullopt;
+    text.remove_prefix(kPrefix.size());
+    std::uint32_t bits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return bits;
+}
+
 /// Whether the field, which showed `before` when OK was pressed, shows the same value on reopening. A field that was
 /// emptied gives nothing, so it may open with the value that the line takes instead. A number may come back written
-/// otherwise, and in a list of named entries as the entry that it numbers: "3" as "003:名前".
+/// otherwise, as the 32 bits of a key in hexadecimal, and in a list of named entries as the entry that it numbers: "3"
+/// as "003:名前".
 bool showsTheSame(std::string_view before, std::string_view after, bool isList) {
     if (before == after || before.empty())
         return true;
@@ -379,6 +411,10 @@ bool showsTheSame(std::string_view before, std::string_view after, bool isList) 
     if (!typed)
         return false;
     if (wholeNumber(after) == typed)
+        return true;
+    const bool fitsBits =
+        *typed >= std::numeric_limits<std::int32_t>::min() && *typed <= std::numeric_limits<std::uint32_t>::max();
+    if (fitsBits && hexadecimalBits(after) == static_cast<std::uint32_t>(*typed))
         return true;
     const std::size_t digits = std::min(after.find_first_not_of("-0123456789"), after.size());
     return isList && digits > 0 && digits < after.size() && wholeNumber(after.substr(0, digits)) == typed;
@@ -508,7 +544,9 @@ protected:
                 if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().type, id, value))
                     continue;
                 const bool isList = laidOut.controls().find(id)->spec.kind == Layout::Kind::Combo;
-                EXPECT_TRUE(showsTheSame(text, now->second, isList))
+                // A picture's field shows the file in the game folder that the name typed in it stands for.
+                const bool showsItsFile = now->second == editor.project().paths().toGamePath(text.c_str()).c_str();
+                EXPECT_TRUE(showsItsFile || showsTheSame(text, now->second, isList))
                     << "field reopens changed: " << laidOut.itemCaption(id).c_str() << " (" << id << ") showed \""
                     << shownText(text) << "\", shows \"" << shownText(now->second) << "\" in " << shownForm(stored);
             }

@@ -62,9 +62,13 @@ FCString DebugRegisters::storedForm(const FCString& typed) {
     DebugRegisters set;
     int count = 0;
     for (const std::string_view name : Fields(sjis::toUpper(typed), " ,")) {
-        const std::size_t kind = name.empty() ? kLetters.npos : kLetters.find(name[0]);
-        if (kind != kLetters.npos && count < kCount)
-            set.entries[count++] = {static_cast<int>(kind), parseInt(name.substr(1))};
+        if (name.empty())
+            continue;
+        const std::size_t kind = kLetters.find(name[0]);
+        // What names no register, or one too many, is kept as typed, which no set reads back as.
+        if (kind == kLetters.npos || !isWholeInt(name.substr(1)) || count == kCount)
+            return typed;
+        set.entries[count++] = {static_cast<int>(kind), parseInt(name.substr(1))};
     }
     return writeFields(set);
 }

@@ -39,7 +39,8 @@ struct DebugRegisters {
 
     /// "R12,S3".
     FCString names() const;
-    /// The sixteen numbers for a list of names. A text that begins with a digit is taken for them as it stands.
+    /// The sixteen numbers for a list of names. A text that begins with a digit is taken for them as it stands, and
+    /// one that names what is no register, or more registers than a set holds, is kept as it stands too.
     static FCString storedForm(const FCString& typed);
 };
 

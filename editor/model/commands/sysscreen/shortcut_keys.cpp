@@ -2,6 +2,7 @@
 
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/sysscreen/numbered_lists.h"
+#include "lib/core/text/line_values.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ struct CommaText {
         text.replace(";", ",");
     }
     void writeTo(FieldWriter& out) const {
+        // A ";" of its own would come back as a comma.
+        requireLineValue(text, {"s0", ";"});
         FCString stored = text;
         stored.replace(",", ";");
         out.addRest(stored);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "editor/model/scene/edit_data.h"
 
@@ -29,7 +30,8 @@ struct DefineKeys {
 struct DefineKey {
     static constexpr CommandType kType = CMD_DEFKEY1;
     static constexpr int kVersion = 2;
-    static constexpr int kCallBase = 1000000;  ///< plus the block that is called
+    static constexpr int kCallBase = 1000000;                                       ///< plus the block that is called
+    static constexpr int kLastBlock = std::numeric_limits<int>::max() - kCallBase;  ///< that a call can name
 
     enum Option : unsigned {
         WhileMessageWaits = 0x1,

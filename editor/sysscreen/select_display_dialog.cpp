@@ -3,6 +3,7 @@
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/sysscreen/screen_fields.h"
 #include "editor/widgets/area_items.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/font_chooser.h"
 #include "editor/widgets/media_items.h"
@@ -184,6 +185,8 @@ private:
             return {"背景用の画像ファイルを指定してください", Background};
         if (!hasText(Panel))
             return {"選択肢用の選択アイテム（パネル）を指定してください", Panel};
+        if (!showsAgainAsColour(*this, ShadowColour))
+            return {kColourRefusal, ShadowColour};
         const ProjectPaths& paths = project().paths();
         select.background = paths.toGameRelativePath(text(Background));
         select.panel = paths.toGameRelativePath(text(Panel));

@@ -118,7 +118,7 @@ private:
         if (const Refusal below = atLeast(Block, 0, callsBlock()))
             return below;
         if (callsBlock() && textInt(Block) > DefineKey::kLastBlock)
-            return {FCString::format("「CALL」には、%d 以下を指定して下さい。", DefineKey::kLastBlock), Block};
+            return Refusal::field(Block);
         key.key = chosenNumber(*this, Key);
         key.action = callsBlock() ? DefineKey::callAction(textInt(Block)) : chosenNumber(*this, Action);
         key.options = checkedFlags(*this, kOptions);

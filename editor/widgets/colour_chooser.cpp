@@ -74,7 +74,7 @@ bool pickColorToItem(FCDialogBase& dialog, int item) {
 
 Layout colourField(FCDialogBase& dialog, int item, int buttonId, TextView caption, std::function<void()> picked) {
     constexpr int kDigits = 8;
-    return row(edit(item).chars(kDigits).holdsColour(), button(buttonId, caption).on([&dialog, item, picked] {
+    return row(edit(item).chars(kDigits), button(buttonId, caption).on([&dialog, item, picked] {
         if (pickColorToItem(dialog, item) && picked)
             picked();
     }));

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/model/commands/value_texts.h"
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
-#include "editor/widgets/colour_chooser.h"
 #include "lib/core/files/drop_files.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/line_values.h"
@@ -95,20 +93,7 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
         throw;
     }
     readsNumbers_ = false;
-    if (refusal)
-        return refusal;
-    if (misread_)
-        return Refusal::field(*misread_);
-    return refuseMiswrittenColour();
-}
-
-Refusal EditorDialog::refuseMiswrittenColour() const {
-    for (const Control* control : controls().all()) {
-        if (control->spec.holdsColour && canChange(*control) && hasText(control->spec.id) &&
-            !isColourText(text(control->spec.id)))
-            return {kColourRefusal, control->spec.id};
-    }
-    return {};
+    return !refusal && misread_ ? Refusal::field(*misread_) : refusal;
 }
 
 bool EditorDialog::canChange(const Control& control) const {

@@ -81,7 +81,7 @@ public:
 
     /// Runs `read`, which reads the controls, and refuses the first field that the author can change from whose text it
     /// read a number that the text is not: "8x" read as 8, or 2147483648 as 2147483647. An empty field reads as 0, and
-    /// an entry of a list as the number that it begins with. Then it refuses a colour field that holds no RRGGBB.
+    /// an entry of a list as the number that it begins with.
     Refusal readingNumbers(const std::function<Refusal()>& read);
     /// Runs `read` as `readingNumbers` does, for a button that reads fields before OK, and refuses a misread field by
     /// name as OK would. Whether nothing was misread.
@@ -128,8 +128,6 @@ private:
     };
 
     void numberRead(int id, const FCString& text) const override;
-    /// The first colour field (`Layout::holdsColour`) that the author can change and that holds no RRGGBB.
-    Refusal refuseMiswrittenColour() const;
     /// Whether the control is enabled and on no hidden page.
     bool canChange(const Control& control) const;
     void refuse(const Refusal& refusal);

@@ -151,11 +151,6 @@ Layout&& Layout::holdsNumber() {
     return std::move(*this);
 }
 
-Layout&& Layout::holdsColour() {
-    node.holdsColour = true;
-    return std::move(*this);
-}
-
 Layout&& Layout::enabledBy(int buttonId) {
     node.enablers.emplace_back(buttonId, true);
     return std::move(*this);

@@ -69,7 +69,6 @@ public:
         bool isDefault = false;
         bool oneChoice = false;
         bool holdsNumber = false;  ///< an edit whose text is a whole number, or empty
-        bool holdsColour = false;  ///< an edit whose text is RRGGBB, or empty
         std::vector<std::string> entries;
         std::vector<std::pair<int, bool>> enablers;  ///< a button, and the state that it must be in
         std::function<bool()> enabledIf;
@@ -128,8 +127,6 @@ public:
     /// For an edit whose text is a whole number, or empty, as `number` and `spin` make. A dialog that reads a number
     /// from it that its text is not refuses the text.
     Layout&& holdsNumber();
-    /// For an edit of RRGGBB. A dialog refuses any other text in it that the author can change.
-    Layout&& holdsColour();
 
     /// Everything in this node is enabled only while the button is checked. Conditions of nested nodes add up.
     Layout&& enabledBy(int buttonId);

@@ -646,6 +646,10 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
     }
     const int picture = index + firstPicture_;
     const std::optional<MediaTime> counted = countedTime(picture);
+    // A copy's pictures are only decoded from a key picture on, and counted: a frame that is not comes from a graph
+    // being stopped, and its time stamp counts from where that graph began.
+    if (!counted && !picturesCopy_.empty())
+        return;
     const double seconds = counted ? static_cast<double>(*counted) / kMediaSecond : base + stamp;
     const auto time = counted.value_or(static_cast<MediaTime>(std::llround(seconds * kMediaSecond)));
     if (isPacing_ && counted && !takePacedTurn(picture, time))

@@ -361,6 +361,7 @@ UxMovieRange UxRenderMovie::whole() const {
 }
 
 MediaTime UxRenderMovie::getPosition() const {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return 0;
     const MediaTime shown = shownTime_;
@@ -371,6 +372,7 @@ MediaTime UxRenderMovie::getPosition() const {
 }
 
 void UxRenderMovie::start(bool loop) {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return;
     const State before = state_;
@@ -391,6 +393,7 @@ void UxRenderMovie::start(bool loop) {
 }
 
 void UxRenderMovie::stop() {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return;
     isInterrupted_ = true;
@@ -402,6 +405,7 @@ void UxRenderMovie::stop() {
 }
 
 void UxRenderMovie::pause() {
+    const FCAutoLock graphGuard(graphLock_);
     if (state_ != State::Running)
         return;
     graph_->pause();
@@ -409,6 +413,7 @@ void UxRenderMovie::pause() {
 }
 
 void UxRenderMovie::resume() {
+    const FCAutoLock graphGuard(graphLock_);
     if (state_ != State::Paused)
         return;
     if (!pacesFrames())
@@ -421,12 +426,14 @@ void UxRenderMovie::resume() {
 }
 
 UxRenderMovie::State UxRenderMovie::getState() {
+    const FCAutoLock graphGuard(graphLock_);
     if (graph_)
         graph_->waitUntilSettled();
     return state_;
 }
 
 bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_ || !graph_->canSeek())
         return false;
     if (!in100ns)
@@ -442,6 +449,7 @@ bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
 }
 
 void UxRenderMovie::showFrameAt(MediaTime position) {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return;
     // No frame starts at the end or past it, and a seek there brings none: the last frame is shown instead. A
@@ -746,6 +754,7 @@ void UxRenderMovie::threadLoop() {
 }
 
 void UxRenderMovie::watch() {
+    const FCAutoLock graphGuard(graphLock_);
     // The last frame's time lies before the file's end, so only the graph can tell that the end was reached.
     if (graph_ && graph_->takeEndOfStream() && state_ == State::Running)
         onEndOfStream();
@@ -788,6 +797,7 @@ bool UxRenderMovie::waitRequestTaken(int milliseconds) const {
 }
 
 UxRenderMovie::RangeEnd UxRenderMovie::endOfRange(bool force) {
+    const FCAutoLock graphGuard(graphLock_);
     using Action = MovieSchedule::Action;
     MovieSchedule::Step step{.action = Action::Stop};
     if (!force) {

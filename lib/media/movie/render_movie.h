@@ -119,6 +119,8 @@ private:
     static constexpr MediaTime kNoLimit = -1;
     static constexpr MediaTime kNothingShown = -1;
 
+    /// Guards which graph `graph_` is, and its use, between the movie thread and the caller's; taken before `lock_`.
+    FCCriticalSection graphLock_;
     std::unique_ptr<MovieGraph> graph_;
     /// The pictures of an MPEG system or program stream, which the graph plays in its place.
     std::wstring picturesCopy_;

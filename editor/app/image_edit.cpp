@@ -149,7 +149,12 @@ bool ImageEdit::onClose() {
             : SaveAnswer::Discard;
     if (answer == SaveAnswer::Keep)
         return false;
-    attempt(handle, [&] { saveDefinitions(project_); });
+    // A definition table whose file another program changed, and which the author would not overwrite, keeps its
+    // edits, and the editor stays open with them, so that nothing is thrown away unasked.
+    bool definitionsWritten = true;
+    attempt(handle, [&] { definitionsWritten = saveDefinitions(project_, DeclinedEdits::Kept); });
+    if (!definitionsWritten)
+        return false;
     // A save that fails throws, and one that the author declines returns false; either leaves the editor open with
     // the author's work in it.
     if (answer == SaveAnswer::Save && !saveCurrentProject(*this))

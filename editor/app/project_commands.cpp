@@ -1,6 +1,8 @@
 #include "editor/app/project_commands.h"
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 #include "editor/app/image_edit.h"
 #include "editor/app/project_history.h"
@@ -178,27 +180,44 @@ bool saveCurrentProject(ImageEdit& editor) {
     return saveProject(editor, editor.project().filePath());
 }
 
-void saveDefinitions(Project& project) {
+bool saveDefinitions(Project& project, DeclinedEdits declined) {
     if (!isFolder(project.settings().projectFolder))
-        return;
+        return true;
     Definitions& definitions = project.definitions();
+    // A table reads its file again when its write is declined. To keep its edits, it is put back as it was.
+    const auto save = [declined](auto& table, const auto& write) {
+        std::optional<std::remove_reference_t<decltype(table)>> before;
+        if (declined == DeclinedEdits::Kept)
+            before = table;
+        if (write(table))
+            return true;
+        if (before)
+            table = std::move(*before);
+        return false;
+    };
     // A list in braces is worked out in order, and each table is written whether or not those before it were.
     const struct {
         bool written;
         const char* subject;
     } tables[] = {
-        {definitions.areas.saveAreas(), "領域"},
-        {definitions.macros.saveMacros(), "マクロ"},
-        {definitions.registers.saveRegisterNames(), "レジスタの説明"},
-        {definitions.manpuPositions.saveManpuPositions(), "漫符の標準位置"},
+        {save(definitions.areas, [](AreaPresets& areas) { return areas.saveAreas(); }), "領域"},
+        {save(definitions.macros, [](MacroTable& macros) { return macros.saveMacros(); }), "マクロ"},
+        {save(definitions.registers, [](RegisterNames& names) { return names.saveRegisterNames(); }), "レジスタの説明"},
+        {save(definitions.manpuPositions, [](ManpuPositions& positions) { return positions.saveManpuPositions(); }),
+         "漫符の標準位置"},
     };
     FCString unwritten;
     for (const auto& table : tables) {
         if (!table.written)
             unwritten.append(unwritten.empty() ? "" : "、").append(table.subject);
     }
-    if (!unwritten.empty())
-        warningBox(keptFileNotice(unwritten + "は保存されていません"));
+    if (unwritten.empty())
+        return true;
+    FCString notice = keptFileNotice(unwritten + "は保存されていません");
+    if (declined == DeclinedEdits::Kept)
+        notice.append("\n編集した内容を残すため、derareは終了しません。");
+    warningBox(notice);
+    return false;
 }
 
 void updateRuntimeFiles(ImageEdit& editor) {

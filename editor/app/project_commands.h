@@ -15,7 +15,14 @@ void openLatestProject(ImageEdit& editor);
 bool saveProject(ImageEdit& editor, FCString path = {});
 bool saveCurrentProject(ImageEdit& editor);
 
+/// What becomes of a table's edits when the author keeps its file as another program left it.
+enum class DeclinedEdits {
+    Reread,  ///< the table reads its file again, and the notice says that the edits are not saved
+    Kept,    ///< the table keeps them, and the notice says that the editor stays open with them
+};
+
 /// Writes the definitions that are edited in memory, before they are forgotten, and tells of those that were not.
-void saveDefinitions(Project& project);
+/// True when every table was written.
+bool saveDefinitions(Project& project, DeclinedEdits declined = DeclinedEdits::Reread);
 /// Offers the editor's newer runtime files, and says so when there are none.
 void updateRuntimeFiles(ImageEdit& editor);

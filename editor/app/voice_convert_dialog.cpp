@@ -29,10 +29,22 @@ void appendFileList(FCString& text, const char* heading, const std::vector<FCStr
         text += FCString("\n") + file;
 }
 
+/// Each file with the converter's reason below it, where it gave one.
+void appendFailures(FCString& text, const std::vector<FailedVoice>& failures) {
+    if (failures.empty())
+        return;
+    text += "\n次のファイルは変換に失敗しました。";
+    for (const FailedVoice& failure : failures) {
+        text += FCString("\n") + failure.path;
+        if (!failure.reason.empty())
+            text += FCString("\n　") + failure.reason;
+    }
+}
+
 FCString describe(const VoiceConversionReport& report) {
     FCString text = report.cancelled ? FCString("処理が中断されました。\n中断されるまでのファイルは出力されています。")
                                      : FCString::format("%d個のファイルを変換しました。", report.converted);
-    appendFileList(text, "次のファイルは変換に失敗しました。", report.failed);
+    appendFailures(text, report.failed);
     appendFileList(text, "次のファイルは、名前が音声ID(0-99999)で始まらないため変換していません。", report.misnamed);
     return text;
 }

@@ -106,16 +106,46 @@ std::string withoutMessages(const std::string& staged) {
     return kept;
 }
 
-void runOnDisplay(const std::string& action) {
-    constexpr char kXdotool[] = "Z:\\usr\\bin\\xdotool ";
-    std::string command = kXdotool + action;
+namespace {
+
+/// The text in the program's own code page.
+std::string fromUtf8(std::string_view text) {
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring characters(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), characters.data(), wide);
+    const int narrow = WideCharToMultiByte(CP_ACP, 0, characters.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string converted(static_cast<std::size_t>(narrow), '\0');
+    WideCharToMultiByte(CP_ACP, 0, characters.data(), wide, converted.data(), narrow, nullptr, nullptr);
+    return converted;
+}
+
+/// Runs a program of the host, and waits for its end.
+void runOnHost(std::string command) {
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-        throw std::runtime_error("Cannot " + action + " on the display");
+        throw std::runtime_error("Cannot run " + command);
     const UniqueKernelHandle process(started.hProcess);
     CloseHandle(started.hThread);
     WaitForSingleObject(process.get(), INFINITE);
+}
+
+}  // namespace
+
+void runOnDisplay(const std::string& action) {
+    runOnHost(std::string("Z:\\usr\\bin\\xdotool ") + action);
+}
+
+std::string focusedOnDisplay() {
+    // What xdotool prints is left in a file, since a pipe of ours does not reach a program of the host.
+    const std::string name = "quillet_focus_" + std::to_string(GetCurrentProcessId());
+    runOnHost("Z:\\bin\\sh -c \"xdotool getwindowfocus getwindowname >/tmp/" + name + "\"");
+    const std::string path = "Z:\\tmp\\" + name;
+    std::string printed = peek(path).value_or("");
+    DeleteFileA(path.c_str());
+    while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r'))
+        printed.pop_back();
+    return fromUtf8(printed);
 }
 
 void pressOnDisplay(const char* key) {

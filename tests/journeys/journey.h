@@ -26,6 +26,9 @@ std::optional<std::string> peek(const std::string& path);
 void runOnDisplay(const std::string& action);
 /// The key or keys, as xdotool names them: "Escape", "alt+F4".
 void pressOnDisplay(const char* key);
+/// The title of the window to which the window manager gives the display's keys. It is also the window that the
+/// window manager's own keys, such as Alt+F4, act on.
+std::string focusedOnDisplay();
 
 /// A window of another process.
 struct Remote {

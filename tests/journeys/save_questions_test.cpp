@@ -13,21 +13,27 @@ protected:
 
     std::string project() const { return peek(folder.path("novel\\sample.wks")).value_or(""); }
 
+    /// Where the keys of a question go. The window manager of this desktop gives them to a new question only while
+    /// its owner has them; it keeps them with the window that the author last picked, whichever window the editor
+    /// makes active. A question that the editor brings in front of another window then has the editor's keys, but
+    /// not the window manager's own, such as Alt+F4.
+    enum class Keys { Display, Program };
+
     /// The Yes/No question that the window owns, once it has come in front with the keyboard.
-    static Remote questionOf(const Remote& window, const std::string& text) {
+    static Remote questionOf(const Remote& window, const std::string& text, Keys keys = Keys::Display) {
         const Remote question = Remote::matching("the question " + text, [&](const Remote& candidate) {
             return GetWindow(candidate.handle, GW_OWNER) == window.handle && GetDlgItem(candidate.handle, IDYES) &&
                    GetDlgItem(candidate.handle, IDNO) && candidate.allTexts().find(text) != std::string::npos;
         });
         // The window manager gives it the keys a little after the editor has made it active.
-        await("the question " + text + " in front",
-              [&] { return GetForegroundWindow() == question.handle && question.isUncovered(); });
+        await("the question " + text + " in front, with the keys", [&] {
+            return GetForegroundWindow() == question.handle && question.isUncovered() &&
+                   (keys == Keys::Program || focusedOnDisplay() == question.text());
+        });
         return question;
     }
 
-    /// Alt+F4 as the system hands it to the control that has the keyboard. The window manager of this desktop takes
-    /// the keys for itself, and closes what it takes for the focused window, which is not always the one that the
-    /// editor has made active.
+    /// Alt+F4 as the system hands it to the control that has the program's keys.
     static void pressAltF4(const Remote& question) {
         constexpr LPARAM kAltHeld = 1 << 29;
         GUITHREADINFO thread{.cbSize = sizeof thread};
@@ -35,14 +41,27 @@ protected:
         PostMessageA(thread.hwndFocus ? thread.hwndFocus : question.handle, WM_SYSKEYDOWN, VK_F4, kAltHeld);
     }
 
+    /// Clicks the window's status bar, and waits until the window manager has given it the keys.
+    void turnTo(const Remote& window) const {
+        clickOnDisplay(window.child(STATUSCLASSNAMEA));
+        await("the keys with " + window.text(),
+              [&] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); });
+    }
+
     /// Each way of leaving the question without Yes or No. Each leaves the question, so `ask` is run again for each.
-    static void dismissEachWay(const std::function<Remote()>& ask, const char* shot) {
+    static void dismissEachWay(const std::function<Remote()>& ask, const char* shot, Keys keys = Keys::Display) {
         const struct {
             const char* way;
             std::function<void(const Remote&)> dismiss;
         } ways[] = {
             {"Esc", [](const Remote&) { pressOnDisplay("Escape"); }},
-            {"Alt+F4", [](const Remote& question) { pressAltF4(question); }},
+            {"Alt+F4",
+             [keys](const Remote& question) {
+                 if (keys == Keys::Display)
+                     pressOnDisplay("alt+F4");
+                 else
+                     pressAltF4(question);
+             }},
             {"the close box",
              [](const Remote& question) { PostMessageA(question.handle, WM_SYSCOMMAND, SC_CLOSE, 0); }},
         };
@@ -109,7 +128,7 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     const std::string stored = project();
     addNodeBeside(kScene);
     // The author turns to the main window to end the editor.
-    clickOnDisplay(editor.child(STATUSCLASSNAMEA));
+    turnTo(editor);
 
     dismissEachWay(
         [&] {
@@ -124,14 +143,13 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     const SceneWindow scene = openScene(kScene);
     const std::string before = staged(kScene);
     deleteRow(scene, 1);
-    clickOnDisplay(editor.child(STATUSCLASSNAMEA));
-    await("the main window in front", [&] { return GetForegroundWindow() == editor.handle; });
+    turnTo(editor);
     dismissEachWay(
         [&] {
             editor.command(kEndEditor);
-            return questionOf(scene, "[ sunset ] が更新されています。");
+            return questionOf(scene, "[ sunset ] が更新されています。", Keys::Program);
         },
-        "end_scene_question");
+        "end_scene_question", Keys::Program);
 
     // Nothing was asked about the project, and nothing was written.
     ASSERT_TRUE(IsWindow(editor.handle));
@@ -141,7 +159,7 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
 
     // The scene's No, then the project's: the editor ends, leaving both files as they were.
     editor.command(kEndEditor);
-    questionOf(scene, "[ sunset ] が更新されています。").closeWith(IDNO);
+    questionOf(scene, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDNO);
     questionOf(editor, "derareを終了しようとしています。").closeWith(IDNO);
     await("the end of the editor", [&] { return !IsWindow(editor.handle); });
     EXPECT_EQ(staged(kScene), before);

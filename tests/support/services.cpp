@@ -47,12 +47,19 @@ LaunchResult RecordedLaunches::start(const LaunchRequest& request) {
 std::optional<DWORD> RecordedLaunches::run(const LaunchRequest& request) {
     if (!record(request, true))
         return std::nullopt;
+    if (request.output)
+        *request.output = launches.back().output;
     return exitCode_;
 }
 
 LaunchResult RecordedLaunches::record(const LaunchRequest& request, bool waited) {
-    launches.push_back({orEmpty(request.file), orEmpty(request.parameters), orEmpty(request.folder),
-                        orEmpty(request.verb), request.show, waited});
+    launches.push_back({orEmpty(request.file),
+                        orEmpty(request.parameters),
+                        orEmpty(request.folder),
+                        orEmpty(request.verb),
+                        request.show,
+                        waited,
+                        {}});
     const LaunchResult result{takeNext(results, LaunchResult::kLastErrorCode + 1)};
     exitCode_ = result && program ? program(launches.back()) : 0;
     return result;

@@ -70,6 +70,7 @@ public:
         std::string verb;
         int show;
         bool waited;
+        std::string output;  ///< what the program prints, where it is run to be read
     };
 
     LaunchResult start(const LaunchRequest& request) override;
@@ -78,8 +79,8 @@ public:
     std::vector<Launch> launches;
     /// The shell's codes for the next launches; after them every launch succeeds.
     std::deque<int> results;
-    /// Plays the program of a launch that succeeded, and gives its exit code.
-    std::function<DWORD(const Launch&)> program;
+    /// Plays the program of a launch that succeeded, and gives its exit code; it may set what the program prints.
+    std::function<DWORD(Launch&)> program;
 
 private:
     LaunchResult record(const LaunchRequest& request, bool waited);

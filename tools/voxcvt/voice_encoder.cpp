@@ -30,7 +30,7 @@ std::unique_ptr<SampleSource> FCWaveEncoder_V::openInput(const char* path, const
                                                          const VoiceSettings& settings) {
     auto file = std::make_unique<UxWavFile>();
     if (!file->open(path)) {
-        fail("no uncompressed wave file of 16 bits");
+        fail(file->refusal());
         return nullptr;
     }
     if (file->isRaw())

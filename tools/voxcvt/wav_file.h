@@ -7,7 +7,7 @@
 
 class UxWavFile : public SampleSource {
 public:
-    /// False, without a message, for a file of another kind or with samples of another width than 16 bits.
+    /// False for a file of another kind or with samples of another width than 16 bits; `refusal` says which.
     bool open(const char* path);
     size_t read(std::span<int16_t> samples) override;
     void rewind();
@@ -16,10 +16,13 @@ public:
     bool isRaw() const { return raw_; }
     int sampleRate() const { return header_.sampleRate; }
     int channels() const { return header_.channels; }
+    /// Why the last `open` failed.
+    const FCString& refusal() const { return refusal_; }
 
 private:
     FCFile file_;
     bool raw_ = false;
     RiffWave header_;
     size_t unreadBytes_ = 0;
+    FCString refusal_;
 };

@@ -64,21 +64,40 @@ bool hasContents(const FCPathName& path) {
     return file.tryOpenRead(path) && file.getSize() > 0;
 }
 
-bool convertVoice(const VoiceConversion& conversion, const FCPathName& input, const FCPathName& output) {
+/// The converter's last line, which tells why it failed: "NAME ... not converted: WHY", or a file's failure.
+FCString converterReason(TextView printed) {
+    static constexpr std::string_view kRefusal = " ... not converted: ";
+    while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r'))
+        printed.remove_suffix(1);
+    const std::size_t lineStart = printed.find_last_of("\r\n");
+    TextView line = lineStart == printed.npos ? printed : printed.substr(lineStart + 1);
+    if (const std::size_t refusal = line.find(kRefusal); refusal != line.npos)
+        line.remove_prefix(refusal + kRefusal.size());
+    return FCString(line);
+}
+
+/// True when the voice was written; otherwise `reason` may say why.
+bool convertVoice(const VoiceConversion& conversion, const FCPathName& input, const FCPathName& output,
+                  FCString& reason) {
     ClockService::current().sleep(kPauseBeforeFile);
     if (!ensureFolder(output.getFolder()))
         return false;
-    const FCString program =
-        findProgram(conversion.format == VoiceFormat::OggVorbis ? kVoiceEncoderFile : kVoiceConverterFile);
+    const bool encoder = conversion.format == VoiceFormat::OggVorbis;
+    const FCString program = findProgram(encoder ? kVoiceEncoderFile : kVoiceConverterFile);
     if (program.empty())
         return false;
     const FCString parameters = parametersFor(conversion, input, output);
+    FCString printed;
     const std::optional<DWORD> exitCode = LaunchService::current().run({.file = program.c_str(),
                                                                         .parameters = parameters.c_str(),
                                                                         .verb = nullptr,
                                                                         .owner = conversion.owner,
-                                                                        .show = SW_HIDE});
-    return exitCode == 0u && hasContents(output);
+                                                                        .show = SW_HIDE,
+                                                                        .output = encoder ? nullptr : &printed});
+    if (exitCode == 0u && hasContents(output))
+        return true;
+    reason = converterReason(printed);
+    return false;
 }
 
 }  // namespace
@@ -107,10 +126,10 @@ std::optional<VoiceConversionReport> convertVoices(const VoiceConversion& conver
         if (const std::optional<int> id = leadingNumber(file->getFileName(), ProjectPaths::kLastVoiceId)) {
             const FCPathName output(folderPath(conversion.outputFolder) + voiceSubfolder(*id) + voiceFileName(*id));
             progress.setText((file->path() + "\n↓\n" + output.path()).c_str());
-            if (convertVoice(conversion, *file, output))
+            if (FCString reason; convertVoice(conversion, *file, output, reason))
                 ++report.converted;
             else
-                report.failed.push_back(file->path());
+                report.failed.push_back({file->path(), std::move(reason)});
         } else {
             report.misnamed.push_back(file->path());
         }

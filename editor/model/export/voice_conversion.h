@@ -23,10 +23,17 @@ struct VoiceConversion {
     HWND owner = nullptr;
 };
 
+struct FailedVoice {
+    FCString path;
+    FCString reason;  ///< as the converter gave it; empty when it gave none
+
+    bool operator==(const FailedVoice&) const = default;
+};
+
 struct VoiceConversionReport {
     int converted = 0;
     std::vector<FCString> misnamed;  ///< left out, since the name does not begin with a voice id
-    std::vector<FCString> failed;
+    std::vector<FailedVoice> failed;
     bool cancelled = false;
 };
 

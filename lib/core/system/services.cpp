@@ -4,6 +4,8 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <string>
+
 #include "lib/core/system/command_line.h"
 #include "lib/core/system/handle.h"
 
@@ -43,6 +45,49 @@ FCString textViewer() {
     return findProgram(kSystemTextViewer);
 }
 
+constexpr DWORD kOutputPiece = 4096;
+
+std::optional<DWORD> waitForExit(HANDLE process) {
+    WaitForSingleObject(process, INFINITE);
+    DWORD exitCode = 0;
+    if (!GetExitCodeProcess(process, &exitCode))
+        return std::nullopt;
+    return exitCode;
+}
+
+/// Runs a program whose output goes through a pipe, read as it comes so that the program never waits on a full one.
+std::optional<DWORD> runWithOutput(const LaunchRequest& request, FCString& output) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE reading = nullptr, writing = nullptr;
+    if (!CreatePipe(&reading, &writing, &inherited, 0))
+        return std::nullopt;
+    const UniqueKernelHandle ours(reading);
+    UniqueKernelHandle theirs(writing);
+    SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(request.show);
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = startup.hStdError = writing;
+    std::string commandLine(quoteArgument(request.file).view());
+    if (request.parameters && *request.parameters)
+        commandLine += std::string(" ") + request.parameters;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, request.folder, &startup,
+                        &started))
+        return std::nullopt;
+    const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
+    theirs.reset();  // so that the pipe ends with the program
+
+    output.clear();
+    char piece[kOutputPiece];
+    for (DWORD read = 0; ReadFile(reading, piece, sizeof piece, &read, nullptr) && read > 0;)
+        output.append(std::string_view(piece, read));
+    return waitForExit(process.get());
+}
+
 }  // namespace
 
 int BoxService::show(const BoxRequest& box) {
@@ -64,6 +109,8 @@ LaunchResult LaunchService::start(const LaunchRequest& request) {
 }
 
 std::optional<DWORD> LaunchService::run(const LaunchRequest& request) {
+    if (request.output)
+        return runWithOutput(request, *request.output);
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof info;
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
@@ -77,11 +124,7 @@ std::optional<DWORD> LaunchService::run(const LaunchRequest& request) {
         return std::nullopt;
 
     const UniqueKernelHandle process(info.hProcess);
-    WaitForSingleObject(process.get(), INFINITE);
-    DWORD exitCode = 0;
-    if (!GetExitCodeProcess(process.get(), &exitCode))
-        return std::nullopt;
-    return exitCode;
+    return waitForExit(process.get());
 }
 
 const char* launchFailureCause(int code) {

@@ -76,6 +76,9 @@ struct LaunchRequest {
     const char* verb = "open";  ///< null: the default verb
     HWND owner = nullptr;
     int show = SW_SHOWNORMAL;
+    /// Set: the program is started by itself, not through the shell, and what it writes to its standard output and
+    /// error comes here. For `LaunchService::run` only.
+    FCString* output = nullptr;
 };
 
 struct LaunchResult {

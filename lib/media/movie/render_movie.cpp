@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <limits>
 
 #include "lib/core/files/replacement.h"
 #include "lib/core/system/com.h"
@@ -85,16 +86,14 @@ std::optional<video_stream::PictureCounter> scanPictures(HANDLE source, bool isM
     return counter;
 }
 
-/// How long the pictures of an MPEG file last, read through without a copy; nothing for another kind of file.
-std::optional<MediaTime> measurePictures(const wchar_t* path, ByteView head) {
+/// The pictures of an MPEG file counted, read through without a copy; nothing for another kind of file.
+std::optional<video_stream::PictureCounter> countPictures(const wchar_t* path, ByteView head) {
     const bool isMultiplexed = system_stream::kindOf(head).has_value();
     if (!isMultiplexed && !isVideoStream(head))
         return std::nullopt;
     const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    const std::optional<video_stream::PictureCounter> counter =
-        source ? scanPictures(source.get(), isMultiplexed, nullptr) : std::nullopt;
-    return counter ? counter->length() : std::nullopt;
+    return source ? scanPictures(source.get(), isMultiplexed, nullptr) : std::nullopt;
 }
 
 /// How the copies of pictures are named in the system's temporary folder: by the process that made them, its start
@@ -125,23 +124,14 @@ struct PicturesCopy {
     std::wstring path;
     MediaTime length = 0;
     std::vector<MediaTime> pictureStarts;
+    std::vector<video_stream::KeyPicture> keyPictures;
+    bool hasUnknownRate = false;
 };
 
-/// Writes the pictures of an MPEG system or program stream into a file of their own, beside the system's other
-/// temporary files; an empty name when there are none or they cannot be written. Played from the stream, pictures go
-/// missing: its demultiplexer ends the stream at the length that the clock references span, which falls short of
-/// the last pictures by the delay between the first reference and the first picture, and it stamps the pictures
-/// with that delay, so that a play from the start stands still for as long.
-PicturesCopy copyPictures(const wchar_t* path, system_stream::Kind kind) {
+/// A new file in the system's temporary folder for the pictures of a movie, named as kCopyName says; the source
+/// filter knows them by the extension.
+std::pair<std::wstring, UniqueFileHandle> createCopyFile(const std::wstring& folder, const wchar_t* extension) {
     static std::atomic<unsigned> serial = 0;
-    const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    const std::wstring folder = temporaryFolder();
-    if (!source || folder.empty())
-        return {};
-    removeStaleCopies(folder);
-    // The source filter knows the pictures by the name's extension.
-    const wchar_t* extension = kind == system_stream::Kind::Mpeg1 ? L".m1v" : L".m2v";
     wchar_t name[MAX_PATH];
     std::wstring copy;
     UniqueFileHandle target;
@@ -152,14 +142,96 @@ PicturesCopy copyPictures(const wchar_t* path, system_stream::Kind kind) {
         target.reset(
             CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
     } while (!target && GetLastError() == ERROR_FILE_EXISTS);
+    return {copy, std::move(target)};
+}
+
+bool writeAll(HANDLE target, ByteView bytes) {
+    DWORD written = 0;
+    return WriteFile(target, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+/// Copies the bytes of the source from `from` up to `to`, through `filter` when it is given.
+bool copyBytes(HANDLE source, std::uint64_t from, std::uint64_t to, HANDLE target,
+               video_stream::GroupTail* filter = nullptr) {
+    constexpr std::uint64_t kChunk = 1 << 20;
+    LARGE_INTEGER start;
+    start.QuadPart = static_cast<LONGLONG>(from);
+    if (!SetFilePointerEx(source, start, nullptr, FILE_BEGIN))
+        return false;
+    Bytes buffer;
+    Bytes kept;
+    for (std::uint64_t at = from; at < to;) {
+        buffer.resize(static_cast<std::size_t>(std::min(kChunk, to - at)));
+        DWORD read = 0;
+        if (!ReadFile(source, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) || read == 0)
+            break;
+        buffer.resize(read);
+        at += read;
+        if (filter) {
+            kept.clear();
+            filter->take(buffer, kept);
+            if (!writeAll(target, kept))
+                return false;
+        } else if (!writeAll(target, buffer)) {
+            return false;
+        }
+    }
+    kept.clear();
+    if (filter)
+        filter->finish(kept);
+    return writeAll(target, kept);
+}
+
+constexpr std::uint64_t kToTheEnd = std::numeric_limits<std::uint64_t>::max();
+
+/// Writes the pictures of a copy from a key picture on, up to the byte `end`, into a file of their own beside it;
+/// an empty name when they cannot be written.
+std::wstring writeTail(const std::wstring& copy, const video_stream::KeyPicture& from, std::uint64_t end) {
+    const std::wstring folder = temporaryFolder();
+    const UniqueFileHandle source(CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (folder.empty() || !source)
+        return {};
+    // With the copy's extension, which tells the source filter what the pictures are.
+    auto [tail, target] = createCopyFile(folder, copy.substr(copy.find_last_of(L'.')).c_str());
+    if (!target)
+        return {};
+    video_stream::GroupTail filter;
+    const bool isWritten = copyBytes(source.get(), from.headerStart, from.headerEnd, target.get()) &&
+                           copyBytes(source.get(), from.groupStart, end, target.get(), &filter);
+    target.reset();
+    if (isWritten)
+        return tail;
+    DeleteFileW(tail.c_str());
+    return {};
+}
+
+/// Writes the pictures of an MPEG system or program stream into a file of their own, beside the system's other
+/// temporary files; an empty name when there are none or they cannot be written. Played from the stream, pictures go
+/// missing: its demultiplexer ends the stream at the length that the clock references span, which falls short of
+/// the last pictures by the delay between the first reference and the first picture, and it stamps the pictures
+/// with that delay, so that a play from the start stands still for as long.
+PicturesCopy copyPictures(const wchar_t* path, system_stream::Kind kind) {
+    const UniqueFileHandle source(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const std::wstring folder = temporaryFolder();
+    if (!source || folder.empty())
+        return {};
+    removeStaleCopies(folder);
+    auto [copy, target] = createCopyFile(folder, kind == system_stream::Kind::Mpeg1 ? L".m1v" : L".m2v");
     if (!target)
         return {};
     const std::optional<video_stream::PictureCounter> counter = scanPictures(source.get(), true, target.get());
     target.reset();
+    const bool hasUnknownRate = counter && counter->hasUnknownRate();
     if (counter && counter->length())
-        return {.path = copy, .length = *counter->length(), .pictureStarts = counter->pictureStarts()};
+        return {.path = copy,
+                .length = *counter->length(),
+                .pictureStarts = counter->pictureStarts(),
+                .keyPictures = counter->keyPictures()};
     DeleteFileW(copy.c_str());
-    return {};
+    return {.hasUnknownRate = hasUnknownRate};
 }
 
 /// Waits for a tenth of `milliseconds` at most.
@@ -184,12 +256,15 @@ int UxRenderMovie::open(const wchar_t* path) {
     release();
     const Bytes head = headOf(path, sizeof kPackStart + 1);
     std::optional<MediaTime> length;
+    bool hasUnknownRate = false;
     if (const std::optional<system_stream::Kind> kind = system_stream::kindOf(head)) {
         PicturesCopy copy = copyPictures(path, *kind);
+        hasUnknownRate = copy.hasUnknownRate;
         picturesCopy_ = std::move(copy.path);
         if (!picturesCopy_.empty()) {
             length = copy.length;
             pictureStarts_ = std::move(copy.pictureStarts);
+            keyPictures_ = std::move(copy.keyPictures);
             graph_ = MovieGraph::open(picturesCopy_.c_str(), std::bind_front(&UxRenderMovie::receiveFrame, this));
         }
     }
@@ -199,12 +274,22 @@ int UxRenderMovie::open(const wchar_t* path) {
     }
     if (!graph_)
         return -1;
+    frameFormat_ = graph_->frameFormat();
+    canSeek_ = graph_->canSeek();
     seeksByDecoding_ = isProgramStream(head);
     stampOrigin_ = 0;
     if (seeksByDecoding_)
         measureStampOrigin();
-    if (!length)
-        length = measurePictures(path, head);
+    if (!length && !hasUnknownRate) {
+        const std::optional<video_stream::PictureCounter> counter = countPictures(path, head);
+        length = counter ? counter->length() : std::nullopt;
+        hasUnknownRate = counter && counter->hasUnknownRate();
+    }
+    // The graph would take a length of 0, or its own guess.
+    if (!length && hasUnknownRate) {
+        graph_.reset();
+        return kUnknownFrameRate;
+    }
     UxMovieRange whole;
     whole.start = whole.loopStart = graph_->position();
     whole.stop = whole.loopStop = graph_->stopPosition();
@@ -226,14 +311,15 @@ int UxRenderMovie::open(const wchar_t* path) {
 std::optional<FCSize> UxRenderMovie::frameSize() const {
     if (!graph_)
         return std::nullopt;
-    const BITMAPINFOHEADER& format = graph_->frameFormat();
-    return FCSize{format.biWidth, std::abs(format.biHeight)};
+    return FCSize{frameFormat_.biWidth, std::abs(frameFormat_.biHeight)};
 }
 
 void UxRenderMovie::release() {
     quit();
     stop();
     graph_.reset();
+    wholeGraph_.reset();
+    dropTail();
     dropPicturesCopy();
     state_ = State::Closed;
     FCAutoLock guard(lock_);
@@ -249,6 +335,15 @@ void UxRenderMovie::dropPicturesCopy() {
         DeleteFileW(picturesCopy_.c_str());
     picturesCopy_.clear();
     pictureStarts_.clear();
+    keyPictures_.clear();
+}
+
+void UxRenderMovie::dropTail() {
+    if (!tailCopy_.empty())
+        DeleteFileW(tailCopy_.c_str());
+    tailCopy_.clear();
+    tailKey_.reset();
+    firstPicture_ = 0;
 }
 
 void UxRenderMovie::measureStampOrigin() {
@@ -266,6 +361,7 @@ UxMovieRange UxRenderMovie::whole() const {
 }
 
 MediaTime UxRenderMovie::getPosition() const {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return 0;
     const MediaTime shown = shownTime_;
@@ -276,6 +372,7 @@ MediaTime UxRenderMovie::getPosition() const {
 }
 
 void UxRenderMovie::start(bool loop) {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return;
     const State before = state_;
@@ -296,6 +393,7 @@ void UxRenderMovie::start(bool loop) {
 }
 
 void UxRenderMovie::stop() {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return;
     isInterrupted_ = true;
@@ -307,6 +405,7 @@ void UxRenderMovie::stop() {
 }
 
 void UxRenderMovie::pause() {
+    const FCAutoLock graphGuard(graphLock_);
     if (state_ != State::Running)
         return;
     graph_->pause();
@@ -314,6 +413,7 @@ void UxRenderMovie::pause() {
 }
 
 void UxRenderMovie::resume() {
+    const FCAutoLock graphGuard(graphLock_);
     if (state_ != State::Paused)
         return;
     if (!pacesFrames())
@@ -326,12 +426,14 @@ void UxRenderMovie::resume() {
 }
 
 UxRenderMovie::State UxRenderMovie::getState() {
+    const FCAutoLock graphGuard(graphLock_);
     if (graph_)
         graph_->waitUntilSettled();
     return state_;
 }
 
 bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_ || !graph_->canSeek())
         return false;
     if (!in100ns)
@@ -347,6 +449,7 @@ bool UxRenderMovie::seek(MediaTime position, bool in100ns) {
 }
 
 void UxRenderMovie::showFrameAt(MediaTime position) {
+    const FCAutoLock graphGuard(graphLock_);
     if (!graph_)
         return;
     // No frame starts at the end or past it, and a seek there brings none: the last frame is shown instead. A
@@ -376,7 +479,7 @@ void UxRenderMovie::showFrameAt(MediaTime position) {
 }
 
 void UxRenderMovie::decodeUpTo(MediaTime position) {
-    rewind();
+    rewindToKeyBefore(position, false);
     limitReached_ = false;
     frameLimit_ = position;
     graph_->runUnclocked();
@@ -392,15 +495,71 @@ void UxRenderMovie::rewind() {
     isSeeking_ = false;
 }
 
+void UxRenderMovie::rewindToKeyBefore(MediaTime position, bool toEnd) {
+    const std::optional<std::size_t> key = keyBefore(position);
+    const bool hasTail = key && tailKey_ == key && (tailReachesEnd_ || !toEnd);
+    if (!hasTail && !(key && openTail(*key, toEnd)))
+        useWholeCopy();
+    rewind();
+}
+
+std::optional<std::size_t> UxRenderMovie::keyBefore(MediaTime position) const {
+    const auto after = std::ranges::upper_bound(
+        keyPictures_, position, {}, [&](const video_stream::KeyPicture& key) { return pictureStarts_[key.picture]; });
+    // A decoder here passed on nothing of a file that held a single picture, as the last group may: a still there is
+    // decoded from the group before.
+    const auto key = after == keyPictures_.end() && after - keyPictures_.begin() > 1 ? after - 2 : after - 1;
+    if (after == keyPictures_.begin() || key->picture == 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(key - keyPictures_.begin());
+}
+
+bool UxRenderMovie::openTail(std::size_t key, bool toEnd) {
+    const video_stream::KeyPicture& from = keyPictures_[key];
+    // A still needs the pictures shown up to the next key picture, the last of which may follow it.
+    constexpr std::size_t kGroupsOfAStill = 2;
+    const bool isWhole = toEnd || key + kGroupsOfAStill >= keyPictures_.size();
+    const video_stream::KeyPicture* until = isWhole ? nullptr : &keyPictures_[key + kGroupsOfAStill];
+    const std::wstring tail = writeTail(picturesCopy_, from, until ? until->groupStart : kToTheEnd);
+    std::unique_ptr<MovieGraph> graph =
+        tail.empty() ? nullptr : MovieGraph::open(tail.c_str(), std::bind_front(&UxRenderMovie::receiveFrame, this));
+    if (!graph) {
+        if (!tail.empty())
+            DeleteFileW(tail.c_str());
+        return false;
+    }
+    // As the whole copy's, the graph's estimate of the pictures' length may fall short of the last.
+    const MediaTime length = (until ? pictureStarts_[until->picture] : whole().stop) - pictureStarts_[from.picture];
+    graph->setStopPosition(length + static_cast<MediaTime>(std::llround(stampOrigin_ * kMediaSecond)));
+    graph_->stop();
+    if (!wholeGraph_)
+        wholeGraph_ = std::move(graph_);
+    graph_ = std::move(graph);
+    dropTail();
+    tailCopy_ = tail;
+    tailKey_ = key;
+    tailReachesEnd_ = toEnd;
+    firstPicture_ = static_cast<int>(from.picture);
+    return true;
+}
+
+void UxRenderMovie::useWholeCopy() {
+    if (wholeGraph_) {
+        graph_->stop();
+        graph_ = std::move(wholeGraph_);
+    }
+    dropTail();
+}
+
 bool UxRenderMovie::pacesFrames() const {
-    return !picturesCopy_.empty() && graph_->canSeek();
+    return !picturesCopy_.empty() && canSeek_;
 }
 
 void UxRenderMovie::playPacedFrom(MediaTime position) {
     isInterrupted_ = true;
     graph_->stop();
     isInterrupted_ = false;
-    rewind();
+    rewindToKeyBefore(position, true);
     expectFramesFrom(position);
     skipBefore_ = position;
     hasPace_ = false;
@@ -460,7 +619,7 @@ void UxRenderMovie::drawTo(HDC dc, int x, int y, int width, int height) const {
     FCAutoLock guard(frameLock_);
     if (frame_.empty())
         return;
-    const BITMAPINFO info{.bmiHeader = graph_->frameFormat(), .bmiColors = {}};
+    const BITMAPINFO info{.bmiHeader = frameFormat_, .bmiColors = {}};
     const int frameWidth = info.bmiHeader.biWidth;
     const int frameHeight = std::abs(info.bmiHeader.biHeight);
     const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
@@ -493,13 +652,18 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
             sampleTimeBase_ = seeksByDecoding_ || stamp < segmentStart_ / 2 ? segmentStart_ : 0;
         base = *sampleTimeBase_;
     }
-    const std::optional<MediaTime> counted = countedTime(index);
+    const int picture = index + firstPicture_;
+    const std::optional<MediaTime> counted = countedTime(picture);
+    // A copy's pictures are only decoded from a key picture on, and counted: a frame that is not comes from a graph
+    // being stopped, and its time stamp counts from where that graph began.
+    if (!counted && !picturesCopy_.empty())
+        return;
     const double seconds = counted ? static_cast<double>(*counted) / kMediaSecond : base + stamp;
     const auto time = counted.value_or(static_cast<MediaTime>(std::llround(seconds * kMediaSecond)));
-    if (isPacing_ && counted && !takePacedTurn(index, time))
+    if (isPacing_ && counted && !takePacedTurn(picture, time))
         return;
     // Nor is a frame before the one at the position drawn while the copy is decoded up to it.
-    if (const MediaTime limit = frameLimit_; counted && limit != kNoLimit && endsBefore(index, limit))
+    if (const MediaTime limit = frameLimit_; counted && limit != kNoLimit && endsBefore(picture, limit))
         return;
     if (const MediaTime limit = frameLimit_; limit != kNoLimit && time > limit) {
         limitReached_ = true;
@@ -523,7 +687,7 @@ std::optional<MediaTime> UxRenderMovie::countedTime(int index) const {
 void UxRenderMovie::copyFrame(int, double, std::span<const std::uint8_t> frame) {
     FCAutoLock guard(frameLock_);
     frame_.assign(frame.begin(), frame.end());
-    frame_.resize(std::bit_cast<DibHeader>(graph_->frameFormat()).imageBytes());
+    frame_.resize(std::bit_cast<DibHeader>(frameFormat_).imageBytes());
 }
 
 UxMovieRange::Progress UxRenderMovie::checkPosition(double seconds) {
@@ -590,6 +754,7 @@ void UxRenderMovie::threadLoop() {
 }
 
 void UxRenderMovie::watch() {
+    const FCAutoLock graphGuard(graphLock_);
     // The last frame's time lies before the file's end, so only the graph can tell that the end was reached.
     if (graph_ && graph_->takeEndOfStream() && state_ == State::Running)
         onEndOfStream();
@@ -632,6 +797,7 @@ bool UxRenderMovie::waitRequestTaken(int milliseconds) const {
 }
 
 UxRenderMovie::RangeEnd UxRenderMovie::endOfRange(bool force) {
+    const FCAutoLock graphGuard(graphLock_);
     using Action = MovieSchedule::Action;
     MovieSchedule::Step step{.action = Action::Stop};
     if (!force) {

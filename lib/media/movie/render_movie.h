@@ -11,6 +11,7 @@
 #include "lib/core/system/thread.h"
 #include "lib/media/movie/movie_graph.h"
 #include "lib/media/movie/movie_schedule.h"
+#include "lib/media/movie/video_stream.h"
 
 /// Keeps the latest frame, for its owner to draw. While no file is open, every operation does nothing.
 /// A derived class calls release() in its destructor, since frames arrive on another thread.
@@ -21,6 +22,10 @@ public:
 
     UxRenderMovie() = default;
     virtual ~UxRenderMovie();
+
+    /// What open() returns for an MPEG file whose sequence header gives a frame rate code that no rate belongs to:
+    /// when its pictures are shown cannot be told.
+    static constexpr int kUnknownFrameRate = -2;
 
     /// 0, or -1 when the file's pictures cannot be decoded. COM must be initialised on the calling thread.
     int open(const wchar_t* path);
@@ -94,6 +99,16 @@ private:
     /// Whether the copy's next picture starts at the position or before it.
     bool endsBefore(int index, MediaTime position) const;
     void rewind();
+    /// Readies the graph to decode the copy from the last key picture at the position or before it, and through to
+    /// the end when `toEnd`; it then decodes from there when started.
+    void rewindToKeyBefore(MediaTime position, bool toEnd);
+    /// The key picture of the copy that a decoding for the position starts from, after the first; nothing when it
+    /// starts from the beginning.
+    std::optional<std::size_t> keyBefore(MediaTime position) const;
+    /// Plays the pictures from the key picture on, in place of the whole copy; false when they cannot be written.
+    bool openTail(std::size_t key, bool toEnd);
+    void useWholeCopy();
+    void dropTail();
     void expectFramesFrom(MediaTime position);
     /// Decodes from the start up to the frame at the position.
     void decodeUpTo(MediaTime position);
@@ -104,6 +119,8 @@ private:
     static constexpr MediaTime kNoLimit = -1;
     static constexpr MediaTime kNothingShown = -1;
 
+    /// Guards which graph `graph_` is, and its use, between the movie thread and the caller's; taken before `lock_`.
+    FCCriticalSection graphLock_;
     std::unique_ptr<MovieGraph> graph_;
     /// The pictures of an MPEG system or program stream, which the graph plays in its place.
     std::wstring picturesCopy_;
@@ -111,6 +128,17 @@ private:
     /// a group of pictures or more away from the position and is stamped as the position, and an MPEG-2 rate's
     /// multiplier is taken for its numerator alone.
     std::vector<MediaTime> pictureStarts_;
+    std::vector<video_stream::KeyPicture> keyPictures_;
+    /// The copy's graph, while `graph_` plays its pictures from a key picture on, out of a file of their own.
+    std::unique_ptr<MovieGraph> wholeGraph_;
+    std::wstring tailCopy_;
+    std::optional<std::size_t> tailKey_;
+    bool tailReachesEnd_ = false;
+    /// Which of the copy's pictures the graph's first frame is.
+    std::atomic<int> firstPicture_ = 0;
+    /// Of the graph, which every graph of the file shares.
+    BITMAPINFOHEADER frameFormat_{};
+    bool canSeek_ = false;
     /// Where a play of the copy starts: the last still or seek.
     std::atomic<MediaTime> playFrom_ = 0;
     std::atomic<MediaTime> skipBefore_ = 0;

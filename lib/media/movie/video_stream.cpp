@@ -9,6 +9,7 @@ constexpr std::uint8_t kPictureStart = 0x00;
 constexpr std::uint8_t kSequenceHeader = 0xB3;
 constexpr std::uint8_t kGroupStart = 0xB8;
 constexpr std::uint8_t kExtensionStart = 0xB5;
+constexpr std::uint8_t kSequenceEnd = 0xB7;
 constexpr std::size_t kStartCodeLength = 4;
 /// The most bytes after a start code that a header read here takes: those of a sequence extension.
 constexpr std::size_t kLongestFields = 6;
@@ -17,6 +18,10 @@ constexpr std::uint8_t kSequenceExtension = 1;
 constexpr std::uint8_t kPictureCodingExtension = 8;
 constexpr std::uint8_t kFramePicture = 3;
 constexpr std::uint32_t kFieldsOfFrame = 2;
+/// The two bytes of a picture header that give its temporal reference and coding type.
+constexpr std::size_t kPictureFields = 2;
+constexpr std::uint8_t kIntraCoded = 1;
+constexpr std::uint8_t kBidirectional = 3;
 
 /// By the frame rate code of a sequence header, from 1 on.
 constexpr FrameRate kFrameRates[] = {{24000, 1001}, {24, 1}, {25, 1},       {30000, 1001},
@@ -24,6 +29,34 @@ constexpr FrameRate kFrameRates[] = {{24000, 1001}, {24, 1}, {25, 1},       {300
 
 bool isStartCode(ByteView bytes, std::size_t at) {
     return bytes[at] == 0 && bytes[at + 1] == 0 && bytes[at + 2] == 1;
+}
+
+/// The first ten bits of a picture header.
+std::uint32_t temporalReference(ByteView fields) {
+    return std::uint32_t{fields[0]} << 2 | fields[1] >> 6;
+}
+
+/// The three bits that follow it.
+std::uint8_t codingType(ByteView fields) {
+    return fields[1] >> 3 & 0x07;
+}
+
+/// Calls `read` with each start code that lies whole in the bytes, and the bytes after it up to `fieldsLength`, and
+/// returns where the search stopped: a start code that begins there or later may not be whole yet.
+template <class Read>
+std::size_t findStartCodes(ByteView bytes, std::size_t fieldsLength, Read read) {
+    std::size_t at = 0;
+    while (at + kStartCodeLength + fieldsLength <= bytes.size()) {
+        // No code begins at any of the next three bytes when the third is above 1.
+        if (bytes[at + 2] > 1) {
+            at += 3;
+        } else {
+            if (isStartCode(bytes, at))
+                read(at, bytes.subspan(at, kStartCodeLength + fieldsLength));
+            ++at;
+        }
+    }
+    return at;
 }
 
 /// How many fields a frame picture is shown for, by the flags of its coding extension.
@@ -40,28 +73,20 @@ std::uint32_t shownFields(bool isProgressiveSequence, bool isTopFieldFirst, bool
 
 void PictureCounter::take(ByteView bytes) {
     unread_.insert(unread_.end(), bytes.begin(), bytes.end());
-    const ByteView all(unread_);
-    std::size_t at = 0;
     // A start code is read once the longest header that it can begin is here whole.
-    while (at + kStartCodeLength + kLongestFields <= all.size()) {
-        // No code begins at any of the next three bytes when the third is above 1.
-        if (all[at + 2] > 1) {
-            at += 3;
-        } else {
-            if (isStartCode(all, at))
-                read(all.subspan(at, kStartCodeLength + kLongestFields));
-            ++at;
-        }
-    }
+    const std::size_t at = findStartCodes(unread_, kLongestFields,
+                                          [&](std::size_t offset, ByteView unit) { read(taken_ + offset, unit); });
     unread_.erase(unread_.begin(), unread_.begin() + static_cast<std::ptrdiff_t>(at));
+    taken_ += at;
 }
 
 void PictureCounter::finish() {
     const ByteView all(unread_);
     for (std::size_t at = 0; at + kStartCodeLength <= all.size(); ++at) {
         if (isStartCode(all, at))
-            read(all.subspan(at));
+            read(taken_ + at, all.subspan(at));
     }
+    taken_ += unread_.size();
     unread_.clear();
     endGroup();
 }
@@ -84,14 +109,24 @@ MediaTime PictureCounter::timeAt(std::uint64_t fields) const {
     return timeBeforeRate_ + static_cast<MediaTime>(seconds * kMediaSecond + rest * kMediaSecond / fieldsPerSecond);
 }
 
-void PictureCounter::read(ByteView unit) {
+void PictureCounter::read(std::uint64_t offset, ByteView unit) {
     const ByteView fields = unit.subspan(kStartCodeLength);
-    switch (unit[kStartCodeLength - 1]) {
+    const std::uint8_t code = unit[kStartCodeLength - 1];
+    // A sequence header's extensions, user data and matrices last up to the next group or picture.
+    if ((code == kGroupStart || code == kPictureStart) && !sequenceEnd_)
+        sequenceEnd_ = offset;
+    switch (code) {
         case kSequenceHeader:
             endGroup();
+            sequenceStart_ = offset;
+            sequenceEnd_.reset();
+            groupStart_.reset();
             readSequenceHeader(fields);
             break;
-        case kGroupStart: endGroup(); break;
+        case kGroupStart:
+            endGroup();
+            groupStart_ = offset;
+            break;
         case kExtensionStart: readExtension(fields); break;
         case kPictureStart: readPicture(fields); break;
     }
@@ -99,13 +134,16 @@ void PictureCounter::read(ByteView unit) {
 
 void PictureCounter::readPicture(ByteView fields) {
     // Pictures before the first sequence header cannot be decoded.
-    if (rate_.numerator == 0 || fields.size() < 2)
+    if (rate_.numerator == 0 || fields.size() < kPictureFields)
         return;
     fields_ += kFieldsOfFrame;
     lastPictureFields_ = kFieldsOfFrame;
     hasPictures_ = true;
-    // The temporal reference is the first ten bits; the two fields of a frame share it.
-    const std::uint32_t reference = std::uint32_t{fields[0]} << 2 | fields[1] >> 6;
+    if (groupStart_ && sequenceEnd_ && codingType(fields) == kIntraCoded)
+        groupKey_ = KeyPicture{.headerStart = sequenceStart_, .headerEnd = *sequenceEnd_, .groupStart = *groupStart_};
+    groupStart_.reset();
+    // The two fields of a frame share their temporal reference.
+    const std::uint32_t reference = temporalReference(fields);
     if (!group_.empty() && group_.back().temporalReference == reference)
         group_.back().fields += kFieldsOfFrame;
     else
@@ -113,12 +151,20 @@ void PictureCounter::readPicture(ByteView fields) {
 }
 
 void PictureCounter::endGroup() {
+    // The group's first picture is its key picture, when it is intra-coded.
+    const std::optional<std::uint32_t> keyReference =
+        groupKey_ && !group_.empty() ? std::optional(group_.front().temporalReference) : std::nullopt;
     std::ranges::stable_sort(group_, {}, &GroupPicture::temporalReference);
     for (const GroupPicture& picture : group_) {
+        if (picture.temporalReference == keyReference) {
+            groupKey_->picture = starts_.size();
+            keys_.push_back(*groupKey_);
+        }
         starts_.push_back(timeAt(fieldsBeforeGroup_));
         fieldsBeforeGroup_ += picture.fields;
     }
     group_.clear();
+    groupKey_.reset();
     lastPictureFields_ = 0;
 }
 
@@ -128,8 +174,10 @@ void PictureCounter::readSequenceHeader(ByteView fields) {
     if (fields.size() <= kRateByte)
         return;
     const std::size_t code = fields[kRateByte] & 0x0F;
-    if (code == 0 || code > std::size(kFrameRates))
+    if (code == 0 || code > std::size(kFrameRates)) {
+        hasUnknownRate_ = true;
         return;
+    }
     baseRate_ = kFrameRates[code - 1];
     setRate(baseRate_);
 }
@@ -167,6 +215,53 @@ void PictureCounter::setRate(FrameRate rate) {
     fieldsBeforeGroup_ = 0;
     lastPictureFields_ = 0;
     rate_ = rate;
+}
+
+void GroupTail::take(ByteView bytes, Bytes& out) {
+    unread_.insert(unread_.end(), bytes.begin(), bytes.end());
+    std::size_t kept = 0;
+    const auto keep = [&](std::size_t end) {
+        if (!isDropping_)
+            out.insert(out.end(), unread_.begin() + static_cast<std::ptrdiff_t>(kept),
+                       unread_.begin() + static_cast<std::ptrdiff_t>(end));
+        kept = end;
+    };
+    const std::size_t at = findStartCodes(unread_, kPictureFields, [&](std::size_t offset, ByteView unit) {
+        keep(offset);
+        read(unit);
+    });
+    keep(at);
+    unread_.erase(unread_.begin(), unread_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void GroupTail::finish(Bytes& out) {
+    // What is left is too short to begin a picture, but may end the sequence.
+    if (unread_.size() >= kStartCodeLength && isStartCode(unread_, 0))
+        read(unread_);
+    if (!isDropping_)
+        out.insert(out.end(), unread_.begin(), unread_.end());
+    unread_.clear();
+}
+
+void GroupTail::read(ByteView unit) {
+    const std::uint8_t code = unit[kStartCodeLength - 1];
+    if (code == kSequenceHeader || code == kGroupStart || code == kSequenceEnd) {
+        hasPassedKey_ = keyReference_.has_value();
+        isDropping_ = false;
+    } else if (code == kPictureStart && unit.size() >= kStartCodeLength + kPictureFields) {
+        const ByteView fields = unit.subspan(kStartCodeLength);
+        if (!keyReference_) {
+            keyReference_ = temporalReference(fields);
+            isDropping_ = false;
+        } else if (!hasPassedKey_ && codingType(fields) == kBidirectional) {
+            // Shown before the key picture, from the group before.
+            isDropping_ = true;
+        } else {
+            // The key picture's second field shares its reference.
+            hasPassedKey_ = hasPassedKey_ || temporalReference(fields) != *keyReference_;
+            isDropping_ = false;
+        }
+    }
 }
 
 }  // namespace video_stream

@@ -211,7 +211,7 @@ TEST_F(MainWindow, EscOnAQuestionThatWouldLoseWorkKeepsTheWorkAndTheWindows) {
     }
 }
 
-TEST_F(MainWindow, ExitSaysWhichDefinitionsTheAuthorKeptOutOfTheirFiles) {
+TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsTheAuthorKeptOutOfTheirFiles) {
     createProject();
     constexpr char kFile[] = "作品表\\ide\\config\\def.reg.txt";
     folder.write(kFile, "1,表\n");
@@ -223,8 +223,18 @@ TEST_F(MainWindow, ExitSaysWhichDefinitionsTheAuthorKeptOutOfTheirFiles) {
     SendMessageA(editor->handle, WM_CLOSE, 0, 0);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_THAT(boxes.shown[0].text, HasSubstr("他のプログラムによって変更されています"));
-    EXPECT_EQ(boxes.shown[1].text, "ファイルを上書きしなかったため、レジスタの説明は保存されていません。");
+    EXPECT_EQ(boxes.shown[1].text,
+              "ファイルを上書きしなかったため、レジスタの説明は保存されていません。\n"
+              "編集した内容を残すため、derareは終了しません。");
     EXPECT_EQ(folder.read(kFile), "1,表\n2,裏\n");
+    ASSERT_TRUE(editor->isLive());
+    EXPECT_EQ(registers.getRegisterName(RegisterKind::Ordinary, 3), FCString("新"));
+
+    // Asked again, the author lets the file be replaced, and the editor ends.
+    boxes.answers = {IDYES};
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(editor->isLive());
+    EXPECT_EQ(folder.read(kFile), "1,表\n3,新\n");
 }
 
 TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {

@@ -41,6 +41,24 @@ TEST(VoiceDialogs, ConvertsAWaveFileInEachFormatWithTheInstalledPrograms) {
     }
 }
 
+TEST(VoiceDialogs, ListsEachFileThatTheConverterRefusedWithItsReason) {
+    TestEditor editor;
+    const TempFolder& folder = editor.folder;
+    folder.write("収録\\12345.wav", waveFile(Samples(4000, 900), {.channels = 1, .bits = 8}));
+    folder.makeFolder("game\\res\\s\\v");
+    driveDialog([&] { openVoiceConvertDialog(editor); },
+                [&](DrivenDialog& dialog) {
+                    inputList(dialog).appendRow({"", folder.path("収録\\12345.wav")});
+                    dialog.click(1052);
+                    dialog.click(1611);
+                    dialog.ok();
+                    // As the box shows it, with the system's line ends.
+                    EXPECT_EQ(dialog.text(1455),
+                              std::string("0個のファイルを変換しました。\r\n次のファイルは変換に失敗しました。\r\n") +
+                                  folder.path("収録\\12345.wav") + "\r\n　samples of 8 bits: only 16 bits are read");
+                });
+}
+
 TEST(VoiceDialogs, AWaveFileComesBackFromTheArchiveAsTheConverterWroteIt) {
     TestEditor editor;
     ScriptedBoxes boxes;

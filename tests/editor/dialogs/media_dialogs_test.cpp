@@ -668,11 +668,14 @@ TEST_F(MediaDialogs, TheMoviePositionToolDoesNotOpenWithoutAPlayableMovie) {
     const FCString junk = editor.project().paths().toGamePath("res\\g\\ev\\junk.mpg");
     ensureFolder(FCPathName(junk).getFolder());
     editor.folder.write("game\\res\\g\\ev\\junk.mpg", "no movie at all");
+    // A movie whose frame rate code is none of the standard's.
+    copyMovie(editor, "fifteen.mpg", "fifteen_a_second_mpeg1.mpg");
     const struct {
         const char* file;
         const char* message;
     } cases[] = {{"res\\g\\ev\\gone.mpg", "がありません。処理を中止します。"},
-                 {"res\\g\\ev\\junk.mpg", "を再生するためのソースフィルタを生成できませんでした。"}};
+                 {"res\\g\\ev\\junk.mpg", "を再生するためのソースフィルタを生成できませんでした。"},
+                 {"res\\g\\ev\\fifteen.mpg", "\nが再生できません。"}};
     for (const auto& c : cases) {
         boxes.shown.clear();
         view.document().load(

@@ -133,24 +133,38 @@ TEST_F(Voxcvt, ResamplesChannelsThenRate) {
 
 TEST_F(Voxcvt, BadInputLeavesTheOutputAlone) {
     const std::string good = waveFile({500, 500});
+    const std::string noChunks = "no format chunk with a data chunk after it in the first 8192 bytes";
     const struct {
         const char* what;
         std::string input;
         VoiceSettings settings;
+        std::string why;
     } cases[] = {
-        {"mode 4", good, {.mode = 4}},
-        {"mode -1", good, {.mode = -1}},
-        {"no wave", "text", {}},
-        {"8 bits", waveFile({500}, {.bits = 8}), {}},
-        {"compressed", waveFile({500}, {.formatTag = 17}), {}},
-        {"2 kHz", waveFile({500, 500}, {.rate = 2000}), {.resample = true}},
-        {"stereo, not resampled", waveFile({500, 500}, kStereo22), {}},
-        {"cut header", good.substr(0, 40), {}},
-        {"endless chunk", good.substr(0, 12) + "JUNK\xF8\xFF\xFF\xFF" + good.substr(12), {}},
+        {"mode 4", good, {.mode = 4}, "there is no mode 4"},
+        {"mode -1", good, {.mode = -1}, "there is no mode -1"},
+        {"no wave", "text", {}, "no wave file, nor one named .raw or .pcm"},
+        {"8 bits", waveFile({500}, {.bits = 8}), {}, "samples of 8 bits: only 16 bits are read"},
+        {"compressed", waveFile({500}, {.formatTag = 17}), {}, "samples of format 17: only PCM (format 1) is read"},
+        {"floating point",
+         waveFile({500, 500}, {.bits = 32, .formatTag = 3}),
+         {.resample = true},
+         "samples of format 3: only PCM (format 1) is read"},
+        {"2 kHz",
+         waveFile({500, 500}, {.rate = 2000}),
+         {.resample = true},
+         "only mono or stereo at 4000 to 192000 Hz can be resampled"},
+        {"stereo, not resampled",
+         waveFile({500, 500}, kStereo22),
+         {},
+         "stereo at 22050 Hz, but mode 0 takes mono at 22050 Hz: resample it, with enableResampling 1"},
+        {"cut header", good.substr(0, 40), {}, noChunks},
+        {"endless chunk", good.substr(0, 12) + "JUNK\xF8\xFF\xFF\xFF" + good.substr(12), {}, noChunks},
     };
     folder.write("out.v", "old");
     for (const auto& c : cases) {
-        EXPECT_EQ(encode(c.input, c.settings), "failed") << c.what;
+        FCWaveEncoder_V encoder;
+        EXPECT_FALSE(encoder.encode("out.v", folder.write("in.wav", c.input), c.settings)) << c.what;
+        EXPECT_EQ(encoder.failure(), c.why) << c.what;
         EXPECT_EQ(folder.read("out.v"), "old") << c.what;
     }
 
@@ -191,7 +205,6 @@ TEST_F(Voxcvt, TakesAWaveOfAnotherFormatOnlyByResamplingIt) {
     for (size_t i = 0; i < stereo.size(); i += 2)
         mixed.push_back(static_cast<int16_t>((stereo[i] + stereo[i + 1]) / 2));
     const std::string refusal = " ... not converted: ";
-    const std::string noWave = refusal + "no uncompressed wave file of 16 bits\n";
     const struct {
         const char* wave;
         std::string unresampled;   ///< empty: converted
@@ -206,7 +219,10 @@ TEST_F(Voxcvt, TakesAWaveOfAnotherFormatOnlyByResamplingIt) {
         {"mono48",
          refusal + "mono at 48000 Hz, but mode 3 takes mono at 22050 Hz: resample it, with enableResampling 1\n", &tone,
          1102, 600},
-        {"mono22_8bit", noWave, nullptr, 0, 0},
+        {"mono22_8bit", refusal + "samples of 8 bits: only 16 bits are read\n", nullptr, 0, 0},
+        {"mono22_extensible",
+         refusal + "a wave file of the extensible format, which is not read: save it as PCM (format 1)\n", nullptr, 0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wave);
@@ -219,7 +235,7 @@ TEST_F(Voxcvt, TakesAWaveOfAnotherFormatOnlyByResamplingIt) {
         EXPECT_EQ(std::ranges::count(folder.list(), voice), c.unresampled.empty() ? 1 : 0);
 
         EXPECT_EQ(run(wave + " .\\ 128 3 1"), c.resampled ? 0 : 1);
-        EXPECT_EQ(printed, c.resampled ? converted : wave + noWave);
+        EXPECT_EQ(printed, c.resampled ? converted : wave + c.unresampled);
         EXPECT_EQ(std::ranges::count(folder.list(), voice), c.resampled ? 1 : 0);
         if (!c.resampled)
             continue;
@@ -266,7 +282,7 @@ TEST_F(Voxcvt, ExitCodeTellsOfFailures) {
     EXPECT_EQ(printed, "");
     EXPECT_EQ(run("*.wav"), 1);
     EXPECT_EQ(printed,
-              "bad.wav ... not converted: no uncompressed wave file of 16 bits\n"
+              "bad.wav ... not converted: no wave file, nor one named .raw or .pcm\n"
               "good.wav -> good.v ... converted. ALL: 1, NOSND: 0, NOSNDSAMPLE: 128\n");
     EXPECT_EQ(folder.list(), (Names{"bad.wav", "good.v", "good.wav"}));
     folder.write("2k.wav", waveFile({500, 500}, {.rate = 2000}));

@@ -96,13 +96,21 @@ TEST_F(VoiceConversionTest, ReportsMisnamedAndFailedFiles) {
     folder.write("v\\00\\00001.v", "voice");
     folder.write("v\\00\\00002.v", "older voice");
     folder.write("v\\00\\00003.v", "");
-    started.program = [](const RecordedLaunches::Launch& launch) -> DWORD {
-        return launch.parameters.find("\\2.wav") != std::string::npos;
+    // The converter says why on its last line; one that fails with no word is listed without a reason.
+    started.program = [](RecordedLaunches::Launch& launch) -> DWORD {
+        if (launch.parameters.find("\\2.wav") == std::string::npos)
+            return 0;
+        launch.output =
+            "1.wav -> 00001.v ... converted. ALL: 1, NOSND: 0, NOSNDSAMPLE: 0\r\n"
+            "2.wav ... not converted: samples of 8 bits: only 16 bits are read\r\n";
+        return 1;
     };
 
     const VoiceConversionReport report = *convert(VoiceFormat::Pcm44, "0", false);
     EXPECT_EQ(report.converted, 1);
-    EXPECT_THAT(report.failed, UnorderedElementsAre(path("in\\2.wav"), path("in\\3.wav"), path("in\\4.wav")));
+    EXPECT_THAT(report.failed,
+                UnorderedElementsAre(FailedVoice{path("in\\2.wav"), "samples of 8 bits: only 16 bits are read"},
+                                     FailedVoice{path("in\\3.wav"), ""}, FailedVoice{path("in\\4.wav"), ""}));
     EXPECT_THAT(report.misnamed, UnorderedElementsAre(path("in\\abc.wav"), path("in\\100000.wav")));
 }
 

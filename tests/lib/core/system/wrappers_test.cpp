@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "lib/core/system/clipboard.h"
 #include "lib/core/system/command_line.h"
 #include "lib/core/system/event.h"
@@ -133,6 +135,17 @@ TEST(LaunchService, WaitsForTheExitCode) {
     LaunchService& launcher = LaunchService::current();
     EXPECT_EQ(launcher.run({.file = "cmd.exe", .parameters = "/c exit 7", .show = SW_HIDE}), 7u);
     EXPECT_FALSE(launcher.run({.file = "C:\\no such program.exe"}));
+
+    // Both output streams are read as they come, so that more than a pipe holds does not leave the program waiting.
+    FCString output;
+    EXPECT_EQ(launcher.run({.file = "cmd.exe",
+                            .parameters = "/c echo 表示& echo 誤り 1>&2& for /l %i in (1,1,5000) do @echo.& exit 3",
+                            .show = SW_HIDE,
+                            .output = &output}),
+              3u);
+    EXPECT_TRUE(output.startsWith("表示\r\n誤り \r\n")) << output.view().substr(0, 40);
+    EXPECT_EQ(std::ranges::count(output.view(), '\n'), 5002);
+    EXPECT_FALSE(launcher.run({.file = "C:\\no such program.exe", .output = &output}));
 }
 
 TEST(OpenForUser, FallsBackOnATextViewerAndSaysWhatCouldNotBeOpened) {

@@ -150,14 +150,16 @@ Bytes sequenceExtension(bool isProgressive, std::uint8_t rateTimes, std::uint8_t
             0x00, static_cast<std::uint8_t>(rateTimes << 5 | rateBy)};
 }
 
+enum CodingType : std::uint8_t { Intra = 1, Predicted = 2, Bidirectional = 3 };
+
 /// With a slice after it.
-Bytes picture(int temporalReference = 0) {
+Bytes picture(int temporalReference = 0, CodingType type = Intra) {
     return {0,
             0,
             1,
             0x00,
             static_cast<std::uint8_t>(temporalReference >> 2),
-            static_cast<std::uint8_t>((temporalReference & 3) << 6 | 0x0F),
+            static_cast<std::uint8_t>((temporalReference & 3) << 6 | type << 3 | 0x07),
             0xFF,
             0xF8,
             0,
@@ -276,6 +278,74 @@ TEST(PictureCounter, GivesEachPictureItsStartInTheOrderShown) {
         counter.take(joined(c.units));
         counter.finish();
         EXPECT_EQ(counter.pictureStarts(), c.starts) << c.what;
+    }
+}
+
+/// A group of pictures shown as B0 B1 I2 B3 B4 P5, of which B0 and B1 refer to the group before.
+std::vector<Bytes> openGroup() {
+    using namespace headers;
+    return {groupOfPictures(),         picture(2),
+            picture(0, Bidirectional), picture(1, Bidirectional),
+            picture(5, Predicted),     picture(3, Bidirectional),
+            picture(4, Bidirectional)};
+}
+
+std::vector<Bytes> operator+(std::vector<Bytes> first, const std::vector<Bytes>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(PictureCounter, FindsTheKeyPictureOfEachGroup) {
+    using namespace headers;
+    constexpr std::uint8_t k25 = 3;
+    const Bytes header = sequence(k25);
+    const Bytes group = joined(openGroup());
+    // The second sequence header is followed by a group that begins with a P-picture, which has no key picture.
+    const Bytes stream = joined({header, group, header, groupOfPictures(), picture(0, Predicted), header, group});
+    const std::uint64_t second = header.size() + group.size();
+    const std::uint64_t third = second + header.size() + groupOfPictures().size() + picture().size();
+    const std::vector<video_stream::KeyPicture> keys = {
+        {.headerStart = 0, .headerEnd = header.size(), .groupStart = header.size(), .picture = 2},
+        {.headerStart = third, .headerEnd = third + header.size(), .groupStart = third + header.size(), .picture = 9},
+    };
+    for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+        video_stream::PictureCounter counter;
+        counter.take(ByteView(stream).first(cut));
+        counter.take(ByteView(stream).subspan(cut));
+        counter.finish();
+        EXPECT_EQ(counter.keyPictures(), keys) << "cut at " << cut;
+    }
+}
+
+TEST(GroupTail, LeavesOutThePicturesShownBeforeTheKeyPicture) {
+    using namespace headers;
+    constexpr std::uint8_t k25 = 3;
+    const Bytes header = sequence(k25);
+    const struct {
+        const char* what;
+        std::vector<Bytes> stream;
+        std::vector<Bytes> kept;
+    } cases[] = {
+        {"two open groups", std::vector<Bytes>{header} + openGroup() + openGroup(),
+         std::vector<Bytes>{header, groupOfPictures(), picture(2), picture(5, Predicted), picture(3, Bidirectional),
+                            picture(4, Bidirectional)} +
+             openGroup()},
+        {"a key picture of two fields",
+         {header, groupOfPictures(), picture(1), picture(1, Predicted), picture(0, Bidirectional),
+          picture(4, Predicted), picture(2, Bidirectional)},
+         {header, groupOfPictures(), picture(1), picture(1, Predicted), picture(4, Predicted),
+          picture(2, Bidirectional)}},
+    };
+    for (const auto& c : cases) {
+        const Bytes stream = joined(c.stream);
+        for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+            video_stream::GroupTail tail;
+            Bytes kept;
+            tail.take(ByteView(stream).first(cut), kept);
+            tail.take(ByteView(stream).subspan(cut), kept);
+            tail.finish(kept);
+            EXPECT_EQ(kept, joined(c.kept)) << c.what << ", cut at " << cut;
+        }
     }
 }
 
@@ -538,6 +608,19 @@ TEST_F(UxRenderMovieTest, CountsTheLengthOfItsPictures) {
             EXPECT_EQ(movie.whole().stop, length) << name << (canCopy ? "" : " without a copy");
         }
         movie.release();
+    }
+}
+
+TEST_F(UxRenderMovieTest, RefusesAMovieWhoseFrameRateIsNoneOfTheStandards) {
+    // Its length would be taken as 0. Also where its pictures play from the file itself.
+    for (const bool canCopy : {true, false}) {
+        std::optional<UnwritableTemporaryFolder> unwritable;
+        if (!canCopy)
+            unwritable.emplace();
+        EXPECT_EQ(openFixture("fifteen_a_second_mpeg1.mpg"), UxRenderMovie::kUnknownFrameRate);
+        EXPECT_EQ(movie.state(), State::Closed);
+        movie.showFrameAt(0);
+        EXPECT_EQ(movie.frameSize(), std::nullopt);
     }
 }
 

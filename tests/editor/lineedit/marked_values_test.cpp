@@ -67,6 +67,10 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-1"}}, "に -1 は指定できません。使わない場合は"},
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-2"}}, nullptr},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
+    // The line keeps "*" for a description left empty.
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1274, "*"}}, "に * は指定できません。"},
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1272, "*"}}, "に * は指定できません。"},
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1272, "**"}}, nullptr},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };
@@ -109,6 +113,45 @@ TEST_F(MarkedValues, AreRefusedWithAWordOrStoredAsTyped) {
         if (stored && c.stored) {
             EXPECT_EQ(stored->text, c.stored);
         }
+    }
+}
+
+// OK reads only the page of system sounds that is shown, so a page is refused as OK refuses it before it is left.
+TEST_F(MarkedValues, AreRefusedOnAPageBeforeItIsLeft) {
+    constexpr int kPage = 1146;
+    constexpr int kFirstUsed = 1078;
+    constexpr int kFirstSound = 1270;
+    const struct {
+        const char* typed;
+        const char* refusal;  ///< null where the page turns
+    } cases[] = {
+        {"-1", "に -1 は指定できません。使わない場合は"},
+        {"8x", "の指定が正しくありません。"},
+        {"2147483648", "の指定が正しくありません。"},
+        {"25", nullptr},
+    };
+    const LineList samples = sampleLines();
+    const auto sample = std::ranges::find_if(samples, [](const Line& line) { return line.type == CMD_SETSYSTEMSOUND; });
+    const auto row =
+        std::ranges::find_if(commandDialogs(), [](const CommandDialogRow& r) { return r.type == CMD_SETSYSTEMSOUND; });
+    ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());
+    view.document().load(sampleScene({&*sample, 1}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        driveCommandDialog(row->run, CommandEditParam::forRow(view, kFirstSampleRow), [&](DrivenDialog& d) {
+            d.tick(kFirstUsed);
+            d.type(kFirstSound, c.typed);
+            d.choose(kPage, 1);
+            EXPECT_EQ(d.cbCurSel(kPage), c.refusal ? 0 : 1);
+            if (c.refusal) {
+                EXPECT_TRUE(d.multilineText(kHintItem).contains(c.refusal)) << d.multilineText(kHintItem).c_str();
+                EXPECT_STREQ(d.text(kFirstSound).c_str(), c.typed);
+            } else {
+                d.choose(kPage, 0);
+                EXPECT_STREQ(d.text(kFirstSound).c_str(), c.typed);
+            }
+            d.cancel();
+        });
     }
 }
 

@@ -155,4 +155,28 @@ TEST_F(MarkedValues, AreRefusedOnAPageBeforeItIsLeft) {
     }
 }
 
+// An evaporation's item is edited in a dialog of its own, whose numbers are read as the line's are.
+TEST_F(MarkedValues, AreRefusedInAnEvaporationsItem) {
+    constexpr int kEditFirstItem = 1636;
+    constexpr int kFirstTime = 1278;
+    const LineList samples = sampleLines();
+    const auto sample =
+        std::ranges::find_if(samples, [](const Line& line) { return line.type == CMD_PREPAREEVAPORATION; });
+    const auto row = std::ranges::find_if(commandDialogs(),
+                                          [](const CommandDialogRow& r) { return r.type == CMD_PREPAREEVAPORATION; });
+    ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());
+    view.document().load(sampleScene({&*sample, 1}));
+    driveCommandDialog(row->run, CommandEditParam::forRow(view, kFirstSampleRow), [&](DrivenDialog& d) {
+        d.click(kEditFirstItem, [](DrivenDialog& item) {
+            item.type(kFirstTime, "8x");
+            item.ok();
+            EXPECT_TRUE(item.isOpen());
+            EXPECT_TRUE(item.multilineText(kHintItem).contains("の指定が正しくありません。"))
+                << item.multilineText(kHintItem).c_str();
+            item.cancel();
+        });
+        d.cancel();
+    });
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ struct MarkedValue {
     std::vector<std::pair<int, const char*>> typed;
     const char* refusal;  ///< a part of what the dialog says; null where the line is stored
     const char* stored = nullptr;
+    const char* sample = "";  ///< the start of the sample line's text, where a command has several
 };
 
 const MarkedValue kCases[] = {
@@ -71,6 +72,16 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1274, "*"}}, "に * は指定できません。"},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1272, "*"}}, "に * は指定できません。"},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1272, "**"}}, nullptr},
+    // A recollection's times are numbers, or the list's entry 0xFFFFFFFF, which is read as -1, the standard time.
+    {CMD_DRAW, CommandForm::Usual, {}, {{11146, "8x"}}, "の指定が正しくありません。", nullptr, "300,-3"},
+    {CMD_DRAW, CommandForm::Usual, {}, {{11147, "8x"}}, "の指定が正しくありません。", nullptr, "300,-3"},
+    {CMD_DRAW,
+     CommandForm::Usual,
+     {},
+     {{11146, "0xFFFFFFFF"}},
+     nullptr,
+     "300,-3,16711680,-1,0,0,0,0,0,0,0,5,400,0,529,0",
+     "300,-3"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };
@@ -88,8 +99,9 @@ TEST_F(MarkedValues, AreRefusedWithAWordOrStoredAsTyped) {
     const LineList samples = sampleLines();
     for (const MarkedValue& c : kCases) {
         SCOPED_TRACE(testing::Message() << commandName(c.type) << " " << (c.typed.front().second));
-        const auto sample = std::ranges::find_if(
-            samples, [&](const Line& line) { return line.type == c.type && editableForm(line) == c.form; });
+        const auto sample = std::ranges::find_if(samples, [&](const Line& line) {
+            return line.type == c.type && editableForm(line) == c.form && line.text.startsWith(c.sample);
+        });
         const auto row = std::ranges::find_if(
             commandDialogs(), [&](const CommandDialogRow& r) { return r.type == c.type && r.form == c.form; });
         ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());

@@ -366,8 +366,8 @@ Refusal DrawDialog::collect(DrawPicture& command) {
         return below;
     if (isChecked(IsColour) && !isColourText(text(Cg)))
         return {kColourRefusal, Cg};
-    if (const std::optional<int> colour = pages_.wrongColour())
-        return {kColourRefusal, *colour};
+    if (Refusal page = pages_.refusal())
+        return page;
     if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
         return below;
     if (isChecked(HasKey) && textInt(Key) == 0)

@@ -292,9 +292,13 @@ int DrawTransitionPages::checkedTransition(Page page, bool wipes, int none) cons
     return none;
 }
 
-std::optional<int> DrawTransitionPages::wrongColour() const {
+Refusal DrawTransitionPages::refusal() const {
     const int colour = id(Recollection, FlashColour);
-    return current() == Recollection && !showsAgainAsColour(dialog_, colour) ? std::optional(colour) : std::nullopt;
+    if (current() == Recollection && !showsAgainAsColour(dialog_, colour))
+        return {kColourRefusal, colour};
+    if (current() == Mask)
+        return refuseMarkWhileTicked(dialog_, id(Mask, HasMaskStart), {id(Mask, MaskX), id(Mask, MaskY)}, 0);
+    return {};
 }
 
 void DrawTransitionPages::collect(DrawPicture& command) const {

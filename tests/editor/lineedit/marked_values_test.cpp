@@ -82,6 +82,15 @@ const MarkedValue kCases[] = {
      nullptr,
      "300,-3,16711680,-1,0,0,0,0,0,0,0,5,400,0,529,0",
      "300,-3"},
+    // A mask's start of 0, 0 is no start.
+    {CMD_DRAW, CommandForm::Usual, {}, {{9530, "0"}, {9531, "0"}}, "に 0, 0 は指定できません。", nullptr, "1234,-1,"},
+    {CMD_DRAW,
+     CommandForm::Usual,
+     {},
+     {{9530, "0"}, {9531, "1"}},
+     nullptr,
+     "1234,-1,1,500,0,0,0,0,0,0,0,0,1,524352,3,0",
+     "1234,-1,"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };

@@ -82,6 +82,15 @@ const MarkedValue kCases[] = {
      nullptr,
      "300,-3,16711680,-1,0,0,0,0,0,0,0,5,400,0,529,0",
      "300,-3"},
+    // A source without a width is no source, but where the clip at run time gives it.
+    {CMD_DRAW, CommandForm::Usual, {{1042, true}}, {{1740, "0"}}, "には、1 以上を指定して下さい。", nullptr, "1234,9,"},
+    {CMD_DRAW,
+     CommandForm::Usual,
+     {{1042, true}, {1082, true}},
+     {{1740, "0"}},
+     nullptr,
+     "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,262144,0,0",
+     "1234,9,"},
     // A mask's start of 0, 0 is no start.
     {CMD_DRAW, CommandForm::Usual, {}, {{9530, "0"}, {9531, "0"}}, "に 0, 0 は指定できません。", nullptr, "1234,-1,"},
     {CMD_DRAW,

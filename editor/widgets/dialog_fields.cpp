@@ -48,11 +48,15 @@ Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextVie
         return {};
     if (!dialog.hasText(item))
         return Refusal::field(item);
-    if (!mark.empty() && dialog.text(item) == mark)
-        return {FCString::format("「%s」に %s は指定できません。", dialog.itemCaption(item).c_str(),
-                                 FCString(mark).c_str()),
-                item};
-    return {};
+    return refuseTextMark(dialog, item, mark);
+}
+
+Refusal refuseTextMark(const EditorDialog& dialog, int item, TextView mark) {
+    if (mark.empty() || dialog.text(item) != mark)
+        return {};
+    return {
+        FCString::format("「%s」に %s は指定できません。", dialog.itemCaption(item).c_str(), FCString(mark).c_str()),
+        item};
 }
 
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption) {

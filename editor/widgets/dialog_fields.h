@@ -21,6 +21,8 @@ Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds
 Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark);
 /// While the box is ticked, refuses its text empty, or `mark` where the line writes that for no text.
 Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextView mark = {});
+/// Refuses `mark` as the whole text of the item, where the line writes that for no text and reads it back as none.
+Refusal refuseTextMark(const EditorDialog& dialog, int item, TextView mark);
 
 /// An edit, such as `number(Layer)`, with the button that runs its picker.
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption = "参照...");

@@ -105,13 +105,18 @@ bool EditorDialog::canChange(const Control& control) const {
 }
 
 bool EditorDialog::readsNumbersAsTyped(const std::function<void()>& read) {
-    Refusal refusal = readingNumbers([&] {
+    return readsAsOkWould([&] {
         read();
         return Refusal();
     });
+}
+
+bool EditorDialog::readsAsOkWould(const std::function<Refusal()>& read) {
+    Refusal refusal = readingNumbers(read);
     if (!refusal)
         return true;
-    refusal.message = refusalText(refusal);
+    if (refusal.message.empty() && !refusal.toldByDialog)
+        refusal.message = refusalText(refusal);
     refuse(refusal);
     return false;
 }

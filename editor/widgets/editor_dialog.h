@@ -86,6 +86,8 @@ public:
     /// Runs `read` as `readingNumbers` does, for a button that reads fields before OK, and refuses a misread field by
     /// name as OK would. Whether nothing was misread.
     bool readsNumbersAsTyped(const std::function<void()>& read);
+    /// So for a `read` that refuses what OK refuses too. Whether nothing was refused.
+    bool readsAsOkWould(const std::function<Refusal()>& read);
 
     /// Writes a text with colour mark-up into the hint strip.
     void hint(TextView text);

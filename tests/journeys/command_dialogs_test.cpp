@@ -186,6 +186,13 @@ TEST_F(CommandDialogs, ANumberThatItsLineWouldNotGiveBackIsRefusedWithItsReason)
     EXPECT_EQ(staged(kScene), before);
 }
 
+/// An editable list takes what is typed in its edit.
+Remote typingInto(const Remote& field) {
+    char windowClass[16] = "";
+    GetClassNameA(field.handle, windowClass, sizeof windowClass);
+    return std::string_view(windowClass) == WC_COMBOBOXA ? field.child(WC_EDITA) : field;
+}
+
 // A value that is not the one the line would store, or that is the mark of a box's other state, keeps the dialog open
 // and names its field. HANDYCAMへの描画 stores the whole CG as an area without a width, and 選択肢設定 no time-out as
 // 0.
@@ -204,6 +211,9 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_CTRLHANDYCAM, "1,", 1786, "0",
          "「領域(w, h)」に 0 は指定できません。0 は、「CG全体を対象にする」の印です。"},
         {CMD_QUESTION, "", 1279, "0", "には、1 以上を指定して下さい。"},
+        {CMD_SETSYSTEMSOUND1, "31,", 1274, "*", "「設定するシステム効果音(ID, 説明)」に * は指定できません。"},
+        {CMD_PREPAREEVAPORATION, "", 1272, "0", "アイテム0の指定が正しくありません。"},
+        {CMD_DRAW, "300,-3", 11146, "8x", "「-[in]」の指定が正しくありません。"},
     };
     openLatestProject();
     scene = openScene(kScene);
@@ -218,11 +228,11 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         scene.selectRow(static_cast<int>(line - lines.begin()));
         scene.command(static_cast<int>(ViewCommand::EditLine));
         const Remote dialog = scene.dialogOf(c.type);
-        dialog.item(c.item).type(c.typed);
+        typingInto(dialog.item(c.item)).type(c.typed);
         dialog.command(IDOK);
         await("the reason in the strip",
               [&] { return dialog.item(kHintItem).text().find(c.reason) != std::string::npos; });
-        dialog.photograph((std::string("refused ") + commandName(c.type)).c_str());
+        dialog.photograph((std::string("refused ") + commandName(c.type) + " " + std::to_string(c.item)).c_str());
         EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
         EXPECT_EQ(dialog.item(c.item).text(), c.typed);
         dialog.closeWith(IDCANCEL);

@@ -98,6 +98,10 @@ private:
     }
 
     Refusal accept() override {
+        return readingNumbers([this] { return store(); });
+    }
+
+    Refusal store() {
         const int mode = cbCurSel(Mode);
         if (mode > 0 && !hasText(Sequence))
             return {"指定されたモードにはシーケンス設定が必要です。", Sequence};
@@ -263,10 +267,10 @@ private:
         command.eLine = readPositionRadios(*this);
         if (command.eLine == kNoELine)
             return kNoELineMessage;
-        // An item whose id is below 0 reads back as an empty row.
-        for (int n = 0; n < kRows; ++n)
-            if (rowUsed(n) && !Item::parse(text(kRowText + n)).used())
-                return {FCString::format("アイテム%dのitemIDには、0 以上を指定して下さい。", n), kRowText + n};
+        for (int n = 0; n < kRows; ++n) {
+            if (Refusal wrong = refuseRow(n))
+                return wrong;
+        }
         command.objectId = textInt(ObjectId);
         command.patternFile = text(Pattern);
         command.patternCount = textInt(PatternCount);
@@ -277,6 +281,25 @@ private:
     }
 
     bool rowUsed(int n) const { return kRowUse[n] == kNoItem || isChecked(kRowUse[n]); }
+
+    /// A used row must hold an item as the line writes it, which is what it opens with again: a part missing or left
+    /// over, or a number that is read otherwise ("8x" as 8), would come back changed.
+    Refusal refuseRow(int n) const {
+        if (!rowUsed(n))
+            return {};
+        const FCString typed = text(kRowText + n);
+        const Item item = Item::parse(typed);
+        if (typed.empty())
+            return {
+                FCString::format("アイテム%dを設定...で設定して下さい。使わない場合は、チェックを外して下さい。", n),
+                kRowText + n};
+        // An item whose id is below 0 reads back as an empty row.
+        if (!item.used())
+            return {FCString::format("アイテム%dのitemIDには、0 以上を指定して下さい。", n), kRowText + n};
+        if (item.text() != typed)
+            return {FCString::format("アイテム%dの指定が正しくありません。設定...で編集して下さい。", n), kRowText + n};
+        return {};
+    }
 };
 
 }  // namespace

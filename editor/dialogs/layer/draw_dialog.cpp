@@ -366,16 +366,18 @@ Refusal DrawDialog::collect(DrawPicture& command) {
         return below;
     if (isChecked(IsColour) && !isColourText(text(Cg)))
         return {kColourRefusal, Cg};
-    if (const std::optional<int> colour = pages_.wrongColour())
-        return {kColourRefusal, *colour};
+    if (Refusal page = pages_.refusal())
+        return page;
     if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
         return below;
     if (isChecked(HasKey) && textInt(Key) == 0)
         return {kZeroKey, Key};
-    // The line tells a blur by its strength, and a destination by its width.
+    // The line tells a blur by its strength, and a destination or a source by its width.
     if (isChecked(Blurs) && !isChecked(Light) && !isChecked(Strong))
         return {"ぼかしの強さ（弱く・強く）を選んで下さい。", Light};
     if (const Refusal below = atLeast(kDestination.width, 1, isEnabledAndChecked(*this, HasDestination)))
+        return below;
+    if (const Refusal below = atLeast(kSource.width, 1, isChecked(HasSource) && !isChecked(SourceIsClip)))
         return below;
     const ProjectSettings& settings = project().settings();
     command.byRegister = isChecked(ByRegister);

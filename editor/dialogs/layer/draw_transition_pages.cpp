@@ -157,10 +157,12 @@ Layout DrawTransitionPages::recollectionPage() {
         group("時間指定(ms)",
               row("-[in]",
                   editCombo(item(InTime), {"-1", "0xFFFFFFFF"})
+                      .holdsNumber()
                       .help("新しい画像が表示されるまでの時間、またはフラッシュする時間をms単位で指定します。"
                             "-1を指定するとデフォルトの値が使われます。"),
                   "-[out]",
                   editCombo(item(OutTime), {"-1"})
+                      .holdsNumber()
                       .enabledBy(fade)
                       .help("フェード系の時に有効で、フラッシュしてから新しい画像が表示されるまでの時間をms単位で指定し"
                             "ます。"
@@ -290,9 +292,13 @@ int DrawTransitionPages::checkedTransition(Page page, bool wipes, int none) cons
     return none;
 }
 
-std::optional<int> DrawTransitionPages::wrongColour() const {
+Refusal DrawTransitionPages::refusal() const {
     const int colour = id(Recollection, FlashColour);
-    return current() == Recollection && !showsAgainAsColour(dialog_, colour) ? std::optional(colour) : std::nullopt;
+    if (current() == Recollection && !showsAgainAsColour(dialog_, colour))
+        return {kColourRefusal, colour};
+    if (current() == Mask)
+        return refuseMarkWhileTicked(dialog_, id(Mask, HasMaskStart), {id(Mask, MaskX), id(Mask, MaskY)}, 0);
+    return {};
 }
 
 void DrawTransitionPages::collect(DrawPicture& command) const {

@@ -1,8 +1,6 @@
 // The pages on which the picture dialog chooses how a new picture replaces the old one.
 #pragma once
 
-#include <optional>
-
 #include "editor/model/commands/layer/draw.h"
 #include "editor/widgets/editor_dialog.h"
 
@@ -21,8 +19,9 @@ public:
     std::vector<ItemHelp> itemHelp() const;
     /// The transition and what goes with it. The page of a recollection and the DLT page set the time, too.
     void collect(DrawPicture& command) const;
-    /// The flash colour of a recollection, when it is used and holds no RRGGBB that it would show again.
-    std::optional<int> wrongColour() const;
+    /// What the open page holds that its line would not give back: a recollection's flash colour that is no RRGGBB,
+    /// or a mask's start of 0, 0, which is no start.
+    Refusal refusal() const;
 
     /// Each page's controls are items of the dialog, so each page numbers its own from a base of its own.
     static constexpr int id(Page page, int item) { return kPageBase * (page + 1) + item; }

@@ -99,16 +99,27 @@ private:
         }
     }
 
-    void storePage() {
+    /// Keeps the shown page's values, but refuses a slot whose value would come back otherwise: -1 is a slot without
+    /// a sound, which opens off.
+    Refusal storePage() {
+        for (const SlotRow& items : kRows) {
+            if (Refusal none = refuseMarkWhileTicked(*this, items.used, {items.sound}, SetSystemSounds::kNoSound))
+                return none;
+        }
         for (int index = 0; index < kPageRows; ++index) {
             const SlotRow& items = kRows[index];
             sounds_[shownPage_ * kPageRows + index] =
                 isChecked(items.used) && hasText(items.sound) ? textInt(items.sound) : SetSystemSounds::kNoSound;
         }
+        return {};
     }
 
+    /// A page is checked as OK checks it before it is left, since OK sees only the page shown.
     void turnPage() {
-        storePage();
+        if (!readsAsOkWould([this] { return storePage(); })) {
+            setCbCurSel(Page, shownPage_);
+            return;
+        }
         if (const int chosen = cbCurSel(Page); chosen >= 0 && chosen != shownPage_) {
             shownPage_ = chosen;
             showPage();
@@ -116,12 +127,8 @@ private:
     }
 
     Refusal collect(SetSystemSounds& command) override {
-        // A slot of -1 is a slot without a sound, and would come back off.
-        for (const SlotRow& items : kRows) {
-            if (Refusal none = refuseMarkWhileTicked(*this, items.used, {items.sound}, SetSystemSounds::kNoSound))
-                return none;
-        }
-        storePage();
+        if (Refusal wrong = storePage())
+            return wrong;
         command.sounds = sounds_;
         command.singleSlot.reset();
         return {};
@@ -219,6 +226,11 @@ private:
         // An empty condition is no condition, and would come back off.
         if (Refusal empty = requireTickedText(*this, HasCondition, Condition))
             return empty;
+        // The line keeps "*" for a description left empty, too.
+        for (const int name : {SlotName, SoundName}) {
+            if (Refusal none = refuseTextMark(*this, name, field::kNone))
+                return none;
+        }
         command.slot = textInt(Slot);
         command.sound = textInt(Sound);
         command.slotName = text(SlotName);

@@ -266,6 +266,10 @@ bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
 const ReopenedOtherwise kChangedByItsLine[] = {
     // A fade time of -1 is the standard time, which the field names.
     {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
+    // A recollection's in-time is the line's time, and a time of 0 or more but the standard 500 ticks the box of a
+    // time: the line keeps no box of its own.
+    {CMD_DRAW, 1228, 1228, kNumberTyped},
+    {CMD_DRAW, 1228, 1228, kNothingTyped},
     // A layer outside the characters' layers opens with the box that lets the picker offer it.
     {CMD_MANPU, 1078, 1078, nullptr},
     // A ratio of 0 is a removal of the filter, and opens as one.

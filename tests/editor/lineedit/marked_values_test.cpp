@@ -21,6 +21,7 @@ struct MarkedValue {
     std::vector<std::pair<int, const char*>> typed;
     const char* refusal;  ///< a part of what the dialog says; null where the line is stored
     const char* stored = nullptr;
+    const char* sample = "";  ///< the start of the sample line's text, where a command has several
 };
 
 const MarkedValue kCases[] = {
@@ -67,6 +68,38 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-1"}}, "に -1 は指定できません。使わない場合は"},
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-2"}}, nullptr},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
+    // The line keeps "*" for a description left empty.
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1274, "*"}}, "に * は指定できません。"},
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1272, "*"}}, "に * は指定できません。"},
+    {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1272, "**"}}, nullptr},
+    // A recollection's times are numbers, or the list's entry 0xFFFFFFFF, which is read as -1, the standard time.
+    {CMD_DRAW, CommandForm::Usual, {}, {{11146, "8x"}}, "の指定が正しくありません。", nullptr, "300,-3"},
+    {CMD_DRAW, CommandForm::Usual, {}, {{11147, "8x"}}, "の指定が正しくありません。", nullptr, "300,-3"},
+    {CMD_DRAW,
+     CommandForm::Usual,
+     {},
+     {{11146, "0xFFFFFFFF"}},
+     nullptr,
+     "300,-3,16711680,-1,0,0,0,0,0,0,0,5,400,0,529,0",
+     "300,-3"},
+    // A source without a width is no source, but where the clip at run time gives it.
+    {CMD_DRAW, CommandForm::Usual, {{1042, true}}, {{1740, "0"}}, "には、1 以上を指定して下さい。", nullptr, "1234,9,"},
+    {CMD_DRAW,
+     CommandForm::Usual,
+     {{1042, true}, {1082, true}},
+     {{1740, "0"}},
+     nullptr,
+     "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,262144,0,0",
+     "1234,9,"},
+    // A mask's start of 0, 0 is no start.
+    {CMD_DRAW, CommandForm::Usual, {}, {{9530, "0"}, {9531, "0"}}, "に 0, 0 は指定できません。", nullptr, "1234,-1,"},
+    {CMD_DRAW,
+     CommandForm::Usual,
+     {},
+     {{9530, "0"}, {9531, "1"}},
+     nullptr,
+     "1234,-1,1,500,0,0,0,0,0,0,0,0,1,524352,3,0",
+     "1234,-1,"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };
@@ -84,8 +117,9 @@ TEST_F(MarkedValues, AreRefusedWithAWordOrStoredAsTyped) {
     const LineList samples = sampleLines();
     for (const MarkedValue& c : kCases) {
         SCOPED_TRACE(testing::Message() << commandName(c.type) << " " << (c.typed.front().second));
-        const auto sample = std::ranges::find_if(
-            samples, [&](const Line& line) { return line.type == c.type && editableForm(line) == c.form; });
+        const auto sample = std::ranges::find_if(samples, [&](const Line& line) {
+            return line.type == c.type && editableForm(line) == c.form && line.text.startsWith(c.sample);
+        });
         const auto row = std::ranges::find_if(
             commandDialogs(), [&](const CommandDialogRow& r) { return r.type == c.type && r.form == c.form; });
         ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());
@@ -110,6 +144,69 @@ TEST_F(MarkedValues, AreRefusedWithAWordOrStoredAsTyped) {
             EXPECT_EQ(stored->text, c.stored);
         }
     }
+}
+
+// OK reads only the page of system sounds that is shown, so a page is refused as OK refuses it before it is left.
+TEST_F(MarkedValues, AreRefusedOnAPageBeforeItIsLeft) {
+    constexpr int kPage = 1146;
+    constexpr int kFirstUsed = 1078;
+    constexpr int kFirstSound = 1270;
+    const struct {
+        const char* typed;
+        const char* refusal;  ///< null where the page turns
+    } cases[] = {
+        {"-1", "に -1 は指定できません。使わない場合は"},
+        {"8x", "の指定が正しくありません。"},
+        {"2147483648", "の指定が正しくありません。"},
+        {"25", nullptr},
+    };
+    const LineList samples = sampleLines();
+    const auto sample = std::ranges::find_if(samples, [](const Line& line) { return line.type == CMD_SETSYSTEMSOUND; });
+    const auto row =
+        std::ranges::find_if(commandDialogs(), [](const CommandDialogRow& r) { return r.type == CMD_SETSYSTEMSOUND; });
+    ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());
+    view.document().load(sampleScene({&*sample, 1}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        driveCommandDialog(row->run, CommandEditParam::forRow(view, kFirstSampleRow), [&](DrivenDialog& d) {
+            d.tick(kFirstUsed);
+            d.type(kFirstSound, c.typed);
+            d.choose(kPage, 1);
+            EXPECT_EQ(d.cbCurSel(kPage), c.refusal ? 0 : 1);
+            if (c.refusal) {
+                EXPECT_TRUE(d.multilineText(kHintItem).contains(c.refusal)) << d.multilineText(kHintItem).c_str();
+                EXPECT_STREQ(d.text(kFirstSound).c_str(), c.typed);
+            } else {
+                d.choose(kPage, 0);
+                EXPECT_STREQ(d.text(kFirstSound).c_str(), c.typed);
+            }
+            d.cancel();
+        });
+    }
+}
+
+// An evaporation's item is edited in a dialog of its own, whose numbers are read as the line's are.
+TEST_F(MarkedValues, AreRefusedInAnEvaporationsItem) {
+    constexpr int kEditFirstItem = 1636;
+    constexpr int kFirstTime = 1278;
+    const LineList samples = sampleLines();
+    const auto sample =
+        std::ranges::find_if(samples, [](const Line& line) { return line.type == CMD_PREPAREEVAPORATION; });
+    const auto row = std::ranges::find_if(commandDialogs(),
+                                          [](const CommandDialogRow& r) { return r.type == CMD_PREPAREEVAPORATION; });
+    ASSERT_TRUE(sample != samples.end() && row != commandDialogs().end());
+    view.document().load(sampleScene({&*sample, 1}));
+    driveCommandDialog(row->run, CommandEditParam::forRow(view, kFirstSampleRow), [&](DrivenDialog& d) {
+        d.click(kEditFirstItem, [](DrivenDialog& item) {
+            item.type(kFirstTime, "8x");
+            item.ok();
+            EXPECT_TRUE(item.isOpen());
+            EXPECT_TRUE(item.multilineText(kHintItem).contains("の指定が正しくありません。"))
+                << item.multilineText(kHintItem).c_str();
+            item.cancel();
+        });
+        d.cancel();
+    });
 }
 
 }  // namespace

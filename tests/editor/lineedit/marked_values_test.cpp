@@ -67,6 +67,8 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-1"}}, "に -1 は指定できません。使わない場合は"},
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-2"}}, nullptr},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
+    // A picture's ticked time emptied would be stored as 0.
+    {CMD_DRAW, CommandForm::Usual, {{1228, true}}, {{1227, ""}}, "を指定して下さい。"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };

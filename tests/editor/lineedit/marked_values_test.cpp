@@ -69,6 +69,10 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
     // A picture's ticked time emptied would be stored as 0.
     {CMD_DRAW, CommandForm::Usual, {{1228, true}}, {{1227, ""}}, "を指定して下さい。"},
+    // Loop points are kept as typed, and read as numbers of samples; the start may be a register.
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1271, "R-2147483649"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R7"}}, nullptr, "1000012,1000003,144,100,1,1,R7,4410,88200"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };

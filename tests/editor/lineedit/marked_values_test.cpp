@@ -67,8 +67,9 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-1"}}, "に -1 は指定できません。使わない場合は"},
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-2"}}, nullptr},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
-    // A picture's ticked time emptied would be stored as 0.
+    // A picture's ticked time emptied would be stored as 0, on a layer as well.
     {CMD_DRAW, CommandForm::Usual, {{1228, true}}, {{1227, ""}}, "を指定して下さい。"},
+    {CMD_DRAWLAYER, CommandForm::Usual, {}, {{1227, ""}}, "を指定して下さい。"},
     // Loop points are kept as typed, and read as numbers of samples; the start may be a register.
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1271, "R-2147483649"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},

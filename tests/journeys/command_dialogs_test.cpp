@@ -204,6 +204,11 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_CTRLHANDYCAM, "1,", 1786, "0",
          "「領域(w, h)」に 0 は指定できません。0 は、「CG全体を対象にする」の印です。"},
         {CMD_QUESTION, "", 1279, "0", "には、1 以上を指定して下さい。"},
+        // A loop point is kept as typed and read as a number of samples; a ticked time emptied would be 0.
+        {CMD_PLAYMUSIC, "1000012,", 1271, "R-2147483649",
+         "「ループ始点(Samples)を指定する」の指定が正しくありません。"},
+        {CMD_DRAW, "1234,83,", 1227, "", "「実行時間を指定」を指定して下さい。"},
+        {CMD_DEFSAVE, "", 1270, "-5", "「頁数」には、1 以上を指定して下さい。"},
     };
     openLatestProject();
     scene = openScene(kScene);

@@ -191,13 +191,18 @@ private:
         return refusal;
     }
 
+    /// The size typed, or the area's for the original size, which is no number, and for a size below 1.
+    int outputSize(int item, int areaSize) const {
+        return text(item) == kOriginalSize || textInt(item) < 1 ? areaSize : textInt(item);
+    }
+
     ImageRegistration request() const {
         const StoredArea area = kArea.read(*this);
         return {.source = sourcePath(),
                 .mask = isChecked(HasMask) ? resolveGamePath(project().paths(), text(Mask)) : FCString(),
                 .area = FCRect::fromXYWH(area.x, area.y, area.width, area.height),
-                .width = textInt(OutputWidth) < 1 ? area.width : textInt(OutputWidth),
-                .height = textInt(OutputHeight) < 1 ? area.height : textInt(OutputHeight),
+                .width = outputSize(OutputWidth, area.width),
+                .height = outputSize(OutputHeight, area.height),
                 .flags = (isChecked(Dummy) ? ImageRegistration::Dummy : 0) |
                          (isChecked(Copy) ? ImageRegistration::Copy : 0)};
     }

@@ -360,6 +360,10 @@ private:
         // The line tells a name area by its width, and a group by a reference that is not -1.
         if (const Refusal below = atLeast(kName.width, 1, isChecked(HasNameArea)))
             return below;
+        // A plane takes a transparency of 0 to 16; an emptied field would be stored as 0.
+        if (isKind(Plane) &&
+            (!hasText(Transparency) || textInt(Transparency) < 0 || textInt(Transparency) > Area::kMostTransparency))
+            return Refusal::field(Transparency);
         if (isChecked(InGroup) && hasText(Group) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
             return {
                 "「間接参照定義（式可）」が -1 と読めると、グループなしになります。"

@@ -151,6 +151,11 @@ private:
     }
 
     Refusal collect(SaveScreen& command) override {
+        // The screen shows its entries page by page, and a save slot is an entry of a page.
+        for (const int count : {Pages, Entries}) {
+            if (const Refusal below = atLeast(count, 1))
+                return below;
+        }
         command = {command.type,
                    textInt(Pages),
                    textInt(Entries),

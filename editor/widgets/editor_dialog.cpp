@@ -17,6 +17,11 @@ namespace {
 constexpr char kPaneMark[] = "\f";
 constexpr int kHintChars = 44;
 
+/// Thrown where `accept` reads a number that its field does not hold, so that it goes no further.
+struct MisreadNumber {
+    int item;
+};
+
 /// A label's text without the colon that leads to its field.
 FCString withoutColon(FCString caption) {
     for (const char* colon : {"：", ":"}) {
@@ -69,11 +74,19 @@ DWORD EditorDialog::windowExStyle() const {
 
 bool EditorDialog::onOk() {
     Refusal refusal;
+    misread_.reset();
+    readsForOk_ = true;
     try {
         refusal = accept();
     } catch (const UnstorableValue& unstorable) {
         refusal = unstorable.message();
+    } catch (const MisreadNumber& misread) {
+        refusal = Refusal::field(misread.item);
+    } catch (...) {
+        readsForOk_ = false;
+        throw;
     }
+    readsForOk_ = false;
     // No refusal goes unexplained: one that the dialog has not told of itself names its field.
     if (refusal && refusal.wrong && refusal.message.empty() && !refusal.toldByDialog)
         refusal.message = refusalText(refusal);
@@ -122,14 +135,17 @@ bool EditorDialog::readsAsOkWould(const std::function<Refusal()>& read) {
 }
 
 void EditorDialog::numberRead(int id, const FCString& text) const {
-    if (!readsNumbers_ || misread_ || text.empty() || isWholeInt(text))
+    if (!(readsNumbers_ || readsForOk_) || misread_ || text.empty() || isWholeInt(text))
         return;
     const Control* control = controls().find(id);
     if (!control || !canChange(*control))
         return;
     // An entry of a list names the number that it begins with.
-    if (control->spec.kind != Layout::Kind::Combo || findCbString(id, text) < 0)
-        misread_ = id;
+    if (control->spec.kind == Layout::Kind::Combo && findCbString(id, text) >= 0)
+        return;
+    if (!readsNumbers_)
+        throw MisreadNumber{id};
+    misread_ = id;
 }
 
 FCString EditorDialog::refusalText(const Refusal& refusal) const {

@@ -82,6 +82,7 @@ public:
     /// Runs `read`, which reads the controls, and refuses the first field that the author can change from whose text it
     /// read a number that the text is not: "8x" read as 8, or 2147483648 as 2147483647. An empty field reads as 0, and
     /// an entry of a list as the number that it begins with.
+    /// What `accept` reads outside it is refused so too, at the first such field read.
     Refusal readingNumbers(const std::function<Refusal()>& read);
     /// Runs `read` as `readingNumbers` does, for a button that reads fields before OK, and refuses a misread field by
     /// name as OK would. Whether nothing was misread.
@@ -145,4 +146,6 @@ private:
     // While `readingNumbers` runs, the first field misread.
     bool readsNumbers_ = false;
     mutable std::optional<int> misread_;
+    /// While OK is accepted, outside `readingNumbers`: a field misread stops it there, before it acts on the number.
+    bool readsForOk_ = false;
 };

@@ -5,6 +5,7 @@
 #include "editor/model/project/questions.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/file_dialog.h"
@@ -56,6 +57,20 @@ private:
 
     /// Whether the value can be stored; a dialog that refuses it has told the author why.
     virtual bool accepts(const Value&) { return true; }
+
+protected:
+    /// Whether the fields hold the numbers that were read from them, as typed; else the author is told of the first
+    /// that does not, by the setting's name: "8x" would be stored as 8, and an emptied field as 0.
+    bool holdNumbersAsTyped(std::initializer_list<int> fields, TextView name) {
+        for (const int field : fields) {
+            if (isWholeInt(text(field)))
+                continue;
+            infoBox(hwnd, concatenate("「", name, "」の指定が正しくありません。"), kWarningTitle);
+            revealItem(field);
+            return false;
+        }
+        return true;
+    }
 };
 
 class TextSettingDialog : public SettingDialog<FCString> {
@@ -109,14 +124,15 @@ private:
 
 class NumberSettingDialog : public SettingDialog<int> {
 public:
-    NumberSettingDialog(const FCString& title, int value) : SettingDialog(title, value), title_(title) {}
+    NumberSettingDialog(TextView name, int value) : SettingDialog(settingTitle(name), value), name_(name) {}
 
 private:
-    Layout layout() override { return column(label(Explanation, title_), number(Field).chars(32).grow()); }
+    Layout layout() override { return column(label(Explanation, settingTitle(name_)), number(Field).chars(32).grow()); }
     void onInit() override { setInt(Field, value_); }
     int read() const override { return textInt(Field); }
+    bool accepts(const int&) override { return holdNumbersAsTyped({Field}, name_); }
 
-    FCString title_;
+    FCString name_;
 };
 
 class CheckSettingDialog : public SettingDialog<bool> {
@@ -165,6 +181,7 @@ private:
     }
 
     FCSize read() const override { return {textInt(Width), textInt(Height)}; }
+    bool accepts(const FCSize&) override { return holdNumbersAsTyped({Width, Height}, "ゲーム画面の幅と高さ"); }
 };
 
 }  // namespace
@@ -174,7 +191,7 @@ std::optional<FCString> editTextSetting(HWND owner, const TextSetting& setting, 
 }
 
 std::optional<int> editNumberSetting(HWND owner, TextView name, int value) {
-    return NumberSettingDialog(settingTitle(name), value).run(owner);
+    return NumberSettingDialog(name, value).run(owner);
 }
 
 std::optional<bool> editCheckSetting(HWND owner, TextView name, TextView text, bool state) {

@@ -214,6 +214,11 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_SETSYSTEMSOUND1, "31,", 1274, "*", "「設定するシステム効果音(ID, 説明)」に * は指定できません。"},
         {CMD_PREPAREEVAPORATION, "", 1272, "0", "アイテム0の指定が正しくありません。"},
         {CMD_DRAW, "300,-3", 11146, "8x", "「-[in]」の指定が正しくありません。"},
+        // A loop point is kept as typed and read as a number of samples; a ticked time emptied would be 0.
+        {CMD_PLAYMUSIC, "1000012,", 1271, "R-2147483649",
+         "「ループ始点(Samples)を指定する」の指定が正しくありません。"},
+        {CMD_DRAW, "1234,83,", 1227, "", "「実行時間を指定」を指定して下さい。"},
+        {CMD_DEFSAVE, "", 1270, "-5", "「頁数」には、1 以上を指定して下さい。"},
     };
     openLatestProject();
     scene = openScene(kScene);

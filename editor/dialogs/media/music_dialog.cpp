@@ -111,14 +111,19 @@ private:
             int item;
             const char* unset;
             const char* refusal;
+            bool takesRegister;  ///< else the line keeps what is typed, which is read as a number of samples alone
         } points[] = {
-            {isChecked(HasStart), Start, "0", "再生開始位置を指定して下さい。0 は、先頭からの再生と読まれます。"},
-            {loops && isChecked(HasLoopStart), LoopStart, "0", "ループ始点を指定して下さい。0 は、先頭と読まれます。"},
-            {loops && isChecked(HasLoopEnd), LoopEnd, "-1", "ループ終点を指定して下さい。-1 は、終端と読まれます。"},
+            {isChecked(HasStart), Start, "0", "再生開始位置を指定して下さい。0 は、先頭からの再生と読まれます。", true},
+            {loops && isChecked(HasLoopStart), LoopStart, "0", "ループ始点を指定して下さい。0 は、先頭と読まれます。",
+             false},
+            {loops && isChecked(HasLoopEnd), LoopEnd, "-1", "ループ終点を指定して下さい。-1 は、終端と読まれます。",
+             false},
         };
         for (const auto& point : points) {
             if (point.used && (!hasText(point.item) || text(point.item) == point.unset))
                 return {point.refusal, point.item};
+            if (point.used && !point.takesRegister && !isWholeInt(text(point.item)))
+                return Refusal::field(point.item);
         }
         command.id = parseSoundNumber(text(Music));
         command.label = musicText(command.id);

@@ -86,6 +86,25 @@ TEST_F(MainWindow, AProjectIsAsItWasLeftAfterARestart) {
             EXPECT_THAT(boxes.lastText(), HasSubstr("は見つかりません"));
             edit.cancel();
         });
+        // So is a number that is not the number read from it: 8x would be stored as 8, an emptied field as 0.
+        const struct {
+            const char* setting;
+            int item;
+            const char* typed;
+        } misread[] = {{"シーン数", 1270, "8x"},
+                       {"シーン数", 1270, ""},
+                       {"シーン数", 1270, "2147483648"},
+                       {"ビューの幅", 1783, ""}};
+        for (const auto& c : misread) {
+            editSetting(dialog, c.setting, [&](DrivenDialog& edit) {
+                edit.type(c.item, c.typed);
+                edit.ok();
+                EXPECT_TRUE(edit.isOpen()) << c.typed;
+                EXPECT_THAT(boxes.lastText(), HasSubstr("の指定が正しくありません。")) << c.typed;
+                edit.cancel();
+            });
+        }
+        EXPECT_EQ(editSetting(dialog, "シーン数", {}), "シーン数 = 400");
         dialog.ok();
     });
     EXPECT_THAT(folder.read("作品表\\game\\Stagora.ini"), HasSubstr("W_VIEW=1280"));

@@ -100,6 +100,13 @@ const MarkedValue kCases[] = {
      nullptr,
      "1234,-1,1,500,0,0,0,0,0,0,0,0,1,524352,3,0",
      "1234,-1,"},
+    // A picture's ticked time emptied would be stored as 0, on a layer as well.
+    {CMD_DRAW, CommandForm::Usual, {{1228, true}}, {{1227, ""}}, "を指定して下さい。"},
+    {CMD_DRAWLAYER, CommandForm::Usual, {}, {{1227, ""}}, "を指定して下さい。"},
+    // Loop points are kept as typed, and read as numbers of samples; the start may be a register.
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1271, "R-2147483649"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R7"}}, nullptr, "1000012,1000003,144,100,1,1,R7,4410,88200"},
     // A control without its opening animation.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
 };

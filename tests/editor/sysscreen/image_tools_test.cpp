@@ -201,6 +201,9 @@ TEST_F(ImageTools, MakeDummyCgsForARangeWithOneExisting) {
                     EXPECT_EQ(d.text(1271), "300");
                     d.type(1271, 299);
                     EXPECT_EQ(refusalOf(d), "作成範囲の始点が終点よりも大きな値になっています。");
+                    // A number is taken as typed, before anything is made: 302x is not 302.
+                    d.type(1271, "302x");
+                    EXPECT_THAT(refusalOf(d), HasSubstr("の指定が正しくありません。"));
                     d.type(1271, 302);
                     d.type(1740, 96);
                     d.type(1698, 72);
@@ -333,6 +336,8 @@ TEST_F(ImageTools, WriteADummyFileOfAGivenSize) {
                     d.type(1270, editor.folder.path("big.dat"));
                     d.click(1585);
                     d.type(1272, 1500);
+                    d.type(1273, "7x");
+                    EXPECT_THAT(refusalOf(d), HasSubstr("の指定が正しくありません。"));
                     d.type(1273, 7);
                     EXPECT_THAT(refusalOf(d), HasSubstr("は出力されました。"));
                     d.type(1270, "locked.dat");

@@ -86,6 +86,10 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1596}, {{1270, "a,b.zup"}}, "区切り文字"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "R1,R2"}}, "区切り文字"},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1092}, {{1278, "-1"}}, "「間接参照定義（式可）」が -1 と読めると"},
+        // A plane's transparency is 0 to 16; left empty it would be 0.
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {}, {{1274, "17"}}, "「透明度(0-16)」の指定が正しくありません。"},
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {}, {{1274, "-1"}}, "「透明度(0-16)」の指定が正しくありません。"},
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {}, {{1274, ""}}, "「透明度(0-16)」を指定して下さい。"},
     };
     expectRefusals(view, cases);
 }

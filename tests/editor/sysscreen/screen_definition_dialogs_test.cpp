@@ -64,6 +64,10 @@ TEST_F(ScreenDialogs, RefuseBadInputAndKeepWhatWasTyped) {
     const RefusedInput cases[] = {
         {runSaveScreenDialog, CMD_DEFSAVE, {}, {{1272, "a,b.zup"}}, "区切り文字"},
         {runSaveScreenDialog, CMD_DEFLOAD, {}, {{1276, "a\r\nb"}}, "改行"},
+        // A screen of no pages, or of pages without entries, has no save slot.
+        {runSaveScreenDialog, CMD_DEFSAVE, {}, {{1270, "-5"}}, "「頁数」には、1 以上を指定して下さい。"},
+        {runSaveScreenDialog, CMD_DEFSAVE, {}, {{1270, "0"}}, "「頁数」には、1 以上"},
+        {runSaveScreenDialog, CMD_DEFLOAD, {}, {{1271, ""}}, "「項目数」を指定して下さい。"},
         {runBacklogScreenDialog, CMD_DEFLOG, {}, {}, "背景画像ファイルを指定してください"},
         {runBacklogScreenDialog, CMD_DEFLOG, {}, {{1271, "w.zup"}}, "選択アイテムファイルを指定してください"},
         {runBacklogScreenDialog, CMD_DEFLOG, {}, {{1270, ""}, {1271, "w.zup"}}, "背景レイヤーIDを指定してください"},

@@ -84,7 +84,7 @@ DefineMessageArea normalised(DefineMessageArea area) {
     using Background = DefineMessageArea::Background;
     if (area.background != Background::Plane) {
         area.planeColour = DefineMessageArea::kNoColour;
-        area.transparency = 16;
+        area.transparency = DefineMessageArea::kMostTransparency;
     }
     if (area.background != Background::Picture)
         area.picture.clear();

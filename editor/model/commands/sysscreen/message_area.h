@@ -73,8 +73,11 @@ struct DefineMessageArea {
     bool newDrawing = false;
     bool verticalText = false;  ///< these two only with `newDrawing`
     bool verticalName = false;
-    int planeColour = 0;   ///< a COLORREF
-    int transparency = 8;  ///< 0 to 16
+    int planeColour = 0;  ///< a COLORREF
+    /// The greatest transparency of the standard form, which an area without a plane is stored with.
+    static constexpr int kMostTransparency = 16;
+
+    int transparency = 8;  ///< 0 to kMostTransparency
     FCString picture;
     FCString openAnimation;  ///< empty when unused
     FCString closeAnimation;

@@ -15,7 +15,7 @@ bool hasClass(HWND window, const char* name) {
     return lstrcmpiA(actual, name) == 0;
 }
 
-thread_local bool layoutChecksPaused = false;
+thread_local bool dialogsRepeated = false;
 
 /// Waits for dialogs while it lives. The innermost one gets them.
 class DialogWatch {
@@ -33,22 +33,58 @@ public:
 
 private:
     static constexpr UINT_PTR kTimer = 0x7E57;
+    static constexpr UINT kDialogMade = WM_APP;
 
     static LRESULT CALLBACK afterMessage(int code, WPARAM wParam, LPARAM lParam) {
         const auto& sent = *reinterpret_cast<CWPRETSTRUCT*>(lParam);
         if (code == HC_ACTION && sent.message == WM_INITDIALOG && !(GetWindowLongA(sent.hwnd, GWL_STYLE) & WS_CHILD)) {
             const LayoutDialog* laidOut = LayoutDialog::from(sent.hwnd);
-            if (!laidOut || laidOut->isModal())
-                SetTimer(sent.hwnd, kTimer, USER_TIMER_MINIMUM, onDialogUp);
+            if (laidOut && !laidOut->isModal())
+                return CallNextHookEx(nullptr, code, wParam, lParam);
+            if (dialogsRepeated)
+                PostMessageA(messenger(), kDialogMade, reinterpret_cast<WPARAM>(sent.hwnd), 0);
+            else
+                SetTimer(sent.hwnd, kTimer, USER_TIMER_MINIMUM, onTimer);
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
-    static void CALLBACK onDialogUp(HWND window, UINT, UINT_PTR, DWORD) {
+    /// A dialog whose layout is checked is worked once the queue has gone idle, when the modal loop has shown and
+    /// painted it.
+    static void CALLBACK onTimer(HWND window, UINT, UINT_PTR, DWORD) {
         KillTimer(window, kTimer);
         // The timer can come before the dialog's first paint, and the script holds the thread that would paint it.
         ShowWindow(window, SW_SHOW);
         UpdateWindow(window);
+        onDialogUp(window);
+    }
+
+    /// Takes a message posted while a dialog is made, which its modal loop finds before it goes idle: the dialog is
+    /// shown but not painted when it is worked, and ends unpainted. Painting cost a walk a sixth of its time.
+    static LRESULT CALLBACK onMessengerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != kDialogMade)
+            return DefWindowProcA(window, message, wParam, lParam);
+        // A dialog that ended while it was made is gone.
+        if (const auto made = reinterpret_cast<HWND>(wParam); IsWindow(made)) {
+            ShowWindow(made, SW_SHOW);
+            onDialogUp(made);
+        }
+        return 0;
+    }
+
+    static HWND messenger() {
+        static const HWND window = [] {
+            WNDCLASSA kind{};
+            kind.lpfnWndProc = onMessengerMessage;
+            kind.hInstance = GetModuleHandleA(nullptr);
+            kind.lpszClassName = "QuilletDialogWatch";
+            RegisterClassA(&kind);
+            return CreateWindowA(kind.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, kind.hInstance, nullptr);
+        }();
+        return window;
+    }
+
+    static void onDialogUp(HWND window) {
         DrivenDialog dialog(window);
         try {
             if (innermost_)
@@ -65,7 +101,7 @@ private:
     void play(DrivenDialog& dialog) {
         ASSERT_LT(started_, scripts_.size()) << "Unexpected dialog " << dialog.title().c_str();
         const DialogScript& script = scripts_[started_++];
-        if (!layoutChecksPaused)
+        if (!dialogsRepeated)
             checkLayout(dialog.hwnd);
         if (script)
             script(dialog);
@@ -89,10 +125,10 @@ void driveDialog(const std::function<void()>& open, const DialogScript& script) 
     driveDialogs(open, {script});
 }
 
-LayoutChecksPaused::LayoutChecksPaused() : before_(std::exchange(layoutChecksPaused, true)) {}
+RepeatedDialogs::RepeatedDialogs() : before_(std::exchange(dialogsRepeated, true)) {}
 
-LayoutChecksPaused::~LayoutChecksPaused() {
-    layoutChecksPaused = before_;
+RepeatedDialogs::~RepeatedDialogs() {
+    dialogsRepeated = before_;
 }
 
 bool DrivenDialog::reach(int id) {

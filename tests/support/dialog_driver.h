@@ -49,14 +49,14 @@ private:
 void driveDialogs(const std::function<void()>& open, const std::vector<DialogScript>& scripts);
 void driveDialog(const std::function<void()>& open, const DialogScript& script = {});
 
-/// While it lives, the dialogs that come up are not put through `checkLayout`: for walks that open the same dialogs
-/// many times over, once their layouts have been checked.
-class LayoutChecksPaused {
+/// While it lives, the dialogs that come up are not put through `checkLayout`, and their scripts run before they are
+/// first painted: for walks that open the same dialogs many times over, once their layouts have been checked.
+class RepeatedDialogs {
 public:
-    LayoutChecksPaused();
-    ~LayoutChecksPaused();
-    LayoutChecksPaused(const LayoutChecksPaused&) = delete;
-    LayoutChecksPaused& operator=(const LayoutChecksPaused&) = delete;
+    RepeatedDialogs();
+    ~RepeatedDialogs();
+    RepeatedDialogs(const RepeatedDialogs&) = delete;
+    RepeatedDialogs& operator=(const RepeatedDialogs&) = delete;
 
 private:
     bool before_;

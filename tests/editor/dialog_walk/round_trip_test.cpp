@@ -569,7 +569,7 @@ protected:
     /// with nothing typed, then so into each field that only ticking enabled, if there are any.
     void walk(bool boxesTicked) {
         // The table's own tests check the layouts.
-        const LayoutChecksPaused paused;
+        const RepeatedDialogs repeated;
         const Line line = sample();
         // A line is opened again once for each form and each look of the dialog that stored it.
         std::set<std::pair<std::string, Shown>> confirmed;

@@ -76,6 +76,8 @@ private:
                 return {"指定された登録用テキストファイルは存在しません。存在するファイルを指定してください。",
                         KeyList};
         }
+        if (!command.isList() && !DecryptionKey::isKeyText(text(Key)))
+            return Refusal::field(Key);
         command.id = command.isList() ? 0 : textInt(Id);
         command.key = command.isList() ? 0 : DecryptionKey::parseKey(text(Key));
         command.musicSize = command.isMusic() ? textInt(MusicSize) : 0;

@@ -1,5 +1,11 @@
 #include "editor/model/commands/sysscreen/decryption_key.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/sysscreen/screen_parts.h"
 #include "lib/core/text/shift_jis.h"
@@ -26,6 +32,23 @@ FCString DecryptionKey::keyText(std::uint32_t key) {
 std::uint32_t DecryptionKey::parseKey(TextView text) {
     const std::string_view digits = sjis::trimLeft(text);
     return digits.starts_with('-') ? static_cast<std::uint32_t>(parseInt(digits)) : parseUInt(digits);
+}
+
+bool DecryptionKey::isKeyText(TextView text) {
+    std::string_view digits = sjis::trimLeft(text);
+    if (digits.empty())
+        return true;
+    for (const std::string_view prefix : {"0x", "0X"}) {
+        if (!digits.starts_with(prefix))
+            continue;
+        digits.remove_prefix(prefix.size());
+        const auto isHexDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        return !digits.empty() && digits.size() <= kKeyDigits && std::ranges::all_of(digits, isHexDigit);
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() &&
+           value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::uint32_t>::max();
 }
 
 DecryptionKey DecryptionKey::read(const UxQuilletEditData& line) {

@@ -24,6 +24,9 @@ struct DecryptionKey {
 
     /// Decimal, or hexadecimal after "0x". A minus sign gives the bits of the negative number.
     static std::uint32_t parseKey(TextView text);
+    /// Whether `parseKey` reads the text as written: a decimal number of 32 bits, signed or not, or 0x and eight
+    /// hexadecimal digits at most; or nothing, which is 0.
+    static bool isKeyText(TextView text);
     /// "0x" and eight hexadecimal digits.
     static FCString keyText(std::uint32_t key);
 

@@ -420,7 +420,11 @@ class DialogWalk : public testing::TestWithParam<CommandDialogRow> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
 
-    DialogWalk() { defineWhatSampleLinesUse(editor.project().paths()); }
+    DialogWalk() {
+        defineWhatSampleLinesUse(editor.project().paths());
+        // A question's own text can be changed only while the project shows one.
+        editor.project().settings().set(ProjectSettings::ShowQuestionText, true);
+    }
 
     /// The row's sample line.
     Line sample() const {

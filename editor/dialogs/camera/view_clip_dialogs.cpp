@@ -164,6 +164,9 @@ private:
         command.eLine = readPositionRadios(*this);
         if (async && command.eLine == kNoELine)
             return "非同期処理を行う場合は、ライン指定を行って下さい。";
+        // An emptied time would be stored as 0 ms.
+        if (Refusal empty = requireTickedText(*this, HasTime, Time))
+            return empty;
         constexpr unsigned kModeBits[] = {0, EnterClipView::kFollows, EnterClipView::kFollowsWithCamera};
         command.mode = (async ? EnterClipView::kAsynchronous : 0u) |
                        (isChecked(FromWholeView) ? EnterClipView::kFromWholeView : 0u) |

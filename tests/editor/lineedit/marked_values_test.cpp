@@ -59,6 +59,8 @@ const MarkedValue kCases[] = {
      {{1587, true}, {1081, true}},
      {{1777, "-12345"}, {1778, "-12345"}},
      "「注目点"},
+    // A ticked time left empty would be 0 ms.
+    {CMD_ENTERCLIPVIEW, CommandForm::Usual, {{1772, true}}, {{1770, ""}}, "を指定して下さい。"},
     // An empty comment is never printed.
     {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ""}}, "台本出力するコメントを入力して下さい。"},
     {CMD_COMMENT, CommandForm::Usual, {{1078, false}}, {{1270, ";表"}}, "; で始めることができません。"},

@@ -204,6 +204,9 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_CTRLHANDYCAM, "1,", 1786, "0",
          "「領域(w, h)」に 0 は指定できません。0 は、「CG全体を対象にする」の印です。"},
         {CMD_QUESTION, "", 1279, "0", "には、1 以上を指定して下さい。"},
+        {CMD_ENTERCLIPVIEW, "0,500,600,24,", 1146, "8x", "「拡大率(1/x)」の指定が正しくありません。"},
+        {CMD_ENTERCLIPVIEW, "0,800,", 1770, "", "「実行時間(ms)」を指定して下さい。"},
+        {CMD_PREPARECAMERA, "2,", 1743, "8x", "「X移動率」の指定が正しくありません。"},
     };
     openLatestProject();
     scene = openScene(kScene);
@@ -218,13 +221,16 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         scene.selectRow(static_cast<int>(line - lines.begin()));
         scene.command(static_cast<int>(ViewCommand::EditLine));
         const Remote dialog = scene.dialogOf(c.type);
-        dialog.item(c.item).type(c.typed);
+        // An editable list takes what is typed in its edit.
+        const Remote list = dialog.item(c.item);
+        const Remote field = FindWindowExA(list.handle, nullptr, "Edit", nullptr) ? list.child("Edit") : list;
+        field.type(c.typed);
         dialog.command(IDOK);
         await("the reason in the strip",
               [&] { return dialog.item(kHintItem).text().find(c.reason) != std::string::npos; });
-        dialog.photograph((std::string("refused ") + commandName(c.type)).c_str());
+        dialog.photograph((std::string("refused ") + commandName(c.type) + " " + std::to_string(c.item)).c_str());
         EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
-        EXPECT_EQ(dialog.item(c.item).text(), c.typed);
+        EXPECT_EQ(field.text(), c.typed);
         dialog.closeWith(IDCANCEL);
     }
     scene.save();

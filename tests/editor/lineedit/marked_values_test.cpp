@@ -69,8 +69,9 @@ const MarkedValue kCases[] = {
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-1"}}, "に -1 は指定できません。使わない場合は"},
     {CMD_SETSYSTEMSOUND, CommandForm::Usual, {}, {{1270, "-2"}}, nullptr},
     {CMD_SETSYSTEMSOUND1, CommandForm::Usual, {}, {{1273, ""}}, "を指定して下さい。"},
-    // A control without its opening animation.
+    // A control without its opening animation; a property row without a MID of 0 or more is no row.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
+    {CMD_DEFCTRL2, CommandForm::Usual, {}, {{1513, "-1"}}, "「MID」には、0 以上を指定して下さい。"},
 };
 
 class MarkedValues : public testing::Test {

@@ -284,6 +284,14 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_LAYERFILTER, 1478, 1478, nullptr},
     // Times shown in minutes reopen in minutes: 1 as 0'0'1.
     {CMD_TKCHECK, 1270, 1271, kNumberTyped},
+    // A background or foreground without a picture opens without its place, which its empty fields store again as
+    // 0, 0.
+    {CMD_DEFCTRL2, 1748, 1749, "0"},
+    {CMD_DEFCTRL2, 1760, 1761, "0"},
+    {CMD_DEFCTRL2, 1748, 1749, kNothingTyped},
+    {CMD_DEFCTRL2, 1760, 1761, kNothingTyped},
+    // A row's parameter of "*" is no parameter, which opens empty and is stored as "*" again.
+    {CMD_DEFCTRL2, 1559, 1565, "*"},
 };
 
 /// Whether the item, with the value typed, is among those of the table.

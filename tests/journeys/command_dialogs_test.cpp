@@ -207,6 +207,7 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_ENTERCLIPVIEW, "0,500,600,24,", 1146, "8x", "「拡大率(1/x)」の指定が正しくありません。"},
         {CMD_ENTERCLIPVIEW, "0,800,", 1770, "", "「実行時間(ms)」を指定して下さい。"},
         {CMD_PREPARECAMERA, "2,", 1743, "8x", "「X移動率」の指定が正しくありません。"},
+        {CMD_DEFCTRL2, "", 1513, "-1", "「MID」には、0 以上を指定して下さい。"},
     };
     openLatestProject();
     scene = openScene(kScene);

@@ -320,6 +320,11 @@ private:
             return unused;
         if (Refusal empty = requireTickedText(*this, HasAnimation, Animation))
             return empty;
+        // A row reads back as used only with a MID of 0 or more.
+        for (const PropertyRowItems& r : kRows) {
+            if (const Refusal below = atLeast(r.mid, 0, isChecked(r.check)))
+                return below;
+        }
         const auto placed = [this](int file, const RectItems& at) {
             const StoredArea area = at.read(*this);
             return PlacedFile{text(file), {area.x, area.y}};
@@ -358,8 +363,12 @@ private:
         if (!isChecked(items.check))
             return {};
         const StoredArea at = RectItems{items.x, items.y}.read(*this);
-        return {std::max(textInt(items.mid), 0), text(items.picture),  {at.x, at.y}, chosenNumber(*this, items.action),
-                chosenNumber(*this, items.kind), text(items.parameter)};
+        return {textInt(items.mid),
+                text(items.picture),
+                {at.x, at.y},
+                chosenNumber(*this, items.action),
+                chosenNumber(*this, items.kind),
+                text(items.parameter)};
     }
 };
 

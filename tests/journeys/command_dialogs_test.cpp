@@ -219,6 +219,10 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
          "「ループ始点(Samples)を指定する」の指定が正しくありません。"},
         {CMD_DRAW, "1234,83,", 1227, "", "「実行時間を指定」を指定して下さい。"},
         {CMD_DEFSAVE, "", 1270, "-5", "「頁数」には、1 以上を指定して下さい。"},
+        {CMD_ENTERCLIPVIEW, "0,500,600,24,", 1146, "8x", "「拡大率(1/x)」の指定が正しくありません。"},
+        {CMD_ENTERCLIPVIEW, "0,800,", 1770, "", "「実行時間(ms)」を指定して下さい。"},
+        {CMD_PREPARECAMERA, "2,", 1743, "8x", "「X移動率」の指定が正しくありません。"},
+        {CMD_DEFCTRL2, "", 1513, "-1", "「MID」には、0 以上を指定して下さい。"},
     };
     openLatestProject();
     scene = openScene(kScene);
@@ -239,7 +243,7 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
               [&] { return dialog.item(kHintItem).text().find(c.reason) != std::string::npos; });
         dialog.photograph((std::string("refused ") + commandName(c.type) + " " + std::to_string(c.item)).c_str());
         EXPECT_TRUE(IsWindow(dialog.handle)) << "the dialog stays open with what was typed";
-        EXPECT_EQ(dialog.item(c.item).text(), c.typed);
+        EXPECT_EQ(field.text(), c.typed);
         dialog.closeWith(IDCANCEL);
     }
     scene.save();

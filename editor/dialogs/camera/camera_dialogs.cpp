@@ -205,14 +205,33 @@ private:
 
     void sync() override { setText(RateGroup, synchronised() ? "移動率" : "X移動率"); }
 
+    /// The rates as the line stores them. One that the author can change and that is no decimal number which the line
+    /// can hold is refused by name: "8x" is not 8. An empty one is 0.
+    Refusal readRates(PrepareCamera& command) const {
+        constexpr int kItems[] = {StartX, StartY, StartZoom, EndX, EndY, EndZoom};
+        std::array<int, std::size(kItems)> rates{};
+        for (std::size_t i = 0; i < rates.size(); ++i) {
+            if (!hasText(kItems[i]))
+                continue;
+            const std::optional<int> rate = typedFixed(text(kItems[i]));
+            if (!rate && isItemEnabled(kItems[i]))
+                return Refusal::field(kItems[i]);
+            rates[i] = rate.value_or(0);
+        }
+        command.start = {rates[0], rates[1], rates[2]};
+        command.end = {rates[3], rates[4], rates[5]};
+        return {};
+    }
+
     Refusal collect(PrepareCamera& command) override {
         if (!hasText(StartX))
             return {"移動比率を入力して下さい。1.0がカメラと同じ移動量になります。", StartX};
         if (!hasText(StartZoom))
             return {"拡大比率を入力して下さい。1.0～0.0。", StartZoom};
+        if (Refusal misread = readRates(command))
+            return misread;
         // The stored value decides, so that a zoom that was accepted once reopens as acceptable.
-        const double zoom = itemDouble(StartZoom);
-        if (toFixed(zoom) < kLeastZoom || zoom > 1.0)
+        if (command.start.zoom < kLeastZoom || itemDouble(StartZoom) > 1.0)
             return {"拡大比率は、1.0以下で、0.02以上の値を指定して下さい。", StartZoom};
         command.id = std::max(cbCurSel(kCameraIdItem), 0);
         command.acceleration = std::max(cbCurSel(Acceleration), 0);
@@ -220,8 +239,6 @@ private:
         command.synchronised = synchronised();
         command.withoutRange = isChecked(WithoutRange);
         command.target = static_cast<Target>(std::max(checkedIndex(kTargets), 0));
-        command.start = {toFixed(itemDouble(StartX)), toFixed(itemDouble(StartY)), toFixed(zoom)};
-        command.end = {toFixed(itemDouble(EndX)), toFixed(itemDouble(EndY)), toFixed(itemDouble(EndZoom))};
         command.startLayer = textInt(StartLayer);
         command.endLayer = hasText(EndLayer) ? textInt(EndLayer) : command.startLayer;
         if (command.target == Target::Any && command.startLayer == PrepareCamera::kEventScreenLayer)

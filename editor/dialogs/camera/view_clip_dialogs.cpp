@@ -164,6 +164,9 @@ private:
         command.eLine = readPositionRadios(*this);
         if (async && command.eLine == kNoELine)
             return "非同期処理を行う場合は、ライン指定を行って下さい。";
+        // An emptied time would be stored as 0 ms.
+        if (Refusal empty = requireTickedText(*this, HasTime, Time))
+            return empty;
         constexpr unsigned kModeBits[] = {0, EnterClipView::kFollows, EnterClipView::kFollowsWithCamera};
         command.mode = (async ? EnterClipView::kAsynchronous : 0u) |
                        (isChecked(FromWholeView) ? EnterClipView::kFromWholeView : 0u) |
@@ -184,12 +187,17 @@ private:
             if (Refusal none = refuseMarkWhileTicked(*this, HasInterest, {InterestX, InterestY}, kNotGiven))
                 return none;
         }
+        // The current camera's ratio, which an empty field is too, or a decimal number: "8x" is not 8.
+        const bool camera = !hasText(Zoom) || text(Zoom) == kCameraZoom;
+        const std::optional<int> zoom = camera ? 0 : typedFixed(text(Zoom));
+        if (!zoom)
+            return Refusal::field(Zoom);
         const std::optional<UxQuilletCharacterData> character = getSelectedCharacter(*this);
         if (!character)
             return Refusal::told(kCharacterCombo);
         command.characterName = character->viewName;
         command.area.x = character->id;
-        command.area.y = toFixed(itemDouble(Zoom));
+        command.area.y = *zoom;
         if (isChecked(HasInterest) && isChecked(ResetsInterest)) {
             command.mode |= EnterClipView::kResetsInterest;
         } else if (isChecked(HasInterest)) {

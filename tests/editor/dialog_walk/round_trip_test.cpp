@@ -306,6 +306,14 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_VIEWANIMATION, 1190, 1190, nullptr},
     {CMD_VIEWANIMATION, 1229, 1229, nullptr},
     {CMD_VIEWANIMATION, 1276, 1276, "0"},
+    // A background or foreground without a picture opens without its place, which its empty fields store again as
+    // 0, 0.
+    {CMD_DEFCTRL2, 1748, 1749, "0"},
+    {CMD_DEFCTRL2, 1760, 1761, "0"},
+    {CMD_DEFCTRL2, 1748, 1749, kNothingTyped},
+    {CMD_DEFCTRL2, 1760, 1761, kNothingTyped},
+    // A row's parameter of "*" is no parameter, which opens empty and is stored as "*" again.
+    {CMD_DEFCTRL2, 1559, 1565, "*"},
 };
 
 /// Whether the item, with the value typed, is among those of the table.
@@ -460,7 +468,11 @@ class DialogWalk : public testing::TestWithParam<CommandDialogRow> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
 
-    DialogWalk() { defineWhatSampleLinesUse(editor.project().paths()); }
+    DialogWalk() {
+        defineWhatSampleLinesUse(editor.project().paths());
+        // A question's own text can be changed only while the project shows one.
+        editor.project().settings().set(ProjectSettings::ShowQuestionText, true);
+    }
 
     /// The row's sample line.
     Line sample() const {

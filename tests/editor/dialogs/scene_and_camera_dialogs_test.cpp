@@ -119,6 +119,14 @@ TEST_F(SceneAndCameraDialogs, RefuseWhatTheyCannotStoreAndKeepWhatWasTyped) {
         {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1587, 1080}, {}, kNoCharacter},
         // A clip by area holds its own point where a follow holds the point of interest.
         {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1081}, {}, "注目点は、キャラクタを追うときだけ指定できます。"},
+        // A ratio that is no decimal number, or that its line cannot hold, would reopen as another.
+        {runEnterClipViewDialog,
+         CMD_ENTERCLIPVIEW,
+         {1587},
+         {{1146, "8x"}},
+         "「拡大率(1/x)」の指定が正しくありません。"},
+        {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1587}, {{1146, "0x10"}}, "の指定が正しくありません。"},
+        {runEnterClipViewDialog, CMD_ENTERCLIPVIEW, {1587}, {{1146, "99999999999"}}, "の指定が正しくありません。"},
     };
     TestSceneView empty(editor, {Line()});
     expectRefusals(empty, cases);

@@ -60,6 +60,8 @@ const MarkedValue kCases[] = {
      {{1587, true}, {1081, true}},
      {{1777, "-12345"}, {1778, "-12345"}},
      "「注目点"},
+    // A ticked time left empty would be 0 ms.
+    {CMD_ENTERCLIPVIEW, CommandForm::Usual, {{1772, true}}, {{1770, ""}}, "を指定して下さい。"},
     // An empty comment is never printed.
     {CMD_COMMENT, CommandForm::Usual, {}, {{1270, ""}}, "台本出力するコメントを入力して下さい。"},
     {CMD_COMMENT, CommandForm::Usual, {{1078, false}}, {{1270, ";表"}}, "; で始めることができません。"},
@@ -107,8 +109,9 @@ const MarkedValue kCases[] = {
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1271, "R-2147483649"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R7"}}, nullptr, "1000012,1000003,144,100,1,1,R7,4410,88200"},
-    // A control without its opening animation.
+    // A control without its opening animation; a property row without a MID of 0 or more is no row.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
+    {CMD_DEFCTRL2, CommandForm::Usual, {}, {{1513, "-1"}}, "「MID」には、0 以上を指定して下さい。"},
 };
 
 class MarkedValues : public testing::Test {

@@ -1,6 +1,9 @@
 #include "editor/model/commands/camera/camera.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/value_texts.h"
@@ -11,6 +14,25 @@ int toFixed(double value) {
 
 double fromFixed(int stored) {
     return static_cast<double>(stored) / kFixedOne;
+}
+
+std::optional<int> typedFixed(TextView text) {
+    constexpr std::string_view kBlanks = " \t";
+    constexpr std::string_view kDecimal = "0123456789+-.eE";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == text.npos)
+        return std::nullopt;
+    const std::string number(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
+    // strtod takes hexadecimal numbers, infinities and NaNs too, which nobody types as a ratio.
+    if (number.find_first_not_of(kDecimal) != number.npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    const double stored = std::trunc(value * kFixedOne);
+    if (end != number.c_str() + number.size() || !(stored >= std::numeric_limits<int>::min()) ||
+        !(stored <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(stored);
 }
 
 CreateCamera CreateCamera::read(const UxQuilletEditData& line) {

@@ -1,12 +1,17 @@
 // The commands that create, set, pan, clear and destroy a camera, and link it to the speaking character.
 #pragma once
 
+#include <optional>
+
 #include "editor/model/scene/edit_data.h"
 
 /// Rates and zoom ratios are kept as lines store them: the value times 1024, truncated.
 inline constexpr int kFixedOne = 1024;
 int toFixed(double value);
 double fromFixed(int stored);
+/// What a line stores for a ratio typed as a decimal number, with blanks around it; none for a text that is no such
+/// number, or whose stored value an int cannot hold.
+std::optional<int> typedFixed(TextView text);
 
 struct CreateCamera {
     static constexpr CommandType kType = CMD_CREATECAMERA;

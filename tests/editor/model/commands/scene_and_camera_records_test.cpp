@@ -1,6 +1,7 @@
 // The records of layer scenes and their exits, camera pans and applies, view clips and the ends of zooms.
 #include <gtest/gtest.h>
 
+#include "editor/model/commands/camera/camera.h"
 #include "editor/model/commands/camera/camera_pan.h"
 #include "editor/model/commands/camera/clip.h"
 #include "editor/model/commands/camera/view_clip.h"
@@ -64,6 +65,32 @@ TEST(SceneAndCameraRecords, ClipTheViewAndEndAZoom) {
          "実行の自然終了を待つ", CMD_LEAVECLIP, -1, 0, 0},
     };
     expectRewritten(cases);
+}
+
+TEST(SceneAndCameraRecords, TakeATypedRatioOnlyWhereItIsADecimalNumberTheLineCanHold) {
+    const struct {
+        const char* typed;
+        std::optional<int> stored;
+    } cases[] = {
+        {"0.75", 768},
+        {" 1 ", 1024},
+        {"-0.5", -512},
+        {"2e-1", 204},
+        {"0.0001", 0},
+        // 2097152 times 1024 is one more than an int holds.
+        {"2097151.9990234375", 2147483647},
+        {"2097152", std::nullopt},
+        {"-2097152", -2147483647 - 1},
+        {"", std::nullopt},
+        {"8x", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1,5", std::nullopt},
+        {"表", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typedFixed(c.typed), c.stored) << c.typed;
 }
 
 TEST(SceneAndCameraRecords, MakeAndLeaveLayerScenes) {

@@ -51,6 +51,15 @@ bool isDialog(HWND window) {
     return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
 }
 
+/// Whether the window is `owner` or one of the windows that it owns, at any depth.
+bool isOwnedBy(HWND window, HWND owner) {
+    for (; window; window = GetWindow(window, GW_OWNER)) {
+        if (window == owner)
+            return true;
+    }
+    return false;
+}
+
 /// Whether the window lies under `upper`, the two being top-level.
 bool liesUnder(HWND window, HWND upper) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
@@ -195,18 +204,44 @@ void CommandPalette::watch() {
 
 LRESULT CALLBACK CommandPalette::watchActivation(int code, WPARAM wParam, LPARAM lParam) {
     const HWND window = reinterpret_cast<HWND>(wParam);
-    if (watching && code == HCBT_ACTIVATE && window != watching->hwnd && isDialog(window))
-        watching->onDialogActivated(window, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
+    if (watching && code == HCBT_ACTIVATE)
+        watching->onActivated(window, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
     else if (watching && code == HCBT_DESTROYWND && window == watching->lentTo_)
-        watching->giveKeysBack();
+        watching->onLenderClosing(window);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void CommandPalette::onDialogActivated(HWND dialog, HWND previous) {
+void CommandPalette::onActivated(HWND window, HWND previous) {
+    // Another program's window changes nothing.
+    if (!window)
+        return;
+    const bool dialog = window != hwnd && isDialog(window);
+    // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
+    // progress, takes over the loan.
+    const bool fromPalette =
+        previous == hwnd || (dialog && lentTo_ && previous == lentTo_ && !isOwnedBy(window, lentTo_));
+    // A dialog box hides before the system hands its keys on. While the lender is shown, a window that it did not open
+    // ends the loan: the author has gone on elsewhere, and a tool window that closes later has nothing to give back.
+    if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_))
+        lentTo_ = nullptr;
+    else if (lentTo_ && !isOwnedBy(window, lentTo_))
+        giveKeysBack();
+    if (dialog)
+        onDialogActivated(window, fromPalette);
+}
+
+void CommandPalette::onLenderClosing(HWND dialog) {
+    // One that is destroyed while it has the keys; one that closes while another program has them leaves them there.
+    if (GetActiveWindow() == dialog)
+        giveKeysBack();
+    lentTo_ = nullptr;
+}
+
+void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     claimsKeys_ = false;
     // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
     // the palette from, such as a tool window, may stay open long after.
-    if (previous == hwnd)
+    if (fromPalette)
         lentTo_ = dialog;
     // Posted: the window is still being shown, and a window manager places it only then.
     PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));

@@ -64,9 +64,13 @@ private:
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
     void watch();
-    /// `previous` had the keys until then.
-    void onDialogActivated(HWND dialog, HWND previous);
-    /// A dialog that took the keys from the palette has closed.
+    /// `previous` had the keys until then; `window` is null when a window of another program takes them.
+    void onActivated(HWND window, HWND previous);
+    /// `fromPalette`: the dialog takes the keys from the palette, or from the dialog that did.
+    void onDialogActivated(HWND dialog, bool fromPalette);
+    /// The last dialog that took the keys from the palette is being destroyed.
+    void onLenderClosing(HWND dialog);
+    /// That dialog is closing, and the system hands its keys on.
     void giveKeysBack();
     /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
     /// it is.

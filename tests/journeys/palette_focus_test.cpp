@@ -5,6 +5,7 @@
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
+#include "editor/widgets/help_pane.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/locations.h"
 
@@ -278,6 +279,30 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     expectInFront(registration, "palette 画像データの作成");
     registration.closeWith(IDCANCEL);
     await("the end of the drop", [&] { return dropped->load(); });
+}
+
+TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) {
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.command(static_cast<int>(ViewCommand::ShowPalette));
+    palette = Remote::titled("コマンドパレット");
+    const Remote help = Remote::titled("HELP");
+
+    // The help pane takes the keys from the palette, and the author goes on to a row of the line editor.
+    constexpr POINT kFirstEntry{40, 6};
+    clickOnDisplay(list(0), kFirstEntry);
+    await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+    clickOnDisplay(help.item(HelpPane::Text), kFirstEntry);
+    await("the help pane with the keys", [&] { return GetForegroundWindow() == help.handle; });
+    const int row = clickShownRowOnDisplay(scene, 1);
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+
+    // Later the pane closes; the keys stay in the line editor, whose selection a key moves.
+    help.closeWith(IDCANCEL);
+    pressOnDisplay("Down");
+    await("the line editor to keep the author's keys", [&] { return scene.selectedRow() == row + 1; });
+    EXPECT_EQ(selectedRow(0), 0) << "the palette's choice";
+    EXPECT_FALSE(showsPalette()) << "the palette over the line editor";
 }
 
 }  // namespace

@@ -464,6 +464,13 @@ std::vector<HostileValue> neighboursOf(const std::set<std::int64_t>& leasts) {
     return neighbours;
 }
 
+/// A dialog's fields are walked by two tests, each taking every other field from its first, so that the walk of a
+/// dialog with many fields is shared between the entries that run side by side.
+constexpr std::size_t kFieldShares = 2;
+struct FieldShare {
+    std::size_t first;
+};
+
 class DialogWalk : public testing::TestWithParam<CommandDialogRow> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
@@ -576,10 +583,10 @@ protected:
         }
     }
 
-    /// Walks the dialog with each hostile value typed, alone, into each field that the sample enables, then with the
-    /// least values that the field's refusals named and their neighbours. With every box ticked, it is walked first
-    /// with nothing typed, then so into each field that only ticking enabled, if there are any.
-    void walk(bool boxesTicked) {
+    /// Walks the dialog with each hostile value typed, alone, into each field of the share that the sample enables,
+    /// then with the least values that the field's refusals named and their neighbours. With every box ticked, it is
+    /// walked first with nothing typed, then so into each field that only ticking enabled, if there are any.
+    void walk(bool boxesTicked, FieldShare share) {
         // The table's own tests check the layouts.
         const RepeatedDialogs repeated;
         const Line line = sample();
@@ -609,7 +616,9 @@ protected:
             std::set<std::int64_t> none;
             walkWith(std::nullopt, {kNothingTyped, ""}, none);
         }
-        for (const int field : std::vector<int>(fields)) {
+        const std::vector<int> walked = fields;
+        for (std::size_t index = share.first; index < walked.size(); index += kFieldShares) {
+            const int field = walked[index];
             std::set<std::int64_t> leasts;
             const auto typing = [&](const HostileValue& value) {
                 SCOPED_TRACE(std::string(boxesTicked ? "every box ticked, " : "") + "typing " + value.name + " into " +
@@ -627,11 +636,19 @@ protected:
 };
 
 TEST_P(DialogWalk, ConfirmsWhatItStores) {
-    walk(false);
+    walk(false, {0});
+}
+
+TEST_P(DialogWalk, ConfirmsWhatItStoresInItsOtherFields) {
+    walk(false, {1});
 }
 
 TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTicked) {
-    walk(true);
+    walk(true, {0});
+}
+
+TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTickedInItsOtherFields) {
+    walk(true, {1});
 }
 
 // Each dialog is a test of its own, so that a failure names it and a filter walks one: `*/CMD_ACTION`.

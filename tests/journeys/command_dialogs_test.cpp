@@ -237,7 +237,8 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         scene.selectRow(static_cast<int>(line - lines.begin()));
         scene.command(static_cast<int>(ViewCommand::EditLine));
         const Remote dialog = scene.dialogOf(c.type);
-        typingInto(dialog.item(c.item)).type(c.typed);
+        const Remote field = typingInto(dialog.item(c.item));
+        field.type(c.typed);
         dialog.command(IDOK);
         await("the reason in the strip",
               [&] { return dialog.item(kHintItem).text().find(c.reason) != std::string::npos; });

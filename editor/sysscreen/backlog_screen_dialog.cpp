@@ -8,6 +8,7 @@
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_link.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/text/fields.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ private:
 
     /// Unset when it is empty or negative.
     int readColour(const ColourItems& items) const {
-        if (!hasText(items.edit) || textInt(items.edit) < 0)
+        const FCString typed = text(items.edit);
+        if (typed.empty() || (isWholeInt(typed) && parseInt(typed) < 0))
             return BacklogScreen::kUnset;
         return static_cast<int>(hexTextToColor(text(items.edit)));
     }

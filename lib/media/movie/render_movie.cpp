@@ -506,10 +506,14 @@ void UxRenderMovie::rewindToKeyBefore(MediaTime position, bool toEnd) {
 std::optional<std::size_t> UxRenderMovie::keyBefore(MediaTime position) const {
     const auto after = std::ranges::upper_bound(
         keyPictures_, position, {}, [&](const video_stream::KeyPicture& key) { return pictureStarts_[key.picture]; });
+    // Group headers are optional in MPEG-2: a copy without them, or a position before its first key picture, is
+    // decoded from the start.
+    if (after == keyPictures_.begin())
+        return std::nullopt;
     // A decoder here passed on nothing of a file that held a single picture, as the last group may: a still there is
     // decoded from the group before.
     const auto key = after == keyPictures_.end() && after - keyPictures_.begin() > 1 ? after - 2 : after - 1;
-    if (after == keyPictures_.begin() || key->picture == 0)
+    if (key->picture == 0)
         return std::nullopt;
     return static_cast<std::size_t>(key - keyPictures_.begin());
 }

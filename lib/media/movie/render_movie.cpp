@@ -542,7 +542,7 @@ bool UxRenderMovie::openTail(std::size_t key, bool toEnd) {
     dropTail();
     tailCopy_ = tail;
     tailKey_ = key;
-    tailReachesEnd_ = toEnd;
+    tailReachesEnd_ = isWhole;
     firstPicture_ = static_cast<int>(from.picture);
     return true;
 }

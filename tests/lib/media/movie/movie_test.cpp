@@ -637,6 +637,18 @@ std::vector<std::string> pictureCopies() {
     return names;
 }
 
+TEST_F(UxRenderMovieTest, PlaysOnFromAStillInTheLastGroupsWithoutCopyingItsPicturesAgain) {
+    // 750 frames in groups of 12: the pictures of a still in either of the last two groups reach the end.
+    for (const int frame : {738, 749}) {
+        ASSERT_EQ(openFixture("thirty_seconds_b_frames.mpg"), 0);
+        movie.showFrameAt(frame * kMediaSecond / 25);
+        const std::vector<std::string> copies = pictureCopies();
+        movie.start(false);
+        EXPECT_EQ(pictureCopies(), copies) << "played from frame " << frame;
+        movie.stop();
+    }
+}
+
 TEST_F(UxRenderMovieTest, LeavesNoCopyOfItsPicturesBehind) {
     const std::vector<std::string> before = pictureCopies();
     ASSERT_EQ(openFixture("numbered.mpg"), 0);

@@ -54,11 +54,13 @@ bool isVideoStream(ByteView head) {
            std::ranges::equal(head.first(sizeof kSequenceHeader), kSequenceHeader);
 }
 
+/// What a copy is read and written by at a time.
+constexpr DWORD kChunk = 1 << 20;
+
 /// Reads an MPEG file through and counts how long its pictures last. Those of a system or program stream
 /// (`isMultiplexed`) are taken out of its packets, and written to `target` unless it is null. Nothing when they
 /// cannot be written.
 std::optional<video_stream::PictureCounter> scanPictures(HANDLE source, bool isMultiplexed, HANDLE target) {
-    constexpr DWORD kChunk = 1 << 20;
     system_stream::PictureGatherer gatherer;
     video_stream::PictureCounter counter;
     Bytes buffer;
@@ -154,7 +156,6 @@ bool writeAll(HANDLE target, ByteView bytes) {
 /// Copies the bytes of the source from `from` up to `to`, through `filter` when it is given.
 bool copyBytes(HANDLE source, std::uint64_t from, std::uint64_t to, HANDLE target,
                video_stream::GroupTail* filter = nullptr) {
-    constexpr std::uint64_t kChunk = 1 << 20;
     LARGE_INTEGER start;
     start.QuadPart = static_cast<LONGLONG>(from);
     if (!SetFilePointerEx(source, start, nullptr, FILE_BEGIN))
@@ -162,7 +163,7 @@ bool copyBytes(HANDLE source, std::uint64_t from, std::uint64_t to, HANDLE targe
     Bytes buffer;
     Bytes kept;
     for (std::uint64_t at = from; at < to;) {
-        buffer.resize(static_cast<std::size_t>(std::min(kChunk, to - at)));
+        buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, to - at)));
         DWORD read = 0;
         if (!ReadFile(source, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) || read == 0)
             break;
@@ -367,7 +368,7 @@ MediaTime UxRenderMovie::getPosition() const {
     const MediaTime shown = shownTime_;
     if (shown != kNothingShown)
         return shown;
-    // A paced play decodes from the start up to where it begins.
+    // A paced play decodes from a key picture or the start up to where it begins.
     return pacesFrames() ? playFrom_.load() : graph_->position();
 }
 
@@ -506,10 +507,14 @@ void UxRenderMovie::rewindToKeyBefore(MediaTime position, bool toEnd) {
 std::optional<std::size_t> UxRenderMovie::keyBefore(MediaTime position) const {
     const auto after = std::ranges::upper_bound(
         keyPictures_, position, {}, [&](const video_stream::KeyPicture& key) { return pictureStarts_[key.picture]; });
+    // Group headers are optional in MPEG-2: a copy without them, or a position before its first key picture, is
+    // decoded from the start.
+    if (after == keyPictures_.begin())
+        return std::nullopt;
     // A decoder here passed on nothing of a file that held a single picture, as the last group may: a still there is
     // decoded from the group before.
     const auto key = after == keyPictures_.end() && after - keyPictures_.begin() > 1 ? after - 2 : after - 1;
-    if (after == keyPictures_.begin() || key->picture == 0)
+    if (key->picture == 0)
         return std::nullopt;
     return static_cast<std::size_t>(key - keyPictures_.begin());
 }
@@ -538,7 +543,7 @@ bool UxRenderMovie::openTail(std::size_t key, bool toEnd) {
     dropTail();
     tailCopy_ = tail;
     tailKey_ = key;
-    tailReachesEnd_ = toEnd;
+    tailReachesEnd_ = isWhole;
     firstPicture_ = static_cast<int>(from.picture);
     return true;
 }
@@ -677,7 +682,7 @@ void UxRenderMovie::receiveFrame(int index, double sampleTime, std::span<const s
 }
 
 std::optional<MediaTime> UxRenderMovie::countedTime(int index) const {
-    // Only a copy decoded from its start tells which picture a frame is.
+    // Only a copy decoded from a key picture or the start tells which picture a frame is.
     if (!(isPacing_ || frameLimit_ != kNoLimit) || index < 0 ||
         static_cast<std::size_t>(index) >= pictureStarts_.size())
         return std::nullopt;

@@ -72,7 +72,7 @@ public:
     RangeEnd endOfRange(bool force);
 
 protected:
-    /// Called on the streaming thread. `seconds` counts from the start of the file.
+    /// Called on the streaming thread. `seconds` counts from the start of the file, wherever the decoding began.
     virtual void copyFrame(int index, double seconds, std::span<const std::uint8_t> frame);
     virtual void onEndOfStream();
     /// Notes the end of the current range, or a passed mark, for the movie thread.
@@ -86,10 +86,11 @@ private:
     void watch();
     RangeEnd switchRange(const MovieSchedule::Step& step);
     void receiveFrame(int index, double sampleTime, std::span<const std::uint8_t> frame);
-    /// The time of the frame by the pictures counted in the copy, while they are decoded from the start.
+    /// The time of the frame by the pictures counted in the copy, while they are decoded from a key picture or the
+    /// start.
     std::optional<MediaTime> countedTime(int index) const;
-    /// A copy's pictures are played by decoding them from the start without the graph's clock, each frame held back
-    /// until its counted time has come.
+    /// A copy's pictures are played by decoding them from the key picture before the position, or the start, without
+    /// the graph's clock, each frame held back until its counted time has come.
     bool pacesFrames() const;
     void playPacedFrom(MediaTime position);
     void resumePaced();
@@ -110,7 +111,7 @@ private:
     void useWholeCopy();
     void dropTail();
     void expectFramesFrom(MediaTime position);
-    /// Decodes from the start up to the frame at the position.
+    /// Decodes from the key picture before the position, or the start, up to the frame there.
     void decodeUpTo(MediaTime position);
     /// Learns how the first frame is stamped, from a frame that is not shown.
     void measureStampOrigin();
@@ -145,7 +146,7 @@ private:
     std::atomic<bool> isPacing_ = false;
     /// Ends the wait of a paced frame, for the graph to stop.
     std::atomic<bool> isInterrupted_ = false;
-    /// After a still shown while paused: the graph is to decode from the start again.
+    /// After a still shown while paused: the graph is to decode up to the position again.
     std::atomic<bool> mustRestart_ = false;
     /// The clock's ticks when the frame of the time was shown; none until the first frame since the play or resume.
     std::atomic<bool> hasPace_ = false;

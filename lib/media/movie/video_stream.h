@@ -1,4 +1,4 @@
-// How long the pictures of an MPEG-1 or MPEG-2 video stream last, from their headers.
+// How long the pictures of an MPEG-1 or MPEG-2 video stream last, from their headers, and its tail from a key picture.
 #pragma once
 
 #include <cstddef>

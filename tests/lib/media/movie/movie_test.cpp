@@ -532,8 +532,8 @@ TEST_F(UxRenderMovieTest, ShowsTheLastFrameForAStillAtTheEndOrPastIt) {
 
 TEST_F(UxRenderMovieTest, ShowsAndPlaysTheLastFramesOfAWideMovie) {
     // 160 × 112, the number in ten columns. Past 20 s, a seek in the copied pictures lands a group of pictures away
-    // from the position; the MPEG-2 movie's rate is 25 frames a second times 3/5. Each still is at its frame's first
-    // unit.
+    // from the position; the MPEG-2 movie's rate is 25 frames a second times 3/5, and another MPEG-2 movie has no
+    // group headers, so that it is decoded from the start. Each still is at its frame's first unit.
     constexpr int kBits = 10;
     constexpr int kPlayedFrames = 12;
     constexpr DWORD kPlayLimitMs = 3000;
@@ -545,6 +545,7 @@ TEST_F(UxRenderMovieTest, ShowsAndPlaysTheLastFramesOfAWideMovie) {
     } movies[] = {
         {"thirty_seconds_b_frames.mpg", 25, 750, {497, 504, 505, 600, 713, 719, 725, 738, 744, 748, 749}},
         {"fifteen_a_second_mpeg2.mpg", 15, 60, {1, 7, 14, 29, 30, 31, 45, 58, 59}},
+        {"no_group_headers_mpeg2.mpg", 25, 50, {1, 7, 12, 13, 25, 37, 48, 49}},
     };
     for (const auto& [name, rate, frames, stills] : movies) {
         SCOPED_TRACE(name);
@@ -634,6 +635,18 @@ std::vector<std::string> pictureCopies() {
     for (bool more = bool(search); more; more = FindNextFileA(search.get(), &found))
         names.emplace_back(found.cFileName);
     return names;
+}
+
+TEST_F(UxRenderMovieTest, PlaysOnFromAStillInTheLastGroupsWithoutCopyingItsPicturesAgain) {
+    // 750 frames in groups of 12: the pictures of a still in either of the last two groups reach the end.
+    for (const int frame : {738, 749}) {
+        ASSERT_EQ(openFixture("thirty_seconds_b_frames.mpg"), 0);
+        movie.showFrameAt(frame * kMediaSecond / 25);
+        const std::vector<std::string> copies = pictureCopies();
+        movie.start(false);
+        EXPECT_EQ(pictureCopies(), copies) << "played from frame " << frame;
+        movie.stop();
+    }
 }
 
 TEST_F(UxRenderMovieTest, LeavesNoCopyOfItsPicturesBehind) {

@@ -204,6 +204,7 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_CTRLHANDYCAM, "1,", 1786, "0",
          "「領域(w, h)」に 0 は指定できません。0 は、「CG全体を対象にする」の印です。"},
         {CMD_QUESTION, "", 1279, "0", "には、1 以上を指定して下さい。"},
+        {CMD_LEAVECHARACTERS, "25728,", 1270, "-12345", "「fade時間」の指定が正しくありません。"},
     };
     openLatestProject();
     scene = openScene(kScene);

@@ -167,8 +167,7 @@ const UntickedByItsLine kUntickedByItsLine[] = {
     {CMD_DEFCTRL2, 1088, 1089, nullptr},
     // A ticked slot with no name is no slot.
     {CMD_DEFLIB, 1078, 1085, kNothingTyped},
-    // An animation, a section colour or a group reference left empty stores what an unticked box does.
-    {CMD_DEFMESSAGEAREA, 1079, 1080, kNothingTyped},
+    // A section colour or a group reference left empty stores what an unticked box does.
     {CMD_DEFMESSAGEAREA, 1085, 1090, kNothingTyped},
     {CMD_DEFMESSAGEAREA, 1092, 1092, kNothingTyped},
     // Keeping the aspect ratio and the eye level only steers what typing a size does.

@@ -272,8 +272,11 @@ TEST_F(MediaDialogs, PrecachingStoresAFileOfTheGameRelatively) {
     const auto line = add(runPrecacheDialog, CMD_PRECACHE, [this](DrivenDialog& d) {
         EXPECT_EQ(refusalOf(d), "キャッシュするファイルを入力して下さい");
         d.type(1270, editor.project().paths().toGamePath("res\\a,b.dat"));
+        // A negative size would be the whole file, which the unticked box gives.
         d.tick(1078);
         d.type(1271, "-5");
+        EXPECT_TRUE(FCString(refusalOf(d)).contains("には、1 以上を指定して下さい。"));
+        d.tick(1078, false);
         d.ok();
     });
     ASSERT_TRUE(line);

@@ -425,7 +425,8 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
 TEST_F(DefinitionsTest, ASearchStringJoinsWhatAnotherProgramWroteOrIsToldUnsaved) {
     using namespace std::string_view_literals;
     const auto texts = [&] {
-        return joined(loadSearchStrings(definitions.folder), [](const FCString& text) { return std::string(text.c_str()); });
+        return joined(loadSearchStrings(definitions.folder),
+                      [](const FCString& text) { return std::string(text.c_str()); });
     };
     addSearchString(definitions.folder, "a");
     write("def.searchStrings.dat", "\1\0\0\0\3\0\0\0bb\0"sv);

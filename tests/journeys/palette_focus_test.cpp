@@ -300,7 +300,7 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     expectInFront(quickAccess, "palette quick access");
     pressOnDisplay("Escape");
     await("the end of the tool window", [&] { return !IsWindowVisible(quickAccess.handle); });
-    await("the palette in front of the line editor", [&] { return showsPalette(); });
+    await("the palette in front of the line editor once the tool window closed", [&] { return showsPalette(); });
     expectThePaletteToTakeKeys(1);
 
     // The author has clicked the palette's check box, and comes back from the line editor with Escape: the keys go to

@@ -237,8 +237,11 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
 
 void CommandPalette::onLenderClosing(HWND dialog) {
     // One that is destroyed while it has the keys; one that closes while another program has them leaves them there.
-    if (GetActiveWindow() == dialog)
+    if (GetActiveWindow() == dialog) {
+        // Asked for at once, while the author's key is fresh: a window manager turns down a later request.
         giveKeysBack();
+        open();
+    }
     lentTo_ = nullptr;
 }
 

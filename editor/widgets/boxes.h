@@ -9,7 +9,8 @@
 void infoBox(HWND owner, TextView text, TextView caption = "derare - information");
 bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = SafeAnswer::Yes);
 /// Whether to save before work is thrown away. The owner is brought forward first, so that the author sees what the
-/// question is about. With `offerCancel` a third button answers as Esc does.
+/// question is about; a question left without Yes or No puts the windows back as they stood. With `offerCancel` a
+/// third button answers as Esc does.
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel = false);
 void notImplementedBox(HWND owner);
 /// For the OK of a picker: whether an entry is chosen. When none is, the author is asked to choose one.

@@ -48,8 +48,10 @@ protected:
               [&] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); });
     }
 
-    /// Each way of leaving the question without Yes or No. Each leaves the question, so `ask` is run again for each.
-    static void dismissEachWay(const std::function<Remote()>& ask, const char* shot, Keys keys = Keys::Display) {
+    /// Each way of leaving the question without Yes or No. Each leaves the question, so `ask` is run again for each,
+    /// and `afterwards` after each.
+    static void dismissEachWay(const std::function<Remote()>& ask, const char* shot, Keys keys = Keys::Display,
+                               const std::function<void(const char* way)>& afterwards = {}) {
         const struct {
             const char* way;
             std::function<void(const Remote&)> dismiss;
@@ -73,7 +75,22 @@ protected:
             }
             way.dismiss(question);
             await(std::string("the end of the question after ") + way.way, [&] { return !IsWindow(question.handle); });
+            if (afterwards)
+                afterwards(way.way);
         }
+    }
+
+    /// Gives the window's menu command, as its title bar or the task bar does.
+    static void showAs(const Remote& window, WPARAM command) {
+        PostMessageA(window.handle, WM_SYSCOMMAND, command, 0);
+        const auto shown = [&] {
+            switch (command) {
+                case SC_MINIMIZE: return IsIconic(window.handle) != FALSE;
+                case SC_MAXIMIZE: return IsZoomed(window.handle) != FALSE;
+                default: return !IsIconic(window.handle);
+            }
+        };
+        await(window.text() + " shown as asked", shown);
     }
 
     /// Adds a node from the project tree's menu, opened as with the keyboard, and confirms its settings.
@@ -188,6 +205,53 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     await("the end of the editor", [&] { return !IsWindow(editor.handle); });
     EXPECT_EQ(staged(kScene), before);
     EXPECT_EQ(project(), stored);
+}
+
+TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
+    openLatestProject();
+    addNodeBeside(kScene);
+    // The author minimises the editor and ends it from the task bar, which sends the command to the minimised window.
+    showAs(editor, SC_MINIMIZE);
+    dismissEachWay(
+        [&] {
+            PostMessageA(editor.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return questionOf(editor, "derareを終了しようとしています。", Keys::Program);
+        },
+        "minimised_end_question", Keys::Program,
+        [&](const char* way) {
+            await(std::string("the editor minimised again after ") + way, [&] { return IsIconic(editor.handle); });
+        });
+
+    // A changed scene, maximised and then minimised, is asked about in front, and put back when the author leaves the
+    // question, with the main window active as it was.
+    showAs(editor, SC_RESTORE);
+    const SceneWindow scene = openScene(kScene);
+    deleteRow(scene, 1);
+    const std::vector<std::string> rows = scene.list().rowTexts();
+    showAs(scene, SC_MAXIMIZE);
+    showAs(scene, SC_MINIMIZE);
+    turnTo(editor);
+    dismissEachWay(
+        [&] {
+            editor.command(kEndEditor);
+            const Remote question = questionOf(scene, "[ sunset ] が更新されています。", Keys::Program);
+            EXPECT_TRUE(IsZoomed(scene.handle));
+            return question;
+        },
+        "minimised_scene_question", Keys::Program,
+        [&](const char* way) {
+            await(std::string("the line editor minimised again after ") + way, [&] {
+                return IsIconic(scene.handle) && GetForegroundWindow() == editor.handle && editor.isUncovered();
+            });
+        });
+    Remote{GetDesktopWindow()}.photograph("minimised_scene_after_esc");
+    ASSERT_TRUE(IsWindow(editor.handle));
+
+    // Restored by the author, the line editor comes back maximised, with its change. The system clears the minimised
+    // state a little before it sets the maximised one.
+    PostMessageA(scene.handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+    await("the line editor restored, maximised", [&] { return !IsIconic(scene.handle) && IsZoomed(scene.handle); });
+    EXPECT_EQ(scene.list().rowTexts(), rows);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/core/system/handle.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/services.h"
 
@@ -12,6 +13,43 @@ void expectTheEnd(DrivenDialog& dialog, const char* way) {
     for (MSG posted; PeekMessageA(&posted, nullptr, 0, 0, PM_REMOVE);)
         DispatchMessageA(&posted);
     EXPECT_FALSE(dialog.isOpen()) << way;
+}
+
+using UniqueWindow = UniqueHandle<HWND, DestroyWindow>;
+
+UniqueWindow topLevelWindow(const char* title) {
+    return UniqueWindow(CreateWindowExA(0, "STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                        nullptr, GetModuleHandleA(nullptr), nullptr));
+}
+
+bool liesAbove(HWND upper, HWND lower) {
+    for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+        if (below == lower)
+            return true;
+    }
+    return false;
+}
+
+/// What the author sees of a window: whether it is minimised or maximised, and whether it comes back maximised.
+struct Shown {
+    bool minimised;
+    bool maximised;
+    bool restoresMaximised;
+
+    explicit Shown(HWND window)
+        : minimised(IsIconic(window)), maximised(IsZoomed(window)), restoresMaximised(restoresMaximisedFlag(window)) {}
+    bool operator==(const Shown&) const = default;
+
+    static bool restoresMaximisedFlag(HWND window) {
+        WINDOWPLACEMENT placement{.length = sizeof placement};
+        GetWindowPlacement(window, &placement);
+        return placement.flags & WPF_RESTORETOMAXIMIZED;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << "minimised " << shown.minimised << ", maximised " << shown.maximised << ", restores maximised "
+               << shown.restoresMaximised;
 }
 
 /// Hands the key to the control that has the keyboard, as the message loop would.
@@ -56,6 +94,57 @@ TEST(AskToSave, OnlyYesAndNoAnswerAndEveryOtherWayOutKeepsTheWork) {
                     << c.way;
             },
             c.answer);
+    }
+}
+
+TEST(AskToSave, ComesInFrontOfItsWindowAndEscPutsTheWindowsBack) {
+    RealBoxes boxes;
+    const struct {
+        const char* state;
+        std::vector<int> shows;
+        SaveAnswer answer = SaveAnswer::Keep;
+    } cases[] = {
+        {"minimised", {SW_MINIMIZE}},
+        {"minimised from maximised", {SW_MAXIMIZE, SW_MINIMIZE}},
+        {"maximised", {SW_MAXIMIZE}},
+        {"behind another", {}},
+        {"minimised, then saved", {SW_MINIMIZE}, SaveAnswer::Save},
+    };
+    for (const auto& c : cases) {
+        const UniqueWindow scene = topLevelWindow("表");
+        for (const int show : c.shows)
+            ShowWindow(scene.get(), show);
+        const UniqueWindow front = topLevelWindow("front");
+        SetForegroundWindow(front.get());
+        SetFocus(front.get());
+        const Shown before(scene.get());
+
+        driveDialog(
+            [&] {
+                EXPECT_EQ(askToSave(scene.get(), "表.plnは更新されています。\nセーブしますか？", "表 の更新"), c.answer)
+                    << c.state;
+            },
+            [&](DrivenDialog& question) {
+                EXPECT_FALSE(IsIconic(scene.get())) << c.state;
+                EXPECT_EQ(IsZoomed(scene.get()), before.maximised || before.restoresMaximised) << c.state;
+                EXPECT_TRUE(liesAbove(scene.get(), front.get())) << c.state;
+                EXPECT_EQ(GetWindow(question.hwnd, GW_OWNER), scene.get()) << c.state;
+                if (c.answer == SaveAnswer::Save)
+                    question.click(IDYES);
+                else
+                    question.cancel();
+            });
+
+        if (c.answer == SaveAnswer::Keep) {
+            EXPECT_EQ(Shown(scene.get()), before) << c.state;
+            EXPECT_EQ(GetForegroundWindow(), front.get()) << c.state;
+            EXPECT_EQ(GetFocus(), front.get()) << c.state;
+            EXPECT_TRUE(liesAbove(front.get(), scene.get())) << c.state;
+        } else {
+            // The author has seen the scene and chosen to save it: it stays in front, as the question left it.
+            EXPECT_FALSE(IsIconic(scene.get())) << c.state;
+            EXPECT_EQ(GetForegroundWindow(), scene.get()) << c.state;
+        }
     }
 }
 

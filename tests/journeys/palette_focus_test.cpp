@@ -88,13 +88,14 @@ protected:
     }
 
     /// Whether the desktop shows the palette's first list where it paints its first heading: a window lying on the
-    /// palette shows something else there. The point is right of the heading's text.
-    bool showsPalette() const {
+    /// palette shows something else there. The point is right of the heading's text, or left of it.
+    bool showsPalette(bool leftOfText = false) const {
         constexpr COLORREF kHeadingBack = RGB(0x20, 0x40, 0xF0);
         constexpr int kInside = 4;
+        constexpr int kBeforeText = 2;
         RECT client{};
         GetClientRect(list(0).handle, &client);
-        return list(0).colourAt(client.right - kInside, kInside) == kHeadingBack;
+        return list(0).colourAt(leftOfText ? kBeforeText : client.right - kInside, kInside) == kHeadingBack;
     }
 
     /// Moves a list's selection with a key of the display's keyboard, which only the window in front gets.
@@ -299,6 +300,9 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     chooseEntry({"検索", "クイックアクセス(Q)"});
     const Remote quickAccess = Remote::titled("クイックアクセス");
     expectInFront(quickAccess, "palette quick access");
+    // The window lies on the right of the palette's first heading; the line editor, raised for the command, must not
+    // lie on its left.
+    EXPECT_TRUE(showsPalette(true)) << "the palette over the line editor";
     pressOnDisplay("Escape");
     await("the end of the tool window", [&] { return !IsWindowVisible(quickAccess.handle); });
     await("the palette in front of the line editor once the tool window closed", [&] { return showsPalette(); });

@@ -18,10 +18,12 @@ constexpr UINT kUnshownDelay = 20;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-constexpr UINT kAuthorInput[] = {
-    WM_KEYDOWN,       WM_SYSKEYDOWN,      WM_LBUTTONDOWN,   WM_LBUTTONDBLCLK,   WM_RBUTTONDOWN,   WM_RBUTTONDBLCLK,
-    WM_MBUTTONDOWN,   WM_MBUTTONDBLCLK,   WM_XBUTTONDOWN,   WM_XBUTTONDBLCLK,   WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK,
-    WM_NCRBUTTONDOWN, WM_NCRBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONDBLCLK, WM_NCXBUTTONDOWN, WM_NCXBUTTONDBLCLK};
+/// A double click's second press is left out: it ends what the first began. Where the first brought the palette
+/// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
+/// window clicked, under the palette.
+constexpr UINT kAuthorInput[] = {WM_KEYDOWN,       WM_SYSKEYDOWN,   WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
+                                 WM_MBUTTONDOWN,   WM_XBUTTONDOWN,  WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN,
+                                 WM_NCMBUTTONDOWN, WM_NCXBUTTONDOWN};
 
 /// The palette that watches this thread's windows; there is one.
 thread_local CommandPalette* watching = nullptr;
@@ -67,6 +69,16 @@ bool liesUnder(HWND window, HWND upper) {
             return true;
     }
     return false;
+}
+
+/// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
+/// and turn down a request to raise it; a window raised above all others is raised whatever its rules. One that is kept
+/// on top of its own, such as a tool window whose author asked for that, stays so, and `keepOnTop` keeps it so too.
+void raiseOverAll(HWND window, bool keepOnTop) {
+    const bool keptOnTop = GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    if (!keptOnTop && !keepOnTop)
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
 /// Keeps the rectangle on the monitor that holds its corner.
@@ -279,14 +291,8 @@ void CommandPalette::stepBehind(HWND dialog) {
         SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
-    // A window manager may put a new window under the one that has the keys, and turn down a request to raise it; a
-    // window raised above all others is raised whatever its rules. Above a palette that the author keeps on top of all
-    // windows, the dialog stays there until it closes; one that is kept on top of its own, such as a tool window whose
-    // author asked for that, stays so.
-    const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    if (!keptOnTop && !isChecked(StayOnTop))
-        SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    // Above a palette that the author keeps on top of all windows, the dialog stays there until it closes.
+    raiseOverAll(dialog, isChecked(StayOnTop));
 }
 
 void CommandPalette::takeKeysBack(HWND taker) {
@@ -468,8 +474,10 @@ void CommandPalette::lendKeysOn(HWND target) {
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the
-    // command, lies on the palette. The palette goes back under the window, which gives it the keys when it closes
-    // (unless the author goes elsewhere first).
+    // command, lies on the palette. The palette goes back over the line editor and under the window, which gives it
+    // the keys when it closes (unless the author goes elsewhere first). Put just under the window, it stays under the
+    // line editor on the screen: the window manager sees a change of place only for a window that comes to the top.
     lentTo_ = active;
-    SetWindowPos(hwnd, active, 0, 0, 0, 0, kInPlace);
+    raiseOverAll(hwnd, isChecked(StayOnTop));
+    stepBehind(active);
 }

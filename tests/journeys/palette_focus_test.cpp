@@ -29,10 +29,11 @@ HWND focusOf(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
-/// Clicks a point of a window's client area with the display's own mouse.
-void clickOnDisplay(const Remote& window, POINT at) {
+/// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
+void clickOnDisplay(const Remote& window, POINT at, int clicks = 1) {
     ClientToScreen(window.handle, &at);
-    runOnDisplay("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+    runOnDisplay("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat " +
+                 std::to_string(clicks) + " 1");
 }
 
 /// Clicks a row of a line editor with the display's own mouse. The row is counted from the first one shown.
@@ -87,13 +88,14 @@ protected:
     }
 
     /// Whether the desktop shows the palette's first list where it paints its first heading: a window lying on the
-    /// palette shows something else there. The point is right of the heading's text.
-    bool showsPalette() const {
+    /// palette shows something else there. The point is right of the heading's text, or left of it.
+    bool showsPalette(bool leftOfText = false) const {
         constexpr COLORREF kHeadingBack = RGB(0x20, 0x40, 0xF0);
         constexpr int kInside = 4;
+        constexpr int kBeforeText = 2;
         RECT client{};
         GetClientRect(list(0).handle, &client);
-        return list(0).colourAt(client.right - kInside, kInside) == kHeadingBack;
+        return list(0).colourAt(leftOfText ? kBeforeText : client.right - kInside, kInside) == kHeadingBack;
     }
 
     /// Moves a list's selection with a key of the display's keyboard, which only the window in front gets.
@@ -298,6 +300,9 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     chooseEntry({"検索", "クイックアクセス(Q)"});
     const Remote quickAccess = Remote::titled("クイックアクセス");
     expectInFront(quickAccess, "palette quick access");
+    // The window lies on the right of the palette's first heading; the line editor, raised for the command, must not
+    // lie on its left.
+    EXPECT_TRUE(showsPalette(true)) << "the palette over the line editor";
     pressOnDisplay("Escape");
     await("the end of the tool window", [&] { return !IsWindowVisible(quickAccess.handle); });
     await("the palette in front of the line editor once the tool window closed", [&] { return showsPalette(); });
@@ -314,6 +319,28 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     pressOnDisplay("Escape");
     await("the palette in front of the line editor", [&] { return showsPalette(); });
     expectThePaletteToTakeKeys(1);
+}
+
+TEST_F(PaletteFocus, ADoubleClickOnThePaletteInTheSidePaneLeavesItTheKeys) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const Remote tree = scene.child(WC_TREEVIEWA);
+    constexpr POINT kPaletteEntry{40, 6};
+
+    // The first click brings the palette forward; the second, on the same entry, must not take the keys back to the
+    // line editor. Once for a palette that opens, once for one already open. The author types once the double click
+    // is over: a key sent at once would overtake its second press, which the window manager hands on only after it
+    // has dealt with it.
+    constexpr DWORD kAuthorPause = 500;
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opening" : "open");
+        clickOnDisplay(tree, kPaletteEntry, 2);
+        palette = Remote::titled("コマンドパレット");
+        Sleep(kAuthorPause);
+        expectThePaletteToTakeKeys(0);
+        pressOnDisplay("Escape");
+        await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    }
 }
 
 TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) {

@@ -79,10 +79,12 @@ protected:
     /// For changes beside the line, which must not be made when OK is refused. A file that could not hold them
     /// refuses by throwing UnstorableValue, and the line is not taken either.
     virtual void onStored(const Record&) {}
-    /// Why the line that `command` writes could not be stored, as OK would find: for a dialog that has to change
-    /// something beside the line before it knows all of the line. A value that its field cannot hold throws
-    /// UnstorableValue, as it does on OK.
+    /// Why the line that `command` writes could not be stored, as OK would find, a field misread so far included: for
+    /// a dialog that has to change something beside the line before it knows all of the line. A value that its field
+    /// cannot hold throws UnstorableValue, as it does on OK.
     Refusal unstorableLine(const Record& command) const {
+        if (Refusal misread = misreadSoFar())
+            return misread;
         UxQuilletEditData line = param().line;
         command.write(line);
         return unstorable(line);

@@ -44,7 +44,7 @@ Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark)
 }
 
 Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextView mark) {
-    if (!dialog.isChecked(box))
+    if (!isEnabledAndChecked(dialog, box))
         return {};
     if (!dialog.hasText(item))
         return Refusal::field(item);

@@ -19,7 +19,8 @@ Layout optionalField(int checkId, TextView caption, Layout field);
 Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark = -1);
 /// While the box that the line stores as `mark` in the item is unticked, refuses the mark typed there.
 Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark);
-/// While the box is ticked, refuses its text empty, or `mark` where the line writes that for no text.
+/// While the box is ticked and enabled, refuses its text empty, or `mark` where the line writes that for no text. A
+/// box that the author cannot change asks for nothing: its page, say, sets what the field would.
 Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextView mark = {});
 /// Refuses `mark` as the whole text of the item, where the line writes that for no text and reads it back as none.
 Refusal refuseTextMark(const EditorDialog& dialog, int item, TextView mark);

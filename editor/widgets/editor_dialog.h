@@ -89,6 +89,9 @@ public:
     bool readsNumbersAsTyped(const std::function<void()>& read);
     /// So for a `read` that refuses what OK refuses too. Whether nothing was refused.
     bool readsAsOkWould(const std::function<Refusal()>& read);
+    /// While `readingNumbers` runs, the refusal of the first field misread so far: for a `read` that changes something
+    /// beside the dialog before it ends, which a misread field must stop as it stops OK.
+    Refusal misreadSoFar() const { return misread_ ? Refusal::field(*misread_) : Refusal(); }
 
     /// Writes a text with colour mark-up into the hint strip.
     void hint(TextView text);

@@ -101,7 +101,9 @@ private:
             hint(whenNone);
             return;
         }
-        readPage();
+        // OK reads only the page in view, so a number misread on this one is refused before it is left.
+        if (!readsNumbersAsTyped([this] { readPage(); }))
+            return;
         start_ += distance;
         showPage();
     }

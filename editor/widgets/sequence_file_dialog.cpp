@@ -46,7 +46,7 @@ private:
             group("シーケンス", row("１枚の時間", number(FrameTime), "ms", checkBox(Loops, "ループする"),
                                     checkBox(OmitsHeader, "初期位置の指定を省く"))),
             row("出力ファイル", pickerField(edit(Output).grow(), PickOutput, [this] { pickOutput(); }),
-                button(Create, "作成").on([this] { hint(createFile().message); })),
+                button(Create, "作成").on([this] { createAtOnce(); })),
             memo(Result).readOnly().lines(5));
     }
     int hintLines() const override { return 2; }
@@ -95,10 +95,23 @@ private:
     }
 
     /// Declining to overwrite, or cancelling the work, is no refusal.
+    /// "作成" tells in the strip what OK would refuse, and clears it once the file is made.
+    void createAtOnce() {
+        hint("");
+        readsAsOkWould([this] { return createFile(); });
+    }
+
     Refusal createFile() {
         if (!hasText(Output))
             return {"出力ファイルを指定して下さい。", Output};
-        if (textInt(Step) == 0)
+        // A number that is not the one read is refused before the file is asked about or written.
+        PictureSequence sequence;
+        if (Refusal misread = readingNumbers([&] {
+                sequence = entered();
+                return Refusal();
+            }))
+            return misread;
+        if (sequence.step == 0)
             return {"STEPが０です。０以外の数値を指定して下さい。", Step};
         const FCString path = project().paths().toProjectPath(text(Output));
         if (fileExists(path) &&
@@ -106,10 +119,10 @@ private:
             return {};
 
         DialogProgress progress(hwnd);
-        if (const std::optional<FCString> sequence = buildSequenceFromPictures(entered(), progress)) {
-            sequence->saveFile(path);
+        if (const std::optional<FCString> built = buildSequenceFromPictures(sequence, progress)) {
+            built->saveFile(path);
             writtenName = text(Output);
-            setText(Result, *sequence);
+            setText(Result, *built);
         }
         return {};
     }

@@ -315,6 +315,10 @@ protected:
         scene.dialogOf(type).closeWith(IDCANCEL);
     }
 
+    std::string macroFile() const {
+        return std::string(paths.getProjectPath(ProjectFolder::Config).c_str()) + "def.macro.dat";
+    }
+
     std::string fastcardFile(const char* name) const {
         return paths.getFastcardFilePath(name, "", false, false).c_str();
     }
@@ -344,8 +348,12 @@ TEST_F(PaletteEntriesWithoutDialogs, StoreAndInsertLinesAndReachTheLayoutEditor)
          [&] {
              MacroTable macros{DefinitionFolder(paths)};
              await("the macro m1", [&] {
-                 macros.loadMacros();
-                 return macros.macroText("m1").has_value();
+                 // The table's own read allows no delete, and fails while the editor renames the file into place:
+                 // it reads a copy.
+                 const std::optional<std::string> file = peek(macroFile());
+                 if (file)
+                     macros.loadMacros(folder.write("macros\\def.macro.dat", *file));
+                 return file && macros.macroText("m1").has_value();
              });
              EXPECT_TRUE(macros.macroText("m1")->startsWith(stored.c_str())) << macros.macroText("m1")->c_str();
              EXPECT_EQ(scene.list().send(LVM_GETITEMCOUNT), rows);

@@ -17,7 +17,8 @@ void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.
 [[noreturn]] void waitedInVain(const std::string& what);
 
-/// A file's contents, read without keeping a program from replacing it; nothing while it cannot be opened.
+/// A file's contents; nothing while it cannot be opened. Every sharing is allowed: a read that allows less fails
+/// while a program renames its new contents over the file, whose handle for the move is still open.
 std::optional<std::string> peek(const std::string& path);
 
 /// Works the display's own keyboard or mouse with an action of xdotool. A key reaches the window that the window

@@ -106,6 +106,9 @@ private:
         if (mode > 0 && !hasText(Sequence))
             return {"指定されたモードにはシーケンス設定が必要です。", Sequence};
         Item item;
+        // Bits of the options that mean nothing here stay as the item had them.
+        if (const Item shown = Item::parse(text_); shown.used())
+            item.otherOptions = shown.otherOptions;
         item.id = textInt(Id);
         item.additive = isChecked(Additive);
         item.layer = textInt(Layer);

@@ -150,7 +150,7 @@ private:
         if (Refusal none = refuseMarkWhileTicked(*this, HasPosition, {kPosition.x, kPosition.y}, kNotGiven))
             return none;
         for (const auto& [box, item] : {std::pair{HasBackground, Background}, std::pair{HasPrompt, Prompt}}) {
-            if (Refusal empty = requireTickedText(*this, box, item, field::kNone); empty && isItemEnabled(box))
+            if (Refusal empty = requireTickedText(*this, box, item, field::kNone))
                 return empty;
         }
         question.timeout = optionalInt(*this, TimesOut, Timeout, 0);

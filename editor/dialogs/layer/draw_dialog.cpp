@@ -368,13 +368,11 @@ Refusal DrawDialog::collect(DrawPicture& command) {
         return {kColourRefusal, Cg};
     if (Refusal page = pages_.refusal())
         return page;
-    if (isEnabledAndChecked(*this, HasTime)) {
-        // An emptied time would be stored as 0, which is a time.
-        if (const Refusal empty = requireTickedText(*this, HasTime, Time))
-            return empty;
-        if (const Refusal below = atLeast(Time, 0))
-            return below;
-    }
+    // An emptied time would be stored as 0, which is a time.
+    if (const Refusal empty = requireTickedText(*this, HasTime, Time))
+        return empty;
+    if (const Refusal below = atLeast(Time, 0, isEnabledAndChecked(*this, HasTime)))
+        return below;
     if (isChecked(HasKey) && textInt(Key) == 0)
         return {kZeroKey, Key};
     // The line tells a blur by its strength, and a destination or a source by its width.

@@ -249,10 +249,8 @@ Refusal DrawLayerDialog::collect(DrawLayer& command) {
     const bool withoutMask = withoutTime || command.isRotation();
     command.mask = withoutMask ? D::kNoMask : textInt(Mask);
     // An emptied time would be stored as 0, which is a time.
-    if (!withoutTime && isEnabledAndChecked(*this, HasTime)) {
-        if (const Refusal empty = requireTickedText(*this, HasTime, Time))
-            return empty;
-    }
+    if (const Refusal empty = withoutTime ? Refusal() : requireTickedText(*this, HasTime, Time))
+        return empty;
     command.time = withoutTime ? 0 : optionalInt(*this, HasTime, Time, D::kDefaultTime);
     command.key = optionalInt(*this, HasKey, Key, 0);
     command.options = checkedFlags(*this, kOptions);

@@ -196,9 +196,13 @@ private:
     }
 
     Refusal collect(LeaveTempHideFrame& command) override {
-        command.time = addTimePresetFromItem(*this, Time);
+        command.time = textInt(Time);
+        if (Refusal misread = misreadSoFar())
+            return misread;
         return confirmLongTime(hwnd, command.time) ? Refusal() : Refusal::told(Time);
     }
+    // A time becomes a preset only with its line: a refused one, misread or too long, leaves the presets alone.
+    void onStored(const LeaveTempHideFrame&) override { addTimePresetFromItem(*this, Time); }
 };
 
 class SetHitWaitMarkDialog : public CommandDialog<SetHitWaitMark> {

@@ -185,15 +185,27 @@ TEST_F(CharacterSetupDialogs, ARegistrationTakesOnlyObjectNamesOfLettersDigitsAn
 TEST_F(CharacterSetupDialogs, ACharacterIsRegisteredOnlyWithALineThatCanBeStored) {
     constexpr char kFile[] = "ide\\config\\def.characters.txt";
     const std::string before = editor.folder.read(kFile);
-    ScriptedBoxes boxes{IDYES};
-    const auto line = add(runCreateCharacterDialog, CMD_CREATECHARACTER, [](DrivenDialog& d) {
-        d.type(Name, "a,b");
-        EXPECT_THAT(refusalOf(d), testing::HasSubstr("「a,b」"));
-    });
-    EXPECT_FALSE(line);
-    EXPECT_THAT(boxes.texts(), testing::IsEmpty());
-    EXPECT_EQ(editor.folder.read(kFile), before);
-    EXPECT_FALSE(editor.project().definitions().characters.findCharacterByName("a,b"));
+    const struct {
+        const char* name;
+        const char* bodies;
+        const char* refusal;
+    } cases[] = {
+        {"a,b", "1", "「a,b」"},
+        // A number that is not the one read is found before the registration is offered, though read before it.
+        {"新人", "8x", "「body数」の指定が正しくありません。"},
+    };
+    for (const auto& c : cases) {
+        ScriptedBoxes boxes{IDYES};
+        const auto line = add(runCreateCharacterDialog, CMD_CREATECHARACTER, [&](DrivenDialog& d) {
+            d.type(Name, c.name);
+            d.type(1271, c.bodies);
+            EXPECT_THAT(refusalOf(d), testing::HasSubstr(c.refusal));
+        });
+        EXPECT_FALSE(line);
+        EXPECT_THAT(boxes.texts(), testing::IsEmpty()) << c.name;
+        EXPECT_EQ(editor.folder.read(kFile), before) << c.name;
+        EXPECT_FALSE(editor.project().definitions().characters.findCharacterByName(c.name));
+    }
 }
 
 TEST_F(CharacterSetupDialogs, ARegistrationThatIsNotWrittenLeavesNoLineThatNamesIt) {

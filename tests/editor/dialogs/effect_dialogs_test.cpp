@@ -353,6 +353,39 @@ TEST_F(EffectDialogs, EvaporationItemsAreEditedRenumberedAndShareTheFirstArea) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+TEST_F(EffectDialogs, AnEvaporationKeepsOnOkWhatItsLineMeans) {
+    constexpr int kSeedsRandom = 1078;
+    constexpr int kAdditive = 1079;
+    const std::string times = ";100;0;500;1000;500;2000;300;0;0;640;480;100;100;50;50";
+    const std::string rest = ",-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    // The options tell by their bit 0 alone; a row that lacks fields reads them as 0, as the game does. The item's
+    // dialog writes a simple item's sequence as -1.
+    const struct {
+        const char* options;
+        std::string item;
+        bool seedsRandom;
+        bool additive;
+        std::string written;
+    } cases[] = {
+        {"2", "0;2;600;-1;-1;-2;16;1;0;0.1.2" + times, false, false, "0;2;600;-1;-1;-2;16;1;0;0.1.2" + times},
+        {"3", "0;3;600;-1;-1;-2;16;1;0;0.1.2" + times, true, true, "0;3;600;-1;-1;-2;16;1;0;0.1.2" + times},
+        {"1", "0;1;600", true, true, "0;1;600;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"},
+    };
+    for (const auto& c : cases) {
+        const std::string stored = std::string("0,1,") + c.options + ",g\\ev\\drop.png,8," + c.item + rest;
+        SCOPED_TRACE(stored);
+        const Line line = edited(runPrepareEvaporationDialog, Line(CMD_PREPAREEVAPORATION, -1, stored.c_str(), "", 8),
+                                 [&](DrivenDialog& d) {
+                                     EXPECT_EQ(d.isChecked(kSeedsRandom), c.seedsRandom);
+                                     d.click(1636, [&](DrivenDialog& item) {
+                                         EXPECT_EQ(item.isChecked(kAdditive), c.additive);
+                                         item.ok();
+                                     });
+                                 });
+        EXPECT_EQ(line.text, std::string("0,1,") + c.options + ",g\\ev\\drop.png,8," + c.written + rest);
+    }
+}
+
 TEST_F(EffectDialogs, StartsAndEndsNameTheirObjectAndTheFateOfItsLayers) {
     const struct {
         CommandType kind;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "editor/dialogs/message/frame_dialogs.h"
 #include "editor/dialogs/message/markup_tools.h"
 #include "editor/model/commands/message_line.h"
@@ -54,6 +56,35 @@ TEST_F(MessageDialog, ATimeThatItsFileDidNotTakeIsToldOfAndTheLineStillStored) {
     EXPECT_EQ(boxes.shown[1].text, "ファイルを上書きしなかったため、時間はプリセットに加えられていません。");
     EXPECT_EQ(editor.folder.read(kFile), "0\n300\n900\n");
     EXPECT_EQ(times.all(), (std::vector<int>{0, 300, 900}));
+}
+
+TEST_F(MessageDialog, ATimeBecomesAPresetOnlyWithItsLine) {
+    constexpr char kFile[] = "ide\\config\\def.time.txt";
+    editor.define("def.time.txt", "0\n300\n");
+    TimePresets& times = editor.project().definitions().times;
+    times.loadTimePresets(true);
+    const struct {
+        const char* typed;
+        std::deque<int> answers;
+        const char* refusal;
+    } cases[] = {
+        {"450x", {}, "「F/O時間 (ms)」の指定が正しくありません。"},
+        {"200000", {IDNO}, ""},  // too long, the author says
+    };
+    for (const auto& c : cases) {
+        ScriptedBoxes boxes;
+        boxes.answers = c.answers;
+        TestSceneView view(editor, {Line()});
+        const auto line =
+            driveCommandDialog(runLeaveTempHideFrameDialog, {view, 0, CMD_LEAVETEMPHIDEFRAME}, [&](DrivenDialog& d) {
+                d.type(1770, c.typed);
+                EXPECT_EQ(refusalOf(d), c.refusal);
+            });
+        EXPECT_FALSE(line) << c.typed;
+        EXPECT_EQ(boxes.shown.size(), c.answers.size()) << c.typed;
+        EXPECT_EQ(editor.folder.read(kFile), "0\n300\n") << c.typed;
+        EXPECT_EQ(times.all(), (std::vector<int>{0, 300})) << c.typed;
+    }
 }
 
 TEST_F(MessageDialog, ANewLineNeedsADefinedSpeakerAndLosesNothingWhenRefused) {

@@ -72,4 +72,25 @@ TEST(SequenceEditor, KeepsChangesAcrossPages) {
                 });
 }
 
+TEST(SequenceEditor, RefusesAMisreadNumberBeforeTurningThePage) {
+    constexpr int kFirstIndex = 1294;
+    constexpr int kFirstValue = 1270;
+    TestEditor editor;
+    driveDialog([&] { SequenceHolder(editor).doModal(nullptr); },
+                [&](DrivenDialog& d) {
+                    d.type(SequenceHolder::Sequence, "2.100.200");
+                    d.click(SequenceHolder::Edit, [](DrivenDialog& steps) {
+                        steps.type(kFirstValue, "150x");
+                        steps.click(1053);
+                        EXPECT_EQ(steps.textInt(kFirstIndex), 0) << "the page stays";
+                        EXPECT_EQ(steps.multilineText(kHintItem), "「param 1」の指定が正しくありません。");
+                        steps.type(kFirstValue, "150");
+                        steps.click(1053);
+                        EXPECT_EQ(steps.textInt(kFirstIndex), 4);
+                        steps.ok();
+                    });
+                    EXPECT_EQ(d.text(SequenceHolder::Sequence), "2.150.200");
+                });
+}
+
 }  // namespace

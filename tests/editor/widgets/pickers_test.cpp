@@ -348,10 +348,18 @@ TEST_F(Pickers, FindUnusedCgIdsWithinTheirRange) {
 
 TEST_F(Pickers, MakeASequenceFile) {
     driveDialog([&] { makeSequenceToItem(caller, First); },
-                [](DrivenDialog& d) {
+                [&](DrivenDialog& d) {
                     d.type(1273, 2);
                     EXPECT_EQ(d.text(1280), "seq_00.png");
                     d.type(1281, "a.seq");
+                    // Neither 作成 nor OK writes a file with a number that is not the one typed.
+                    d.type(1277, "1x");
+                    d.click(1646);
+                    EXPECT_EQ(d.multilineText(kHintItem), "「STEP」の指定が正しくありません。");
+                    EXPECT_FALSE(isFile(paths.toProjectPath("a.seq")));
+                    d.ok();
+                    EXPECT_EQ(d.multilineText(kHintItem), "「STEP」の指定が正しくありません。");
+                    EXPECT_FALSE(isFile(paths.toProjectPath("a.seq")));
                     d.type(1277, 0);
                     d.ok();
                     EXPECT_TRUE(d.text(kHintItem).startsWith("STEP"));

@@ -8,6 +8,11 @@ constexpr char kUnused[] = "-1";
 
 }  // namespace
 
+auto PrepareEvaporation::options(auto& first, auto& others) {
+    constexpr unsigned kFirst = 0x1;
+    return field::flags(field::bit(kFirst, first), field::bit(~kFirst, others));
+}
+
 FCString PrepareEvaporation::Item::emptyRow(int row) {
     return FCString(kUnused).append(";").appendInt(row);
 }
@@ -23,7 +28,8 @@ FCString PrepareEvaporation::Item::text() const {
 PrepareEvaporation PrepareEvaporation::read(const UxQuilletEditData& line) {
     PrepareEvaporation self;
     FieldReader in(line.text);
-    in(self.objectId, self.itemCount, self.seedsRandom, self.patternFile, self.patternCount);
+    in(self.objectId, self.itemCount, options(self.seedsRandom, self.otherOptions), self.patternFile,
+       self.patternCount);
     for (Item& item : self.items) {
         if (!in.atEnd())
             in(field::nested(';', item));
@@ -37,7 +43,7 @@ void PrepareEvaporation::write(UxQuilletEditData& line) const {
     for (std::size_t i = 1; i < items.size(); ++i)
         count += items[i].used();
     FieldWriter out;
-    out(objectId, count, seedsRandom, patternFile, patternCount, field::nested(';', items[0]));
+    out(objectId, count, options(seedsRandom, otherOptions), patternFile, patternCount, field::nested(';', items[0]));
     for (std::size_t i = 1; i < items.size(); ++i) {
         if (items[i].used())
             out(field::nested(';', items[i]));

@@ -13,8 +13,9 @@ struct PrepareEvaporation {
     struct Item {
         enum class Mode { Simple, Pattern, Animation };
 
-        int id = -1;  ///< its row; negative: unused
-        bool additive = false;
+        int id = -1;                ///< its row; negative: unused
+        bool additive = false;      ///< bit 0 of the item's options
+        unsigned otherOptions = 0;  ///< the options' other bits, kept as stored
         int layer = 0;
         StoredPoint firstPlace;
         int transparentColour = -2;
@@ -41,17 +42,21 @@ struct PrepareEvaporation {
         FCString text() const;
 
         static void fields(auto& io, auto& self) {
-            io(self.id, self.additive, self.layer, self.firstPlace, self.transparentColour, self.opacity, self.mode,
-               self.firstPattern, self.sequence, self.frameTime, self.delay, self.fadeInTime, self.showTime,
-               self.fadeOutTime, self.interval, self.showTimeJitter, self.area, self.excludedArea);
+            io(self.id, options(self.additive, self.otherOptions), self.layer, self.firstPlace, self.transparentColour,
+               self.opacity, self.mode, self.firstPattern, self.sequence, self.frameTime, self.delay, self.fadeInTime,
+               self.showTime, self.fadeOutTime, self.interval, self.showTimeJitter, self.area, self.excludedArea);
         }
     };
+
+    /// An options field, which means something by its bit 0 alone; the other bits come back as they were.
+    static auto options(auto& first, auto& others);
 
     static constexpr int kItems = 12;
 
     int objectId = 0;
-    int itemCount = 1;  ///< as stored; the written one counts the used items
-    bool seedsRandom = false;
+    int itemCount = 1;         ///< as stored; the written one counts the used items
+    bool seedsRandom = false;  ///< bit 0 of the options
+    unsigned otherOptions = 0;
     FCString patternFile;
     int patternCount = 0;
     std::array<Item, kItems> items;  ///< the first is always written

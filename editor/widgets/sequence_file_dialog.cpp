@@ -94,13 +94,13 @@ private:
                 .omitsHeader = isChecked(OmitsHeader)};
     }
 
-    /// Declining to overwrite, or cancelling the work, is no refusal.
     /// "作成" tells in the strip what OK would refuse, and clears it once the file is made.
     void createAtOnce() {
         hint("");
         readsAsOkWould([this] { return createFile(); });
     }
 
+    /// Declining to overwrite, or cancelling the work, is no refusal.
     Refusal createFile() {
         if (!hasText(Output))
             return {"出力ファイルを指定して下さい。", Output};

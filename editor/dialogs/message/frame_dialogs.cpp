@@ -196,13 +196,14 @@ private:
     }
 
     Refusal collect(LeaveTempHideFrame& command) override {
-        command.time = textInt(Time);
+        // A misread time, which reading it finds, never becomes a preset. One that is read becomes one before its
+        // length is asked about, and stays one if the author keeps the dialog open.
+        textInt(Time);
         if (Refusal misread = misreadSoFar())
             return misread;
+        command.time = addTimePresetFromItem(*this, Time);
         return confirmLongTime(hwnd, command.time) ? Refusal() : Refusal::told(Time);
     }
-    // A time becomes a preset only with its line: a refused one, misread or too long, leaves the presets alone.
-    void onStored(const LeaveTempHideFrame&) override { addTimePresetFromItem(*this, Time); }
 };
 
 class SetHitWaitMarkDialog : public CommandDialog<SetHitWaitMark> {

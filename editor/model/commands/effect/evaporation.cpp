@@ -8,11 +8,6 @@ constexpr char kUnused[] = "-1";
 
 }  // namespace
 
-auto PrepareEvaporation::options(auto& first, auto& others) {
-    constexpr unsigned kFirst = 0x1;
-    return field::flags(field::bit(kFirst, first), field::bit(~kFirst, others));
-}
-
 FCString PrepareEvaporation::Item::emptyRow(int row) {
     return FCString(kUnused).append(";").appendInt(row);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/stored_area.h"
 #include "editor/model/scene/edit_data.h"
 
@@ -15,7 +16,7 @@ struct PrepareEvaporation {
 
         int id = -1;                ///< its row; negative: unused
         bool additive = false;      ///< bit 0 of the item's options
-        unsigned otherOptions = 0;  ///< the options' other bits, kept as stored
+        unsigned otherOptions = 0;  ///< the options' other bits, shifted down by one
         int layer = 0;
         StoredPoint firstPlace;
         int transparentColour = -2;
@@ -49,7 +50,10 @@ struct PrepareEvaporation {
     };
 
     /// An options field, which means something by its bit 0 alone; the other bits come back as they were.
-    static auto options(auto& first, auto& others);
+    static auto options(auto& first, auto& others) {
+        constexpr unsigned kFirst = 0x1;
+        return field::flags(field::bit(kFirst, first), field::bit(~kFirst, others));
+    }
 
     static constexpr int kItems = 12;
 

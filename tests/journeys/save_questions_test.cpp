@@ -354,6 +354,7 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQue
     questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the second question", stacked);
+    Remote{GetDesktopWindow()}.photograph("second_question_left");
 
     // A minimised line editor is minimised again when the last question, about the project, is left.
     showAs(stars, SC_MINIMIZE);
@@ -390,6 +391,7 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     questionOf(sunset, "sunsetは更新されています。", Keys::Program);
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the question about a minimised line editor", {editor, stars});
+    Remote{GetDesktopWindow()}.photograph("task_bar_question_left");
     EXPECT_TRUE(IsIconic(sunset.handle));
 }
 

@@ -139,6 +139,7 @@ void ImageEdit::onCreated() {
 }
 
 bool ImageEdit::onClose() {
+    SaveQuestionRow questions;
     if (!editViews_.offerToSaveAll("derareを終了しようとしていますが、\n[ %n ] が更新されています。\nセーブしますか？"))
         return false;
     // An unchanged project has nothing to lose. The question comes before anything is written, so that Esc leaves

@@ -1,6 +1,7 @@
 #include "editor/widgets/boxes.h"
 
-#include <optional>
+#include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "lib/core/files/path_name.h"
@@ -9,77 +10,132 @@
 
 namespace {
 
-/// A window that a question brings forward, so that the author sees what it is about: restored when it is minimised,
-/// and in front of the others. A question that the author leaves puts back where the windows stood, since leaving it
-/// means to change nothing.
-class BroughtForward {
+/// The windows of this thread as the author sees them before a question: their order from the top, which of them are
+/// minimised, and which has the keys. A question that the author leaves puts them back, since leaving it means to
+/// change nothing.
+class WindowsAsTheyStood {
 public:
-    explicit BroughtForward(HWND window);
-    /// As far as the system lets a program. Another program's window can be made active again while this one is in
-    /// front, as it is when its question has just ended.
+    /// `about` is the window that the question is about.
+    explicit WindowsAsTheyStood(HWND about);
+    /// As far as the system lets a program.
     void putBack() const;
 
 private:
-    /// A window that this may move, and the window that lay just above it.
-    struct Stacked {
+    struct Noted {
         HWND window;
-        HWND above;
+        WINDOWPLACEMENT placement;
     };
 
+    void minimiseAgain() const;
     void stackAsBefore() const;
+    void giveTheKeysBack() const;
 
-    HWND window_;
-    WINDOWPLACEMENT placement_{.length = sizeof(WINDOWPLACEMENT)};
-    bool wasMinimised_;
+    std::vector<Noted> windows_;  // from the top
     HWND active_;
     HWND focus_;
-    std::vector<Stacked> stacking_;  // from the top
 };
 
-BroughtForward::BroughtForward(HWND window)
-    : window_(window), wasMinimised_(IsIconic(window)), active_(GetForegroundWindow()), focus_(GetFocus()) {
-    GetWindowPlacement(window, &placement_);
-    HWND above = nullptr;
-    for (HWND stacked = GetTopWindow(nullptr); stacked; above = stacked, stacked = GetWindow(stacked, GW_HWNDNEXT)) {
-        if (stacked == window || stacked == active_)
-            stacking_.push_back({stacked, above});
+/// The visible top-level windows of this thread, from the top.
+std::vector<HWND> windowsOfThisThread() {
+    std::vector<HWND> windows;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            windows.push_back(window);
     }
-
-    if (wasMinimised_)
-        ShowWindow(window, SW_RESTORE);
-    if (active_ != window) {
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetForegroundWindow(window);
-    }
+    return windows;
 }
 
-void BroughtForward::putBack() const {
-    if (!IsWindow(window_))
-        return;
-    // The desktop is named as the active window while no window has the keys: there is none to give them back to.
-    if (active_ != window_ && IsWindow(active_) && active_ != GetDesktopWindow()) {
-        SetForegroundWindow(active_);
-        if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
-            SetFocus(focus_);
+WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow()), focus_(GetFocus()) {
+    HWND topShown = nullptr;
+    for (const HWND window : windowsOfThisThread()) {
+        Noted& noted = windows_.emplace_back(window, WINDOWPLACEMENT{.length = sizeof(WINDOWPLACEMENT)});
+        GetWindowPlacement(window, &noted.placement);
+        if (!topShown && !IsIconic(window))
+            topShown = window;
     }
-    if (wasMinimised_ && !IsIconic(window_)) {
-        // The placement brings back whether the window is to come up maximised when it is next restored.
-        WINDOWPLACEMENT minimised = placement_;
-        minimised.showCmd = SW_SHOWMINNOACTIVE;
-        SetWindowPlacement(window_, &minimised);
-    }
+    // A window manager that closes a window for a task bar makes it active first, though the author has not turned
+    // to it: the window that the author sees active is the one on top.
+    if (active_ == about && topShown && topShown != about)
+        active_ = topShown;
+}
+
+void WindowsAsTheyStood::putBack() const {
+    minimiseAgain();
     stackAsBefore();
+    giveTheKeysBack();
 }
 
-void BroughtForward::stackAsBefore() const {
-    // From the top down, so that each window lies again under the one that lay above it.
-    for (const auto& [window, above] : stacking_) {
-        if (IsWindow(window) && (!above || IsWindow(above)))
-            SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void WindowsAsTheyStood::minimiseAgain() const {
+    for (const auto& [window, placement] : windows_) {
+        if (placement.showCmd == SW_SHOWMINIMIZED && IsWindow(window) && !IsIconic(window)) {
+            // The placement brings back whether the window is to come up maximised when it is next restored.
+            WINDOWPLACEMENT minimised = placement;
+            minimised.showCmd = SW_SHOWMINNOACTIVE;
+            SetWindowPlacement(window, &minimised);
+        }
     }
 }
+
+void WindowsAsTheyStood::stackAsBefore() const {
+    std::vector<HWND> before;
+    for (const auto& [window, placement] : windows_) {
+        if (IsWindow(window))
+            before.push_back(window);
+    }
+    std::vector<HWND> now;
+    for (const HWND window : windowsOfThisThread()) {
+        if (std::ranges::find(before, window) != before.end())
+            now.push_back(window);
+    }
+    // The windows under those that were moved lie as they did. A window manager can only be asked to raise a window,
+    // so the others are raised from the lowest up; a minimised window is not shown, and needs no raising.
+    const auto lowestMoved = std::ranges::mismatch(before | std::views::reverse, now | std::views::reverse).in1;
+    for (auto window = lowestMoved; window != before.rend(); ++window) {
+        if (!IsIconic(*window))
+            SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void WindowsAsTheyStood::giveTheKeysBack() const {
+    // The desktop is named as the active window while no window has the keys: there is none to give them back to.
+    if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
+        return;
+    SetForegroundWindow(active_);
+    SetActiveWindow(active_);
+    if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
+        SetFocus(focus_);
+}
+
+/// Restores the window when it is minimised, and brings it in front of the others with the keys.
+void bringForward(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window);
+}
+
+/// The row of questions being asked, if any.
+SaveQuestionRow* currentRow = nullptr;
 
 }  // namespace
+
+struct SaveQuestionRow::Before : WindowsAsTheyStood {
+    using WindowsAsTheyStood::WindowsAsTheyStood;
+};
+
+SaveQuestionRow::SaveQuestionRow() : outer_(std::exchange(currentRow, this)) {}
+
+SaveQuestionRow::~SaveQuestionRow() {
+    currentRow = outer_;
+}
+
+const SaveQuestionRow::Before& SaveQuestionRow::before(HWND about) {
+    if (outer_)
+        return outer_->before(about);
+    if (!before_)
+        before_ = std::make_unique<Before>(about);
+    return *before_;
+}
 
 void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
@@ -97,7 +153,11 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
 }
 
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel) {
-    const std::optional<BroughtForward> broughtForward = owner ? std::optional<BroughtForward>(owner) : std::nullopt;
+    // A question of a row puts back the windows as they stood before the first.
+    SaveQuestionRow single;
+    const WindowsAsTheyStood* before = owner ? &single.before(owner) : nullptr;
+    if (owner)
+        bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
     info.setup(owner, FCString(text).c_str(), FCString(caption).c_str());
     info.flags |= UxMessageDialog::DIS_INFO_::RichText;
@@ -108,8 +168,8 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
         case IDNO: return SaveAnswer::Discard;
         default: break;
     }
-    if (broughtForward)
-        broughtForward->putBack();
+    if (before)
+        before->putBack();
     return SaveAnswer::Keep;
 }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "editor/model/project/questions.h"
 #include "lib/core/text/string.h"
 
@@ -12,6 +14,24 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = Saf
 /// question is about; a question left without Yes or No puts the windows back as they stood. With `offerCancel` a
 /// third button answers as Esc does.
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel = false);
+/// For an operation that asks several save questions before it does anything, each in front of its own window: while
+/// this lives, a question left without Yes or No puts the windows back as they stood before the first question, not
+/// as the questions answered before it left them.
+class SaveQuestionRow {
+public:
+    SaveQuestionRow();
+    SaveQuestionRow(const SaveQuestionRow&) = delete;
+    SaveQuestionRow& operator=(const SaveQuestionRow&) = delete;
+    ~SaveQuestionRow();
+
+    struct Before;
+    /// The windows as they stood before the first question of the outermost row, noted now if this is the first.
+    const Before& before(HWND about);
+
+private:
+    SaveQuestionRow* outer_;
+    std::unique_ptr<Before> before_;
+};
 void notImplementedBox(HWND owner);
 /// For the OK of a picker: whether an entry is chosen. When none is, the author is asked to choose one.
 bool requireChoice(HWND picker, bool chosen);

@@ -132,20 +132,34 @@ void runOnHost(std::string command) {
 
 }  // namespace
 
+std::string uniqueHostName(const char* what) {
+    static int made = 0;
+    return std::string("quillet_") + what + "_" + std::to_string(GetCurrentProcessId()) + "_" +
+           std::to_string(GetTickCount64()) + "_" + std::to_string(++made);
+}
+
 void runOnDisplay(const std::string& action) {
     runOnHost(std::string("Z:\\usr\\bin\\xdotool ") + action);
 }
 
-std::string focusedOnDisplay() {
-    // What xdotool prints is left in a file, since a pipe of ours does not reach a program of the host.
-    const std::string name = "quillet_focus_" + std::to_string(GetCurrentProcessId());
-    runOnHost("Z:\\bin\\sh -c \"xdotool getwindowfocus getwindowname >/tmp/" + name + "\"");
-    const std::string path = "Z:\\tmp\\" + name;
-    std::string printed = peek(path).value_or("");
+std::string printedOnHost(const std::string& command) {
+    // What the program prints is left in a file, since a pipe of ours does not reach a program of the host. The
+    // process that we are given of a program of the host ends at once, so the file is named only once it is whole.
+    // Journeys of other prefixes have the same process ids.
+    const std::string name = "/tmp/" + uniqueHostName("printed");
+    runOnHost("Z:\\bin\\sh -c \"" + command + " >" + name + ".part; mv " + name + ".part " + name + "\"");
+    std::string path = "Z:" + name;
+    std::ranges::replace(path, '/', '\\');
+    std::optional<std::string> printed;
+    await("what " + command + " prints", [&] { return (printed = peek(path)).has_value(); });
     DeleteFileA(path.c_str());
-    while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r'))
-        printed.pop_back();
-    return fromUtf8(printed);
+    while (!printed->empty() && (printed->back() == '\n' || printed->back() == '\r'))
+        printed->pop_back();
+    return *printed;
+}
+
+std::string focusedOnDisplay() {
+    return fromUtf8(printedOnHost("xdotool getwindowfocus getwindowname"));
 }
 
 void pressOnDisplay(const char* key) {

@@ -25,6 +25,10 @@ std::optional<std::string> peek(const std::string& path);
 /// manager has given the focus, which need not be the one that the program takes for active: a message posted to a
 /// window would not show the difference.
 void runOnDisplay(const std::string& action);
+/// A name for a file of /tmp that no other journey uses.
+std::string uniqueHostName(const char* what);
+/// Runs a command line of the host's shell, and returns what it printed, without the last line end.
+std::string printedOnHost(const std::string& command);
 /// The key or keys, as xdotool names them: "Escape", "alt+F4".
 void pressOnDisplay(const char* key);
 /// The title of the window to which the window manager gives the display's keys. It is also the window that the

@@ -1,12 +1,70 @@
+#include <fstream>
+#include <sstream>
+
 #include "editor/lineedit/view_command.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/eventually.h"
 
 namespace {
+
+/// The window of the display that shows a window of the editor.
+unsigned long displayWindowOf(const Remote& window) {
+    return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
+}
+
+/// Asks the window manager to close the window, as a task bar does: the window need not be active.
+void closeFromTaskBar(const Remote& window) {
+    constexpr char kScript[] = R"(import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+class Message(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("message", Message), ("size", ctypes.c_long * 24)]
+display = x.XOpenDisplay(None)
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = int(sys.argv[1])
+event.message.message_type = x.XInternAtom(display, b"_NET_CLOSE_WINDOW", 0)
+event.message.format = 32
+event.message.data[1] = 2  # from a pager or task bar
+x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 19) | (1 << 20), ctypes.byref(event))
+x.XCloseDisplay(display)
+)";
+    const std::string name = uniqueHostName("close") + ".py";
+    std::ofstream("Z:\\tmp\\" + name, std::ios::binary) << kScript;
+    printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
+    DeleteFileA(("Z:\\tmp\\" + name).c_str());
+}
+
+/// The titles of the windows, from the one that the display shows on top.
+std::vector<std::string> stackingOnDisplay(const std::vector<Remote>& windows) {
+    // The window manager lists its windows from the bottom.
+    std::istringstream listed(printedOnHost("xprop -root _NET_CLIENT_LIST_STACKING"));
+    std::vector<std::string> titles;
+    for (std::string word; listed >> word;) {
+        const unsigned long shown = std::strtoul(word.c_str(), nullptr, 16);
+        for (const Remote& window : windows) {
+            if (word.starts_with("0x") && shown == displayWindowOf(window))
+                titles.insert(titles.begin(), window.text());
+        }
+    }
+    return titles;
+}
 
 /// The questions whose No throws work away, met through the editor's windows and answered with the display's keys.
 class SaveQuestions : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
+    static constexpr Scene kStars{1, 3, "stars"};
     enum { kEndEditor = 40006 };
 
     SaveQuestions() { makeSample(); }
@@ -105,6 +163,30 @@ protected:
         });
         pressOnDisplay("n");
         Remote::titled("ノードの設定").closeWith(IDOK);
+    }
+
+    /// Opens the scene and changes it.
+    SceneWindow changeScene(const Scene& scene) const {
+        const SceneWindow view = openScene(scene);
+        deleteRow(view, 1);
+        return view;
+    }
+
+    /// Waits until the display shows the windows in this order from the top, and the main window has the keys of
+    /// the display and of the editor alike.
+    void awaitAsBefore(const std::string& after, const std::vector<Remote>& windows) const {
+        std::vector<std::string> titles;
+        for (const Remote& window : windows)
+            titles.push_back(window.text());
+        const auto asBefore = [&] {
+            return stackingOnDisplay(windows) == titles && GetForegroundWindow() == editor.handle &&
+                   focusedOnDisplay() == editor.text();
+        };
+        // Each way of asking is tried, though one puts the windows back wrongly.
+        if (!eventually(asBefore))
+            ADD_FAILURE() << "After " << after << " the display shows "
+                          << testing::PrintToString(stackingOnDisplay(windows))
+                          << ", and the editor's active window is " << Remote{GetForegroundWindow()}.text() << ".";
     }
 
     /// Deletes the selected row with the Delete key.
@@ -252,6 +334,65 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
     PostMessageA(scene.handle, WM_SYSCOMMAND, SC_RESTORE, 0);
     await("the line editor restored, maximised", [&] { return !IsIconic(scene.handle) && IsZoomed(scene.handle); });
     EXPECT_EQ(scene.list().rowTexts(), rows);
+}
+
+TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQuestions) {
+    openLatestProject();
+    addNodeBeside(kScene);
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    turnTo(editor);
+    const std::vector<Remote> stacked = {editor, sunset, stars};
+    ASSERT_EQ(stackingOnDisplay(stacked), std::vector<std::string>({editor.text(), sunset.text(), stars.text()}));
+
+    // The first question left at once, and the second left after a No to the first.
+    editor.command(kEndEditor);
+    pressOnDisplay("Escape");
+    awaitAsBefore("Esc on the first question", stacked);
+    editor.command(kEndEditor);
+    questionOf(stars, "[ stars ] が更新されています。", Keys::Program).closeWith(IDNO);
+    questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+    pressOnDisplay("Escape");
+    awaitAsBefore("Esc on the second question", stacked);
+    Remote{GetDesktopWindow()}.photograph("second_question_left");
+
+    // A minimised line editor is minimised again when the last question, about the project, is left.
+    showAs(stars, SC_MINIMIZE);
+    turnTo(editor);
+    editor.command(kEndEditor);
+    questionOf(stars, "[ stars ] が更新されています。", Keys::Program).closeWith(IDNO);
+    questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDNO);
+    questionOf(editor, "derareを終了しようとしています。", Keys::Program);
+    pressOnDisplay("Escape");
+    awaitAsBefore("Esc on the project's question", {editor, sunset});
+    EXPECT_TRUE(IsIconic(stars.handle));
+    ASSERT_TRUE(IsWindow(editor.handle));
+}
+
+TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack) {
+    openLatestProject();
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    turnTo(editor);
+    const std::vector<Remote> stacked = {editor, sunset, stars};
+
+    // A line editor under the main window.
+    closeFromTaskBar(stars);
+    const Remote question = questionOf(stars, "starsは更新されています。", Keys::Program);
+    EXPECT_EQ(stackingOnDisplay({editor, stars, question}),
+              std::vector<std::string>({question.text(), stars.text(), editor.text()}));
+    pressOnDisplay("Escape");
+    awaitAsBefore("Esc on the question about a covered line editor", stacked);
+
+    // A minimised one.
+    showAs(sunset, SC_MINIMIZE);
+    turnTo(editor);
+    closeFromTaskBar(sunset);
+    questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+    pressOnDisplay("Escape");
+    awaitAsBefore("Esc on the question about a minimised line editor", {editor, stars});
+    Remote{GetDesktopWindow()}.photograph("task_bar_question_left");
+    EXPECT_TRUE(IsIconic(sunset.handle));
 }
 
 }  // namespace

@@ -148,4 +148,32 @@ TEST(AskToSave, ComesInFrontOfItsWindowAndEscPutsTheWindowsBack) {
     }
 }
 
+TEST(AskToSave, EscInARowPutsTheWindowsBackAsTheyStoodBeforeTheFirstQuestion) {
+    RealBoxes boxes;
+    const UniqueWindow stars = topLevelWindow("星");
+    ShowWindow(stars.get(), SW_MINIMIZE);
+    const UniqueWindow sunset = topLevelWindow("表");
+    const UniqueWindow front = topLevelWindow("front");
+    SetForegroundWindow(front.get());
+    SetFocus(front.get());
+
+    {
+        SaveQuestionRow row;
+        driveDialog(
+            [&] { EXPECT_EQ(askToSave(stars.get(), "星.plnは更新されています。", "星 の更新"), SaveAnswer::Discard); },
+            [](DrivenDialog& question) { question.click(IDNO); });
+        driveDialog(
+            [&] { EXPECT_EQ(askToSave(sunset.get(), "表.plnは更新されています。", "表 の更新"), SaveAnswer::Keep); },
+            [&](DrivenDialog& question) {
+                EXPECT_TRUE(liesAbove(sunset.get(), front.get()));
+                question.cancel();
+            });
+    }
+
+    EXPECT_TRUE(IsIconic(stars.get()));
+    EXPECT_EQ(GetForegroundWindow(), front.get());
+    EXPECT_EQ(GetFocus(), front.get());
+    EXPECT_TRUE(liesAbove(front.get(), sunset.get()));
+}
+
 }  // namespace

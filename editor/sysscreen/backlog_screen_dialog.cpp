@@ -3,7 +3,9 @@
 #include "editor/model/project/project.h"
 #include "editor/sysscreen/screen_definition_dialogs.h"
 #include "editor/sysscreen/screen_fields.h"
+#include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/command_dialog.h"
+#include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/font_chooser.h"
 #include "editor/widgets/layer_picker.h"
 #include "editor/widgets/position_link.h"
@@ -143,10 +145,9 @@ private:
         setText(items.edit, colour >= 0 ? colorToHexText(colour) : FCString());
     }
 
-    /// Unset when it is empty or negative.
+    /// Unset when it is empty or negative. A colour is hex digits, not a number that could be misread.
     int readColour(const ColourItems& items) const {
-        const FCString typed = text(items.edit);
-        if (typed.empty() || (isWholeInt(typed) && parseInt(typed) < 0))
+        if (!hasText(items.edit) || parseInt(text(items.edit)) < 0)
             return BacklogScreen::kUnset;
         return static_cast<int>(hexTextToColor(text(items.edit)));
     }
@@ -168,11 +169,28 @@ private:
         return {};
     }
 
+    /// The simple log's colour is RRGGBB while its box is ticked; the others may be left unset, empty or negative.
+    Refusal miswrittenColour() const {
+        if (const Refusal empty = requireTickedText(*this, HasSimpleLogColour, kSimpleLog.edit))
+            return empty;
+        if (isChecked(HasSimpleLogColour) && !isColourText(text(kSimpleLog.edit)))
+            return {kColourRefusal, kSimpleLog.edit};
+        for (const ColourItems& items : {kButton, kNarration, kHero}) {
+            const FCString typed = text(items.edit);
+            const bool unset = typed.empty() || (isWholeInt(typed) && parseInt(typed) < 0);
+            if (isChecked(HasSpecialColours) && !unset && !isColourText(typed))
+                return {kColourRefusal, items.edit};
+        }
+        return {};
+    }
+
     Refusal collect(BacklogScreen& command) override {
         if (Refusal refusal = missingItem()) {
             MessageBeep(MB_ICONWARNING);
             return refusal;
         }
+        if (Refusal refusal = miswrittenColour())
+            return refusal;
         const bool special = isChecked(HasSpecialColours);
         command = {text(Window),
                    readPoint(*this, kWindowAt),

@@ -223,6 +223,7 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_ENTERCLIPVIEW, "0,800,", 1770, "", "「実行時間(ms)」を指定して下さい。"},
         {CMD_PREPARECAMERA, "2,", 1743, "8x", "「X移動率」の指定が正しくありません。"},
         {CMD_DEFCTRL2, "", 1513, "-1", "「MID」には、0 以上を指定して下さい。"},
+        {CMD_LEAVECHARACTERS, "25728,", 1270, "-12345", "「fade時間」の指定が正しくありません。"},
     };
     openLatestProject();
     scene = openScene(kScene);

@@ -25,6 +25,11 @@ constexpr ExitRowItems kRows[] = {{1078, 1146}, {1079, 1147}, {1080, 1148}, {108
 constexpr int kRowCount = std::ssize(kRows);
 static_assert(kRowCount == std::tuple_size_v<decltype(LeaveCharacters::characterIds)>);
 
+/// The line keeps -1, for the system's time, or a time of 0 to 65535 ms; any other would reopen as another time.
+bool isFadeTime(int time) {
+    return time >= -1 && time <= LeaveCharacters::kLongestFade;
+}
+
 CharacterChoice choiceOf(const ExitRowItems& row) {
     return {row.character, SceneOnly};
 }
@@ -131,8 +136,11 @@ private:
             command.options |= LeaveCharacters::kDiscardOnly;
         else if (isChecked(ComposeIntoCg))
             command.options |= LeaveCharacters::kComposeIntoCg;
-        else if (isChecked(FadeOut))
+        else if (isChecked(FadeOut)) {
+            if (!isFadeTime(textInt(FadeTime)))
+                return Refusal::field(FadeTime);
             command.setFadeTime(textInt(FadeTime));
+        }
         if (everybody) {
             command.options |= LeaveCharacters::kAllCharacters;
             return {};

@@ -269,6 +269,8 @@ private:
             return {kPatternRefusal, PatternId};
         if (!isChecked(FromScreen) && !hasText(File))
             return {"元になる画像ファイルを指定してください。", File};
+        if (!isChecked(FromScreen) && text(File).toInt() == kFlipBookScreenSource)
+            return Refusal::field(File);
         if (!hasText(Width))
             return {"パターンの幅を指定してください。", Width};
         if (!hasText(Height))
@@ -409,6 +411,8 @@ private:
             return {"終了パターンIDを指定してください。", Last};
         if (!isChecked(FromScreen) && !hasText(File))
             return {"元になる画像ファイルを指定してください。", File};
+        if (!isChecked(FromScreen) && text(File).toInt() == kFlipBookScreenSource)
+            return Refusal::field(File);
         if (!hasText(Width))
             return {"パターンの幅を指定してください。", Width};
         if (!hasText(Height))

@@ -172,6 +172,8 @@ private:
     }
 
     Refusal collect(EnterTempHideFrame& command) override {
+        if (const Refusal cutOut = refuseMarkWhileTicked(*this, Fade, {Time}, EnterTempHideFrame::kCutOut))
+            return cutOut;
         command = {isChecked(CancelsSkip), isChecked(Clears), isChecked(Gadgets),
                    optionalInt(*this, Fade, Time, EnterTempHideFrame::kCutOut)};
         return {};

@@ -275,6 +275,12 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     // A ratio of 0 is a removal of the filter, and opens as one.
     {CMD_SETCOLORFILTER, 1078, 1078, "0"},
     {CMD_SETCOLORFILTER, 1078, 1078, kNothingTyped},
+    // A negative colour of the backlog's speakers and button is unset, the standard font's colour, which opens empty.
+    {CMD_DEFLOG, 1138, 1140, kNegativeTyped},
+    // A choice without a shadow, whose height is 0 or less, writes the shadow's colour as 000000.
+    {CMD_DEFSELECT, 1284, 1284, "0"},
+    {CMD_DEFSELECT, 1284, 1284, kNegativeTyped},
+    {CMD_DEFSELECT, 1284, 1284, kNothingTyped},
     // A folder is kept with its closing backslash.
     {CMD_SNAPSHOT, 1274, 1274, nullptr},
     // The zoom puts its blur lengths in order and brings the precision and the density into their ranges, without a

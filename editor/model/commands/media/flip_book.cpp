@@ -8,11 +8,8 @@
 
 namespace {
 
-/// The source of a pattern that is cut from the picture on the screen.
-constexpr int kScreen = -1;
-
 FCString sourceText(bool fromScreen, const FCString& file) {
-    return fromScreen ? FCString().appendInt(kScreen) : file;
+    return fromScreen ? FCString().appendInt(kFlipBookScreenSource) : file;
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ PrepareFlipBookPattern PrepareFlipBookPattern::read(const UxQuilletEditData& lin
     FCString source;
     FieldReader(line.text)(self.objectId, self.animeId, self.layer, self.patternId, source, self.cut, self.patternWidth,
                            self.patternHeight);
-    self.fromScreen = source.toInt() == kScreen;
+    self.fromScreen = source.toInt() == kFlipBookScreenSource;
     if (!self.fromScreen)
         self.file = source;
     return self;
@@ -85,7 +82,7 @@ PrepareFlipBookBatch PrepareFlipBookBatch::read(const UxQuilletEditData& line) {
         self.forced = (word & kForced) != 0;
         self.unregistered = word & ~kForced;
     }
-    self.fromScreen = source.toInt() == kScreen;
+    self.fromScreen = source.toInt() == kFlipBookScreenSource;
     if (!self.fromScreen)
         self.file = source;
     return self;

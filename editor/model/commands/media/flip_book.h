@@ -37,6 +37,9 @@ inline bool isFlipBookBatch(const UxQuilletEditData& line) {
     return line.param < 0;
 }
 
+/// The file of a pattern that is cut from the picture on the screen: a file that reads as this number is taken so.
+inline constexpr int kFlipBookScreenSource = -1;
+
 /// The one-pattern form of CMD_PREPAREPARAx2, whose `param` is the pattern.
 struct PrepareFlipBookPattern {
     static constexpr CommandType kType = CMD_PREPAREPARAx2;

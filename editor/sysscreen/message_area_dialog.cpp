@@ -57,8 +57,10 @@ FCString colourText(int colour) {
 
 /// A negative number is kept; anything else is RRGGBB.
 int typedColour(const FCDialogBase& dialog, int item) {
-    const int number = dialog.textInt(item);
-    return number < 0 ? number : static_cast<int>(hexTextToColor(dialog.text(item)));
+    // A colour is no number: a negative one is the mark of none, which RRGGBB cannot be.
+    const FCString typed = dialog.text(item);
+    const int number = parseInt(typed);
+    return number < 0 ? number : static_cast<int>(hexTextToColor(typed));
 }
 
 class MessageAreaDialog : public CommandDialog<Area> {

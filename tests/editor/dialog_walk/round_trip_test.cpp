@@ -198,8 +198,6 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_CTRLCHARAANIME, 1079, 1079, nullptr},
     // An area whose width and height are left at -1 is the whole surface, as no area is.
     {CMD_COPYLAYER, 1078, 1079, kNothingTyped},
-    // A negative size caches the whole file, as an unticked box does.
-    {CMD_PRECACHE, 1078, 1078, kNegativeTyped},
     // An end pattern with a negative id is no end pattern.
     {CMD_EXITPARAx2, 1079, 1079, kNegativeTyped},
     // The end request writes no rows, whatever they hold.
@@ -216,8 +214,7 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_BLOCK, 1079, 1082, kNothingTyped},
     // A ticked slot with no name is no slot.
     {CMD_DEFLIB, 1078, 1085, kNothingTyped},
-    // An animation, a section colour or a group reference left empty stores what an unticked box does.
-    {CMD_DEFMESSAGEAREA, 1079, 1080, kNothingTyped},
+    // A section colour or a group reference left empty stores what an unticked box does.
     {CMD_DEFMESSAGEAREA, 1085, 1090, kNothingTyped},
     {CMD_DEFMESSAGEAREA, 1092, 1092, kNothingTyped},
     // Keeping the aspect ratio and the eye level only steers what typing a size does.

@@ -34,7 +34,7 @@ const MarkedValue kCases[] = {
     {CMD_CLEARMANPU, CommandForm::Usual, {}, {{1813, "-1"}}, "「表示されている全ての漫符を消去」の印です。"},
     {CMD_CLEARMANPU, CommandForm::Usual, {}, {{1815, "-1"}}, "「対象レイヤーの全ての漫符を消去」の印です。"},
     {CMD_CLEARMANPU, CommandForm::Usual, {}, {{1813, "-5"}}, nullptr, "1,-5,2"},
-    // A size of 0 is the whole file. A negative size is the whole file too, as the line's dialog has always taken it.
+    // A size of 0 is the whole file, and so is a negative one.
     {CMD_PRECACHE,
      CommandForm::Usual,
      {},
@@ -42,7 +42,10 @@ const MarkedValue kCases[] = {
      "「ファイルの先頭だけキャッシュする」に 0 は指定できません。"},
     {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, "MB"}}, "に 0 は指定できません。"},
     {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, ""}}, "を指定して下さい。"},
-    {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, "-5"}}, nullptr, "0,g\\ev\\表,チ.mpg"},
+    {CMD_PRECACHE, CommandForm::Usual, {}, {{1271, "-5"}}, "には、1 以上を指定して下さい。"},
+    // An animation of a message area ticked without its file.
+    {CMD_DEFMESSAGEAREA, CommandForm::Usual, {{1079, true}}, {{1271, ""}}, "を指定して下さい。"},
+    {CMD_DEFMESSAGEAREA, CommandForm::Usual, {{1080, true}}, {{1272, ""}}, "を指定して下さい。"},
     // No time-out is 0, no position -12345 on both axes, no background or question "*".
     {CMD_QUESTION, CommandForm::Usual, {{1088, true}}, {{1279, "0"}}, "には、1 以上を指定して下さい。"},
     {CMD_QUESTION, CommandForm::Usual, {{1090, true}}, {{1236, "-12345"}, {1253, "-12345"}}, "-12345, -12345 は指定"},

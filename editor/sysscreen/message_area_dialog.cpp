@@ -359,6 +359,11 @@ private:
     Refusal collect(Area& area) override {
         if (!hasText(Id))
             return Refusal::field(Id);
+        // An animation ticked without its file is stored as none, which opens unticked.
+        for (const auto& [box, file] : {std::pair{HasOpening, Opening}, std::pair{HasClosing, Closing}}) {
+            if (const Refusal empty = requireTickedText(*this, box, file))
+                return empty;
+        }
         // The line tells a name area by its width, and a group by a reference that is not -1.
         if (const Refusal below = atLeast(kName.width, 1, isChecked(HasNameArea)))
             return below;

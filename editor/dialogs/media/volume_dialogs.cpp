@@ -192,9 +192,11 @@ private:
     Refusal collect(Precache& command) override {
         if (!hasText(File))
             return {"キャッシュするファイルを入力して下さい", File};
-        // A size of 0 is the whole file, which opens unticked. A negative size is taken for the whole file too.
+        // A size of 0 is the whole file, which opens unticked, and so is a negative size.
         if (Refusal whole = refuseMarkWhileTicked(*this, FromStart, {Megabytes}, 0))
             return whole;
+        if (const Refusal below = atLeast(Megabytes, 1, isChecked(FromStart)))
+            return below;
         command.megabytes = isChecked(FromStart) ? std::max(textInt(Megabytes), 0) : 0;
         command.file = project().paths().toGameRelativePath(text(File));
         return {};

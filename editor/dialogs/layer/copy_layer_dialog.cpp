@@ -227,7 +227,11 @@ private:
         showSide(kDestination, command.destination, {}, command.destinationArea);
     }
 
-    int readCode(const SideItems& side) const { return CopyLayer::codeOf(chosenSurface(side), textInt(side.id)); }
+    int readCode(const SideItems& side) const {
+        const Surface surface = chosenSurface(side);
+        // A file is named, not numbered: its code is the surface's alone.
+        return CopyLayer::codeOf(surface, surface == Surface::ImageFile ? 0 : textInt(side.id));
+    }
 
     static CopyLayer::Side sideOf(const SideItems& side) {
         return side.isSource ? CopyLayer::Side::Source : CopyLayer::Side::Destination;
@@ -236,8 +240,10 @@ private:
     /// A number beyond what the kind of surface takes is refused: its code would bring back another.
     Refusal checkNumber(const SideItems& side) const {
         const std::optional<int> limit = CopyLayer::numberLimit(chosenSurface(side), sideOf(side));
+        if (!limit)
+            return {};
         const int number = textInt(side.id);
-        if (!limit || (number >= 0 && number < *limit))
+        if (number >= 0 && number < *limit)
             return {};
         return {FCString::format("「%s」には、0～%d を指定して下さい。", titleOf(side), *limit - 1), side.id};
     }
@@ -282,11 +288,7 @@ private:
         }
         command.destination = readCode(kDestination);
         command.destinationArea = readArea(kDestination);
-        // The list is stored as its count and its entries: a text that is no such list would come back otherwise.
-        const FCString filters = text(Filters);
-        command.filters = readLayerFilterList(filters);
-        if (!filters.empty() && layerFilterListText(command.filters) != filters)
-            return Refusal::field(Filters);
+        command.filters = readLayerFilterList(text(Filters));
         return {};
     }
 

@@ -193,7 +193,8 @@ private:
     Refusal collect(DebugSetup& setup) override {
         // Numbers are kept as typed, so they must be a set that comes back as such when the line is opened again.
         const FCString registers = DebugRegisters::storedForm(text(Registers));
-        if (registers != DebugRegisters::storedForm(DebugRegisters::fromText(registers).names()))
+        if (!DebugRegisters::namesOnlyRegisters(text(Registers)) ||
+            registers != DebugRegisters::storedForm(DebugRegisters::fromText(registers).names()))
             return {
                 "「レジスタの初期セット」は、R12 S3 のように種類と番号で、"
                 "または種類と番号の8組を16個の数字で指定して下さい。",

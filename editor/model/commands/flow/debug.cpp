@@ -1,5 +1,7 @@
 #include "editor/model/commands/flow/debug.h"
 
+#include <optional>
+
 #include "editor/model/commands/field_io.h"
 #include "editor/model/commands/flow/registers.h"
 #include "lib/core/text/shift_jis.h"
@@ -55,9 +57,11 @@ FCString DebugRegisters::names() const {
     return writer.text();
 }
 
-FCString DebugRegisters::storedForm(const FCString& typed) {
-    if (typed.startsWithDigit())
-        return typed;
+namespace {
+
+/// The set of the registers named, passing over what names none and those past the set's last. Where `strict`,
+/// nothing if there is such a name.
+std::optional<DebugRegisters> setOfNames(const FCString& typed, bool strict) {
     constexpr std::string_view kLetters = "RST";
     DebugRegisters set;
     int count = 0;
@@ -65,12 +69,23 @@ FCString DebugRegisters::storedForm(const FCString& typed) {
         if (name.empty())
             continue;
         const std::size_t kind = kLetters.find(name[0]);
-        // What names no register, or one too many, is kept as typed, which no set reads back as.
-        if (kind == kLetters.npos || !isWholeInt(name.substr(1)) || count == kCount)
-            return typed;
-        set.entries[count++] = {static_cast<int>(kind), parseInt(name.substr(1))};
+        const bool names = kind != kLetters.npos && (!strict || isWholeInt(name.substr(1)));
+        if (names && count < DebugRegisters::kCount)
+            set.entries[count++] = {static_cast<int>(kind), parseInt(name.substr(1))};
+        else if (strict)
+            return std::nullopt;
     }
-    return writeFields(set);
+    return set;
+}
+
+}  // namespace
+
+FCString DebugRegisters::storedForm(const FCString& typed) {
+    return typed.startsWithDigit() ? typed : writeFields(*setOfNames(typed, false));
+}
+
+bool DebugRegisters::namesOnlyRegisters(const FCString& typed) {
+    return typed.startsWithDigit() || setOfNames(typed, true).has_value();
 }
 
 void DebugSetup::fields(auto& io, auto& self, int version) {

@@ -39,9 +39,11 @@ struct DebugRegisters {
 
     /// "R12,S3".
     FCString names() const;
-    /// The sixteen numbers for a list of names. A text that begins with a digit is taken for them as it stands, and
-    /// one that names what is no register, or more registers than a set holds, is kept as it stands too.
+    /// The sixteen numbers for a list of names, passing over what names no register. A text that begins with a digit
+    /// is taken for them as it stands.
     static FCString storedForm(const FCString& typed);
+    /// Whether every name of the list is a register's, and no more than a set holds; or the text begins with a digit.
+    static bool namesOnlyRegisters(const FCString& typed);
 };
 
 /// Where debug output goes, and what it tells.

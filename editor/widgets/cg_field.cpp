@@ -27,7 +27,7 @@ Layout CgField::field() {
                                           return !isColour() && !isOther();
                                       }),
             button(items_.browse, "参照...").on([this] { browse(); }));
-    return row(edit(items_.id).grow().holdsNumber().on([this] { onChanged(); }), std::move(buttons));
+    return row(edit(items_.id).grow().on([this] { onChanged(); }), std::move(buttons));
 }
 
 Layout CgField::preview(int width, int height) {

@@ -159,7 +159,7 @@ std::vector<std::string> objectIdTexts(CommandType type) {
 
 Layout objectIdField(int item, CommandType type) {
     constexpr int kIdChars = 6;
-    return editCombo(item, objectIdTexts(type)).chars(kIdChars).holdsNumber();
+    return editCombo(item, objectIdTexts(type)).chars(kIdChars);
 }
 
 void fillObjectIdList(FCDialogBase& dialog, int item, CommandType type) {

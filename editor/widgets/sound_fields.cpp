@@ -18,8 +18,7 @@ Layout VolumeItems::layout(FCDialogBase& dialog, TextView sameCaption, std::span
                 dialog.setText(to, dialog.text(from));
         };
     };
-    // A volume is a number, as `read` takes it.
-    Layout rightSide = presetCombo(right, presets).holdsNumber().on(follow(false));
+    Layout rightSide = presetCombo(right, presets).on(follow(false));
     if (locksRight)
         rightSide.disabledBy(same);
     const auto release = [&dialog, items = *this] {
@@ -27,7 +26,7 @@ Layout VolumeItems::layout(FCDialogBase& dialog, TextView sameCaption, std::span
         if (items.locksRight && !dialog.isChecked(items.same) && !dialog.hasText(items.right))
             dialog.setText(items.right, dialog.text(items.left));
     };
-    return row(presetCombo(left, presets).holdsNumber().on(follow(true)), std::move(rightSide),
+    return row(presetCombo(left, presets).on(follow(true)), std::move(rightSide),
                checkBox(same, sameCaption).on([keepEqual = follow(true), release] {
                    keepEqual();
                    release();

@@ -24,8 +24,7 @@ Layout objectField(bool editable) {
     std::vector<std::string> ids;
     for (int id = 0; id < kObjectCount; ++id)
         ids.push_back(std::to_string(id));
-    return (editable ? editCombo(kObjectItem, std::move(ids)).holdsNumber() : combo(kObjectItem, std::move(ids)))
-        .chars(6);
+    return (editable ? editCombo(kObjectItem, std::move(ids)) : combo(kObjectItem, std::move(ids))).chars(6);
 }
 
 class DefDrawCharacterDialog : public CommandDialog<DefineDrawCharacter> {
@@ -129,7 +128,7 @@ private:
                   }))),
             group("登場方法", row(combo(Method, {"DRAW_TRANSLUCENT"}).chars(24).on([this] { followMethod(); }), "時間",
                                   // A number, or the standard time, which is not read as one.
-                                  edit(Time).chars(8).holdsNumber(), "ms")),
+                                  edit(Time).chars(8), "ms")),
             group("表示位置",
                   row(radio(ByCode, "仮想指定"),
                       row(pickerField(edit(Position).chars(10), PickPosition,

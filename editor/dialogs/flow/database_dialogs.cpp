@@ -128,9 +128,6 @@ private:
     Layout layout() override {
         const auto makeRow = [this](int index) {
             Layout operand = edit(operandItem(index)).chars(28).grow();
-            // The register that takes a number is a number.
-            if (readsNumbers())
-                operand.holdsNumber();
             return kRows.line(index, number(columnItem(index)),
                               pickerField(std::move(operand), kButtons[index], [this, index] { pickOperand(index); }));
         };

@@ -157,12 +157,10 @@ Layout DrawTransitionPages::recollectionPage() {
         group("時間指定(ms)",
               row("-[in]",
                   editCombo(item(InTime), {"-1", "0xFFFFFFFF"})
-                      .holdsNumber()
                       .help("新しい画像が表示されるまでの時間、またはフラッシュする時間をms単位で指定します。"
                             "-1を指定するとデフォルトの値が使われます。"),
                   "-[out]",
                   editCombo(item(OutTime), {"-1"})
-                      .holdsNumber()
                       .enabledBy(fade)
                       .help("フェード系の時に有効で、フラッシュしてから新しい画像が表示されるまでの時間をms単位で指定し"
                             "ます。"

@@ -172,10 +172,10 @@ private:
         };
         const auto chosen = [this] { return isChecked(Chosen); };
         return column(
-            group("効果音指定", pickerField(edit(Sound).chars(24).grow().holdsNumber(), Pick, [this] { pickSound(); })),
+            group("効果音指定", pickerField(edit(Sound).chars(24).grow(), Pick, [this] { pickSound(); })),
             row(group("対象", sourceRadio(0, "PCM(.wav)"), sourceRadio(1, "vorbis(.ogg)"), sourceRadio(2, "v")),
                 group("音量設定", kVoiceVolume.layout(*this, "左右音量統一", kVoiceVolumes)),
-                group("F/I 時間 ms", editCombo(Fade).chars(8).holdsNumber())),
+                group("F/I 時間 ms", editCombo(Fade).chars(8))),
             row(radio(All, "全てを対象にする").on([this] { showTarget(); }),
                 radio(Chosen, "指定キャラ").on([this] { showTarget(); }),
                 radio(AllButChosen, "指定キャラ以外（未実装）").disabled()),
@@ -245,7 +245,7 @@ public:
 private:
     enum Item { Fade = 1146 };
 
-    Layout layout() override { return group("fadeOut時間", editCombo(Fade).chars(8).holdsNumber()); }
+    Layout layout() override { return group("fadeOut時間", editCombo(Fade).chars(8)); }
     int hintLines() const override { return 1; }
 
     void show(const StopAmbientVoice& command) override {

@@ -146,11 +146,6 @@ Layout&& Layout::oneChoice() {
     return std::move(*this);
 }
 
-Layout&& Layout::holdsNumber() {
-    node.holdsNumber = true;
-    return std::move(*this);
-}
-
 Layout&& Layout::enabledBy(int buttonId) {
     node.enablers.emplace_back(buttonId, true);
     return std::move(*this);
@@ -218,11 +213,11 @@ Layout edit(int id) {
 }
 
 Layout number(int id) {
-    return Layout(Kind::Edit, id).chars(kNumberChars).holdsNumber();
+    return Layout(Kind::Edit, id).chars(kNumberChars);
 }
 
 Layout spin(int id, int low, int high) {
-    return ranged(Kind::Spin, id, low, high).chars(kNumberChars).holdsNumber();
+    return ranged(Kind::Spin, id, low, high).chars(kNumberChars);
 }
 
 Layout memo(int id) {

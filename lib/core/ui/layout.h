@@ -68,7 +68,6 @@ public:
         bool focused = false;
         bool isDefault = false;
         bool oneChoice = false;
-        bool holdsNumber = false;  ///< an edit whose text is a whole number, or empty
         std::vector<std::string> entries;
         std::vector<std::pair<int, bool>> enablers;  ///< a button, and the state that it must be in
         std::function<bool()> enabledIf;
@@ -124,9 +123,6 @@ public:
     /// Makes all radio buttons in this container one group. Without it, a group is the smallest container that holds
     /// two or more of them.
     Layout&& oneChoice();
-    /// For an edit whose text is a whole number, or empty, as `number` and `spin` make. A dialog that reads a number
-    /// from it that its text is not refuses the text.
-    Layout&& holdsNumber();
 
     /// Everything in this node is enabled only while the button is checked. Conditions of nested nodes add up.
     Layout&& enabledBy(int buttonId);

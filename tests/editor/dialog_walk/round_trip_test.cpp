@@ -226,6 +226,8 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     // Ticking puts 500 into the time, which is the time of an unticked box.
     {CMD_ENTERCLIP, 1772, 1772, kNothingTyped},
     {CMD_ENTERCLIPVIEW, 1772, 1772, kNothingTyped},
+    {CMD_CLIP, 1772, 1772, kNothingTyped},
+    {CMD_CLIP, 1772, 1772, kNoNumberTyped},
     // Keeping the aspect ratio only steers what typing a size does; it opens ticked for an area in the screen's shape.
     {CMD_ENTERCLIPVIEW, 1011, 1011, nullptr},
     // Listing only the characters on stage narrows the lists and is not part of the line.
@@ -295,6 +297,8 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_LAYERFILTER, 1478, 1478, nullptr},
     // Times shown in minutes reopen in minutes: 1 as 0'0'1.
     {CMD_TKCHECK, 1270, 1271, kNumberTyped},
+    // The filter list is read as its count and as many entries as follow it, and written so again.
+    {CMD_COPYLAYER, 1273, 1273, nullptr},
     // The sample's second firework is deleted, which stores no definition, whatever its field holds.
     {CMD_CTRLFIREWORKS, 1290, 1290, nullptr},
     // The mark-up tools' reading, size, weight and link only shape what their buttons put into the text.

@@ -100,6 +100,11 @@ void CommandPalette::open() {
     BringWindowToTop(hwnd);
     SetForegroundWindow(hwnd);
     claimsKeys_ = GetActiveWindow() == hwnd;
+    // The author comes back to choose: a key typed on the check box or the button would run the entry unseen.
+    const HWND focus = GetFocus();
+    if (claimsKeys_ &&
+        std::ranges::none_of(lists_, [focus](const UxListViewControl& list) { return list.control == focus; }))
+        focusLevel(activeLevel_);
 }
 
 void CommandPalette::moveCorner(FCPoint position) {
@@ -232,8 +237,11 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
 
 void CommandPalette::onLenderClosing(HWND dialog) {
     // One that is destroyed while it has the keys; one that closes while another program has them leaves them there.
-    if (GetActiveWindow() == dialog)
+    if (GetActiveWindow() == dialog) {
+        // Asked for at once, while the author's key is fresh: a window manager turns down a later request.
         giveKeysBack();
+        open();
+    }
     lentTo_ = nullptr;
 }
 
@@ -284,7 +292,8 @@ void CommandPalette::stepBehind(HWND dialog) {
 void CommandPalette::takeKeysBack(HWND taker) {
     if (!taker)
         taker = GetActiveWindow();
-    if (claimsKeys_ && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) && !isDialog(taker))
+    if (claimsKeys_ && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
+        (taker == hwnd || !isDialog(taker)))
         open();
 }
 
@@ -448,6 +457,19 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     // Whatever the command left with the line editor, the author goes on choosing in the palette. Asked for at once: a
     // window manager turns down a later request, made long after the author's last key, and the palette would then
     // hold the keys behind the line editor.
-    if (hadKeyboard && GetActiveWindow() == target->handle)
-        open();
+    if (hadKeyboard)
+        lendKeysOn(target->handle);
+}
+
+void CommandPalette::lendKeysOn(HWND target) {
+    const HWND active = GetActiveWindow();
+    if (active == target)
+        return open();
+    if (!active || active == hwnd)
+        return;
+    // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the
+    // command, lies on the palette. The palette goes back under the window, which gives it the keys when it closes
+    // (unless the author goes elsewhere first).
+    lentTo_ = active;
+    SetWindowPos(hwnd, active, 0, 0, 0, 0, kInPlace);
 }

@@ -61,6 +61,9 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
+    /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
+    /// a window that the command left open when that closes.
+    void lendKeysOn(HWND target);
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
     void watch();

@@ -60,7 +60,10 @@ void loadOtherFile(View& view, int) {
 }
 
 /// As a step of the history, so that a slip of the hand loses nothing.
+/// Reading the file again throws away the lines typed since it was saved, so a changed scene is asked about first.
 void reload(View& view, int) {
+    if (!view.savePrompt())
+        return;
     const FCString path = view.project().paths().getScenarioFilePath(ScenarioFile::Staging, view.node()->name);
     if (!path.empty())
         loadStagingFileDialog(view.document(), view.project(), view.node(), path);

@@ -23,6 +23,12 @@ bool isInMenuMode(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && (info.flags & GUI_INMENUMODE);
 }
 
+/// The control that has the keys in the window's thread.
+HWND focusOf(HWND window) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 /// Clicks a point of a window's client area with the display's own mouse.
 void clickOnDisplay(const Remote& window, POINT at) {
     ClientToScreen(window.handle, &at);
@@ -90,13 +96,13 @@ protected:
         return list(0).colourAt(client.right - kInside, kInside) == kHeadingBack;
     }
 
-    /// Moves the last list's selection with a key of the display's keyboard, which only the window in front gets.
-    void expectThePaletteToTakeKeys() const {
-        const LRESULT row = selectedRow(kLastLevel);
-        const LRESULT lastRow = list(kLastLevel).send(LVM_GETITEMCOUNT) - 1;
+    /// Moves a list's selection with a key of the display's keyboard, which only the window in front gets.
+    void expectThePaletteToTakeKeys(int level = kLastLevel) const {
+        const LRESULT row = selectedRow(level);
+        const LRESULT lastRow = list(level).send(LVM_GETITEMCOUNT) - 1;
         pressOnDisplay(row == 0 ? "End" : "Home");
         await("the palette to take the author's keys again",
-              [&] { return selectedRow(kLastLevel) == (row == 0 ? lastRow : 0); });
+              [&] { return selectedRow(level) == (row == 0 ? lastRow : 0); });
     }
 
     /// Runs the entry that the palette has chosen, with the display's Enter, and ends its dialog with the display's
@@ -279,6 +285,35 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     expectInFront(registration, "palette 画像データの作成");
     registration.closeWith(IDCANCEL);
     await("the end of the drop", [&] { return dropped->load(); });
+}
+
+TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.selectRow(1);
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+
+    // Enter on the entry opens a window that stays open; when it closes, the palette is in front with the keys.
+    chooseEntry({"検索", "クイックアクセス(Q)"});
+    const Remote quickAccess = Remote::titled("クイックアクセス");
+    expectInFront(quickAccess, "palette quick access");
+    pressOnDisplay("Escape");
+    await("the end of the tool window", [&] { return !IsWindowVisible(quickAccess.handle); });
+    await("the palette in front of the line editor once the tool window closed", [&] { return showsPalette(); });
+    expectThePaletteToTakeKeys(1);
+
+    // The author has clicked the palette's check box, and comes back from the line editor with Escape: the keys go to
+    // the list, not to the box.
+    const Remote stayOnTop = palette.item(CommandPalette::StayOnTop);
+    constexpr POINT kBox{6, 6};
+    for (int click = 0; click < 2; ++click)
+        clickOnDisplay(stayOnTop, kBox);
+    await("the check box with the keys", [&] { return focusOf(palette.handle) == stayOnTop.handle; });
+    clickShownRowOnDisplay(scene, 1);
+    pressOnDisplay("Escape");
+    await("the palette in front of the line editor", [&] { return showsPalette(); });
+    expectThePaletteToTakeKeys(1);
 }
 
 TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) {

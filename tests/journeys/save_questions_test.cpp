@@ -123,6 +123,30 @@ TEST_F(SaveQuestions, EscKeepsTheLineEditorAndItsChange) {
     EXPECT_EQ(staged(kScene), before);
 }
 
+TEST_F(SaveQuestions, EscKeepsAChangedSceneUnreadOnReloading) {
+    openLatestProject();
+    const SceneWindow scene = openScene(kScene);
+    const std::string before = staged(kScene);
+    const std::vector<std::string> stored = scene.list().rowTexts();
+    deleteRow(scene, 1);
+    const std::vector<std::string> rows = scene.list().rowTexts();
+
+    dismissEachWay(
+        [&] {
+            scene.command(static_cast<int>(ViewCommand::Reload));
+            return questionOf(scene, "sunsetは更新されています。");
+        },
+        "reload_question");
+    EXPECT_EQ(scene.list().rowTexts(), rows);
+    EXPECT_EQ(staged(kScene), before);
+
+    // No reads the file over the change.
+    scene.command(static_cast<int>(ViewCommand::Reload));
+    questionOf(scene, "sunsetは更新されています。").closeWith(IDNO);
+    await("the scene read again", [&] { return scene.list().rowTexts() == stored; });
+    EXPECT_EQ(staged(kScene), before);
+}
+
 TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     openLatestProject();
     const std::string stored = project();

@@ -127,9 +127,10 @@ private:
         return {};
     }
 
+    /// The line is stored all the same: it does not need the list of ambient sounds.
     void onStored(const DefineAmbientSound& command) override {
         if (!project().definitions().sounds.setAmbientSound(command.id, command.definitionEntry()))
-            throw UnstorableValue(keptFileNotice("環境音は定義されていません"));
+            infoBox(hwnd, keptFileNotice("環境音は定義されていません"), kWarningTitle);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "editor/model/project/definition_folder.h"
 
 #include "editor/model/project/questions.h"
+#include "lib/core/files/file.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/text/fields.h"
 
@@ -28,10 +29,27 @@ bool mayReplaceRead(const FCString& path, const std::optional<FileStamp>& read) 
     return mayReplace(path, read.value_or(FileStamp()));
 }
 
+/// Why the last write that did not happen did not: the author kept the file, or it could not be written.
+constexpr const char* kKept = "ファイルを上書きしなかったため、";
+constexpr const char* kUnwritable = "ファイルに書き込めなかったため、";
+const char* lastUnwritten = kKept;
+
+/// False, with the file as it was, when it cannot be written; the user has seen the cause and cancelled.
+bool writeOrKeep(const FCString& path, std::string_view written) {
+    try {
+        ensureFolder(FCPathName(path).getFolder().c_str());
+        writeWholeFile(path.c_str(), written);
+        return true;
+    } catch (const FileFailure&) {
+        lastUnwritten = kUnwritable;
+        return false;
+    }
+}
+
 }  // namespace
 
 FCString keptFileNotice(TextView outcome) {
-    return concatenate("ファイルを上書きしなかったため、", outcome, "。");
+    return concatenate(lastUnwritten, outcome, "。");
 }
 
 std::optional<DefinitionLines> readDefinitionLines(const FCString& path) {
@@ -82,10 +100,9 @@ bool DefinitionFolder::write(const DefinitionFile& file, std::string_view conten
     const bool isText = std::string_view(file.name).ends_with(".txt");
     const std::string written = isText ? withLineBreaksOf(asText(old), contents) : std::string(contents);
     if (!isFile(path.c_str()) || asText(old) != written) {
-        if (!mayReplaceRead(path, known.stamp))
+        lastUnwritten = kKept;
+        if (!mayReplaceRead(path, known.stamp) || !writeOrKeep(path, written))
             return false;
-        ensureFolder(FCPathName(path).getFolder().c_str());
-        writeWholeFile(path.c_str(), written);
     }
     known = {FileStamp::of(path), std::string(contents)};
     return true;

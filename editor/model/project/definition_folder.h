@@ -46,8 +46,9 @@ void insertDefinition(std::vector<Row>& rows, int Row::*member, const Row& row) 
     rows.insert(std::ranges::upper_bound(rows, row.*member, {}, member), row);
 }
 
-/// What the editor says of a change that stays out of its file because the author kept what another program wrote
-/// there: `outcome` says what did not happen.
+/// What the editor says of a change that stays out of its file after the last `DefinitionFolder::write` that did not
+/// write: the author kept what another program wrote there, or the file could not be written. `outcome` says what did
+/// not happen.
 FCString keptFileNotice(TextView outcome);
 
 /// While the project has no folder, nothing is found, asked for or written. Each table has a folder of its own, which
@@ -72,7 +73,8 @@ public:
     /// LF; a ".txt" file that ends its first line with CR LF keeps doing so on every line. When another program has
     /// changed the file since the table read it, the user is asked first; on No the file stays and the result is
     /// false, and the table holds what the file holds: it reads the file again, or does not take the change. A
-    /// failed write leaves the old file.
+    /// write that fails, once the user has seen why and cancelled, is the same: the old file stays and the result is
+    /// false.
     bool write(const DefinitionFile& file, std::string_view contents) const;
 
 private:

@@ -25,6 +25,8 @@ std::vector<FCString> loadSearchStrings(const DefinitionFolder& folder) {
 }
 
 bool addSearchString(const DefinitionFolder& folder, const FCString& text) {
+    // What another program wrote is read here and kept, so it is no change that the write would lose.
+    folder.noteRead(kFile);
     std::vector<FCString> texts = loadSearchStrings(folder);
     std::erase(texts, text);
     texts.push_back(text);

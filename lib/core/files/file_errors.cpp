@@ -45,8 +45,9 @@ FCString describe(DWORD error, std::span<const Cause> causes, const FCString& ot
     return otherwise;
 }
 
+/// The box belongs to the window that was in use, so that it comes in front of it rather than behind.
 bool wantsRetry(const FCString& text, const char* title) {
-    return messageBox(nullptr, text, title, MB_RETRYCANCEL | kFailureBoxStyle) == IDRETRY;
+    return messageBox(GetActiveWindow(), text, title, MB_RETRYCANCEL | kFailureBoxStyle) == IDRETRY;
 }
 
 }  // namespace

@@ -256,6 +256,27 @@ TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsTheAuthorKeptOutOfTheirFiles) 
     EXPECT_EQ(folder.read(kFile), "1,表\n3,新\n");
 }
 
+TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsThatTheirFilesCouldNotTake) {
+    createProject();
+    constexpr char kRegisters[] = "作品表\\ide\\config\\def.reg.txt";
+    folder.write(kRegisters, "1,表\n");
+    RegisterNames& registers = project().definitions().registers;
+    registers.loadRegisterNames();
+    registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
+    const char* path = folder.path(kRegisters);
+    SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+    boxes.answers = {IDCANCEL, IDOK};  // no retry of the read-only file
+    SendMessageA(editor->handle, WM_CLOSE, 0, 0);
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_THAT(boxes.shown[0].text, HasSubstr("アクセスが拒否されました"));
+    EXPECT_EQ(boxes.shown[1].text,
+              "ファイルに書き込めなかったため、レジスタの説明は保存されていません。\n"
+              "編集した内容を残すため、derareは終了しません。");
+    ASSERT_TRUE(editor->isLive());
+    EXPECT_EQ(registers.getRegisterName(RegisterKind::Ordinary, 3), FCString("新"));
+}
+
 TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {
     createProject();
     const std::string areas = "+User Area\n1,2,3,4\n";

@@ -168,6 +168,9 @@ TEST_F(CharacterGroupDialogs, AGroupExitOffersTheScenesEntrantsAndKeepsNamesTheL
             d.tick(1086);
             EXPECT_EQ(d.comboEntries(LeaveRow2), (std::vector<FCString>{"表子", "チカ"}));
             d.type(FadeTime, "100000");
+            // The line keeps the time in 16 bits.
+            EXPECT_TRUE(FCString(refusalOf(d)).contains("「fade時間」の指定が正しくありません。"));
+            d.type(FadeTime, "65535");
             d.ok();
         });
     ASSERT_TRUE(edited);

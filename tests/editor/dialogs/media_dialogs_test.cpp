@@ -65,21 +65,36 @@ TEST_F(MediaDialogs, AnAmbientSoundTakesItsDescriptionFromItsEntryAndWritesItBac
     });
 }
 
-TEST_F(MediaDialogs, AnAmbientSoundWhoseFileTheAuthorKeptIsNotDefined) {
+TEST_F(MediaDialogs, AnAmbientSoundWhoseFileWasNotWrittenIsNotDefinedButItsLineIsStored) {
     const Line stored(CMD_DEFENV, -1, "7,12,4,2000,144,144", "SEID:12");
-    ASSERT_TRUE(edit(runAmbientDialog, stored, [](DrivenDialog& d) { d.ok(); }));
-    const std::string other = ambientFile() + "*009 雷 ;3,144,144,-1,3\n";
-    editor.define("def.env.txt", other);
-    boxes.answers = {IDNO};
-    const auto line = edit(runAmbientDialog, stored, [](DrivenDialog& d) {
-        d.type(Description, "小雨");
-        EXPECT_EQ(refusalOf(d), "ファイルを上書きしなかったため、環境音は定義されていません。");
-        d.cancel();
-    });
-    EXPECT_FALSE(line);
-    EXPECT_THAT(boxes.lastText(), testing::HasSubstr("上書きしますか"));
-    EXPECT_EQ(ambientFile(), other);
-    EXPECT_EQ(editor.project().definitions().sounds.find(SoundLibrary::Ambient, 7)->name, FCString(""));
+    // The author keeps the other program's file, or lets it be replaced but it cannot be written.
+    const struct {
+        bool readOnly;
+        std::deque<int> answers;
+        const char* notice;
+    } ways[] = {
+        {false, {IDNO, IDOK}, "ファイルを上書きしなかったため、環境音は定義されていません。"},
+        {true, {IDYES, IDCANCEL, IDOK}, "ファイルに書き込めなかったため、環境音は定義されていません。"},
+    };
+    for (const auto& way : ways) {
+        ASSERT_TRUE(edit(runAmbientDialog, stored, [](DrivenDialog& d) { d.ok(); }));
+        const std::string other = ambientFile() + "*009 雷 ;3,144,144,-1,3\n";
+        editor.define("def.env.txt", other);
+        const char* path = editor.folder.path("ide\\config\\def.env.txt");
+        if (way.readOnly)
+            SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+        boxes.answers = way.answers;
+        boxes.shown.clear();
+        const auto line = edit(runAmbientDialog, stored, [](DrivenDialog& d) {
+            d.type(Description, "小雨");
+            d.ok();
+        });
+        SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+        EXPECT_TRUE(line);
+        EXPECT_EQ(boxes.lastText(), way.notice);
+        EXPECT_EQ(ambientFile(), other);
+        EXPECT_EQ(editor.project().definitions().sounds.find(SoundLibrary::Ambient, 7)->name, FCString(""));
+    }
 }
 
 TEST_F(MediaDialogs, AnAmbientSoundNeedsItsIdAndFirstSound) {
@@ -257,8 +272,11 @@ TEST_F(MediaDialogs, PrecachingStoresAFileOfTheGameRelatively) {
     const auto line = add(runPrecacheDialog, CMD_PRECACHE, [this](DrivenDialog& d) {
         EXPECT_EQ(refusalOf(d), "キャッシュするファイルを入力して下さい");
         d.type(1270, editor.project().paths().toGamePath("res\\a,b.dat"));
+        // A negative size would be the whole file, which the unticked box gives.
         d.tick(1078);
         d.type(1271, "-5");
+        EXPECT_TRUE(FCString(refusalOf(d)).contains("には、1 以上を指定して下さい。"));
+        d.tick(1078, false);
         d.ok();
     });
     ASSERT_TRUE(line);

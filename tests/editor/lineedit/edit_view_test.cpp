@@ -36,6 +36,17 @@ std::vector<std::string> entriesOf(TreePane& tree, TreePane::Branch branch) {
     return texts;
 }
 
+/// The `text` of each line of a staging file below the scene's entry line.
+std::vector<std::string> storedTexts(const FCString& path) {
+    std::vector<std::string> texts;
+    const std::optional<StagingFile> file = loadStagingFile(path.c_str());
+    if (!file)
+        return texts;
+    for (const UxQuilletEditData& line : std::span(file->lines).subspan(1))
+        texts.emplace_back(line.text);
+    return texts;
+}
+
 void pressEnterOn(TreePane& tree, HTREEITEM item) {
     tree.select(item);
     tree.send(WM_KEYDOWN, VK_RETURN);
@@ -237,6 +248,46 @@ TEST_F(EditView, EscOnTheSaveQuestionKeepsTheViewAndItsChange) {
     view.close();
     EXPECT_TRUE(views.empty());
     EXPECT_EQ(FCString().loadFile(staged), before);
+}
+
+TEST_F(EditView, ReloadingAChangedSceneAsksFirst) {
+    QuilletEditView& view = openComments();
+    const FCString staged = editor.project().paths().getScenarioFilePath(ScenarioFile::Staging, "scene");
+    ASSERT_TRUE(view.saveScene());
+
+    // Unchanged, the file is read again without a question.
+    doLineCommand(view, ViewCommand::Reload);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_THAT(textsOf(view), ElementsAre("//a", "//;表", "/チc", "//d"));
+
+    const std::vector<std::string> changed{"//a", "/チc", "//d"};
+    const struct {
+        int answer;
+        std::vector<std::string> shown;
+        std::vector<std::string> stored;
+    } cases[] = {
+        // Esc, the close box and Alt+F4 keep the scene as it is, unread.
+        {IDCANCEL, changed, {"//a", "//;表", "/チc", "//d"}},
+        // No reads the file over the change.
+        {IDNO, {"//a", "//;表", "/チc", "//d"}, {"//a", "//;表", "/チc", "//d"}},
+        // Yes saves the change, then reads what was saved.
+        {IDYES, changed, changed},
+    };
+    for (const auto& [answer, shown, stored] : cases) {
+        SCOPED_TRACE(answer);
+        select(view, {2});
+        onListKey(view, VK_DELETE, kPlainKey);
+        ASSERT_EQ(textsOf(view), changed);
+        boxes.answers = {answer};
+        doLineCommand(view, ViewCommand::Reload);
+        EXPECT_EQ(boxes.lastText(), "sceneは更新されています。\nセーブしますか？");
+        EXPECT_EQ(textsOf(view), shown);
+        EXPECT_EQ(storedTexts(staged), stored);
+        // Back to the file's lines for the next case.
+        boxes.answers = {IDNO};
+        doLineCommand(view, ViewCommand::Reload);
+        ASSERT_TRUE(view.saveScene());
+    }
 }
 
 TEST_F(EditView, StaysOpenWhileADialogIsUpOrSavingFails) {

@@ -78,7 +78,7 @@ TEST_F(DefinitionsTest, ACharacterThatTheFileCouldNotTakeIsNotInTheTable) {
     const char* path = folder.path("ide\\config\\def.characters.txt");
     SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
     ScriptedBoxes boxes{IDCANCEL};  // no retry of the read-only file
-    EXPECT_THROW(definitions.characters.addCharacter({4, "four", "チ"}), FileFailure);
+    EXPECT_FALSE(definitions.characters.addCharacter({4, "four", "チ"}));
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(boxes.texts().size(), 1u);
     EXPECT_FALSE(definitions.characters.findCharacterByName("チ"));
@@ -389,27 +389,61 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
          [](Definitions& d) { d.sounds.setAmbientSound(1, "*001 雨;1"); },
          [](Definitions& d) { return d.sounds.setAmbientSound(7, "*007 風;3"); },
          [this](Definitions&) { return labels(SoundLibrary::Ambient); }, "001.雨|009.雷|"},
-        {"def.searchStrings.dat", "", "\1\0\0\0\3\0\0\0bb\0"sv, [](Definitions& d) { addSearchString(d.folder, "a"); },
-         [](Definitions& d) { return addSearchString(d.folder, "c"); },
-         [](Definitions& d) {
-             return joined(loadSearchStrings(d.folder), [](const FCString& text) { return std::string(text.c_str()); });
-         },
-         "bb;"},
     };
-    for (const KeptFile& c : cases) {
-        DeleteFileA(folder.path("ide\\config\\" + std::string(c.file)));
-        if (!c.before.empty())
-            write(c.file, c.before);
-        definitions.clear();
-        c.start(definitions);
-        write(c.file, c.other);
-        boxes.answers = {IDNO};
-        boxes.shown.clear();
-        EXPECT_FALSE(c.change(definitions)) << c.file;
-        EXPECT_THAT(boxes.lastText(), testing::HasSubstr("上書きしますか")) << c.file;
-        EXPECT_EQ(read(c.file), c.other) << c.file;
-        EXPECT_EQ(c.held(definitions), c.expected) << c.file;
+    // The author keeps the other program's file, or lets it be replaced but it cannot be written.
+    const struct {
+        bool readOnly;
+        std::deque<int> answers;
+        const char* notice;
+    } ways[] = {
+        {false, {IDNO}, "ファイルを上書きしなかったため、"},
+        {true, {IDYES, IDCANCEL}, "ファイルに書き込めなかったため、"},
+    };
+    for (const auto& way : ways) {
+        for (const KeptFile& c : cases) {
+            const char* path = folder.path("ide\\config\\" + std::string(c.file));
+            DeleteFileA(path);
+            if (!c.before.empty())
+                write(c.file, c.before);
+            definitions.clear();
+            c.start(definitions);
+            write(c.file, c.other);
+            if (way.readOnly)
+                SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+            boxes.answers = way.answers;
+            boxes.shown.clear();
+            EXPECT_FALSE(c.change(definitions)) << c.file;
+            SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+            EXPECT_EQ(boxes.shown.size(), way.answers.size()) << c.file;
+            EXPECT_EQ(read(c.file), c.other) << c.file;
+            EXPECT_EQ(c.held(definitions), c.expected) << c.file;
+            EXPECT_EQ(keptFileNotice("x"), way.notice + std::string("x。")) << c.file;
+        }
     }
+}
+
+TEST_F(DefinitionsTest, ASearchStringJoinsWhatAnotherProgramWroteOrIsToldUnsaved) {
+    using namespace std::string_view_literals;
+    const auto texts = [&] {
+        return joined(loadSearchStrings(definitions.folder),
+                      [](const FCString& text) { return std::string(text.c_str()); });
+    };
+    addSearchString(definitions.folder, "a");
+    write("def.searchStrings.dat", "\1\0\0\0\3\0\0\0bb\0"sv);
+    // The other program's string is kept, so nothing is asked.
+    EXPECT_TRUE(addSearchString(definitions.folder, "c"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(texts(), "bb;c;");
+
+    const char* path = folder.path("ide\\config\\def.searchStrings.dat");
+    SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+    boxes.answers = {IDCANCEL};  // no retry of the read-only file
+    EXPECT_FALSE(addSearchString(definitions.folder, "d"));
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(texts(), "bb;c;");
+    EXPECT_EQ(keptFileNotice("検索文字列は履歴に加えられていません"),
+              "ファイルに書き込めなかったため、検索文字列は履歴に加えられていません。");
 }
 
 /// A writer of a file of the config folder, and how the editor reads the value back.

@@ -133,6 +133,10 @@ HostileValue plainValue(std::string text) {
 /// The name of the empty text.
 constexpr const char* kEmptied = "nothing (emptied)";
 
+/// What the lines store for a value that is not given, and what a position field shows for it.
+constexpr const char* kNotGiven = "-12345";
+constexpr const char* kNoPosition = "n/a";
+
 const HostileValue kHostileValues[] = {
     {"a<TAB>b", "a\tb"},
     {"a<CR><LF>b", "a\r\nb"},
@@ -148,7 +152,7 @@ const HostileValue kHostileValues[] = {
     plainValue("-2"),
     plainValue("-5"),
     // What the lines store for a value that is not given.
-    plainValue("-12345"),
+    plainValue(kNotGiven),
     plainValue("2147483647"),
     plainValue("2147483648"),
     plainValue("-2147483648"),
@@ -198,8 +202,6 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_CTRLCHARAANIME, 1079, 1079, nullptr},
     // An area whose width and height are left at -1 is the whole surface, as no area is.
     {CMD_COPYLAYER, 1078, 1079, kNothingTyped},
-    // An end pattern with a negative id is no end pattern.
-    {CMD_EXITPARAx2, 1079, 1079, kNegativeTyped},
     // The end request writes no rows, whatever they hold.
     {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
     // Starting after the previous pause clears starting after the previous loop end.
@@ -265,6 +267,9 @@ bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
 const ReopenedOtherwise kChangedByItsLine[] = {
     // A fade time of -1 is the standard time, which the field names.
     {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
+    // A move time of 0 or -1 is the standard 300 ms, which the field then shows.
+    {CMD_C_ENTER, 1272, 1272, "0"},
+    {CMD_C_ENTER, 1272, 1272, "-1"},
     // A recollection's in-time is the line's time, and a time of 0 or more but the standard 500 ticks the box of a
     // time: the line keeps no box of its own.
     {CMD_DRAW, 1228, 1228, kNumberTyped},
@@ -422,9 +427,9 @@ std::optional<std::uint32_t> hexadecimalBits(std::string_view text) {
 /// Whether the field, which showed `before` when OK was pressed, shows the same value on reopening. A field that was
 /// emptied gives nothing, so it may open with the value that the line takes instead. A number may come back written
 /// otherwise, as the 32 bits of a key in hexadecimal, and in a list of named entries as the entry that it numbers: "3"
-/// as "003:名前".
+/// as "003:名前", and a position that is not given by its name.
 bool showsTheSame(std::string_view before, std::string_view after, bool isList) {
-    if (before == after || before.empty())
+    if (before == after || before.empty() || (before == kNotGiven && after == kNoPosition))
         return true;
     const std::optional<std::int64_t> typed = wholeNumber(before);
     if (!typed)

@@ -267,6 +267,9 @@ bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
 const ReopenedOtherwise kChangedByItsLine[] = {
     // A fade time of -1 is the standard time, which the field names.
     {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
+    // The kind of a layout file is part of the line only while the file is parsed, which only a layout file can be:
+    // another path opens with the first kind.
+    {CMD_ADDRESOURCE, 1586, 1593, nullptr},
     // A move time of 0 or -1 is the standard 300 ms, which the field then shows.
     {CMD_C_ENTER, 1272, 1272, "0"},
     {CMD_C_ENTER, 1272, 1272, "-1"},
@@ -427,9 +430,10 @@ std::optional<std::uint32_t> hexadecimalBits(std::string_view text) {
 /// Whether the field, which showed `before` when OK was pressed, shows the same value on reopening. A field that was
 /// emptied gives nothing, so it may open with the value that the line takes instead. A number may come back written
 /// otherwise, as the 32 bits of a key in hexadecimal, and in a list of named entries as the entry that it numbers: "3"
-/// as "003:名前", and a position that is not given by its name.
+/// as "003:名前". A value not given may open as what the field shows for none: a position's name for it, or nothing
+/// where an empty field is none (a second OK shows whether it is).
 bool showsTheSame(std::string_view before, std::string_view after, bool isList) {
-    if (before == after || before.empty() || (before == kNotGiven && after == kNoPosition))
+    if (before == after || before.empty() || (before == kNotGiven && (after == kNoPosition || after.empty())))
         return true;
     const std::optional<std::int64_t> typed = wholeNumber(before);
     if (!typed)

@@ -375,14 +375,34 @@ const char* formName(CommandForm form) {
     return "Unknown";
 }
 
-/// A test is named by its command, and by the form too where the command has a dialog for each of several.
-std::string rowName(const testing::TestParamInfo<CommandDialogRow>& info) {
-    const CommandDialogRow& row = info.param;
+/// A dialog's fields are walked by several tests, each taking every kFieldShares-th field from its first, so that the
+/// walk of a dialog with many fields is shared between the entries that run side by side.
+constexpr std::size_t kFieldShares = 4;
+
+/// A dialog of the table, and the first of the fields that a test walks.
+struct WalkedShare {
+    CommandDialogRow row;
+    std::size_t first;
+};
+
+std::vector<WalkedShare> walkedShares() {
+    std::vector<WalkedShare> shares;
+    for (const CommandDialogRow& row : walkedRows()) {
+        for (std::size_t first = 0; first < kFieldShares; ++first)
+            shares.push_back({row, first});
+    }
+    return shares;
+}
+
+/// A test is named by its command, and by the form too where the command has a dialog for each of several, then by
+/// its share of the fields: `CMD_ACTION_1`.
+std::string shareName(const testing::TestParamInfo<WalkedShare>& info) {
+    const CommandDialogRow& row = info.param.row;
     const auto sameType = [&](const CommandDialogRow& other) { return other.type == row.type; };
     std::string name = commandName(row.type);
     if (std::ranges::count_if(commandDialogs(), sameType) > 1)
         name += std::string("_") + formName(row.form);
-    return name;
+    return name + "_" + std::to_string(info.param.first + 1);
 }
 
 /// What the author sees of the dialog: the texts of the fields and the states of the boxes that can be reached.
@@ -480,14 +500,7 @@ std::vector<HostileValue> neighboursOf(const std::set<std::int64_t>& leasts) {
     return neighbours;
 }
 
-/// A dialog's fields are walked by two tests, each taking every other field from its first, so that the walk of a
-/// dialog with many fields is shared between the entries that run side by side.
-constexpr std::size_t kFieldShares = 2;
-struct FieldShare {
-    std::size_t first;
-};
-
-class DialogWalk : public testing::TestWithParam<CommandDialogRow> {
+class DialogWalk : public testing::TestWithParam<WalkedShare> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
 
@@ -501,7 +514,7 @@ protected:
     Line sample() const {
         const LineList samples = sampleLines();
         const auto found = std::ranges::find_if(samples, [&](const Line& line) {
-            return line.type == GetParam().type && editableForm(line) == GetParam().form;
+            return line.type == GetParam().row.type && editableForm(line) == GetParam().row.form;
         });
         EXPECT_NE(found, samples.end()) << "no sample line";
         return found != samples.end() ? *found : Line();
@@ -510,7 +523,7 @@ protected:
     /// Opens the row's dialog on the line, in the scene of the samples.
     std::optional<Line> edit(const Line& line, const DialogScript& script) {
         view.document().load(sampleScene({&line, 1}));
-        return driveCommandDialog(GetParam().run, CommandEditParam::forRow(view, kRow), script);
+        return driveCommandDialog(GetParam().row.run, CommandEditParam::forRow(view, kRow), script);
     }
 
     /// Types the value into the field, if there is one, then presses OK. A refusal must say why; the field then gets
@@ -572,7 +585,8 @@ protected:
                 return typed && enabledByBox(*typed, box);
             };
             for (const auto& [id, ticked] : shown.boxes) {
-                if (d.isChecked(id) == ticked || reopensOtherwise(GetParam().type, id, ticked, value, !typedFor(id)))
+                if (d.isChecked(id) == ticked ||
+                    reopensOtherwise(GetParam().row.type, id, ticked, value, !typedFor(id)))
                     continue;
                 ADD_FAILURE() << "box reopens " << (ticked ? "unticked: " : "ticked: ")
                               << laidOut.itemCaption(id).c_str() << " (" << id << ") in " << shownForm(stored);
@@ -580,7 +594,7 @@ protected:
             const Shown reopened = shownIn(d);
             for (const auto& [id, text] : shown.texts) {
                 const auto now = reopened.texts.find(id);
-                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().type, id, value))
+                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().row.type, id, value))
                     continue;
                 const bool isList = laidOut.controls().find(id)->spec.kind == Layout::Kind::Combo;
                 // A picture's field shows the file in the game folder that the name typed in it stands for.
@@ -599,25 +613,29 @@ protected:
         }
     }
 
-    /// Walks the dialog with each hostile value typed, alone, into each field of the share that the sample enables,
-    /// then with the least values that the field's refusals named and their neighbours. With every box ticked, it is
-    /// walked first with nothing typed, then so into each field that only ticking enabled, if there are any.
-    void walk(bool boxesTicked, FieldShare share) {
+    /// Walks the dialog with each hostile value typed, alone, into each field of the test's share that the sample
+    /// enables, then with the least values that the field's refusals named and their neighbours. With every box ticked,
+    /// it is walked first with nothing typed, then so into each field that only ticking enabled, if there are any.
+    void walk(bool boxesTicked) {
         // The table's own tests check the layouts.
         const RepeatedDialogs repeated;
         const Line line = sample();
         // A line is opened again once for each form and each look of the dialog that stored it.
         std::set<std::pair<std::string, Shown>> confirmed;
         std::vector<int> fields;
+        // The fields to walk: with every box ticked, those that only ticking enabled.
+        const auto learnFields = [&](DrivenDialog& d) {
+            const std::vector<int> before = freeTextFields(d);
+            if (boxesTicked)
+                tickEverything(d);
+            fields = freeTextFields(d);
+            if (boxesTicked)
+                std::erase_if(fields, [&](int id) { return std::ranges::count(before, id) > 0; });
+        };
         const auto walkWith = [&](std::optional<int> field, const HostileValue& value, std::set<std::int64_t>& leasts) {
             std::optional<Shown> shown;
             const auto stored = edit(line, [&](DrivenDialog& d) {
-                const std::vector<int> before = freeTextFields(d);
-                if (boxesTicked)
-                    tickEverything(d);
-                fields = freeTextFields(d);
-                if (boxesTicked)
-                    std::erase_if(fields, [&](int id) { return std::ranges::count(before, id) > 0; });
+                learnFields(d);
                 shown = typeInto(d, field, value.text, boxesTicked, leasts);
             });
             if (stored && shown && confirmed.emplace(storedForm(*stored), *shown).second) {
@@ -627,13 +645,17 @@ protected:
                 expectTakenBack(*stored, *shown, value.name, kept ? field : std::nullopt);
             }
         };
-        {
+        // The first share walks the dialog with nothing typed; the others only learn its fields, which the script
+        // leaves open, and so cancelled.
+        if (GetParam().first == 0) {
             SCOPED_TRACE(boxesTicked ? "every box ticked, typing nothing" : "typing nothing");
             std::set<std::int64_t> none;
             walkWith(std::nullopt, {kNothingTyped, ""}, none);
+        } else {
+            edit(line, learnFields);
         }
         const std::vector<int> walked = fields;
-        for (std::size_t index = share.first; index < walked.size(); index += kFieldShares) {
+        for (std::size_t index = GetParam().first; index < walked.size(); index += kFieldShares) {
             const int field = walked[index];
             std::set<std::int64_t> leasts;
             const auto typing = [&](const HostileValue& value) {
@@ -652,22 +674,15 @@ protected:
 };
 
 TEST_P(DialogWalk, ConfirmsWhatItStores) {
-    walk(false, {0});
-}
-
-TEST_P(DialogWalk, ConfirmsWhatItStoresInItsOtherFields) {
-    walk(false, {1});
+    walk(false);
 }
 
 TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTicked) {
-    walk(true, {0});
+    walk(true);
 }
 
-TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTickedInItsOtherFields) {
-    walk(true, {1});
-}
-
-// Each dialog is a test of its own, so that a failure names it and a filter walks one: `*/CMD_ACTION`.
-INSTANTIATE_TEST_SUITE_P(Every, DialogWalk, testing::ValuesIn(walkedRows()), rowName);
+// Each share of a dialog's fields is a test of its own, so that a failure names the dialog and a filter walks one:
+// `*/CMD_ACTION_?`.
+INSTANTIATE_TEST_SUITE_P(Every, DialogWalk, testing::ValuesIn(walkedShares()), shareName);
 
 }  // namespace

@@ -175,7 +175,9 @@ void SceneTransition::show(const EnterLayerScene& command) {
 Refusal SceneTransition::refusal() const {
     // The line reads a time below 0 as none given.
     constexpr int kLeastTime = 0;
-    return dialog_.atLeast(items_.showTime, kLeastTime, dialog_.isChecked(items_.hasShowTime));
+    if (Refusal below = dialog_.atLeast(items_.showTime, kLeastTime, dialog_.isChecked(items_.hasShowTime)))
+        return below;
+    return isOn() ? refuseTextMark(dialog_, items_.transition, field::kNone) : Refusal();
 }
 
 void SceneTransition::collect(EnterLayerScene& command) const {

@@ -495,7 +495,7 @@ TEST_F(MediaDialogs, MovieControlReopensAStretchThatEndsWhereItStartsAsAStillAnd
     }
 }
 
-TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillAndStoresTheProxyAsItReadsBack) {
+TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesAndStoresTheProxyAsItReadsBack) {
     enum { HasProxy = 1081, Proxy = 1272, ProxyWhilePaused = 1082, LoopStartSeconds = 1696 };
     const auto line = add(runMovieDialog, CMD_CTRLMOVIE, [](DrivenDialog& d) {
         d.type(StartSeconds, "5");
@@ -506,6 +506,10 @@ TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillAndStoresTheProxyAsItReadsB
                   "ループ再生するには、「終了時間」を開始時間と違う時間にして下さい。静止画なら「静止画」をチェ"
                   "ックして下さい。");
         d.type(EndSeconds, "6");
+        // A count below 1 but -1, the endless loop's, would open again as endless.
+        d.type(LoopCount, "0");
+        EXPECT_TRUE(refusalOf(d).starts_with("「回数」には、1 以上を指定して下さい。"));
+        d.type(LoopCount, "-1");
         d.tick(HasProxy);
         d.type(Proxy, " p.zup ");
         d.tick(ProxyWhilePaused);

@@ -206,19 +206,10 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
     // Starting after the previous pause clears starting after the previous loop end.
     {CMD_CTRLMOVIE, 1079, 1079, nullptr},
-    // A ticked row with no picture writes the row of an unticked one.
-    {CMD_DEFCTRL, 1078, 1085, kNothingTyped},
     // Ticking the kind chooses none of its radio buttons, which clears the kind again.
     {CMD_DEFCTRL2, 1081, 1081, nullptr},
     // Calling a block only steers what the browse button picks; the box opens ticked for a stored call.
     {CMD_DEFCTRL2, 1088, 1089, nullptr},
-    // A ticked first condition left empty adds nothing, and the conditions after it move up a row.
-    {CMD_BLOCK, 1079, 1082, kNothingTyped},
-    // A ticked slot with no name is no slot.
-    {CMD_DEFLIB, 1078, 1085, kNothingTyped},
-    // A section colour or a group reference left empty stores what an unticked box does.
-    {CMD_DEFMESSAGEAREA, 1085, 1090, kNothingTyped},
-    {CMD_DEFMESSAGEAREA, 1092, 1092, kNothingTyped},
     // Keeping the aspect ratio and the eye level only steers what typing a size does.
     {CMD_ENTERCLIP, 1011, 1011, nullptr},
     {CMD_ENTERCLIP, 1322, 1322, nullptr},
@@ -237,11 +228,6 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_FACEUP, 1098, 1098, nullptr},
     // A character's layer opens with the picker limited to characters again.
     {CMD_MANPU, 1078, 1078, nullptr},
-    // A ticked row with no sound stores no sound.
-    {CMD_SETSYSTEMSOUND, 1078, 1087, kNothingTyped},
-    // The region file is mask data only where there is a region file.
-    {CMD_ENTERANIMATION, 1079, 1079, kNothingTyped},
-    {CMD_VIEWANIMATION, 1079, 1079, kNothingTyped},
 };
 
 /// Whether the value typed is among those that a line of the table names.

@@ -197,15 +197,15 @@ TEST_F(MediaDialogs, SystemSoundsKeepTheirValuesAcrossPages) {
         d.choose(Page, "0 - 9");
         EXPECT_FALSE(d.isChecked(Row3));
         d.tick(1078);
+        d.type(1270, "7");
         d.choose(Page, "10-19");
         EXPECT_TRUE(d.isChecked(Row3));
         EXPECT_EQ(d.text(Row3Sound), "25");
         d.ok();
     });
     ASSERT_TRUE(line);
-    // Slot 0 was checked without a sound.
     EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(13), 25);
-    EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(0), -1);
+    EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(0), 7);
 
     const struct {
         const char* stored;

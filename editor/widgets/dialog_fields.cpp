@@ -18,9 +18,8 @@ Layout optionalField(int checkId, TextView caption, Layout field) {
     return row(checkBox(checkId, caption), field.enabledBy(checkId));
 }
 
-Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark, bool emptyIsMark) {
-    const bool marked = std::ranges::all_of(
-        items, [&](int item) { return (emptyIsMark && !dialog.hasText(item)) || dialog.textInt(item) == mark; });
+Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark) {
+    const bool marked = std::ranges::all_of(items, [&](int item) { return dialog.textInt(item) == mark; });
     if (items.empty() || !dialog.isChecked(box) || !marked)
         return {};
     if (const auto empty = std::ranges::find_if(items, [&](int item) { return !dialog.hasText(item); });

@@ -16,9 +16,7 @@ Layout optionalField(int checkId, TextView caption, Layout field);
 // typed mark, naming the box, which would otherwise open in the other state.
 
 /// While the box is ticked, refuses numbers that are `mark` in every item: `{X, Y}` with -12345 for a point.
-/// Where `emptyIsMark`, an empty item counts as the mark, as the line takes an item left empty.
-Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark = -1,
-                              bool emptyIsMark = false);
+Refusal refuseMarkWhileTicked(const EditorDialog& dialog, int box, const ItemIds& items, int mark = -1);
 /// While the box that the line stores as `mark` in the item is unticked, refuses the mark typed there.
 Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark);
 /// While the box is ticked, refuses its text empty, or `mark` where the line writes that for no text.

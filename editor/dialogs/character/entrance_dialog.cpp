@@ -210,8 +210,8 @@ private:
 
         if (const Refusal time = refusedTime())
             return time;
-        // The line reads a correction of -12345, -12345 as none, and takes an empty axis so.
-        if (Refusal none = refuseMarkWhileTicked(*this, Corrects, {CorrectX, CorrectY}, kNotGiven, true))
+        // A ticked correction left empty would be none; -12345, which the help offers for none, is taken.
+        if (Refusal none = requireTickedRow(*this, Corrects, {CorrectX, CorrectY}, "補正値"))
             return none;
 
         CharacterPose& pose = command.pose;
@@ -245,18 +245,18 @@ private:
         }
     }
 
-    /// -1 and the standard's name are the standard time; a move keeps its own in 16 bits. Any other time would open
-    /// again as another.
+    /// A fade's time of -1, or the standard's name, is the standard time, which a lower one would open again as; a
+    /// move takes 0 or less for its standard time, and keeps its own in 16 bits.
     Refusal refusedTime() const {
         const FCString value = text(MethodValue);
         if (!isItemEnabled(MethodValue) || value.empty() || value == kStandardTime)
             return {};
-        const int code = methodCode();
+        const UxQuilletResData3* mode = findEnterMode();
+        const int code = mode ? mode->number : EnterCharacter::kFadeIn;
         const int time = textInt(MethodValue);
-        const bool moves = code == EnterCharacter::kMoveAndFade;
-        if ((code == EnterCharacter::kFadeIn || moves) && time < -1)
+        if (code == EnterCharacter::kFadeIn && time < -1)
             return Refusal::field(MethodValue);
-        if (moves && time > EnterCharacter::kLongestMoveTime)
+        if (code == EnterCharacter::kMoveAndFade && time > EnterCharacter::kLongestMoveTime)
             return Refusal::field(MethodValue);
         return {};
     }

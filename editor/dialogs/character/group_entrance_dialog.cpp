@@ -227,8 +227,8 @@ private:
             // A monotone's colour shows again as six digits.
             if (cbCurSel(items.attribute) == kMonotoneIndex && !showsAgainAsColour(*this, items.attributeValue))
                 return {kColourRefusal, items.attributeValue};
-            // The line reads a correction of -12345, -12345 as none, and takes an empty axis so.
-            if (Refusal none = refuseMarkWhileTicked(*this, items.corrects, {items.dx, items.dy}, kNotGiven, true))
+            // A ticked correction left empty would be none; -12345, which the help offers for none, is taken.
+            if (Refusal none = requireTickedRow(*this, items.corrects, {items.dx, items.dy}, "補正値"))
                 return none;
             command.poses[i] = poseIn(items, character->id);
             command.labels[i] = {character->viewName, characters.positionCodeText(command.poses[i].position)};

@@ -2,7 +2,6 @@
 
 #include "editor/model/commands/field_io.h"
 #include "editor/model/project/project.h"
-#include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/position_pictures.h"
 #include "lib/core/files/path_name.h"
 
@@ -193,8 +192,6 @@ Refusal SceneCover::collect(Scene& command) const {
         return {kind_.missing(), Source};
     if (Refusal refusal = look_.refusal())
         return refusal;
-    if (Refusal stays = refuseMarkOfBox(dialog_, NoErase, FadeTime, Scene::kCoverStays))
-        return stays;
     unsigned& options = command.options;
     options |= Scene::kHasCover | sceneSourceBits(kind, Scene::kCoverSourceBits);
     command.coverLayer = dialog_.text(Layer);

@@ -175,9 +175,7 @@ void SceneTransition::show(const EnterLayerScene& command) {
 Refusal SceneTransition::refusal() const {
     // The line reads a time below 0 as none given.
     constexpr int kLeastTime = 0;
-    if (Refusal below = dialog_.atLeast(items_.showTime, kLeastTime, dialog_.isChecked(items_.hasShowTime)))
-        return below;
-    return isOn() ? refuseTextMark(dialog_, items_.transition, field::kNone) : Refusal();
+    return dialog_.atLeast(items_.showTime, kLeastTime, dialog_.isChecked(items_.hasShowTime));
 }
 
 void SceneTransition::collect(EnterLayerScene& command) const {

@@ -662,7 +662,7 @@ private:
                 // -1, or no count, loops endlessly; any other count below 1 would open again as -1.
                 const int count = hasText(LoopCount) ? textInt(LoopCount) : ControlMovie::kEndless;
                 if (count != ControlMovie::kEndless && count < 1)
-                    return Refusal::below(1, LoopCount);
+                    return {"「回数」には、1 以上か、繰り返し続ける -1 を指定して下さい。", LoopCount};
                 command.loopCount = count;
             }
         }

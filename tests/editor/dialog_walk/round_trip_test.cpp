@@ -223,6 +223,15 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_CLIP, 1772, 1772, kNoNumberTyped},
     // Keeping the aspect ratio only steers what typing a size does; it opens ticked for an area in the screen's shape.
     {CMD_ENTERCLIPVIEW, 1011, 1011, nullptr},
+    // A correction of -12345, which the help offers for none, is none, and so is an axis emptied beside it.
+    {CMD_C_ENTER, 1078, 1078, kNotGiven},
+    {CMD_C_ENTER, 1078, 1078, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1078, 1081, kNotGiven},
+    {CMD_ENTERCHARACTERS, 1078, 1081, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1085, 1085, kNotGiven},
+    {CMD_ENTERCHARACTERS, 1085, 1085, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1090, 1090, kNotGiven},
+    {CMD_ENTERCHARACTERS, 1090, 1090, kNothingTyped},
     // Listing only the characters on stage narrows the lists and is not part of the line.
     {CMD_EXITFACEUP, 1098, 1098, nullptr},
     {CMD_FACEUP, 1098, 1098, nullptr},
@@ -256,9 +265,13 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     // The kind of a layout file is part of the line only while the file is parsed, which only a layout file can be:
     // another path opens with the first kind.
     {CMD_ADDRESOURCE, 1586, 1593, nullptr},
-    // A move time of 0 or -1 is the standard 300 ms, which the field then shows.
+    // A cover's fade time of -1 is the cover kept, which its box names; a transition image of "*" is none, as the line
+    // writes an empty one.
+    {CMD_FACEUP, 1085, 1085, "-1"},
+    {CMD_FACEUP, 1294, 1294, "*"},
+    // A move time of 0 or less is the standard 300 ms, which the field then shows.
     {CMD_C_ENTER, 1272, 1272, "0"},
-    {CMD_C_ENTER, 1272, 1272, "-1"},
+    {CMD_C_ENTER, 1272, 1272, kNegativeTyped},
     // A recollection's in-time is the line's time, and a time of 0 or more but the standard 500 ticks the box of a
     // time: the line keeps no box of its own.
     {CMD_DRAW, 1228, 1228, kNumberTyped},

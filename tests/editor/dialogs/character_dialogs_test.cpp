@@ -101,6 +101,13 @@ TEST_F(CharacterDialogs, AnEntranceReadsBackWhatItWrote) {
              EXPECT_FALSE(d.isItemEnabled(Position));
              EXPECT_FALSE(d.isItemEnabled(PickPosition));
          }},
+        {"no correction in either coordinate is none",
+         [](DrivenDialog& d) {
+             d.tick(Corrects);
+             d.type(CorrectX, "-12345");
+             d.type(CorrectY, "-12345");
+         },
+         "3,0,0,-12345,9,-1,-1,-1,-12345,-12345,-12345", [](DrivenDialog& d) { EXPECT_FALSE(d.isChecked(Corrects)); }},
         {"a correction of 0 releases one",
          [](DrivenDialog& d) {
              d.tick(Corrects);

@@ -508,7 +508,7 @@ TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesAndStoresTheProx
         d.type(EndSeconds, "6");
         // A count below 1 but -1, the endless loop's, would open again as endless.
         d.type(LoopCount, "0");
-        EXPECT_TRUE(refusalOf(d).starts_with("「回数」には、1 以上を指定して下さい。"));
+        EXPECT_EQ(refusalOf(d), "「回数」には、1 以上か、繰り返し続ける -1 を指定して下さい。");
         d.type(LoopCount, "-1");
         d.tick(HasProxy);
         d.type(Proxy, " p.zup ");

@@ -138,23 +138,19 @@ const MarkedValue kCases[] = {
     // A control without its opening animation; a property row without a MID of 0 or more is no row.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
     {CMD_DEFCTRL2, CommandForm::Usual, {}, {{1513, "-1"}}, "「MID」には、0 以上を指定して下さい。"},
-    // A character's position is a number or "n/a"; a move time is kept in 16 bits, -1 and 0 being the standard; a
-    // correction of -12345 on both axes, or left empty, is none.
+    // A character's position is a number or "n/a"; a move time is kept in 16 bits, 0 or less being the standard; a
+    // fade's below -1 would open as the standard; a ticked correction left empty would be none.
     {CMD_C_ENTER, CommandForm::Usual, {}, {{1273, "8x"}}, "の指定が正しくありません。"},
     {CMD_C_ENTER, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
     {CMD_C_ENTER, CommandForm::Usual, {}, {{1272, "65536"}}, "の指定が正しくありません。"},
-    {CMD_C_ENTER, CommandForm::Usual, {}, {{1272, "-2"}}, "の指定が正しくありません。"},
-    {CMD_C_ENTER, CommandForm::Usual, {{1078, true}}, {{1276, "-12345"}, {1277, ""}}, "を指定して下さい。"},
-    {CMD_C_ENTER, CommandForm::Usual, {{1078, true}}, {{1276, "-12345"}, {1277, "-12345"}}, "-12345, -12345 は指定"},
+    {CMD_C_ENTER, CommandForm::Usual, {{1078, true}}, {{1276, ""}, {1277, ""}}, "の補正値を指定して下さい。"},
     {CMD_ENTERCHARACTERS, CommandForm::Usual, {}, {{1272, "a"}}, "の指定が正しくありません。"},
-    {CMD_ENTERCHARACTERS, CommandForm::Usual, {{1078, true}}, {{1274, "-12345"}, {1275, "-12345"}}, "-12345, -12345"},
+    {CMD_ENTERCHARACTERS, CommandForm::Usual, {{1078, true}}, {{1274, ""}, {1275, ""}}, "の補正値を指定して下さい。"},
     {CMD_FACEUP, CommandForm::Usual, {}, {{1280, "8x"}}, "の指定が正しくありません。"},
     // An end pattern is kept only with both ids 0 or more.
     {CMD_EXITPARAx2, CommandForm::Usual, {{1079, true}}, {{1271, "-1"}}, "には、0 以上を指定して下さい。"},
     // A movie loop's count of -1 is endless, which another count below 1 would become.
-    {CMD_CTRLMOVIE, CommandForm::Usual, {{1078, true}}, {{1270, "0"}}, "には、1 以上を指定して下さい。"},
-    // A cover's fade time of -1 is the mark of "消去なし".
-    {CMD_FACEUP, CommandForm::Usual, {}, {{1272, "-1"}}, "「消去なし」の印です。"},
+    {CMD_CTRLMOVIE, CommandForm::Usual, {{1078, true}}, {{1270, "0"}}, "には、1 以上か、繰り返し続ける -1 を"},
 };
 
 class MarkedValues : public testing::Test {

@@ -250,17 +250,21 @@ private:
 
     void show(const ControlNotices& notices) override {
         for (int i = 0; i < ControlNotices::kRows; ++i) {
+            // A stored row without a picture is off, as OK would store it; a new line starts with its first row on.
             const PlacedFile& notice = notices.notices[i];
-            check(kRows[i].check, notice.file != kUnusedFile);
-            if (notice.file != kUnusedFile)
+            const bool used = notice.file != kUnusedFile && (!notice.file.empty() || isNewLine());
+            check(kRows[i].check, used);
+            if (used)
                 setText(kRows[i].field, notice.file);
         }
         kFirstPosition.write(*this, {notices.notices[0].at.x, notices.notices[0].at.y});
     }
 
     Refusal collect(ControlNotices& notices) override {
-        // A row that is on without a picture is stored as off; one whose picture is -1 would be taken for that.
+        // A row that is on without a picture is stored as off, and so is one whose picture is -1.
         for (int i = 0; i < ControlNotices::kRows; ++i) {
+            if (Refusal empty = requireTickedRow(*this, kRows[i].check, {kRows[i].field}, "表示画像ファイル"))
+                return empty;
             if (Refusal unused = isChecked(kRows[i].check) ? refuseUnusedFileMark(*this, {kRows[i].field}) : Refusal())
                 return unused;
         }

@@ -371,7 +371,11 @@ private:
         if (isKind(Plane) &&
             (!hasText(Transparency) || textInt(Transparency) < 0 || textInt(Transparency) > Area::kMostTransparency))
             return Refusal::field(Transparency);
-        if (isChecked(InGroup) && hasText(Group) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
+        if (Refusal empty = requireTickedRow(*this, InGroup, {Group}, "間接参照定義（式可）"))
+            return empty;
+        if (Refusal empty = refuseEmptySections())
+            return empty;
+        if (isChecked(InGroup) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
             return {
                 "「間接参照定義（式可）」が -1 と読めると、グループなしになります。"
                 "L9 のようなレジスタ参照で名付けて下さい。",
@@ -423,6 +427,15 @@ private:
             };
             area.sections[i] = {member(s.font), member(s.edge)};
         }
+    }
+
+    /// A section without either colour is stored as one that is not set.
+    Refusal refuseEmptySections() const {
+        for (const SectionItems& s : kSections) {
+            if (Refusal empty = requireTickedRow(*this, s.check, {s.font, s.edge}, "font か edge の色"))
+                return empty;
+        }
+        return {};
     }
 
     TextShadow readShadow(const ShadowItems& items) const {

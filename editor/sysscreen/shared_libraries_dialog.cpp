@@ -51,6 +51,9 @@ private:
 
     Refusal collect(SharedLibraries& command) override {
         for (int i = 0; i < kSlotCount; ++i) {
+            // A slot without a name is stored as one that is not used, whose library is unloaded.
+            if (Refusal empty = requireTickedRow(*this, FirstUsed + i, {FirstName + i}, "ライブラリ名"))
+                return empty;
             command.scenes[i] = isChecked(FirstUsed + i) ? text(FirstName + i) : FCString();
             if (SharedLibraries::marksUnused(command.scenes[i]))
                 return {concatenate("ライブラリ名「", command.scenes[i], "」は、-1 と読めるため使用できません。"),

@@ -81,8 +81,11 @@ Layout AlternativeRows::layout(const std::function<void()>& onDetails) const {
 
 void AlternativeRows::show(FCDialogBase& dialog, const FCString& condition) const {
     const std::vector<FCString> alternatives = splitAlternatives(condition, count);
+    // An empty row before the first condition is refused on OK, so it opens off.
+    bool afterCondition = false;
     for (int index = 0; index < std::ssize(alternatives); ++index) {
-        const bool on = !alternatives[index].empty() || (keepsEmptyRows && !condition.empty());
+        const bool on = !alternatives[index].empty() || (keepsEmptyRows && afterCondition);
+        afterCondition = afterCondition || on;
         dialog.check(kFirstCheck + index, on);
         dialog.setText(firstText + index, alternatives[index]);
     }
@@ -104,8 +107,9 @@ Refusal AlternativeRows::collect(const FCDialogBase& dialog, FCString& condition
             return {wrongOperator, firstText + index};
     }
     condition = joinAlternatives(alternatives);
-    // Rows that are on but hold nothing, or only "*", leave no condition, and would come back off.
-    if (firstOn != kNoItem && (condition.empty() || condition == field::kNone))
+    // Rows that are on but hold nothing, or only "*", leave no condition, and would come back off; so would an empty
+    // first row, which the rows after it would take the place of.
+    if (firstOn != kNoItem && (condition.empty() || condition == field::kNone || !dialog.hasText(firstOn)))
         return {kNoConditionTyped, firstOn};
     return {};
 }

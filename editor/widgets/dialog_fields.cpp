@@ -59,6 +59,18 @@ Refusal refuseTextMark(const EditorDialog& dialog, int item, TextView mark) {
         item};
 }
 
+Refusal requireTickedRow(const EditorDialog& dialog, int box, const ItemIds& items, TextView what) {
+    if (items.empty() || !dialog.isChecked(box) ||
+        std::ranges::any_of(items, [&](int item) { return dialog.hasText(item); }))
+        return {};
+    const FCString label = dialog.text(box);
+    if (label.empty())
+        return Refusal::field(items.front());
+    return {FCString::format("「%s」の%sを指定して下さい。使わない場合は、チェックを外して下さい。", label.c_str(),
+                             FCString(what).c_str()),
+            items.front()};
+}
+
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption) {
     return row(std::move(field), button(buttonId, caption).on(std::move(pick)));
 }

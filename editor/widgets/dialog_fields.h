@@ -24,6 +24,9 @@ Refusal refuseMarkOfBox(const EditorDialog& dialog, int box, int item, int mark)
 Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextView mark = {});
 /// Refuses `mark` as the whole text of the item, where the line writes that for no text and reads it back as none.
 Refusal refuseTextMark(const EditorDialog& dialog, int item, TextView mark);
+/// While the box is ticked, refuses its items all empty, which the line stores as the box unticked. The word names
+/// the box and `what` the items take: "「１」の色を指定して下さい。".
+Refusal requireTickedRow(const EditorDialog& dialog, int box, const ItemIds& items, TextView what);
 
 /// An edit, such as `number(Layer)`, with the button that runs its picker.
 Layout pickerField(Layout field, int buttonId, std::function<void()> pick, TextView caption = "参照...");

@@ -224,6 +224,10 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_PREPARECAMERA, "2,", 1743, "8x", "「X移動率」の指定が正しくありません。"},
         {CMD_DEFCTRL2, "", 1513, "-1", "「MID」には、0 以上を指定して下さい。"},
         {CMD_LEAVECHARACTERS, "25728,", 1270, "-12345", "「fade時間」の指定が正しくありません。"},
+        // A ticked row or slot emptied would be stored as one that is off.
+        {CMD_DEFCTRL, "3,", 1270, "", "「右クリックメニューがない」の表示画像ファイルを指定して下さい。"},
+        {CMD_DEFLIB, "", 1270, "", "「1」のライブラリ名を指定して下さい。"},
+        {CMD_BLOCK, "7,", 1275, "", "条件式を入力して下さい。"},
     };
     openLatestProject();
     scene = openScene(kScene);

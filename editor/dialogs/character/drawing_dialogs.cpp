@@ -237,9 +237,8 @@ private:
             return;
         }
         // An empty code is the number 0, as any other typed code; only "n/a" and the coordinates' mark are automatic.
-        const FCString typed = text(Position);
-        const bool automatic = typed == kAutomatic || typed.toInt() == DrawCharacter::kAtPoint;
-        command.position = automatic ? kNotGiven : typed.toInt();
+        const int code = text(Position) == kAutomatic ? kNotGiven : textInt(Position);
+        command.position = code == DrawCharacter::kAtPoint ? kNotGiven : code;
         command.point = {};
         command.positionText = project().definitions().characters.positionCodeText(command.position);
     }

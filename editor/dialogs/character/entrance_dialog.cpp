@@ -208,6 +208,12 @@ private:
         if (checkedAttribute() == Attribute::Monotone && !showsAgainAsColour(*this, AttributeValue))
             return {kColourRefusal, AttributeValue};
 
+        if (const Refusal time = refusedTime())
+            return time;
+        // A ticked correction left empty would be none; -12345, which the help offers for none, is taken.
+        if (Refusal none = requireTickedRow(*this, Corrects, {CorrectX, CorrectY}, "補正値"))
+            return none;
+
         CharacterPose& pose = command.pose;
         pose.characterId = character->id;
         pose.body = textInt(Body);
@@ -228,15 +234,31 @@ private:
         const FCString value = text(MethodValue);
         command.moveTime = 0;
         if (command.method == EnterCharacter::kFadeIn) {
-            command.methodValue = value.empty() || value == kStandardTime ? -1 : value.toInt();
+            command.methodValue = value.empty() || value == kStandardTime ? -1 : textInt(MethodValue);
         } else if (command.method == EnterCharacter::kMoveAndFade) {
-            command.moveTime = value.toInt();
+            command.moveTime = value.empty() || value == kStandardTime ? 0 : textInt(MethodValue);
             command.methodValue = positionIn(StartPosition);
         } else if (mode->name == kTranslucentMethod) {
-            command.methodValue = value.empty() ? kStandardOpacity : value.toInt();
+            command.methodValue = value.empty() ? kStandardOpacity : textInt(MethodValue);
         } else {
             command.methodValue = 0;
         }
+    }
+
+    /// A fade's time of -1, or the standard's name, is the standard time, which a lower one would open again as; a
+    /// move takes 0 or less for its standard time, and keeps its own in 16 bits.
+    Refusal refusedTime() const {
+        const FCString value = text(MethodValue);
+        if (!isItemEnabled(MethodValue) || value.empty() || value == kStandardTime)
+            return {};
+        const UxQuilletResData3* mode = findEnterMode();
+        const int code = mode ? mode->number : EnterCharacter::kFadeIn;
+        const int time = textInt(MethodValue);
+        if (code == EnterCharacter::kFadeIn && time < -1)
+            return Refusal::field(MethodValue);
+        if (code == EnterCharacter::kMoveAndFade && time > EnterCharacter::kLongestMoveTime)
+            return Refusal::field(MethodValue);
+        return {};
     }
 
     void collectAttribute(CharacterPose& pose) const {
@@ -252,7 +274,7 @@ private:
     /// As typed, so that an empty box is 0; only "n/a" leaves the position to the game.
     int positionIn(int item) const {
         const FCString typed = text(item);
-        return typed == kAutomatic ? kNotGiven : typed.toInt();
+        return typed == kAutomatic ? kNotGiven : textInt(item);
     }
 
     /// From the back also when the list shows nothing.

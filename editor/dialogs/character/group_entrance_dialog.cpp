@@ -227,6 +227,9 @@ private:
             // A monotone's colour shows again as six digits.
             if (cbCurSel(items.attribute) == kMonotoneIndex && !showsAgainAsColour(*this, items.attributeValue))
                 return {kColourRefusal, items.attributeValue};
+            // A ticked correction left empty would be none; -12345, which the help offers for none, is taken.
+            if (Refusal none = requireTickedRow(*this, items.corrects, {items.dx, items.dy}, "補正値"))
+                return none;
             command.poses[i] = poseIn(items, character->id);
             command.labels[i] = {character->viewName, characters.positionCodeText(command.poses[i].position)};
         }
@@ -258,8 +261,7 @@ private:
         pose.characterId = characterId;
         pose.body = textInt(items.body);
         pose.face = textInt(items.face);
-        const FCString position = text(items.position);
-        pose.position = position == kAutomatic ? kNotGiven : position.toInt();
+        pose.position = text(items.position) == kAutomatic ? kNotGiven : textInt(items.position);
         const int index = std::max(cbCurSel(items.attribute), 0);
         pose.attribute = static_cast<Attribute>(index - 1);
         if (isItemEnabled(items.attributeValue))

@@ -135,8 +135,7 @@ bool SceneCharacterRows::collect(CharacterPoses& poses, PoseNames& names) const 
         }
         pose.body = dialog_.textInt(items.body);
         pose.face = dialog_.textInt(items.face);
-        const FCString position = dialog_.text(items.position);
-        pose.position = position == kNoPosition ? kNotGiven : position.toInt();
+        pose.position = dialog_.text(items.position) == kNoPosition ? kNotGiven : dialog_.textInt(items.position);
         const auto correction = [this](int item) { return dialog_.hasText(item) ? dialog_.textInt(item) : kNotGiven; };
         pose.correction = {correction(items.dx), correction(items.dy)};
     }

@@ -249,6 +249,10 @@ private:
                 refuseNoFileMark(*this, RegionFile, "領域作成ファイル名", "領域作成ファイルがなければ空にして下さい。");
             region && isChecked(ToExtension))
             return region;
+        // Only a region file is taken as a mask: the box would come back unticked without one.
+        if (Refusal noFile = requireTickedRow(*this, RegionIsMask, {RegionFile}, "領域作成ファイル名");
+            noFile && isChecked(ToExtension))
+            return noFile;
         return {};
     }
 

@@ -188,6 +188,11 @@ private:
         if (!hasText(ObjectId))
             return {kFlipBookObjectRefusal, ObjectId};
         const bool ends = isChecked(HasEndPattern);
+        // The line keeps an end pattern only where both ids are 0 or more.
+        for (const int id : {AnimeId, PatternId}) {
+            if (const Refusal below = atLeast(id, 0, ends))
+                return below;
+        }
         command = {textInt(ObjectId), isChecked(Waits), ends ? textInt(AnimeId) : -1, ends ? textInt(PatternId) : -1};
         return {};
     }

@@ -659,8 +659,11 @@ private:
             if (loopStart != loopEnd) {
                 command.loopStart = loopStart;
                 command.loopEnd = loopEnd;
-                const int count = textInt(LoopCount);
-                command.loopCount = count < 1 ? ControlMovie::kEndless : count;
+                // -1, or no count, loops endlessly; any other count below 1 would open again as -1.
+                const int count = hasText(LoopCount) ? textInt(LoopCount) : ControlMovie::kEndless;
+                if (count != ControlMovie::kEndless && count < 1)
+                    return {"「回数」には、1 以上か、繰り返し続ける -1 を指定して下さい。", LoopCount};
+                command.loopCount = count;
             }
         }
         // A stretch that ends where it starts is a still picture, and reopens as one.

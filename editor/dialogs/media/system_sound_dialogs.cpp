@@ -99,10 +99,12 @@ private:
         }
     }
 
-    /// Keeps the shown page's values, but refuses a slot whose value would come back otherwise: -1 is a slot without
-    /// a sound, which opens off.
+    /// Keeps the shown page's values, but refuses a slot whose value would come back otherwise: -1, or no number at
+    /// all, is a slot without a sound, which opens off.
     Refusal storePage() {
         for (const SlotRow& items : kRows) {
+            if (Refusal empty = requireTickedRow(*this, items.used, {items.sound}, "効果音ID"))
+                return empty;
             if (Refusal none = refuseMarkWhileTicked(*this, items.used, {items.sound}, SetSystemSounds::kNoSound))
                 return none;
         }

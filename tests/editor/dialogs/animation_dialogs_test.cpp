@@ -318,6 +318,9 @@ TEST_F(AnimationDialogs, FlipBookEndsWithAPatternOnlyWhenBothAreGiven) {
         d.tick(1079);
         d.type(1271, "-1");
         d.type(1272, "3");
+        // Stored, a ticked pattern without both ids would open as no pattern.
+        EXPECT_TRUE(refusalOf(d).ends_with("には、0 以上を指定して下さい。"));
+        d.tick(1079, false);
         d.ok();
     });
     ASSERT_TRUE(line);

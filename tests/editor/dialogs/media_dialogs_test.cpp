@@ -197,15 +197,15 @@ TEST_F(MediaDialogs, SystemSoundsKeepTheirValuesAcrossPages) {
         d.choose(Page, "0 - 9");
         EXPECT_FALSE(d.isChecked(Row3));
         d.tick(1078);
+        d.type(1270, "7");
         d.choose(Page, "10-19");
         EXPECT_TRUE(d.isChecked(Row3));
         EXPECT_EQ(d.text(Row3Sound), "25");
         d.ok();
     });
     ASSERT_TRUE(line);
-    // Slot 0 was checked without a sound.
     EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(13), 25);
-    EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(0), -1);
+    EXPECT_EQ(Fields(Fields(line->text)[1], ".").toInt(0), 7);
 
     const struct {
         const char* stored;
@@ -495,7 +495,7 @@ TEST_F(MediaDialogs, MovieControlReopensAStretchThatEndsWhereItStartsAsAStillAnd
     }
 }
 
-TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillAndStoresTheProxyAsItReadsBack) {
+TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesAndStoresTheProxyAsItReadsBack) {
     enum { HasProxy = 1081, Proxy = 1272, ProxyWhilePaused = 1082, LoopStartSeconds = 1696 };
     const auto line = add(runMovieDialog, CMD_CTRLMOVIE, [](DrivenDialog& d) {
         d.type(StartSeconds, "5");
@@ -506,6 +506,10 @@ TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillAndStoresTheProxyAsItReadsB
                   "ループ再生するには、「終了時間」を開始時間と違う時間にして下さい。静止画なら「静止画」をチェ"
                   "ックして下さい。");
         d.type(EndSeconds, "6");
+        // A count below 1 but -1, the endless loop's, would open again as endless.
+        d.type(LoopCount, "0");
+        EXPECT_EQ(refusalOf(d), "「回数」には、1 以上か、繰り返し続ける -1 を指定して下さい。");
+        d.type(LoopCount, "-1");
         d.tick(HasProxy);
         d.type(Proxy, " p.zup ");
         d.tick(ProxyWhilePaused);

@@ -112,9 +112,45 @@ const MarkedValue kCases[] = {
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1271, "R-2147483649"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R7"}}, nullptr, "1000012,1000003,144,100,1,1,R7,4410,88200"},
+    // A ticked row, slot, section or condition left empty would be stored as one that is off.
+    {CMD_DEFCTRL,
+     CommandForm::ControlLayout,
+     {{1079, true}},
+     {{1271, ""}},
+     "「クイックセーブ[1]」の表示画像ファイルを指定"},
+    {CMD_SETSYSTEMSOUND,
+     CommandForm::Usual,
+     {{1079, true}},
+     {{1271, ""}},
+     "「コントロールプロパティを開く」の効果音IDを"},
+    {CMD_DEFLIB, CommandForm::Usual, {{1079, true}}, {{1271, ""}}, "「2」のライブラリ名を指定して下さい。"},
+    {CMD_DEFMESSAGEAREA, CommandForm::Usual, {{1092, true}}, {{1278, ""}}, "「参照グループに含める」の間接参照定義"},
+    {CMD_DEFMESSAGEAREA, CommandForm::Usual, {{1085, true}}, {{1280, ""}, {1281, ""}}, "「１」のfont か edge の色を"},
+    {CMD_DEFMESSAGEAREA, CommandForm::Usual, {{1085, true}}, {{1280, "FF0000"}, {1281, ""}}, nullptr},
+    {CMD_BLOCK, CommandForm::Usual, {}, {{1275, ""}}, "条件式を入力して下さい。"},
+    {CMD_BLOCK, CommandForm::Usual, {}, {{1276, ""}}, nullptr, "7,33882224,9,R1＝2;,5,300,表,チ"},
+    {CMD_ENTERANIMATION,
+     CommandForm::Usual,
+     {{1079, true}},
+     {{1280, ""}},
+     "「maskファイル名とみなす」の領域作成ファイル名"},
+    {CMD_ENTERANIMATION, CommandForm::Usual, {{1079, false}}, {{1280, ""}}, nullptr},
     // A control without its opening animation; a property row without a MID of 0 or more is no row.
     {CMD_DEFCTRL2, CommandForm::Usual, {{1078, true}}, {{1273, ""}}, "「op-anime」を指定して下さい。"},
     {CMD_DEFCTRL2, CommandForm::Usual, {}, {{1513, "-1"}}, "「MID」には、0 以上を指定して下さい。"},
+    // A character's position is a number or "n/a"; a move time is kept in 16 bits, 0 or less being the standard; a
+    // fade's below -1 would open as the standard; a ticked correction left empty would be none.
+    {CMD_C_ENTER, CommandForm::Usual, {}, {{1273, "8x"}}, "の指定が正しくありません。"},
+    {CMD_C_ENTER, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
+    {CMD_C_ENTER, CommandForm::Usual, {}, {{1272, "65536"}}, "の指定が正しくありません。"},
+    {CMD_C_ENTER, CommandForm::Usual, {{1078, true}}, {{1276, ""}, {1277, ""}}, "の補正値を指定して下さい。"},
+    {CMD_ENTERCHARACTERS, CommandForm::Usual, {}, {{1272, "a"}}, "の指定が正しくありません。"},
+    {CMD_ENTERCHARACTERS, CommandForm::Usual, {{1078, true}}, {{1274, ""}, {1275, ""}}, "の補正値を指定して下さい。"},
+    {CMD_FACEUP, CommandForm::Usual, {}, {{1280, "8x"}}, "の指定が正しくありません。"},
+    // An end pattern is kept only with both ids 0 or more.
+    {CMD_EXITPARAx2, CommandForm::Usual, {{1079, true}}, {{1271, "-1"}}, "には、0 以上を指定して下さい。"},
+    // A movie loop's count of -1 is endless, which another count below 1 would become.
+    {CMD_CTRLMOVIE, CommandForm::Usual, {{1078, true}}, {{1270, "0"}}, "には、1 以上か、繰り返し続ける -1 を"},
 };
 
 class MarkedValues : public testing::Test {
@@ -171,6 +207,7 @@ TEST_F(MarkedValues, AreRefusedOnAPageBeforeItIsLeft) {
         {"-1", "に -1 は指定できません。使わない場合は"},
         {"8x", "の指定が正しくありません。"},
         {"2147483648", "の指定が正しくありません。"},
+        {"", "の効果音IDを指定して下さい。"},
         {"25", nullptr},
     };
     const LineList samples = sampleLines();

@@ -69,7 +69,13 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
          {1596, 1078},
          {{1270, "b"}, {1271, "s"}, {1272, "bg"}, {1273, "-1"}, {1274, "fg"}, {1275, "i"}, {1276, "j"}, {1277, "k"}},
          "-1 は、ファイルなしと読まれるため"},
-        {runControlNoticesDialog, CMD_DEFCTRL, {1080}, {{1272, "-1"}}, "-1 は、ファイルなしと読まれるため"},
+        {runControlNoticesDialog,
+         CMD_DEFCTRL,
+         {1080},
+         {{1270, "n.zup"}, {1272, "-1"}},
+         "-1 は、ファイルなしと読まれる"},
+        // A row that is on without a picture would be stored as off.
+        {runControlNoticesDialog, CMD_DEFCTRL, {1079}, {{1270, "n.zup"}}, "「クイックセーブ[1]」の表示画像ファイルを"},
         {runControlDialog,
          CMD_DEFCTRL,
          {1614},
@@ -258,10 +264,18 @@ TEST_F(InterfaceDialogs, ControlSoundsAndNoticesWriteTheirRows) {
         EXPECT_FALSE(d.isItemEnabled(1082));
         d.type(1270, "n.zup");
         d.type(1743, "5");
-        d.tick(1079);
     });
     EXPECT_EQ(notices.text, "3,n.zup,5,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0");
     EXPECT_EQ(notices.param, 3);
+}
+
+TEST_F(InterfaceDialogs, ControlNoticesOpenARowWithoutAPictureOff) {
+    const Line stored(CMD_DEFCTRL, 3, "3,,10,20,q.zup,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0");
+    const Line line = edited(runControlNoticesDialog, stored, [](DrivenDialog& d) {
+        EXPECT_FALSE(d.isChecked(1078));
+        EXPECT_TRUE(d.isChecked(1079));
+    });
+    EXPECT_EQ(line.text, "3,-1,0,0,q.zup,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0,-1,0,0");
 }
 
 TEST_F(InterfaceDialogs, ControlKeepsNumbersThatItsListsLack) {

@@ -40,6 +40,8 @@ struct EnterCharacter {
     /// Moves in from `methodValue`, a position code, over `moveTime`.
     static constexpr int kMoveAndFade = 252;
     static constexpr int kStandardMoveTime = 300;
+    /// The line keeps the move time in 16 bits.
+    static constexpr int kLongestMoveTime = 0xFFFF;
     static constexpr int kSearchFromBack = -1;
     static constexpr int kSearchFromFront = -2;
     static constexpr int kLastVirtualLayer = 3;

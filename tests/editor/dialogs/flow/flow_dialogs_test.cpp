@@ -124,7 +124,6 @@ TEST_F(FlowDialogs, BlockCountsOnTheDescriptionAndQuotesIt) {
         d.click(1052);
         d.tick(1087);
         d.type(1270, "ff0080");
-        d.tick(1078);
         d.tick(1080);
         d.type(1277, "R1>2");
     });
@@ -170,10 +169,19 @@ TEST_F(FlowDialogs, AnActionByNumberRefusesANumberThatNamesNoAction) {
 }
 
 TEST_F(FlowDialogs, BlockKeepsTheEmptyConditionsOfRowsThatWereOn) {
-    for (const char* text : {"-1,33554432,-1,R1＝1;;R2＞2,0,0,*", "-1,33554432,-1,R1＝1;,0,0,*"}) {
-        SCOPED_TRACE(text);
-        const Line stored(CMD_BLOCK, -1, text, "", 0, Block::kVersion);
-        EXPECT_EQ(edited(runBlockDialog, stored, [](DrivenDialog&) {}).text, text);
+    // An empty row before the first condition, which OK refuses, opens off.
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"-1,33554432,-1,R1＝1;;R2＞2,0,0,*", "-1,33554432,-1,R1＝1;;R2＞2,0,0,*"},
+        {"-1,33554432,-1,R1＝1;,0,0,*", "-1,33554432,-1,R1＝1;,0,0,*"},
+        {"-1,33554432,-1,;R1＝1,0,0,*", "-1,33554432,-1,R1＝1,0,0,*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const Line stored(CMD_BLOCK, -1, c.stored, "", 0, Block::kVersion);
+        EXPECT_EQ(edited(runBlockDialog, stored, [](DrivenDialog&) {}).text, c.written);
     }
 }
 

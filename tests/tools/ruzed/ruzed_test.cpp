@@ -5,6 +5,7 @@
 #include "lib/core/system/registry.h"
 #include "lib/core/system/services.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/eventually.h"
 #include "tests/support/locations.h"
 #include "tests/support/printers.h"
 #include "tools/ruzed/dialogs.h"
@@ -141,6 +142,11 @@ protected:
         GetClientRect(tool, &client);
         return client.right;
     }
+    /// The tool sizes itself at once, but the window manager's answer to an earlier size may still be on its way: the
+    /// window takes that size back for a moment, until the answer to the latest one comes.
+    bool comesToWidth(int width) const {
+        return eventually([&] { return shownWidth() == width; });
+    }
     static Request onCanvas() {
         Request request{100, 80, 200, 120};
         request.setCanvas(640, 480);
@@ -165,7 +171,7 @@ TEST_F(Ruzed, AnswersTheEditorAtFullScale) {
     turnWheel(-1);
     SendMessageA(tool, WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(area(), "122,90,200,120");
-    EXPECT_EQ(shownWidth(), 320);
+    EXPECT_TRUE(comesToWidth(320)) << shownWidth();
 
     send(withOverlay());
     turnWheel(1);
@@ -210,7 +216,7 @@ TEST_F(Ruzed, ShowsAGrabAtFullScaleOrElseTheOldBackground) {
     send(onCanvas());
     turnWheel(-1);
     send(grab);
-    EXPECT_EQ(shownWidth(), 640);
+    EXPECT_TRUE(comesToWidth(640)) << shownWidth();
 
     FakeRuntime runtime;
     runtime.create();
@@ -218,7 +224,7 @@ TEST_F(Ruzed, ShowsAGrabAtFullScaleOrElseTheOldBackground) {
     ask(kTakeSetting);
     turnWheel(-1);
     send(grab);
-    EXPECT_EQ(shownWidth(), FakeRuntime::kWidth);
+    EXPECT_TRUE(comesToWidth(FakeRuntime::kWidth)) << shownWidth();
     EXPECT_EQ(area(), "11,21,31,41");
 }
 

@@ -603,8 +603,11 @@ protected:
                 if (d.isChecked(id) == ticked ||
                     reopensOtherwise(GetParam().row.type, id, ticked, value, !typedFor(id)))
                     continue;
+                // A box is named by its own caption; one without names the field that it stands before.
+                const FCString caption = d.text(id);
                 ADD_FAILURE() << "box reopens " << (ticked ? "unticked: " : "ticked: ")
-                              << laidOut.itemCaption(id).c_str() << " (" << id << ") in " << shownForm(stored);
+                              << (caption.empty() ? laidOut.itemCaption(id) : caption).c_str() << " (" << id << ") in "
+                              << shownForm(stored);
             }
             const Shown reopened = shownIn(d);
             for (const auto& [id, text] : shown.texts) {

@@ -228,6 +228,8 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
         {CMD_DEFCTRL, "3,", 1270, "", "「右クリックメニューがない」の表示画像ファイルを指定して下さい。"},
         {CMD_DEFLIB, "", 1270, "", "「1」のライブラリ名を指定して下さい。"},
         {CMD_BLOCK, "7,", 1275, "", "条件式を入力して下さい。"},
+        // A proxy file named as the line writes the automatic proxy would open as that.
+        {CMD_VIEWANIMATION, "1,1,", 1279, "-1", "プロキシファイル名に -1 は使えません。-1 は「自動設定」の印です。"},
     };
     openLatestProject();
     scene = openScene(kScene);

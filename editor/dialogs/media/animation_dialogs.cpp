@@ -3,6 +3,7 @@
 #include "editor/dialogs/media/animation_fields.h"
 #include "editor/dialogs/media/media_dialogs.h"
 #include "editor/model/commands/media/animation.h"
+#include "editor/model/commands/nullable_field.h"
 #include "editor/widgets/area_items.h"
 #include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/layer_picker.h"
@@ -58,6 +59,15 @@ private:
     };
     static constexpr RectItems kArea{1236, 1253, 1229, 1190};
     static constexpr int kProxies[] = {NoProxy, AutoProxy, ManualProxy, ZeroProxy, OneProxy};
+    /// What the line holds for each proxy choice but a file.
+    struct ProxyMark {
+        const char* mark;
+        int radio;
+    };
+    static constexpr ProxyMark kProxyMarks[] = {{field::nullable<FCString>::kNull, NoProxy},
+                                                {PlayAnimation::kNamesake, AutoProxy},
+                                                {PlayAnimation::kZeros, ZeroProxy},
+                                                {PlayAnimation::kOnes, OneProxy}};
     static constexpr const char* kHintOfWaiting =
         "再生終了後レイヤーは破棄されます。破棄したくない場合は、消去時間に-1を指定するとレイヤーの後始末を行わなくなり"
         "ます。";
@@ -241,9 +251,7 @@ private:
         // The links are shown again only when their count, which leads them, is above 0.
         if (isChecked(HasLinks) && text(Links).toInt() <= 0)
             return {"リンクDLT指定は、1 以上のリンクの数で始めて下さい。書き方はヘルプをご覧下さい。", Links};
-        if (const Refusal proxy =
-                refuseNoFileMark(*this, ProxyFile, "プロキシファイル名", "プロキシがなければ「なし」を選んで下さい。");
-            proxy && isChecked(ManualProxy))
+        if (const Refusal proxy = refuseProxyMark())
             return proxy;
         if (const Refusal region =
                 refuseNoFileMark(*this, RegionFile, "領域作成ファイル名", "領域作成ファイルがなければ空にして下さい。");
@@ -253,6 +261,23 @@ private:
         if (Refusal noFile = requireTickedRow(*this, RegionIsMask, {RegionFile}, "領域作成ファイル名");
             noFile && isChecked(ToExtension))
             return noFile;
+        return {};
+    }
+
+    /// A proxy file of the author's, while "手動設定" is chosen, can be neither left empty nor named as the line
+    /// writes the other choices: the line would read it back as one of them.
+    Refusal refuseProxyMark() const {
+        if (!isChecked(ManualProxy))
+            return {};
+        if (!hasText(ProxyFile))
+            return {"プロキシファイル名を指定して下さい。プロキシがなければ「なし」を選んで下さい。", ProxyFile};
+        const FCString typed = text(ProxyFile);
+        for (const ProxyMark& other : kProxyMarks) {
+            if (typed == other.mark)
+                return {FCString::format("プロキシファイル名に %s は使えません。%s は「%s」の印です。", other.mark,
+                                         other.mark, text(other.radio).c_str()),
+                        ProxyFile};
+        }
         return {};
     }
 

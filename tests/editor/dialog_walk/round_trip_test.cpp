@@ -237,6 +237,11 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_FACEUP, 1098, 1098, nullptr},
     // A character's layer opens with the picker limited to characters again.
     {CMD_MANPU, 1078, 1078, nullptr},
+    // A playback that waits for its end runs on no e-line: ticking 同期再生 writes the line that waits, without one.
+    {CMD_ENTERANIMATION, 1585, 1585, nullptr},
+    {CMD_ENTERANIMATION, 1596, 1596, nullptr},
+    {CMD_ENTERANIMATION, 1607, 1607, nullptr},
+    {CMD_ENTERANIMATION, 1611, 1616, nullptr},
 };
 
 /// Whether the value typed is among those that a line of the table names.
@@ -320,6 +325,17 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_VIEWANIMATION, 1190, 1190, nullptr},
     {CMD_VIEWANIMATION, 1229, 1229, nullptr},
     {CMD_VIEWANIMATION, 1276, 1276, "0"},
+    // So does an animation set up to be played step by step.
+    {CMD_INITANIMATION, 1190, 1190, nullptr},
+    {CMD_INITANIMATION, 1229, 1229, nullptr},
+    // The layers of the lights are a range, which is written from its smaller end.
+    {CMD_PREPAREFIREFLY, 1478, 1479, nullptr},
+    // A sequence of -1 is no sequence, which opens empty and is written as -1 again.
+    {CMD_PREPAREFIREFLY, 1277, 1277, "-1"},
+    // A source area's width or height below 1 is the game screen's, which the line writes as its size. Keeping the
+    // view's aspect makes a height below 1 of a width of 1, or of one that is no number, and so the other way.
+    {CMD_EXITFACEUP, 1740, 1740, nullptr},
+    {CMD_EXITFACEUP, 1698, 1698, nullptr},
     // A background or foreground without a picture opens without its place, which its empty fields store again as
     // 0, 0.
     {CMD_DEFCTRL2, 1748, 1749, "0"},
@@ -587,8 +603,11 @@ protected:
                 if (d.isChecked(id) == ticked ||
                     reopensOtherwise(GetParam().row.type, id, ticked, value, !typedFor(id)))
                     continue;
+                // A box is named by its own caption; one without names the field that it stands before.
+                const FCString caption = d.text(id);
                 ADD_FAILURE() << "box reopens " << (ticked ? "unticked: " : "ticked: ")
-                              << laidOut.itemCaption(id).c_str() << " (" << id << ") in " << shownForm(stored);
+                              << (caption.empty() ? laidOut.itemCaption(id) : caption).c_str() << " (" << id << ") in "
+                              << shownForm(stored);
             }
             const Shown reopened = shownIn(d);
             for (const auto& [id, text] : shown.texts) {

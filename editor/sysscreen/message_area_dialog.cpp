@@ -55,12 +55,15 @@ FCString colourText(int colour) {
     return colour < 0 ? FCString().appendInt(colour) : colorToHexText(colour);
 }
 
+/// Whether the ruby's colour is a negative number, the mark of a font's own colour, which RRGGBB cannot be.
+bool isColourMark(TextView typed) {
+    return isWholeInt(typed) && parseInt(typed) < 0;
+}
+
 /// A negative number is kept; anything else is RRGGBB.
 int typedColour(const FCDialogBase& dialog, int item) {
-    // A colour is no number: a negative one is the mark of none, which RRGGBB cannot be.
     const FCString typed = dialog.text(item);
-    const int number = parseInt(typed);
-    return number < 0 ? number : static_cast<int>(hexTextToColor(typed));
+    return isColourMark(typed) ? parseInt(typed) : static_cast<int>(hexTextToColor(typed));
 }
 
 class MessageAreaDialog : public CommandDialog<Area> {
@@ -380,6 +383,8 @@ private:
                 "「間接参照定義（式可）」が -1 と読めると、グループなしになります。"
                 "L9 のようなレジスタ参照で名付けて下さい。",
                 Group};
+        if (const Refusal colour = checkColours())
+            return colour;
         area.id = textInt(Id);
         area.background = static_cast<Area::Background>(std::max(checkedIndex({Plane, Picture, NoBackground}), 0));
         area.newDrawing = isChecked(NewDrawing);
@@ -407,6 +412,22 @@ private:
         area.nameShadow = readShadow(kNameShadow);
         area.messageFont = fonts_.message;
         area.nameFont = fonts_.name;
+        return {};
+    }
+
+    /// Refuses a colour that would open otherwise: text that is no RRGGBB, or for the ruby no mark either.
+    Refusal checkColours() const {
+        for (const int ruby : {RubyColour, RubyEdge}) {
+            if (!showsAgainAsColour(*this, ruby) && !isColourMark(text(ruby)))
+                return {kColourRefusal, ruby};
+        }
+        std::vector<int> colours = {PlaneColour, kMessageShadow.colour, kNameShadow.colour};
+        for (const SectionItems& section : kSections)
+            colours.insert(colours.end(), {section.font, section.edge});
+        for (const int colour : colours) {
+            if (!showsAgainAsColour(*this, colour))
+                return {kColourRefusal, colour};
+        }
         return {};
     }
 

@@ -36,6 +36,12 @@ int sliderValue(const FCString& text) {
     return text.startsWith("-") ? text.toInt() : parseIdText(text);
 }
 
+/// Whether `sliderValue` reads the text as what it is, and the line gives it back so: a number below the range of the
+/// registers, which would reopen as one, or a register that it names. An empty text is 0.
+bool isSliderValue(const FCString& text) {
+    return text.empty() || (isWholeInt(text) ? text.toInt() < kRegisterBase : namesItsRegister(text));
+}
+
 }  // namespace
 
 Layout ItemPage::withPreview(Layout fields, const char* note) {
@@ -299,6 +305,10 @@ Refusal SliderPage::collect(SelectSlider& slider) const {
         return {"スライダーのトリムファイルを指定して下さい。", id(Trim)};
     if (Refusal unused = checkUsed({{kMessage.check, kMessage.layer}}))
         return unused;
+    for (const int value : {Minimum, Maximum, Initial}) {
+        if (!isSliderValue(dialog_.text(id(value))))
+            return Refusal::field(id(value));
+    }
     slider.barFile = fileIn(File);
     slider.trimFile = fileIn(Trim);
     slider.width = dialog_.textInt(kItemArea.width);

@@ -72,7 +72,9 @@ int parseIdText(TextView text) {
 bool namesItsRegister(TextView text) {
     const auto [base, number] = typedId(text);
     const std::int64_t id = base + number;
-    return number >= 0 && id <= std::numeric_limits<int>::max() &&
+    // The number after the letter, and nothing else: "R12x" reads as R12, and "-5" as 0.
+    const std::string_view digits = sjis::trimLeft(text).substr(base == kPlainNumberBase ? 0 : 1);
+    return isWholeInt(digits) && parseInt64(digits) == number && number >= 0 && id <= std::numeric_limits<int>::max() &&
            (base == kPlainNumberBase || splitIdBase(static_cast<int>(id)).base == base);
 }
 

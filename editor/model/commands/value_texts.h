@@ -16,8 +16,8 @@ struct SplitId {
 SplitId splitIdBase(int id);
 /// "12", "R12" or "S12"; anything else is 0.
 int parseIdText(TextView text);
-/// Whether the text reads back as the register it names: a number not below 0 that stays within the range of its
-/// letter ("R100000000" would be S0) and of an int.
+/// Whether the text reads back as the register it names: a number not below 0, with nothing after it, that stays within
+/// the range of its letter ("R100000000" would be S0) and of an int.
 bool namesItsRegister(TextView text);
 FCString idText(int id);
 

@@ -344,6 +344,12 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_DEFCTRL2, 1760, 1761, kNothingTyped},
     // A row's parameter of "*" is no parameter, which opens empty and is stored as "*" again.
     {CMD_DEFCTRL2, 1559, 1565, "*"},
+    // The margins of a message area are not part of its line: they only steer what 反映 puts into the text area, and
+    // open as half the room that the frame leaves around it.
+    {CMD_DEFMESSAGEAREA, 1164, 1165, nullptr},
+    // The page shown at OK is the kind of item stored: a panel keeps nothing of the pages of a check box, a slider or
+    // a level panel (their items from 12000 on), which open empty again.
+    {CMD_PREPARESELECTITEM, 12000, 17999, nullptr},
 };
 
 /// Whether the item, with the value typed, is among those of the table.

@@ -12,6 +12,7 @@ namespace {
 constexpr int kPages = 1767;
 constexpr int kPanelPage = 10000;
 constexpr int kCheckBoxPage = 12000;
+constexpr int kSliderPage = 14000;
 
 class NewLine : public testing::Test {
 protected:
@@ -109,6 +110,32 @@ TEST_F(NewLine, ACheckBoxRefusesARegisterThatWouldReadBackAsAnother) {
             d.type(kCheckBoxPage + 1272, typed);
             EXPECT_TRUE(refusalOf(d).starts_with("「レジスタを参照する」の指定が正しくありません。")) << typed;
         });
+    }
+}
+
+TEST_F(NewLine, ASliderTakesANumberOrARegisterThatReopensAsTyped) {
+    const auto slider = [&](const char* minimum, const DialogScript& then) {
+        return add(runPrepareSelectItemDialog, CMD_PREPARESELECTITEM, [&](DrivenDialog& d) {
+            for (const int item : {1271, 1478, 1743, 1755})
+                d.type(item, 1);
+            d.choose(kPages, 4);
+            d.type(kSliderPage + 1270, "b.zup");
+            d.type(kSliderPage + 1271, "t.zup");
+            d.type(kSliderPage + 1278, minimum);
+            then(d);
+        });
+    };
+    // Read as 0, 8, a wrapped register, another register, or a number that would reopen as a register.
+    for (const char* typed : {"a;b", "8x", "-2147483649", "R-5", "R12x", "R2147483648", "150000000"}) {
+        slider(typed, [&](DrivenDialog& d) {
+            EXPECT_TRUE(refusalOf(d).starts_with("「最小値」の指定が正しくありません。")) << typed;
+        });
+    }
+    const std::pair<const char*, const char*> kept[] = {
+        {"-5", ",-5,"}, {"R12", ",100000012,"}, {"99999999", ",99999999,"}};
+    for (const auto& [typed, stored] : kept) {
+        const FCString text = slider(typed, [](DrivenDialog& d) { d.ok(); });
+        EXPECT_TRUE(text.contains(stored)) << typed << ": " << text.c_str();
     }
 }
 

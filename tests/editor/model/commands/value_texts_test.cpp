@@ -18,8 +18,11 @@ TEST(ValueTexts, NameRegistersByTheirRange) {
 
 TEST(ValueTexts, TellARegisterThatWouldReadBackAsAnother) {
     const std::pair<const char*, bool> typed[] = {
-        {"12", true},   {"R99999999", true},   {"S0", true},           {"150000000", true},     {"R-5", false},
-        {"S-5", false}, {"R100000000", false}, {"S1947483648", false}, {"R99999999999", false}, {"0xFFFFFFFF", false},
+        {"12", true},          {"R99999999", true},    {"S0", true},
+        {"150000000", true},   {"R-5", false},         {"S-5", false},
+        {"R100000000", false}, {"S1947483648", false}, {"R99999999999", false},
+        {"0xFFFFFFFF", false}, {"R12x", false},        {"8x", false},
+        {"-5", false},         {"R", false},
     };
     for (const auto& [text, names] : typed)
         EXPECT_EQ(namesItsRegister(text), names) << text;

@@ -468,6 +468,12 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
 }
 
 void CommandPalette::lendKeysOn(HWND target) {
+    // A command may start another program, such as the layout editor, which takes the keys, or first asks the author a
+    // question. The line editor may still seem active then: it has waited for that program without looking at its
+    // messages, and the palette would come up over the question. While the keys are on their way to that program, no
+    // window has them.
+    if (GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != GetCurrentThreadId())
+        return;
     const HWND active = GetActiveWindow();
     if (active == target)
         return open();

@@ -106,12 +106,48 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
         SetFocus(focus_);
 }
 
-/// Restores the window when it is minimised, and brings it in front of the others with the keys.
-void bringForward(HWND window) {
+/// Whether no shown window lies above the window but those that it owns.
+bool liesOnTop(HWND window) {
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window)
+            return false;
+    }
+    return true;
+}
+
+/// Restores the window when it is minimised, and raises it in front of the others with the keys.
+void raise(HWND window) {
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(window);
+}
+
+/// A window manager answers a restore later, and may then show the window under others, or even minimise it when it
+/// had not yet done so when it was asked before: the window is raised again until it has stayed in front a while.
+void holdInFront(HWND window) {
+    constexpr DWORD kSteady = 200;
+    constexpr DWORD kLongest = 1500;
+    constexpr DWORD kLook = 10;
+    const DWORD start = GetTickCount();
+    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kLongest;) {
+        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
+        MSG waiting;
+        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+        if (IsIconic(window) || !liesOnTop(window)) {
+            raise(window);
+            steadySince = GetTickCount();
+        }
+    }
+}
+
+/// Brings the window in front of the others with the keys, restored if it was minimised.
+void bringForward(HWND window) {
+    const bool minimised = IsIconic(window);
+    raise(window);
+    if (minimised)
+        holdInFront(window);
 }
 
 /// The row of questions being asked, if any.

@@ -4,6 +4,7 @@
 
 #include "lib/core/system/handle.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/eventually.h"
 #include "tests/support/services.h"
 
 namespace {
@@ -22,12 +23,21 @@ UniqueWindow topLevelWindow(const char* title) {
                                         nullptr, GetModuleHandleA(nullptr), nullptr));
 }
 
-bool liesAbove(HWND upper, HWND lower) {
+bool liesAboveNow(HWND upper, HWND lower) {
     for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
         if (below == lower)
             return true;
     }
     return false;
+}
+
+/// The stacking that the window manager makes is told to this thread when the window manager is ready.
+bool liesAbove(HWND upper, HWND lower) {
+    return eventuallyWithMessages([=] { return liesAboveNow(upper, lower); });
+}
+
+bool isInFront(HWND window) {
+    return eventuallyWithMessages([=] { return GetForegroundWindow() == window; });
 }
 
 /// What the author sees of a window: whether it is minimised or maximised, and whether it comes back maximised.
@@ -137,13 +147,13 @@ TEST(AskToSave, ComesInFrontOfItsWindowAndEscPutsTheWindowsBack) {
 
         if (c.answer == SaveAnswer::Keep) {
             EXPECT_EQ(Shown(scene.get()), before) << c.state;
-            EXPECT_EQ(GetForegroundWindow(), front.get()) << c.state;
+            EXPECT_TRUE(isInFront(front.get())) << c.state;
             EXPECT_EQ(GetFocus(), front.get()) << c.state;
             EXPECT_TRUE(liesAbove(front.get(), scene.get())) << c.state;
         } else {
             // The author has seen the scene and chosen to save it: it stays in front, as the question left it.
             EXPECT_FALSE(IsIconic(scene.get())) << c.state;
-            EXPECT_EQ(GetForegroundWindow(), scene.get()) << c.state;
+            EXPECT_TRUE(isInFront(scene.get())) << c.state;
         }
     }
 }
@@ -171,7 +181,7 @@ TEST(AskToSave, EscInARowPutsTheWindowsBackAsTheyStoodBeforeTheFirstQuestion) {
     }
 
     EXPECT_TRUE(IsIconic(stars.get()));
-    EXPECT_EQ(GetForegroundWindow(), front.get());
+    EXPECT_TRUE(isInFront(front.get()));
     EXPECT_EQ(GetFocus(), front.get());
     EXPECT_TRUE(liesAbove(front.get(), sunset.get()));
 }

@@ -215,6 +215,7 @@ void CommandPalette::watch() {
     watching = this;
     claimsKeys_ = false;
     lentTo_ = nullptr;
+    returnTo_ = nullptr;
     activationHook_.reset(SetWindowsHookExA(WH_CBT, watchActivation, nullptr, GetCurrentThreadId()));
     inputHook_.reset(SetWindowsHookExA(WH_GETMESSAGE, watchInput, nullptr, GetCurrentThreadId()));
 }
@@ -235,14 +236,21 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
     const bool dialog = window != hwnd && isDialog(window);
     // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
     // progress, takes over the loan.
-    const bool fromPalette =
-        previous == hwnd || (dialog && lentTo_ && previous == lentTo_ && !isOwnedBy(window, lentTo_));
+    const bool takesOver = dialog && lentTo_ && previous == lentTo_ && !isOwnedBy(window, lentTo_);
+    const bool fromPalette = previous == hwnd || takesOver;
+    // A window of no owner, such as a tool window, that such a dialog took the keys from is where the author goes back
+    // to when it closes; a dialog of a line editor, such as a progress, closes with it.
+    if (takesOver && !returnTo_ && !GetWindow(lentTo_, GW_OWNER))
+        returnTo_ = lentTo_;
     // A dialog box hides before the system hands its keys on. While the lender is shown, a window that it did not open
     // ends the loan: the author has gone on elsewhere, and a tool window that closes later has nothing to give back.
-    if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_))
+    if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_)) {
         lentTo_ = nullptr;
-    else if (lentTo_ && !isOwnedBy(window, lentTo_))
+        if (!takesOver)
+            returnTo_ = nullptr;
+    } else if (lentTo_ && !isOwnedBy(window, lentTo_)) {
         giveKeysBack();
+    }
     if (dialog)
         onDialogActivated(window, fromPalette);
 }
@@ -252,9 +260,16 @@ void CommandPalette::onLenderClosing(HWND dialog) {
     if (GetActiveWindow() == dialog) {
         // Asked for at once, while the author's key is fresh: a window manager turns down a later request.
         giveKeysBack();
-        open();
+        regainKeys();
     }
     lentTo_ = nullptr;
+}
+
+void CommandPalette::regainKeys() {
+    open();
+    // Over the palette, which goes back over the line editor; the window's activation renews its loan.
+    if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
+        SetForegroundWindow(window);
 }
 
 void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
@@ -300,7 +315,7 @@ void CommandPalette::takeKeysBack(HWND taker) {
         taker = GetActiveWindow();
     if (claimsKeys_ && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
         (taker == hwnd || !isDialog(taker)))
-        open();
+        regainKeys();
 }
 
 void CommandPalette::onDestroy() {
@@ -484,6 +499,7 @@ void CommandPalette::lendKeysOn(HWND target) {
     // the keys when it closes (unless the author goes elsewhere first). Put just under the window, it stays under the
     // line editor on the screen: the window manager sees a change of place only for a window that comes to the top.
     lentTo_ = active;
+    returnTo_ = nullptr;
     raiseOverAll(hwnd, isChecked(StayOnTop));
     stepBehind(active);
 }

@@ -75,6 +75,8 @@ private:
     void onLenderClosing(HWND dialog);
     /// That dialog is closing, and the system hands its keys on.
     void giveKeysBack();
+    /// Comes to the front with the keys, or under the window that a dialog took them from, which then has them.
+    void regainKeys();
     /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
     /// it is.
     void stepBehind(HWND dialog);
@@ -90,5 +92,6 @@ private:
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
     HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
+    HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
     HWND unshown_ = nullptr;   ///< a dialog activated before it was shown, which steps in front once it is
 };

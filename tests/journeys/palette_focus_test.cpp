@@ -303,6 +303,15 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     // The window lies on the right of the palette's first heading; the line editor, raised for the command, must not
     // lie on its left.
     EXPECT_TRUE(showsPalette(true)) << "the palette over the line editor";
+    // A picture dropped on the line editor opens a dialog over the tool window, which the author ends with Escape;
+    // the tool window then has the keys again, above the palette, and its own Escape closes it.
+    const auto dropped = dropPicture("0312.png", "alpha.png");
+    const Remote registration = Remote::titled("画像データの作成");
+    expectInFront(registration, "palette drop over quick access");
+    pressOnDisplay("Escape");
+    await("the end of the drop", [&] { return dropped->load(); });
+    expectInFront(quickAccess, "palette quick access after the drop");
+    EXPECT_TRUE(showsPalette(true)) << "the palette over the line editor after the drop";
     pressOnDisplay("Escape");
     await("the end of the tool window", [&] { return !IsWindowVisible(quickAccess.handle); });
     await("the palette in front of the line editor once the tool window closed", [&] { return showsPalette(); });

@@ -233,6 +233,7 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
     // Another program's window changes nothing.
     if (!window)
         return;
+    lowerLifted(window);
     const bool dialog = window != hwnd && isDialog(window);
     // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
     // progress, takes over the loan.
@@ -306,8 +307,25 @@ void CommandPalette::stepBehind(HWND dialog) {
         SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
-    // Above a palette that the author keeps on top of all windows, the dialog stays there until it closes.
+    // Above a palette that the author keeps on top of all windows, the dialog is kept on top too while it has the
+    // keys, and no longer: a tool window left open would otherwise lie on other programs as well.
+    const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     raiseOverAll(dialog, isChecked(StayOnTop));
+    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0)
+        lifted_.push_back(dialog);
+}
+
+void CommandPalette::lowerLifted(HWND taker) {
+    // Put under the window that takes the keys; under one kept on top, as the first of the others.
+    const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    std::erase_if(lifted_, [&](HWND dialog) {
+        if (!IsWindow(dialog))
+            return true;
+        if (taker && isOwnedBy(taker, dialog))
+            return false;
+        SetWindowPos(dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
+        return true;
+    });
 }
 
 void CommandPalette::takeKeysBack(HWND taker) {
@@ -324,6 +342,7 @@ void CommandPalette::onDestroy() {
     inputHook_.reset();
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
+    lifted_.clear();
     unshown_ = nullptr;
     rememberRect();
     for (UxListViewControl& list : lists_)
@@ -396,6 +415,7 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
     if (message == WM_ACTIVATEAPP && !wParam) {
         claimsKeys_ = false;
+        lowerLifted(GetForegroundWindow());
         return std::nullopt;
     }
     if (message == kStepBehind || message == kTakeKeysBack) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "editor/lineedit/palette_table.h"
 #include "lib/core/system/geometry.h"
@@ -80,6 +81,9 @@ private:
     /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
     /// it is.
     void stepBehind(HWND dialog);
+    /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
+    /// under that window, as others.
+    void lowerLifted(HWND taker);
     /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
 
@@ -90,8 +94,9 @@ private:
     int activeLevel_ = 0;
     UniqueHook activationHook_;
     UniqueHook inputHook_;
-    bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
-    HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
-    HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    HWND unshown_ = nullptr;   ///< a dialog activated before it was shown, which steps in front once it is
+    bool claimsKeys_ = false;   ///< brought to the front with the keys, and the author has not typed or clicked since
+    HWND lentTo_ = nullptr;     ///< the last dialog that took the keys from the palette, which gets them back
+    HWND returnTo_ = nullptr;   ///< a window of no owner whose loan a dialog took over, which gets the keys back first
+    std::vector<HWND> lifted_;  ///< dialogs kept on top over a palette kept on top, while they have the keys
+    HWND unshown_ = nullptr;    ///< a dialog activated before it was shown, which steps in front once it is
 };

@@ -355,9 +355,12 @@ FCVSurface24 steadyLook(const RECT& rect) {
 template <class Look>
 auto onTop(HWND window, Look look) {
     constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    // A window that is kept on top stays so.
+    const bool keptOnTop = GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     auto seen = look();
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    if (!keptOnTop)
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     return seen;
 }
 

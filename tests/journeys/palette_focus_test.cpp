@@ -328,6 +328,17 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     pressOnDisplay("Escape");
     await("the palette in front of the line editor", [&] { return showsPalette(); });
     expectThePaletteToTakeKeys(1);
+
+    // With the palette kept above all windows, the tool window lies over it while it has the keys, and is kept there
+    // no longer once the author has gone back to the line editor.
+    palette.tick(CommandPalette::StayOnTop);
+    chooseEntry({"検索", "クイックアクセス(Q)"});
+    const Remote again = Remote::titled("クイックアクセス");
+    expectInFront(again, "palette on top, quick access");
+    clickShownRowOnDisplay(scene, 1);
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    EXPECT_FALSE(GetWindowLongA(again.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the tool window kept on top";
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 TEST_F(PaletteFocus, AQuestionOfAProgramThatTheCommandStartsStaysInFront) {

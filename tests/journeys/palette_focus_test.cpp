@@ -263,6 +263,15 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
         expectThePaletteToTakeKeys();
     }
 
+    // A picture dropped on the line editor just after: its dialog opens above the palette, with its buttons showing.
+    const auto picture = dropPicture("0313.png", "alpha.png");
+    const Remote making = Remote::titled("画像データの作成");
+    expectInFront(making, "palette line added, 画像データの作成");
+    pressOnDisplay("Escape");
+    await("the end of the drop", [&] { return picture->load(); });
+    await("the palette in front of the line editor", [&] { return showsPalette(); });
+    expectThePaletteToTakeKeys();
+
     // A window manager may yet raise the line editor while the palette holds the keys; a window put above all others
     // is raised whatever its rules. The keys then go with what the author sees: Alt+F opens the line editor's menu.
     constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;

@@ -45,6 +45,22 @@ x.XCloseDisplay(display)
     DeleteFileA(("Z:\\tmp\\" + name).c_str());
 }
 
+/// Clicks the close box that the window manager draws on the window's title bar, at its right end.
+void clickCloseBoxOnDisplay(const Remote& window) {
+    std::istringstream extents(printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) +
+                                             " -notype _NET_FRAME_EXTENTS | tr -dc '0-9 '"));
+    int left = 0;
+    int right = 0;
+    int titleBar = 0;
+    extents >> left >> right >> titleBar;
+    // The window's rectangle takes in the frame of the window manager, and the box is about as wide as the title bar
+    // is tall.
+    RECT rect{};
+    GetWindowRect(window.handle, &rect);
+    runOnDisplay("mousemove " + std::to_string(rect.right - right - titleBar / 2) + " " +
+                 std::to_string(rect.top + titleBar / 2) + " click 1");
+}
+
 /// The titles of the windows, from the one that the display shows on top.
 std::vector<std::string> stackingOnDisplay(const std::vector<Remote>& windows) {
     // The window manager lists its windows from the bottom.
@@ -124,6 +140,7 @@ protected:
              }},
             {"the close box",
              [](const Remote& question) { PostMessageA(question.handle, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+            {"the close box, clicked", [](const Remote& question) { clickCloseBoxOnDisplay(question); }},
         };
         for (const auto& way : ways) {
             const Remote question = ask();
@@ -393,6 +410,33 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     awaitAsBefore("Esc on the question about a minimised line editor", {editor, stars});
     Remote{GetDesktopWindow()}.photograph("task_bar_question_left");
     EXPECT_TRUE(IsIconic(sunset.handle));
+}
+
+TEST_F(SaveQuestions, TheCloseBoxOfEachQuestionOfARowKeepsTheWorkEachTime) {
+    openLatestProject();
+    addNodeBeside(kScene);
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    const std::string before = staged(kScene);
+    const std::string stored = project();
+    turnTo(editor);
+    constexpr int kTries = 4;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        const std::string tried = " on try " + std::to_string(attempt);
+        editor.command(kEndEditor);
+        Remote question = questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
+        // Every other try leaves the second question of the row, after a No to the first.
+        if (attempt % 2 == 0) {
+            question.closeWith(IDNO);
+            question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        }
+        clickCloseBoxOnDisplay(question);
+        await("the end of the question after its close box" + tried, [&] { return !IsWindow(question.handle); });
+        awaitAsBefore("the close box" + tried, {editor, sunset, stars});
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << tried;
+    }
+    EXPECT_EQ(staged(kScene), before);
+    EXPECT_EQ(project(), stored);
 }
 
 }  // namespace

@@ -106,6 +106,34 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
         SetFocus(focus_);
 }
 
+/// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:
+/// the author cannot start another close, or any other command, inside the question's own loop. The window that the
+/// question is about is left to the question, which takes its input away and gives it back itself.
+class OtherWindowsHeld {
+public:
+    explicit OtherWindowsHeld(HWND about) {
+        const HWND owner = about ? GetAncestor(about, GA_ROOT) : nullptr;
+        for (const HWND window : windowsOfThisThread()) {
+            // A window that another box has disabled is that box's to enable again.
+            if (window != owner && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                held_.push_back(window);
+            }
+        }
+    }
+    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
+    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
+    ~OtherWindowsHeld() {
+        for (const HWND window : held_) {
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+        }
+    }
+
+private:
+    std::vector<HWND> held_;
+};
+
 /// Whether no shown window lies above the window but those that it owns.
 bool liesOnTop(HWND window) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
@@ -199,7 +227,11 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     info.flags |= UxMessageDialog::DIS_INFO_::RichText;
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
-    switch (UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO)) {
+    const int answer = [&] {
+        const OtherWindowsHeld others(owner);
+        return UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO);
+    }();
+    switch (answer) {
         case IDYES: return SaveAnswer::Save;
         case IDNO: return SaveAnswer::Discard;
         default: break;

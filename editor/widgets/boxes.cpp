@@ -108,14 +108,16 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
 
 /// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:
 /// the author cannot start another close, or any other command, inside the question's own loop. The window that the
-/// question is about is left to the question, which takes its input away and gives it back itself.
+/// question is about is left to the question, which takes its input away and gives it back itself. So is the window
+/// that had the keys before: a question left gives the keys back to it, and a window manager may hand them on before
+/// a window disabled meanwhile could take them again.
 class OtherWindowsHeld {
 public:
-    explicit OtherWindowsHeld(HWND about) {
+    OtherWindowsHeld(HWND about, HWND hadTheKeys) {
         const HWND owner = about ? GetAncestor(about, GA_ROOT) : nullptr;
         for (const HWND window : windowsOfThisThread()) {
             // A window that another box has disabled is that box's to enable again.
-            if (window != owner && IsWindowEnabled(window)) {
+            if (window != owner && window != hadTheKeys && IsWindowEnabled(window)) {
                 EnableWindow(window, FALSE);
                 held_.push_back(window);
             }
@@ -220,6 +222,7 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     // A question of a row puts back the windows as they stood before the first.
     SaveQuestionRow single;
     const WindowsAsTheyStood* before = owner ? &single.before(owner) : nullptr;
+    const HWND hadTheKeys = GetForegroundWindow();
     if (owner)
         bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
@@ -228,7 +231,7 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
     const int answer = [&] {
-        const OtherWindowsHeld others(owner);
+        const OtherWindowsHeld others(owner, hadTheKeys);
         return UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO);
     }();
     switch (answer) {

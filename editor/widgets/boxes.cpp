@@ -108,16 +108,14 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
 
 /// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:
 /// the author cannot start another close, or any other command, inside the question's own loop. The window that the
-/// question is about is left to the question, which takes its input away and gives it back itself. So is the window
-/// that had the keys before: a question left gives the keys back to it, and a window manager may hand them on before
-/// a window disabled meanwhile could take them again.
+/// question is about is left to the question, which takes its input away and gives it back itself.
 class OtherWindowsHeld {
 public:
-    OtherWindowsHeld(HWND about, HWND hadTheKeys) {
+    explicit OtherWindowsHeld(HWND about) {
         const HWND owner = about ? GetAncestor(about, GA_ROOT) : nullptr;
         for (const HWND window : windowsOfThisThread()) {
             // A window that another box has disabled is that box's to enable again.
-            if (window != owner && window != hadTheKeys && IsWindowEnabled(window)) {
+            if (window != owner && IsWindowEnabled(window)) {
                 EnableWindow(window, FALSE);
                 held_.push_back(window);
             }
@@ -222,7 +220,6 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     // A question of a row puts back the windows as they stood before the first.
     SaveQuestionRow single;
     const WindowsAsTheyStood* before = owner ? &single.before(owner) : nullptr;
-    const HWND hadTheKeys = GetForegroundWindow();
     if (owner)
         bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
@@ -231,7 +228,7 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
     const int answer = [&] {
-        const OtherWindowsHeld others(owner, hadTheKeys);
+        const OtherWindowsHeld others(owner);
         return UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO);
     }();
     switch (answer) {

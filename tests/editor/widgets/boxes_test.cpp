@@ -194,8 +194,6 @@ TEST(AskToSave, TheOtherWindowsTakeNoInputWhileTheQuestionIsOpen) {
     // Disabled by a box of its own, which is to enable it again.
     const UniqueWindow held = topLevelWindow("held");
     EnableWindow(held.get(), FALSE);
-    // The author closes the scene's own window.
-    SetForegroundWindow(scene.get());
     const struct {
         const char* way;
         DialogScript answer;

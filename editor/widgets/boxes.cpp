@@ -1,6 +1,7 @@
 #include "editor/widgets/boxes.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <vector>
 
@@ -43,6 +44,26 @@ std::vector<HWND> windowsOfThisThread() {
             windows.push_back(window);
     }
     return windows;
+}
+
+/// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
+/// while this thread takes what the window manager tells, until `holds` has held a while.
+void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
+    constexpr DWORD kSteady = 200;
+    constexpr DWORD kLongest = 1500;
+    constexpr DWORD kLook = 10;
+    ask();
+    const DWORD start = GetTickCount();
+    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kLongest;) {
+        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
+        MSG waiting;
+        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+        if (!holds()) {
+            ask();
+            steadySince = GetTickCount();
+        }
+    }
 }
 
 WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow()), focus_(GetFocus()) {
@@ -100,11 +121,44 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
     // The desktop is named as the active window while no window has the keys: there is none to give them back to.
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
         return;
-    SetForegroundWindow(active_);
-    SetActiveWindow(active_);
-    if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
-        SetFocus(focus_);
+    // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
+    // handed the keys to the question's owner.
+    const auto give = [this] {
+        SetForegroundWindow(active_);
+        SetActiveWindow(active_);
+        if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
+            SetFocus(focus_);
+    };
+    askUntilItHolds(give, [this] { return GetForegroundWindow() == active_; });
 }
+
+/// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:
+/// the author cannot start another close, or any other command, inside the question's own loop. The window that the
+/// question is about is left to the question, which takes its input away and gives it back itself.
+class OtherWindowsHeld {
+public:
+    explicit OtherWindowsHeld(HWND about) {
+        const HWND owner = about ? GetAncestor(about, GA_ROOT) : nullptr;
+        for (const HWND window : windowsOfThisThread()) {
+            // A window that another box has disabled is that box's to enable again.
+            if (window != owner && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                held_.push_back(window);
+            }
+        }
+    }
+    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
+    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
+    ~OtherWindowsHeld() {
+        for (const HWND window : held_) {
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+        }
+    }
+
+private:
+    std::vector<HWND> held_;
+};
 
 /// Whether no shown window lies above the window but those that it owns.
 bool liesOnTop(HWND window) {
@@ -126,20 +180,7 @@ void raise(HWND window) {
 /// A window manager answers a restore later, and may then show the window under others, or even minimise it when it
 /// had not yet done so when it was asked before: the window is raised again until it has stayed in front a while.
 void holdInFront(HWND window) {
-    constexpr DWORD kSteady = 200;
-    constexpr DWORD kLongest = 1500;
-    constexpr DWORD kLook = 10;
-    const DWORD start = GetTickCount();
-    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kLongest;) {
-        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
-        MSG waiting;
-        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
-        if (IsIconic(window) || !liesOnTop(window)) {
-            raise(window);
-            steadySince = GetTickCount();
-        }
-    }
+    askUntilItHolds([=] { raise(window); }, [=] { return !IsIconic(window) && liesOnTop(window); });
 }
 
 /// Brings the window in front of the others with the keys, restored if it was minimised.
@@ -199,7 +240,11 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     info.flags |= UxMessageDialog::DIS_INFO_::RichText;
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
-    switch (UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO)) {
+    const int answer = [&] {
+        const OtherWindowsHeld others(owner);
+        return UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO);
+    }();
+    switch (answer) {
         case IDYES: return SaveAnswer::Save;
         case IDNO: return SaveAnswer::Discard;
         default: break;

@@ -11,8 +11,8 @@
 void infoBox(HWND owner, TextView text, TextView caption = "derare - information");
 bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = SafeAnswer::Yes);
 /// Whether to save before work is thrown away. The owner is brought forward first, so that the author sees what the
-/// question is about; a question left without Yes or No puts the windows back as they stood. With `offerCancel` a
-/// third button answers as Esc does.
+/// question is about, and the editor's other windows take no input until it is answered; a question left without Yes
+/// or No puts the windows back as they stood. With `offerCancel` a third button answers as Esc does.
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel = false);
 /// For an operation that asks several save questions before it does anything, each in front of its own window: while
 /// this lives, a question left without Yes or No puts the windows back as they stood before the first question, not

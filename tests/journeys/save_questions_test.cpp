@@ -45,6 +45,35 @@ x.XCloseDisplay(display)
     DeleteFileA(("Z:\\tmp\\" + name).c_str());
 }
 
+/// Clicks the close box that the window manager draws on the window's title bar, at its right end.
+void clickCloseBoxOnDisplay(const Remote& window) {
+    std::istringstream extents(printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) +
+                                             " -notype _NET_FRAME_EXTENTS | tr -dc '0-9 '"));
+    int left = 0;
+    int right = 0;
+    int titleBar = 0;
+    extents >> left >> right >> titleBar;
+    // The window's rectangle takes in the frame of the window manager, and the box is about as wide as the title bar
+    // is tall.
+    RECT rect{};
+    GetWindowRect(window.handle, &rect);
+    runOnDisplay("mousemove " + std::to_string(rect.right - right - titleBar / 2) + " " +
+                 std::to_string(rect.top + titleBar / 2) + " click 1");
+}
+
+/// The texts of the Yes/No questions that are open.
+std::vector<std::string> openQuestions() {
+    std::vector<std::string> texts;
+    EnumWindows(
+        [](HWND window, LPARAM found) WINAPI {
+            if (IsWindowVisible(window) && GetDlgItem(window, IDYES) && GetDlgItem(window, IDNO))
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(Remote{window}.allTexts());
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
 /// The titles of the windows, from the one that the display shows on top.
 std::vector<std::string> stackingOnDisplay(const std::vector<Remote>& windows) {
     // The window manager lists its windows from the bottom.
@@ -124,6 +153,7 @@ protected:
              }},
             {"the close box",
              [](const Remote& question) { PostMessageA(question.handle, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+            {"the close box, clicked", [](const Remote& question) { clickCloseBoxOnDisplay(question); }},
         };
         for (const auto& way : ways) {
             const Remote question = ask();
@@ -393,6 +423,109 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     awaitAsBefore("Esc on the question about a minimised line editor", {editor, stars});
     Remote{GetDesktopWindow()}.photograph("task_bar_question_left");
     EXPECT_TRUE(IsIconic(sunset.handle));
+}
+
+TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
+    openLatestProject();
+    addNodeBeside(kScene);
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    const std::vector<std::string> rows = sunset.list().rowTexts();
+    const std::string stored = project();
+
+    // Each way in which the author could end the editor from its main window while a line editor asks.
+    const struct {
+        const char* way;
+        std::function<void()> endEditor;
+    } ways[] = {
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
+        {"ファイル > 終了する",
+         [&] {
+             clickOnDisplay(editor.child(STATUSCLASSNAMEA));
+             pressOnDisplay("alt+f");
+             pressOnDisplay("x");
+         }},
+    };
+    for (const auto& way : ways) {
+        sunset.command(static_cast<int>(ViewCommand::Close));
+        const Remote question = questionOf(sunset, "sunsetは更新されています。");
+        way.endEditor();
+        // The question keeps the keys, and Esc on it leaves everything as it was.
+        questionOf(sunset, "sunsetは更新されています。");
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after ") + way.way, [&] { return !IsWindow(question.handle); });
+        EXPECT_EQ(openQuestions(), std::vector<std::string>()) << way.way;
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << way.way;
+        EXPECT_EQ(sunset.list().rowTexts(), rows) << way.way;
+        EXPECT_EQ(project(), stored) << way.way;
+    }
+
+    // Once the question is left, the main window takes the author's commands again.
+    turnTo(editor);
+    editor.command(kEndEditor);
+    questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
+    pressOnDisplay("Escape");
+    awaitAsBefore("Esc on the question that the main window asked", {editor, sunset, stars});
+}
+
+TEST_F(SaveQuestions, TheCloseBoxOfEachQuestionOfARowKeepsTheWorkEachTime) {
+    openLatestProject();
+    addNodeBeside(kScene);
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    const std::string before = staged(kScene);
+    const std::string stored = project();
+    turnTo(editor);
+    constexpr int kTries = 4;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        const std::string tried = " on try " + std::to_string(attempt);
+        editor.command(kEndEditor);
+        Remote question = questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
+        // Every other try leaves the second question of the row, after a No to the first.
+        if (attempt % 2 == 0) {
+            question.closeWith(IDNO);
+            question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        }
+        clickCloseBoxOnDisplay(question);
+        await("the end of the question after its close box" + tried, [&] { return !IsWindow(question.handle); });
+        awaitAsBefore("the close box" + tried, {editor, sunset, stars});
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << tried;
+    }
+    EXPECT_EQ(staged(kScene), before);
+    EXPECT_EQ(project(), stored);
+}
+
+TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
+    openLatestProject();
+    const SceneWindow scene = changeScene(kScene);
+    const std::vector<std::string> rows = scene.list().rowTexts();
+    const auto minimised = [](const Remote& window) {
+        return printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) + " WM_STATE").find("Iconic") !=
+               std::string::npos;
+    };
+
+    // The window manager's minimise box takes the line editor along; the author brings one of them back, as a task
+    // bar does. The author turns to the line editor before each question, since leaving a question that came back so
+    // may leave the keys with another window of the editor.
+    const struct {
+        const char* way;
+        bool questionRestored;
+    } ways[] = {{"the line editor restored", false}, {"the question restored", true}};
+    for (const auto& [way, questionRestored] : ways) {
+        clickOnDisplay(scene.list());
+        await(std::string("the keys with the line editor before ") + way,
+              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        scene.command(static_cast<int>(ViewCommand::Close));
+        const Remote question = questionOf(scene, "sunsetは更新されています。");
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(question)));
+        await(std::string("the question minimised before ") + way, [&] { return minimised(question); });
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(questionRestored ? question : scene)));
+        questionOf(scene, "sunsetは更新されています。");
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
+        ASSERT_TRUE(IsWindow(scene.handle)) << way;
+        EXPECT_EQ(scene.list().rowTexts(), rows) << way;
+    }
 }
 
 }  // namespace

@@ -186,4 +186,35 @@ TEST(AskToSave, EscInARowPutsTheWindowsBackAsTheyStoodBeforeTheFirstQuestion) {
     EXPECT_TRUE(liesAbove(front.get(), sunset.get()));
 }
 
+TEST(AskToSave, TheOtherWindowsTakeNoInputWhileTheQuestionIsOpen) {
+    RealBoxes boxes;
+    const UniqueWindow scene = topLevelWindow("表");
+    const UniqueWindow main = topLevelWindow("main");
+    const UniqueWindow palette = topLevelWindow("palette");
+    // Disabled by a box of its own, which is to enable it again.
+    const UniqueWindow held = topLevelWindow("held");
+    EnableWindow(held.get(), FALSE);
+    const struct {
+        const char* way;
+        DialogScript answer;
+    } ways[] = {
+        {"Yes", [](DrivenDialog& d) { d.click(IDYES); }},
+        {"No", [](DrivenDialog& d) { d.click(IDNO); }},
+        {"Esc", [](DrivenDialog& d) { d.cancel(); }},
+    };
+    for (const auto& way : ways) {
+        driveDialog([&] { askToSave(scene.get(), "表.plnは更新されています。\nセーブしますか？", "表 の更新"); },
+                    [&](DrivenDialog& question) {
+                        EXPECT_FALSE(IsWindowEnabled(main.get())) << way.way;
+                        EXPECT_FALSE(IsWindowEnabled(palette.get())) << way.way;
+                        EXPECT_TRUE(IsWindowEnabled(question.hwnd)) << way.way;
+                        way.answer(question);
+                    });
+        EXPECT_TRUE(IsWindowEnabled(scene.get())) << way.way;
+        EXPECT_TRUE(IsWindowEnabled(main.get())) << way.way;
+        EXPECT_TRUE(IsWindowEnabled(palette.get())) << way.way;
+        EXPECT_FALSE(IsWindowEnabled(held.get())) << way.way;
+    }
+}
+
 }  // namespace

@@ -112,6 +112,11 @@ const MarkedValue kCases[] = {
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1271, "R-2147483649"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1272, "8x"}}, "の指定が正しくありません。"},
     {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R7"}}, nullptr, "1000012,1000003,144,100,1,1,R7,4410,88200"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R-2147483649"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "R2147483648"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "2147483648"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "a;b"}}, "の指定が正しくありません。"},
+    {CMD_PLAYMUSIC, CommandForm::Usual, {}, {{1270, "88200"}}, nullptr, "1000012,1000003,144,100,1,1,88200,4410,88200"},
     // A dialog's position of -12345 on both axes is the default one; a ticked number left empty would be 0.
     {CMD_USERDIALOG,
      CommandForm::Usual,
@@ -128,6 +133,17 @@ const MarkedValue kCases[] = {
      "3,12,-12345,0,1,5000,1"},
     // A ticked layer row left empty would be layer 0.
     {CMD_QUAKE, CommandForm::Usual, {{1081, true}}, {{1481, ""}}, "を指定して下さい。"},
+    // A gallery call's numbers are numbers, an empty one being 0.
+    {CMD_CGMODE, CommandForm::Usual, {{1612, true}}, {{1270, "8x"}}, "「open_regIndex0」には、整数を指定して下さい。"},
+    {CMD_CGMODE,
+     CommandForm::Usual,
+     {{1612, true}},
+     {{1270, "1"}, {1271, "2147483648"}},
+     "「total_regIndex1」には、整数を"},
+    {CMD_CGMODE, CommandForm::Usual, {{1596, true}}, {{1270, "a;b"}}, "「objId」には、整数を"},
+    {CMD_CGMODE, CommandForm::Usual, {{1613, true}}, {{1270, "R-2147483649"}}, "「settingMode」には、整数を"},
+    {CMD_CGMODE, CommandForm::Usual, {{1612, true}}, {{1270, ""}, {1271, "-3"}}, nullptr, "4,0,-3,0"},
+    {CMD_CGMODE, CommandForm::Usual, {{1613, true}}, {{1270, "20"}, {1271, "a;b"}}, nullptr, "5,20,a;b,0"},
     // A ticked row, slot, section or condition left empty would be stored as one that is off.
     {CMD_DEFCTRL,
      CommandForm::ControlLayout,

@@ -144,6 +144,9 @@ const MarkedValue kCases[] = {
     {CMD_CGMODE, CommandForm::Usual, {{1613, true}}, {{1270, "R-2147483649"}}, "「settingMode」には、整数を"},
     {CMD_CGMODE, CommandForm::Usual, {{1612, true}}, {{1270, ""}, {1271, "-3"}}, nullptr, "4,0,-3,0"},
     {CMD_CGMODE, CommandForm::Usual, {{1613, true}}, {{1270, "20"}, {1271, "a;b"}}, nullptr, "5,20,a;b,0"},
+    // Registers are numbered from 0.
+    {CMD_SETREG, CommandForm::Usual, {}, {{1270, "-1"}}, "には、0 以上を指定して下さい。"},
+    {CMD_SETREG, CommandForm::Usual, {{1607, true}}, {{1270, "-12345"}}, "には、0 以上を指定して下さい。"},
     // A ticked row, slot, section or condition left empty would be stored as one that is off.
     {CMD_DEFCTRL,
      CommandForm::ControlLayout,

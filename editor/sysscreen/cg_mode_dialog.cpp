@@ -1,3 +1,5 @@
+#include <array>
+
 #include "editor/model/commands/sysscreen/cg_mode_call.h"
 #include "editor/sysscreen/interface_dialogs.h"
 #include "editor/widgets/dialog_fields.h"
@@ -14,17 +16,22 @@ struct ModeRow {
     const char* note;
     int fields;  ///< how many of the three parameters it takes
     bool browses;
+    /// The names, as its note gives them, of the parameters that are numbers, from the first on.
+    std::array<const char*, 2> numbers{};
 };
 
 constexpr ModeRow kModes[] = {
     {1585, "初期化", "mode0: group定義ファイル, サムネール定義ファイル, ページ定義ファイル", 3, true},
-    {1596, "ページ作成", "mode1: objId(0-9), targetPage(式可), 0", 2, false},
+    {1596, "ページ作成", "mode1: objId(0-9), targetPage(式可), 0", 2, false, {"objId"}},
     {1607, "画像表示", "mode2: 選択されたアイテムID(式可), 0, 0", 1, false},
     {1611, "後始末", "mode3: 0,0,0", 0, false},
-    {1612, "状態取得", "mode4: open_regIndex0, total_regIndex1, 0", 2, false},
-    {1613, "各種設定",
-     "mode5: settingMode, params\n0:help位置指定 helpx;helpy;ringx;ringy\n20:TN背景αクリア指定 vlids(x.s-e 書式)", 2,
-     false},
+    {1612, "状態取得", "mode4: open_regIndex0, total_regIndex1, 0", 2, false, {"open_regIndex0", "total_regIndex1"}},
+    {1613,
+     "各種設定",
+     "mode5: settingMode, params\n0:help位置指定 helpx;helpy;ringx;ringy\n20:TN背景αクリア指定 vlids(x.s-e 書式)",
+     2,
+     false,
+     {"settingMode"}},
 };
 
 struct TableField {
@@ -113,7 +120,14 @@ private:
             const FCString typed = text(kTables[i].field);
             if (call.mode == Mode::Initialise && !fileExists(paths.toProjectPath(typed)))
                 return {kTables[i].missing, kTables[i].field};
-            call.parameters[i] = call.mode == Mode::Initialise ? paths.toProjectRelativePath(typed) : typed;
+            const char* numberName = i < modeRow().numbers.size() ? modeRow().numbers[i] : nullptr;
+            // An empty number gives 0; "8x" would give 8, and 2147483648 the greatest int.
+            if (numberName && !typed.empty() && !isWholeInt(typed))
+                return {FCString::format("「%s」には、整数を指定して下さい。", numberName), kTables[i].field};
+            if (numberName)
+                call.parameters[i] = FCString().appendInt(textInt(kTables[i].field));
+            else
+                call.parameters[i] = call.mode == Mode::Initialise ? paths.toProjectRelativePath(typed) : typed;
         }
         return {};
     }

@@ -136,6 +136,9 @@ private:
     void sync() override { sendItem(Id, EM_SETREADONLY, !isChecked(ManualId)); }
 
     Refusal accept() override {
+        // An id emptied, and left so when its box is unticked again, would be registered as 0.
+        if (!hasText(Id))
+            return Refusal::field(Id);
         character_.id = textInt(Id);
         character_.objectName = text(ObjectName);
         if (const std::optional<FCString> refusal = charactersOf(*this).registrationRefusal(character_))

@@ -119,6 +119,9 @@ private:
             return {FCString::format("ローカル指定の番号は、0～%d で指定して下さい。",
                                      std::numeric_limits<int>::max() - kFirstLocalRegister),
                     Number};
+        // Registers are numbered from 0.
+        if (const Refusal below = atLeast(Number, 0))
+            return below;
         if (command.operation < 0)
             return {"行う演算を決定してください。", Operation};
         if (Refusal refusal = kCondition.collect(*this, command.condition, kWrongSettingOperator))

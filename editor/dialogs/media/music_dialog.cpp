@@ -122,7 +122,8 @@ private:
         for (const auto& point : points) {
             if (point.used && (!hasText(point.item) || text(point.item) == point.unset))
                 return {point.refusal, point.item};
-            if (point.used && !point.takesRegister && !isWholeInt(text(point.item)))
+            const FCString typed = text(point.item);
+            if (point.used && !(point.takesRegister ? readsAsSamplePosition(typed) : isWholeInt(typed)))
                 return Refusal::field(point.item);
         }
         command.id = parseSoundNumber(text(Music));

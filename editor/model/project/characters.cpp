@@ -116,14 +116,15 @@ bool CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool 
     // The whole file is written, so what it holds must be known.
     if (characters_.empty())
         loadCharacterDefinitions(folder_.pathOf(kCharacterFile));
-    // The table takes the character only once the file holds it, whether the write was declined or failed.
+    // The table takes the character only once the file holds it. Where the write was declined or failed, the table
+    // holds what the file holds, which another program may have changed.
     std::vector<UxQuilletCharacterData> after = characters_;
     insertDefinition(after, &UxQuilletCharacterData::id, character);
     if (save) {
         FCString text;
         for (const UxQuilletCharacterData& each : after)
             text.append(joinFields("\t", each.id, each.objectName, each.viewName)).append("\n");
-        if (!folder_.write(kCharacterFile, text))
+        if (!folder_.write(kCharacterFile, text, [this] { loadCharacterDefinitions(); }))
             return false;
     }
     characters_ = std::move(after);

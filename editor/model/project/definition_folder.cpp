@@ -107,3 +107,11 @@ bool DefinitionFolder::write(const DefinitionFile& file, std::string_view conten
     known = {FileStamp::of(path), std::string(contents)};
     return true;
 }
+
+bool DefinitionFolder::write(const DefinitionFile& file, std::string_view contents,
+                             const std::function<void()>& reread) const {
+    if (write(file, contents))
+        return true;
+    reread();
+    return false;
+}

@@ -61,11 +61,10 @@ void AreaPresets::loadAreas() {
 
 bool AreaPresets::saveAreas() {
     // Areas are never removed, so having none means that the file has none or could not be read.
-    if (std::ranges::all_of(groups_, &std::vector<FCRect>::empty) || folder_.write(kAreaFile, text()))
-        return true;
-    groups_ = {};
-    loadAreas();
-    return false;
+    return std::ranges::all_of(groups_, &std::vector<FCRect>::empty) || folder_.write(kAreaFile, text(), [this] {
+        groups_ = {};
+        loadAreas();
+    });
 }
 
 FCString AreaPresets::text() const {
@@ -110,10 +109,7 @@ void MacroTable::loadMacros(const FCString& path) {
 }
 
 bool MacroTable::saveMacros() {
-    if (state_ != State::Complete || folder_.write(kMacroFile, text()))
-        return true;
-    loadMacros();
-    return false;
+    return state_ != State::Complete || folder_.write(kMacroFile, text(), [this] { loadMacros(); });
 }
 
 std::string MacroTable::text() const {
@@ -175,10 +171,7 @@ void TimePresets::loadTimePresets(bool force) {
 }
 
 bool TimePresets::saveTimePresets() {
-    if (times_.empty() || folder_.write(kTimeFile, text()))
-        return true;
-    loadTimePresets(true);
-    return false;
+    return times_.empty() || folder_.write(kTimeFile, text(), [this] { loadTimePresets(true); });
 }
 
 FCString TimePresets::text() const {
@@ -226,10 +219,8 @@ bool RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
     bool written = true;
     for (const RegisterKind each : kindsOf(kind)) {
         loaded(each);
-        if (!folder_.write(kRegisterFiles[static_cast<int>(each)], text(each))) {
-            loadRegisterNames(each);
+        if (!folder_.write(kRegisterFiles[static_cast<int>(each)], text(each), [&] { loadRegisterNames(each); }))
             written = false;
-        }
     }
     return written;
 }
@@ -280,10 +271,7 @@ void ManpuPositions::loadManpuPositions() {
 }
 
 bool ManpuPositions::saveManpuPositions() {
-    if (positions_.empty() || folder_.write(kManpuFile, text()))
-        return true;
-    loadManpuPositions();
-    return false;
+    return positions_.empty() || folder_.write(kManpuFile, text(), [this] { loadManpuPositions(); });
 }
 
 FCString ManpuPositions::text() const {

@@ -116,6 +116,14 @@ TEST_F(Pickers, RegisterAnUnknownCharacter) {
                     d.ok();
                     EXPECT_TRUE(d.text(kHintItem).contains("object name"));
                     d.type(1271, "shin");
+                    // An id emptied is refused, whether or not its box is ticked again.
+                    d.tick(1078);
+                    d.type(1134, "");
+                    d.tick(1078, false);
+                    d.ok();
+                    EXPECT_TRUE(d.text(kHintItem).contains("「CharacterID」を指定")) << d.text(kHintItem).c_str();
+                    d.tick(1078);
+                    d.type(1134, 5);
                     d.ok();
                 });
     editor.project().definitions().clear();

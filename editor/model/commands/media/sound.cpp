@@ -41,6 +41,11 @@ bool readsAsSoundNumber(TextView text) {
     return isWholeInt(text) && parseInt(text) < kFirstSoundRegister;
 }
 
+bool readsAsSamplePosition(TextView text) {
+    const TextView number = registerDigits(text).value_or(text);
+    return isWholeInt(number) && (number.size() == text.size() || FCString(number).startsWithDigit());
+}
+
 PlayMusic PlayMusic::read(const UxQuilletEditData& line) {
     constexpr int kOldUnitsPerSecond = 1764;
     constexpr std::int64_t kSamplesPerSecond = 44100;

@@ -26,6 +26,8 @@ int parseSoundNumber(TextView text);
 /// Whether the text is wholly what it names: a register from "R0" on that fits the number, or a number below the
 /// registers', which would otherwise come back as a register. Not "8x", which reads as 8.
 bool readsAsSoundNumber(TextView text);
+/// Whether the text is wholly a position that a line keeps as typed: a number of samples, or a register from "R0" on.
+bool readsAsSamplePosition(TextView text);
 
 struct PlayMusic {
     static constexpr CommandType kType = CMD_PLAYMUSIC;

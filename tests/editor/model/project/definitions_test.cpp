@@ -384,6 +384,18 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
                     std::to_string(d.manpuPositions.findManpuPosition(5).value_or(FCPoint()).x);
          },
          "0,6"},
+        // A character that the file did not take is not held, and one that another program added is.
+        {"def.characters.txt", "1\ttaro\tたろう\n", "1\ttaro\tたろう\n9\toutside\tそと\n",
+         [](Definitions& d) { d.characters.all(); },
+         [](Definitions& d) {
+             return d.characters.addCharacter({2, "jiro", "じろう"});
+         },
+         [](Definitions& d) {
+             return joined(d.characters.all(), [](const UxQuilletCharacterData& character) {
+                 return std::to_string(character.id) + character.viewName.c_str();
+             });
+         },
+         "1たろう;9そと;"},
         // The ambient sounds are read again whether or not their file took the line.
         {"def.env.txt", "", "+環境音\n*001 雨;1\n*009 雷;2\n",
          [](Definitions& d) { d.sounds.setAmbientSound(1, "*001 雨;1"); },

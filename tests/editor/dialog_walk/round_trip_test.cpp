@@ -521,6 +521,29 @@ std::vector<HostileValue> neighboursOf(const std::set<std::int64_t>& leasts) {
     return neighbours;
 }
 
+/// The values typed into one field: the hostile ones, then the least values that the field's refusals named, with
+/// their neighbours.
+class FieldValues {
+public:
+    /// Whether a value is left to type.
+    bool more() {
+        if (next_ == values_.size() && !neighboursAdded_) {
+            std::ranges::copy(neighboursOf(leasts), std::back_inserter(values_));
+            neighboursAdded_ = true;
+        }
+        return next_ < values_.size();
+    }
+
+    HostileValue take() { return values_.at(next_++); }
+
+    std::set<std::int64_t> leasts;
+
+private:
+    std::vector<HostileValue> values_{std::begin(kHostileValues), std::end(kHostileValues)};
+    std::size_t next_ = 0;
+    bool neighboursAdded_ = false;
+};
+
 class DialogWalk : public testing::TestWithParam<WalkedShare> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
@@ -547,49 +570,88 @@ protected:
         return driveCommandDialog(GetParam().row.run, CommandEditParam::forRow(view, kRow), script);
     }
 
-    /// Types the value into the field, if there is one, then presses OK. A refusal must say why; the field then gets
-    /// its old text back and OK is pressed again. Returns what the dialog showed when it accepted; the least values
-    /// that refusals of the field named go to `leasts`.
-    std::optional<Shown> typeInto(DrivenDialog& dialog, std::optional<int> field, const std::string& value,
-                                  bool boxesTicked, std::set<std::int64_t>& leasts) {
+    /// What an OK came to: the dialog stored the line, showing what it showed then, or it refused with the focus on an
+    /// item.
+    struct Answer {
+        std::optional<Shown> shown;
+        std::string refusal;
+        int focused = kNoItem;
+    };
+
+    /// Presses OK. A refusal must say why, in the hint strip or in a box.
+    Answer pressOk(DrivenDialog& dialog) {
+        Shown shown = shownIn(dialog);
+        const std::size_t boxesBefore = boxes.shown.size();
+        // An empty strip shows whether this OK has said anything.
+        if (dialog.item(kHintItem))
+            dialog.setText(kHintItem, "");
+        dialog.ok();
+        if (!dialog.isOpen())
+            return {std::move(shown)};
+        const LayoutDialog& laidOut = *LayoutDialog::from(dialog.hwnd);
+        Answer refused{std::nullopt, dialog.item(kHintItem) ? dialog.multilineText(kHintItem).c_str() : "",
+                       laidOut.controls().idOf(GetFocus())};
+        EXPECT_TRUE(!refused.refusal.empty() || boxes.shown.size() > boxesBefore)
+            << "silent refusal, the focus on " << laidOut.itemCaption(refused.focused).c_str() << " ("
+            << refused.focused << ")";
+        return refused;
+    }
+
+    /// What a walk of the dialog came to: what it showed at the OK that stored the line, the name of the value typed,
+    /// and the field that held it then.
+    struct Outcome {
+        std::optional<Shown> shown;
+        std::string value = kNothingTyped;
+        std::optional<int> field;
+    };
+
+    /// Presses OK on the dialog as it stands, which must take it.
+    Outcome takeAsItIs(DrivenDialog& dialog, bool boxesTicked) {
+        Answer answer = pressOk(dialog);
+        // A ticked option may be refused with its reason, whatever the fields hold.
+        if (!answer.shown && !boxesTicked)
+            ADD_FAILURE() << "the dialog refuses its sample: " << answer.refusal;
+        return {std::move(answer.shown)};
+    }
+
+    /// Types the values in turn into the field, each followed by OK, until the dialog stores one. A value refused gives
+    /// the field its old text back, as an author puts right what was refused, and the next value is typed into the same
+    /// dialog; the least values that the field's refusals name join the values. Once no value is left, or the field
+    /// cannot take its old text back, an OK must take the dialog as it stands.
+    Outcome typeInTurn(DrivenDialog& dialog, int field, FieldValues& values, bool boxesTicked,
+                       const std::string& trace) {
         // What was typed before, or ticked, may have disabled or hidden the field.
-        const auto typable = [&](int id) {
-            LayoutDialog::from(dialog.hwnd)->revealItem(id);
-            return dialog.isShown(id) && dialog.isItemEnabled(id);
+        const auto typable = [&] {
+            LayoutDialog::from(dialog.hwnd)->revealItem(field);
+            return dialog.isShown(field) && dialog.isItemEnabled(field);
         };
-        std::optional<FCString> old;
-        if (field && typable(*field)) {
-            old = dialog.text(*field);
-            dialog.type(*field, value);
-            tickAgain(dialog);
-        }
-        while (dialog.isOpen()) {
-            const Shown shown = shownIn(dialog);
-            const std::size_t boxesBefore = boxes.shown.size();
-            // An empty strip shows whether this OK has said anything.
-            if (dialog.item(kHintItem))
-                dialog.setText(kHintItem, "");
-            dialog.ok();
-            if (!dialog.isOpen())
-                return shown;
-            const int focused = LayoutDialog::from(dialog.hwnd)->controls().idOf(GetFocus());
-            const std::string refusal = dialog.item(kHintItem) ? dialog.multilineText(kHintItem).c_str() : "";
-            EXPECT_TRUE(!refusal.empty() || boxes.shown.size() > boxesBefore)
-                << "silent refusal, the focus on " << LayoutDialog::from(dialog.hwnd)->itemCaption(focused).c_str()
-                << " (" << focused << ")";
-            if (!old) {
-                // A ticked option may be refused with its reason, whatever the fields hold.
-                if (!boxesTicked)
-                    ADD_FAILURE() << "the dialog refuses its sample: " << refusal;
-                return std::nullopt;
+        for (bool opened = true; values.more(); opened = false) {
+            if (!typable()) {
+                // A field that the dialog opens without is typed into by no value.
+                if (opened)
+                    values.take();
+                break;
             }
-            if (focused == *field)
-                leasts.merge(leastsNamed(refusal));
-            if (typable(*field))
-                dialog.type(*field, *old);
-            old.reset();
+            const HostileValue value = values.take();
+            SCOPED_TRACE(trace + "typing " + value.name + " into " + std::to_string(field));
+            const FCString old = dialog.text(field);
+            dialog.type(field, value.text);
+            tickAgain(dialog);
+            Answer answer = pressOk(dialog);
+            if (answer.shown) {
+                // A value that the dialog changed as it was stored went into no box's field.
+                const auto typed = answer.shown->texts.find(field);
+                const bool kept = typed != answer.shown->texts.end() && typed->second == value.text;
+                return {std::move(answer.shown), value.name, kept ? std::optional(field) : std::nullopt};
+            }
+            if (answer.focused == field)
+                values.leasts.merge(leastsNamed(answer.refusal));
+            if (!typable())
+                break;
+            dialog.type(field, old);
         }
-        return std::nullopt;
+        SCOPED_TRACE(trace + "OK with the old text of " + std::to_string(field));
+        return takeAsItIs(dialog, boxesTicked);
     }
 
     /// The line, saved and read, opens showing what the dialog showed when it was stored, but the boxes that its line
@@ -639,12 +701,13 @@ protected:
 
     /// Walks the dialog with each hostile value typed, alone, into each field of the test's share that the sample
     /// enables, then with the least values that the field's refusals named and their neighbours. With every box ticked,
-    /// it is walked first with nothing typed, then so into each field that only ticking enabled, if there are any.
+    /// it is walked first with nothing typed, then so into each field that only ticking enabled, if there are any. The
+    /// values that the dialog refuses are typed one after another into the dialog that stays open; it is opened anew
+    /// only after a value was stored.
     void walk(bool boxesTicked) {
         // The table's own tests check the layouts.
         const RepeatedDialogs repeated;
         const Line line = sample();
-        // A line is opened again once for each form and each look of the dialog that stored it.
         std::set<std::pair<std::string, Shown>> confirmed;
         std::vector<int> fields;
         // The fields to walk: with every box ticked, those that only ticking enabled.
@@ -656,39 +719,40 @@ protected:
             if (boxesTicked)
                 std::erase_if(fields, [&](int id) { return std::ranges::count(before, id) > 0; });
         };
-        const auto walkWith = [&](std::optional<int> field, const HostileValue& value, std::set<std::int64_t>& leasts) {
-            std::optional<Shown> shown;
-            const auto stored = edit(line, [&](DrivenDialog& d) {
-                learnFields(d);
-                shown = typeInto(d, field, value.text, boxesTicked, leasts);
-            });
-            if (stored && shown && confirmed.emplace(storedForm(*stored), *shown).second) {
-                // A value that was refused, and the field's old text typed back, went into no box's field.
-                const auto typed = field ? shown->texts.find(*field) : shown->texts.end();
-                const bool kept = typed != shown->texts.end() && typed->second == value.text;
-                expectTakenBack(*stored, *shown, value.name, kept ? field : std::nullopt);
+        // A line is opened again once for each form and each look of the dialog that stored it.
+        const auto confirm = [&](const std::optional<Line>& stored, const Outcome& outcome, const std::string& trace) {
+            if (stored && outcome.shown && confirmed.emplace(storedForm(*stored), *outcome.shown).second) {
+                SCOPED_TRACE(trace + "reopening after " + outcome.value +
+                             (outcome.field ? " typed into " + std::to_string(*outcome.field) : std::string()));
+                expectTakenBack(*stored, *outcome.shown, outcome.value, outcome.field);
             }
         };
+        const std::string trace = boxesTicked ? "every box ticked, " : "";
         // The first share walks the dialog with nothing typed; the others only learn its fields, which the script
         // leaves open, and so cancelled.
         if (GetParam().first == 0) {
-            SCOPED_TRACE(boxesTicked ? "every box ticked, typing nothing" : "typing nothing");
-            std::set<std::int64_t> none;
-            walkWith(std::nullopt, {kNothingTyped, ""}, none);
+            SCOPED_TRACE(trace + "typing nothing");
+            Outcome outcome;
+            const auto stored = edit(line, [&](DrivenDialog& d) {
+                learnFields(d);
+                outcome = takeAsItIs(d, boxesTicked);
+            });
+            confirm(stored, outcome, trace);
         } else {
             edit(line, learnFields);
         }
         const std::vector<int> walked = fields;
         for (std::size_t index = GetParam().first; index < walked.size(); index += kFieldShares) {
-            const int field = walked[index];
-            std::set<std::int64_t> leasts;
-            const auto typing = [&](const HostileValue& value) {
-                SCOPED_TRACE(std::string(boxesTicked ? "every box ticked, " : "") + "typing " + value.name + " into " +
-                             std::to_string(field));
-                walkWith(field, value, leasts);
-            };
-            std::ranges::for_each(kHostileValues, typing);
-            std::ranges::for_each(neighboursOf(leasts), typing);
+            FieldValues values;
+            while (values.more()) {
+                Outcome outcome;
+                const auto stored = edit(line, [&](DrivenDialog& d) {
+                    if (boxesTicked)
+                        tickEverything(d);
+                    outcome = typeInTurn(d, walked[index], values, boxesTicked, trace);
+                });
+                confirm(stored, outcome, trace + "walking " + std::to_string(walked[index]) + ", ");
+            }
         }
     }
 

@@ -274,6 +274,9 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     // writes an empty one.
     {CMD_FACEUP, 1085, 1085, "-1"},
     {CMD_FACEUP, 1294, 1294, "*"},
+    // An event area's width or height of 0 is none given, which the line writes as -1, as it writes an empty one.
+    {CMD_FACEUP, 1741, 1741, "0"},
+    {CMD_FACEUP, 1699, 1699, "0"},
     // A move time of 0 or less is the standard 300 ms, which the field then shows.
     {CMD_C_ENTER, 1272, 1272, "0"},
     {CMD_C_ENTER, 1272, 1272, kNegativeTyped},

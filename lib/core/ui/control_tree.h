@@ -62,6 +62,7 @@ public:
 private:
     void index(Control& control);
     void markKeyboardGroups();
+    bool isTicked(int id) const;
     void applyConditions(Control& control, bool governed, bool enabled);
     void updateVisibility();
 

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <string>
+#include <tuple>
 
 #include "lib/core/ui/dialog.h"
 
@@ -17,7 +19,7 @@ constexpr int kNoWrap = 0;
 constexpr int kWidestLabelChars = 96;
 constexpr int kDropDownLines = 24;
 
-SIZE textExtent(const std::string& text, int wrapWidth, UINT flags = 0) {
+SIZE measureText(const std::string& text, int wrapWidth, UINT flags) {
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, uiFont());
     RECT rect{0, 0, wrapWidth, 0};
@@ -26,6 +28,22 @@ SIZE textExtent(const std::string& text, int wrapWidth, UINT flags = 0) {
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
     return {text.empty() ? 0 : rect.right, rect.bottom};
+}
+
+/// The extent of the text in the dialogs' font. A dialog measures its captions each time it opens, twice, and each
+/// measure asks the window system for the screen: the extents of the texts met before are kept, up to a number that
+/// no session's captions reach, since a label may show any text.
+SIZE textExtent(const std::string& text, int wrapWidth, UINT flags = 0) {
+    constexpr std::size_t kKeptExtents = 20000;
+    thread_local std::map<std::tuple<std::string, int, UINT>, SIZE> measured;
+    auto key = std::tuple(text, wrapWidth, flags);
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    const SIZE extent = measureText(text, wrapWidth, flags);
+    if (measured.size() >= kKeptExtents)
+        measured.clear();
+    measured.emplace(std::move(key), extent);
+    return extent;
 }
 
 /// All distances follow the font, so that a dialog keeps its proportions at any resolution.

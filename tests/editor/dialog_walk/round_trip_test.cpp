@@ -1,12 +1,18 @@
-// Every dialog of the line editor's table, given hostile text in each of its free fields, either refuses with a word
-// or stores a line that it takes back unchanged once the line has been saved and read again. So it does with every
-// check box ticked and hostile text in the fields that only ticking enabled, and the boxes that it stored as ticked
-// open ticked again.
+// Every dialog of the line editor's table, given hostile text in each of its free fields alone, either refuses with a
+// word or stores a line that opens again, once it has been saved and read, showing what the dialog showed: the same
+// boxes ticked and the same values. An OK then stores the line unchanged. So it does with every check box ticked and
+// hostile text in each field that only ticking enabled.
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <compare>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "editor/lineedit/command_table.h"
@@ -44,6 +50,12 @@ std::string shownForm(const Line& line) {
             shown += c;
     }
     return shown;
+}
+
+/// A field's text as a failure shows it: a long one by its start.
+std::string shownText(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "…";
 }
 
 /// Whether the author can reach the control, turning to its page first if it has one, and change it.
@@ -96,40 +108,75 @@ void tickEverything(DrivenDialog& dialog) {
     }
 }
 
-/// The boxes that stand ticked where the author can reach them.
-std::vector<int> tickedBoxes(DrivenDialog& dialog) {
-    std::vector<int> ticked = checkBoxes(dialog);
-    std::erase_if(ticked, [&](int id) { return !dialog.isChecked(id); });
-    return ticked;
+/// Unticks and ticks again each box that stands ticked, as an author does who looks at an option: what the box does
+/// when it is ticked then meets what was typed.
+void tickAgain(DrivenDialog& dialog) {
+    for (const int id : checkBoxes(dialog)) {
+        if (!dialog.isChecked(id))
+            continue;
+        dialog.tick(id, false);
+        if (usable(*LayoutDialog::from(dialog.hwnd)->controls().find(id)))
+            dialog.tick(id);
+    }
 }
 
 struct HostileValue {
-    const char* name;  ///< as the failures show it
+    std::string name;  ///< as the failures show it
     std::string text;
 };
+
+/// A value that the failures show as it is typed.
+HostileValue plainValue(std::string text) {
+    return {text, text};
+}
+
+/// The name of the empty text.
+constexpr const char* kEmptied = "nothing (emptied)";
+
+/// What the lines store for a value that is not given, and what a position field shows for it.
+constexpr const char* kNotGiven = "-12345";
+constexpr const char* kNoPosition = "n/a";
 
 const HostileValue kHostileValues[] = {
     {"a<TAB>b", "a\tb"},
     {"a<CR><LF>b", "a\r\nb"},
-    {"a;b", "a;b"},
-    {"a,b", "a,b"},
-    {"a.b", "a.b"},
+    plainValue("a;b"),
+    plainValue("a,b"),
+    plainValue("a.b"),
+    plainValue("8x"),
     {"表 and a lead byte without its trail", std::string("表") + '\x82'},
     {"3000 times a", std::string(3000, 'a')},
-    {"-2147483649", "-2147483649"},
-    {"-2147483648", "-2147483648"},
-    {"99999999999", "99999999999"},
-    {"-1", "-1"},
-    {"-5", "-5"},
-    {"*", "*"},
-    {"NULL", "NULL"},
-    {"nothing (emptied)", ""},
+    plainValue("0"),
+    plainValue("1"),
+    plainValue("-1"),
+    plainValue("-2"),
+    plainValue("-5"),
+    // What the lines store for a value that is not given.
+    plainValue(kNotGiven),
+    plainValue("2147483647"),
+    plainValue("2147483648"),
+    plainValue("-2147483648"),
+    plainValue("-2147483649"),
+    plainValue("99999999999"),
+    // Registers, where a field takes them.
+    plainValue("R-2147483649"),
+    plainValue("R2147483648"),
+    plainValue("*"),
+    plainValue("NULL"),
+    {kEmptied, ""},
 };
 
-/// What the walk types with every box ticked when it types nothing into the fields that ticking enabled.
+/// What the walk types with every box ticked when it types nothing into the fields that ticking enabled. In the table
+/// below it stands too for a box whose own fields were left as ticking made them while another was typed into.
 constexpr const char* kNothingTyped = "nothing";
 /// In the table below: any of the values that are no number, which number fields read as 0.
 constexpr const char* kNoNumberTyped = "no number";
+/// And any number below 0.
+constexpr const char* kNegativeTyped = "negative";
+/// Any whole number.
+constexpr const char* kNumberTyped = "a number";
+/// Any number below 256, the least id of an animation file.
+constexpr const char* kNoAnimationTyped = "below 256";
 
 /// Whether the value of that name is a whole number, as the number fields read one.
 bool isNumber(std::string_view name) {
@@ -138,17 +185,17 @@ bool isNumber(std::string_view name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Ticked boxes that their line rightly stores unticked: with the value typed (or with any, where `value` is null),
-/// the boxes from `box` to `lastBox` are not part of the line, or what they set is stored as the line's default, which
-/// opens them unticked.
-struct UntickedByItsLine {
+/// Items that their line rightly opens otherwise: with the value typed (or with any, where `value` is null), the items
+/// from `first` to `last` are not part of the line, or the line stores what they hold otherwise.
+struct ReopenedOtherwise {
     CommandType command;
-    int box;
-    int lastBox;
+    int first;
+    int last;
     const char* value;
 };
 
-const UntickedByItsLine kUntickedByItsLine[] = {
+/// Ticked boxes that open unticked, since what they set is not part of the line or is stored as its default.
+const ReopenedOtherwise kUntickedByItsLine[] = {
     // The shared library box only steers where the block picker looks.
     {CMD_CALL, 1080, 1080, nullptr},
     // Only the mouth target stores the box that lets it be chosen.
@@ -159,48 +206,177 @@ const UntickedByItsLine kUntickedByItsLine[] = {
     {CMD_CTRLFIREWORKS, 1078, 1093, nullptr},
     // Starting after the previous pause clears starting after the previous loop end.
     {CMD_CTRLMOVIE, 1079, 1079, nullptr},
-    // A ticked row with no picture writes the row of an unticked one.
-    {CMD_DEFCTRL, 1078, 1085, kNothingTyped},
     // Ticking the kind chooses none of its radio buttons, which clears the kind again.
     {CMD_DEFCTRL2, 1081, 1081, nullptr},
     // Calling a block only steers what the browse button picks; the box opens ticked for a stored call.
     {CMD_DEFCTRL2, 1088, 1089, nullptr},
-    // A ticked slot with no name is no slot.
-    {CMD_DEFLIB, 1078, 1085, kNothingTyped},
-    // A section colour or a group reference left empty stores what an unticked box does.
-    {CMD_DEFMESSAGEAREA, 1085, 1090, kNothingTyped},
-    {CMD_DEFMESSAGEAREA, 1092, 1092, kNothingTyped},
     // Keeping the aspect ratio and the eye level only steers what typing a size does.
     {CMD_ENTERCLIP, 1011, 1011, nullptr},
     {CMD_ENTERCLIP, 1322, 1322, nullptr},
     // A blur that reads as 0 is the blur of an unticked box.
     {CMD_ENTERCLIP, 1051, 1051, kNoNumberTyped},
+    {CMD_ENTERCLIP, 1051, 1051, "0"},
     // Ticking puts 500 into the time, which is the time of an unticked box.
     {CMD_ENTERCLIP, 1772, 1772, kNothingTyped},
+    {CMD_ENTERCLIPVIEW, 1772, 1772, kNothingTyped},
+    {CMD_CLIP, 1772, 1772, kNothingTyped},
+    {CMD_CLIP, 1772, 1772, kNoNumberTyped},
+    // Keeping the aspect ratio only steers what typing a size does; it opens ticked for an area in the screen's shape.
+    {CMD_ENTERCLIPVIEW, 1011, 1011, nullptr},
+    // A correction of -12345, which the help offers for none, is none, and so is an axis emptied beside it.
+    {CMD_C_ENTER, 1078, 1078, kNotGiven},
+    {CMD_C_ENTER, 1078, 1078, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1078, 1081, kNotGiven},
+    {CMD_ENTERCHARACTERS, 1078, 1081, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1085, 1085, kNotGiven},
+    {CMD_ENTERCHARACTERS, 1085, 1085, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1090, 1090, kNotGiven},
+    {CMD_ENTERCHARACTERS, 1090, 1090, kNothingTyped},
     // Listing only the characters on stage narrows the lists and is not part of the line.
     {CMD_EXITFACEUP, 1098, 1098, nullptr},
     {CMD_FACEUP, 1098, 1098, nullptr},
     // A character's layer opens with the picker limited to characters again.
     {CMD_MANPU, 1078, 1078, nullptr},
-    // A ticked row with no sound stores no sound.
-    {CMD_SETSYSTEMSOUND, 1078, 1087, kNothingTyped},
+    // A playback that waits for its end runs on no e-line: ticking 同期再生 writes the line that waits, without one.
+    {CMD_ENTERANIMATION, 1585, 1585, nullptr},
+    {CMD_ENTERANIMATION, 1596, 1596, nullptr},
+    {CMD_ENTERANIMATION, 1607, 1607, nullptr},
+    {CMD_ENTERANIMATION, 1611, 1616, nullptr},
 };
 
 /// Whether the value typed is among those that a line of the table names.
-bool isAmong(const char* named, std::string_view typed) {
+bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
     if (!named)
+        return true;
+    if (named == std::string_view(kNothingTyped) && (boxUntyped || typed == kEmptied))
         return true;
     if (named == std::string_view(kNoNumberTyped))
         return typed != kNothingTyped && !isNumber(typed);
+    if (named == std::string_view(kNegativeTyped))
+        return isNumber(typed) && typed.starts_with('-') && typed != "-0";
+    if (named == std::string_view(kNumberTyped))
+        return isNumber(typed);
+    if (named == std::string_view(kNoAnimationTyped)) {
+        constexpr long long kFirstAnimation = 256;
+        return isNumber(typed) && std::stoll(std::string(typed)) < kFirstAnimation;
+    }
     return named == typed;
 }
 
-/// Whether the box, ticked with the value typed, may open unticked.
-bool untickedByItsLine(CommandType command, int box, const char* value) {
-    return std::ranges::any_of(kUntickedByItsLine, [&](const UntickedByItsLine& sanctioned) {
-        return sanctioned.command == command && sanctioned.box <= box && box <= sanctioned.lastBox &&
-               isAmong(sanctioned.value, value);
+/// Boxes and fields that open otherwise, as the line corrects or completes what they held.
+const ReopenedOtherwise kChangedByItsLine[] = {
+    // A fade time of -1 is the standard time, which the field names.
+    {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
+    // The kind of a layout file is part of the line only while the file is parsed, which only a layout file can be:
+    // another path opens with the first kind.
+    {CMD_ADDRESOURCE, 1586, 1593, nullptr},
+    // A cover's fade time of -1 is the cover kept, which its box names; a transition image of "*" is none, as the line
+    // writes an empty one.
+    {CMD_FACEUP, 1085, 1085, "-1"},
+    {CMD_FACEUP, 1294, 1294, "*"},
+    // An event area's width or height of 0 is none given, which the line writes as -1, as it writes an empty one.
+    {CMD_FACEUP, 1741, 1741, "0"},
+    {CMD_FACEUP, 1699, 1699, "0"},
+    // A move time of 0 or less is the standard 300 ms, which the field then shows.
+    {CMD_C_ENTER, 1272, 1272, "0"},
+    {CMD_C_ENTER, 1272, 1272, kNegativeTyped},
+    // A recollection's in-time is the line's time, and a time of 0 or more but the standard 500 ticks the box of a
+    // time: the line keeps no box of its own.
+    {CMD_DRAW, 1228, 1228, kNumberTyped},
+    {CMD_DRAW, 1228, 1228, kNothingTyped},
+    // A layer outside the characters' layers opens with the box that lets the picker offer it.
+    {CMD_MANPU, 1078, 1078, nullptr},
+    // A ratio of 0 is a removal of the filter, and opens as one.
+    {CMD_SETCOLORFILTER, 1078, 1078, "0"},
+    {CMD_SETCOLORFILTER, 1078, 1078, kNothingTyped},
+    // A negative colour of the backlog's speakers and button is unset, the standard font's colour, which opens empty.
+    {CMD_DEFLOG, 1138, 1140, kNegativeTyped},
+    // A choice without a shadow, whose height is 0 or less, writes the shadow's colour as 000000.
+    {CMD_DEFSELECT, 1284, 1284, "0"},
+    {CMD_DEFSELECT, 1284, 1284, kNegativeTyped},
+    {CMD_DEFSELECT, 1284, 1284, kNothingTyped},
+    // A folder is kept with its closing backslash.
+    {CMD_SNAPSHOT, 1274, 1274, nullptr},
+    // The zoom puts its blur lengths in order and brings the precision and the density into their ranges, without a
+    // word, and ticks the boxes of those that differ from the defaults.
+    {CMD_ZOOMSNAP, 1078, 1081, nullptr},
+    {CMD_ZOOMSNAP, 1273, 1274, nullptr},
+    {CMD_ZOOMSNAP, 1276, 1277, nullptr},
+    // A boundary layer of -1 is no boundary, whose range is the layer alone.
+    {CMD_ZOOMSNAP, 1585, 1612, "-1"},
+    // An animation time of 0 is the standard time, 80, which the field then shows.
+    {CMD_MANPU, 1816, 1816, "0"},
+    // An id below 256 is no animation file, which the line stores as -1.
+    {CMD_SETLOADMASK, 1270, 1285, kNoAnimationTyped},
+    // The layer of the filter list is that of the next row inserted, not part of the line.
+    {CMD_LAYERFILTER, 1478, 1478, nullptr},
+    // Times shown in minutes reopen in minutes: 1 as 0'0'1.
+    {CMD_TKCHECK, 1270, 1271, kNumberTyped},
+    // The filter list is read as its count and as many entries as follow it, and written so again.
+    {CMD_COPYLAYER, 1273, 1273, nullptr},
+    // The sample's second firework is deleted, which stores no definition, whatever its field holds.
+    {CMD_CTRLFIREWORKS, 1290, 1290, nullptr},
+    // The mark-up tools' reading, size, weight and link only shape what their buttons put into the text.
+    {CMD_MESSAGE, 1151, 1151, nullptr},
+    {CMD_MESSAGE, 1282, 1284, nullptr},
+    {CMD_MESSAGE, 1314, 1314, nullptr},
+    // An animation plays at its own size, written as a width and a height of -1, and a speed of 0 is its own speed,
+    // written as -1 too.
+    {CMD_ENTERANIMATION, 1190, 1190, nullptr},
+    {CMD_ENTERANIMATION, 1229, 1229, nullptr},
+    {CMD_ENTERANIMATION, 1276, 1276, "0"},
+    {CMD_VIEWANIMATION, 1190, 1190, nullptr},
+    {CMD_VIEWANIMATION, 1229, 1229, nullptr},
+    {CMD_VIEWANIMATION, 1276, 1276, "0"},
+    // So does an animation set up to be played step by step.
+    {CMD_INITANIMATION, 1190, 1190, nullptr},
+    {CMD_INITANIMATION, 1229, 1229, nullptr},
+    // The layers of the lights are a range, which is written from its smaller end.
+    {CMD_PREPAREFIREFLY, 1478, 1479, nullptr},
+    // A sequence of -1 is no sequence, which opens empty and is written as -1 again.
+    {CMD_PREPAREFIREFLY, 1277, 1277, "-1"},
+    // A source area's width or height below 1 is the game screen's, which the line writes as its size. Keeping the
+    // view's aspect makes a height below 1 of a width of 1, or of one that is no number, and so the other way.
+    {CMD_EXITFACEUP, 1740, 1740, nullptr},
+    {CMD_EXITFACEUP, 1698, 1698, nullptr},
+    // A background or foreground without a picture opens without its place, which its empty fields store again as
+    // 0, 0.
+    {CMD_DEFCTRL2, 1748, 1749, "0"},
+    {CMD_DEFCTRL2, 1760, 1761, "0"},
+    {CMD_DEFCTRL2, 1748, 1749, kNothingTyped},
+    {CMD_DEFCTRL2, 1760, 1761, kNothingTyped},
+    // A row's parameter of "*" is no parameter, which opens empty and is stored as "*" again.
+    {CMD_DEFCTRL2, 1559, 1565, "*"},
+    // The margins of a message area are not part of its line: they only steer what 反映 puts into the text area, and
+    // open as half the room that the frame leaves around it.
+    {CMD_DEFMESSAGEAREA, 1164, 1165, nullptr},
+    // The page shown at OK is the kind of item stored: a panel keeps nothing of the pages of a check box, a slider or
+    // a level panel (their items from 12000 on), which open empty again.
+    {CMD_PREPARESELECTITEM, 12000, 17999, nullptr},
+};
+
+/// Whether the item, with the value typed, is among those of the table.
+bool isAmong(std::span<const ReopenedOtherwise> table, CommandType command, int id, const std::string& value,
+             bool boxUntyped = false) {
+    return std::ranges::any_of(table, [&](const ReopenedOtherwise& sanctioned) {
+        return sanctioned.command == command && sanctioned.first <= id && id <= sanctioned.last &&
+               isAmong(sanctioned.value, value, boxUntyped);
     });
+}
+
+/// Whether the box, ticked or not when the line was stored, may open otherwise.
+bool reopensOtherwise(CommandType command, int box, bool ticked, const std::string& value, bool boxUntyped) {
+    return (ticked && isAmong(kUntickedByItsLine, command, box, value, boxUntyped)) ||
+           isAmong(kChangedByItsLine, command, box, value);
+}
+
+/// Whether the control, or a node around it, is enabled only while the box is ticked.
+bool enabledByBox(const Control& control, int box) {
+    for (const Control* node = &control; node; node = node->parent) {
+        if (std::ranges::count(node->spec.enablers, std::pair{box, true}) > 0)
+            return true;
+    }
+    return false;
 }
 
 /// The dialogs of the table that an OK can confirm.
@@ -223,27 +399,169 @@ const char* formName(CommandForm form) {
     return "Unknown";
 }
 
-/// A test is named by its command, and by the form too where the command has a dialog for each of several.
-std::string rowName(const testing::TestParamInfo<CommandDialogRow>& info) {
-    const CommandDialogRow& row = info.param;
+/// A dialog's fields are walked by several tests, each taking every kFieldShares-th field from its first, so that the
+/// walk of a dialog with many fields is shared between the entries that run side by side.
+constexpr std::size_t kFieldShares = 4;
+
+/// A dialog of the table, and the first of the fields that a test walks.
+struct WalkedShare {
+    CommandDialogRow row;
+    std::size_t first;
+};
+
+std::vector<WalkedShare> walkedShares() {
+    std::vector<WalkedShare> shares;
+    for (const CommandDialogRow& row : walkedRows()) {
+        for (std::size_t first = 0; first < kFieldShares; ++first)
+            shares.push_back({row, first});
+    }
+    return shares;
+}
+
+/// A test is named by its command, and by the form too where the command has a dialog for each of several, then by
+/// its share of the fields: `CMD_ACTION_1`.
+std::string shareName(const testing::TestParamInfo<WalkedShare>& info) {
+    const CommandDialogRow& row = info.param.row;
     const auto sameType = [&](const CommandDialogRow& other) { return other.type == row.type; };
     std::string name = commandName(row.type);
     if (std::ranges::count_if(commandDialogs(), sameType) > 1)
         name += std::string("_") + formName(row.form);
-    return name;
+    return name + "_" + std::to_string(info.param.first + 1);
 }
 
-class DialogWalk : public testing::TestWithParam<CommandDialogRow> {
+/// What the author sees of the dialog: the texts of the fields and the states of the boxes that can be reached.
+struct Shown {
+    std::map<int, std::string> texts;
+    std::map<int, bool> boxes;  ///< check boxes and radio buttons
+
+    auto operator<=>(const Shown&) const = default;
+};
+
+Shown shownIn(DrivenDialog& dialog) {
+    Shown shown;
+    for (const int id : freeTextFields(dialog))
+        shown.texts[id] = dialog.text(id).c_str();
+    const auto isBox = [](const Control& control) {
+        return control.spec.kind == Layout::Kind::CheckBox || control.spec.kind == Layout::Kind::Radio;
+    };
+    for (const int id : usableControls(dialog, isBox))
+        shown.boxes[id] = dialog.isChecked(id);
+    return shown;
+}
+
+/// The whole number that the text is, without blanks or anything after it.
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+/// The 32 bits that a field shows in hexadecimal, "0x0000001f".
+std::optional<std::uint32_t> hexadecimalBits(std::string_view text) {
+    constexpr std::string_view kPrefix = "0x";
+    if (!text.starts_with(kPrefix))
+        return std::nullopt;
+    text.remove_prefix(kPrefix.size());
+    std::uint32_t bits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return bits;
+}
+
+/// Whether the field, which showed `before` when OK was pressed, shows the same value on reopening. A field that was
+/// emptied gives nothing, so it may open with the value that the line takes instead. A number may come back written
+/// otherwise, as the 32 bits of a key in hexadecimal, and in a list of named entries as the entry that it numbers: "3"
+/// as "003:名前". A value not given may open as what the field shows for none: a position's name for it, or nothing
+/// where an empty field is none (a second OK shows whether it is).
+bool showsTheSame(std::string_view before, std::string_view after, bool isList) {
+    if (before == after || before.empty() || (before == kNotGiven && (after == kNoPosition || after.empty())))
+        return true;
+    const std::optional<std::int64_t> typed = wholeNumber(before);
+    if (!typed)
+        return false;
+    if (wholeNumber(after) == typed)
+        return true;
+    const bool fitsBits =
+        *typed >= std::numeric_limits<std::int32_t>::min() && *typed <= std::numeric_limits<std::uint32_t>::max();
+    if (fitsBits && hexadecimalBits(after) == static_cast<std::uint32_t>(*typed))
+        return true;
+    const std::size_t digits = std::min(after.find_first_not_of("-0123456789"), after.size());
+    return isList && digits > 0 && digits < after.size() && wholeNumber(after.substr(0, digits)) == typed;
+}
+
+/// The least values that a refusal names: "「幅」には、1 以上を指定して下さい。".
+std::set<std::int64_t> leastsNamed(std::string_view refusal) {
+    static constexpr std::string_view kAtLeast = " 以上";
+    std::set<std::int64_t> leasts;
+    for (std::size_t at = refusal.find(kAtLeast); at != refusal.npos; at = refusal.find(kAtLeast, at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(refusal[start - 1])))
+            --start;
+        if (start > 0 && refusal[start - 1] == '-')
+            --start;
+        if (const auto least = wholeNumber(refusal.substr(start, at - start)))
+            leasts.insert(*least);
+    }
+    return leasts;
+}
+
+/// The neighbours of each least value, and the value itself, but those that the walk types anyway.
+std::vector<HostileValue> neighboursOf(const std::set<std::int64_t>& leasts) {
+    std::set<std::string> values;
+    for (const std::int64_t least : leasts) {
+        for (const std::int64_t neighbour : {least - 1, least, least + 1})
+            values.insert(std::to_string(neighbour));
+    }
+    std::erase_if(values, [](const std::string& value) {
+        return std::ranges::any_of(kHostileValues, [&](const HostileValue& typed) { return typed.text == value; });
+    });
+    std::vector<HostileValue> neighbours;
+    for (const std::string& value : values)
+        neighbours.push_back(plainValue(value));
+    return neighbours;
+}
+
+/// The values typed into one field: the hostile ones, then the least values that the field's refusals named, with
+/// their neighbours.
+class FieldValues {
+public:
+    /// Whether a value is left to type.
+    bool more() {
+        if (next_ == values_.size() && !neighboursAdded_) {
+            std::ranges::copy(neighboursOf(leasts), std::back_inserter(values_));
+            neighboursAdded_ = true;
+        }
+        return next_ < values_.size();
+    }
+
+    HostileValue take() { return values_.at(next_++); }
+
+    std::set<std::int64_t> leasts;
+
+private:
+    std::vector<HostileValue> values_{std::begin(kHostileValues), std::end(kHostileValues)};
+    std::size_t next_ = 0;
+    bool neighboursAdded_ = false;
+};
+
+class DialogWalk : public testing::TestWithParam<WalkedShare> {
 protected:
     static constexpr int kRow = kFirstSampleRow;
 
-    DialogWalk() { defineWhatSampleLinesUse(editor.project().paths()); }
+    DialogWalk() {
+        defineWhatSampleLinesUse(editor.project().paths());
+        // A question's own text can be changed only while the project shows one.
+        editor.project().settings().set(ProjectSettings::ShowQuestionText, true);
+    }
 
     /// The row's sample line.
     Line sample() const {
         const LineList samples = sampleLines();
         const auto found = std::ranges::find_if(samples, [&](const Line& line) {
-            return line.type == GetParam().type && editableForm(line) == GetParam().form;
+            return line.type == GetParam().row.type && editableForm(line) == GetParam().row.form;
         });
         EXPECT_NE(found, samples.end()) << "no sample line";
         return found != samples.end() ? *found : Line();
@@ -252,66 +570,127 @@ protected:
     /// Opens the row's dialog on the line, in the scene of the samples.
     std::optional<Line> edit(const Line& line, const DialogScript& script) {
         view.document().load(sampleScene({&line, 1}));
-        return driveCommandDialog(GetParam().run, CommandEditParam::forRow(view, kRow), script);
+        return driveCommandDialog(GetParam().row.run, CommandEditParam::forRow(view, kRow), script);
     }
 
-    /// Types the value into the fields, if there is one, then presses OK. Each refusal must say why; the field that it
-    /// names, or the last one, gets its old text back and OK is pressed again, until the dialog accepts or holds only
-    /// old texts. `ticked` is left with the boxes that stood ticked when OK was last pressed.
-    void typeInto(DrivenDialog& dialog, const std::vector<int>& fields, const std::string* value, bool boxesTicked,
-                  std::vector<int>& ticked) {
-        // What is typed may disable or hide a later field, which then keeps its text.
-        const auto typable = [&](int id) { return dialog.isShown(id) && dialog.isItemEnabled(id); };
-        std::map<int, FCString> shown;
-        for (const int id : value ? fields : std::vector<int>()) {
-            LayoutDialog::from(dialog.hwnd)->revealItem(id);
-            if (!typable(id))
-                continue;
-            shown[id] = dialog.text(id);
-            dialog.type(id, *value);
-        }
-        while (dialog.isOpen()) {
-            const std::size_t boxesBefore = boxes.shown.size();
-            if (boxesTicked)
-                ticked = tickedBoxes(dialog);
-            // An empty strip shows whether this OK has said anything.
-            if (dialog.item(kHintItem))
-                dialog.setText(kHintItem, "");
-            dialog.ok();
-            if (!dialog.isOpen())
-                return;
-            const int focused = LayoutDialog::from(dialog.hwnd)->controls().idOf(GetFocus());
-            EXPECT_TRUE(dialog.hasText(kHintItem) || boxes.shown.size() > boxesBefore)
-                << "silent refusal, the focus on " << LayoutDialog::from(dialog.hwnd)->itemCaption(focused).c_str()
-                << " (" << focused << ")";
-            if (shown.empty()) {
-                // A ticked option may be refused with its reason, whatever the fields hold.
-                if (!boxesTicked)
-                    ADD_FAILURE() << "the dialog refuses its sample: " << dialog.multilineText(kHintItem).c_str();
-                return;
+    /// What an OK came to: the dialog stored the line, showing what it showed then, or it refused with the focus on an
+    /// item.
+    struct Answer {
+        std::optional<Shown> shown;
+        std::string refusal;
+        int focused = kNoItem;
+    };
+
+    /// Presses OK. A refusal must say why, in the hint strip or in a box.
+    Answer pressOk(DrivenDialog& dialog) {
+        Shown shown = shownIn(dialog);
+        const std::size_t boxesBefore = boxes.shown.size();
+        // An empty strip shows whether this OK has said anything.
+        if (dialog.item(kHintItem))
+            dialog.setText(kHintItem, "");
+        dialog.ok();
+        if (!dialog.isOpen())
+            return {std::move(shown)};
+        const LayoutDialog& laidOut = *LayoutDialog::from(dialog.hwnd);
+        Answer refused{std::nullopt, dialog.item(kHintItem) ? dialog.multilineText(kHintItem).c_str() : "",
+                       laidOut.controls().idOf(GetFocus())};
+        EXPECT_TRUE(!refused.refusal.empty() || boxes.shown.size() > boxesBefore)
+            << "silent refusal, the focus on " << laidOut.itemCaption(refused.focused).c_str() << " ("
+            << refused.focused << ")";
+        return refused;
+    }
+
+    /// What a walk of the dialog came to: what it showed at the OK that stored the line, the name of the value typed,
+    /// and the field that held it then.
+    struct Outcome {
+        std::optional<Shown> shown;
+        std::string value = kNothingTyped;
+        std::optional<int> field;
+    };
+
+    /// Presses OK on the dialog as it stands, which must take it.
+    Outcome takeAsItIs(DrivenDialog& dialog, bool boxesTicked) {
+        Answer answer = pressOk(dialog);
+        // A ticked option may be refused with its reason, whatever the fields hold.
+        if (!answer.shown && !boxesTicked)
+            ADD_FAILURE() << "the dialog refuses its sample: " << answer.refusal;
+        return {std::move(answer.shown)};
+    }
+
+    /// Types the values in turn into the field, each followed by OK, until the dialog stores one. A value refused gives
+    /// the field its old text back, as an author puts right what was refused, and the next value is typed into the same
+    /// dialog; the least values that the field's refusals name join the values. Once no value is left, or the field
+    /// cannot take its old text back, an OK must take the dialog as it stands.
+    Outcome typeInTurn(DrivenDialog& dialog, int field, FieldValues& values, bool boxesTicked,
+                       const std::string& trace) {
+        // What was typed before, or ticked, may have disabled or hidden the field.
+        const auto typable = [&] {
+            LayoutDialog::from(dialog.hwnd)->revealItem(field);
+            return dialog.isShown(field) && dialog.isItemEnabled(field);
+        };
+        for (bool opened = true; values.more(); opened = false) {
+            if (!typable()) {
+                // A field that the dialog opens without is typed into by no value.
+                if (opened)
+                    values.take();
+                break;
             }
-            const auto refused = shown.find(focused);
-            const auto restored = refused != shown.end() ? refused : std::prev(shown.end());
-            LayoutDialog::from(dialog.hwnd)->revealItem(restored->first);
-            if (typable(restored->first))
-                dialog.type(restored->first, restored->second);
-            shown.erase(restored);
+            const HostileValue value = values.take();
+            SCOPED_TRACE(trace + "typing " + value.name + " into " + std::to_string(field));
+            const FCString old = dialog.text(field);
+            dialog.type(field, value.text);
+            tickAgain(dialog);
+            Answer answer = pressOk(dialog);
+            if (answer.shown) {
+                // A value that the dialog changed as it was stored went into no box's field.
+                const auto typed = answer.shown->texts.find(field);
+                const bool kept = typed != answer.shown->texts.end() && typed->second == value.text;
+                return {std::move(answer.shown), value.name, kept ? std::optional(field) : std::nullopt};
+            }
+            if (answer.focused == field)
+                values.leasts.merge(leastsNamed(answer.refusal));
+            if (!typable())
+                break;
+            dialog.type(field, old);
         }
+        SCOPED_TRACE(trace + "OK with the old text of " + std::to_string(field));
+        return takeAsItIs(dialog, boxesTicked);
     }
 
-    /// The line, saved and read, opens with the boxes ticked, but those that its line rightly stores unticked, and an
-    /// OK stores it as it was.
-    void expectTakenBack(const Line& stored, const std::vector<int>& ticked, const char* value) {
+    /// The line, saved and read, opens showing what the dialog showed when it was stored, but the boxes that its line
+    /// rightly stores unticked, and an OK stores it as it was.
+    void expectTakenBack(const Line& stored, const Shown& shown, const std::string& value, std::optional<int> field) {
         const Line read = savedAndRead(stored);
         EXPECT_TRUE(storedForm(read) == storedForm(stored))
             << "the staging file changes the line: stored " << shownForm(stored) << ", read " << shownForm(read);
         const auto again = edit(read, [&](DrivenDialog& d) {
             const LayoutDialog& laidOut = *LayoutDialog::from(d.hwnd);
-            for (const int id : ticked) {
-                if (untickedByItsLine(GetParam().type, id, value))
+            // Whether the value went into a field of the box.
+            const auto typedFor = [&](int box) {
+                const Control* typed = field ? laidOut.controls().find(*field) : nullptr;
+                return typed && enabledByBox(*typed, box);
+            };
+            for (const auto& [id, ticked] : shown.boxes) {
+                if (d.isChecked(id) == ticked ||
+                    reopensOtherwise(GetParam().row.type, id, ticked, value, !typedFor(id)))
                     continue;
-                EXPECT_TRUE(d.isChecked(id)) << "box reopens unticked: " << laidOut.itemCaption(id).c_str() << " ("
-                                             << id << ") in " << shownForm(stored);
+                // A box is named by its own caption; one without names the field that it stands before.
+                const FCString caption = d.text(id);
+                ADD_FAILURE() << "box reopens " << (ticked ? "unticked: " : "ticked: ")
+                              << (caption.empty() ? laidOut.itemCaption(id) : caption).c_str() << " (" << id << ") in "
+                              << shownForm(stored);
+            }
+            const Shown reopened = shownIn(d);
+            for (const auto& [id, text] : shown.texts) {
+                const auto now = reopened.texts.find(id);
+                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().row.type, id, value))
+                    continue;
+                const bool isList = laidOut.controls().find(id)->spec.kind == Layout::Kind::Combo;
+                // A picture's field shows the file in the game folder that the name typed in it stands for.
+                const bool showsItsFile = now->second == editor.project().paths().toGamePath(text.c_str()).c_str();
+                EXPECT_TRUE(showsItsFile || showsTheSame(text, now->second, isList))
+                    << "field reopens changed: " << laidOut.itemCaption(id).c_str() << " (" << id << ") showed \""
+                    << shownText(text) << "\", shows \"" << shownText(now->second) << "\" in " << shownForm(stored);
             }
             d.ok();
             EXPECT_FALSE(d.isOpen()) << "refused on reopening: " << d.multilineText(kHintItem).c_str();
@@ -323,41 +702,60 @@ protected:
         }
     }
 
-    /// Walks the dialog with each hostile value typed into the fields that the sample enables. With every box ticked,
-    /// it is walked first with nothing typed, then with each value typed into the fields that only ticking enabled, if
-    /// there are any.
+    /// Walks the dialog with each hostile value typed, alone, into each field of the test's share that the sample
+    /// enables, then with the least values that the field's refusals named and their neighbours. With every box ticked,
+    /// it is walked first with nothing typed, then so into each field that only ticking enabled, if there are any. The
+    /// values that the dialog refuses are typed one after another into the dialog that stays open; it is opened anew
+    /// only after a value was stored.
     void walk(bool boxesTicked) {
         // The table's own tests check the layouts.
         const RepeatedDialogs repeated;
         const Line line = sample();
-        // A line is opened again once for each form and each set of ticked boxes.
-        std::set<std::pair<std::string, std::vector<int>>> confirmed;
-        if (!boxesTicked)
-            confirmed.emplace(storedForm(line), std::vector<int>());
-        std::vector<int> enabledByTicking;
-        const auto walkWith = [&](const HostileValue* value) {
-            std::vector<int> ticked;
-            const auto stored = edit(line, [&](DrivenDialog& d) {
-                if (!boxesTicked)
-                    return typeInto(d, freeTextFields(d), &value->text, false, ticked);
-                const std::vector<int> before = freeTextFields(d);
+        std::set<std::pair<std::string, Shown>> confirmed;
+        std::vector<int> fields;
+        // The fields to walk: with every box ticked, those that only ticking enabled.
+        const auto learnFields = [&](DrivenDialog& d) {
+            const std::vector<int> before = freeTextFields(d);
+            if (boxesTicked)
                 tickEverything(d);
-                enabledByTicking = freeTextFields(d);
-                std::erase_if(enabledByTicking, [&](int id) { return std::ranges::count(before, id) > 0; });
-                typeInto(d, enabledByTicking, value ? &value->text : nullptr, true, ticked);
-            });
-            if (stored && confirmed.emplace(storedForm(*stored), ticked).second)
-                expectTakenBack(*stored, ticked, value ? value->name : kNothingTyped);
+            fields = freeTextFields(d);
+            if (boxesTicked)
+                std::erase_if(fields, [&](int id) { return std::ranges::count(before, id) > 0; });
         };
-        if (boxesTicked) {
-            SCOPED_TRACE("every box ticked, typing nothing");
-            walkWith(nullptr);
-            if (enabledByTicking.empty())
-                return;
+        // A line is opened again once for each form and each look of the dialog that stored it.
+        const auto confirm = [&](const std::optional<Line>& stored, const Outcome& outcome, const std::string& trace) {
+            if (stored && outcome.shown && confirmed.emplace(storedForm(*stored), *outcome.shown).second) {
+                SCOPED_TRACE(trace + "reopening after " + outcome.value +
+                             (outcome.field ? " typed into " + std::to_string(*outcome.field) : std::string()));
+                expectTakenBack(*stored, *outcome.shown, outcome.value, outcome.field);
+            }
+        };
+        const std::string trace = boxesTicked ? "every box ticked, " : "";
+        // The first share walks the dialog with nothing typed; the others only learn its fields, which the script
+        // leaves open, and so cancelled.
+        if (GetParam().first == 0) {
+            SCOPED_TRACE(trace + "typing nothing");
+            Outcome outcome;
+            const auto stored = edit(line, [&](DrivenDialog& d) {
+                learnFields(d);
+                outcome = takeAsItIs(d, boxesTicked);
+            });
+            confirm(stored, outcome, trace);
+        } else {
+            edit(line, learnFields);
         }
-        for (const HostileValue& value : kHostileValues) {
-            SCOPED_TRACE(std::string(boxesTicked ? "every box ticked, " : "") + "typing " + value.name);
-            walkWith(&value);
+        const std::vector<int> walked = fields;
+        for (std::size_t index = GetParam().first; index < walked.size(); index += kFieldShares) {
+            FieldValues values;
+            while (values.more()) {
+                Outcome outcome;
+                const auto stored = edit(line, [&](DrivenDialog& d) {
+                    if (boxesTicked)
+                        tickEverything(d);
+                    outcome = typeInTurn(d, walked[index], values, boxesTicked, trace);
+                });
+                confirm(stored, outcome, trace + "walking " + std::to_string(walked[index]) + ", ");
+            }
         }
     }
 
@@ -374,7 +772,8 @@ TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTicked) {
     walk(true);
 }
 
-// Each dialog is a test of its own, so that a failure names it and a filter walks one: `*/CMD_ACTION`.
-INSTANTIATE_TEST_SUITE_P(Every, DialogWalk, testing::ValuesIn(walkedRows()), rowName);
+// Each share of a dialog's fields is a test of its own, so that a failure names the dialog and a filter walks one:
+// `*/CMD_ACTION_?`.
+INSTANTIATE_TEST_SUITE_P(Every, DialogWalk, testing::ValuesIn(walkedShares()), shareName);
 
 }  // namespace

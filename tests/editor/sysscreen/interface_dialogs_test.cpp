@@ -99,7 +99,7 @@ TEST_F(InterfaceDialogs, RefuseWhatTheyCannotWriteAndKeepWhatWasTyped) {
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {}, {{1274, ""}}, "「透明度(0-16)」を指定して下さい。"},
         // A colour is RRGGBB, and the ruby's may be a negative mark; any other text would open as another colour.
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {}, {{1273, "8x"}}, kColourRefusal},
-        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1095}, {{1292, "-1"}, {1293, "1"}, {1294, "1"}}, kColourRefusal},
+        {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1095}, {{1292, "-1"}}, kColourRefusal},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1085}, {{1281, "a\tb"}}, kColourRefusal},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1082}, {{1275, "9"}, {1277, "-1x"}}, kColourRefusal},
         {runMessageAreaDialog, CMD_DEFMESSAGEAREA, {1082, 1100}, {{1275, "9"}, {1298, "a;b"}}, kColourRefusal},

@@ -378,15 +378,6 @@ private:
             return empty;
         if (Refusal empty = refuseEmptySections())
             return empty;
-        // A ticked shadow's colour or shift left empty would be stored as 0, a balloon without its history as 0.
-        for (const ShadowItems& shadow : {kMessageShadow, kNameShadow}) {
-            for (const int item : {shadow.colour, shadow.dx, shadow.dy}) {
-                if (Refusal empty = requireTickedText(*this, shadow.check, item))
-                    return empty;
-            }
-        }
-        if (Refusal empty = requireTickedRow(*this, Balloon, {History}, "履歴数"))
-            return empty;
         if (isChecked(InGroup) && !Area{.referenceGroup = text(Group)}.hasReferenceGroup())
             return {
                 "「間接参照定義（式可）」が -1 と読めると、グループなしになります。"

@@ -248,19 +248,7 @@ private:
     }
 
     Refusal collect(UserDialog& dialog) override {
-        // A ticked field left empty would be stored as 0, and a position of -12345 on both axes as the default one.
-        const struct {
-            int box;
-            int item;
-            const char* what;
-        } ticked[] = {{HasResult, Result, "レジスタ番号"},
-                      {HasPosition, kPosition.x, "x座標"},
-                      {HasPosition, kPosition.y, "y座標"},
-                      {HasTimeout, Timeout, "時間"}};
-        for (const auto& field : ticked) {
-            if (Refusal empty = requireTickedRow(*this, field.box, {field.item}, field.what))
-                return empty;
-        }
+        // A position of -12345 on both axes would be stored as the default one.
         if (Refusal none =
                 refuseMarkWhileTicked(*this, HasPosition, {kPosition.x, kPosition.y}, UserDialog::kDefaultPosition))
             return none;

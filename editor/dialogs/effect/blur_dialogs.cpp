@@ -2,7 +2,6 @@
 #include "editor/dialogs/effect/screen_effect_forms.h"
 #include "editor/model/commands/effect/blur.h"
 #include "editor/model/commands/effect/quake.h"
-#include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/form_dialog.h"
 
 namespace {
@@ -200,13 +199,9 @@ private:
         // A layer below the event screen reads back as switched off.
         if (const Refusal below = atLeast(FirstLayer, Quake::kEventScreen))
             return below;
-        // A ticked row left empty would be stored as layer 0.
-        for (const OptionalRow& items : kRows) {
-            if (Refusal empty = requireTickedText(*this, items.check, items.layer))
-                return empty;
+        for (const OptionalRow& items : kRows)
             if (const Refusal below = atLeast(items.layer, Quake::kEventScreen, isChecked(items.check)))
                 return below;
-        }
         command.objectId = textInt(kObjectIdItem);
         command.mode = textInt(Mode);
         command.period = textInt(Period);

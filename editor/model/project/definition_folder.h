@@ -77,8 +77,8 @@ public:
     /// write that fails, once the user has seen why and cancelled, is the same: the old file stays and the result is
     /// false.
     bool write(const DefinitionFile& file, std::string_view contents) const;
-    /// As `write`, for a table that took the change before it was written: where the file stays, `reread` reads it
-    /// again, so that the table holds what the file holds, without the change and with what another program wrote.
+    /// As `write`, for a table that is to match its file: where the file stays, `reread` reads it again, so that the
+    /// table holds what the file holds, without the change and with what another program wrote.
     bool write(const DefinitionFile& file, std::string_view contents, const std::function<void()>& reread) const;
 
 private:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "editor/lineedit/command_palette.h"
@@ -49,6 +50,32 @@ int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
     const int row = static_cast<int>(list.send(LVM_GETTOPINDEX)) + shownRow;
     await("the clicked row selected", [&] { return scene.selectedRow() == row; });
     return row;
+}
+
+/// A point of the window's client area, on the screen, that none of the other windows lies on.
+std::optional<POINT> uncoveredPoint(HWND window, std::initializer_list<HWND> others) {
+    constexpr int kStep = 8;
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (int y = client.top + kStep; y < client.bottom; y += kStep) {
+        for (int x = client.left + kStep; x < client.right; x += kStep) {
+            const POINT point{x, y};
+            if (std::ranges::none_of(others, [point](HWND other) {
+                    RECT rect{};
+                    return GetWindowRect(other, &rect) && PtInRect(&rect, point);
+                }))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Clicks the window with the display's own mouse where none of the other windows lies on it.
+void clickUncovered(const Remote& window, std::initializer_list<HWND> others) {
+    const std::optional<POINT> free = uncoveredPoint(window.handle, others);
+    ASSERT_TRUE(free) << "a part of " << window.text() << " that no window lies on";
+    runOnDisplay("mousemove " + std::to_string(free->x) + " " + std::to_string(free->y) + " click 1");
 }
 
 class PaletteFocus : public Journey {
@@ -210,6 +237,32 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
     expectInFront(edited, "palette on top, row dialog");
     pressOnDisplay("Escape");
     await("the end of the row's dialog", [&] { return !IsWindow(edited.handle); });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
+    openLatestProject();
+    scene = openScene(kScene);
+    clickShownRowOnDisplay(scene, 2);
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+
+    // A drop's dialog holds the line editor disabled. The author clicks the palette, which comes over the dialog, and
+    // then the line editor: the dialog comes back in front with the keys, whether or not the palette is kept on top.
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+        const auto dropped = dropPicture(onTop ? "0315.png" : "0314.png", "alpha.png");
+        const Remote making = Remote::titled("画像データの作成");
+        expectInFront(making, "palette drop before the clicks");
+        clickUncovered(palette, {making.handle});
+        await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+        clickUncovered(scene, {palette.handle, making.handle});
+        expectInFront(making, onTop ? "palette on top, held line editor clicked" : "palette held line editor clicked");
+        EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
+        pressOnDisplay("Escape");
+        await("the dialog to take the author's Escape", [&] { return dropped->load(); });
+    }
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

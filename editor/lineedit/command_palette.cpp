@@ -1,7 +1,10 @@
 #include "editor/lineedit/command_palette.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 #include "editor/lineedit/edit_view.h"
 #include "editor/lineedit/edit_views.h"
@@ -90,11 +93,34 @@ BOOL CALLBACK findHolder(HWND candidate, LPARAM data) {
 
 /// The enabled window that holds `window` disabled: the one of its popups that had the keys last, or else one shown.
 HWND holderOf(HWND window) {
-    if (const HWND popup = GetLastActivePopup(window); popup != window && IsWindowEnabled(popup) && IsWindowVisible(popup))
+    if (const HWND popup = GetLastActivePopup(window);
+        popup != window && IsWindowEnabled(popup) && IsWindowVisible(popup))
         return popup;
     HolderSearch search{window};
     EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), findHolder, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+/// Whether the window belongs to a program that this one started, or that one of those started.
+bool isStartedHere(HWND window) {
+    DWORD process = 0;
+    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!window || !GetWindowThreadProcessId(window, &process) || snapshot.get() == INVALID_HANDLE_VALUE)
+        return false;
+    std::unordered_map<DWORD, DWORD> parents;
+    PROCESSENTRY32 entry{.dwSize = sizeof entry};
+    for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
+        parents[entry.th32ProcessID] = entry.th32ParentProcessID;
+    // Each step goes to an older program; a number that a program left and another took could lead back.
+    for (std::size_t step = 0; step < parents.size() && process; ++step) {
+        const auto parent = parents.find(process);
+        if (parent == parents.end())
+            return false;
+        if (parent->second == GetCurrentProcessId())
+            return true;
+        process = parent->second;
+    }
+    return false;
 }
 
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
@@ -319,8 +345,13 @@ void CommandPalette::giveKeysBack() {
 
 LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lParam) {
     const UINT message = reinterpret_cast<const MSG*>(lParam)->message;
-    if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0)
+    if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
+        // The author is back in the editor: a palette that gave way to a program is kept on top again. The editor
+        // may have the keys earlier, when the system hands them on as a window of that program closes.
+        if (std::exchange(watching->gaveWay_, false) && watching->isChecked(StayOnTop))
+            SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -369,6 +400,20 @@ void CommandPalette::lowerLifted(HWND taker) {
         SetWindowPos(dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
         return true;
     });
+}
+
+void CommandPalette::giveWayTo(HWND window) {
+    // Kept on top, the palette would lie on the question or the window of a program that the author has just started
+    // from the editor, and the keys would go to what cannot be seen. It goes among the others until the author types
+    // or clicks in the editor again; the window, which a window manager may have put under it, comes to the front:
+    // asked of that program's thread without waiting, since that program may be waiting for this one.
+    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    gaveWay_ = true;
+    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() ||
+        (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
 }
 
 void CommandPalette::takeKeysBack(HWND taker) {
@@ -460,6 +505,8 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     if (message == WM_ACTIVATEAPP && !wParam) {
         claimsKeys_ = false;
         lowerLifted(GetForegroundWindow());
+        if (isChecked(StayOnTop) && isStartedHere(GetForegroundWindow()))
+            giveWayTo(GetForegroundWindow());
         return std::nullopt;
     }
     if (message == kStepBehind || message == kTakeKeysBack) {
@@ -516,8 +563,10 @@ bool CommandPalette::onOk() {
 }
 
 void CommandPalette::onClick(int id) {
-    if (id == StayOnTop)
-        SetWindowPos(hwnd, isChecked(id) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (id != StayOnTop)
+        return;
+    gaveWay_ = false;
+    SetWindowPos(hwnd, isChecked(id) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 bool CommandPalette::runPaletteEntry(int level) {

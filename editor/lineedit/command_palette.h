@@ -88,6 +88,9 @@ private:
     /// A click on a window of this thread that a dialog holds disabled: the dialog comes in front with the keys, where
     /// a window manager may raise the window clicked and leave the keys where they were.
     void onDisabledClicked(HWND window);
+    /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
+    /// is back in the editor.
+    void giveWayTo(HWND window);
     /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
 
@@ -102,6 +105,7 @@ private:
     bool claimsKeys_ = false;   ///< brought to the front with the keys, and the author has not typed or clicked since
     HWND lentTo_ = nullptr;     ///< the last dialog that took the keys from the palette, which gets them back
     HWND returnTo_ = nullptr;   ///< a window of no owner whose loan a dialog took over, which gets the keys back first
+    bool gaveWay_ = false;      ///< kept on top, but put among the others for a program that the editor started
     std::vector<HWND> lifted_;  ///< dialogs kept on top over a palette kept on top, while they have the keys
     HWND unshown_ = nullptr;    ///< a dialog activated before it was shown, which steps in front once it is
 };

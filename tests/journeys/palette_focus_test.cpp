@@ -169,6 +169,39 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
+    /// Starts the layout editor from the palette; it first asks whether to make the folder of saved games. The
+    /// palette, waiting for the editor's window, must not come back over the question, nor lie on it when it is kept on
+    /// top of all windows.
+    void answerTheLayoutEditorsQuestion(bool onTop) {
+        openLatestProject();
+        scene = openScene(kScene);
+        clickShownRowOnDisplay(scene, 1);
+        pressOnDisplay("Escape");
+        palette = Remote::titled("コマンドパレット");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+
+        chooseEntry({"レイアウト受信"});
+        const std::string entry = "> レイアウト送信";
+        const std::vector<std::string> shown = list(1).rowTexts();
+        const auto row = std::ranges::find(shown, entry) - shown.begin();
+        ASSERT_LT(row, std::ssize(shown)) << entry;
+        list(1).send(WM_KEYDOWN, VK_HOME);
+        for (int step = 0; step < row; ++step)
+            list(1).send(WM_KEYDOWN, VK_DOWN);
+        await("the entry " + entry + " selected", [&] { return selectedRow(1) == row; });
+        pressOnDisplay("Return");
+        const Remote question = Remote::withItem(IDYES);
+        expectInFront(question, onTop ? "palette on top, layout editor question" : "palette layout editor question");
+        EXPECT_EQ(GetForegroundWindow(), question.handle) << "the question with the keys";
+        // Without the folder the layout editor says how to make one, in front too, and ends.
+        pressOnDisplay("alt+n");
+        await("the end of the question", [&] { return !IsWindow(question.handle); });
+        const Remote notice = Remote::titled("Stagora UAC Manager");
+        expectInFront(notice, onTop ? "palette on top, layout editor notice" : "palette layout editor notice");
+        clickOnDisplay(notice.item(IDOK));
+        await("the end of the notice", [&] { return !IsWindow(notice.handle); });
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -404,34 +437,16 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
 }
 
 TEST_F(PaletteFocus, AQuestionOfAProgramThatTheCommandStartsStaysInFront) {
-    openLatestProject();
-    scene = openScene(kScene);
-    clickShownRowOnDisplay(scene, 1);
-    pressOnDisplay("Escape");
-    palette = Remote::titled("コマンドパレット");
+    answerTheLayoutEditorsQuestion(false);
+}
 
-    // The entry starts the layout editor, which first asks whether to make the folder of saved games; the palette,
-    // waiting for the editor's window, must not come back over the question.
-    chooseEntry({"レイアウト受信"});
-    const std::string entry = "> レイアウト送信";
-    const std::vector<std::string> shown = list(1).rowTexts();
-    const auto row = std::ranges::find(shown, entry) - shown.begin();
-    ASSERT_LT(row, std::ssize(shown)) << entry;
-    list(1).send(WM_KEYDOWN, VK_HOME);
-    for (int step = 0; step < row; ++step)
-        list(1).send(WM_KEYDOWN, VK_DOWN);
-    await("the entry " + entry + " selected", [&] { return selectedRow(1) == row; });
-    pressOnDisplay("Return");
-    const Remote question = Remote::withItem(IDYES);
-    expectInFront(question, "palette layout editor question");
-    EXPECT_EQ(GetForegroundWindow(), question.handle) << "the question with the keys";
-    // Without the folder the layout editor says how to make one, in front too, and ends.
-    pressOnDisplay("alt+n");
-    await("the end of the question", [&] { return !IsWindow(question.handle); });
-    const Remote notice = Remote::titled("Stagora UAC Manager");
-    expectInFront(notice, "palette layout editor notice");
-    clickOnDisplay(notice.item(IDOK));
-    await("the end of the notice", [&] { return !IsWindow(notice.handle); });
+TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront) {
+    answerTheLayoutEditorsQuestion(true);
+    // Back in the palette, which is kept on top again.
+    clickUncovered(palette, {});
+    await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 TEST_F(PaletteFocus, ADoubleClickOnThePaletteInTheSidePaneLeavesItTheKeys) {

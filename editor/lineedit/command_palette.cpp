@@ -20,7 +20,6 @@ constexpr UINT_PTR kUnshownTimer = 2;
 constexpr UINT kUnshownDelay = 20;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
-constexpr UINT kToHolder = WM_APP + 3;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
@@ -28,9 +27,6 @@ constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 constexpr UINT kAuthorInput[] = {WM_KEYDOWN,       WM_SYSKEYDOWN,   WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
                                  WM_MBUTTONDOWN,   WM_XBUTTONDOWN,  WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN,
                                  WM_NCMBUTTONDOWN, WM_NCXBUTTONDOWN};
-
-constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,   WM_XBUTTONDOWN,
-                             WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN, WM_NCXBUTTONDOWN};
 
 /// The palette that watches this thread's windows; there is one.
 thread_local CommandPalette* watching = nullptr;
@@ -60,15 +56,6 @@ bool isDialog(HWND window) {
     return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
 }
 
-/// Whether the window is `owner` or one of the windows that it owns, at any depth.
-bool isOwnedBy(HWND window, HWND owner) {
-    for (; window; window = GetWindow(window, GW_OWNER)) {
-        if (window == owner)
-            return true;
-    }
-    return false;
-}
-
 /// Whether the window lies under `upper`, the two being top-level.
 bool liesUnder(HWND window, HWND upper) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
@@ -76,29 +63,6 @@ bool liesUnder(HWND window, HWND upper) {
             return true;
     }
     return false;
-}
-
-struct HolderSearch {
-    HWND held;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK findHolder(HWND candidate, LPARAM data) {
-    auto& search = *reinterpret_cast<HolderSearch*>(data);
-    if (candidate != search.held && isOwnedBy(candidate, search.held) && IsWindowEnabled(candidate) &&
-        IsWindowVisible(candidate))
-        search.found = candidate;
-    return !search.found;
-}
-
-/// The enabled window that holds `window` disabled: the one of its popups that had the keys last, or else one shown.
-HWND holderOf(HWND window) {
-    if (const HWND popup = GetLastActivePopup(window);
-        popup != window && IsWindowEnabled(popup) && IsWindowVisible(popup))
-        return popup;
-    HolderSearch search{window};
-    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), findHolder, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 /// Whether the window belongs to a program that this one started, or that one of those started.
@@ -270,7 +234,6 @@ void CommandPalette::watch() {
     returnTo_ = nullptr;
     activationHook_.reset(SetWindowsHookExA(WH_CBT, watchActivation, nullptr, GetCurrentThreadId()));
     inputHook_.reset(SetWindowsHookExA(WH_GETMESSAGE, watchInput, nullptr, GetCurrentThreadId()));
-    clickHook_.reset(SetWindowsHookExA(WH_MOUSE, watchClicks, nullptr, GetCurrentThreadId()));
 }
 
 LRESULT CALLBACK CommandPalette::watchActivation(int code, WPARAM wParam, LPARAM lParam) {
@@ -355,22 +318,6 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-LRESULT CALLBACK CommandPalette::watchClicks(int code, WPARAM wParam, LPARAM lParam) {
-    // A press on a disabled window never reaches it, nor the hook of the messages taken.
-    const HWND window = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd;
-    if (code == HC_ACTION && watching && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0 && window)
-        watching->onDisabledClicked(GetAncestor(window, GA_ROOT));
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-void CommandPalette::onDisabledClicked(HWND window) {
-    if (IsWindowEnabled(window))
-        return;
-    // Posted: the window manager is still dealing with the click, and hands the keys on after it.
-    if (const HWND holder = holderOf(window))
-        PostMessageA(hwnd, kToHolder, 0, reinterpret_cast<LPARAM>(holder));
-}
-
 void CommandPalette::stepBehind(HWND dialog) {
     if (!IsWindow(dialog))
         return;
@@ -428,7 +375,6 @@ void CommandPalette::onDestroy() {
     watching = nullptr;
     activationHook_.reset();
     inputHook_.reset();
-    clickHook_.reset();
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
     lifted_.clear();
@@ -512,14 +458,6 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     if (message == kStepBehind || message == kTakeKeysBack) {
         const HWND window = reinterpret_cast<HWND>(lParam);
         message == kStepBehind ? stepBehind(window) : takeKeysBack(window);
-        return 0;
-    }
-    if (message == kToHolder) {
-        // Raised also where it has the keys already, and lies under a palette kept on top.
-        if (const HWND holder = reinterpret_cast<HWND>(lParam); IsWindow(holder) && IsWindowEnabled(holder)) {
-            SetForegroundWindow(holder);
-            stepBehind(holder);
-        }
         return 0;
     }
     if (message != WM_CONTEXTMENU)

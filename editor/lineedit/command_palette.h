@@ -67,7 +67,6 @@ private:
     void lendKeysOn(HWND target);
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK watchClicks(int code, WPARAM wParam, LPARAM lParam);
     void watch();
     /// `previous` had the keys until then; `window` is null when a window of another program takes them.
     void onActivated(HWND window, HWND previous);
@@ -85,9 +84,6 @@ private:
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
     /// under that window, as others.
     void lowerLifted(HWND taker);
-    /// A click on a window of this thread that a dialog holds disabled: the dialog comes in front with the keys, where
-    /// a window manager may raise the window clicked and leave the keys where they were.
-    void onDisabledClicked(HWND window);
     /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
     /// is back in the editor.
     void giveWayTo(HWND window);
@@ -101,7 +97,6 @@ private:
     int activeLevel_ = 0;
     UniqueHook activationHook_;
     UniqueHook inputHook_;
-    UniqueHook clickHook_;
     bool claimsKeys_ = false;   ///< brought to the front with the keys, and the author has not typed or clicked since
     HWND lentTo_ = nullptr;     ///< the last dialog that took the keys from the palette, which gets them back
     HWND returnTo_ = nullptr;   ///< a window of no owner whose loan a dialog took over, which gets the keys back first

@@ -276,22 +276,37 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);
-    clickShownRowOnDisplay(scene, 2);
-    pressOnDisplay("Escape");
-    palette = Remote::titled("コマンドパレット");
 
-    // A drop's dialog holds the line editor disabled. The author clicks the palette, which comes over the dialog, and
-    // then the line editor: the dialog comes back in front with the keys, whether or not the palette is kept on top.
-    for (const bool onTop : {false, true}) {
-        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
-        palette.tick(CommandPalette::StayOnTop, onTop);
-        const auto dropped = dropPicture(onTop ? "0315.png" : "0314.png", "alpha.png");
+    // A drop's dialog holds the line editor disabled. The author clicks another window, which comes over the dialog
+    // with the keys, and then the line editor: the dialog comes back in front with the keys. The other window is the
+    // main window, with no palette open, and then the palette, whether or not it is kept on top.
+    const struct {
+        const char* other;
+        std::optional<bool> paletteOnTop;
+        const char* picture;
+    } cases[] = {
+        {"the main window", std::nullopt, "0316.png"},
+        {"the palette", false, "0314.png"},
+        {"the palette kept on top", true, "0315.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other);
+        if (c.paletteOnTop && !palette.handle) {
+            clickShownRowOnDisplay(scene, 2);
+            pressOnDisplay("Escape");
+            palette = Remote::titled("コマンドパレット");
+        }
+        if (c.paletteOnTop)
+            palette.tick(CommandPalette::StayOnTop, *c.paletteOnTop);
+        const Remote other = c.paletteOnTop ? palette : editor;
+        const auto dropped = dropPicture(c.picture, "alpha.png");
         const Remote making = Remote::titled("画像データの作成");
-        expectInFront(making, "palette drop before the clicks");
-        clickUncovered(palette, {making.handle});
-        await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
-        clickUncovered(scene, {palette.handle, making.handle});
-        expectInFront(making, onTop ? "palette on top, held line editor clicked" : "palette held line editor clicked");
+        expectInFront(making, (std::string(c.other) + ", a drop before the clicks").c_str());
+        // The line editor lies on a part of the main window, and the palette on the line editor.
+        clickUncovered(other, {making.handle, c.paletteOnTop ? making.handle : scene.handle});
+        await(std::string(c.other) + " with the keys", [&] { return GetForegroundWindow() == other.handle; });
+        clickUncovered(scene, {making.handle, editor.handle, palette.handle});
+        expectInFront(making, (std::string(c.other) + ", the held line editor clicked").c_str());
         EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });

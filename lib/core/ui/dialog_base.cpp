@@ -15,6 +15,57 @@ constexpr int kPlacementGrid = 8;
 
 thread_local FCDialogBase* beingCreated = nullptr;
 
+constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,   WM_XBUTTONDOWN,
+                             WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN, WM_NCXBUTTONDOWN};
+
+/// The dialog to bring forward once the press has been dealt with; null when none is waiting.
+thread_local HWND heldBy = nullptr;
+
+struct HolderSearch {
+    HWND held;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findHolder(HWND candidate, LPARAM data) {
+    auto& search = *reinterpret_cast<HolderSearch*>(data);
+    if (candidate != search.held && isOwnedBy(candidate, search.held) && IsWindowEnabled(candidate) &&
+        IsWindowVisible(candidate))
+        search.found = candidate;
+    return !search.found;
+}
+
+/// The enabled window that holds `window` disabled: the one of its popups that had the keys last, or else one shown.
+HWND holderOf(HWND window) {
+    if (const HWND popup = GetLastActivePopup(window);
+        popup != window && IsWindowEnabled(popup) && IsWindowVisible(popup))
+        return popup;
+    HolderSearch search{window};
+    EnumThreadWindows(GetCurrentThreadId(), findHolder, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (const HWND holder = std::exchange(heldBy, nullptr); IsWindow(holder) && IsWindowEnabled(holder)) {
+        BringWindowToTop(holder);
+        SetForegroundWindow(holder);
+    }
+}
+
+/// A press on a disabled window never reaches it, nor the hook of the messages taken, but this hook sees it. Of
+/// several such hooks, the first one to see the press takes it.
+LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && !heldBy && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0) {
+        const HWND window = GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT);
+        // Once the press is over: the window manager hands the keys on after it has dealt with it. A timer of the
+        // thread reaches whatever loop is running then.
+        heldBy = window && !IsWindowEnabled(window) ? holderOf(window) : nullptr;
+        if (heldBy && !SetTimer(nullptr, 0, 0, bringHolderForward))
+            heldBy = nullptr;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 LRESULT sendText(HWND control, UINT message, WPARAM wParam, TextView text) {
     return SendMessageA(control, message, wParam, reinterpret_cast<LPARAM>(std::string(text).c_str()));
 }
@@ -46,6 +97,14 @@ void moveDialog(HWND dialog, FCRect rect, bool clip) {
 }
 
 }  // namespace
+
+bool isOwnedBy(HWND window, HWND owner) {
+    for (; window; window = GetWindow(window, GW_OWNER)) {
+        if (window == owner)
+            return true;
+    }
+    return false;
+}
 
 LRESULT FCDialogBase::sendItem(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendDlgItemMessageA(hwnd, id, message, wParam, lParam);
@@ -306,6 +365,9 @@ FCDialogBase::Creation::Creation(FCDialogBase& dialog) {
 FCDialogBase::Creation::~Creation() {
     beingCreated = nullptr;
 }
+
+FCDialogBase::HeldWindowClicks::HeldWindowClicks()
+    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())) {}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
     DWORD process = 0;

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <vector>
 
+#include "lib/core/system/handle.h"
 #include "lib/core/text/string.h"
 
 /// Control ids, given in braces or as any array. Negative ids are passed over.
@@ -15,6 +16,9 @@ struct ItemIds : std::vector<int> {
     template <std::ranges::range Ids>
     ItemIds(const Ids& ids) : vector(std::ranges::begin(ids), std::ranges::end(ids)) {}
 };
+
+/// Whether the window is `owner` or one of the windows that it owns, at any depth.
+bool isOwnedBy(HWND window, HWND owner);
 
 class FCDialogBase {
 public:
@@ -123,6 +127,17 @@ protected:
     public:
         explicit Creation(FCDialogBase& dialog);
         ~Creation();
+    };
+
+    /// While it lives, a press on a window of this thread that a dialog holds disabled brings that dialog to the front
+    /// with the keys, as the system does on its own where no window manager stands between: one may raise the window
+    /// pressed, or nothing, and leave the keys where they were.
+    class HeldWindowClicks {
+    public:
+        HeldWindowClicks();
+
+    private:
+        UniqueHook hook_;
     };
 
     /// Finds the object, calls `dispatch` and shows what that throws. A dialog that throws while opening is cancelled.

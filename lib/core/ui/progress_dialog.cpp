@@ -48,6 +48,7 @@ void UxProgressDialog::open(HWND ownerWindow, bool cancellable) {
     if (const HWND top = GetWindow(hwnd, GW_OWNER); top && IsWindowEnabled(top)) {
         disabledOwner_ = top;
         EnableWindow(top, FALSE);
+        heldWindowClicks_.emplace();
     }
     RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
@@ -56,6 +57,7 @@ void UxProgressDialog::close() {
     // First, or the system would activate some other program's window.
     if (disabledOwner_)
         EnableWindow(std::exchange(disabledOwner_, nullptr), TRUE);
+    heldWindowClicks_.reset();
     end(IDOK);
 }
 

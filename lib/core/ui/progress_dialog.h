@@ -64,6 +64,7 @@ private:
     int low_ = 0;
     int high_ = 100;
     HWND disabledOwner_ = nullptr;
+    std::optional<HeldWindowClicks> heldWindowClicks_;  ///< while it holds its owner disabled
 };
 
 /// Shows the stages of a job in progress dialogs. A stage begun inside another has a dialog of its own.

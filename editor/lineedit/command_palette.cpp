@@ -68,8 +68,11 @@ bool liesUnder(HWND window, HWND upper) {
 /// Whether the window belongs to a program that this one started, or that one of those started.
 bool isStartedHere(HWND window) {
     DWORD process = 0;
-    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!window || !GetWindowThreadProcessId(window, &process) || snapshot.get() == INVALID_HANDLE_VALUE)
+    if (!window || !GetWindowThreadProcessId(window, &process))
+        return false;
+    // A snapshot that could not be taken is the invalid handle, which is not closed.
+    const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
         return false;
     std::unordered_map<DWORD, DWORD> parents;
     PROCESSENTRY32 entry{.dwSize = sizeof entry};

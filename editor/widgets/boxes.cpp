@@ -46,6 +46,15 @@ std::vector<HWND> windowsOfThisThread() {
     return windows;
 }
 
+/// Whether `window` is `owner` or one of the windows that it owns, at any depth.
+bool ownsOrIs(HWND owner, HWND window) {
+    for (; window; window = GetWindow(window, GW_OWNER)) {
+        if (window == owner)
+            return true;
+    }
+    return false;
+}
+
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
 /// while this thread takes what the window manager tells, until `holds` has held a while.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
@@ -71,12 +80,15 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
     for (const HWND window : windowsOfThisThread()) {
         Noted& noted = windows_.emplace_back(window, WINDOWPLACEMENT{.length = sizeof(WINDOWPLACEMENT)});
         GetWindowPlacement(window, &noted.placement);
-        if (!topShown && !IsIconic(window))
+        if (!topShown && !IsIconic(window) && !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
             topShown = window;
     }
     // A window manager that closes a window for a task bar makes it active first, though the author has not turned
-    // to it: the window that the author sees active is the one on top.
-    if (active_ == about && topShown && topShown != about)
+    // to it: the question may be about that window, or about the one on top, which the author was in. The window that
+    // the author sees active is then the one on top. Elsewhere the order of this thread's windows need not be the
+    // order that the display shows.
+    const bool ours = std::ranges::any_of(windows_, [this](const Noted& noted) { return noted.window == active_; });
+    if (ours && (active_ == about || topShown == about) && topShown && !ownsOrIs(active_, topShown))
         active_ = topShown;
 }
 

@@ -425,6 +425,29 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     EXPECT_TRUE(IsIconic(sunset.handle));
 }
 
+TEST_F(SaveQuestions, EscOnTheQuestionOfAClosedMainWindowGivesTheKeysBackToTheLineEditor) {
+    openLatestProject();
+    const SceneWindow scene = changeScene(kScene);
+    // The author is in the line editor and closes the main window from the task bar, which makes the main window
+    // active to close it.
+    clickOnDisplay(scene.list());
+    const auto keysWithScene = [&] {
+        return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text();
+    };
+    await("the keys with the line editor", keysWithScene);
+    scene.selectRow(2);
+    closeFromTaskBar(editor);
+    questionOf(scene, "[ sunset ] が更新されています。");
+    pressOnDisplay("Escape");
+    if (!eventually(keysWithScene))
+        ADD_FAILURE() << "After Esc, the editor's active window is " << Remote{GetForegroundWindow()}.text()
+                      << ", and the display's is " << focusedOnDisplay() << ".";
+    // What the author types reaches the line editor.
+    pressOnDisplay("Down");
+    await("the line editor's next row, chosen with the display's keys", [&] { return scene.selectedRow() == 3; });
+    ASSERT_TRUE(IsWindow(editor.handle));
+}
+
 TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     openLatestProject();
     addNodeBeside(kScene);

@@ -7,6 +7,7 @@
 
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/message_dialog.h"
 
 namespace {
@@ -46,15 +47,6 @@ std::vector<HWND> windowsOfThisThread() {
     return windows;
 }
 
-/// Whether `window` is `owner` or one of the windows that it owns, at any depth.
-bool ownsOrIs(HWND owner, HWND window) {
-    for (; window; window = GetWindow(window, GW_OWNER)) {
-        if (window == owner)
-            return true;
-    }
-    return false;
-}
-
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
 /// while this thread takes what the window manager tells, until `holds` has held a while.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
@@ -88,7 +80,7 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
     // the author sees active is then the one on top. Elsewhere the order of this thread's windows need not be the
     // order that the display shows.
     const bool ours = std::ranges::any_of(windows_, [this](const Noted& noted) { return noted.window == active_; });
-    if (ours && (active_ == about || topShown == about) && topShown && !ownsOrIs(active_, topShown))
+    if (ours && (active_ == about || topShown == about) && topShown && !isOwnedBy(topShown, active_))
         active_ = topShown;
 }
 

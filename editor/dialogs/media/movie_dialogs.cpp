@@ -495,6 +495,7 @@ private:
                                             {Option::kEndPauses, EndPauses}};
     static constexpr FlagItem kProxyOptions[] = {{Option::kProxyWhilePaused, ProxyWhilePaused},
                                                  {Option::kProxyWhenSkipped, ProxyWhenSkipped}};
+    static constexpr unsigned kProxyBits = Option::kProxyWhilePaused | Option::kProxyWhenSkipped;
     /// The options stand in two columns, which keeps the dialog within a small screen's height.
     static constexpr int kOptionColumns = 2;
 
@@ -621,8 +622,7 @@ private:
         }
         showFlags(*this, kOptions, command.options);
         // A proxy file is kept even when neither of its occasions is chosen.
-        const bool proxy =
-            command.options & (Option::kProxyWhilePaused | Option::kProxyWhenSkipped) || !command.proxy.empty();
+        const bool proxy = command.options & kProxyBits || !command.proxy.empty();
         check(HasProxy, proxy);
         if (proxy) {
             showFlags(*this, kProxyOptions, command.options);
@@ -650,6 +650,11 @@ private:
             command.options |= checkedFlags(*this, kProxyOptions);
         // The line keeps no blanks around its fields.
         command.proxy = proxy ? FCString(sjis::trim(text(Proxy))) : FCString();
+        // A proxy with neither a file nor an occasion leaves nothing in the line, which opens without it.
+        if (proxy && command.proxy.empty() && !(command.options & kProxyBits))
+            return {"プロキシファイルを指定するか、ポーズ時かスキップ時の表示を選んで下さい。使わない場合は、「プロキシ画"
+                    "像を使う」のチェックを外して下さい。",
+                    Proxy};
         command.loopStart.clear();
         command.loopEnd.clear();
         command.loopCount = 0;

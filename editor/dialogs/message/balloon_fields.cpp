@@ -59,7 +59,6 @@ void BalloonFields::show(const MessageLine& command) {
 
     placement_ = command.balloon;
     dialog_.check(Controlled, placement_.isControlled());
-    dialog_.check(EventRelative, placement_.isControlled() && placement_.parentLayerX < 0);
     showPlacement();
     if (command.discardTime >= 0)
         showOptional(dialog_, Discards, DiscardTime, command.discardTime);
@@ -77,6 +76,8 @@ Refusal BalloonFields::collect(MessageLine& command) const {
 
 void BalloonFields::showPlacement() {
     dialog_.setText(Placement, placement_.isControlled() ? writeFields(placement_) : FCString());
+    // The line keeps no box of its own: a negative parent layer is the event-relative placement, and reopens so.
+    dialog_.check(EventRelative, placement_.isControlled() && placement_.parentLayerX < 0);
 }
 
 void BalloonFields::switchControl() {

@@ -495,7 +495,7 @@ TEST_F(MediaDialogs, MovieControlReopensAStretchThatEndsWhereItStartsAsAStillAnd
     }
 }
 
-TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesAndStoresTheProxyAsItReadsBack) {
+TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesOrAnEmptyProxyAndStoresTheProxyAsItReadsBack) {
     enum { HasProxy = 1081, Proxy = 1272, ProxyWhilePaused = 1082, LoopStartSeconds = 1696 };
     const auto line = add(runMovieDialog, CMD_CTRLMOVIE, [](DrivenDialog& d) {
         d.type(StartSeconds, "5");
@@ -510,7 +510,11 @@ TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesAndStoresTheProx
         d.type(LoopCount, "0");
         EXPECT_EQ(refusalOf(d), "「回数」には、1 以上か、繰り返し続ける -1 を指定して下さい。");
         d.type(LoopCount, "-1");
+        // A proxy of blanks alone, with no occasion to show it, would open without the box.
         d.tick(HasProxy);
+        d.type(Proxy, "  ");
+        EXPECT_EQ(refusalOf(d), "プロキシファイルを指定するか、ポーズ時かスキップ時の表示を選んで下さい。使わない場合は"
+                                "、「プロキシ画像を使う」のチェックを外して下さい。");
         d.type(Proxy, " p.zup ");
         d.tick(ProxyWhilePaused);
         d.ok();

@@ -195,9 +195,13 @@ TEST_F(MessageDialog, TakesAnEarlierBalloonAndRefinesIt) {
     Line suppressed = lineOf({.balloon = {0, 1, 1, 1, 1}});
     suppressed.setBits(Line::kSuppressed, true);
     const auto line = editLast({Line(), placed, suppressed, lineOf({}), lineOf({})}, [](DrivenDialog& d) {
+        enum { EventRelative = 1084 };
         d.tick(1083);
         EXPECT_EQ(d.text(Placement), "0,-1,-1,0,0");
+        // The box shows what the placement's parent layers say, as the line reopens with it.
+        EXPECT_TRUE(d.isChecked(EventRelative));
         d.click(1054, pressOk);
+        EXPECT_FALSE(d.isChecked(EventRelative));
         d.click(1648, [](DrivenDialog& details) {
             EXPECT_EQ(details.selectedComboText(1146), "右");
             EXPECT_EQ(details.selectedComboText(1148), "線対称");

@@ -456,11 +456,13 @@ TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     const std::vector<std::string> rows = sunset.list().rowTexts();
     const std::string stored = project();
 
-    // Each way in which the author could end the editor from its main window while a line editor asks.
+    // Each way in which the author could end the editor from its main window while a line editor asks, and a click
+    // on the main window, which the window manager raises over the question.
     const struct {
         const char* way;
         std::function<void()> endEditor;
     } ways[] = {
+        {"a click on the main window's tree", [&] { clickOnDisplay(editor.child(WC_TREEVIEWA)); }},
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
         {"ファイル > 終了する",
          [&] {

@@ -24,24 +24,31 @@ thread_local HWND heldBy = nullptr;
 struct HolderSearch {
     HWND held;
     HWND found = nullptr;
+    HWND holdingItsOwner = nullptr;  ///< the first shown window whose owner is disabled
 };
 
 BOOL CALLBACK findHolder(HWND candidate, LPARAM data) {
     auto& search = *reinterpret_cast<HolderSearch*>(data);
-    if (candidate != search.held && isOwnedBy(candidate, search.held) && IsWindowEnabled(candidate) &&
-        IsWindowVisible(candidate))
+    if (candidate == search.held || !IsWindowEnabled(candidate) || !IsWindowVisible(candidate))
+        return TRUE;
+    if (isOwnedBy(candidate, search.held))
         search.found = candidate;
+    else if (const HWND owner = GetWindow(candidate, GW_OWNER);
+             !search.holdingItsOwner && owner && !IsWindowEnabled(owner))
+        search.holdingItsOwner = candidate;
     return !search.found;
 }
 
 /// The enabled window that holds `window` disabled: the one of its popups that had the keys last, or else one shown.
+/// A question that holds every window of the thread is owned by one of them only: for the others, the holder is the
+/// window shown that holds its own owner disabled.
 HWND holderOf(HWND window) {
     if (const HWND popup = GetLastActivePopup(window);
         popup != window && IsWindowEnabled(popup) && IsWindowVisible(popup))
         return popup;
     HolderSearch search{window};
     EnumThreadWindows(GetCurrentThreadId(), findHolder, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return search.found ? search.found : search.holdingItsOwner;
 }
 
 void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {

@@ -173,6 +173,22 @@ void clickOnDisplay(const Remote& window) {
                  std::to_string((rect.top + rect.bottom) / 2) + " click 1");
 }
 
+unsigned long displayWindowOf(const Remote& window) {
+    return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
+}
+
+ShownOnDisplay shownOnDisplay(const Remote& window) {
+    // The window manager sets these as it unmaps, maps or resizes the window's frame.
+    const std::string state =
+        printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) + " WM_STATE _NET_WM_STATE");
+    const auto has = [&](const char* word) { return state.find(word) != std::string::npos; };
+    if (has("window state: Iconic"))
+        return ShownOnDisplay::Minimised;
+    if (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"))
+        return ShownOnDisplay::Maximised;
+    return ShownOnDisplay::Normal;
+}
+
 std::optional<std::string> peek(const std::string& path) {
     const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -73,6 +73,14 @@ struct Remote {
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window);
 
+/// The window of the display that shows a top-level window.
+unsigned long displayWindowOf(const Remote& window);
+
+/// How the window manager shows a top-level window. It follows the program's own state of the window at its own pace,
+/// and what an author sees and clicks is what it shows.
+enum class ShownOnDisplay { Normal, Maximised, Minimised };
+ShownOnDisplay shownOnDisplay(const Remote& window);
+
 /// A staging file without its message lines. Saving gives a message the form in which the game gets it, which the
 /// next save stores.
 std::string withoutMessages(const std::string& staged);

@@ -37,7 +37,8 @@ void clickOnDisplay(const Remote& window, POINT at, int clicks = 1) {
                  std::to_string(clicks) + " 1");
 }
 
-/// Clicks a row of a line editor with the display's own mouse. The row is counted from the first one shown.
+/// Clicks a row of a line editor with the display's own mouse, and waits until the line editor has the keys. The row
+/// is counted from the first one shown.
 int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
     const Remote list = scene.list();
     RECT header{};
@@ -48,7 +49,12 @@ int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
     const int rowHeight = (client.bottom - headerHeight) / std::max<int>(1, list.send(LVM_GETCOUNTPERPAGE));
     clickOnDisplay(list, POINT{client.right / 4, headerHeight + rowHeight * shownRow + rowHeight / 2});
     const int row = static_cast<int>(list.send(LVM_GETTOPINDEX)) + shownRow;
-    await("the clicked row selected", [&] { return scene.selectedRow() == row; });
+    // The row may have been selected before; a key pressed before the window manager has handed the click on would
+    // reach the window that had the keys.
+    await("the clicked row selected, with the keys", [&] {
+        return scene.selectedRow() == row && GetForegroundWindow() == scene.handle &&
+               focusedOnDisplay() == scene.text();
+    });
     return row;
 }
 

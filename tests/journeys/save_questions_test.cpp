@@ -7,11 +7,6 @@
 
 namespace {
 
-/// The window of the display that shows a window of the editor.
-unsigned long displayWindowOf(const Remote& window) {
-    return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
-}
-
 /// Asks the window manager to close the window, as a task bar does: the window need not be active.
 void closeFromTaskBar(const Remote& window) {
     constexpr char kScript[] = R"(import ctypes, sys
@@ -168,14 +163,15 @@ protected:
         }
     }
 
-    /// Gives the window's menu command, as its title bar or the task bar does.
+    /// Gives the window's menu command, as its title bar or the task bar does, and waits until the display too shows
+    /// the window so: a click that comes sooner lands on what it showed before.
     static void showAs(const Remote& window, WPARAM command) {
         PostMessageA(window.handle, WM_SYSCOMMAND, command, 0);
         const auto shown = [&] {
             switch (command) {
-                case SC_MINIMIZE: return IsIconic(window.handle) != FALSE;
-                case SC_MAXIMIZE: return IsZoomed(window.handle) != FALSE;
-                default: return !IsIconic(window.handle);
+                case SC_MINIMIZE: return IsIconic(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Minimised;
+                case SC_MAXIMIZE: return IsZoomed(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Maximised;
+                default: return !IsIconic(window.handle) && shownOnDisplay(window) != ShownOnDisplay::Minimised;
             }
         };
         await(window.text() + " shown as asked", shown);
@@ -524,10 +520,6 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
     openLatestProject();
     const SceneWindow scene = changeScene(kScene);
     const std::vector<std::string> rows = scene.list().rowTexts();
-    const auto minimised = [](const Remote& window) {
-        return printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) + " WM_STATE").find("Iconic") !=
-               std::string::npos;
-    };
 
     // The window manager's minimise box takes the line editor along; the author brings one of them back, as a task
     // bar does. The author turns to the line editor before each question, since leaving a question that came back so
@@ -543,7 +535,8 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
         scene.command(static_cast<int>(ViewCommand::Close));
         const Remote question = questionOf(scene, "sunsetは更新されています。");
         runOnDisplay("windowminimize " + std::to_string(displayWindowOf(question)));
-        await(std::string("the question minimised before ") + way, [&] { return minimised(question); });
+        await(std::string("the question minimised before ") + way,
+              [&] { return shownOnDisplay(question) == ShownOnDisplay::Minimised; });
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(questionRestored ? question : scene)));
         questionOf(scene, "sunsetは更新されています。");
         pressOnDisplay("Escape");

@@ -217,4 +217,44 @@ TEST(AskToSave, TheOtherWindowsTakeNoInputWhileTheQuestionIsOpen) {
     }
 }
 
+TEST(AskWithWorkAtStake, AnswersOnlyYesWithYesAndHoldsTheOtherWindows) {
+    RealBoxes boxes;
+    const UniqueWindow scene = topLevelWindow("表");
+    const UniqueWindow main = topLevelWindow("main");
+    const struct {
+        const char* way;
+        DialogScript answer;
+        SafeAnswer safe;
+        bool expected;
+    } cases[] = {
+        {"Yes", [](DrivenDialog& d) { d.click(IDYES); }, SafeAnswer::No, true},
+        {"No", [](DrivenDialog& d) { d.click(IDNO); }, SafeAnswer::Yes, false},
+        {"Enter, Yes being safe", press(WM_KEYDOWN, VK_RETURN), SafeAnswer::Yes, true},
+        {"Enter, No being safe", press(WM_KEYDOWN, VK_RETURN), SafeAnswer::No, false},
+        {"Esc", press(WM_KEYDOWN, VK_ESCAPE), SafeAnswer::Yes, false},
+        {"the close box",
+         [](DrivenDialog& d) {
+             SendMessageA(d.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+             expectTheEnd(d, "after the close box");
+         },
+         SafeAnswer::Yes, false},
+    };
+    for (const auto& c : cases) {
+        driveDialog(
+            [&] {
+                EXPECT_EQ(
+                    askWithWorkAtStake(scene.get(), "編集内容を初期化します。編集内容は失われます。\n初期化しますか？",
+                                       {}, c.safe),
+                    c.expected)
+                    << c.way;
+            },
+            [&](DrivenDialog& question) {
+                EXPECT_EQ(GetWindow(question.hwnd, GW_OWNER), scene.get()) << c.way;
+                EXPECT_FALSE(IsWindowEnabled(main.get())) << c.way;
+                c.answer(question);
+            });
+        EXPECT_TRUE(IsWindowEnabled(main.get())) << c.way;
+    }
+}
+
 }  // namespace

@@ -94,7 +94,7 @@ class SaveQuestions : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
     static constexpr Scene kStars{1, 3, "stars"};
-    enum { kNewProject = 40001, kEndEditor = 40006 };
+    enum { kNewProject = 40001, kEndEditor = 40006, kFirstInHistory = 40007 };
 
     SaveQuestions() { makeSample(); }
 
@@ -466,6 +466,53 @@ TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the question that the main window asked", {editor, sunset, stars});
+}
+
+TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEditorsQuestion) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    addNodeBeside(kScene);
+    const std::vector<std::string> rows = sunset.list().rowTexts();
+    const std::string before = staged(kScene);
+    const std::string stored = project();
+    turnTo(editor);
+
+    // Another project is asked about only once the line editors may be closed, and a Yes to that closes none yet.
+    // The author takes the menu and answers with the display's keys and mouse.
+    const struct {
+        const char* operation;
+        std::vector<const char*> keys;
+        const char* projectQuestion;
+    } operations[] = {
+        {"ファイル > 新規作成", {"alt+f", "n"}, "新規プロジェクトを作成しようとしています。"},
+        {"プロジェクト履歴から開く", {"alt+f", "h", "Return"}, "をロードしようとしています。"},
+    };
+    for (const auto& [operation, keys, projectQuestion] : operations) {
+        dismissEachWay(
+            [&] {
+                // Each key after the first goes to a menu, once the menu is shown.
+                for (const char* key : keys) {
+                    if (key != keys.front())
+                        await("the menu before " + std::string(key), [] {
+                            const HWND menu = FindWindowA("#32768", nullptr);
+                            return menu && IsWindowVisible(menu);
+                        });
+                    pressOnDisplay(key);
+                }
+                const Remote views = questionOf(editor, "現在編集中のノードがあります。");
+                clickOnDisplay(views.item(IDYES));
+                await("the end of the question about the line editors", [&] { return !IsWindow(views.handle); });
+                return questionOf(editor, projectQuestion, Keys::Program);
+            },
+            "project_question_after_views", Keys::Program,
+            [&](const char* way) {
+                awaitAsBefore(std::string(operation) + ", " + way + " on the project's question", {editor, sunset});
+            });
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << operation;
+        EXPECT_EQ(sunset.list().rowTexts(), rows) << operation;
+    }
+    EXPECT_EQ(staged(kScene), before);
+    EXPECT_EQ(project(), stored);
 }
 
 TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestionsDo) {

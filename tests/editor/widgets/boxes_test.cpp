@@ -257,4 +257,32 @@ TEST(AskWithWorkAtStake, AnswersOnlyYesWithYesAndHoldsTheOtherWindows) {
     }
 }
 
+TEST(AskWithWorkAtStake, AYesAndThenEscInARowPutTheWindowsBackAsTheyStoodBeforeTheFirst) {
+    RealBoxes boxes;
+    const UniqueWindow scene = topLevelWindow("表");
+    const UniqueWindow main = topLevelWindow("main");
+    SetForegroundWindow(main.get());
+    SetFocus(main.get());
+
+    {
+        SaveQuestionRow row;
+        driveDialog(
+            [&] {
+                EXPECT_TRUE(askWithWorkAtStake(main.get(), "現在編集中のノードがあります。", "編集中データの保存"));
+            },
+            [](DrivenDialog& question) { question.click(IDYES); });
+        // What the author then turns to is no part of how the windows stood.
+        SetForegroundWindow(scene.get());
+        driveDialog(
+            [&] {
+                EXPECT_EQ(askToSave(main.get(), "現在のプロジェクトをセーブしますか？", {}, true), SaveAnswer::Keep);
+            },
+            [](DrivenDialog& question) { question.cancel(); });
+    }
+
+    EXPECT_TRUE(isInFront(main.get()));
+    EXPECT_EQ(GetFocus(), main.get());
+    EXPECT_TRUE(liesAbove(main.get(), scene.get()));
+}
+
 }  // namespace

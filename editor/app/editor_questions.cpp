@@ -16,6 +16,10 @@ bool EditorQuestions::confirm(const FCString& text, const FCString& title, SafeA
     return askYesNo(owner(), text, title, safe);
 }
 
+bool EditorQuestions::confirmWithWorkAtStake(const FCString& text, const FCString& title, SafeAnswer safe) {
+    return askWithWorkAtStake(owner(), text, title, safe);
+}
+
 FCString EditorQuestions::chooseFile(const FileQuestion& question) {
     FCFileDialog dialog(FCFileDialog::Open, owner());
     dialog.setTitle(question.title);

@@ -12,6 +12,7 @@ public:
     void notice(const FCString& text, const FCString& title) override;
     void versionNotice(const FCString& text, const FCString& title) override;
     bool confirm(const FCString& text, const FCString& title, SafeAnswer safe) override;
+    bool confirmWithWorkAtStake(const FCString& text, const FCString& title, SafeAnswer safe) override;
     FCString chooseFile(const FileQuestion& question) override;
 
 private:

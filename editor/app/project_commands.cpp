@@ -56,6 +56,7 @@ bool saveAs(ImageEdit& editor) {
 /// question comes first, an Esc leaves the work and the windows as they were.
 bool makeWayForProject(ImageEdit& editor, const std::function<SaveAnswer()>& askAboutProject,
                        bool (*save)(ImageEdit&)) {
+    SaveQuestionRow questions;
     if (!editor.editViews().mayCloseEditViews(editor.handle, kClosingViews))
         return false;
     const SaveAnswer answer = askAboutProject();
@@ -69,7 +70,8 @@ bool confirmNewProject(ImageEdit& editor) {
         editor,
         [&] {
             if (!editor.project().isModified())
-                return askYesNo("新規プロジェクトを作成します。", {}) ? SaveAnswer::Discard : SaveAnswer::Keep;
+                return askWithWorkAtStake(editor.handle, "新規プロジェクトを作成します。", {}) ? SaveAnswer::Discard
+                                                                                               : SaveAnswer::Keep;
             return askToSave(editor.handle,
                              "新規プロジェクトを作成しようとしています。\n現在のプロジェクトをセーブしますか？", {},
                              true);

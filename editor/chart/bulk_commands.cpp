@@ -69,7 +69,7 @@ void convertScenarioText(ChartHost& host, const UxChartNode& node) {
         return infoBox(owner, node.name + ".txtが見つかりません。", "シナリオファイルからＰＬＮを作成");
     const FCString question = node.name + ".plnは、すでに存在しています。\n上書きしてもよろしいですか？";
     if (isFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name)) &&
-        !askYesNo(owner, question, "PLNファイルの上書き確認"))
+        !askWithWorkAtStake(owner, question, "PLNファイルの上書き確認"))
         return;
     const bool wasOpen = host.findEditView(node.serial()) != nullptr;
     QuilletEditView* view = host.editViews().openEditView(node.serial());
@@ -87,7 +87,7 @@ void convertAllScenarioTexts(ChartHost& host) {
         "危険！！）本コマンドを実行すると、オリジナルシナリオからＰＬＮを作成するため、"
         "ＰＬＮに対して行った全ての編集は捨てられます。途中で中断することも出来ません。"
         "オリジナルシナリオがないノードは処理の対象外となります。\n実行してもかまいませんか？";
-    if (!askYesNo(owner, warning, "オリジナルシナリオ→ＰＬＮの一括コンバート", SafeAnswer::No))
+    if (!askWithWorkAtStake(owner, warning, "オリジナルシナリオ→ＰＬＮの一括コンバート", SafeAnswer::No))
         return;
     infoBox(owner, "実行が開始されたら、終了するまで入力を行わないでください。");
     const char* question = "演出編集中のノードがあると実行できません。\n演出中のノードを保存して閉じても構いませんか？";

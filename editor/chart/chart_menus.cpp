@@ -50,7 +50,8 @@ void moveSelection(UxChartView& view) {
 
 void deleteSelection(UxChartView& view) {
     ChartHost& host = view.host();
-    if (!askYesNo(host.mainWindow(), "選択されているノードを削除します。\nよろしいですか？", "選択ノードの削除"))
+    if (!askWithWorkAtStake(host.mainWindow(), "選択されているノードを削除します。\nよろしいですか？",
+                            "選択ノードの削除"))
         return;
     const NodeList doomed = serialsOf(view.selection());
     view.clearSelection();

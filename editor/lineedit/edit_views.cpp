@@ -153,7 +153,7 @@ bool EditViews::mayCloseEditViews(HWND owner, TextView caption, TextView questio
         question = "現在編集中のノードがあります。\nすべてセーブして閉じても構いませんか？";
     if (caption.empty())
         caption = "編集中シナリオのクローズ";
-    return askYesNo(owner ? owner : host_.mainWindow(), question, caption);
+    return askWithWorkAtStake(owner ? owner : host_.mainWindow(), question, caption);
 }
 
 bool EditViews::offerToSaveAll(TextView question) const {

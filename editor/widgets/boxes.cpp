@@ -233,10 +233,18 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
                                 safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1) == IDYES;
 }
 
-SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel) {
-    // A question of a row puts back the windows as they stood before the first.
+namespace {
+
+/// Why a question is asked: for the close of its owner, which a task bar can ask of a window that the author has not
+/// turned to, or on a command that the author gave in the window that has the keys.
+enum class Asked { ForAClose, OnACommand };
+
+/// Asks in front of `owner`, with the other windows held. A question of a row puts back the windows as they stood
+/// before the first, when it is left without Yes or No.
+int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked asked) {
     SaveQuestionRow single;
-    const WindowsAsTheyStood* before = owner ? &single.before(owner) : nullptr;
+    // A question on a command is about no window that the system made active to close it.
+    const WindowsAsTheyStood* before = owner ? &single.before(asked == Asked::ForAClose ? owner : nullptr) : nullptr;
     if (owner)
         bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
@@ -246,16 +254,26 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
     // shown.
     const int answer = [&] {
         const OtherWindowsHeld others(owner);
-        return UxMessageDialog::run(info, offerCancel ? MB_YESNOCANCEL : MB_YESNO);
+        return UxMessageDialog::run(info, buttons);
     }();
-    switch (answer) {
+    if (answer != IDYES && answer != IDNO && before)
+        before->putBack();
+    return answer;
+}
+
+}  // namespace
+
+SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel) {
+    switch (askHeld(owner, text, caption, offerCancel ? MB_YESNOCANCEL : MB_YESNO, Asked::ForAClose)) {
         case IDYES: return SaveAnswer::Save;
         case IDNO: return SaveAnswer::Discard;
-        default: break;
+        default: return SaveAnswer::Keep;
     }
-    if (before)
-        before->putBack();
-    return SaveAnswer::Keep;
+}
+
+bool askWithWorkAtStake(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
+    const UINT buttons = MB_YESNO | (safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
+    return askHeld(owner, text, caption, buttons, Asked::OnACommand) == IDYES;
 }
 
 void notImplementedBox(HWND owner) {

@@ -89,7 +89,7 @@ class SaveQuestions : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
     static constexpr Scene kStars{1, 3, "stars"};
-    enum { kEndEditor = 40006 };
+    enum { kNewProject = 40001, kEndEditor = 40006, kFirstInHistory = 40007 };
 
     SaveQuestions() { makeSample(); }
 
@@ -487,6 +487,110 @@ TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the question that the main window asked", {editor, sunset, stars});
+}
+
+TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEditorsQuestion) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    addNodeBeside(kScene);
+    const std::vector<std::string> rows = sunset.list().rowTexts();
+    const std::string before = staged(kScene);
+    const std::string stored = project();
+    turnTo(editor);
+
+    // Another project is asked about only once the line editors may be closed, and a Yes to that closes none yet.
+    // The author takes the menu and answers with the display's keys and mouse.
+    const struct {
+        const char* operation;
+        std::vector<const char*> keys;
+        const char* projectQuestion;
+    } operations[] = {
+        {"ファイル > 新規作成", {"alt+f", "n"}, "新規プロジェクトを作成しようとしています。"},
+        {"プロジェクト履歴から開く", {"alt+f", "h", "Return"}, "をロードしようとしています。"},
+    };
+    for (const auto& [operation, keys, projectQuestion] : operations) {
+        dismissEachWay(
+            [&] {
+                // Each key after the first goes to a menu, once the menu is shown.
+                for (const char* key : keys) {
+                    if (key != keys.front())
+                        await("the menu before " + std::string(key), [] {
+                            const HWND menu = FindWindowA("#32768", nullptr);
+                            return menu && IsWindowVisible(menu);
+                        });
+                    pressOnDisplay(key);
+                }
+                const Remote views = questionOf(editor, "現在編集中のノードがあります。");
+                clickOnDisplay(views.item(IDYES));
+                await("the end of the question about the line editors", [&] { return !IsWindow(views.handle); });
+                return questionOf(editor, projectQuestion, Keys::Program);
+            },
+            "project_question_after_views", Keys::Program,
+            [&](const char* way) {
+                awaitAsBefore(std::string(operation) + ", " + way + " on the project's question", {editor, sunset});
+            });
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << operation;
+        EXPECT_EQ(sunset.list().rowTexts(), rows) << operation;
+    }
+    EXPECT_EQ(staged(kScene), before);
+    EXPECT_EQ(project(), stored);
+}
+
+TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestionsDo) {
+    openLatestProject();
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    // The other line editor lies apart, where the author can click it.
+    constexpr int kApart = 600;
+    runOnDisplay("windowmove " + std::to_string(displayWindowOf(sunset)) + " 0 " + std::to_string(kApart));
+    await("the other line editor apart", [&] { return sunset.isUncovered(); });
+    const std::vector<std::string> starsRows = stars.list().rowTexts();
+    const std::string starsStaged = staged(kStars);
+    const std::string stored = project();
+
+    // Each question in front of the window that it is about, which the author was working in.
+    const struct {
+        const char* question;
+        const SceneWindow* in;  // none: the main window
+        std::function<void()> ask;
+    } questions[] = {
+        {"編集内容を初期化します。", &stars,
+         [&] { stars.command(static_cast<int>(ViewCommand::SwitchToTextManagement)); }},
+        {"現在編集中のノードがあります。", nullptr, [&] { editor.command(kNewProject); }},
+    };
+    for (const auto& [text, in, ask] : questions) {
+        const Remote about = in ? static_cast<const Remote&>(*in) : editor;
+        clickOnDisplay(in ? in->list() : editor.child(STATUSCLASSNAMEA));
+        await(std::string("the keys with ") + about.text() + " before " + text,
+              [&] { return GetForegroundWindow() == about.handle && focusedOnDisplay() == about.text(); });
+        const int sunsetRow = sunset.selectedRow();
+        const std::vector<std::string> sunsetRows = sunset.list().rowTexts();
+        ask();
+        const Remote question = questionOf(about, text);
+        Remote{GetDesktopWindow()}.photograph(in ? "reset_question" : "closing_views_question");
+
+        // A click and keys on another line editor, and the main window's menu, while the question is open.
+        clickOnDisplay(sunset.list());
+        pressOnDisplay("Delete");
+        pressOnDisplay("Down");
+        clickOnDisplay(editor.child(STATUSCLASSNAMEA));
+        pressOnDisplay("alt+f");
+        pressOnDisplay("x");
+        questionOf(about, text);
+        EXPECT_EQ(sunset.list().rowTexts(), sunsetRows) << text;
+        EXPECT_EQ(sunset.selectedRow(), sunsetRow) << text;
+
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question ") + text, [&] { return !IsWindow(question.handle); });
+        EXPECT_EQ(openQuestions(), std::vector<std::string>()) << text;
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << text;
+        if (!eventually([&] { return GetForegroundWindow() == about.handle && focusedOnDisplay() == about.text(); }))
+            ADD_FAILURE() << "After Esc on " << text << " the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay();
+    }
+    EXPECT_EQ(stars.list().rowTexts(), starsRows);
+    EXPECT_EQ(staged(kStars), starsStaged);
+    EXPECT_EQ(project(), stored);
 }
 
 TEST_F(SaveQuestions, TheCloseBoxOfEachQuestionOfARowKeepsTheWorkEachTime) {

@@ -35,8 +35,8 @@ bool mayReplace(const FCString& path, const FileStamp& read) {
 }
 
 bool askToReplace(const FCString& path) {
-    return askYesNo(highlighted(path) +
-                        "\nは、読み込んだ後に他のプログラムによって変更されています。\n"
-                        "上書きすると、その変更は失われます。上書きしますか？",
-                    "ファイルの上書き", SafeAnswer::No);
+    return askWithWorkAtStake(highlighted(path) +
+                                  "\nは、読み込んだ後に他のプログラムによって変更されています。\n"
+                                  "上書きすると、その変更は失われます。上書きしますか？",
+                              "ファイルの上書き", SafeAnswer::No);
 }

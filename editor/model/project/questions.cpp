@@ -27,6 +27,10 @@ bool askYesNo(TextView text, TextView title, SafeAnswer safe) {
     return QuestionService::current().confirm(text, title, safe);
 }
 
+bool askWithWorkAtStake(TextView text, TextView title, SafeAnswer safe) {
+    return QuestionService::current().confirmWithWorkAtStake(text, title, safe);
+}
+
 FCString highlighted(TextView text) {
     return FCString("【0xC00000】") + text + "【-1】";
 }

@@ -24,6 +24,10 @@ public:
     /// A notice that also tells which version of the editor this is, and where a newer one is found.
     virtual void versionNotice(const FCString& text, const FCString& title) { notice(text, title); }
     virtual bool confirm(const FCString& text, const FCString& title, SafeAnswer safe);
+    /// A question on which the author's work hangs, which the editor holds its other windows for.
+    virtual bool confirmWithWorkAtStake(const FCString& text, const FCString& title, SafeAnswer safe) {
+        return confirm(text, title, safe);
+    }
     /// A file that exists; empty when the user names none.
     virtual FCString chooseFile(const FileQuestion&) { return {}; }
 };
@@ -34,6 +38,8 @@ inline void warningBox(TextView text) {
     showNotice(text, kWarningTitle);
 }
 bool askYesNo(TextView text, TextView title, SafeAnswer safe = SafeAnswer::Yes);
+/// A question whose Yes throws the author's work away, or lets an operation that may do so go on.
+bool askWithWorkAtStake(TextView text, TextView title, SafeAnswer safe = SafeAnswer::Yes);
 
 /// The text in the colour of paths and warnings.
 FCString highlighted(TextView text);

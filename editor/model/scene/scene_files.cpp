@@ -51,7 +51,8 @@ void openScene(SceneDocument& document, Project& project, UxChartNode* node) {
 }
 
 bool resetScene(SceneDocument& document, const UxChartNode* node, bool ask) {
-    if (ask && !askYesNo("編集内容を初期化します。編集内容は失われます。\n初期化しますか？", {}, SafeAnswer::No))
+    if (ask &&
+        !askWithWorkAtStake("編集内容を初期化します。編集内容は失われます。\n初期化しますか？", {}, SafeAnswer::No))
         return false;
     document.resetContent(sceneLinks(node));
     return true;

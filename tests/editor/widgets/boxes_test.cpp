@@ -217,4 +217,72 @@ TEST(AskToSave, TheOtherWindowsTakeNoInputWhileTheQuestionIsOpen) {
     }
 }
 
+TEST(AskWithWorkAtStake, AnswersOnlyYesWithYesAndHoldsTheOtherWindows) {
+    RealBoxes boxes;
+    const UniqueWindow scene = topLevelWindow("表");
+    const UniqueWindow main = topLevelWindow("main");
+    const struct {
+        const char* way;
+        DialogScript answer;
+        SafeAnswer safe;
+        bool expected;
+    } cases[] = {
+        {"Yes", [](DrivenDialog& d) { d.click(IDYES); }, SafeAnswer::No, true},
+        {"No", [](DrivenDialog& d) { d.click(IDNO); }, SafeAnswer::Yes, false},
+        {"Enter, Yes being safe", press(WM_KEYDOWN, VK_RETURN), SafeAnswer::Yes, true},
+        {"Enter, No being safe", press(WM_KEYDOWN, VK_RETURN), SafeAnswer::No, false},
+        {"Esc", press(WM_KEYDOWN, VK_ESCAPE), SafeAnswer::Yes, false},
+        {"the close box",
+         [](DrivenDialog& d) {
+             SendMessageA(d.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+             expectTheEnd(d, "after the close box");
+         },
+         SafeAnswer::Yes, false},
+    };
+    for (const auto& c : cases) {
+        driveDialog(
+            [&] {
+                EXPECT_EQ(
+                    askWithWorkAtStake(scene.get(), "編集内容を初期化します。編集内容は失われます。\n初期化しますか？",
+                                       {}, c.safe),
+                    c.expected)
+                    << c.way;
+            },
+            [&](DrivenDialog& question) {
+                EXPECT_EQ(GetWindow(question.hwnd, GW_OWNER), scene.get()) << c.way;
+                EXPECT_FALSE(IsWindowEnabled(main.get())) << c.way;
+                c.answer(question);
+            });
+        EXPECT_TRUE(IsWindowEnabled(main.get())) << c.way;
+    }
+}
+
+TEST(AskWithWorkAtStake, AYesAndThenEscInARowPutTheWindowsBackAsTheyStoodBeforeTheFirst) {
+    RealBoxes boxes;
+    const UniqueWindow scene = topLevelWindow("表");
+    const UniqueWindow main = topLevelWindow("main");
+    SetForegroundWindow(main.get());
+    SetFocus(main.get());
+
+    {
+        SaveQuestionRow row;
+        driveDialog(
+            [&] {
+                EXPECT_TRUE(askWithWorkAtStake(main.get(), "現在編集中のノードがあります。", "編集中データの保存"));
+            },
+            [](DrivenDialog& question) { question.click(IDYES); });
+        // What the author then turns to is no part of how the windows stood.
+        SetForegroundWindow(scene.get());
+        driveDialog(
+            [&] {
+                EXPECT_EQ(askToSave(main.get(), "現在のプロジェクトをセーブしますか？", {}, true), SaveAnswer::Keep);
+            },
+            [](DrivenDialog& question) { question.cancel(); });
+    }
+
+    EXPECT_TRUE(isInFront(main.get()));
+    EXPECT_EQ(GetFocus(), main.get());
+    EXPECT_TRUE(liesAbove(main.get(), scene.get()));
+}
+
 }  // namespace

@@ -191,15 +191,14 @@ bool saveDefinitions(Project& project, DeclinedEdits declined) {
         std::optional<std::remove_reference_t<decltype(table)>> before;
         if (declined == DeclinedEdits::Kept)
             before = table;
-        if (write(table))
-            return true;
-        if (before)
+        const DefinitionWrite written = write(table);
+        if (!written && before)
             table = std::move(*before);
-        return false;
+        return written;
     };
     // A list in braces is worked out in order, and each table is written whether or not those before it were.
     const struct {
-        bool written;
+        DefinitionWrite written;
         const char* subject;
     } tables[] = {
         {save(definitions.areas, [](AreaPresets& areas) { return areas.saveAreas(); }), "領域"},
@@ -208,14 +207,20 @@ bool saveDefinitions(Project& project, DeclinedEdits declined) {
         {save(definitions.manpuPositions, [](ManpuPositions& positions) { return positions.saveManpuPositions(); }),
          "漫符の標準位置"},
     };
-    FCString unwritten;
-    for (const auto& table : tables) {
-        if (!table.written)
-            unwritten.append(unwritten.empty() ? "" : "、").append(table.subject);
+    // A line for each reason that tables were not written, naming them.
+    FCString notice;
+    for (const auto reason : {DefinitionWrite::Outcome::Kept, DefinitionWrite::Outcome::Unwritable}) {
+        FCString unwritten;
+        for (const auto& table : tables) {
+            if (table.written.outcome() == reason)
+                unwritten.append(unwritten.empty() ? "" : "、").append(table.subject);
+        }
+        if (!unwritten.empty())
+            notice.append(notice.empty() ? "" : "\n")
+                .append(keptFileNotice(reason, unwritten + "は保存されていません"));
     }
-    if (unwritten.empty())
+    if (notice.empty())
         return true;
-    FCString notice = keptFileNotice(unwritten + "は保存されていません");
     if (declined == DeclinedEdits::Kept)
         notice.append("\n編集した内容を残すため、derareは終了しません。");
     warningBox(notice);

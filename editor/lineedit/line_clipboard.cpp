@@ -27,21 +27,21 @@ bool registerMacro(QuilletEditView& view, const FCString& name) {
         return false;
     MacroTable& macros = view.project().definitions().macros;
     const bool isNew = !macros.macroText(name);
-    const bool written = macros.setMacro(name, textOfRows(view.document(), rows));
+    const DefinitionWrite written = macros.setMacro(name, textOfRows(view.document(), rows));
     // A macro stored over one of its name leaves the trees, and the author's place in them, alone. A table whose file
     // was kept as another program wrote it has read that file again, and the trees show what it holds.
     if (isNew || !written)
         view.owner().refreshMacroViews();
     if (!written)
-        warningBox(keptFileNotice("マクロは登録されていません"));
+        warningBox(keptFileNotice(written, "マクロは登録されていません"));
     return true;
 }
 
 void removeMacro(QuilletEditView& view, const FCString& name) {
-    const bool removed = view.project().definitions().macros.removeMacro(name);
+    const DefinitionWrite removed = view.project().definitions().macros.removeMacro(name);
     view.owner().refreshMacroViews();
     if (!removed)
-        warningBox(keptFileNotice("マクロは削除されていません"));
+        warningBox(keptFileNotice(removed, "マクロは削除されていません"));
 }
 
 bool insertMacro(QuilletEditView& view, int row, const FCString& name) {

@@ -143,8 +143,8 @@ private:
         character_.objectName = text(ObjectName);
         if (const std::optional<FCString> refusal = charactersOf(*this).registrationRefusal(character_))
             return {*refusal, ObjectName};
-        if (!charactersOf(*this).addCharacter(character_))
-            return "def.characters.txtを上書きしなかったため、キャラクターは登録されていません。";
+        if (const DefinitionWrite written = charactersOf(*this).addCharacter(character_); !written)
+            return keptFileNotice(written, "キャラクターは登録されていません", "def.characters.txt");
         return {};
     }
 

@@ -72,6 +72,6 @@ int addTimePresetFromItem(EditorDialog& dialog, int item) {
 }
 
 void saveTimePresetsOf(EditorDialog& dialog) {
-    if (!dialog.project().definitions().times.saveTimePresets())
-        infoBox(dialog.hwnd, keptFileNotice("時間はプリセットに加えられていません"), kWarningTitle);
+    if (const DefinitionWrite written = dialog.project().definitions().times.saveTimePresets(); !written)
+        infoBox(dialog.hwnd, keptFileNotice(written, "時間はプリセットに加えられていません"), kWarningTitle);
 }

@@ -264,8 +264,10 @@ private:
         search_.setRegexSearch(isOn(Regex));
         search_.commandTypes = chosenTypes();
         search_.excludedTypes = isChecked(Excludes) ? excluded_.checkedTypes() : std::vector<int>();
-        if (!wanted.empty() && !addSearchString(project().definitions().folder, wanted))
-            infoBox(hwnd, keptFileNotice("検索文字列は履歴に加えられていません"), kWarningTitle);
+        if (const DefinitionWrite written =
+                wanted.empty() ? DefinitionWrite() : addSearchString(project().definitions().folder, wanted);
+            !written)
+            infoBox(hwnd, keptFileNotice(written, "検索文字列は履歴に加えられていません"), kWarningTitle);
         return {};
     }
 

@@ -228,8 +228,9 @@ private:
         ManpuPositions& positions = project().definitions().manpuPositions;
         if (!positions.setManpuPosition(keyOf(*target), {textInt(X), textInt(Y)}))
             return;
-        hint(positions.saveManpuPositions() ? FCString("標準位置として記録されました。")
-                                            : keptFileNotice("標準位置は記録されていません"));
+        const DefinitionWrite written = positions.saveManpuPositions();
+        hint(written ? FCString("標準位置として記録されました。")
+                     : keptFileNotice(written, "標準位置は記録されていません"));
     }
 
     /// Opens the position tool with the mark on the character.

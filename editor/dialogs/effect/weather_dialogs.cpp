@@ -115,14 +115,11 @@ private:
             check(OnLayer);
             setInt(Layer, command.layer);
             setInt(Transparent, command.transparentColour);
-            if (parseInt(command.creation) == -1)
-                check(WithMask);
-            else if (command.creation == PrepareWeather::kAreaWithoutMask)
-                check(WithoutMask);
-            else {
+            if (PrepareWeather::namesPicture(command.creation)) {
                 check(FromPicture);
                 setText(CreationPicture, command.creation);
-            }
+            } else
+                check(command.creation == PrepareWeather::kAreaWithoutMask ? WithoutMask : WithMask);
         }
         setInt(Opacity, command.opacity);
         kArea.write(*this, command.area);
@@ -162,6 +159,12 @@ private:
         // A layer below 0 reads back as the event screen.
         if (const Refusal below = atLeast(Layer, 0))
             return below;
+        // A picture whose name reads back as an area would be lost.
+        constexpr char kAreaName[] =
+            "レイヤー作成画像ファイルには、-1 と読める名前と NULL は使えません。"
+            "領域から作成するときは、その方法を選んで下さい。";
+        if (isChecked(FromPicture) && !PrepareWeather::namesPicture(text(CreationPicture)))
+            return {kAreaName, CreationPicture};
         command.layer = textInt(Layer);
         command.opacity = textInt(Opacity);
         command.creation = isChecked(WithMask)      ? FCString(PrepareWeather::kAreaWithMask)

@@ -129,8 +129,10 @@ private:
 
     /// The line is stored all the same: it does not need the list of ambient sounds.
     void onStored(const DefineAmbientSound& command) override {
-        if (!project().definitions().sounds.setAmbientSound(command.id, command.definitionEntry()))
-            infoBox(hwnd, keptFileNotice("環境音は定義されていません"), kWarningTitle);
+        const DefinitionWrite written =
+            project().definitions().sounds.setAmbientSound(command.id, command.definitionEntry());
+        if (!written)
+            infoBox(hwnd, keptFileNotice(written, "環境音は定義されていません"), kWarningTitle);
     }
 };
 

@@ -108,7 +108,7 @@ std::optional<FCString> CharacterTable::registrationRefusal(const UxQuilletChara
     return std::nullopt;
 }
 
-bool CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
+DefinitionWrite CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool save) {
     if (character.objectName.empty())
         throw UnstorableValue(kNoObjectName);
     requireLineValue(character.objectName, kObjectNameField);
@@ -124,11 +124,12 @@ bool CharacterTable::addCharacter(const UxQuilletCharacterData& character, bool 
         FCString text;
         for (const UxQuilletCharacterData& each : after)
             text.append(joinFields("\t", each.id, each.objectName, each.viewName)).append("\n");
-        if (!folder_.write(kCharacterFile, text, [this] { loadCharacterDefinitions(); }))
-            return false;
+        if (const DefinitionWrite written = folder_.write(kCharacterFile, text, [this] { loadCharacterDefinitions(); });
+            !written)
+            return written;
     }
     characters_ = std::move(after);
-    return true;
+    return {};
 }
 
 FCString objectAndViewName(const UxQuilletCharacterData& character) {

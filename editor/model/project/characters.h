@@ -48,7 +48,7 @@ public:
     /// Throws UnstorableValue, and adds nothing, for names that the file would not give back. False, with nothing
     /// added, when the file was to be written and was not: a line that named the character would name whoever has
     /// its id in the file. The table then holds what the file holds, as another program may have left it.
-    bool addCharacter(const UxQuilletCharacterData& character, bool save = true);
+    DefinitionWrite addCharacter(const UxQuilletCharacterData& character, bool save = true);
 
     /// `format` with "%ID%" and "%NAME%" filled in for a user's character; for any other id, `fallback` with "%ID%".
     FCString characterText(int id, TextView format = "%ID%:%NAME%", TextView fallback = {});

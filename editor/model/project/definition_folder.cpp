@@ -29,11 +29,6 @@ bool mayReplaceRead(const FCString& path, const std::optional<FileStamp>& read) 
     return mayReplace(path, read.value_or(FileStamp()));
 }
 
-/// Why the last write that did not happen did not: the author kept the file, or it could not be written.
-constexpr const char* kKept = "ファイルを上書きしなかったため、";
-constexpr const char* kUnwritable = "ファイルに書き込めなかったため、";
-const char* lastUnwritten = kKept;
-
 /// False, with the file as it was, when it cannot be written; the user has seen the cause and cancelled.
 bool writeOrKeep(const FCString& path, std::string_view written) {
     try {
@@ -41,15 +36,16 @@ bool writeOrKeep(const FCString& path, std::string_view written) {
         writeWholeFile(path.c_str(), written);
         return true;
     } catch (const FileFailure&) {
-        lastUnwritten = kUnwritable;
         return false;
     }
 }
 
 }  // namespace
 
-FCString keptFileNotice(TextView outcome) {
-    return concatenate(lastUnwritten, outcome, "。");
+FCString keptFileNotice(DefinitionWrite write, TextView outcome, TextView file) {
+    const char* why = write.outcome() == DefinitionWrite::Outcome::Unwritable ? "に書き込めなかったため、"
+                                                                              : "を上書きしなかったため、";
+    return concatenate(file, why, outcome, "。");
 }
 
 std::optional<DefinitionLines> readDefinitionLines(const FCString& path) {
@@ -88,30 +84,31 @@ void DefinitionFolder::remember(const DefinitionFile& file, std::string_view con
         known_[path.c_str()].contents = contents;
 }
 
-bool DefinitionFolder::write(const DefinitionFile& file, std::string_view contents) const {
+DefinitionWrite DefinitionFolder::write(const DefinitionFile& file, std::string_view contents) const {
     const FCString path = pathOf(file);
     if (path.empty())
-        return true;
+        return {};
     Known& known = known_[path.c_str()];
     if (known.contents == contents)
-        return true;
+        return {};
     const Bytes old = isFile(path.c_str()) ? readWholeFile(path.c_str()) : Bytes();
     // A text keeps the line ends of its file; a binary file (".dat") is written as it is.
     const bool isText = std::string_view(file.name).ends_with(".txt");
     const std::string written = isText ? withLineBreaksOf(asText(old), contents) : std::string(contents);
     if (!isFile(path.c_str()) || asText(old) != written) {
-        lastUnwritten = kKept;
-        if (!mayReplaceRead(path, known.stamp) || !writeOrKeep(path, written))
-            return false;
+        if (!mayReplaceRead(path, known.stamp))
+            return DefinitionWrite::Outcome::Kept;
+        if (!writeOrKeep(path, written))
+            return DefinitionWrite::Outcome::Unwritable;
     }
     known = {FileStamp::of(path), std::string(contents)};
-    return true;
+    return {};
 }
 
-bool DefinitionFolder::write(const DefinitionFile& file, std::string_view contents,
-                             const std::function<void()>& reread) const {
-    if (write(file, contents))
-        return true;
-    reread();
-    return false;
+DefinitionWrite DefinitionFolder::write(const DefinitionFile& file, std::string_view contents,
+                                        const std::function<void()>& reread) const {
+    const DefinitionWrite result = write(file, contents);
+    if (!result)
+        reread();
+    return result;
 }

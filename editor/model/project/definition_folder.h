@@ -47,10 +47,26 @@ void insertDefinition(std::vector<Row>& rows, int Row::*member, const Row& row) 
     rows.insert(std::ranges::upper_bound(rows, row.*member, {}, member), row);
 }
 
-/// What the editor says of a change that stays out of its file after the last `DefinitionFolder::write` that did not
-/// write: the author kept what another program wrote there, or the file could not be written. `outcome` says what did
-/// not happen.
-FCString keptFileNotice(TextView outcome);
+/// What became of a write of a definition file: it was written, or it was not and the file stays as it was.
+class DefinitionWrite {
+public:
+    enum class Outcome {
+        Written,
+        Kept,        // the author kept what another program wrote there
+        Unwritable,  // the file could not be written
+    };
+
+    constexpr DefinitionWrite(Outcome outcome = Outcome::Written) : outcome_(outcome) {}
+    explicit operator bool() const { return outcome_ == Outcome::Written; }
+    Outcome outcome() const { return outcome_; }
+
+private:
+    Outcome outcome_;
+};
+
+/// What the editor says of a change that stays out of its file after `write`, which did not write. `outcome` says
+/// what did not happen; `file` names the file.
+FCString keptFileNotice(DefinitionWrite write, TextView outcome, TextView file = "ファイル");
 
 /// While the project has no folder, nothing is found, asked for or written. Each table has a folder of its own, which
 /// remembers the table's files as it read and wrote them.
@@ -75,11 +91,12 @@ public:
     /// changed the file since the table read it, the user is asked first; on No the file stays and the result is
     /// false, and the table holds what the file holds: it reads the file again, or does not take the change. A
     /// write that fails, once the user has seen why and cancelled, is the same: the old file stays and the result is
-    /// false.
-    bool write(const DefinitionFile& file, std::string_view contents) const;
+    /// false. Each result says why of itself.
+    DefinitionWrite write(const DefinitionFile& file, std::string_view contents) const;
     /// As `write`, for a table that is to match its file: where the file stays, `reread` reads it again, so that the
     /// table holds what the file holds, without the change and with what another program wrote.
-    bool write(const DefinitionFile& file, std::string_view contents, const std::function<void()>& reread) const;
+    DefinitionWrite write(const DefinitionFile& file, std::string_view contents,
+                          const std::function<void()>& reread) const;
 
 private:
     struct Known {

@@ -104,7 +104,7 @@ const SoundDefinition* SoundTables::find(SoundLibrary library, int id) {
     return found != sounds.end() ? &found->second : nullptr;
 }
 
-bool SoundTables::setAmbientSound(int number, TextView line) {
+DefinitionWrite SoundTables::setAmbientSound(int number, TextView line) {
     requireLineValue(line, {"環境音の定義"});
     const DefinitionFile& file = kSoundFiles[static_cast<int>(SoundLibrary::Ambient)];
     const FCString path = folder_.pathOf(file);
@@ -120,7 +120,7 @@ bool SoundTables::setAmbientSound(int number, TextView line) {
     }
     if (!replaced)
         text.append(line).append("\n");
-    const bool written = folder_.write(file, text);
+    const DefinitionWrite written = folder_.write(file, text);
     // A file that the author kept as another program wrote it is what the table shows from now on.
     loadSoundDefs(SoundLibrary::Ambient, path, true);
     return written;

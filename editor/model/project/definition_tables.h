@@ -67,7 +67,7 @@ public:
     /// Puts a whole "*" line into "def.env.txt", in place of the one with that number or at the end, and reads the
     /// file again. Throws UnstorableValue, and writes nothing, for a text that is not one line. False when the file
     /// was not written: the ambient sounds are then those of the file, without the line.
-    bool setAmbientSound(int number, TextView line);
+    DefinitionWrite setAmbientSound(int number, TextView line);
 
 private:
     struct Library {

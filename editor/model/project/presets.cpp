@@ -59,9 +59,11 @@ void AreaPresets::loadAreas() {
     folder_.remember(kAreaFile, text());
 }
 
-bool AreaPresets::saveAreas() {
+DefinitionWrite AreaPresets::saveAreas() {
     // Areas are never removed, so having none means that the file has none or could not be read.
-    return std::ranges::all_of(groups_, &std::vector<FCRect>::empty) || folder_.write(kAreaFile, text(), [this] {
+    if (std::ranges::all_of(groups_, &std::vector<FCRect>::empty))
+        return {};
+    return folder_.write(kAreaFile, text(), [this] {
         groups_ = {};
         loadAreas();
     });
@@ -108,8 +110,10 @@ void MacroTable::loadMacros(const FCString& path) {
         showNotice(highlighted(source) + "\nが壊れています。読み込めたマクロだけを利用します。", "マクロの読み込み");
 }
 
-bool MacroTable::saveMacros() {
-    return state_ != State::Complete || folder_.write(kMacroFile, text(), [this] { loadMacros(); });
+DefinitionWrite MacroTable::saveMacros() {
+    if (state_ != State::Complete)
+        return {};
+    return folder_.write(kMacroFile, text(), [this] { loadMacros(); });
 }
 
 std::string MacroTable::text() const {
@@ -133,12 +137,12 @@ std::vector<UxQuilletResData2>::iterator MacroTable::findForEdit(TextView name) 
     return std::ranges::find_if(macros_, [&](const UxQuilletResData2& macro) { return macro.name == name; });
 }
 
-bool MacroTable::saveEdit() {
+DefinitionWrite MacroTable::saveEdit() {
     state_ = State::Complete;
     return saveMacros();
 }
 
-bool MacroTable::setMacro(const FCString& name, const FCString& text) {
+DefinitionWrite MacroTable::setMacro(const FCString& name, const FCString& text) {
     const auto macro = findForEdit(name);
     const bool isNew = macro == macros_.end();
     if (isNew)
@@ -148,10 +152,10 @@ bool MacroTable::setMacro(const FCString& name, const FCString& text) {
     return saveEdit();
 }
 
-bool MacroTable::removeMacro(TextView name) {
+DefinitionWrite MacroTable::removeMacro(TextView name) {
     const auto macro = findForEdit(name);
     if (macro == macros_.end())
-        return true;
+        return {};
     macros_.erase(macro);
     return saveEdit();
 }
@@ -170,8 +174,10 @@ void TimePresets::loadTimePresets(bool force) {
     folder_.remember(kTimeFile, text());
 }
 
-bool TimePresets::saveTimePresets() {
-    return times_.empty() || folder_.write(kTimeFile, text(), [this] { loadTimePresets(true); });
+DefinitionWrite TimePresets::saveTimePresets() {
+    if (times_.empty())
+        return {};
+    return folder_.write(kTimeFile, text(), [this] { loadTimePresets(true); });
 }
 
 FCString TimePresets::text() const {
@@ -215,14 +221,17 @@ void RegisterNames::loadRegisterNames(std::optional<RegisterKind> kind) {
     }
 }
 
-bool RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
-    bool written = true;
+DefinitionWrite RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
+    // Each file is written whether or not those before it were; the first that was not says why.
+    DefinitionWrite result;
     for (const RegisterKind each : kindsOf(kind)) {
         loaded(each);
-        if (!folder_.write(kRegisterFiles[static_cast<int>(each)], text(each), [&] { loadRegisterNames(each); }))
-            written = false;
+        const DefinitionWrite written =
+            folder_.write(kRegisterFiles[static_cast<int>(each)], text(each), [&] { loadRegisterNames(each); });
+        if (result && !written)
+            result = written;
     }
-    return written;
+    return result;
 }
 
 FCString RegisterNames::text(RegisterKind kind) const {
@@ -270,8 +279,10 @@ void ManpuPositions::loadManpuPositions() {
     folder_.remember(kManpuFile, text());
 }
 
-bool ManpuPositions::saveManpuPositions() {
-    return positions_.empty() || folder_.write(kManpuFile, text(), [this] { loadManpuPositions(); });
+DefinitionWrite ManpuPositions::saveManpuPositions() {
+    if (positions_.empty())
+        return {};
+    return folder_.write(kManpuFile, text(), [this] { loadManpuPositions(); });
 }
 
 FCString ManpuPositions::text() const {

@@ -19,7 +19,7 @@ public:
     /// Adds the file's areas to those already held.
     void loadAreas();
     /// False when the file was not written; the areas are then those of the file.
-    bool saveAreas();
+    DefinitionWrite saveAreas();
 
     /// Oldest first.
     const std::vector<FCRect>& of(AreaGroup group) const { return groups_[static_cast<int>(group)]; }
@@ -51,20 +51,20 @@ public:
     void loadMacros(const FCString& path = {});
     /// Leaves a file alone that was not read whole, unless the macros have been edited since. False when the file was
     /// not written; the macros are then those of the file.
-    bool saveMacros();
+    DefinitionWrite saveMacros();
 
     const std::vector<UxQuilletResData2>& all() const { return macros_; }
     std::optional<FCString> macroText(TextView name) const;
     /// Saves; false when the file was not written, as `saveMacros`.
-    bool setMacro(const FCString& name, const FCString& text);
+    DefinitionWrite setMacro(const FCString& name, const FCString& text);
     /// Saves, as `setMacro`. An unknown name changes nothing.
-    bool removeMacro(TextView name);
+    DefinitionWrite removeMacro(TextView name);
 
 private:
     enum class State { Unloaded, Damaged, Complete };
 
     std::vector<UxQuilletResData2>::iterator findForEdit(TextView name);
-    bool saveEdit();
+    DefinitionWrite saveEdit();
     std::string text() const;
 
     DefinitionFolder folder_;
@@ -82,7 +82,7 @@ public:
     /// Creates a missing file. Unless forced, does nothing while there are presets.
     void loadTimePresets(bool force = false);
     /// An empty list is not written. False when the file was not written; the presets are then those of the file.
-    bool saveTimePresets();
+    DefinitionWrite saveTimePresets();
 
     /// Loads on demand; ascending.
     const std::vector<int>& all();
@@ -112,7 +112,7 @@ public:
     /// Without a kind, all three. A missing file leaves its names as they are.
     void loadRegisterNames(std::optional<RegisterKind> kind = {});
     /// False when a file was not written; the names of its kind are then those of the file.
-    bool saveRegisterNames(std::optional<RegisterKind> kind = {});
+    DefinitionWrite saveRegisterNames(std::optional<RegisterKind> kind = {});
 
     /// In ascending order of number.
     const std::vector<FCIdString>& of(RegisterKind kind);
@@ -141,7 +141,7 @@ public:
 
     void loadManpuPositions();
     /// An empty table is not written. False when the file was not written; the positions are then those of the file.
-    bool saveManpuPositions();
+    DefinitionWrite saveManpuPositions();
 
     std::optional<FCPoint> findManpuPosition(std::uint32_t key) const;
     /// Asks before it replaces a position, and is false when the user declines. Does not save.

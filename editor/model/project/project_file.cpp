@@ -76,8 +76,8 @@ bool writeProjectFile(Project& project, const FCString& path) {
         return false;
     writeWholeFile(path.c_str(), encodeProject(project.settings(), project.chart()));
     project.markStoredIn(path);
-    if (!project.definitions().macros.saveMacros())
-        warningBox(keptFileNotice("マクロは保存されていません"));
+    if (const DefinitionWrite written = project.definitions().macros.saveMacros(); !written)
+        warningBox(keptFileNotice(written, "マクロは保存されていません"));
     return true;
 }
 

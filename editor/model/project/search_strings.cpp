@@ -24,7 +24,7 @@ std::vector<FCString> loadSearchStrings(const DefinitionFolder& folder) {
     return texts;
 }
 
-bool addSearchString(const DefinitionFolder& folder, const FCString& text) {
+DefinitionWrite addSearchString(const DefinitionFolder& folder, const FCString& text) {
     // What another program wrote is read here and kept, so it is no change that the write would lose.
     folder.noteRead(kFile);
     std::vector<FCString> texts = loadSearchStrings(folder);

@@ -8,4 +8,4 @@
 /// Oldest first. A damaged file gives the texts before the damage.
 std::vector<FCString> loadSearchStrings(const DefinitionFolder& folder);
 /// Makes the text the newest of the twenty that are kept; false when the file was not written.
-bool addSearchString(const DefinitionFolder& folder, const FCString& text);
+DefinitionWrite addSearchString(const DefinitionFolder& folder, const FCString& text);

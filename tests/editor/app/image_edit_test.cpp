@@ -263,6 +263,10 @@ TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsThatTheirFilesCouldNotTake) {
     RegisterNames& registers = project().definitions().registers;
     registers.loadRegisterNames();
     registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
+    // A table written after the one that failed does not change the reason given for that one.
+    ManpuPositions& positions = project().definitions().manpuPositions;
+    positions.loadManpuPositions();
+    positions.setManpuPosition(0x1234, {5, 6});
     const char* path = folder.path(kRegisters);
     SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
     boxes.answers = {IDCANCEL, IDOK};  // no retry of the read-only file
@@ -273,6 +277,7 @@ TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsThatTheirFilesCouldNotTake) {
     EXPECT_EQ(boxes.shown[1].text,
               "ファイルに書き込めなかったため、レジスタの説明は保存されていません。\n"
               "編集した内容を残すため、derareは終了しません。");
+    EXPECT_EQ(folder.read("作品表\\ide\\config\\def.manpuPos.txt"), "4660,5,6\n");
     ASSERT_TRUE(editor->isLive());
     EXPECT_EQ(registers.getRegisterName(RegisterKind::Ordinary, 3), FCString("新"));
 }

@@ -21,6 +21,10 @@ PrepareWeather PrepareWeather::read(const UxQuilletEditData& line) {
     return self;
 }
 
+bool PrepareWeather::namesPicture(TextView creation) {
+    return parseInt(creation) != parseInt(kAreaWithMask) && creation != kAreaWithoutMask;
+}
+
 void PrepareWeather::write(UxQuilletEditData& line) const {
     FieldWriter text;
     text(objectId);

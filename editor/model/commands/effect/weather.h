@@ -36,6 +36,8 @@ struct PrepareWeather {
 
     static PrepareWeather read(const UxQuilletEditData& line);
     void write(UxQuilletEditData& line) const;
+    /// Whether `creation` names a picture. A text that reads as the number -1, or is "NULL", names an area.
+    static bool namesPicture(TextView creation);
 };
 
 /// CMD_EXECWEATHER, which fades in, and CMD_EXITWEATHER, which fades out.

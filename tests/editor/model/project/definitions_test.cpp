@@ -318,7 +318,7 @@ struct KeptFile {
     std::string_view before;  ///< written before `start`; empty: none
     std::string_view other;   ///< what the other program wrote
     std::function<void(Definitions&)> start;
-    std::function<bool(Definitions&)> change;
+    std::function<DefinitionWrite(Definitions&)> change;
     std::function<std::string(Definitions&)> held;
     const char* expected;  ///< what `held` gives afterwards
 };
@@ -424,12 +424,13 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
                 SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
             boxes.answers = way.answers;
             boxes.shown.clear();
-            EXPECT_FALSE(c.change(definitions)) << c.file;
+            const DefinitionWrite written = c.change(definitions);
             SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+            EXPECT_FALSE(written) << c.file;
             EXPECT_EQ(boxes.shown.size(), way.answers.size()) << c.file;
             EXPECT_EQ(read(c.file), c.other) << c.file;
             EXPECT_EQ(c.held(definitions), c.expected) << c.file;
-            EXPECT_EQ(keptFileNotice("x"), way.notice + std::string("x。")) << c.file;
+            EXPECT_EQ(keptFileNotice(written, "x"), way.notice + std::string("x。")) << c.file;
         }
     }
 }
@@ -450,11 +451,12 @@ TEST_F(DefinitionsTest, ASearchStringJoinsWhatAnotherProgramWroteOrIsToldUnsaved
     const char* path = folder.path("ide\\config\\def.searchStrings.dat");
     SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
     boxes.answers = {IDCANCEL};  // no retry of the read-only file
-    EXPECT_FALSE(addSearchString(definitions.folder, "d"));
+    const DefinitionWrite written = addSearchString(definitions.folder, "d");
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(written);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(texts(), "bb;c;");
-    EXPECT_EQ(keptFileNotice("検索文字列は履歴に加えられていません"),
+    EXPECT_EQ(keptFileNotice(written, "検索文字列は履歴に加えられていません"),
               "ファイルに書き込めなかったため、検索文字列は履歴に加えられていません。");
 }
 

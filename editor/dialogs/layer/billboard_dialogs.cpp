@@ -581,8 +581,7 @@ void BillboardDialog::show(const Billboard& command) {
     if (method != std::end(kMethods))
         check(kMethodRadios[method - std::begin(kMethods)]);
     check(Temporary, command.delayed);
-    // Any base layer below 0 is none.
-    showOptional(*this, IsRelative, BaseLayer, std::max(command.baseLayer, -1));
+    showOptional(*this, IsRelative, BaseLayer, command.baseLayer);
     showOptions(command);
     if (command.isTextLayer()) {
         check(IsTextLayer);
@@ -627,9 +626,6 @@ Refusal BillboardDialog::collect(Billboard& command) {
         return registers;
     if (isChecked(IsTextLayer) && !Billboard::namesTextArea(text(TextAreaName)))
         return {"printArea名を指定して下さい。-1 は、文字描画レイヤーでないことを表します。", TextAreaName};
-    // A base layer below 0 would read back as none.
-    if (const Refusal below = atLeast(BaseLayer, 0, isChecked(IsRelative)))
-        return below;
     if (is(Source::Plane) && !showsAgainAsColour(*this, PlaneColour))
         return {kColourRefusal, PlaneColour};
     if (!is(Source::Plane) && isChecked(Monotone) && !showsAgainAsColour(*this, MonotoneColour))

@@ -79,12 +79,6 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {1082},
          {{1478, "300"}, {1271, "12"}, {1743, "150000000"}},
          "99999999 まで"},
-        // A base layer below 0 would read back as none.
-        {runBillboardDialog,
-         CMD_BILLBOARD,
-         {1079},
-         {{1478, "300"}, {1271, "12"}, {1275, "-1"}},
-         "「レイヤー相対座標を利用する」には、0 以上を指定して下さい。"},
         // Coordinates by register need a register on one axis at least.
         {runBillboardDialog,
          CMD_BILLBOARD,

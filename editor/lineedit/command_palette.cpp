@@ -126,10 +126,18 @@ PaletteEntries templateEntries(const ProjectPaths& paths) {
 void CommandPalette::open() {
     if (!isOpen())
         create(nullptr);
+    comeForward(true);
+}
+
+void CommandPalette::comeForward(bool forTheWindowManager) {
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
-    BringWindowToTop(hwnd);
-    SetForegroundWindow(hwnd);
+    if (forTheWindowManager) {
+        bringForwardWithTheKeys(hwnd);
+    } else {
+        BringWindowToTop(hwnd);
+        SetForegroundWindow(hwnd);
+    }
     claimsKeys_ = GetActiveWindow() == hwnd;
     // The author comes back to choose: a key typed on the check box or the button would run the entry unseen.
     const HWND focus = GetFocus();
@@ -286,7 +294,7 @@ void CommandPalette::onLenderClosing(HWND dialog) {
 }
 
 void CommandPalette::regainKeys() {
-    open();
+    comeForward(false);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -553,7 +561,7 @@ void CommandPalette::lendKeysOn(HWND target) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return open();
+        return comeForward(false);
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

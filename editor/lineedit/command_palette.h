@@ -26,7 +26,7 @@ public:
     explicit CommandPalette(EditViews& views) : LayoutDialog("コマンドパレット"), views_(views) {}
 
     bool isOpen() const { return IsWindow(hwnd); }
-    /// Opens the window, or brings it to the front with the keys.
+    /// Opens the window, or brings it to the front with the keys, the window manager's too.
     void open();
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
@@ -62,6 +62,9 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
+    /// To the front with the keys. `forTheWindowManager` shows the palette anew, so that the window manager gives it
+    /// its keys too: not needed where the author's last key or click was in the palette or in a dialog that it opened.
+    void comeForward(bool forTheWindowManager);
     /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
     /// a window that the command left open when that closes.
     void lendKeysOn(HWND target);

@@ -140,6 +140,12 @@ protected:
               [&] { return selectedRow(level) == (row == 0 ? lastRow : 0); });
     }
 
+    /// The window manager's own keys, such as Alt+F4, act on the window that it gives the display's keys to, which
+    /// need not be the one that the editor has made active.
+    static void awaitTheWindowManagersKeys(const Remote& window) {
+        await("the window manager's keys with " + window.text(), [&] { return focusedOnDisplay() == window.text(); });
+    }
+
     /// Runs the entry that the palette has chosen, with the display's Enter, and ends its dialog with the display's
     /// Escape, or by clicking OK.
     void runChosenEntry(CommandType type, bool clicksOk) const {
@@ -231,10 +237,12 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
         clickShownRowOnDisplay(scene, 1);
         pressOnDisplay("Escape");
         await("the palette in front of the line editor", [&] { return showsPalette(); });
+        awaitTheWindowManagersKeys(palette);
         // The keys of the last round have moved the palette's choice.
         chooseEntry(saveScreen);
         runChosenEntry(CMD_DEFSAVE, clicksOk);
         await("the palette in front of the line editor", [&] { return showsPalette(); });
+        awaitTheWindowManagersKeys(palette);
         expectThePaletteToTakeKeys();
         Remote{GetDesktopWindow()}.photograph(clicksOk ? "palette after OK" : "palette after Escape");
     }

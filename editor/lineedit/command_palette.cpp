@@ -56,6 +56,12 @@ bool isDialog(HWND window) {
     return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
 }
 
+/// Whether the dialog holds its owner disabled, as a progress or a modal dialog does while it is open.
+bool holdsItsOwner(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    return owner && !IsWindowEnabled(owner);
+}
+
 /// Whether the window lies under `upper`, the two being top-level.
 bool liesUnder(HWND window, HWND upper) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
@@ -335,7 +341,8 @@ void CommandPalette::stepBehind(HWND dialog) {
     // A dialog box is activated before it is shown, which it is once the messages of its start have been handled;
     // raised now, it would be raised unseen and then shown wherever the window manager puts it.
     if (!IsWindowVisible(dialog)) {
-        unshown_ = dialog;
+        if (std::ranges::count(unshown_, dialog) == 0)
+            unshown_.push_back(dialog);
         SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
@@ -343,17 +350,23 @@ void CommandPalette::stepBehind(HWND dialog) {
     // keys, and no longer: a tool window left open would otherwise lie on other programs as well.
     const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     raiseOverAll(dialog, isChecked(StayOnTop));
-    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0)
+    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0) {
         lifted_.push_back(dialog);
+        if (holdsItsOwner(dialog))
+            holding_.push_back(dialog);
+    }
 }
 
 void CommandPalette::lowerLifted(HWND taker) {
     // Put under the window that takes the keys; under one kept on top, as the first of the others.
     const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // A modal dialog that ends gives its owner input again, although a progress may still hold it.
+    const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
+    std::erase_if(holding_, [](HWND dialog) { return !IsWindow(dialog); });
     std::erase_if(lifted_, [&](HWND dialog) {
         if (!IsWindow(dialog))
             return true;
-        if (taker && isOwnedBy(taker, dialog))
+        if (taker && (isOwnedBy(taker, dialog) || (takerHere && std::ranges::count(holding_, dialog) > 0)))
             return false;
         SetWindowPos(dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
         return true;
@@ -389,7 +402,8 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
     lifted_.clear();
-    unshown_ = nullptr;
+    holding_.clear();
+    unshown_.clear();
     rememberRect();
     for (UxListViewControl& list : lists_)
         list.reset();
@@ -432,7 +446,8 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
     if (timerId != kUnshownTimer)
         return updatePaletteLists();
     KillTimer(hwnd, kUnshownTimer);
-    stepBehind(std::exchange(unshown_, nullptr));
+    for (const HWND dialog : std::exchange(unshown_, {}))
+        stepBehind(dialog);
 }
 
 std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {

@@ -85,7 +85,7 @@ private:
     /// it is.
     void stepBehind(HWND dialog);
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
-    /// under that window, as others.
+    /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them.
     void lowerLifted(HWND taker);
     /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
     /// is back in the editor.
@@ -100,10 +100,11 @@ private:
     int activeLevel_ = 0;
     UniqueHook activationHook_;
     UniqueHook inputHook_;
-    bool claimsKeys_ = false;   ///< brought to the front with the keys, and the author has not typed or clicked since
-    HWND lentTo_ = nullptr;     ///< the last dialog that took the keys from the palette, which gets them back
-    HWND returnTo_ = nullptr;   ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    bool gaveWay_ = false;      ///< kept on top, but put among the others for a program that the editor started
-    std::vector<HWND> lifted_;  ///< dialogs kept on top over a palette kept on top, while they have the keys
-    HWND unshown_ = nullptr;    ///< a dialog activated before it was shown, which steps in front once it is
+    bool claimsKeys_ = false;    ///< brought to the front with the keys, and the author has not typed or clicked since
+    HWND lentTo_ = nullptr;      ///< the last dialog that took the keys from the palette, which gets them back
+    HWND returnTo_ = nullptr;    ///< a window of no owner whose loan a dialog took over, which gets the keys back first
+    bool gaveWay_ = false;       ///< kept on top, but put among the others for a program that the editor started
+    std::vector<HWND> lifted_;   ///< dialogs kept on top over a palette kept on top, while they have the keys
+    std::vector<HWND> holding_;  ///< of those, the ones that held their owners disabled, kept while they are open
+    std::vector<HWND> unshown_;  ///< dialogs activated before they were shown, which step in front once they are
 };

@@ -162,11 +162,19 @@ protected:
     /// Drops a picture on the line list from this process, as another program does. The drop ends when its dialogs
     /// have closed.
     std::shared_ptr<std::atomic<bool>> dropPicture(const std::string& name, const std::string& fixture) const {
-        const std::string picture =
-            folder.write("brought\\" + name, sourceBytes("tests/lib/media/image/fixtures/" + fixture));
+        return dropPictures({name}, fixture);
+    }
+
+    /// Drops pictures of the same contents together, as another program drops several files.
+    std::shared_ptr<std::atomic<bool>> dropPictures(const std::vector<std::string>& names,
+                                                    const std::string& fixture) const {
+        std::vector<std::string> pictures;
+        for (const std::string& name : names)
+            pictures.push_back(
+                folder.write("brought\\" + name, sourceBytes("tests/lib/media/image/fixtures/" + fixture)));
         auto dropped = std::make_shared<std::atomic<bool>>(false);
-        std::thread([list = scene.list(), picture, dropped] {
-            list.drop({picture});
+        std::thread([list = scene.list(), pictures, dropped] {
+            list.drop(pictures);
             *dropped = true;
         }).detach();
         return dropped;
@@ -324,6 +332,49 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
         EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });
+    }
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, TheProgressOfADropOfSeveralFilesLiesAboveThePalette) {
+    openLatestProject();
+    scene = openScene(kScene);
+    clickShownRowOnDisplay(scene, 2);
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+
+    // The palette has the keys as the drop begins; kept on top, the line editor has them. Each picture's dialog closes
+    // before the next file is taken, while the progress stays open.
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+        if (onTop)
+            clickShownRowOnDisplay(scene, 2);
+        const std::string prefix = onTop ? "032" : "033";
+        const auto dropped = dropPictures({prefix + "0.png", prefix + "1.png"}, "alpha.png");
+        HWND last = nullptr;
+        for (int file = 0; file < 2; ++file) {
+            SCOPED_TRACE(file);
+            const Remote making = Remote::matching("the dialog of the next picture", [&](const Remote& window) {
+                return window.handle != last && window.text() == "画像データの作成";
+            });
+            expectInFront(making, onTop ? "palette on top, picture of several" : "palette picture of several");
+            // The progress is put where the palette lies, and the picture's dialog out of the way.
+            const Remote progress = Remote::titled("ドロップされたファイルの処理");
+            RECT own{};
+            RECT dialog{};
+            GetWindowRect(palette.handle, &own);
+            GetWindowRect(making.handle, &dialog);
+            constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+            SetWindowPos(making.handle, nullptr, GetSystemMetrics(SM_CXSCREEN) - (dialog.right - dialog.left),
+                         GetSystemMetrics(SM_CYSCREEN) - (dialog.bottom - dialog.top), 0, 0, kMoveOnly);
+            SetWindowPos(progress.handle, nullptr, own.left, own.top, 0, 0, kMoveOnly);
+            expectInFront(progress, onTop ? "palette on top, progress of several" : "palette progress of several");
+            pressOnDisplay("Escape");
+            await("the end of the picture's dialog", [&] { return !IsWindow(making.handle); });
+            last = making.handle;
+        }
+        await("the end of the drop", [&] { return dropped->load(); });
     }
     palette.tick(CommandPalette::StayOnTop, false);
 }

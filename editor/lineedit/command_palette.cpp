@@ -96,6 +96,21 @@ bool isStartedHere(HWND window) {
     return false;
 }
 
+/// Whether a program that this one started, or that one of those started, shows a window.
+bool startedProgramShowsAWindow() {
+    bool shows = false;
+    EnumWindows(
+        [](HWND window, LPARAM found) WINAPI -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            *reinterpret_cast<bool*>(found) =
+                IsWindowVisible(window) && process != GetCurrentProcessId() && isStartedHere(window);
+            return !*reinterpret_cast<bool*>(found);
+        },
+        reinterpret_cast<LPARAM>(&shows));
+    return shows;
+}
+
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
 /// and turn down a request to raise it; a window raised above all others is raised whatever its rules. One that is kept
 /// on top of its own, such as a tool window whose author asked for that, stays so, and `keepOnTop` keeps it so too.
@@ -327,10 +342,14 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     const UINT message = reinterpret_cast<const MSG*>(lParam)->message;
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
-        // The author is back in the editor: a palette that gave way to a program is kept on top again. The editor
+        // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
+        // program shows no window, such as a question that the author has turned away from for a moment. The editor
         // may have the keys earlier, when the system hands them on as a window of that program closes.
-        if (std::exchange(watching->gaveWay_, false) && watching->isChecked(StayOnTop))
-            SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        if (watching->gaveWay_ && !startedProgramShowsAWindow()) {
+            watching->gaveWay_ = false;
+            if (watching->isChecked(StayOnTop))
+                SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

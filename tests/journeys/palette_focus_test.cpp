@@ -213,6 +213,21 @@ protected:
         const Remote question = Remote::withItem(IDYES);
         expectInFront(question, onTop ? "palette on top, layout editor question" : "palette layout editor question");
         EXPECT_EQ(GetForegroundWindow(), question.handle) << "the question with the keys";
+        if (onTop) {
+            // The author turns to the palette and the line editor for a moment: the palette does not come back over the
+            // question, which the author then answers.
+            clickUncovered(palette, {question.handle});
+            await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+            clickUncovered(scene, {palette.handle, question.handle});
+            await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+            EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+            expectInFront(question, "palette on top, layout editor question turned back to");
+            RECT caption{};
+            GetWindowRect(question.handle, &caption);
+            runOnDisplay("mousemove " + std::to_string((caption.left + caption.right) / 2) + " " +
+                         std::to_string(caption.top + GetSystemMetrics(SM_CYCAPTION) / 2) + " click 1");
+            await("the question with the keys", [&] { return GetForegroundWindow() == question.handle; });
+        }
         // Without the folder the layout editor says how to make one, in front too, and ends.
         pressOnDisplay("alt+n");
         await("the end of the question", [&] { return !IsWindow(question.handle); });
@@ -522,8 +537,8 @@ TEST_F(PaletteFocus, AQuestionOfAProgramThatTheCommandStartsStaysInFront) {
 
 TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront) {
     answerTheLayoutEditorsQuestion(true);
-    // Back in the palette, which is kept on top again.
-    clickUncovered(palette, {});
+    // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
+    clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
     await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
     palette.tick(CommandPalette::StayOnTop, false);

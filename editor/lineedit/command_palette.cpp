@@ -56,6 +56,12 @@ bool isDialog(HWND window) {
     return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
 }
 
+/// Whether the dialog holds its owner disabled, as a progress or a modal dialog does while it is open.
+bool holdsItsOwner(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    return owner && !IsWindowEnabled(owner);
+}
+
 /// Whether the window lies under `upper`, the two being top-level.
 bool liesUnder(HWND window, HWND upper) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
@@ -88,6 +94,21 @@ bool isStartedHere(HWND window) {
         process = parent->second;
     }
     return false;
+}
+
+/// Whether a program that this one started, or that one of those started, shows a window.
+bool startedProgramShowsAWindow() {
+    bool shows = false;
+    EnumWindows(
+        [](HWND window, LPARAM found) WINAPI -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            *reinterpret_cast<bool*>(found) =
+                IsWindowVisible(window) && process != GetCurrentProcessId() && isStartedHere(window);
+            return !*reinterpret_cast<bool*>(found);
+        },
+        reinterpret_cast<LPARAM>(&shows));
+    return shows;
 }
 
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
@@ -126,10 +147,18 @@ PaletteEntries templateEntries(const ProjectPaths& paths) {
 void CommandPalette::open() {
     if (!isOpen())
         create(nullptr);
+    comeForward(true);
+}
+
+void CommandPalette::comeForward(bool forTheWindowManager) {
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
-    BringWindowToTop(hwnd);
-    SetForegroundWindow(hwnd);
+    if (forTheWindowManager) {
+        bringForwardWithTheKeys(hwnd);
+    } else {
+        BringWindowToTop(hwnd);
+        SetForegroundWindow(hwnd);
+    }
     claimsKeys_ = GetActiveWindow() == hwnd;
     // The author comes back to choose: a key typed on the check box or the button would run the entry unseen.
     const HWND focus = GetFocus();
@@ -286,7 +315,7 @@ void CommandPalette::onLenderClosing(HWND dialog) {
 }
 
 void CommandPalette::regainKeys() {
-    open();
+    comeForward(false);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -313,10 +342,14 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     const UINT message = reinterpret_cast<const MSG*>(lParam)->message;
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
-        // The author is back in the editor: a palette that gave way to a program is kept on top again. The editor
+        // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
+        // program shows no window, such as a question that the author has turned away from for a moment. The editor
         // may have the keys earlier, when the system hands them on as a window of that program closes.
-        if (std::exchange(watching->gaveWay_, false) && watching->isChecked(StayOnTop))
-            SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        if (watching->gaveWay_ && !startedProgramShowsAWindow()) {
+            watching->gaveWay_ = false;
+            if (watching->isChecked(StayOnTop))
+                SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -327,7 +360,8 @@ void CommandPalette::stepBehind(HWND dialog) {
     // A dialog box is activated before it is shown, which it is once the messages of its start have been handled;
     // raised now, it would be raised unseen and then shown wherever the window manager puts it.
     if (!IsWindowVisible(dialog)) {
-        unshown_ = dialog;
+        if (std::ranges::count(unshown_, dialog) == 0)
+            unshown_.push_back(dialog);
         SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
@@ -335,17 +369,23 @@ void CommandPalette::stepBehind(HWND dialog) {
     // keys, and no longer: a tool window left open would otherwise lie on other programs as well.
     const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     raiseOverAll(dialog, isChecked(StayOnTop));
-    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0)
+    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0) {
         lifted_.push_back(dialog);
+        if (holdsItsOwner(dialog))
+            holding_.push_back(dialog);
+    }
 }
 
 void CommandPalette::lowerLifted(HWND taker) {
     // Put under the window that takes the keys; under one kept on top, as the first of the others.
     const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // A modal dialog that ends gives its owner input again, although a progress may still hold it.
+    const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
+    std::erase_if(holding_, [](HWND dialog) { return !IsWindow(dialog); });
     std::erase_if(lifted_, [&](HWND dialog) {
         if (!IsWindow(dialog))
             return true;
-        if (taker && isOwnedBy(taker, dialog))
+        if (taker && (isOwnedBy(taker, dialog) || (takerHere && std::ranges::count(holding_, dialog) > 0)))
             return false;
         SetWindowPos(dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
         return true;
@@ -381,7 +421,8 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
     lifted_.clear();
-    unshown_ = nullptr;
+    holding_.clear();
+    unshown_.clear();
     rememberRect();
     for (UxListViewControl& list : lists_)
         list.reset();
@@ -424,7 +465,8 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
     if (timerId != kUnshownTimer)
         return updatePaletteLists();
     KillTimer(hwnd, kUnshownTimer);
-    stepBehind(std::exchange(unshown_, nullptr));
+    for (const HWND dialog : std::exchange(unshown_, {}))
+        stepBehind(dialog);
 }
 
 std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
@@ -553,7 +595,7 @@ void CommandPalette::lendKeysOn(HWND target) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return open();
+        return comeForward(false);
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

@@ -26,7 +26,7 @@ public:
     explicit CommandPalette(EditViews& views) : LayoutDialog("コマンドパレット"), views_(views) {}
 
     bool isOpen() const { return IsWindow(hwnd); }
-    /// Opens the window, or brings it to the front with the keys.
+    /// Opens the window, or brings it to the front with the keys, the window manager's too.
     void open();
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
@@ -62,6 +62,9 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
+    /// To the front with the keys. `forTheWindowManager` shows the palette anew, so that the window manager gives it
+    /// its keys too: not needed where the author's last key or click was in the palette or in a dialog that it opened.
+    void comeForward(bool forTheWindowManager);
     /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
     /// a window that the command left open when that closes.
     void lendKeysOn(HWND target);
@@ -82,7 +85,7 @@ private:
     /// it is.
     void stepBehind(HWND dialog);
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
-    /// under that window, as others.
+    /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them.
     void lowerLifted(HWND taker);
     /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
     /// is back in the editor.
@@ -97,10 +100,11 @@ private:
     int activeLevel_ = 0;
     UniqueHook activationHook_;
     UniqueHook inputHook_;
-    bool claimsKeys_ = false;   ///< brought to the front with the keys, and the author has not typed or clicked since
-    HWND lentTo_ = nullptr;     ///< the last dialog that took the keys from the palette, which gets them back
-    HWND returnTo_ = nullptr;   ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    bool gaveWay_ = false;      ///< kept on top, but put among the others for a program that the editor started
-    std::vector<HWND> lifted_;  ///< dialogs kept on top over a palette kept on top, while they have the keys
-    HWND unshown_ = nullptr;    ///< a dialog activated before it was shown, which steps in front once it is
+    bool claimsKeys_ = false;    ///< brought to the front with the keys, and the author has not typed or clicked since
+    HWND lentTo_ = nullptr;      ///< the last dialog that took the keys from the palette, which gets them back
+    HWND returnTo_ = nullptr;    ///< a window of no owner whose loan a dialog took over, which gets the keys back first
+    bool gaveWay_ = false;       ///< kept on top, but put among the others for a program that the editor started
+    std::vector<HWND> lifted_;   ///< dialogs kept on top over a palette kept on top, while they have the keys
+    std::vector<HWND> holding_;  ///< of those, the ones that held their owners disabled, kept while they are open
+    std::vector<HWND> unshown_;  ///< dialogs activated before they were shown, which step in front once they are
 };

@@ -140,6 +140,12 @@ protected:
               [&] { return selectedRow(level) == (row == 0 ? lastRow : 0); });
     }
 
+    /// The window manager's own keys, such as Alt+F4, act on the window that it gives the display's keys to, which
+    /// need not be the one that the editor has made active.
+    static void awaitTheWindowManagersKeys(const Remote& window) {
+        await("the window manager's keys with " + window.text(), [&] { return focusedOnDisplay() == window.text(); });
+    }
+
     /// Runs the entry that the palette has chosen, with the display's Enter, and ends its dialog with the display's
     /// Escape, or by clicking OK.
     void runChosenEntry(CommandType type, bool clicksOk) const {
@@ -156,11 +162,19 @@ protected:
     /// Drops a picture on the line list from this process, as another program does. The drop ends when its dialogs
     /// have closed.
     std::shared_ptr<std::atomic<bool>> dropPicture(const std::string& name, const std::string& fixture) const {
-        const std::string picture =
-            folder.write("brought\\" + name, sourceBytes("tests/lib/media/image/fixtures/" + fixture));
+        return dropPictures({name}, fixture);
+    }
+
+    /// Drops pictures of the same contents together, as another program drops several files.
+    std::shared_ptr<std::atomic<bool>> dropPictures(const std::vector<std::string>& names,
+                                                    const std::string& fixture) const {
+        std::vector<std::string> pictures;
+        for (const std::string& name : names)
+            pictures.push_back(
+                folder.write("brought\\" + name, sourceBytes("tests/lib/media/image/fixtures/" + fixture)));
         auto dropped = std::make_shared<std::atomic<bool>>(false);
-        std::thread([list = scene.list(), picture, dropped] {
-            list.drop({picture});
+        std::thread([list = scene.list(), pictures, dropped] {
+            list.drop(pictures);
             *dropped = true;
         }).detach();
         return dropped;
@@ -199,6 +213,21 @@ protected:
         const Remote question = Remote::withItem(IDYES);
         expectInFront(question, onTop ? "palette on top, layout editor question" : "palette layout editor question");
         EXPECT_EQ(GetForegroundWindow(), question.handle) << "the question with the keys";
+        if (onTop) {
+            // The author turns to the palette and the line editor for a moment: the palette does not come back over the
+            // question, which the author then answers.
+            clickUncovered(palette, {question.handle});
+            await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+            clickUncovered(scene, {palette.handle, question.handle});
+            await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+            EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+            expectInFront(question, "palette on top, layout editor question turned back to");
+            RECT caption{};
+            GetWindowRect(question.handle, &caption);
+            runOnDisplay("mousemove " + std::to_string((caption.left + caption.right) / 2) + " " +
+                         std::to_string(caption.top + GetSystemMetrics(SM_CYCAPTION) / 2) + " click 1");
+            await("the question with the keys", [&] { return GetForegroundWindow() == question.handle; });
+        }
         // Without the folder the layout editor says how to make one, in front too, and ends.
         pressOnDisplay("alt+n");
         await("the end of the question", [&] { return !IsWindow(question.handle); });
@@ -231,10 +260,12 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
         clickShownRowOnDisplay(scene, 1);
         pressOnDisplay("Escape");
         await("the palette in front of the line editor", [&] { return showsPalette(); });
+        awaitTheWindowManagersKeys(palette);
         // The keys of the last round have moved the palette's choice.
         chooseEntry(saveScreen);
         runChosenEntry(CMD_DEFSAVE, clicksOk);
         await("the palette in front of the line editor", [&] { return showsPalette(); });
+        awaitTheWindowManagersKeys(palette);
         expectThePaletteToTakeKeys();
         Remote{GetDesktopWindow()}.photograph(clicksOk ? "palette after OK" : "palette after Escape");
     }
@@ -316,6 +347,49 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
         EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });
+    }
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, TheProgressOfADropOfSeveralFilesLiesAboveThePalette) {
+    openLatestProject();
+    scene = openScene(kScene);
+    clickShownRowOnDisplay(scene, 2);
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+
+    // The palette has the keys as the drop begins; kept on top, the line editor has them. Each picture's dialog closes
+    // before the next file is taken, while the progress stays open.
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+        if (onTop)
+            clickShownRowOnDisplay(scene, 2);
+        const std::string prefix = onTop ? "032" : "033";
+        const auto dropped = dropPictures({prefix + "0.png", prefix + "1.png"}, "alpha.png");
+        HWND last = nullptr;
+        for (int file = 0; file < 2; ++file) {
+            SCOPED_TRACE(file);
+            const Remote making = Remote::matching("the dialog of the next picture", [&](const Remote& window) {
+                return window.handle != last && window.text() == "画像データの作成";
+            });
+            expectInFront(making, onTop ? "palette on top, picture of several" : "palette picture of several");
+            // The progress is put where the palette lies, and the picture's dialog out of the way.
+            const Remote progress = Remote::titled("ドロップされたファイルの処理");
+            RECT own{};
+            RECT dialog{};
+            GetWindowRect(palette.handle, &own);
+            GetWindowRect(making.handle, &dialog);
+            constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+            SetWindowPos(making.handle, nullptr, GetSystemMetrics(SM_CXSCREEN) - (dialog.right - dialog.left),
+                         GetSystemMetrics(SM_CYSCREEN) - (dialog.bottom - dialog.top), 0, 0, kMoveOnly);
+            SetWindowPos(progress.handle, nullptr, own.left, own.top, 0, 0, kMoveOnly);
+            expectInFront(progress, onTop ? "palette on top, progress of several" : "palette progress of several");
+            pressOnDisplay("Escape");
+            await("the end of the picture's dialog", [&] { return !IsWindow(making.handle); });
+            last = making.handle;
+        }
+        await("the end of the drop", [&] { return dropped->load(); });
     }
     palette.tick(CommandPalette::StayOnTop, false);
 }
@@ -463,8 +537,8 @@ TEST_F(PaletteFocus, AQuestionOfAProgramThatTheCommandStartsStaysInFront) {
 
 TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront) {
     answerTheLayoutEditorsQuestion(true);
-    // Back in the palette, which is kept on top again.
-    clickUncovered(palette, {});
+    // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
+    clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
     await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
     palette.tick(CommandPalette::StayOnTop, false);

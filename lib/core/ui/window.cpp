@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
 
 namespace {
@@ -411,3 +412,14 @@ FCChildWindow::FCChildWindow(HWND parentWindow, int left, int top, int cx, int c
 
 FCChildWindow::FCChildWindow(HWND parentWindow, const char* windowName, int left, int top, int cx, int cy)
     : FCWindow(parentWindow, windowName), placement(left, top, left + cx, top + cy) {}
+
+void bringForwardWithTheKeys(HWND window) {
+    // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
+    // manager gives it its keys as it does to a new window.
+    if (runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window) {
+        ShowWindow(window, SW_HIDE);
+        ShowWindow(window, SW_SHOW);
+    }
+    BringWindowToTop(window);
+    SetForegroundWindow(window);
+}

@@ -55,6 +55,11 @@ public:
     FCString name;
 };
 
+/// Brings a shown top-level window that owns no other to the front with the keys, for the window manager too. One
+/// that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
+/// author picks or that it maps, and takes no notice of a program that makes another of its windows active.
+void bringForwardWithTheKeys(HWND window);
+
 /// A window of a class of its own. The order of the virtual operations is shared with the engine.
 ///
 /// `handle` is set from WM_CREATE until `onDestroy` has returned. What a handler throws is shown in a box. The

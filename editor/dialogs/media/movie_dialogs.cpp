@@ -652,9 +652,10 @@ private:
         command.proxy = proxy ? FCString(sjis::trim(text(Proxy))) : FCString();
         // A proxy with neither a file nor an occasion leaves nothing in the line, which opens without it.
         if (proxy && command.proxy.empty() && !(command.options & kProxyBits))
-            return {"プロキシファイルを指定するか、ポーズ時かスキップ時の表示を選んで下さい。使わない場合は、「プロキシ画"
-                    "像を使う」のチェックを外して下さい。",
-                    Proxy};
+            return {
+                "プロキシファイルを指定するか、ポーズ時かスキップ時の表示を選んで下さい。"
+                "使わない場合は、「プロキシ画像を使う」のチェックを外して下さい。",
+                Proxy};
         command.loopStart.clear();
         command.loopEnd.clear();
         command.loopCount = 0;

@@ -513,8 +513,9 @@ TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesOrAnEmptyProxyAn
         // A proxy of blanks alone, with no occasion to show it, would open without the box.
         d.tick(HasProxy);
         d.type(Proxy, "  ");
-        EXPECT_EQ(refusalOf(d), "プロキシファイルを指定するか、ポーズ時かスキップ時の表示を選んで下さい。使わない場合は"
-                                "、「プロキシ画像を使う」のチェックを外して下さい。");
+        EXPECT_EQ(refusalOf(d),
+                  "プロキシファイルを指定するか、ポーズ時かスキップ時の表示を選んで下さい。"
+                  "使わない場合は、「プロキシ画像を使う」のチェックを外して下さい。");
         d.type(Proxy, " p.zup ");
         d.tick(ProxyWhilePaused);
         d.ok();

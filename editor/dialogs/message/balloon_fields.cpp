@@ -59,7 +59,7 @@ void BalloonFields::show(const MessageLine& command) {
 
     placement_ = command.balloon;
     dialog_.check(Controlled, placement_.isControlled());
-    showPlacement();
+    showNewPlacement();
     if (command.discardTime >= 0)
         showOptional(dialog_, Discards, DiscardTime, command.discardTime);
 }
@@ -76,7 +76,12 @@ Refusal BalloonFields::collect(MessageLine& command) const {
 
 void BalloonFields::showPlacement() {
     dialog_.setText(Placement, placement_.isControlled() ? writeFields(placement_) : FCString());
-    // The line keeps no box of its own: a negative parent layer is the event-relative placement, and reopens so.
+}
+
+void BalloonFields::showNewPlacement() {
+    showPlacement();
+    // The line keeps no box of its own: a negative parent layer is the event-relative placement, and reopens so. A
+    // position taken into the placement leaves the box as the author set it.
     dialog_.check(EventRelative, placement_.isControlled() && placement_.parentLayerX < 0);
 }
 
@@ -88,7 +93,7 @@ void BalloonFields::switchControl() {
     } else {
         placement_.flags |= BalloonPlacement::kUncontrolled;
     }
-    showPlacement();
+    showNewPlacement();
 }
 
 position_tool::Request BalloonFields::balloonPicture() const {
@@ -135,10 +140,10 @@ void BalloonFields::takeFromHistory() {
     const MessageLine earlier = MessageLine::read(dialog_.sceneLines()[chosen->line]);
     placement_ = earlier.balloon;
     dialog_.setInt(Socket, earlier.socket);
-    showPlacement();
+    showNewPlacement();
 }
 
 void BalloonFields::editDetails() {
     if (editBalloonPosition(dialog_, placement_, balloonPicture()))
-        showPlacement();
+        showNewPlacement();
 }

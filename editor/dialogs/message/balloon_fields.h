@@ -28,6 +28,8 @@ public:
 
 private:
     void showPlacement();
+    /// Shows a placement that replaced the one before, with the event-relative box that it stands for.
+    void showNewPlacement();
     void switchControl();
     /// For the position tool: the picture of the socket or else of the frame, and nothing about the position.
     position_tool::Request balloonPicture() const;

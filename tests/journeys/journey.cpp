@@ -125,6 +125,11 @@ void runOnHost(std::string command) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
         throw std::runtime_error("Cannot run " + command);
+    // Wine gives a program of the host no process handle, and leaves in the thread's whatever its stack held there.
+    // That may be a handle of this process, such as that of its window station, without which it could no longer open
+    // the clipboard.
+    if (!started.hProcess)
+        return;
     const UniqueKernelHandle process(started.hProcess);
     CloseHandle(started.hThread);
     WaitForSingleObject(process.get(), INFINITE);
@@ -143,8 +148,8 @@ void runOnDisplay(const std::string& action) {
 }
 
 std::string printedOnHost(const std::string& command) {
-    // What the program prints is left in a file, since a pipe of ours does not reach a program of the host. The
-    // process that we are given of a program of the host ends at once, so the file is named only once it is whole.
+    // What the program prints is left in a file, since a pipe of ours does not reach a program of the host. There is
+    // no process of a program of the host to wait for, so the file is named only once it is whole.
     // Journeys of other prefixes have the same process ids.
     const std::string name = "/tmp/" + uniqueHostName("printed");
     runOnHost("Z:\\bin\\sh -c \"" + command + " >" + name + ".part; mv " + name + ".part " + name + "\"");

@@ -31,10 +31,8 @@ void showScenePosition(EditorHost& host) {
 void answerRuntimeRequest(EditorHost& host, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == runtime_link::kShowScenePosition)
         showScenePosition(host);
-    else if (message == runtime_link::kShowLine && wParam == runtime_link::kShowLineTag) {
-        // The clipboard is closed before the scene opens: the game puts its screen there while the editor works.
-        const FCString fileName = takeText(FCClipboardText(host.mainWindow()));
-        showSceneLine(host, fileName, static_cast<int>(lParam));
-    } else if (message == runtime_link::kOpenNode && host.project().chart().find(static_cast<NodeSerial>(lParam)))
+    else if (message == runtime_link::kShowLine && wParam == runtime_link::kShowLineTag)
+        showSceneLine(host, takeText(FCClipboardText(host.mainWindow())), static_cast<int>(lParam));
+    else if (message == runtime_link::kOpenNode && host.project().chart().find(static_cast<NodeSerial>(lParam)))
         host.openEditView(static_cast<NodeSerial>(lParam));
 }

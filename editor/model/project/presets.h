@@ -86,9 +86,8 @@ public:
 
     /// Loads on demand; ascending.
     const std::vector<int>& all();
-    /// False when the time is a preset already. A caller that saves and has to know whether the file took the time
-    /// calls `saveTimePresets` itself.
-    bool addTimePreset(int time, bool save);
+    /// Does not save. False when the time is a preset already.
+    bool addTimePreset(int time);
     /// What a time box offers: the presets, or a standard row when there are none.
     std::vector<int> choices();
 

@@ -44,7 +44,7 @@ FCRect readArea(const FCString& line) {
 std::vector<RegisterKind> kindsOf(std::optional<RegisterKind> kind) {
     if (kind)
         return {*kind};
-    return {RegisterKind::Ordinary, RegisterKind::System, RegisterKind::String};
+    return {std::begin(kRegisterKinds), std::end(kRegisterKinds)};
 }
 
 }  // namespace
@@ -222,17 +222,9 @@ void RegisterNames::loadRegisterNames(std::optional<RegisterKind> kind) {
     }
 }
 
-DefinitionWrite RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
-    // Each file is written whether or not those before it were; the first that was not says why.
-    DefinitionWrite result;
-    for (const RegisterKind each : kindsOf(kind)) {
-        loaded(each);
-        const DefinitionWrite written =
-            folder_.write(kRegisterFiles[static_cast<int>(each)], text(each), [&] { loadRegisterNames(each); });
-        if (result && !written)
-            result = written;
-    }
-    return result;
+DefinitionWrite RegisterNames::saveRegisterNames(RegisterKind kind) {
+    loaded(kind);
+    return folder_.write(kRegisterFiles[static_cast<int>(kind)], text(kind), [&] { loadRegisterNames(kind); });
 }
 
 FCString RegisterNames::text(RegisterKind kind) const {

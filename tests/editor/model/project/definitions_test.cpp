@@ -220,7 +220,8 @@ TEST_F(DefinitionsTest, SavingRegisterNamesKeepsKindsThatWereNeverLookedAt) {
     write("def.reg.txt", "20, \tflag, with comma\n");
     write("def.regStr.txt", "1,名前\n");
     definitions.registers.setRegisterName(RegisterKind::Ordinary, 3, "");
-    EXPECT_TRUE(definitions.registers.saveRegisterNames());
+    for (const RegisterKind kind : kRegisterKinds)
+        EXPECT_TRUE(definitions.registers.saveRegisterNames(kind));
     EXPECT_EQ(read("def.reg.txt"), "3,---- 説明がありません\n20,flag, with comma\n");
     EXPECT_EQ(read("def.regStr.txt"), "1,名前\n");
 }
@@ -248,7 +249,8 @@ TEST_F(DefinitionsTest, TablesSavedUnchangedLeaveTheirFilesAsTheAuthorWroteThem)
         definitions.times.loadTimePresets(true);
         EXPECT_TRUE(definitions.areas.saveAreas());
         EXPECT_TRUE(definitions.macros.saveMacros());
-        EXPECT_TRUE(definitions.registers.saveRegisterNames());
+        for (const RegisterKind kind : kRegisterKinds)
+            EXPECT_TRUE(definitions.registers.saveRegisterNames(kind));
         EXPECT_TRUE(definitions.manpuPositions.saveManpuPositions());
         EXPECT_TRUE(definitions.times.saveTimePresets());
     };
@@ -275,7 +277,7 @@ TEST_F(DefinitionsTest, ChangedTablesKeepTheLineEndsOfTheirFiles) {
 
     write("def.reg.txt", "20,flag\r\n");
     definitions.registers.setRegisterName(RegisterKind::Ordinary, 3, "表示");
-    EXPECT_TRUE(definitions.registers.saveRegisterNames());
+    EXPECT_TRUE(definitions.registers.saveRegisterNames(RegisterKind::Ordinary));
     EXPECT_EQ(read("def.reg.txt"), "3,表示\r\n20,flag\r\n");
 
     write("def.characters.txt", "3\ta\tA\r\n");
@@ -315,7 +317,7 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramMadeWhereTheFileWas
     write("def.reg.txt", "7,outside\n");
 
     boxes.answers = {IDNO};
-    EXPECT_FALSE(definitions.registers.saveRegisterNames());
+    EXPECT_FALSE(definitions.registers.saveRegisterNames(RegisterKind::Ordinary));
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
     EXPECT_EQ(read("def.reg.txt"), "7,outside\n");
     EXPECT_EQ(definitions.registers.getRegisterName(RegisterKind::Ordinary, 5), std::nullopt);
@@ -381,7 +383,7 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
         {"def.reg.txt", "1,表\n", "1,表\n2,裏\n", [](Definitions& d) { d.registers.loadRegisterNames(); },
          [](Definitions& d) {
              d.registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
-             return d.registers.saveRegisterNames();
+             return d.registers.saveRegisterNames(RegisterKind::Ordinary);
          },
          ordinaryNames, "1表;2裏;"},
         {"def.manpuPos.txt", "1,2,3\n", "1,2,3\n5,6,7\n", [](Definitions& d) { d.manpuPositions.loadManpuPositions(); },

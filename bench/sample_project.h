@@ -5,6 +5,7 @@
 
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 #include "bench/ratios.h"
 #include "bench/sample_scene.h"
@@ -31,7 +32,7 @@ public:
             FCPathName(FCPathName::TemporaryFolder).path() + project.settings().projectName + "\\";
         if (isFolder(project.settings().projectFolder))
             FCFileUty::remove(project.settings().projectFolder, true);
-        project.definitions().characters.addCharacter(character(), false);
+        std::ignore = project.definitions().characters.addCharacter(character(), false);  // writes nothing
         UxChartNode& group = *project.chart().root().addChild("group", 0, 0);
         for (int i = 0; i < sceneCount; ++i)
             addScene(*group.addChild(FCString::format("scene%03d", i), 0, 0));
@@ -46,7 +47,8 @@ public:
         const FCString& folder = project.settings().projectFolder;
         if (!prepareProjectFolder(project.paths(), folder, progress))
             throw std::runtime_error("Cannot prepare " + std::string(folder.view()));
-        project.definitions().characters.addCharacter(character());
+        if (!project.definitions().characters.addCharacter(character()))
+            throw std::runtime_error("Cannot save the characters of " + std::string(folder.view()));
         const FCString file = folder + projectFileName(project);
         writeProjectFile(project, file);
         return file;

@@ -1,4 +1,6 @@
 // Reading, writing, checking and exporting a scene must take time in proportion to its length.
+#include <tuple>
+
 #include "bench/ratios.h"
 #include "bench/sample_scene.h"
 #include "editor/model/export/scenario_data.h"
@@ -33,7 +35,7 @@ void measureScene(const std::string& size, int lineCount, const Project& project
 
 int main(int argc, char** argv) {
     Project project;
-    project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
+    std::ignore = project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
     measureScene("short", kShortScene, project);
     measureScene("long", kLongScene, project);
     for (const std::string job : {"load", "save", "row states", "checks", "export"})

@@ -95,7 +95,8 @@ private:
 
     // id, object name, name, pitch of the voice
     void character(const Fields& f) {
-        project_.definitions().characters.addCharacter({f.toInt(1), f[2], f[3]});
+        if (!project_.definitions().characters.addCharacter({f.toInt(1), f[2], f[3]}))
+            throw std::runtime_error("The characters could not be saved");
         pitches_[f.toInt(1)] = f.toInt(4);
     }
 

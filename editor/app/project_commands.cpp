@@ -196,14 +196,20 @@ bool saveDefinitions(Project& project, DeclinedEdits declined) {
             table = std::move(*before);
         return written;
     };
-    // A list in braces is worked out in order, and each table is written whether or not those before it were.
+    const auto registerNames = [](RegisterKind kind) {
+        return [kind](RegisterNames& names) { return names.saveRegisterNames(kind); };
+    };
+    // A list in braces is worked out in order, and each table is written whether or not those before it were. Each
+    // register file is a table of its own, told of with its own reason.
     const struct {
         DefinitionWrite written;
         const char* subject;
     } tables[] = {
         {save(definitions.areas, [](AreaPresets& areas) { return areas.saveAreas(); }), "領域"},
         {save(definitions.macros, [](MacroTable& macros) { return macros.saveMacros(); }), "マクロ"},
-        {save(definitions.registers, [](RegisterNames& names) { return names.saveRegisterNames(); }), "レジスタの説明"},
+        {save(definitions.registers, registerNames(RegisterKind::Ordinary)), "ユーザーレジスタの説明"},
+        {save(definitions.registers, registerNames(RegisterKind::System)), "システムレジスタの説明"},
+        {save(definitions.registers, registerNames(RegisterKind::String)), "文字列レジスタの説明"},
         {save(definitions.manpuPositions, [](ManpuPositions& positions) { return positions.saveManpuPositions(); }),
          "漫符の標準位置"},
     };

@@ -66,7 +66,7 @@ bool fillMessageFrameCombo(EditorDialog& dialog, int combo, int areaId) {
 
 int addTimePresetFromItem(EditorDialog& dialog, int item) {
     const int time = dialog.textInt(item);
-    dialog.project().definitions().times.addTimePreset(time, false);
+    dialog.project().definitions().times.addTimePreset(time);
     saveTimePresetsOf(dialog);
     return time;
 }

@@ -85,8 +85,12 @@ private:
         command = {command.type, cbCurSel(kDatabaseItem), {}, project().paths().toProjectRelativePath(path)};
         for (int index = 0; index < CreateDatabase::kMaxResourceColumns; ++index) {
             const auto kind = static_cast<CreateDatabase::ResourceColumn::Kind>(checkedIndex(kKinds[index]));
-            if (isChecked(FirstUsed + index))
-                command.resourceColumns.push_back({textInt(FirstColumn + index), kind});
+            if (!isChecked(FirstUsed + index))
+                continue;
+            // A column counts from 0, the first value after the key; the release step finds no resource before it.
+            if (const Refusal below = atLeast(FirstColumn + index, 0))
+                return below;
+            command.resourceColumns.push_back({textInt(FirstColumn + index), kind});
         }
         return command.id < 0 ? Refusal(kNoDatabase, kDatabaseItem) : Refusal();
     }

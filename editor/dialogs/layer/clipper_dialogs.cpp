@@ -199,9 +199,15 @@ private:
             return;
         if (reapply)
             checkIndex(static_cast<int>(command.apply), kApplyRadios);
-        else
-            setInt(Layer, command.layer);
+        // The layer is read as it stands whatever the operation, so it is shown as it stands too: a second OK keeps it.
+        setInt(Layer, command.layer);
         check(Redraws, command.redraws);
+    }
+
+    /// A re-application without a mode applies none, which its line opens as the standard mode chosen.
+    void onClick(int id) override {
+        if (id == Reapply && checkedIndex(kApplyRadios) < 0)
+            check(kApplyChoices[0].id);
     }
 
     Refusal collect(SetClipper& command) override {

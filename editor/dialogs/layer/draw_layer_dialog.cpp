@@ -117,7 +117,8 @@ private:
     Layout optionFields() {
         return column(
             optionalField(HasKey, "暗号キーを指定", number(Key)),
-            optionalField(HasTime, "実行時間を指定", number(Time)),
+            // A cut or a draw without update has no time, which its line does not keep.
+            optionalField(HasTime, "実行時間を指定", number(Time)).enabledIf([this] { return takesTime(); }),
             group("option", checkBox(CopiesAlpha, "アルファチャンネルも転送する"),
                   checkBox(SetsPalette, "パレットを設定する"), checkBox(IntoAlpha, "描画対象はアルファチャンネル")));
     }
@@ -154,6 +155,8 @@ private:
     Refusal collect(DrawLayer& command) override;
     /// Nothing when no radio is checked, as in a new line.
     std::optional<int> checkedKind() const;
+    /// Whether the chosen kind plays over a time.
+    bool takesTime() const;
 
     void pickOtherSource() {
         if (byLayer())
@@ -221,6 +224,11 @@ void DrawLayerDialog::showKind(int kind) {
     }
 }
 
+bool DrawLayerDialog::takesTime() const {
+    const std::optional<int> kind = checkedKind();
+    return kind != D::kCut && kind != D::kWithoutUpdate;
+}
+
 std::optional<int> DrawLayerDialog::checkedKind() const {
     for (const KindRadio& each : kKinds)
         if (isChecked(each.id))
@@ -245,7 +253,7 @@ Refusal DrawLayerDialog::collect(DrawLayer& command) {
     const std::optional<int> kind = checkedKind();
     command.kind = kind.value_or(D::kCut);
     // Without a chosen kind the mask and the time are written as they stand.
-    const bool withoutTime = kind == D::kCut || kind == D::kWithoutUpdate;
+    const bool withoutTime = !takesTime();
     const bool withoutMask = withoutTime || command.isRotation();
     command.mask = withoutMask ? D::kNoMask : textInt(Mask);
     // An emptied time would be stored as 0, which is a time.

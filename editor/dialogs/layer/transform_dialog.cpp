@@ -156,8 +156,8 @@ private:
 
     void onStored(const EnterTransform& command) override {
         TimePresets& times = project().definitions().times;
-        if (!times.addTimePreset(command.time, false))
-            times.addTimePreset(command.delay, false);
+        if (!times.addTimePreset(command.time))
+            times.addTimePreset(command.delay);
         saveTimePresetsOf(*this);
     }
 

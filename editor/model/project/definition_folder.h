@@ -47,8 +47,9 @@ void insertDefinition(std::vector<Row>& rows, int Row::*member, const Row& row) 
     rows.insert(std::ranges::upper_bound(rows, row.*member, {}, member), row);
 }
 
-/// What became of a write of a definition file: it was written, or it was not and the file stays as it was.
-class DefinitionWrite {
+/// What became of a write of a definition file: it was written, or it was not and the file stays as it was. A write
+/// that did not happen is the author's to know of, so no caller may drop the outcome.
+class [[nodiscard]] DefinitionWrite {
 public:
     enum class Outcome {
         Written,

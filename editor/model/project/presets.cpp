@@ -1,6 +1,7 @@
 #include "editor/model/project/presets.h"
 
 #include <iterator>
+#include <tuple>
 
 #include "editor/model/project/questions.h"
 #include "editor/model/project/stored_text.h"
@@ -43,7 +44,7 @@ FCRect readArea(const FCString& line) {
 std::vector<RegisterKind> kindsOf(std::optional<RegisterKind> kind) {
     if (kind)
         return {*kind};
-    return {RegisterKind::Ordinary, RegisterKind::System, RegisterKind::String};
+    return {std::begin(kRegisterKinds), std::end(kRegisterKinds)};
 }
 
 }  // namespace
@@ -163,9 +164,11 @@ DefinitionWrite MacroTable::removeMacro(TextView name) {
 void TimePresets::loadTimePresets(bool force) {
     if (!force && !times_.empty())
         return;
-    // A missing file is no one's work, so nothing asks before it is made; what it holds is read just below.
+    // A missing file is no one's work, so nothing asks before it is made; what it holds is read just below. Its
+    // outcome needs no notice: a file that cannot be made has shown the author why, and on Cancel the time boxes
+    // offer their standard row, as for a file without times. No time of the author's is lost with it.
     if (folder_.locate(kTimeFile).empty())
-        folder_.write(kTimeFile, "0\n300\n500\n800\n1200\n");
+        std::ignore = folder_.write(kTimeFile, "0\n300\n500\n800\n1200\n");
     const DefinitionLines lines = folder_.read(kTimeFile).value_or(DefinitionLines());
     times_.clear();
     for (std::size_t index = 0; index < std::min(lines.size(), kMaxCount); ++index)
@@ -192,12 +195,10 @@ const std::vector<int>& TimePresets::all() {
     return times_;
 }
 
-bool TimePresets::addTimePreset(int time, bool save) {
+bool TimePresets::addTimePreset(int time) {
     if (std::ranges::binary_search(all(), time))
         return false;
     times_.insert(std::ranges::upper_bound(times_, time), time);
-    if (save)
-        saveTimePresets();
     return true;
 }
 
@@ -221,17 +222,9 @@ void RegisterNames::loadRegisterNames(std::optional<RegisterKind> kind) {
     }
 }
 
-DefinitionWrite RegisterNames::saveRegisterNames(std::optional<RegisterKind> kind) {
-    // Each file is written whether or not those before it were; the first that was not says why.
-    DefinitionWrite result;
-    for (const RegisterKind each : kindsOf(kind)) {
-        loaded(each);
-        const DefinitionWrite written =
-            folder_.write(kRegisterFiles[static_cast<int>(each)], text(each), [&] { loadRegisterNames(each); });
-        if (result && !written)
-            result = written;
-    }
-    return result;
+DefinitionWrite RegisterNames::saveRegisterNames(RegisterKind kind) {
+    loaded(kind);
+    return folder_.write(kRegisterFiles[static_cast<int>(kind)], text(kind), [&] { loadRegisterNames(kind); });
 }
 
 FCString RegisterNames::text(RegisterKind kind) const {

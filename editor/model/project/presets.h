@@ -86,9 +86,8 @@ public:
 
     /// Loads on demand; ascending.
     const std::vector<int>& all();
-    /// False when the time is a preset already. A caller that saves and has to know whether the file took the time
-    /// calls `saveTimePresets` itself.
-    bool addTimePreset(int time, bool save);
+    /// Does not save. False when the time is a preset already.
+    bool addTimePreset(int time);
     /// What a time box offers: the presets, or a standard row when there are none.
     std::vector<int> choices();
 
@@ -100,6 +99,8 @@ private:
 };
 
 enum class RegisterKind { Ordinary, System, String };
+/// In the order in which all kinds are loaded and saved.
+inline constexpr RegisterKind kRegisterKinds[] = {RegisterKind::Ordinary, RegisterKind::System, RegisterKind::String};
 
 /// What the register files hold for a register that was given no description.
 inline constexpr char kNoRegisterDescription[] = "---- 説明がありません";
@@ -111,8 +112,9 @@ public:
 
     /// Without a kind, all three. A missing file leaves its names as they are.
     void loadRegisterNames(std::optional<RegisterKind> kind = {});
-    /// False when a file was not written; the names of its kind are then those of the file.
-    DefinitionWrite saveRegisterNames(std::optional<RegisterKind> kind = {});
+    /// Each kind has a file of its own, which is written or not on its own: a caller saving all of them saves each
+    /// kind in turn. False when the file was not written; the names of the kind are then those of the file.
+    DefinitionWrite saveRegisterNames(RegisterKind kind);
 
     /// In ascending order of number.
     const std::vector<FCIdString>& of(RegisterKind kind);

@@ -243,7 +243,7 @@ TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsTheAuthorKeptOutOfTheirFiles) 
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_THAT(boxes.shown[0].text, HasSubstr("他のプログラムによって変更されています"));
     EXPECT_EQ(boxes.shown[1].text,
-              "ファイルを上書きしなかったため、レジスタの説明は保存されていません。\n"
+              "ファイルを上書きしなかったため、ユーザーレジスタの説明は保存されていません。\n"
               "編集した内容を残すため、derareは終了しません。");
     EXPECT_EQ(folder.read(kFile), "1,表\n2,裏\n");
     ASSERT_TRUE(editor->isLive());
@@ -259,27 +259,36 @@ TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsTheAuthorKeptOutOfTheirFiles) 
 TEST_F(MainWindow, ExitStaysOpenWithTheDefinitionsThatTheirFilesCouldNotTake) {
     createProject();
     constexpr char kRegisters[] = "作品表\\ide\\config\\def.reg.txt";
+    constexpr char kStringRegisters[] = "作品表\\ide\\config\\def.regStr.txt";
     folder.write(kRegisters, "1,表\n");
+    folder.write(kStringRegisters, "1,名前\n");
     RegisterNames& registers = project().definitions().registers;
     registers.loadRegisterNames();
     registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
+    // Another register file, which another program changed and the author keeps, is told of with its own reason.
+    registers.setRegisterName(RegisterKind::String, 2, "題");
+    folder.write(kStringRegisters, "1,名前\n5,外\n");
     // A table written after the one that failed does not change the reason given for that one.
     ManpuPositions& positions = project().definitions().manpuPositions;
     positions.loadManpuPositions();
     positions.setManpuPosition(0x1234, {5, 6});
     const char* path = folder.path(kRegisters);
     SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
-    boxes.answers = {IDCANCEL, IDOK};  // no retry of the read-only file
+    boxes.answers = {IDCANCEL, IDNO, IDOK};  // no retry of the read-only file
     SendMessageA(editor->handle, WM_CLOSE, 0, 0);
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_THAT(boxes.shown[0].text, HasSubstr("アクセスが拒否されました"));
-    EXPECT_EQ(boxes.shown[1].text,
-              "ファイルに書き込めなかったため、レジスタの説明は保存されていません。\n"
+    EXPECT_THAT(boxes.shown[1].text, HasSubstr("他のプログラムによって変更されています"));
+    EXPECT_EQ(boxes.shown[2].text,
+              "ファイルを上書きしなかったため、文字列レジスタの説明は保存されていません。\n"
+              "ファイルに書き込めなかったため、ユーザーレジスタの説明は保存されていません。\n"
               "編集した内容を残すため、derareは終了しません。");
     EXPECT_EQ(folder.read("作品表\\ide\\config\\def.manpuPos.txt"), "4660,5,6\n");
+    EXPECT_EQ(folder.read(kStringRegisters), "1,名前\n5,外\n");
     ASSERT_TRUE(editor->isLive());
     EXPECT_EQ(registers.getRegisterName(RegisterKind::Ordinary, 3), FCString("新"));
+    EXPECT_EQ(registers.getRegisterName(RegisterKind::String, 2), FCString("題"));
 }
 
 TEST_F(MainWindow, ExitKeepsDefinitionsThatWereNotReadWhole) {

@@ -13,7 +13,7 @@ class MessageCommands : public MainWindow {
 protected:
     MessageCommands() {
         createProject();
-        project().definitions().characters.addCharacter({3, "taro", "太郎"});
+        EXPECT_TRUE(project().definitions().characters.addCharacter({3, "taro", "太郎"}));
         UxChartNode& group = *editor->nodeTree().addNodeItem(project().chart().root(), "group", {});
         editor->nodeTree().addNodeItem(group, "表通り", {});
         LineList lines(2);

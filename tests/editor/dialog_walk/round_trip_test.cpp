@@ -1,7 +1,7 @@
 // Every dialog of the line editor's table, given hostile text in each of its free fields alone, either refuses with a
 // word or stores a line that opens again, once it has been saved and read, showing what the dialog showed: the same
 // boxes ticked and the same values. An OK then stores the line unchanged. So it does with every check box ticked and
-// hostile text in each field that only ticking enabled.
+// hostile text in each field that only ticking enabled, and with each box alone ticked or radio button chosen.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -89,6 +89,14 @@ std::vector<int> freeTextFields(DrivenDialog& dialog) {
 
 std::vector<int> checkBoxes(DrivenDialog& dialog) {
     return usableControls(dialog, [](const Control& control) { return control.spec.kind == Layout::Kind::CheckBox; });
+}
+
+/// The check boxes that stand unticked and the radio buttons that stand unchosen: what a click changes.
+std::vector<int> clearBoxes(DrivenDialog& dialog) {
+    return usableControls(dialog, [&](const Control& control) {
+        const bool isBox = control.spec.kind == Layout::Kind::CheckBox || control.spec.kind == Layout::Kind::Radio;
+        return isBox && !dialog.isChecked(control.spec.id);
+    });
 }
 
 /// Ticks every check box that the author can, round after round, since a ticked box may enable others. Each box is
@@ -242,6 +250,23 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_ENTERANIMATION, 1596, 1596, nullptr},
     {CMD_ENTERANIMATION, 1607, 1607, nullptr},
     {CMD_ENTERANIMATION, 1611, 1616, nullptr},
+    {CMD_VIEWANIMATION, 1585, 1616, nullptr},
+    // So do the clip's aspect ratio and eye level.
+    {CMD_CLIP, 1011, 1011, nullptr},
+    {CMD_CLIP, 1322, 1322, nullptr},
+    // Listing only the characters on stage, and the rows chosen for moving, are not part of the line.
+    {CMD_ENTERCHARACTERS, 1402, 1402, nullptr},
+    {CMD_ENTERCHARACTERS, 1804, 1809, nullptr},
+    // The kind of filter chosen is that of the next row inserted.
+    {CMD_LAYERFILTER, 1585, 1616, nullptr},
+    // Rows in use close up, so that a row ticked alone opens as the first.
+    {CMD_BLOCK, 1081, 1082, kNothingTyped},
+    {CMD_CREATEDB, 1079, 1081, kNothingTyped},
+    {CMD_CREATEDBINT, 1079, 1081, kNothingTyped},
+    // Still open: a transition page's option ticked alone while another page's transition is chosen is left out of
+    // the line without a word.
+    {CMD_DRAW, 5078, 5078, kNothingTyped},
+    {CMD_DRAW, 7078, 7078, kNothingTyped},
 };
 
 /// Whether the value typed is among those that a line of the table names.
@@ -320,6 +345,9 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_MESSAGE, 1151, 1151, nullptr},
     {CMD_MESSAGE, 1282, 1284, nullptr},
     {CMD_MESSAGE, 1314, 1314, nullptr},
+    // So do their edging and their kind of link, which opens as a jump.
+    {CMD_MESSAGE, 1086, 1086, nullptr},
+    {CMD_MESSAGE, 1585, 1607, nullptr},
     // An animation plays at its own size, written as a width and a height of -1, and a speed of 0 is its own speed,
     // written as -1 too.
     {CMD_ENTERANIMATION, 1190, 1190, nullptr},
@@ -350,6 +378,18 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     // The margins of a message area are not part of its line: they only steer what 反映 puts into the text area, and
     // open as half the room that the frame leaves around it.
     {CMD_DEFMESSAGEAREA, 1164, 1165, nullptr},
+    // Rows in use close up: a row ticked alone opens as the first.
+    {CMD_BLOCK, 1080, 1082, kNothingTyped},
+    {CMD_CREATEDB, 1078, 1081, kNothingTyped},
+    {CMD_CREATEDBINT, 1078, 1081, kNothingTyped},
+    // Choices given as text become select items in the items' layout once the box of select items is ticked.
+    {CMD_QUESTION, 1032, 1040, kNothingTyped},
+    // The end request writes no rows, nor their definitions.
+    {CMD_CTRLFIREWORKS, 1289, 1289, kNothingTyped},
+    // Still open: a recollection's kind chosen alone opens with a direction chosen, and preparing the clip alone
+    // writes the screen as the source area, which opens with the source box ticked.
+    {CMD_DRAW, 11207, 11207, kNothingTyped},
+    {CMD_DRAW, 1042, 1042, kNothingTyped},
     // The page shown at OK is the kind of item stored: a panel keeps nothing of the pages of a check box, a slider or
     // a level panel (their items from 12000 on), which open empty again.
     {CMD_PREPARESELECTITEM, 12000, 17999, nullptr},
@@ -759,6 +799,26 @@ protected:
         }
     }
 
+    /// Walks the dialog with each box of the test's share that the sample leaves clear clicked alone, a check box ticked
+    /// or a radio button chosen, and nothing typed.
+    void walkBoxesAlone() {
+        const RepeatedDialogs repeated;
+        const Line line = sample();
+        std::vector<int> clear;
+        edit(line, [&](DrivenDialog& d) { clear = clearBoxes(d); });
+        for (std::size_t index = GetParam().first; index < clear.size(); index += kFieldShares) {
+            SCOPED_TRACE("clicking " + std::to_string(clear[index]) + " alone");
+            Answer answer;
+            const auto stored = edit(line, [&](DrivenDialog& d) {
+                d.click(clear[index]);
+                // A box may be refused with its reason while the fields that it enables are as it left them.
+                answer = pressOk(d);
+            });
+            if (stored && answer.shown)
+                expectTakenBack(*stored, *answer.shown, kNothingTyped, std::nullopt);
+        }
+    }
+
     ScriptedBoxes boxes;
     TestEditor editor;
     TestSceneView view{editor};
@@ -770,6 +830,10 @@ TEST_P(DialogWalk, ConfirmsWhatItStores) {
 
 TEST_P(DialogWalk, ConfirmsWhatItStoresWithEveryBoxTicked) {
     walk(true);
+}
+
+TEST_P(DialogWalk, ConfirmsWhatItStoresWithEachBoxAlone) {
+    walkBoxesAlone();
 }
 
 // Each share of a dialog's fields is a test of its own, so that a failure names the dialog and a filter walks one:

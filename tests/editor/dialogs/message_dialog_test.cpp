@@ -107,7 +107,7 @@ TEST_F(MessageDialog, ANewLineNeedsADefinedSpeakerAndLosesNothingWhenRefused) {
 }
 
 TEST_F(MessageDialog, KeepsNamesWithPointsAndBrackets) {
-    editor.project().definitions().characters.addCharacter({5, "doctor", "Dr.表（偽）"}, false);
+    EXPECT_TRUE(editor.project().definitions().characters.addCharacter({5, "doctor", "Dr.表（偽）"}, false));
     for (const char* specialName : {"", "先生（仮）"}) {
         Line stored;
         MessageLine{.characterId = 5, .speakerName = "Dr.表（偽）", .specialName = specialName}.write(stored);

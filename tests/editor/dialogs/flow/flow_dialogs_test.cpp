@@ -4,6 +4,7 @@
 
 #include "editor/model/commands/flow/block.h"
 #include "editor/model/project/definitions.h"
+#include "lib/core/files/safe_file.h"
 #include "tests/editor/support/command_dialogs.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
@@ -80,6 +81,12 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runSetRegisterDialog, CMD_SETSREG, {1079}, {{1270, "99999999999"}, {1271, "1"}}, "ローカル指定の番号は"},
         {runCalcRegisterDialog, CMD_CALCREG, {}, {{1270, "1"}, {1272, "2"}}, "左辺を設定"},
         {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
+        // A column counts from 0, the first value after the key.
+        {runCreateDatabaseDialog,
+         CMD_CREATEDB,
+         {1079},
+         {{1270, "db.txt"}, {1272, "-1"}},
+         "「列位置」には、0 以上を指定して下さい。"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
         {runDatabaseAccessDialog,
@@ -102,6 +109,7 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runWaitDialog, CMD_WAIT, {}, {}, "時間をmsで"},
         {runSetDoneFlagDialog, CMD_SETDONEFLAG, {}, {}, "またはIDを指定"},
     };
+    writeWholeFile(editor.project().paths().toProjectPath("db.txt"), "");
     for (const auto& c : cases) {
         SCOPED_TRACE(commandName(c.kind));
         driveCommandDialog(c.run, {view, 1, c.kind}, [&](DrivenDialog& d) {

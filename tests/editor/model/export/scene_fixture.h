@@ -10,7 +10,7 @@ protected:
     SceneFixture() {
         for (const UxQuilletCharacterData& character :
              {UxQuilletCharacterData{0, "text", "記述"}, {3, "taro", "太郎"}, {5, "chika", "チカ"}})
-            project.definitions().characters.addCharacter(character, false);
+            EXPECT_TRUE(project.definitions().characters.addCharacter(character, false));
     }
 
     static std::string fileOf(const std::string& scene) { return "ide\\data\\pln\\" + scene + ".pln"; }

@@ -1,6 +1,7 @@
 #include "editor/model/project/definitions.h"
 
 #include <functional>
+#include <tuple>
 
 #include "editor/model/commands/media/sound.h"
 #include "editor/model/project/questions.h"
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(DefinitionsTest, AddingACharacterKeepsThoseOfTheFile) {
     write("def.characters.txt", "; note\r\n5\t\tfive\t表 子\r\n\r\n3\ta\tA\n3\tb\tB");
-    definitions.characters.addCharacter({4, "four", "チ"});
+    EXPECT_TRUE(definitions.characters.addCharacter({4, "four", "チ"}));
     // With the line end of the file's first line.
     EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\r\n3\tb\tB\r\n4\tfour\tチ\r\n5\tfive\t表 子\r\n");
     EXPECT_EQ(definitions.characters.nextFreeCharacterId(), 6);
@@ -69,7 +70,7 @@ TEST_F(DefinitionsTest, RegistersOnlyNamesThatTheFileGivesBack) {
             EXPECT_EQ(refusal, std::nullopt) << c.objectName;
     }
     EXPECT_THROW(CharacterTable::requireStorableViewName("新人\tB"), UnstorableValue);
-    EXPECT_THROW(definitions.characters.addCharacter({3, "shinjin", "新人\tB"}), UnstorableValue);
+    EXPECT_THROW(std::ignore = definitions.characters.addCharacter({3, "shinjin", "新人\tB"}), UnstorableValue);
     EXPECT_FALSE(folder.exists("ide\\config\\def.characters.txt"));
 }
 
@@ -84,7 +85,7 @@ TEST_F(DefinitionsTest, ACharacterThatTheFileCouldNotTakeIsNotInTheTable) {
     EXPECT_FALSE(definitions.characters.findCharacterByName("チ"));
     EXPECT_EQ(definitions.characters.nextFreeCharacterId(), 4);
     // The next registration writes only what the file took.
-    definitions.characters.addCharacter({4, "yon", "ヨ"});
+    EXPECT_TRUE(definitions.characters.addCharacter({4, "yon", "ヨ"}));
     EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\n4\tyon\tヨ\n");
 }
 
@@ -153,9 +154,9 @@ TEST_F(DefinitionsTest, SoundListsHoldOnlyEntries) {
     EXPECT_EQ(*definitions.sounds.find(SoundLibrary::Music, 3), (SoundDefinition{3, "表 題", 100, 200}));
     EXPECT_EQ(labels(SoundLibrary::Effects), "005.ring|012.door; open|");
 
-    definitions.sounds.setAmbientSound(10, "*010 rain;1");
-    definitions.sounds.setAmbientSound(2, "*002 wind;2");
-    definitions.sounds.setAmbientSound(10, "*010 storm;3");
+    EXPECT_TRUE(definitions.sounds.setAmbientSound(10, "*010 rain;1"));
+    EXPECT_TRUE(definitions.sounds.setAmbientSound(2, "*002 wind;2"));
+    EXPECT_TRUE(definitions.sounds.setAmbientSound(10, "*010 storm;3"));
     EXPECT_TRUE(read("def.env.txt").ends_with("+環境音\n*010 storm;3\n*002 wind;2\n"));
     EXPECT_EQ(labels(SoundLibrary::Ambient), "002.wind|010.storm|");
 }
@@ -165,7 +166,7 @@ TEST_F(DefinitionsTest, AreasAreGroupedAndNeverDoubled) {
     definitions.areas.loadAreas();
     definitions.areas.loadAreas();
     definitions.areas.addArea(AreaGroup::Latest, FCRect(5, 5, 10, 10), 2);
-    definitions.areas.saveAreas();
+    EXPECT_TRUE(definitions.areas.saveAreas());
     EXPECT_EQ(read("def.area.txt"),
               ";領域定義\n+Preset Area\n+User Area\n5,20,5,8\n0,0,2,2\n+Latest Area\n4,4,4,4\n5,5,5,5\n");
 }
@@ -186,15 +187,16 @@ TEST_F(DefinitionsTest, ADamagedMacroFileIsReportedAndLeftAlone) {
     const std::string damaged("\xFF\xFF\xFF\x7F\2\0\0\0a\0\2\0\0\0b\0\x50\0\0\0c", 21);
     write("def.macro.dat", damaged);
     definitions.reloadDefinitions();
-    definitions.macros.saveMacros();
+    EXPECT_TRUE(definitions.macros.saveMacros());
     EXPECT_EQ(definitions.macros.all().size(), 1u);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(read("def.macro.dat"), damaged);
 }
 
 TEST_F(DefinitionsTest, TimePresetsAreCreatedSortedAndLimited) {
-    EXPECT_TRUE(definitions.times.addTimePreset(400, true));
-    EXPECT_FALSE(definitions.times.addTimePreset(500, true));
+    EXPECT_TRUE(definitions.times.addTimePreset(400));
+    EXPECT_FALSE(definitions.times.addTimePreset(500));
+    EXPECT_TRUE(definitions.times.saveTimePresets());
     EXPECT_EQ(read("def.time.txt"), "0\n300\n400\n500\n800\n1200\n");
 
     std::string descending;
@@ -206,11 +208,20 @@ TEST_F(DefinitionsTest, TimePresetsAreCreatedSortedAndLimited) {
     EXPECT_EQ(definitions.times.all().front(), 6);
 }
 
+TEST_F(DefinitionsTest, ATimeFileThatCannotBeMadeIsToldOfAndTheStandardTimesOffered) {
+    // A folder in the file's place: nothing can be written there.
+    write("def.time.txt\\placeholder", "");
+    boxes.answers = {IDCANCEL};
+    EXPECT_EQ(definitions.times.choices().size(), 11u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 TEST_F(DefinitionsTest, SavingRegisterNamesKeepsKindsThatWereNeverLookedAt) {
     write("def.reg.txt", "20, \tflag, with comma\n");
     write("def.regStr.txt", "1,名前\n");
     definitions.registers.setRegisterName(RegisterKind::Ordinary, 3, "");
-    definitions.registers.saveRegisterNames();
+    for (const RegisterKind kind : kRegisterKinds)
+        EXPECT_TRUE(definitions.registers.saveRegisterNames(kind));
     EXPECT_EQ(read("def.reg.txt"), "3,---- 説明がありません\n20,flag, with comma\n");
     EXPECT_EQ(read("def.regStr.txt"), "1,名前\n");
 }
@@ -236,11 +247,12 @@ TEST_F(DefinitionsTest, TablesSavedUnchangedLeaveTheirFilesAsTheAuthorWroteThem)
         definitions.reloadDefinitions();
         definitions.registers.loadRegisterNames();
         definitions.times.loadTimePresets(true);
-        definitions.areas.saveAreas();
-        definitions.macros.saveMacros();
-        definitions.registers.saveRegisterNames();
-        definitions.manpuPositions.saveManpuPositions();
-        definitions.times.saveTimePresets();
+        EXPECT_TRUE(definitions.areas.saveAreas());
+        EXPECT_TRUE(definitions.macros.saveMacros());
+        for (const RegisterKind kind : kRegisterKinds)
+            EXPECT_TRUE(definitions.registers.saveRegisterNames(kind));
+        EXPECT_TRUE(definitions.manpuPositions.saveManpuPositions());
+        EXPECT_TRUE(definitions.times.saveTimePresets());
     };
     saveAll();
     for (std::size_t index = 0; index < std::size(files); ++index) {
@@ -250,7 +262,7 @@ TEST_F(DefinitionsTest, TablesSavedUnchangedLeaveTheirFilesAsTheAuthorWroteThem)
     EXPECT_FALSE(folder.exists("ide\\config\\def.regSystem.txt"));
 
     definitions.areas.addArea(AreaGroup::User, FCRect(5, 5, 6, 6));
-    definitions.areas.saveAreas();
+    EXPECT_TRUE(definitions.areas.saveAreas());
     EXPECT_EQ(read("def.area.txt"),
               ";領域定義\r\n+Preset Area\r\n+User Area\r\n1,2,3,4\r\n5,5,1,1\r\n+Latest Area\r\n");
     EXPECT_TRUE(boxes.shown.empty());
@@ -258,18 +270,18 @@ TEST_F(DefinitionsTest, TablesSavedUnchangedLeaveTheirFilesAsTheAuthorWroteThem)
 
 TEST_F(DefinitionsTest, ChangedTablesKeepTheLineEndsOfTheirFiles) {
     write("def.env.txt", "; 定義\r\n@F\tres\\s\\e\\\r\n; 作者のメモ\r\n+環境音\r\n*001 雨;1\r\n");
-    definitions.sounds.setAmbientSound(1, "*001 雷雨;2");
-    definitions.sounds.setAmbientSound(2, "*002 風;3");
+    EXPECT_TRUE(definitions.sounds.setAmbientSound(1, "*001 雷雨;2"));
+    EXPECT_TRUE(definitions.sounds.setAmbientSound(2, "*002 風;3"));
     EXPECT_EQ(read("def.env.txt"),
               "; 定義\r\n@F\tres\\s\\e\\\r\n; 作者のメモ\r\n+環境音\r\n*001 雷雨;2\r\n*002 風;3\r\n");
 
     write("def.reg.txt", "20,flag\r\n");
     definitions.registers.setRegisterName(RegisterKind::Ordinary, 3, "表示");
-    definitions.registers.saveRegisterNames();
+    EXPECT_TRUE(definitions.registers.saveRegisterNames(RegisterKind::Ordinary));
     EXPECT_EQ(read("def.reg.txt"), "3,表示\r\n20,flag\r\n");
 
     write("def.characters.txt", "3\ta\tA\r\n");
-    definitions.characters.addCharacter({5, "b", "B"});
+    EXPECT_TRUE(definitions.characters.addCharacter({5, "b", "B"}));
     EXPECT_EQ(read("def.characters.txt"), "3\ta\tA\r\n5\tb\tB\r\n");
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -305,7 +317,7 @@ TEST_F(DefinitionsTest, AsksBeforeReplacingWhatAnotherProgramMadeWhereTheFileWas
     write("def.reg.txt", "7,outside\n");
 
     boxes.answers = {IDNO};
-    EXPECT_FALSE(definitions.registers.saveRegisterNames());
+    EXPECT_FALSE(definitions.registers.saveRegisterNames(RegisterKind::Ordinary));
     EXPECT_THAT(boxes.lastText(), testing::HasSubstr("他のプログラムによって変更されています"));
     EXPECT_EQ(read("def.reg.txt"), "7,outside\n");
     EXPECT_EQ(definitions.registers.getRegisterName(RegisterKind::Ordinary, 5), std::nullopt);
@@ -363,7 +375,7 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
          [](Definitions& d) { return d.macros.removeMacro("a"); }, macroNames, "cc;"},
         {"def.time.txt", "0\n300\n", "0\n300\n900\n", [](Definitions& d) { d.times.loadTimePresets(true); },
          [](Definitions& d) {
-             d.times.addTimePreset(400, false);
+             d.times.addTimePreset(400);
              return d.times.saveTimePresets();
          },
          [](Definitions& d) { return joined(d.times.all(), [](int time) { return std::to_string(time); }); },
@@ -371,7 +383,7 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
         {"def.reg.txt", "1,表\n", "1,表\n2,裏\n", [](Definitions& d) { d.registers.loadRegisterNames(); },
          [](Definitions& d) {
              d.registers.setRegisterName(RegisterKind::Ordinary, 3, "新");
-             return d.registers.saveRegisterNames();
+             return d.registers.saveRegisterNames(RegisterKind::Ordinary);
          },
          ordinaryNames, "1表;2裏;"},
         {"def.manpuPos.txt", "1,2,3\n", "1,2,3\n5,6,7\n", [](Definitions& d) { d.manpuPositions.loadManpuPositions(); },
@@ -398,7 +410,7 @@ TEST_F(DefinitionsTest, AChangeThatTheAuthorKeptOutOfItsFileIsNotHeldAsMade) {
          "1たろう;9そと;"},
         // The ambient sounds are read again whether or not their file took the line.
         {"def.env.txt", "", "+環境音\n*001 雨;1\n*009 雷;2\n",
-         [](Definitions& d) { d.sounds.setAmbientSound(1, "*001 雨;1"); },
+         [](Definitions& d) { EXPECT_TRUE(d.sounds.setAmbientSound(1, "*001 雨;1")); },
          [](Definitions& d) { return d.sounds.setAmbientSound(7, "*007 風;3"); },
          [this](Definitions&) { return labels(SoundLibrary::Ambient); }, "001.雨|009.雷|"},
     };
@@ -441,7 +453,7 @@ TEST_F(DefinitionsTest, ASearchStringJoinsWhatAnotherProgramWroteOrIsToldUnsaved
         return joined(loadSearchStrings(definitions.folder),
                       [](const FCString& text) { return std::string(text.c_str()); });
     };
-    addSearchString(definitions.folder, "a");
+    EXPECT_TRUE(addSearchString(definitions.folder, "a"));
     write("def.searchStrings.dat", "\1\0\0\0\3\0\0\0bb\0"sv);
     // The other program's string is kept, so nothing is asked.
     EXPECT_TRUE(addSearchString(definitions.folder, "c"));
@@ -473,7 +485,7 @@ ValueWriter registerNameWriter(const char* file, RegisterKind kind) {
     return {file, file,
             [kind](Definitions& d, const FCString& value) {
                 d.registers.setRegisterName(kind, 5, value);
-                d.registers.saveRegisterNames(kind);
+                EXPECT_TRUE(d.registers.saveRegisterNames(kind));
             },
             [kind](Definitions& d) { return d.registers.getRegisterName(kind, 5).value_or("(none)"); },
             "---- 説明がありません"};
@@ -507,19 +519,19 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
     const ValueWriter writers[] = {
         {"標準表記名", "def.characters.txt",
          [](Definitions& d, const FCString& v) {
-             d.characters.addCharacter({3, "obj", v});
+             EXPECT_TRUE(d.characters.addCharacter({3, "obj", v}));
          },
          [](Definitions& d) { return d.characters.findCharacterById(3)->viewName; }},
         {"オブジェクト名", "def.characters.txt",
          [](Definitions& d, const FCString& v) {
-             d.characters.addCharacter({3, v, "名"});
+             EXPECT_TRUE(d.characters.addCharacter({3, v, "名"}));
          },
          [](Definitions& d) { return d.characters.findCharacterById(3)->objectName; }},
         {"環境音の説明", "def.env.txt",
          [](Definitions& d, const FCString& v) {
              DefineAmbientSound sound{.id = 7, .description = v};
              sound.parts[0].sound = 1;
-             d.sounds.setAmbientSound(sound.id, sound.definitionEntry());
+             EXPECT_TRUE(d.sounds.setAmbientSound(sound.id, sound.definitionEntry()));
          },
          [](Definitions& d) {
              // The entry ends its description with one blank.
@@ -529,17 +541,17 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
         registerNameWriter("def.reg.txt", RegisterKind::Ordinary),
         registerNameWriter("def.regSystem.txt", RegisterKind::System),
         registerNameWriter("def.regStr.txt", RegisterKind::String),
-        {"マクロ名", "def.macro.dat", [](Definitions& d, const FCString& v) { d.macros.setMacro(v, "text"); },
+        {"マクロ名", "def.macro.dat", [](Definitions& d, const FCString& v) { EXPECT_TRUE(d.macros.setMacro(v, "text")); },
          [](Definitions& d) {
              d.macros.loadMacros();
              return d.macros.all().empty() ? FCString("(none)") : d.macros.all()[0].name;
          }},
-        {"マクロ", "def.macro.dat", [](Definitions& d, const FCString& v) { d.macros.setMacro("m", v); },
+        {"マクロ", "def.macro.dat", [](Definitions& d, const FCString& v) { EXPECT_TRUE(d.macros.setMacro("m", v)); },
          [](Definitions& d) {
              d.macros.loadMacros();
              return d.macros.macroText("m").value_or("(none)");
          }},
-        {"検索文字列", "def.searchStrings.dat", [](Definitions& d, const FCString& v) { addSearchString(d.folder, v); },
+        {"検索文字列", "def.searchStrings.dat", [](Definitions& d, const FCString& v) { EXPECT_TRUE(addSearchString(d.folder, v)); },
          [](Definitions& d) { return loadSearchStrings(d.folder).back(); }},
         {"Fastcard", "fastcard.zev",
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },
@@ -578,7 +590,7 @@ TEST_F(DefinitionsTest, KeyedTablesPackTheirNumbers) {
     boxes.answers = {IDYES, IDNO};
     for (const int x : {1, 2, 3})
         EXPECT_EQ(marks.setManpuPosition(key, {x, -9}), x != 3);
-    marks.saveManpuPositions();
+    EXPECT_TRUE(marks.saveManpuPositions());
     EXPECT_EQ(read("def.manpuPos.txt"), std::to_string(0xF1023004u) + ",2,-9\n");
     definitions.reloadDefinitions();
     EXPECT_EQ(marks.findManpuPosition(key), FCPoint(2, -9));

@@ -27,6 +27,8 @@ public:
     Refusal collect(MessageLine& command) const;
 
 private:
+    /// Why the event-relative box disagrees with the placement's parent layers, if it does.
+    Refusal eventRelativeRefusal() const;
     void showPlacement();
     /// Shows a placement that replaced the one before, with the event-relative box that it stands for.
     void showNewPlacement();

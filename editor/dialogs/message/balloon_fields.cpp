@@ -33,7 +33,7 @@ SearchHits placedMessagesAbove(LineSpan lines, int row, NodeSerial node) {
 
 Layout BalloonFields::layout() {
     dialog_.whenActivated([this] {
-        if (dialog_.host().pendingPosition)
+        if (sentPosition_ && dialog_.host().pendingPosition)
             takePosition(true);
     });
     Layout positionTool = row(button(TakePosition, "<POS").on([this] { takePosition(false); }),
@@ -134,6 +134,7 @@ void BalloonFields::sendPosition() {
     request.y = placement_.y;
     request.flags = position_tool::GrabScreen;
     startRuzedEditing(dialog_.host(), 0, request);
+    sentPosition_ = true;
 }
 
 void BalloonFields::takePosition(bool resetsReferences) {

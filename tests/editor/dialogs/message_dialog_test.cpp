@@ -232,13 +232,17 @@ TEST_F(MessageDialog, KeepsTheEventRelativeBoxAndThePlacementInAgreement) {
     });
     ASSERT_TRUE(line);
     EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0x1230, -1, -1, 100, -20}));
-    // And a box cleared under parent layers of -1 would reopen ticked.
+    // The tool never answered; the next opening shows the line as it was stored, not the tool's position.
     const auto again = editLast({Line(), *line}, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(EventRelative));
+        EXPECT_EQ(d.text(Placement), "4656,-1,-1,100,-20");
         d.tick(EventRelative, false);
         EXPECT_EQ(refusalOf(d), "イベント相対指定をしない場合は、「詳細設定...」で親レイヤーIDを指定して下さい。");
-        d.cancel();
+        d.tick(EventRelative);
+        d.ok();
     });
-    EXPECT_FALSE(again);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, line->text);
 }
 
 }  // namespace

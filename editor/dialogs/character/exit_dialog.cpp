@@ -1,6 +1,7 @@
 #include "editor/dialogs/character/character_dialogs.h"
 #include "editor/dialogs/character/leave_directions.h"
 #include "editor/model/commands/character/exit.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/character_items.h"
 #include "editor/widgets/definition_items.h"
@@ -171,6 +172,9 @@ private:
             case LeaveCharacter::kTransition:
                 if (!hasText(Image))
                     return {"トランジションを選択して下さい。", Image};
+                // The line stores no image as "*".
+                if (text(Image) == field::kNone)
+                    return {"トランジションを選択して下さい。「*」は、画像なしと読まれます。", Image};
                 exit.moveTime = first;
                 exit.interpolation = cbCurSel(Interpolation);
                 exit.transitionImage = text(Image);

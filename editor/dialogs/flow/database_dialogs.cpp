@@ -84,13 +84,14 @@ private:
             return {"データベースファイルが存在しません。存在するファイルを指定してください。", File};
         command = {command.type, cbCurSel(kDatabaseItem), {}, project().paths().toProjectRelativePath(path)};
         for (int index = 0; index < CreateDatabase::kMaxResourceColumns; ++index) {
-            const auto kind = static_cast<CreateDatabase::ResourceColumn::Kind>(checkedIndex(kKinds[index]));
-            if (!isChecked(FirstUsed + index))
-                continue;
-            // A column counts from 0, the first value after the key; the release step finds no resource before it.
-            if (const Refusal below = atLeast(FirstColumn + index, 0))
+            // An emptied column would be stored as 0; a negative one is no column, 0 being the first value.
+            if (const Refusal empty = requireTickedText(*this, FirstUsed + index, FirstColumn + index))
+                return empty;
+            if (const Refusal below = atLeast(FirstColumn + index, 0, isChecked(FirstUsed + index)))
                 return below;
-            command.resourceColumns.push_back({textInt(FirstColumn + index), kind});
+            const auto kind = static_cast<CreateDatabase::ResourceColumn::Kind>(checkedIndex(kKinds[index]));
+            if (isChecked(FirstUsed + index))
+                command.resourceColumns.push_back({textInt(FirstColumn + index), kind});
         }
         return command.id < 0 ? Refusal(kNoDatabase, kDatabaseItem) : Refusal();
     }

@@ -677,6 +677,9 @@ private:
             command.end = command.loopStart = command.loopEnd = command.start;
             command.loopCount = 0;
         }
+        // A ticked box with no point stores none, and opens again unticked.
+        if (isChecked(HasPoints) && points_.empty())
+            return {"接続点を「追加」するか、使わない場合は「接続点を使う」のチェックを外して下さい。", AddPoint};
         command.connectPoints = isChecked(HasPoints) ? points_ : std::set<FCString>();
         return {};
     }

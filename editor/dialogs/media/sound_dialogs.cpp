@@ -196,6 +196,13 @@ private:
         // Without its character the voice reopens as anybody's.
         if (command.source == Source::Voice && isChecked(Item::AsCharacter) && !character)
             return {"音声の対象キャラを選択して下さい。", kCharacterCombo};
+        // The target word keeps only ids from 1 to 255; the voice of another would reopen as anybody's.
+        if (command.source == Source::Voice && isChecked(Item::AsCharacter) &&
+            (character->id < PlaySoundEffect::kFirstKeptCharacter ||
+             character->id > PlaySoundEffect::kLastKeptCharacter))
+            return {FCString::format("キャラ音声には、キャラIDが %d から %d のキャラを選択して下さい。",
+                                     PlaySoundEffect::kFirstKeptCharacter, PlaySoundEffect::kLastKeptCharacter),
+                    kCharacterCombo};
         command.characterId =
             command.source == Source::Voice && isChecked(Item::AsCharacter) && character ? character->id : 0;
         command.name = fields_.nameOf(SoundLibrary::Effects, command.sound.toInt());

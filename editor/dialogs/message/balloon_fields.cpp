@@ -33,7 +33,7 @@ SearchHits placedMessagesAbove(LineSpan lines, int row, NodeSerial node) {
 
 Layout BalloonFields::layout() {
     dialog_.whenActivated([this] {
-        if (dialog_.host().pendingPosition)
+        if (sentPosition_ && dialog_.host().pendingPosition)
             takePosition(true);
     });
     Layout positionTool = row(button(TakePosition, "<POS").on([this] { takePosition(false); }),
@@ -68,10 +68,25 @@ Refusal BalloonFields::collect(MessageLine& command) const {
     // A fade time below 0 reads back as keeping the balloon.
     if (const Refusal below = dialog_.atLeast(DiscardTime, 0, dialog_.isChecked(Discards)))
         return below;
+    // The line keeps no box of its own, but only a placement whose parent layers say it: one that disagrees with the
+    // box would reopen with the box the other way.
+    if (const Refusal disagreeing = placement_.isControlled() ? eventRelativeRefusal() : Refusal())
+        return disagreeing;
     command.balloon = placement_;
     command.socket = dialog_.textInt(Socket);
     command.discardTime = optionalInt(dialog_, Discards, DiscardTime, MessageLine::kKeepBalloon);
     return {};
+}
+
+Refusal BalloonFields::eventRelativeRefusal() const {
+    const bool eventRelative = placement_.parentLayerX < 0;
+    if (dialog_.isChecked(EventRelative) == eventRelative)
+        return {};
+    if (!eventRelative)
+        return {
+            "イベント相対指定では、「>POS」で位置を指定するか、「詳細設定...」で親レイヤーIDに -1 を指定して下さい。",
+            SendPosition};
+    return {"イベント相対指定をしない場合は、「詳細設定...」で親レイヤーIDを指定して下さい。", Details};
 }
 
 void BalloonFields::showPlacement() {
@@ -119,6 +134,7 @@ void BalloonFields::sendPosition() {
     request.y = placement_.y;
     request.flags = position_tool::GrabScreen;
     startRuzedEditing(dialog_.host(), 0, request);
+    sentPosition_ = true;
 }
 
 void BalloonFields::takePosition(bool resetsReferences) {

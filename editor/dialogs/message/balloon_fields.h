@@ -27,6 +27,8 @@ public:
     Refusal collect(MessageLine& command) const;
 
 private:
+    /// Why the event-relative box disagrees with the placement's parent layers, if it does.
+    Refusal eventRelativeRefusal() const;
     void showPlacement();
     /// Shows a placement that replaced the one before, with the event-relative box that it stands for.
     void showNewPlacement();
@@ -41,4 +43,7 @@ private:
     CommandDialogBase& dialog_;
     BalloonPlacement placement_;
     int frameType_ = 0;
+    /// Whether this opening of the dialog sent the placement to the position tool: only then is the tool's
+    /// position its answer. A request left by an earlier opening would otherwise change the line on reopening.
+    bool sentPosition_ = false;
 };

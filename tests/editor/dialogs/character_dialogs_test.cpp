@@ -228,6 +228,12 @@ TEST_F(CharacterDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {{LeavingCharacter, "表子"}, {ExitMethod, "トランジション利用"}},
          {{First, "800"}},
          "トランジションを選択して下さい。"},
+        // The line stores no image as "*", which would reopen empty and be refused there.
+        {runLeaveCharacterDialog,
+         CMD_C_LEAVE,
+         {{LeavingCharacter, "表子"}, {ExitMethod, "トランジション利用"}},
+         {{First, "200"}, {Image, "*"}},
+         "トランジションを選択して下さい。「*」は、画像なしと読まれます。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);

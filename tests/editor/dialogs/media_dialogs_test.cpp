@@ -518,6 +518,10 @@ TEST_F(MediaDialogs, MovieControlRefusesALoopOfAStillOrOfNoTimesOrAnEmptyProxyAn
                   "使わない場合は、「プロキシ画像を使う」のチェックを外して下さい。");
         d.type(Proxy, " p.zup ");
         d.tick(ProxyWhilePaused);
+        // Connection points asked for with none added would open again without the box.
+        d.tick(HasPoints);
+        EXPECT_EQ(refusalOf(d), "接続点を「追加」するか、使わない場合は「接続点を使う」のチェックを外して下さい。");
+        d.tick(HasPoints, false);
         d.ok();
     });
     ASSERT_TRUE(line);

@@ -9,6 +9,7 @@
 #include "editor/model/commands/message_line.h"
 #include "editor/model/project/definitions.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -213,6 +214,35 @@ TEST_F(MessageDialog, TakesAnEarlierBalloonAndRefinesIt) {
     ASSERT_TRUE(line);
     EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0x1231, 5, 7, 100, -20}));
     EXPECT_EQ(MessageLine::read(*line).socket, 2);
+}
+
+TEST_F(MessageDialog, KeepsTheEventRelativeBoxAndThePlacementInAgreement) {
+    enum { EventRelative = 1084, SendPosition = 1668 };
+    PositionToolStandIn ruzed;
+    const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
+    const auto line = editLast({Line(), placed}, [](DrivenDialog& d) {
+        // The parent layers 5 and 7 would reopen without the box.
+        d.tick(EventRelative);
+        EXPECT_EQ(
+            refusalOf(d),
+            "イベント相対指定では、「>POS」で位置を指定するか、「詳細設定...」で親レイヤーIDに -1 を指定して下さい。");
+        d.click(SendPosition);
+        EXPECT_EQ(d.text(Placement), "4656,-1,-1,100,-20");
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0x1230, -1, -1, 100, -20}));
+    // The tool never answered; the next opening shows the line as it was stored, not the tool's position.
+    const auto again = editLast({Line(), *line}, [](DrivenDialog& d) {
+        EXPECT_TRUE(d.isChecked(EventRelative));
+        EXPECT_EQ(d.text(Placement), "4656,-1,-1,100,-20");
+        d.tick(EventRelative, false);
+        EXPECT_EQ(refusalOf(d), "イベント相対指定をしない場合は、「詳細設定...」で親レイヤーIDを指定して下さい。");
+        d.tick(EventRelative);
+        d.ok();
+    });
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, line->text);
 }
 
 }  // namespace

@@ -166,6 +166,9 @@ TEST_F(SoundDialogs, AVoiceNamesItsCharacterInTheTargetWord) {
         EXPECT_FALSE(d.isItemEnabled(Channel1));
         d.tick(AsCharacter);
         d.tick(1081, false);
+        // Id 0 in the target word is nobody's voice: the line would reopen without the box.
+        d.choose(Speaker, "記述");
+        EXPECT_EQ(refusalOf(d), "キャラ音声には、キャラIDが 1 から 255 のキャラを選択して下さい。");
         d.choose(Speaker, "表子");
         d.ok();
     });

@@ -30,7 +30,11 @@ void Billboard::fields(auto& io, auto& self, int layout) {
         io(self.options);
     if (layout >= kWithMonotone)
         io(self.monotoneColour);
-    io(field::starred(self.file));
+    // A file or a snapshot list is kept as typed, "*" too; the other sources mark the field unused by "*".
+    if (self.source == Source::File || self.source == Source::Snapshot)
+        io(self.file);
+    else
+        io(field::starred(self.file));
     if (layout >= kWithSourceArea)
         io(self.sourceArea);
     if (layout >= kWithTextArea)
@@ -42,9 +46,9 @@ Billboard Billboard::read(const UxQuilletEditData& line) {
     int kind = 0;
     FieldReader in(line.text);
     in(kind);
-    fields(in, self, layoutOf(line));
     self.source = static_cast<Source>(kind % kDelayedKind);
     self.delayed = kind >= kDelayedKind;
+    fields(in, self, layoutOf(line));
     return self;
 }
 

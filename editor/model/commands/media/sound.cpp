@@ -314,11 +314,10 @@ PlaySoundEffect PlaySoundEffect::read(const UxQuilletEditData& line) {
 void PlaySoundEffect::write(UxQuilletEditData& line) const {
     constexpr int kVersionOfNumber = 1;
     constexpr int kVersionOfExpression = 2;
-    constexpr int kLastWordCharacter = 0xFF;
 
     const bool isVoice = source == Source::Voice;
     const int usedChannel = isVoice ? 0 : channel;
-    const bool keepsCharacter = isVoice && characterId > 0 && characterId <= kLastWordCharacter;
+    const bool keepsCharacter = isVoice && characterId >= kFirstKeptCharacter && characterId <= kLastKeptCharacter;
     const unsigned word =
         static_cast<unsigned>(source) | (keepsCharacter ? static_cast<unsigned>(characterId) << 8 : 0);
     const int number = sound.toInt();

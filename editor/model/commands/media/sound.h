@@ -227,6 +227,10 @@ struct PlaySoundEffect {
     StereoVolume volume{256, 256};
     int channel = 1;
     Source source = Source::Wave;
+    /// The ids that the target word keeps: 0 there is nobody's voice, and a byte holds no more.
+    static constexpr int kFirstKeptCharacter = 1;
+    static constexpr int kLastKeptCharacter = 0xFF;
+
     int characterId = 0;  ///< whose voice it is; only ids up to 255 are kept
     bool waits = false;
     FCString name;  ///< for the summary only: of the sound effect

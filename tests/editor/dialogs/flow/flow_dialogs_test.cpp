@@ -15,7 +15,9 @@ using Line = UxQuilletEditData;
 
 class FlowDialogs : public CommandDialogTest {
 protected:
-    FlowDialogs() : CommandDialogTest({Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}) {}
+    FlowDialogs() : CommandDialogTest({Line(CMD_BLOCK, 4, "4,0", "表 [1]"), Line()}) {
+        editor.define("db.txt", "key\t1\r\n");
+    }
 
     RegisterNames& registers() { return editor.project().definitions().registers; }
 };
@@ -81,11 +83,12 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runSetRegisterDialog, CMD_SETSREG, {1079}, {{1270, "99999999999"}, {1271, "1"}}, "ローカル指定の番号は"},
         {runCalcRegisterDialog, CMD_CALCREG, {}, {{1270, "1"}, {1272, "2"}}, "左辺を設定"},
         {runCreateDatabaseDialog, CMD_CREATEDB, {}, {{1270, "none.txt"}}, "存在しません"},
-        // A column counts from 0, the first value after the key.
+        // An emptied column would come back as 0; a negative one is no column.
+        {runCreateDatabaseDialog, CMD_CREATEDB, {1078}, {{1270, "ide\\config\\db.txt"}, {1271, ""}}, "「列位置」"},
         {runCreateDatabaseDialog,
-         CMD_CREATEDB,
+         CMD_CREATEDBINT,
          {1079},
-         {{1270, "db.txt"}, {1272, "-1"}},
+         {{1270, "ide\\config\\db.txt"}, {1272, "-12345"}},
          "「列位置」には、0 以上を指定して下さい。"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},

@@ -100,6 +100,16 @@ TEST(LayerRecords, BillboardsAreWrittenInTheNewestLayout) {
               "", 2, 4),
          "2,R1+1,0,0,5,7,800,600,0,519,16,0,-2,0,0,0,0,-1,512,0,a.png,1,2,30,40,-1,0,0,0,0,f",
          "LID:R1+1,C08,対象:a.png,領域: 1,2 30x40:clr", 0, 2, 4},
+        // A file or a snapshot list keeps "*" as typed, and an empty one empty; only the others mark none by "*".
+        {rewrite<Billboard>,
+         Line(CMD_BILLBOARD, 0, "2,0,0,0,5,7,800,600,0,519,16,0,-2,0,0,0,0,-1,512,0,*,0,0,-1,-1,-1,0,0,0,0,f", "", 2,
+              4),
+         "2,0,0,0,5,7,800,600,0,519,16,0,-2,0,0,0,0,-1,512,0,*,0,0,-1,-1,-1,0,0,0,0,f", "LID:0,C08,対象:*:clr", 0, 2,
+         4},
+        {rewrite<Billboard>,
+         Line(CMD_BILLBOARD, 0, "3,0,0,0,5,7,800,600,0,519,16,0,-2,0,0,0,0,-1,512,0,,0,0,-1,-1,-1,0,0,0,0,f", "", 3, 4),
+         "3,0,0,0,5,7,800,600,0,519,16,0,-2,0,0,0,0,-1,512,0,,0,0,-1,-1,-1,0,0,0,0,f", "LID:0,C08,対象:snap::clr", 0, 3,
+         4},
     };
     expectRewrites(cases);
 }

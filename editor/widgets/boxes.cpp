@@ -9,6 +9,7 @@
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/message_dialog.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -75,12 +76,20 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
         if (!topShown && !IsIconic(window) && !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
             topShown = window;
     }
-    // A window manager that closes a window for a task bar makes it active first, though the author has not turned
-    // to it: the question may be about that window, or about the one on top, which the author was in. The window that
-    // the author sees active is then the one on top. Elsewhere the order of this thread's windows need not be the
-    // order that the display shows.
-    const bool ours = std::ranges::any_of(windows_, [this](const Noted& noted) { return noted.window == active_; });
-    if (ours && (active_ == about || topShown == about) && topShown && !isOwnedBy(topShown, active_))
+    const auto ours = [this](HWND window) {
+        return std::ranges::any_of(windows_, [window](const Noted& noted) { return noted.window == window; });
+    };
+    // A window that a task bar closes is made active first, though the author has not turned to it. When the system
+    // tells which window had the keys before, the author was there.
+    if (const HWND before = about ? activeBeforeClosing(active_) : nullptr; ours(before) && !IsIconic(before)) {
+        active_ = before;
+        focus_ = nullptr;
+        return;
+    }
+    // Otherwise the question may be about that window, or about the one on top, which the author was in. The window
+    // that the author sees active is then the one on top. Elsewhere the order of this thread's windows need not be
+    // the order that the display shows.
+    if (ours(active_) && (active_ == about || topShown == about) && topShown && !isOwnedBy(topShown, active_))
         active_ = topShown;
 }
 

@@ -444,6 +444,39 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfAClosedMainWindowGivesTheKeysBackToTheLi
     ASSERT_TRUE(IsWindow(editor.handle));
 }
 
+TEST_F(SaveQuestions, EscOnTheQuestionOfALineEditorClosedFromTheTaskBarGivesTheKeysBackWhereTheAuthorWas) {
+    openLatestProject();
+    const SceneWindow stars = changeScene(kStars);
+    const SceneWindow sunset = changeScene(kScene);
+    // The line editor asked about lies apart from the one that the author works in.
+    constexpr int kApart = 600;
+    runOnDisplay("windowmove " + std::to_string(displayWindowOf(sunset)) + " 0 " + std::to_string(kApart));
+    await("the other line editor apart", [&] { return sunset.isUncovered(); });
+    const auto keysWith = [](const Remote& window) {
+        return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
+    };
+    const auto keysWithAfter = [&](const Remote& window, const char* after) {
+        if (!eventually(keysWith(window)))
+            ADD_FAILURE() << "After " << after << " the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                          << ", not " << window.text() << ".";
+    };
+
+    // The author works in one line editor and closes the other from the task bar.
+    clickOnDisplay(stars.list());
+    await("the keys with the line editor the author works in", keysWith(stars));
+    stars.selectRow(1);
+    closeFromTaskBar(sunset);
+    questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+    pressOnDisplay("Escape");
+    keysWithAfter(stars, "Esc on the question about the other line editor");
+    Remote{GetDesktopWindow()}.photograph("other_line_editor_question_left");
+    pressOnDisplay("Down");
+    await("the next row of the line editor the author works in", [&] { return stars.selectedRow() == 2; });
+
+    ASSERT_TRUE(IsWindow(sunset.handle) && IsWindow(stars.handle));
+}
+
 TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     openLatestProject();
     addNodeBeside(kScene);

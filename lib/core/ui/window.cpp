@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kObjectWord = 0;
 constexpr UINT kLastAppMessage = 0xBFFF;
+constexpr WPARAM kSystemCommandMask = 0xFFF0;  // the low bits of a system command are the system's own
 
 struct Route {
     UINT message;
@@ -289,6 +290,32 @@ HMENU FCWindow::loadMenu(const char* resource) {
     return given ? LoadMenuA(programModule(), resource) : nullptr;
 }
 
+namespace {
+
+/// A window made active to be closed, and the one that had the keys before.
+struct ClosingActivation {
+    HWND window = nullptr;
+    HWND before = nullptr;
+};
+ClosingActivation closingActivation;
+
+/// The system asks a window that it activates for a close as if its close box were pressed; the close follows as a
+/// system command.
+void noteClosingActivation(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool activated = message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE;
+    if (message == WM_MOUSEACTIVATE && LOWORD(lParam) == HTCLOSE && HIWORD(lParam) == WM_NCLBUTTONDOWN &&
+        GetActiveWindow() != window)
+        closingActivation = {window, GetActiveWindow()};
+    else if (message == WM_MOUSEACTIVATE || (activated && window != closingActivation.window))
+        closingActivation = {};
+}
+
+}  // namespace
+
+HWND activeBeforeClosing(HWND window) {
+    return window && window == closingActivation.window ? closingActivation.before : nullptr;
+}
+
 LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FCWindow*>(GetWindowLongPtrA(window, kObjectWord));
     if (!self && message == WM_CREATE) {
@@ -301,9 +328,12 @@ LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wP
     if (!self)
         return DefWindowProcA(window, message, wParam, lParam);
 
+    noteClosingActivation(window, message, wParam, lParam);
     const LRESULT afterFailure = message == WM_CREATE ? -1 : 0;
     const LRESULT result =
         guardCallback(window, afterFailure, [&] { return self->windowProc(message, wParam, lParam); });
+    if (message == WM_SYSCOMMAND && (wParam & kSystemCommandMask) == SC_CLOSE && window == closingActivation.window)
+        closingActivation = {};
     if (message == WM_DESTROY)
         SetWindowLongPtrA(window, kObjectWord, 0);
     return result;

@@ -59,6 +59,9 @@ public:
 /// that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active.
 void bringForwardWithTheKeys(HWND window);
+/// While a close of the window is handled that made it active first, as the system does when a task bar closes a
+/// window that the author has not turned to: the window that had the keys before. Null otherwise.
+HWND activeBeforeClosing(HWND window);
 
 /// A window of a class of its own. The order of the virtual operations is shared with the engine.
 ///

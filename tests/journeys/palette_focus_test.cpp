@@ -377,6 +377,15 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     awaitTheWindowManagersKeys(palette);
     expectThePaletteToTakeKeys();
 
+    // The system's own chooser holds the palette too.
+    constexpr int kOpenProject = 40002;
+    editor.command(kOpenProject);
+    const Remote chooser = Remote::titled("Quillet project を開く");
+    expectInFront(chooser, "palette on top, file chooser");
+    clickUncovered(palette, {chooser.handle});
+    expectInFront(chooser, "palette on top clicked, file chooser");
+    EXPECT_EQ(GetForegroundWindow(), chooser.handle) << "the chooser with the keys";
+    chooser.closeWith(IDCANCEL);
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

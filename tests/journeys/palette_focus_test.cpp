@@ -355,8 +355,8 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });
     }
 
-    // A dialog that the palette kept on top opens: a click on the palette brings it back, and once it has closed the
-    // palette has the keys again.
+    // A dialog that the palette kept on top opens: a click on the palette brings it back, and once its cancel button
+    // has closed it the palette has the keys again.
     scene.selectRow(1);
     constexpr POINT kFirstEntry{40, 6};
     clickOnDisplay(list(0), kFirstEntry);
@@ -371,7 +371,7 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
         EXPECT_EQ(GetForegroundWindow(), saveScreen.handle) << "the dialog with the keys";
         awaitTheWindowManagersKeys(saveScreen);
     }
-    pressOnDisplay("Escape");
+    clickOnDisplay(saveScreen.item(IDCANCEL));
     await("the end of the dialog", [&] { return !IsWindow(saveScreen.handle); });
     await("the palette in front of the line editor", [&] { return showsPalette(); });
     awaitTheWindowManagersKeys(palette);

@@ -227,6 +227,8 @@ void CommandPalette::onInit() {
     }
     shown_ = {&categories_};
     activeLevel_ = 0;
+    // Its commands are for a line editor, which a dialog holds; a palette that could be clicked would come over it.
+    holdWithEveryDialog(hwnd);
     watch();
     fillCommandPalette(0);
     updatePaletteLists();

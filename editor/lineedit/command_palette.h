@@ -17,7 +17,8 @@ class EditViews;
 /// While it is open it watches the windows of its thread: whatever dialog or box comes up, from the palette, a key, a
 /// menu or a drop, comes up in front of it; and when the palette has been brought to the front with the keys, they
 /// stay there until the author types, clicks or goes to another program, although a window manager may hand them to the
-/// window that the palette lies on. A dialog that took the keys from the palette gives them back to it.
+/// window that the palette lies on. A dialog that took the keys from the palette gives them back to it. A dialog that
+/// holds its owner disabled holds the palette too: a click on the palette brings that dialog back.
 class CommandPalette : public LayoutDialog {
 public:
     static constexpr int kLevelCount = 3;

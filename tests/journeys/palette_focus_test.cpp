@@ -315,8 +315,8 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     scene = openScene(kScene);
 
     // A drop's dialog holds the line editor disabled. The author clicks another window, which comes over the dialog
-    // with the keys, and then the line editor: the dialog comes back in front with the keys. The other window is the
-    // main window, with no palette open, and then the palette, whether or not it is kept on top.
+    // with the keys, and then the line editor: the dialog comes back in front with the keys. The palette, whether or
+    // not it is kept on top, is held as the line editor is: a click on it brings the dialog back at once.
     const struct {
         const char* other;
         std::optional<bool> paletteOnTop;
@@ -335,19 +335,57 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
         }
         if (c.paletteOnTop)
             palette.tick(CommandPalette::StayOnTop, *c.paletteOnTop);
-        const Remote other = c.paletteOnTop ? palette : editor;
         const auto dropped = dropPicture(c.picture, "alpha.png");
         const Remote making = Remote::titled("画像データの作成");
         expectInFront(making, (std::string(c.other) + ", a drop before the clicks").c_str());
-        // The line editor lies on a part of the main window, and the palette on the line editor.
-        clickUncovered(other, {making.handle, c.paletteOnTop ? making.handle : scene.handle});
-        await(std::string(c.other) + " with the keys", [&] { return GetForegroundWindow() == other.handle; });
-        clickUncovered(scene, {making.handle, editor.handle, palette.handle});
-        expectInFront(making, (std::string(c.other) + ", the held line editor clicked").c_str());
+        if (c.paletteOnTop) {
+            clickUncovered(palette, {making.handle});
+            expectInFront(making, (std::string(c.other) + " clicked").c_str());
+        } else {
+            // The line editor lies on a part of the main window.
+            clickUncovered(editor, {making.handle, scene.handle});
+            await(std::string(c.other) + " with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+            clickUncovered(scene, {making.handle, editor.handle, palette.handle});
+            expectInFront(making, (std::string(c.other) + ", the held line editor clicked").c_str());
+        }
         EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
+        if (c.paletteOnTop)
+            awaitTheWindowManagersKeys(making);
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });
     }
+
+    // A dialog that the palette kept on top opens: a click on the palette brings it back, and once its cancel button
+    // has closed it the palette has the keys again.
+    scene.selectRow(1);
+    constexpr POINT kFirstEntry{40, 6};
+    clickOnDisplay(list(0), kFirstEntry);
+    awaitTheWindowManagersKeys(palette);
+    runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+    const Remote saveScreen = scene.dialogOf(CMD_DEFSAVE);
+    expectInFront(saveScreen, "palette on top, セーブ画面");
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        clickUncovered(palette, {saveScreen.handle});
+        expectInFront(saveScreen, "palette on top clicked, セーブ画面");
+        EXPECT_EQ(GetForegroundWindow(), saveScreen.handle) << "the dialog with the keys";
+        awaitTheWindowManagersKeys(saveScreen);
+    }
+    clickOnDisplay(saveScreen.item(IDCANCEL));
+    await("the end of the dialog", [&] { return !IsWindow(saveScreen.handle); });
+    await("the palette in front of the line editor", [&] { return showsPalette(); });
+    awaitTheWindowManagersKeys(palette);
+    expectThePaletteToTakeKeys();
+
+    // The system's own chooser holds the palette too.
+    constexpr int kOpenProject = 40002;
+    editor.command(kOpenProject);
+    const Remote chooser = Remote::titled("Quillet project を開く");
+    expectInFront(chooser, "palette on top, file chooser");
+    clickUncovered(palette, {chooser.handle});
+    expectInFront(chooser, "palette on top clicked, file chooser");
+    EXPECT_EQ(GetForegroundWindow(), chooser.handle) << "the chooser with the keys";
+    chooser.closeWith(IDCANCEL);
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "lib/core/system/command_line.h"
 #include "lib/core/system/handle.h"
+#include "lib/core/ui/dialog_base.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ std::optional<DWORD> runWithOutput(const LaunchRequest& request, FCString& outpu
 }  // namespace
 
 int BoxService::show(const BoxRequest& box) {
+    const HeldWindows held;
     return MessageBoxA(box.owner, box.text, box.title, box.style);
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char kObjectProperty[] = "FCDialogBase";
+constexpr char kHeldWithDialogsProperty[] = "FCHeldWithDialogs";
 constexpr int kPlacementGrid = 8;
 
 thread_local FCDialogBase* beingCreated = nullptr;
@@ -373,8 +374,33 @@ FCDialogBase::Creation::~Creation() {
     beingCreated = nullptr;
 }
 
-FCDialogBase::HeldWindowClicks::HeldWindowClicks()
-    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())) {}
+void holdWithEveryDialog(HWND window) {
+    SetPropA(window, kHeldWithDialogsProperty, reinterpret_cast<HANDLE>(1));
+}
+
+HeldWindows::HeldWindows(bool alsoMarked)
+    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())) {
+    if (!alsoMarked)
+        return;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM held) WINAPI -> BOOL {
+            // One that is disabled already is held by another, which enables it again.
+            if (GetPropA(window, kHeldWithDialogsProperty) && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                reinterpret_cast<std::vector<HWND>*>(held)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&held_));
+}
+
+HeldWindows::~HeldWindows() {
+    for (const HWND window : held_) {
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    }
+}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
     DWORD process = 0;

@@ -20,6 +20,34 @@ struct ItemIds : std::vector<int> {
 /// Whether the window is `owner` or one of the windows that it owns, at any depth.
 bool isOwnedBy(HWND window, HWND owner);
 
+/// Marks a window of no owner that serves whichever window the author works in, such as a tool window: every dialog
+/// that holds its owner disabled holds this window too, so that the author cannot turn from the dialog to it.
+void holdWithEveryDialog(HWND window);
+
+/// To be alive while a dialog of this thread, or a box or chooser of the system's, holds its owner disabled. The
+/// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
+/// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
+/// stands between: one may raise the window pressed, or nothing, and leave the keys where they were.
+class HeldWindows {
+public:
+    /// `alsoMarked`: false leaves the marked windows to take input.
+    explicit HeldWindows(bool alsoMarked = true);
+    HeldWindows(const HeldWindows&) = delete;
+    HeldWindows& operator=(const HeldWindows&) = delete;
+    ~HeldWindows();
+
+private:
+    UniqueHook hook_;
+    std::vector<HWND> held_;  ///< the marked windows that this disabled, which it enables again
+};
+
+/// For a dialog that may open while a marked window has the keys, such as a progress: a window disabled while it is
+/// active loses the control that has its keys, so the marked windows are left as they are.
+class HeldWindowClicks : public HeldWindows {
+public:
+    HeldWindowClicks() : HeldWindows(false) {}
+};
+
 class FCDialogBase {
 public:
     enum Anchor { AnchorRight = 1, StretchWidth = 2, AnchorBottom = 4, StretchHeight = 8 };
@@ -127,17 +155,6 @@ protected:
     public:
         explicit Creation(FCDialogBase& dialog);
         ~Creation();
-    };
-
-    /// While it lives, a press on a window of this thread that a dialog holds disabled brings that dialog to the front
-    /// with the keys, as the system does on its own where no window manager stands between: one may raise the window
-    /// pressed, or nothing, and leave the keys where they were.
-    class HeldWindowClicks {
-    public:
-        HeldWindowClicks();
-
-    private:
-        UniqueHook hook_;
     };
 
     /// Finds the object, calls `dispatch` and shows what that throws. A dialog that throws while opening is cancelled.

@@ -1,5 +1,7 @@
 #include "lib/core/ui/file_dialog.h"
 
+#include "lib/core/ui/dialog_base.h"
+
 namespace {
 
 constexpr std::size_t kLongestInitialName = 510;
@@ -7,6 +9,7 @@ constexpr std::size_t kLongestInitialName = 510;
 }  // namespace
 
 bool FileDialogService::choose(OPENFILENAMEA& ofn, bool saving) {
+    const HeldWindows held;
     const auto show = [&] { return (saving ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn)) != FALSE; };
     if (show())
         return true;

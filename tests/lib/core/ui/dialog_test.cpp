@@ -215,6 +215,28 @@ TEST(LayoutDialog, AModelessDialogKeepsItsKeysWhileAModalOneRuns) {
     });
 }
 
+TEST(LayoutDialog, HoldsTheWindowsMarkedToBeHeldWithEveryDialog) {
+    Sample marked(row(button(IDCANCEL, "閉じる")));
+    Sample plain(row(button(IDCANCEL, "閉じる")));
+    Sample heldElsewhere(row(button(IDCANCEL, "閉じる")));
+    for (Sample* pane : {&marked, &plain, &heldElsewhere})
+        ASSERT_TRUE(pane->create(nullptr));
+    holdWithEveryDialog(marked.hwnd);
+    holdWithEveryDialog(heldElsewhere.hwnd);
+    EnableWindow(heldElsewhere.hwnd, FALSE);
+
+    Sample(okCancel()).run([&](DrivenDialog& outer) {
+        EXPECT_FALSE(IsWindowEnabled(marked.hwnd));
+        EXPECT_TRUE(IsWindowEnabled(plain.hwnd));
+        // A dialog opened from this one holds the window no longer than this one does.
+        Sample(okCancel()).run([](DrivenDialog& inner) { inner.ok(); });
+        EXPECT_FALSE(IsWindowEnabled(marked.hwnd));
+        outer.ok();
+    });
+    EXPECT_TRUE(IsWindowEnabled(marked.hwnd));
+    EXPECT_FALSE(IsWindowEnabled(heldElsewhere.hwnd)) << "enabled by a dialog that did not disable it";
+}
+
 TEST(LayoutDialog, ShowsWhatHandlersThrow) {
     ScriptedBoxes boxes;
     Sample dialog(okCancel());

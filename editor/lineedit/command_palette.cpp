@@ -71,44 +71,59 @@ bool liesUnder(HWND window, HWND upper) {
     return false;
 }
 
+/// The programs that this one started, and those that they started, as the system lists them at the moment.
+class StartedPrograms {
+public:
+    StartedPrograms() {
+        // A snapshot that could not be taken is the invalid handle, which is not closed.
+        const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        if (!snapshot)
+            return;
+        PROCESSENTRY32 entry{.dwSize = sizeof entry};
+        for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
+            parents_[entry.th32ProcessID] = entry.th32ParentProcessID;
+    }
+
+    bool contain(HWND window) const {
+        DWORD process = 0;
+        if (!window || !GetWindowThreadProcessId(window, &process) || process == GetCurrentProcessId())
+            return false;
+        // Each step goes to an older program; a number that a program left and another took could lead back.
+        for (std::size_t step = 0; step < parents_.size() && process; ++step) {
+            const auto parent = parents_.find(process);
+            if (parent == parents_.end())
+                return false;
+            if (parent->second == GetCurrentProcessId())
+                return true;
+            process = parent->second;
+        }
+        return false;
+    }
+
+private:
+    std::unordered_map<DWORD, DWORD> parents_;
+};
+
 /// Whether the window belongs to a program that this one started, or that one of those started.
 bool isStartedHere(HWND window) {
-    DWORD process = 0;
-    if (!window || !GetWindowThreadProcessId(window, &process))
-        return false;
-    // A snapshot that could not be taken is the invalid handle, which is not closed.
-    const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot)
-        return false;
-    std::unordered_map<DWORD, DWORD> parents;
-    PROCESSENTRY32 entry{.dwSize = sizeof entry};
-    for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
-        parents[entry.th32ProcessID] = entry.th32ParentProcessID;
-    // Each step goes to an older program; a number that a program left and another took could lead back.
-    for (std::size_t step = 0; step < parents.size() && process; ++step) {
-        const auto parent = parents.find(process);
-        if (parent == parents.end())
-            return false;
-        if (parent->second == GetCurrentProcessId())
-            return true;
-        process = parent->second;
-    }
-    return false;
+    return StartedPrograms().contain(window);
 }
 
-/// Whether a program that this one started, or that one of those started, shows a window.
-bool startedProgramShowsAWindow() {
-    bool shows = false;
+/// Whether a program that this one started, or that one of those started, shows a dialog box: a question that the
+/// author may have turned away from for a moment. Its other windows, such as a game's, stay open for long.
+bool startedProgramAsks() {
+    struct Search {
+        StartedPrograms programs;
+        bool found = false;
+    } search;
     EnumWindows(
-        [](HWND window, LPARAM found) WINAPI -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            *reinterpret_cast<bool*>(found) =
-                IsWindowVisible(window) && process != GetCurrentProcessId() && isStartedHere(window);
-            return !*reinterpret_cast<bool*>(found);
+        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(lParam);
+            search.found = IsWindowVisible(window) && isDialog(window) && search.programs.contain(window);
+            return !search.found;
         },
-        reinterpret_cast<LPARAM>(&shows));
-    return shows;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
@@ -343,9 +358,9 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
         // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
-        // program shows no window, such as a question that the author has turned away from for a moment. The editor
-        // may have the keys earlier, when the system hands them on as a window of that program closes.
-        if (watching->gaveWay_ && !startedProgramShowsAWindow()) {
+        // program asks nothing. The editor may have the keys earlier, when the system hands them on as a window of
+        // that program closes.
+        if (watching->gaveWay_ && !startedProgramAsks()) {
             watching->gaveWay_ = false;
             if (watching->isChecked(StayOnTop))
                 SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);

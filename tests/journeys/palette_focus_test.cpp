@@ -30,6 +30,21 @@ HWND focusOf(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
+/// Ends a program that a test play started, however the test ends, so that its window lies over no later one.
+class PlayEnded {
+public:
+    explicit PlayEnded(DWORD process) : process_(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process)) {}
+    PlayEnded(const PlayEnded&) = delete;
+    PlayEnded& operator=(const PlayEnded&) = delete;
+    ~PlayEnded() {
+        if (process_ && TerminateProcess(process_.get(), 1))
+            WaitForSingleObject(process_.get(), INFINITE);
+    }
+
+private:
+    UniqueKernelHandle process_;
+};
+
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
 void clickOnDisplay(const Remote& window, POINT at, int clicks = 1) {
     ClientToScreen(window.handle, &at);
@@ -540,6 +555,33 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
     // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
     clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
+    openLatestProject();
+    scene = openScene(kScene);
+    clickShownRowOnDisplay(scene, 1);
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+    palette.tick(CommandPalette::StayOnTop, true);
+
+    // The game asks to make its folder for saved data, and then plays on in its own window for as long as the author
+    // likes. Back in the editor, the author has the palette kept on top again, though the game still runs.
+    scene.command(static_cast<int>(ViewCommand::RunFromStart));
+    const Remote question = Remote::withItem(IDYES);
+    DWORD game = 0;
+    GetWindowThreadProcessId(question.handle, &game);
+    const PlayEnded ended(game);
+    pressOnDisplay("alt+y");
+    const Remote played = Remote::matching("the game's window", [&](const Remote& window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window.handle, &process);
+        return process == game && window.handle != question.handle;
+    });
+    clickUncovered(scene, {palette.handle, played.handle});
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
     await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
     palette.tick(CommandPalette::StayOnTop, false);
 }

@@ -92,6 +92,15 @@ std::optional<POINT> uncoveredPoint(HWND window, std::initializer_list<HWND> oth
     return std::nullopt;
 }
 
+/// Moves a window, of this program or another, into the screen's bottom right corner, out of the author's way.
+void moveToCorner(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left),
+                 GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 /// Clicks the window with the display's own mouse where none of the other windows lies on it.
 void clickUncovered(const Remote& window, std::initializer_list<HWND> others) {
     const std::optional<POINT> free = uncoveredPoint(window.handle, others);
@@ -233,7 +242,7 @@ protected:
             // question, which the author then answers.
             clickUncovered(palette, {question.handle});
             await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
-            clickUncovered(scene, {palette.handle, question.handle});
+            clickUncovered(scene.list(), {palette.handle, question.handle});
             await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
             EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
             expectInFront(question, "palette on top, layout editor question turned back to");
@@ -392,13 +401,9 @@ TEST_F(PaletteFocus, TheProgressOfADropOfSeveralFilesLiesAboveThePalette) {
             // The progress is put where the palette lies, and the picture's dialog out of the way.
             const Remote progress = Remote::titled("ドロップされたファイルの処理");
             RECT own{};
-            RECT dialog{};
             GetWindowRect(palette.handle, &own);
-            GetWindowRect(making.handle, &dialog);
-            constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-            SetWindowPos(making.handle, nullptr, GetSystemMetrics(SM_CXSCREEN) - (dialog.right - dialog.left),
-                         GetSystemMetrics(SM_CYSCREEN) - (dialog.bottom - dialog.top), 0, 0, kMoveOnly);
-            SetWindowPos(progress.handle, nullptr, own.left, own.top, 0, 0, kMoveOnly);
+            moveToCorner(making.handle);
+            SetWindowPos(progress.handle, nullptr, own.left, own.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             expectInFront(progress, onTop ? "palette on top, progress of several" : "palette progress of several");
             pressOnDisplay("Escape");
             await("the end of the picture's dialog", [&] { return !IsWindow(making.handle); });
@@ -580,7 +585,10 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
         GetWindowThreadProcessId(window.handle, &process);
         return process == game && window.handle != question.handle;
     });
-    clickUncovered(scene, {palette.handle, played.handle});
+    // The game's window lies on the line editor's lines, which the author moves it off to click one; a click on the
+    // side pane could reach its entry of the palette, which brings the palette forward.
+    moveToCorner(played.handle);
+    clickUncovered(scene.list(), {palette.handle, played.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
     await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
     palette.tick(CommandPalette::StayOnTop, false);

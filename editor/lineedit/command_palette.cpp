@@ -18,6 +18,8 @@ constexpr UINT_PTR kRefillTimer = 1;
 constexpr UINT kRefillDelay = 100;
 constexpr UINT_PTR kUnshownTimer = 2;
 constexpr UINT kUnshownDelay = 20;
+constexpr UINT_PTR kBackTimer = 3;
+constexpr UINT kBackPeriod = 250;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -109,23 +111,6 @@ bool isStartedHere(HWND window) {
     return StartedPrograms().contain(window);
 }
 
-/// Whether a program that this one started, or that one of those started, shows a dialog box: a question that the
-/// author may have turned away from for a moment. Its other windows, such as a game's, stay open for long.
-bool startedProgramAsks() {
-    struct Search {
-        StartedPrograms programs;
-        bool found = false;
-    } search;
-    EnumWindows(
-        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(lParam);
-            search.found = IsWindowVisible(window) && isDialog(window) && search.programs.contain(window);
-            return !search.found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
 /// and turn down a request to raise it; a window raised above all others is raised whatever its rules. One that is kept
 /// on top of its own, such as a tool window whose author asked for that, stays so, and `keepOnTop` keeps it so too.
@@ -158,6 +143,23 @@ PaletteEntries templateEntries(const ProjectPaths& paths) {
 }
 
 }  // namespace
+
+bool CommandPalette::startedProgramShows(Shown shown) {
+    struct Search {
+        Shown shown;
+        StartedPrograms programs;
+        bool found = false;
+    } search{shown};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(lParam);
+            search.found = IsWindowVisible(window) && (search.shown == Shown::AnyWindow || isDialog(window)) &&
+                           search.programs.contain(window);
+            return !search.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 void CommandPalette::open() {
     if (!isOpen())
@@ -358,13 +360,8 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
         // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
-        // program asks nothing. The editor may have the keys earlier, when the system hands them on as a window of
-        // that program closes.
-        if (watching->gaveWay_ && !startedProgramAsks()) {
-            watching->gaveWay_ = false;
-            if (watching->isChecked(StayOnTop))
-                SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-        }
+        // program asks nothing.
+        watching->keepOnTopAgain(Shown::DialogBox);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -421,6 +418,14 @@ void CommandPalette::giveWayTo(HWND window) {
     SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
 }
 
+void CommandPalette::keepOnTopAgain(Shown unlessShown) {
+    if (gaveWay_ && !startedProgramShows(unlessShown)) {
+        gaveWay_ = false;
+        if (isChecked(StayOnTop))
+            SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    }
+}
+
 void CommandPalette::takeKeysBack(HWND taker) {
     if (!taker)
         taker = GetActiveWindow();
@@ -435,6 +440,7 @@ void CommandPalette::onDestroy() {
     inputHook_.reset();
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
+    KillTimer(hwnd, kBackTimer);
     lifted_.clear();
     holding_.clear();
     unshown_.clear();
@@ -477,6 +483,14 @@ void CommandPalette::updatePaletteLists() {
 }
 
 void CommandPalette::onTimer(UINT_PTR timerId) {
+    if (timerId == kBackTimer) {
+        // Another program that has the keys leaves the palette where it is, until the editor has them again.
+        if (GetActiveWindow())
+            keepOnTopAgain(Shown::AnyWindow);
+        if (!gaveWay_ || !GetActiveWindow())
+            KillTimer(hwnd, kBackTimer);
+        return;
+    }
     if (timerId != kUnshownTimer)
         return updatePaletteLists();
     KillTimer(hwnd, kUnshownTimer);
@@ -505,6 +519,17 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
         // so after the palette has taken them; posted, since the activation is still under way.
         if (LOWORD(wParam) == WA_INACTIVE && claimsKeys_)
             PostMessageA(hwnd, kTakeKeysBack, 0, lParam);
+        return std::nullopt;
+    }
+    // The editor has the keys again with no key or click of the author's, as when a program that it started ends. It
+    // may have them only between two windows of that program, such as a question and the game's window that follows
+    // it, and the palette then gives way to the next. While that program shows a window the palette looks again now
+    // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
+    // has handed on its keys, and no message of another program's windows comes here.
+    if (message == WM_ACTIVATEAPP && wParam) {
+        keepOnTopAgain(Shown::AnyWindow);
+        if (gaveWay_)
+            SetTimer(hwnd, kBackTimer, kBackPeriod, nullptr);
         return std::nullopt;
     }
     // The author has gone to another program, and what brings the editor back is no fallback of a window manager.

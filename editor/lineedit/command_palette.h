@@ -90,6 +90,13 @@ private:
     /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
     /// is back in the editor.
     void giveWayTo(HWND window);
+    /// What a program that the editor started may show that keeps a palette kept on top among the others: a dialog
+    /// box, which the author may have turned away from for a moment, or any window. A game's window stays open long.
+    enum class Shown { DialogBox, AnyWindow };
+    /// Whether a program that this one started, or that one of those started, shows such a window.
+    static bool startedProgramShows(Shown shown);
+    /// Keeps a palette that gave way to a started program on top again, unless that program shows such a window.
+    void keepOnTopAgain(Shown unlessShown);
     /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
 

@@ -261,6 +261,32 @@ protected:
         await("the end of the notice", [&] { return !IsWindow(notice.handle); });
     }
 
+    /// Opens the palette kept on top, with the keys, and plays the scene from its start. The game first asks to make
+    /// its folder for saved data, and then plays on in its own window for as long as the author likes.
+    Remote startTestPlay() {
+        openLatestProject();
+        scene = openScene(kScene);
+        clickShownRowOnDisplay(scene, 1);
+        pressOnDisplay("Escape");
+        palette = Remote::titled("コマンドパレット");
+        palette.tick(CommandPalette::StayOnTop, true);
+        scene.command(static_cast<int>(ViewCommand::RunFromStart));
+        return Remote::withItem(IDYES);
+    }
+
+    static DWORD processOf(const Remote& window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window.handle, &process);
+        return process;
+    }
+
+    /// The window of the game's process that follows its question.
+    static Remote gameWindow(DWORD game, const Remote& question) {
+        return Remote::matching("the game's window", [&](const Remote& window) {
+            return processOf(window) == game && window.handle != question.handle;
+        });
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -565,31 +591,34 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
 }
 
 TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
-    openLatestProject();
-    scene = openScene(kScene);
-    clickShownRowOnDisplay(scene, 1);
-    pressOnDisplay("Escape");
-    palette = Remote::titled("コマンドパレット");
-    palette.tick(CommandPalette::StayOnTop, true);
-
-    // The game asks to make its folder for saved data, and then plays on in its own window for as long as the author
-    // likes. Back in the editor, the author has the palette kept on top again, though the game still runs.
-    scene.command(static_cast<int>(ViewCommand::RunFromStart));
-    const Remote question = Remote::withItem(IDYES);
-    DWORD game = 0;
-    GetWindowThreadProcessId(question.handle, &game);
+    const Remote question = startTestPlay();
+    const DWORD game = processOf(question);
     const PlayEnded ended(game);
     pressOnDisplay("alt+y");
-    const Remote played = Remote::matching("the game's window", [&](const Remote& window) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window.handle, &process);
-        return process == game && window.handle != question.handle;
-    });
+    const Remote played = gameWindow(game, question);
     // The game's window lies on the line editor's lines, which the author moves it off to click one; a click on the
     // side pane could reach its entry of the palette, which brings the palette forward.
     moveToCorner(played.handle);
     clickUncovered(scene.list(), {palette.handle, played.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
+    const Remote question = startTestPlay();
+    const DWORD game = processOf(question);
+    const PlayEnded ended(game);
+    // The author turns to the line editor while the game asks: the palette does not come over the question.
+    clickUncovered(scene.list(), {palette.handle, question.handle});
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+    expectInFront(question, "palette on top, test play question turned back to");
+    // The author answers, and closes the game's window; the editor has the keys again with no key of the author's.
+    clickOnDisplay(question.item(IDYES));
+    const Remote played = gameWindow(game, question);
+    PostMessageA(played.handle, WM_CLOSE, 0, 0);
+    await("the end of the game's window", [&] { return !IsWindow(played.handle); });
     await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
     palette.tick(CommandPalette::StayOnTop, false);
 }

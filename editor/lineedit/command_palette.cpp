@@ -164,13 +164,13 @@ bool CommandPalette::startedProgramShows(Shown shown) {
 void CommandPalette::open() {
     if (!isOpen())
         create(nullptr);
-    comeForward(true);
+    comeForward(Asked::SystemAndWindowManager);
 }
 
-void CommandPalette::comeForward(bool forTheWindowManager) {
+void CommandPalette::comeForward(Asked asked) {
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
-    if (forTheWindowManager) {
+    if (asked == Asked::SystemAndWindowManager) {
         bringForwardWithTheKeys(hwnd);
     } else {
         BringWindowToTop(hwnd);
@@ -332,7 +332,7 @@ void CommandPalette::onLenderClosing(HWND dialog) {
 }
 
 void CommandPalette::regainKeys() {
-    comeForward(false);
+    comeForward(Asked::SystemOnly);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -381,11 +381,8 @@ void CommandPalette::stepBehind(HWND dialog) {
     // keys, and no longer: a tool window left open would otherwise lie on other programs as well.
     const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     raiseOverAll(dialog, isChecked(StayOnTop));
-    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0) {
-        lifted_.push_back(dialog);
-        if (holdsItsOwner(dialog))
-            holding_.push_back(dialog);
-    }
+    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
+        lifted_.push_back({dialog, holdsItsOwner(dialog)});
 }
 
 void CommandPalette::lowerLifted(HWND taker) {
@@ -393,13 +390,12 @@ void CommandPalette::lowerLifted(HWND taker) {
     const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
-    std::erase_if(holding_, [](HWND dialog) { return !IsWindow(dialog); });
-    std::erase_if(lifted_, [&](HWND dialog) {
-        if (!IsWindow(dialog))
+    std::erase_if(lifted_, [&](const Lifted& lifted) {
+        if (!IsWindow(lifted.dialog))
             return true;
-        if (taker && (isOwnedBy(taker, dialog) || (takerHere && std::ranges::count(holding_, dialog) > 0)))
+        if (taker && (isOwnedBy(taker, lifted.dialog) || (takerHere && lifted.heldItsOwner)))
             return false;
-        SetWindowPos(dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
         return true;
     });
 }
@@ -442,7 +438,6 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kUnshownTimer);
     KillTimer(hwnd, kBackTimer);
     lifted_.clear();
-    holding_.clear();
     unshown_.clear();
     rememberRect();
     for (UxListViewControl& list : lists_)
@@ -635,7 +630,7 @@ void CommandPalette::lendKeysOn(HWND target) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return comeForward(false);
+        return comeForward(Asked::SystemOnly);
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

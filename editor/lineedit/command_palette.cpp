@@ -18,6 +18,8 @@ constexpr UINT_PTR kRefillTimer = 1;
 constexpr UINT kRefillDelay = 100;
 constexpr UINT_PTR kUnshownTimer = 2;
 constexpr UINT kUnshownDelay = 20;
+constexpr UINT_PTR kBackTimer = 3;
+constexpr UINT kBackPeriod = 250;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -71,44 +73,42 @@ bool liesUnder(HWND window, HWND upper) {
     return false;
 }
 
+/// The programs that this one started, and those that they started, as the system lists them at the moment.
+class StartedPrograms {
+public:
+    StartedPrograms() {
+        // A snapshot that could not be taken is the invalid handle, which is not closed.
+        const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        if (!snapshot)
+            return;
+        PROCESSENTRY32 entry{.dwSize = sizeof entry};
+        for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
+            parents_[entry.th32ProcessID] = entry.th32ParentProcessID;
+    }
+
+    bool contain(HWND window) const {
+        DWORD process = 0;
+        if (!window || !GetWindowThreadProcessId(window, &process) || process == GetCurrentProcessId())
+            return false;
+        // Each step goes to an older program; a number that a program left and another took could lead back.
+        for (std::size_t step = 0; step < parents_.size() && process; ++step) {
+            const auto parent = parents_.find(process);
+            if (parent == parents_.end())
+                return false;
+            if (parent->second == GetCurrentProcessId())
+                return true;
+            process = parent->second;
+        }
+        return false;
+    }
+
+private:
+    std::unordered_map<DWORD, DWORD> parents_;
+};
+
 /// Whether the window belongs to a program that this one started, or that one of those started.
 bool isStartedHere(HWND window) {
-    DWORD process = 0;
-    if (!window || !GetWindowThreadProcessId(window, &process))
-        return false;
-    // A snapshot that could not be taken is the invalid handle, which is not closed.
-    const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot)
-        return false;
-    std::unordered_map<DWORD, DWORD> parents;
-    PROCESSENTRY32 entry{.dwSize = sizeof entry};
-    for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
-        parents[entry.th32ProcessID] = entry.th32ParentProcessID;
-    // Each step goes to an older program; a number that a program left and another took could lead back.
-    for (std::size_t step = 0; step < parents.size() && process; ++step) {
-        const auto parent = parents.find(process);
-        if (parent == parents.end())
-            return false;
-        if (parent->second == GetCurrentProcessId())
-            return true;
-        process = parent->second;
-    }
-    return false;
-}
-
-/// Whether a program that this one started, or that one of those started, shows a window.
-bool startedProgramShowsAWindow() {
-    bool shows = false;
-    EnumWindows(
-        [](HWND window, LPARAM found) WINAPI -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            *reinterpret_cast<bool*>(found) =
-                IsWindowVisible(window) && process != GetCurrentProcessId() && isStartedHere(window);
-            return !*reinterpret_cast<bool*>(found);
-        },
-        reinterpret_cast<LPARAM>(&shows));
-    return shows;
+    return StartedPrograms().contain(window);
 }
 
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
@@ -144,16 +144,33 @@ PaletteEntries templateEntries(const ProjectPaths& paths) {
 
 }  // namespace
 
+bool CommandPalette::startedProgramShows(Shown shown) {
+    struct Search {
+        Shown shown;
+        StartedPrograms programs;
+        bool found = false;
+    } search{shown};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(lParam);
+            search.found = IsWindowVisible(window) && (search.shown == Shown::AnyWindow || isDialog(window)) &&
+                           search.programs.contain(window);
+            return !search.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void CommandPalette::open() {
     if (!isOpen())
         create(nullptr);
-    comeForward(true);
+    comeForward(Asked::SystemAndWindowManager);
 }
 
-void CommandPalette::comeForward(bool forTheWindowManager) {
+void CommandPalette::comeForward(Asked asked) {
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
-    if (forTheWindowManager) {
+    if (asked == Asked::SystemAndWindowManager) {
         bringForwardWithTheKeys(hwnd);
     } else {
         BringWindowToTop(hwnd);
@@ -317,7 +334,7 @@ void CommandPalette::onLenderClosing(HWND dialog) {
 }
 
 void CommandPalette::regainKeys() {
-    comeForward(false);
+    comeForward(Asked::SystemOnly);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -345,13 +362,8 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
         // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
-        // program shows no window, such as a question that the author has turned away from for a moment. The editor
-        // may have the keys earlier, when the system hands them on as a window of that program closes.
-        if (watching->gaveWay_ && !startedProgramShowsAWindow()) {
-            watching->gaveWay_ = false;
-            if (watching->isChecked(StayOnTop))
-                SetWindowPos(watching->hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-        }
+        // program asks nothing.
+        watching->keepOnTopAgain(Shown::DialogBox);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -371,11 +383,8 @@ void CommandPalette::stepBehind(HWND dialog) {
     // keys, and no longer: a tool window left open would otherwise lie on other programs as well.
     const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     raiseOverAll(dialog, isChecked(StayOnTop));
-    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog) == 0) {
-        lifted_.push_back(dialog);
-        if (holdsItsOwner(dialog))
-            holding_.push_back(dialog);
-    }
+    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
+        lifted_.push_back({dialog, holdsItsOwner(dialog)});
 }
 
 void CommandPalette::lowerLifted(HWND taker) {
@@ -383,13 +392,12 @@ void CommandPalette::lowerLifted(HWND taker) {
     const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
-    std::erase_if(holding_, [](HWND dialog) { return !IsWindow(dialog); });
-    std::erase_if(lifted_, [&](HWND dialog) {
-        if (!IsWindow(dialog))
+    std::erase_if(lifted_, [&](const Lifted& lifted) {
+        if (!IsWindow(lifted.dialog))
             return true;
-        if (taker && (isOwnedBy(taker, dialog) || (takerHere && std::ranges::count(holding_, dialog) > 0)))
+        if (taker && (isOwnedBy(taker, lifted.dialog) || (takerHere && lifted.heldItsOwner)))
             return false;
-        SetWindowPos(dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
         return true;
     });
 }
@@ -408,6 +416,14 @@ void CommandPalette::giveWayTo(HWND window) {
     SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
 }
 
+void CommandPalette::keepOnTopAgain(Shown unlessShown) {
+    if (gaveWay_ && !startedProgramShows(unlessShown)) {
+        gaveWay_ = false;
+        if (isChecked(StayOnTop))
+            SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    }
+}
+
 void CommandPalette::takeKeysBack(HWND taker) {
     if (!taker)
         taker = GetActiveWindow();
@@ -422,8 +438,8 @@ void CommandPalette::onDestroy() {
     inputHook_.reset();
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
+    KillTimer(hwnd, kBackTimer);
     lifted_.clear();
-    holding_.clear();
     unshown_.clear();
     rememberRect();
     for (UxListViewControl& list : lists_)
@@ -464,6 +480,14 @@ void CommandPalette::updatePaletteLists() {
 }
 
 void CommandPalette::onTimer(UINT_PTR timerId) {
+    if (timerId == kBackTimer) {
+        // Another program that has the keys leaves the palette where it is, until the editor has them again.
+        if (GetActiveWindow())
+            keepOnTopAgain(Shown::AnyWindow);
+        if (!gaveWay_ || !GetActiveWindow())
+            KillTimer(hwnd, kBackTimer);
+        return;
+    }
     if (timerId != kUnshownTimer)
         return updatePaletteLists();
     KillTimer(hwnd, kUnshownTimer);
@@ -492,6 +516,17 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
         // so after the palette has taken them; posted, since the activation is still under way.
         if (LOWORD(wParam) == WA_INACTIVE && claimsKeys_)
             PostMessageA(hwnd, kTakeKeysBack, 0, lParam);
+        return std::nullopt;
+    }
+    // The editor has the keys again with no key or click of the author's, as when a program that it started ends. It
+    // may have them only between two windows of that program, such as a question and the game's window that follows
+    // it, and the palette then gives way to the next. While that program shows a window the palette looks again now
+    // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
+    // has handed on its keys, and no message of another program's windows comes here.
+    if (message == WM_ACTIVATEAPP && wParam) {
+        keepOnTopAgain(Shown::AnyWindow);
+        if (gaveWay_)
+            SetTimer(hwnd, kBackTimer, kBackPeriod, nullptr);
         return std::nullopt;
     }
     // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
@@ -597,7 +632,7 @@ void CommandPalette::lendKeysOn(HWND target) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return comeForward(false);
+        return comeForward(Asked::SystemOnly);
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

@@ -63,9 +63,11 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
-    /// To the front with the keys. `forTheWindowManager` shows the palette anew, so that the window manager gives it
-    /// its keys too: not needed where the author's last key or click was in the palette or in a dialog that it opened.
-    void comeForward(bool forTheWindowManager);
+    /// Whom the palette asks for the keys as it comes to the front. Shown anew, it has the window manager's keys too:
+    /// not needed where the author's last key or click was in the palette or in a dialog that it opened.
+    enum class Asked { SystemAndWindowManager, SystemOnly };
+    /// To the front with the keys.
+    void comeForward(Asked asked);
     /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
     /// a window that the command left open when that closes.
     void lendKeysOn(HWND target);
@@ -91,6 +93,13 @@ private:
     /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
     /// is back in the editor.
     void giveWayTo(HWND window);
+    /// What a program that the editor started may show that keeps a palette kept on top among the others: a dialog
+    /// box, which the author may have turned away from for a moment, or any window. A game's window stays open long.
+    enum class Shown { DialogBox, AnyWindow };
+    /// Whether a program that this one started, or that one of those started, shows such a window.
+    static bool startedProgramShows(Shown shown);
+    /// Keeps a palette that gave way to a started program on top again, unless that program shows such a window.
+    void keepOnTopAgain(Shown unlessShown);
     /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
 
@@ -101,11 +110,16 @@ private:
     int activeLevel_ = 0;
     UniqueHook activationHook_;
     UniqueHook inputHook_;
-    bool claimsKeys_ = false;    ///< brought to the front with the keys, and the author has not typed or clicked since
-    HWND lentTo_ = nullptr;      ///< the last dialog that took the keys from the palette, which gets them back
-    HWND returnTo_ = nullptr;    ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    bool gaveWay_ = false;       ///< kept on top, but put among the others for a program that the editor started
-    std::vector<HWND> lifted_;   ///< dialogs kept on top over a palette kept on top, while they have the keys
-    std::vector<HWND> holding_;  ///< of those, the ones that held their owners disabled, kept while they are open
+    bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
+    HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
+    HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
+    bool gaveWay_ = false;     ///< kept on top, but put among the others for a program that the editor started
+    /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is
+    /// noted as it is raised, since a modal dialog gives its owner input again before it hands on the keys.
+    struct Lifted {
+        HWND dialog;
+        bool heldItsOwner;
+    };
+    std::vector<Lifted> lifted_;
     std::vector<HWND> unshown_;  ///< dialogs activated before they were shown, which step in front once they are
 };

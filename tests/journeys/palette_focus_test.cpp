@@ -30,6 +30,21 @@ HWND focusOf(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
+/// Ends a program that a test play started, however the test ends, so that its window lies over no later one.
+class PlayEnded {
+public:
+    explicit PlayEnded(DWORD process) : process_(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process)) {}
+    PlayEnded(const PlayEnded&) = delete;
+    PlayEnded& operator=(const PlayEnded&) = delete;
+    ~PlayEnded() {
+        if (process_ && TerminateProcess(process_.get(), 1))
+            WaitForSingleObject(process_.get(), INFINITE);
+    }
+
+private:
+    UniqueKernelHandle process_;
+};
+
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
 void clickOnDisplay(const Remote& window, POINT at, int clicks = 1) {
     ClientToScreen(window.handle, &at);
@@ -75,6 +90,15 @@ std::optional<POINT> uncoveredPoint(HWND window, std::initializer_list<HWND> oth
         }
     }
     return std::nullopt;
+}
+
+/// Moves a window, of this program or another, into the screen's bottom right corner, out of the author's way.
+void moveToCorner(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left),
+                 GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 /// Clicks the window with the display's own mouse where none of the other windows lies on it.
@@ -218,7 +242,7 @@ protected:
             // question, which the author then answers.
             clickUncovered(palette, {question.handle});
             await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
-            clickUncovered(scene, {palette.handle, question.handle});
+            clickUncovered(scene.list(), {palette.handle, question.handle});
             await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
             EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
             expectInFront(question, "palette on top, layout editor question turned back to");
@@ -235,6 +259,32 @@ protected:
         expectInFront(notice, onTop ? "palette on top, layout editor notice" : "palette layout editor notice");
         clickOnDisplay(notice.item(IDOK));
         await("the end of the notice", [&] { return !IsWindow(notice.handle); });
+    }
+
+    /// Opens the palette kept on top, with the keys, and plays the scene from its start. The game first asks to make
+    /// its folder for saved data, and then plays on in its own window for as long as the author likes.
+    Remote startTestPlay() {
+        openLatestProject();
+        scene = openScene(kScene);
+        clickShownRowOnDisplay(scene, 1);
+        pressOnDisplay("Escape");
+        palette = Remote::titled("コマンドパレット");
+        palette.tick(CommandPalette::StayOnTop, true);
+        scene.command(static_cast<int>(ViewCommand::RunFromStart));
+        return Remote::withItem(IDYES);
+    }
+
+    static DWORD processOf(const Remote& window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window.handle, &process);
+        return process;
+    }
+
+    /// The window of the game's process that follows its question.
+    static Remote gameWindow(DWORD game, const Remote& question) {
+        return Remote::matching("the game's window", [&](const Remote& window) {
+            return processOf(window) == game && window.handle != question.handle;
+        });
     }
 
     SceneWindow scene;
@@ -415,13 +465,9 @@ TEST_F(PaletteFocus, TheProgressOfADropOfSeveralFilesLiesAboveThePalette) {
             // The progress is put where the palette lies, and the picture's dialog out of the way.
             const Remote progress = Remote::titled("ドロップされたファイルの処理");
             RECT own{};
-            RECT dialog{};
             GetWindowRect(palette.handle, &own);
-            GetWindowRect(making.handle, &dialog);
-            constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-            SetWindowPos(making.handle, nullptr, GetSystemMetrics(SM_CXSCREEN) - (dialog.right - dialog.left),
-                         GetSystemMetrics(SM_CYSCREEN) - (dialog.bottom - dialog.top), 0, 0, kMoveOnly);
-            SetWindowPos(progress.handle, nullptr, own.left, own.top, 0, 0, kMoveOnly);
+            moveToCorner(making.handle);
+            SetWindowPos(progress.handle, nullptr, own.left, own.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             expectInFront(progress, onTop ? "palette on top, progress of several" : "palette progress of several");
             pressOnDisplay("Escape");
             await("the end of the picture's dialog", [&] { return !IsWindow(making.handle); });
@@ -578,6 +624,39 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
     // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
     clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
+    const Remote question = startTestPlay();
+    const DWORD game = processOf(question);
+    const PlayEnded ended(game);
+    pressOnDisplay("alt+y");
+    const Remote played = gameWindow(game, question);
+    // The game's window lies on the line editor's lines, which the author moves it off to click one; a click on the
+    // side pane could reach its entry of the palette, which brings the palette forward.
+    moveToCorner(played.handle);
+    clickUncovered(scene.list(), {palette.handle, played.handle});
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
+    const Remote question = startTestPlay();
+    const DWORD game = processOf(question);
+    const PlayEnded ended(game);
+    // The author turns to the line editor while the game asks: the palette does not come over the question.
+    clickUncovered(scene.list(), {palette.handle, question.handle});
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+    expectInFront(question, "palette on top, test play question turned back to");
+    // The author answers, and closes the game's window; the editor has the keys again with no key of the author's.
+    clickOnDisplay(question.item(IDYES));
+    const Remote played = gameWindow(game, question);
+    PostMessageA(played.handle, WM_CLOSE, 0, 0);
+    await("the end of the game's window", [&] { return !IsWindow(played.handle); });
     await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
     palette.tick(CommandPalette::StayOnTop, false);
 }

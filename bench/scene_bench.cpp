@@ -35,7 +35,8 @@ void measureScene(const std::string& size, int lineCount, const Project& project
 
 int main(int argc, char** argv) {
     Project project;
-    std::ignore = project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
+    std::ignore =
+        project.definitions().characters.addCharacter({.id = 0, .objectName = "taro", .viewName = "太郎"}, false);
     measureScene("short", kShortScene, project);
     measureScene("long", kLongScene, project);
     for (const std::string job : {"load", "save", "row states", "checks", "export"})

@@ -799,8 +799,8 @@ protected:
         }
     }
 
-    /// Walks the dialog with each box of the test's share that the sample leaves clear clicked alone, a check box ticked
-    /// or a radio button chosen, and nothing typed.
+    /// Walks the dialog with each box of the test's share that the sample leaves clear clicked alone, a check box
+    /// ticked or a radio button chosen, and nothing typed.
     void walkBoxesAlone() {
         const RepeatedDialogs repeated;
         const Line line = sample();

@@ -43,7 +43,8 @@ protected:
     SceneExport() {
         project.settings().projectFolder = folder.path();
         folder.write("ide\\config\\def.characters.txt", "");
-        EXPECT_TRUE(project.definitions().characters.addCharacter({.id = 3, .objectName = "taro", .viewName = "太郎"}, false));
+        EXPECT_TRUE(
+            project.definitions().characters.addCharacter({.id = 3, .objectName = "taro", .viewName = "太郎"}, false));
     }
 
     std::string fileOf(LineList lines) { return std::string(asText(buildScenarioData(lines, project))); }

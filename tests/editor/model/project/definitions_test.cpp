@@ -541,7 +541,8 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
         registerNameWriter("def.reg.txt", RegisterKind::Ordinary),
         registerNameWriter("def.regSystem.txt", RegisterKind::System),
         registerNameWriter("def.regStr.txt", RegisterKind::String),
-        {"マクロ名", "def.macro.dat", [](Definitions& d, const FCString& v) { EXPECT_TRUE(d.macros.setMacro(v, "text")); },
+        {"マクロ名", "def.macro.dat",
+         [](Definitions& d, const FCString& v) { EXPECT_TRUE(d.macros.setMacro(v, "text")); },
          [](Definitions& d) {
              d.macros.loadMacros();
              return d.macros.all().empty() ? FCString("(none)") : d.macros.all()[0].name;
@@ -551,7 +552,8 @@ TEST_F(DefinitionsTest, EveryWriterGivesBackWhatItWroteOrRefusesIt) {
              d.macros.loadMacros();
              return d.macros.macroText("m").value_or("(none)");
          }},
-        {"検索文字列", "def.searchStrings.dat", [](Definitions& d, const FCString& v) { EXPECT_TRUE(addSearchString(d.folder, v)); },
+        {"検索文字列", "def.searchStrings.dat",
+         [](Definitions& d, const FCString& v) { EXPECT_TRUE(addSearchString(d.folder, v)); },
          [](Definitions& d) { return loadSearchStrings(d.folder).back(); }},
         {"Fastcard", "fastcard.zev",
          [this](Definitions&, const FCString& v) { write("fastcard.zev", throughFastcard(v).view()); },

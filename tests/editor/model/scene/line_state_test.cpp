@@ -71,7 +71,8 @@ TEST(RowStates, FollowWhatIsOpen) {
 class SceneState : public ProjectFixture {
 protected:
     SceneState() {
-        EXPECT_TRUE(project.definitions().characters.addCharacter({.id = 5, .objectName = "omote", .viewName = "表"}, false));
+        EXPECT_TRUE(
+            project.definitions().characters.addCharacter({.id = 5, .objectName = "omote", .viewName = "表"}, false));
     }
 
     FCString describe(const LineList& lines, StateText form) { return describeStateAt(project, lines, 99, form); }

@@ -262,25 +262,6 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
 
 namespace {
 
-/// Ends the program that shows a window, when the test is over.
-class ProgramOf {
-public:
-    explicit ProgramOf(const Remote& window) {
-        DWORD id = 0;
-        GetWindowThreadProcessId(window.handle, &id);
-        process_.reset(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-    }
-    ProgramOf(const ProgramOf&) = delete;
-    ProgramOf& operator=(const ProgramOf&) = delete;
-    ~ProgramOf() {
-        if (process_ && TerminateProcess(process_.get(), 1))
-            WaitForSingleObject(process_.get(), INFINITE);
-    }
-
-private:
-    UniqueKernelHandle process_;
-};
-
 /// The palette's entries that add no line of their own through a dialog: they store lines, insert stored ones or
 /// talk to the layout editor.
 class PaletteEntriesWithoutDialogs : public CommandDialogs {

@@ -492,6 +492,16 @@ Game::~Game() {
     endProcess(UniqueKernelHandle(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)).get());
 }
 
+ProgramOf::ProgramOf(const Remote& window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window.handle, &id);
+    process_.reset(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+}
+
+ProgramOf::~ProgramOf() {
+    endProcess(process_.get());
+}
+
 COLORREF Game::colourAt(int x, int y) const {
     // Other windows may cover the game.
     if (GetForegroundWindow() != frame_.handle)

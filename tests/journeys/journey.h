@@ -128,6 +128,18 @@ private:
     Remote screen_;
 };
 
+/// Ends the program that shows a window, when the test is over, so that none of its windows lies over a later test.
+class ProgramOf {
+public:
+    explicit ProgramOf(const Remote& window);
+    ProgramOf(const ProgramOf&) = delete;
+    ProgramOf& operator=(const ProgramOf&) = delete;
+    ~ProgramOf();
+
+private:
+    UniqueKernelHandle process_;
+};
+
 class Journey : public testing::Test {
 protected:
     /// A node's place in the project tree.

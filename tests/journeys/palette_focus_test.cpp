@@ -30,21 +30,6 @@ HWND focusOf(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
-/// Ends a program that a test play started, however the test ends, so that its window lies over no later one.
-class PlayEnded {
-public:
-    explicit PlayEnded(DWORD process) : process_(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process)) {}
-    PlayEnded(const PlayEnded&) = delete;
-    PlayEnded& operator=(const PlayEnded&) = delete;
-    ~PlayEnded() {
-        if (process_ && TerminateProcess(process_.get(), 1))
-            WaitForSingleObject(process_.get(), INFINITE);
-    }
-
-private:
-    UniqueKernelHandle process_;
-};
-
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
 void clickOnDisplay(const Remote& window, POINT at, int clicks = 1) {
     ClientToScreen(window.handle, &at);
@@ -631,7 +616,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
 TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
     const Remote question = startTestPlay();
     const DWORD game = processOf(question);
-    const PlayEnded ended(game);
+    const ProgramOf ended(question);
     pressOnDisplay("alt+y");
     const Remote played = gameWindow(game, question);
     // The game's window lies on the line editor's lines, which the author moves it off to click one; a click on the
@@ -646,7 +631,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
 TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
     const Remote question = startTestPlay();
     const DWORD game = processOf(question);
-    const PlayEnded ended(game);
+    const ProgramOf ended(question);
     // The author turns to the line editor while the game asks: the palette does not come over the question.
     clickUncovered(scene.list(), {palette.handle, question.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });

@@ -198,6 +198,15 @@ protected:
         return view;
     }
 
+    /// Opens the scene and changes it, in a line editor moved below the others, where no other lies on it.
+    SceneWindow changeSceneApart(const Scene& scene) const {
+        constexpr int kApart = 600;
+        const SceneWindow view = changeScene(scene);
+        runOnDisplay("windowmove " + std::to_string(displayWindowOf(view)) + " 0 " + std::to_string(kApart));
+        await("the line editor of " + std::string(scene.name) + " apart", [&] { return view.isUncovered(); });
+        return view;
+    }
+
     /// Waits until the display shows the windows in this order from the top, and the main window has the keys of
     /// the display and of the editor alike.
     void awaitAsBefore(const std::string& after, const std::vector<Remote>& windows) const {
@@ -447,11 +456,8 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfAClosedMainWindowGivesTheKeysBackToTheLi
 TEST_F(SaveQuestions, EscOnTheQuestionOfALineEditorClosedFromTheTaskBarGivesTheKeysBackWhereTheAuthorWas) {
     openLatestProject();
     const SceneWindow stars = changeScene(kStars);
-    const SceneWindow sunset = changeScene(kScene);
     // The line editor asked about lies apart from the one that the author works in.
-    constexpr int kApart = 600;
-    runOnDisplay("windowmove " + std::to_string(displayWindowOf(sunset)) + " 0 " + std::to_string(kApart));
-    await("the other line editor apart", [&] { return sunset.isUncovered(); });
+    const SceneWindow sunset = changeSceneApart(kScene);
     const auto keysWith = [](const Remote& window) {
         return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
     };
@@ -572,11 +578,8 @@ TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEd
 TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestionsDo) {
     openLatestProject();
     const SceneWindow stars = changeScene(kStars);
-    const SceneWindow sunset = changeScene(kScene);
     // The other line editor lies apart, where the author can click it.
-    constexpr int kApart = 600;
-    runOnDisplay("windowmove " + std::to_string(displayWindowOf(sunset)) + " 0 " + std::to_string(kApart));
-    await("the other line editor apart", [&] { return sunset.isUncovered(); });
+    const SceneWindow sunset = changeSceneApart(kScene);
     const std::vector<std::string> starsRows = stars.list().rowTexts();
     const std::string starsStaged = staged(kStars);
     const std::string stored = project();

@@ -143,9 +143,11 @@ private:
         control.kind = kind();
         control.base = readPlaced(*this, kBase);
         control.selectItem = readPlaced(*this, kSelectItem);
-        // A picture that the kind does not use is written without its place, as it opens: a second OK keeps it.
         const auto ifEnabled = [this](const PlacedItems& items) {
-            return isItemEnabled(items.file) ? readPlaced(*this, items) : PlacedFile{kUnusedFile, {}};
+            PlacedFile placed = readPlaced(*this, items);
+            if (!isItemEnabled(items.file))
+                placed.file = kUnusedFile;
+            return placed;
         };
         control.background = ifEnabled(kBackground);
         control.foreground = ifEnabled(kForeground);

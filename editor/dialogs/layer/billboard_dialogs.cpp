@@ -1,4 +1,5 @@
 #include "editor/dialogs/layer/layer_dialogs.h"
+#include "editor/model/commands/field_io.h"
 #include "editor/model/commands/font_spec.h"
 #include "editor/model/commands/layer/billboard.h"
 #include "editor/model/commands/value_texts.h"
@@ -145,6 +146,9 @@ private:
         using enum RemoveBillboard::Option;
         if (!hasText(Layer))
             return {"レイヤーＩＤを指定して下さい", Layer};
+        // A ticked image left empty, or "*", would be stored as no image, and the box would open unticked.
+        if (const Refusal noImage = requireTickedText(*this, HasTransition, Transition, field::kNone))
+            return noImage;
         command.layer = text(Layer);
         command.time = isChecked(OnlyDestroys) ? RemoveBillboard::kOnlyDestroyed : textInt(Time);
         command.transitionImage = isChecked(HasTransition) ? text(Transition) : FCString();

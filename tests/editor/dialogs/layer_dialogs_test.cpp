@@ -61,6 +61,9 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runLeaveFadeDialog, CMD_LEAVEFADE, {}, {{1539, ""}}, "「objID」を指定して下さい。"},
         {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {}, {{1478, ""}}, "レイヤーＩＤを指定して下さい"},
         {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {1079}, {{1271, "a,b.zup"}}, "区切り文字"},
+        // The line stores no image as "*", and then the box opens unticked.
+        {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {1079}, {{1271, ""}}, "を指定して下さい"},
+        {runRemoveBillboardDialog, CMD_REMOVEBILLBOARD, {1079}, {{1271, "*"}}, "は指定できません"},
         {runBillboardDialog, CMD_BILLBOARD, {1611}, {{1478, "300"}, {1283, "-1.0-600"}}, "フルカラーレイヤー"},
         {runBillboardDialog, CMD_BILLBOARD, {}, {{1478, "300,1"}, {1271, "12"}}, "区切り文字"},
         {runBillboardDialog, CMD_BILLBOARD, {1080}, {{1478, "300"}, {1281, "pa,x"}}, "区切り文字"},

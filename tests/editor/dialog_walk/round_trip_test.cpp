@@ -404,6 +404,23 @@ bool isAmong(std::span<const ReopenedOtherwise> table, CommandType command, int 
     });
 }
 
+/// Lines that a second OK may store otherwise, with the value typed, since they store what their dialog does not show.
+const struct RewrittenLine {
+    CommandType command;
+    const char* value;
+} kRewrittenByASecondOk[] = {
+    // A control of a kind without properties stores the places of its unused background and foreground as typed, and
+    // opens them only with a file: the second OK stores them as 0, 0.
+    {CMD_DEFCTRL, kNothingTyped},
+};
+
+/// Whether the line, with the value typed, is among those of the table.
+bool isAmong(std::span<const RewrittenLine> table, CommandType command, const std::string& value) {
+    return std::ranges::any_of(table, [&](const RewrittenLine& sanctioned) {
+        return sanctioned.command == command && isAmong(sanctioned.value, value, false);
+    });
+}
+
 /// Whether the box, ticked or not when the line was stored, may open otherwise.
 bool reopensOtherwise(CommandType command, int box, bool ticked, const std::string& value, bool boxUntyped) {
     return (ticked && isAmong(kUntickedByItsLine, command, box, value, boxUntyped)) ||
@@ -735,7 +752,7 @@ protected:
             d.ok();
             EXPECT_FALSE(d.isOpen()) << "refused on reopening: " << d.multilineText(kHintItem).c_str();
         });
-        if (again) {
+        if (again && !isAmong(kRewrittenByASecondOk, GetParam().row.type, value)) {
             EXPECT_TRUE(storedForm(*again) == storedForm(read))
                 << "a second OK changes the line: the first stored " << shownForm(read) << ", the second "
                 << shownForm(*again);

@@ -178,6 +178,22 @@ void clickOnDisplay(const Remote& window) {
                  std::to_string((rect.top + rect.bottom) / 2) + " click 1");
 }
 
+bool liesOverOnDisplay(const Remote& upper, const Remote& lower) {
+    // The window manager lists the windows that it shows from the bottom up.
+    const std::string stacking = printedOnHost("xprop -root _NET_CLIENT_LIST_STACKING");
+    std::vector<unsigned long> windows;
+    for (std::size_t at = stacking.find("0x"); at != std::string::npos; at = stacking.find("0x", at + 2))
+        windows.push_back(std::stoul(stacking.substr(at), nullptr, 16));
+    const auto upperAt = std::ranges::find(windows, displayWindowOf(upper));
+    const auto lowerAt = std::ranges::find(windows, displayWindowOf(lower));
+    RECT upperRect{};
+    RECT lowerRect{};
+    RECT shared{};
+    return upperAt != windows.end() && lowerAt != windows.end() && upperAt > lowerAt &&
+           GetWindowRect(upper.handle, &upperRect) && GetWindowRect(lower.handle, &lowerRect) &&
+           IntersectRect(&shared, &upperRect, &lowerRect);
+}
+
 unsigned long displayWindowOf(const Remote& window) {
     return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
 }

@@ -73,6 +73,10 @@ struct Remote {
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window);
 
+/// Whether the window manager shows `upper` above `lower`, on a part of it, as it stacks the windows: unlike a look at
+/// the desktop, this changes nothing of their order.
+bool liesOverOnDisplay(const Remote& upper, const Remote& lower);
+
 /// The window of the display that shows a top-level window.
 unsigned long displayWindowOf(const Remote& window);
 

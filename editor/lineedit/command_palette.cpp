@@ -379,12 +379,31 @@ void CommandPalette::stepBehind(HWND dialog) {
         SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
-    // Above a palette that the author keeps on top of all windows, the dialog is kept on top too while it has the
-    // keys, and no longer: a tool window left open would otherwise lie on other programs as well.
+    // Above a palette that the author keeps on top of all windows, or one that a dialog holds, the dialog is kept on
+    // top too while it has the keys, and no longer: a tool window left open would otherwise lie on other programs as
+    // well.
     const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    raiseOverAll(dialog, isChecked(StayOnTop));
-    if (isChecked(StayOnTop) && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
+    const bool lifts = isChecked(StayOnTop) || !IsWindowEnabled(hwnd);
+    raiseOverAll(dialog, lifts);
+    if (lifts && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
         lifted_.push_back({dialog, holdsItsOwner(dialog)});
+}
+
+void CommandPalette::onHeld(bool held) {
+    // A window manager raises a window whose frame is clicked, a press that the program never sees, and raises it
+    // though a dialog holds it disabled: the palette would then lie on the dialog, which keeps the keys. While it is
+    // held, it goes among the others, under the dialogs kept on top, whether or not the author keeps it on top.
+    if (!held)
+        return takeItsPlace();
+    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    // A dialog that has the keys already, as one that holds the windows only once it is open does.
+    if (const HWND active = GetActiveWindow(); active && active != hwnd && isDialog(active))
+        PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(active));
+}
+
+void CommandPalette::takeItsPlace() {
+    if (isChecked(StayOnTop) && !gaveWay_ && IsWindowEnabled(hwnd))
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
 void CommandPalette::lowerLifted(HWND taker) {
@@ -419,8 +438,7 @@ void CommandPalette::giveWayTo(HWND window) {
 void CommandPalette::keepOnTopAgain(Shown unlessShown) {
     if (gaveWay_ && !startedProgramShows(unlessShown)) {
         gaveWay_ = false;
-        if (isChecked(StayOnTop))
-            SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        takeItsPlace();
     }
 }
 
@@ -511,6 +529,10 @@ std::optional<LRESULT> CommandPalette::onNotify(NMHDR& notification) {
 }
 
 std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENABLE) {
+        onHeld(!wParam);
+        return std::nullopt;
+    }
     if (message == WM_ACTIVATE) {
         // A window manager that gives the keys to a window under the palette, as one may when a dialog closes, does
         // so after the palette has taken them; posted, since the activation is still under way.

@@ -18,7 +18,8 @@ class EditViews;
 /// menu or a drop, comes up in front of it; and when the palette has been brought to the front with the keys, they
 /// stay there until the author types, clicks or goes to another program, although a window manager may hand them to the
 /// window that the palette lies on. A dialog that took the keys from the palette gives them back to it. A dialog that
-/// holds its owner disabled holds the palette too: a click on the palette brings that dialog back.
+/// holds its owner disabled holds the palette too: a click on the palette brings that dialog back, and the palette,
+/// kept on top or not, lies under it meanwhile.
 class CommandPalette : public LayoutDialog {
 public:
     static constexpr int kLevelCount = 3;
@@ -87,6 +88,10 @@ private:
     /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
     /// it is.
     void stepBehind(HWND dialog);
+    /// A dialog begins or ends to hold the palette disabled.
+    void onHeld(bool held);
+    /// Kept on top of all windows again, where the author asked for that and nothing stands against it.
+    void takeItsPlace();
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
     /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them.
     void lowerLifted(HWND taker);

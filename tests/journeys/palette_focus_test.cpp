@@ -86,6 +86,28 @@ void moveToCorner(HWND window) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+/// Clicks the window's title bar with the display's own mouse where none of the other windows lies on it, away from
+/// its icon and buttons.
+void clickTitleBar(const Remote& window, std::initializer_list<HWND> others) {
+    constexpr int kStep = 8;
+    constexpr int kEnds = 100;
+    RECT frame{};
+    GetWindowRect(window.handle, &frame);
+    RECT client{};
+    GetClientRect(window.handle, &client);
+    MapWindowPoints(window.handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int y = (std::max<int>(frame.top, 0) + client.top) / 2;
+    for (int x = frame.left + kEnds; x < frame.right - kEnds; x += kStep) {
+        const POINT point{x, y};
+        if (std::ranges::none_of(others, [&](HWND other) {
+                RECT rect{};
+                return other != window.handle && GetWindowRect(other, &rect) && PtInRect(&rect, point);
+            }))
+            return runOnDisplay("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+    ADD_FAILURE() << "a part of the title bar of " << window.text() << " that no window lies on";
+}
+
 /// Clicks the window with the display's own mouse where none of the other windows lies on it.
 void clickUncovered(const Remote& window, std::initializer_list<HWND> others) {
     const std::optional<POINT> free = uncoveredPoint(window.handle, others);
@@ -190,8 +212,9 @@ protected:
     }
 
     /// The window manager answers the editor's requests at its own pace; the dialog has to come and stay in front.
+    static constexpr DWORD kSettling = 1500;
+
     static void expectInFront(const Remote& dialog, const char* shot) {
-        constexpr DWORD kSettling = 1500;
         await(dialog.text() + " in front of the palette", [&] { return dialog.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph(shot);
         Sleep(kSettling);
@@ -690,6 +713,70 @@ TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) 
     await("the line editor to keep the author's keys", [&] { return scene.selectedRow() == row + 1; });
     EXPECT_EQ(selectedRow(0), 0) << "the palette's choice";
     EXPECT_FALSE(showsPalette()) << "the palette over the line editor";
+}
+
+TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
+    openLatestProject();
+    scene = openScene(kScene);
+    clickShownRowOnDisplay(scene, 1);
+    pressOnDisplay("Escape");
+    palette = Remote::titled("コマンドパレット");
+    constexpr POINT kFirstEntry{40, 6};
+
+    // The window manager takes a press on a frame itself, and raises the window clicked; the dialog that holds it
+    // stays in front with the keys. Kept on top or not, the palette is held.
+    const auto clickEachFrame = [&](const Remote& dialog, const char* shot) {
+        for (const Remote& window : {palette, Remote{scene.handle}, editor}) {
+            SCOPED_TRACE(window.text());
+            clickTitleBar(window, {dialog.handle, palette.handle});
+            // Looked at first from the window manager's order, which a look at the desktop may change.
+            Sleep(kSettling);
+            EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the window clicked over the dialog";
+            expectInFront(dialog, shot);
+            EXPECT_EQ(GetForegroundWindow(), dialog.handle) << "the dialog with the keys";
+        }
+    };
+    const struct {
+        std::vector<std::string> labels;
+        CommandType type;
+        int pickColour;  // the button of the colour box that the dialog opens, or 0
+    } entries[] = {
+        {{"定義系コマンド", ">>標準システム画面", "セーブ画面"}, CMD_DEFSAVE, 0},
+        {{"イベント演出", ">>描画", "シーン終了F/O"}, CMD_FADEOUTEVENT, 1625},
+    };
+    for (const bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(entry.labels.back());
+            scene.selectRow(1);
+            clickOnDisplay(list(0), kFirstEntry);
+            awaitTheWindowManagersKeys(palette);
+            runEntry(entry.labels);
+            const Remote dialog = scene.dialogOf(entry.type);
+            expectInFront(dialog, "palette frame clicked, dialog");
+            clickEachFrame(dialog, "palette frame clicked, dialog");
+            if (entry.pickColour) {
+                dialog.command(entry.pickColour);
+                const Remote colours = Remote::titled("色の設定");
+                clickEachFrame(colours, "palette frame clicked, colour box");
+                colours.closeWith(IDCANCEL);
+            }
+            dialog.closeWith(IDCANCEL);
+            await("the palette in front of the line editor", [&] { return showsPalette(); });
+        }
+    }
+
+    // A question of the line editor, which holds every window.
+    palette.tick(CommandPalette::StayOnTop, true);
+    scene.selectRow(1);
+    scene.list().press(VK_DELETE);
+    scene.command(static_cast<int>(ViewCommand::Close));
+    const Remote question = Remote::withItem(IDYES);
+    clickEachFrame(question, "palette frame clicked, save question");
+    question.closeWith(IDCANCEL);
+    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editor/lineedit/stored_lines.h"
 #include "editor/lineedit/view_menus.h"
 #include "editor/model/scene/fastcard.h"
+#include "lib/core/system/os_version.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr UINT_PTR kUnshownTimer = 2;
 constexpr UINT kUnshownDelay = 20;
 constexpr UINT_PTR kBackTimer = 3;
 constexpr UINT kBackPeriod = 250;
+constexpr UINT_PTR kHandOnTimer = 4;
+constexpr UINT kHandOnDelay = 100;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -119,6 +122,18 @@ void raiseOverAll(HWND window, bool keepOnTop) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     if (!keptOnTop && !keepOnTop)
         SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+/// Hands the window manager's keys on from a window to the one of this program that has the system's keys. A window
+/// manager takes no notice of a program that makes another of its windows active, and may keep the keys, with its own
+/// such as Alt+F4, from a new window while the author works in another; once the window that has them is hidden, it
+/// gives them to the next window in its order, the new one, and leaves them there when that one comes back without
+/// the keys.
+void handWindowManagersKeysOn(HWND from) {
+    if (!runsOnWine() || !IsWindowVisible(from))
+        return;
+    ShowWindow(from, SW_HIDE);
+    ShowWindow(from, SW_SHOWNA);
 }
 
 /// Keeps the rectangle on the monitor that holds its corner.
@@ -379,6 +394,10 @@ void CommandPalette::stepBehind(HWND dialog) {
         SetTimer(hwnd, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
+    // The keys that the first dialog of the author's command took from the palette, the window manager's too, which
+    // may have stayed there: once the window manager has taken up the dialog.
+    if ((dialog == lentTo_ || std::exchange(runsWithTheKeys_, false)) && std::exchange(keysHandedTo_, dialog) != dialog)
+        SetTimer(hwnd, kHandOnTimer, kHandOnDelay, nullptr);
     // Above a palette that the author keeps on top of all windows, or one that a dialog holds, the dialog is kept on
     // top too while it has the keys, and no longer: a tool window left open would otherwise lie on other programs as
     // well.
@@ -457,6 +476,7 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kRefillTimer);
     KillTimer(hwnd, kUnshownTimer);
     KillTimer(hwnd, kBackTimer);
+    KillTimer(hwnd, kHandOnTimer);
     lifted_.clear();
     unshown_.clear();
     rememberRect();
@@ -504,6 +524,13 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
             keepOnTopAgain(Shown::AnyWindow);
         if (!gaveWay_ || !GetActiveWindow())
             KillTimer(hwnd, kBackTimer);
+        return;
+    }
+    if (timerId == kHandOnTimer) {
+        KillTimer(hwnd, kHandOnTimer);
+        // Shown again, a palette that takes input would take the keys back.
+        if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(hwnd))
+            handWindowManagersKeysOn(hwnd);
         return;
     }
     if (timerId != kUnshownTimer)
@@ -631,10 +658,12 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     // the one that has the keyboard unless that is its owner.
     target->activate();
     const char* message = "";
+    runsWithTheKeys_ = hadKeyboard;
     if (templatePath.empty())
         message = onPaletteCommand(*target, command);
     else
         runFastcardFile(*target, target->selectedRow(), templatePath);
+    runsWithTheKeys_ = false;
     if (!isOpen())
         return;
     setText(Message, message);

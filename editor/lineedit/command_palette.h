@@ -118,7 +118,9 @@ private:
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
     HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
     HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    bool gaveWay_ = false;     ///< kept on top, but put among the others for a program that the editor started
+    HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to
+    bool runsWithTheKeys_ = false;  ///< runs a command that the author gave in the palette, whose dialog is not up yet
+    bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
     /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is
     /// noted as it is raised, since a modal dialog gives its owner input again before it hands on the keys.
     struct Lifted {

@@ -492,13 +492,16 @@ TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
     scene.command(static_cast<int>(ViewCommand::ShowPalette));
     palette = Remote::titled("コマンドパレット");
 
+    // Alt+F4, which the window manager handles, ends the dialog too: it has the window manager's keys as well.
     const struct {
         std::vector<std::string> labels;
         CommandType type;
+        const char* closeKey;
     } entries[] = {
-        {{"定義系コマンド", ">>キャラクター", "立ちＣＧ定義"}, CMD_DEFCHARACTER},
-        {{"定義系コマンド", ">>標準システム画面", "ログ画面"}, CMD_DEFLOG},
-        {{"サウンド", ">>音楽", "音楽の再生"}, CMD_PLAYMUSIC},
+        {{"定義系コマンド", ">>キャラクター", "立ちＣＧ定義"}, CMD_DEFCHARACTER, "Escape"},
+        {{"定義系コマンド", ">>標準システム画面", "ログ画面"}, CMD_DEFLOG, "Escape"},
+        {{"サウンド", ">>音楽", "音楽の再生"}, CMD_PLAYMUSIC, "Escape"},
+        {{"定義系コマンド", ">>標準システム画面", "セーブ画面"}, CMD_DEFSAVE, "alt+F4"},
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.labels.back());
@@ -507,8 +510,11 @@ TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
         const Remote dialog = scene.dialogOf(entry.type);
         Remote{GetDesktopWindow()}.photograph(("palette " + entry.labels.back()).c_str());
         EXPECT_TRUE(dialog.isUncovered()) << "the dialog in front of the palette";
-        pressOnDisplay("Escape");
-        await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
+        awaitTheWindowManagersKeys(dialog);
+        pressOnDisplay(entry.closeKey);
+        await(std::string("the dialog to take the author's ") + entry.closeKey,
+              [&] { return !IsWindow(dialog.handle); });
+        ASSERT_TRUE(IsWindow(palette.handle)) << "the palette left open";
 
         // The entry just run is still selected in the last list; a key that the palette takes moves away from it.
         expectThePaletteToTakeKeys();

@@ -136,12 +136,12 @@ Layout layoutEditorButtons(EditorDialog& dialog, const RectItems& items, std::fu
     };
     const int requestId = buttons.requestId;
     dialog.whenActivated([&dialog, take, requestId] {
-        if (dialog.host().pendingPosition && dialog.host().pendingPosition->id == requestId)
+        if (awaitsPosition(dialog, requestId))
             take();
     });
     return row(button(buttons.take, "<LEd").on(take),
                button(buttons.send, buttons.sendLabel).on([&dialog, items, cg = std::move(cg), requestId] {
-                   ruzedWithCg(dialog.host(), requestId, cg(), items.read(dialog));
+                   ruzedWithCg(dialog, requestId, cg(), items.read(dialog));
                }));
 }
 

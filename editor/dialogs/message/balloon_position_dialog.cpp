@@ -86,7 +86,7 @@ private:
         setInt(ParentY, BalloonPlacement::kEventRelative);
         picture_.x = textInt(X);
         picture_.y = textInt(Y);
-        startRuzedEditing(host(), 0, picture_);
+        startRuzedEditing(*this, 0, picture_);
     }
 
     SceneView& view_;

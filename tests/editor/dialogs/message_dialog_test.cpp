@@ -245,4 +245,28 @@ TEST_F(MessageDialog, KeepsTheEventRelativeBoxAndThePlacementInAgreement) {
     EXPECT_EQ(again->text, line->text);
 }
 
+TEST_F(MessageDialog, TheDetailsTakeNoPositionAskedForInAnEarlierOpening) {
+    enum { Details = 1648, X = 1275, Y = 1276, ParentReferenceX = 1146, SendPosition = 1668 };
+    PositionToolStandIn ruzed;
+    const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
+    editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.click(Details, [](DrivenDialog& details) {
+            details.click(SendPosition);
+            details.cancel();
+        });
+        d.cancel();
+    });
+    const auto line = editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.click(Details, [](DrivenDialog& details) {
+            EXPECT_EQ(details.text(X), "100");
+            EXPECT_EQ(details.text(Y), "-20");
+            EXPECT_EQ(details.selectedComboText(ParentReferenceX), "右");
+            details.ok();
+        });
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, placed.text);
+}
+
 }  // namespace

@@ -263,10 +263,6 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_BLOCK, 1081, 1082, kNothingTyped},
     {CMD_CREATEDB, 1079, 1081, kNothingTyped},
     {CMD_CREATEDBINT, 1079, 1081, kNothingTyped},
-    // Still open: a transition page's option ticked alone while another page's transition is chosen is left out of
-    // the line without a word.
-    {CMD_DRAW, 5078, 5078, kNothingTyped},
-    {CMD_DRAW, 7078, 7078, kNothingTyped},
 };
 
 /// Whether the value typed is among those that a line of the table names.
@@ -386,9 +382,8 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_QUESTION, 1032, 1040, kNothingTyped},
     // The end request writes no rows, nor their definitions.
     {CMD_CTRLFIREWORKS, 1289, 1289, kNothingTyped},
-    // Still open: a recollection's kind chosen alone opens with a direction chosen, and preparing the clip alone
-    // writes the screen as the source area, which opens with the source box ticked.
-    {CMD_DRAW, 11207, 11207, kNothingTyped},
+    // Preparing the clip without a source area writes the screen as the source, and a line with a source width opens
+    // with the source box ticked.
     {CMD_DRAW, 1042, 1042, kNothingTyped},
     // The page shown at OK is the kind of item stored: a panel keeps nothing of the pages of a check box, a slider or
     // a level panel (their items from 12000 on), which open empty again.

@@ -53,6 +53,12 @@ protected:
     static Refusal unstorable(const UxQuilletEditData& line);
     /// Takes the line as the result, unless a staging file could not hold it.
     Refusal store(const UxQuilletEditData& line);
+    /// Whether the refusal gives way to the line as it was stored. A line that an earlier build wrote may hold a value
+    /// that the dialog now refuses to write, as it would read back otherwise; opened and confirmed without a change,
+    /// the line is kept as it stands, neither refused nor changed.
+    bool keepsStoredLine(const Refusal& refusal) const {
+        return refusal.givesWayToStoredLine && !isNewLine() && !changedSinceOpening();
+    }
 
 private:
     using LayoutDialog::create;
@@ -99,7 +105,7 @@ private:
     Refusal accept() final {
         Record command = shown_;
         if (Refusal refusal = readingNumbers([&] { return collect(command); }))
-            return refusal;
+            return keepsStoredLine(refusal) ? store(param().line) : refusal;
         UxQuilletEditData line = param().line;
         command.write(line);
         if (Refusal refusal = unstorable(line))

@@ -47,7 +47,7 @@ Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextVie
     if (!isEnabledAndChecked(dialog, box))
         return {};
     if (!dialog.hasText(item))
-        return Refusal::field(item);
+        return Refusal::field(item).ofWhatReadsBackOtherwise();
     return refuseTextMark(dialog, item, mark);
 }
 

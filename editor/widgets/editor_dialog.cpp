@@ -106,7 +106,7 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
         throw;
     }
     readsNumbers_ = false;
-    return !refusal && misread_ ? Refusal::field(*misread_) : refusal;
+    return !refusal && misread_ ? Refusal::field(*misread_).ofWhatReadsBackOtherwise() : refusal;
 }
 
 bool EditorDialog::canChange(const Control& control) const {

@@ -283,6 +283,21 @@ TEST_F(FlowDialogs, RuntimeCommandsFillDefaultsAndNormalizeOnlyTheirCondition) {
     });
 }
 
+TEST_F(FlowDialogs, AnEarlierLineThatTheDialogWouldRefuseIsKeptOnAPlainOk) {
+    enum { FirstColumn = 1271 };
+    for (const CommandType kind : {CMD_CREATEDB, CMD_CREATEDBINT}) {
+        SCOPED_TRACE(commandName(kind));
+        const Line earlier(kind, -1, "7,-1.0,ide\\config\\db.txt", "DBID:7 TARGET:db.txt", 0, kind == CMD_CREATEDBINT);
+        EXPECT_EQ(edited(runCreateDatabaseDialog, earlier, [](DrivenDialog&) {}), earlier);
+        // Typed again, the column is refused as ever.
+        TestSceneView scene(editor, {earlier});
+        driveCommandDialog(runCreateDatabaseDialog, CommandEditParam::forRow(scene, 0), [](DrivenDialog& d) {
+            d.type(FirstColumn, "-1");
+            EXPECT_EQ(refusalOf(d), "「列位置」には、0 以上を指定して下さい。");
+        });
+    }
+}
+
 TEST_F(FlowDialogs, ChangeScenarioStoresARegisterOrADatabaseAsTheNumberItReadsAs) {
     const struct {
         int mode;

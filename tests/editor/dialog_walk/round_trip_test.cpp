@@ -58,6 +58,12 @@ std::string shownText(std::string_view text) {
     return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "…";
 }
 
+/// The refusal that gave way as a plain OK kept the line that the dialog was opened on as it was stored.
+std::optional<Refusal> refusalThatGaveWay(const LayoutDialog& dialog) {
+    const auto* command = dynamic_cast<const CommandDialogBase*>(&dialog);
+    return command ? command->refusalThatGaveWay() : std::nullopt;
+}
+
 /// Whether the author can reach the control, turning to its page first if it has one, and change it.
 bool usable(const Control& control) {
     for (const Control* shown = &control; shown; shown = shown->parent)
@@ -746,6 +752,13 @@ protected:
             }
             d.ok();
             EXPECT_FALSE(d.isOpen()) << "refused on reopening: " << d.multilineText(kHintItem).c_str();
+            // A plain OK keeps a line that the dialog refuses as it stands, as it keeps one of an earlier build; a
+            // line that the dialog has just stored must not need that.
+            if (const std::optional<Refusal> gaveWay = refusalThatGaveWay(laidOut)) {
+                ADD_FAILURE() << "refused on reopening but for a plain OK, which keeps the line as stored: "
+                              << laidOut.itemCaption(gaveWay->item).c_str() << " (" << gaveWay->item << ") in "
+                              << shownForm(stored);
+            }
         });
         if (again && !isAmong(kRewrittenByASecondOk, GetParam().row.type, value)) {
             EXPECT_TRUE(storedForm(*again) == storedForm(read))

@@ -116,7 +116,7 @@ private:
         }
         const FCString background =
             hasText(kBackground.file) ? project().paths().toGamePath(text(kBackground.file)) : FCString();
-        startRuzedEditing(host(), 0, {area.x, area.y, area.width, area.height, background});
+        startRuzedEditing(*this, 0, {area.x, area.y, area.width, area.height, background});
     }
 
     SaveScreen initial() override { return {param().kind}; }

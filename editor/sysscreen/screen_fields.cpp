@@ -39,7 +39,7 @@ void sendPointToRuzed(EditorDialog& dialog, const RectItems& items, int requestI
         if (isFile(picture))
             request.overlay = picture;
     }
-    startRuzedEditing(dialog.host(), requestId, request);
+    startRuzedEditing(dialog, requestId, request);
 }
 
 Layout pointPositionButtons(EditorDialog& dialog, const RectItems& items, int requestId, int size,

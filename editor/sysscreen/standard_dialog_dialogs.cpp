@@ -142,7 +142,7 @@ private:
     void sendArea() {
         const StoredArea area = kArea.read(*this);
         const bool small = area.width < 1 || area.height < 1;
-        startRuzedEditing(host(), 0,
+        startRuzedEditing(*this, 0,
                           {area.x, area.y, small ? kSmallestBox : area.width, small ? kSmallestBox : area.height});
     }
 

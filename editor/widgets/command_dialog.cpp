@@ -117,3 +117,12 @@ Refusal CommandDialogBase::store(const UxQuilletEditData& line) {
     param_.line = line;
     return {};
 }
+
+Refusal CommandDialogBase::refusedOrKept(Refusal refusal) {
+    if (!refusal.givesWayToStoredLine || isNewLine() || changedSinceOpening())
+        return refusal;
+    Refusal kept = store(param_.line);
+    if (!kept)
+        gaveWay_ = std::move(refusal);
+    return kept;
+}

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "editor/model/scene/edit_data.h"
 #include "editor/widgets/editor_dialog.h"
@@ -42,6 +44,9 @@ public:
     bool isNewLine() const { return param_.isNewLine(); }
     /// `collectCharacterIds` of the scene, which is searched once for each selection while the dialog is open.
     const std::vector<int>& sceneCharacterIds(unsigned selection);
+    /// The refusal that gave way when the line was kept as it was stored: what the dialog refuses in the line it was
+    /// opened on. Nothing when the line was not kept so.
+    const std::optional<Refusal>& refusalThatGaveWay() const { return gaveWay_; }
 
 protected:
     CommandDialogBase(CommandEditParam& param, TextView title);
@@ -53,6 +58,10 @@ protected:
     static Refusal unstorable(const UxQuilletEditData& line);
     /// Takes the line as the result, unless a staging file could not hold it.
     Refusal store(const UxQuilletEditData& line);
+    /// The refusal, unless it gives way to the line as it was stored. A line that an earlier build wrote may hold a
+    /// value that the dialog now refuses to write, as it would read back otherwise; opened and confirmed without a
+    /// change, the line is kept as it stands, neither refused nor changed.
+    Refusal refusedOrKept(Refusal refusal);
 
 private:
     using LayoutDialog::create;
@@ -61,6 +70,7 @@ private:
     bool rejectSecondDialog() const;
 
     CommandEditParam& param_;
+    std::optional<Refusal> gaveWay_;
     std::map<unsigned, std::vector<int>> characterIds_;
 };
 
@@ -99,7 +109,7 @@ private:
     Refusal accept() final {
         Record command = shown_;
         if (Refusal refusal = readingNumbers([&] { return collect(command); }))
-            return refusal;
+            return refusedOrKept(std::move(refusal));
         UxQuilletEditData line = param().line;
         command.write(line);
         if (Refusal refusal = unstorable(line))

@@ -47,7 +47,7 @@ Refusal requireTickedText(const EditorDialog& dialog, int box, int item, TextVie
     if (!isEnabledAndChecked(dialog, box))
         return {};
     if (!dialog.hasText(item))
-        return Refusal::field(item);
+        return Refusal::field(item).ofWhatReadsBackOtherwise();
     return refuseTextMark(dialog, item, mark);
 }
 
@@ -136,12 +136,12 @@ Layout layoutEditorButtons(EditorDialog& dialog, const RectItems& items, std::fu
     };
     const int requestId = buttons.requestId;
     dialog.whenActivated([&dialog, take, requestId] {
-        if (dialog.host().pendingPosition && dialog.host().pendingPosition->id == requestId)
+        if (awaitsPosition(dialog, requestId))
             take();
     });
     return row(button(buttons.take, "<LEd").on(take),
                button(buttons.send, buttons.sendLabel).on([&dialog, items, cg = std::move(cg), requestId] {
-                   ruzedWithCg(dialog.host(), requestId, cg(), items.read(dialog));
+                   ruzedWithCg(dialog, requestId, cg(), items.read(dialog));
                }));
 }
 

@@ -106,7 +106,7 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
         throw;
     }
     readsNumbers_ = false;
-    return !refusal && misread_ ? Refusal::field(*misread_) : refusal;
+    return !refusal && misread_ ? Refusal::field(*misread_).ofWhatReadsBackOtherwise() : refusal;
 }
 
 bool EditorDialog::canChange(const Control& control) const {
@@ -224,6 +224,9 @@ std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPAR
             Listener(listeners_[i]).handler(wParam, lParam);
     }
     if (message == WM_DESTROY) {
+        // What the tool answers later is no answer to the next dialog.
+        if (host_.pendingPosition && host_.pendingPosition->asking == hwnd)
+            host_.pendingPosition.reset();
         listeners_.clear();
         dropHandlers_.clear();
     }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editor/widgets/editor_host.h"
@@ -29,9 +30,15 @@ struct Refusal {
     /// For a number below the least that its line reads back as used; the frame names the field and the least.
     /// A dialog asks `EditorDialog::atLeast`, which reads the field.
     static Refusal below(int least, int at) {
-        Refusal refusal = field(at);
+        Refusal refusal = field(at).ofWhatReadsBackOtherwise();
         refusal.least = least;
         return refusal;
+    }
+    /// Marks a refusal of a value that the line would read back otherwise, which a line stored by an earlier build may
+    /// hold: opened and confirmed without a change, such a line is kept as it stands.
+    Refusal ofWhatReadsBackOtherwise() && {
+        givesWayToStoredLine = true;
+        return std::move(*this);
     }
     /// Keeps the dialog open with nothing wrong, as one does that runs again.
     static Refusal stayOpen() {
@@ -47,6 +54,7 @@ struct Refusal {
     bool refused = false;
     bool wrong = true;  ///< false: the dialog stays open although nothing was wrong
     bool toldByDialog = false;
+    bool givesWayToStoredLine = false;
     std::optional<int> least;
 };
 

@@ -26,6 +26,8 @@ struct HelpPage {
 struct PositionRequest {
     int id = 0;  ///< tells a dialog's rectangles apart
     bool toLayoutEditor = false;
+    /// The dialog that handed it over: the answer is for that opening alone, and the request ends when it closes.
+    HWND asking = nullptr;
 };
 
 class EditorHost {

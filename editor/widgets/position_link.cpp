@@ -18,10 +18,6 @@ void handOver(EditorHost& host, HWND tool, const position_tool::Request& request
     PostMessageA(tool, position_tool::kTakeRequest, 0, 0);
 }
 
-bool isPending(const EditorHost& host, int requestId) {
-    return host.pendingPosition && (requestId == kAnyRequest || requestId == host.pendingPosition->id);
-}
-
 LayoutTarget currentTarget(EditorHost& host, bool preferRuzed) {
     return findLayoutTarget(host.project(),
                             preferRuzed || (host.pendingPosition && !host.pendingPosition->toLayoutEditor));
@@ -29,7 +25,8 @@ LayoutTarget currentTarget(EditorHost& host, bool preferRuzed) {
 
 }  // namespace
 
-void startRuzedEditing(EditorHost& host, int requestId, position_tool::Request request) {
+void startRuzedEditing(EditorDialog& asking, int requestId, position_tool::Request request) {
+    EditorHost& host = asking.host();
     // Until the tool has the request, its selection is no answer to anything.
     host.pendingPosition.reset();
     const ToolStart start = startTool(host, position_tool::kProgramFile);
@@ -38,7 +35,7 @@ void startRuzedEditing(EditorHost& host, int requestId, position_tool::Request r
         request.setCanvas(settings.viewWidth, settings.viewHeight);
     if (const HWND tool = start == ToolStart::Started ? awaitToolWindow(findRuzed) : findRuzed())
         handOver(host, tool, request);
-    host.pendingPosition = PositionRequest{requestId};
+    host.pendingPosition = PositionRequest{requestId, false, asking.hwnd};
 }
 
 position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
@@ -59,7 +56,7 @@ position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& i
 
 void ruzedWithDialogItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
                           const FCString& background) {
-    startRuzedEditing(dialog.host(), options.requestId, requestFromItems(dialog, items, options, background));
+    startRuzedEditing(dialog, options.requestId, requestFromItems(dialog, items, options, background));
 }
 
 position_tool::Request requestWithDefaultSize(EditorDialog& dialog, const RectItems& items,
@@ -73,7 +70,7 @@ position_tool::Request requestWithDefaultSize(EditorDialog& dialog, const RectIt
 }
 
 void ruzedWithDefaultSize(EditorDialog& dialog, const RectItems& items, int requestId, const FCString& background) {
-    startRuzedEditing(dialog.host(), requestId, requestWithDefaultSize(dialog, items, {requestId}, background));
+    startRuzedEditing(dialog, requestId, requestWithDefaultSize(dialog, items, {requestId}, background));
 }
 
 std::optional<StoredArea> queryRuzedValues(EditorHost& host) {
@@ -86,8 +83,13 @@ std::optional<StoredArea> queryRuzedValues(EditorHost& host) {
                       ask(position_tool::kGetHeight)};
 }
 
+bool awaitsPosition(const EditorDialog& dialog, int requestId) {
+    const std::optional<PositionRequest>& pending = dialog.host().pendingPosition;
+    return pending && pending->asking == dialog.hwnd && (requestId == kAnyRequest || requestId == pending->id);
+}
+
 bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int requestId) {
-    if (requestId >= kAnyRequest && !isPending(dialog.host(), requestId))
+    if (requestId >= kAnyRequest && !awaitsPosition(dialog, requestId))
         return false;
     const std::optional<StoredArea> area = queryRuzedValues(dialog.host());
     if (area)
@@ -95,16 +97,17 @@ bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int reques
     return area.has_value();
 }
 
-void ruzedWithCg(EditorHost& host, int requestId, int cgId, const StoredArea& area) {
+void ruzedWithCg(EditorDialog& asking, int requestId, int cgId, const StoredArea& area) {
+    EditorHost& host = asking.host();
     const bool shiftHeld = GetKeyState(VK_SHIFT) < 0;
     if (currentTarget(host, shiftHeld) != LayoutTarget::Ruzed && reachLayoutEditor(host)) {
         sendLayoutText(host, formatLayoutRect(cgId, area));
-        host.pendingPosition = PositionRequest{requestId, true};
+        host.pendingPosition = PositionRequest{requestId, true, asking.hwnd};
         return;
     }
     const FCString picture =
         cgId >= 0 && cgId <= ProjectPaths::kLastCgId ? host.project().paths().getCgPath(cgId) : FCString();
-    startRuzedEditing(host, requestId, {area.x, area.y, area.width, area.height, picture});
+    startRuzedEditing(asking, requestId, {area.x, area.y, area.width, area.height, picture});
 }
 
 std::optional<StoredArea> takeLayoutRect(EditorHost& host) {

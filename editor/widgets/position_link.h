@@ -5,9 +5,9 @@
 #include "editor/widgets/editor_dialog.h"
 #include "lib/protocol/position_tool.h"
 
-/// Starts or activates the tool, and makes `requestId` the pending request. A tool that has to be started without a
-/// background gets a blank one of the screen's size.
-void startRuzedEditing(EditorHost& host, int requestId, position_tool::Request request);
+/// Starts or activates the tool, and makes `requestId` the pending request of `asking`. A tool that has to be started
+/// without a background gets a blank one of the screen's size.
+void startRuzedEditing(EditorDialog& asking, int requestId, position_tool::Request request);
 
 /// What goes to the tool beside a dialog's rectangle.
 struct PositionOptions {
@@ -34,12 +34,15 @@ std::optional<StoredArea> queryRuzedValues(EditorHost& host);
 /// In place of a request id: whichever request is pending, and whatever the tool shows.
 inline constexpr int kAnyRequest = -1;
 inline constexpr int kWithoutRequest = -2;
-/// Takes the rectangle back if that request is pending. True when the items were written.
+/// Whether the dialog asked for a position that has not been taken back: `requestId`, or any with `kAnyRequest`. A
+/// request of another dialog, or of an earlier opening, is no answer to this one.
+bool awaitsPosition(const EditorDialog& dialog, int requestId);
+/// Takes the rectangle back if that request of the dialog is pending. True when the items were written.
 bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int requestId);
 
 /// Shows an area of a CG in the layout editor; in the position tool when only that runs, when Shift is held, or when
 /// the layout editor cannot be started.
-void ruzedWithCg(EditorHost& host, int requestId, int cgId, const StoredArea& area);
+void ruzedWithCg(EditorDialog& asking, int requestId, int cgId, const StoredArea& area);
 /// The area from whichever of the two runs. No request is pending afterwards.
 std::optional<StoredArea> takeLayoutRect(EditorHost& host);
 

@@ -43,7 +43,7 @@ bool ruzedWithCharacterBody(EditorDialog& dialog, const RectItems& items, int ch
         return false;
     const StoredArea area = items.read(dialog, {-1, -1, kKeepSize, kKeepSize});
     const FCString picture = dialog.project().paths().getCharacterImagePaths(characterId, bodyId).body;
-    startRuzedEditing(dialog.host(), requestId, {area.x, area.y, area.width, area.height, picture});
+    startRuzedEditing(dialog, requestId, {area.x, area.y, area.width, area.height, picture});
     return true;
 }
 
@@ -62,7 +62,7 @@ void ruzedWithBillboardCg(CommandDialogBase& dialog, const RectItems& items, int
         request.width = sizeOr(billboard.size.cx, kKeepSize);
         request.height = sizeOr(billboard.size.cy, kKeepSize);
     }
-    startRuzedEditing(dialog.host(), options.requestId, request);
+    startRuzedEditing(dialog, options.requestId, request);
 }
 
 bool ruzedWithLayerImage(CommandDialogBase& dialog, const RectItems& items, int layer, const PositionOptions& options) {
@@ -90,7 +90,7 @@ void sendLayerToRuzed(CommandDialogBase& dialog, const RectItems& items, int lay
                                    position_tool::GrabScreen};
     if (image.rect && image.path.empty())
         request.setCanvas(image.rect->width(), image.rect->height());
-    startRuzedEditing(dialog.host(), requestId, request);
+    startRuzedEditing(dialog, requestId, request);
 }
 
 bool sendLayerItemToRuzed(CommandDialogBase& dialog, const RectItems& items, int layerItem, int requestId) {
@@ -108,6 +108,6 @@ bool editLayerSourceInRuzed(CommandDialogBase& dialog, const RectItems& items, i
     if (image.source == LayerImage::Source::None)
         return false;
     const PositionOptions options{requestId, {}, keepsAspect ? unsigned{position_tool::LockAspect} : 0u};
-    startRuzedEditing(dialog.host(), requestId, requestFromItems(dialog, items, options, image.path));
+    startRuzedEditing(dialog, requestId, requestFromItems(dialog, items, options, image.path));
     return true;
 }

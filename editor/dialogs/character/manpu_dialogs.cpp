@@ -258,7 +258,7 @@ private:
                 request.height = first->height;
             }
         }
-        startRuzedEditing(host(), 0, request);
+        startRuzedEditing(*this, 0, request);
     }
 
     std::map<int, std::optional<Target>> bodies_;

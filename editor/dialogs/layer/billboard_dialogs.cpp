@@ -747,7 +747,7 @@ void BillboardDialog::sendArea() {
     PositionOptions options{kPlacement, {}, base.empty() ? unsigned{LockAspect | GrabScreen} : unsigned{LockAspect}};
     position_tool::Request request = requestFromItems(*this, kArea, options, base);
     request.overlay = pictureFile();
-    startRuzedEditing(host(), kPlacement, request);
+    startRuzedEditing(*this, kPlacement, request);
 }
 
 void BillboardDialog::sendTextArea() {
@@ -766,7 +766,7 @@ void BillboardDialog::sendSourceArea() {
     position_tool::Request request = requestFromItems(*this, kSourceArea, {kSourcePlacement}, picture);
     request.width = request.width > 0 ? request.width : kSideForTool;
     request.height = request.height > 0 ? request.height : kSideForTool;
-    startRuzedEditing(host(), kSourcePlacement, request);
+    startRuzedEditing(*this, kSourcePlacement, request);
 }
 
 void BillboardDialog::takeSourceImageSize() {

@@ -307,7 +307,7 @@ private:
         position_tool::Request request = requestFromItems(*this, displayItems(), {DisplayRequest, sourcePicture()}, {});
         if (!isChecked(SizeGiven))
             request.width = request.height = position_tool::kKeepSize;
-        startRuzedEditing(host(), DisplayRequest, request);
+        startRuzedEditing(*this, DisplayRequest, request);
     }
 
     void sendClip() {

@@ -305,7 +305,7 @@ void DrawLayerDialog::sendDestination() {
         request.setCanvas(image.rect->width(), image.rect->height());
     else
         request.background = image.path;
-    startRuzedEditing(host(), kDestinationButtons.requestId, request);
+    startRuzedEditing(*this, kDestinationButtons.requestId, request);
 }
 
 }  // namespace

@@ -111,14 +111,17 @@ Layout DrawTransitionPages::fadePage() {
 Layout DrawTransitionPages::cardPage() {
     return column(row("-[移動位置算出法]", interpolationCombo(id(Card, Value))),
                   group("-[出現方向]", directionRadios(id(Card, 0)).oneChoice()),
-                  checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。"));
+                  checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。").on([this] {
+                      chooseADirection(Card, false);
+                  }));
 }
 
 Layout DrawTransitionPages::wipePage() {
     return column(row("-[移動位置算出法]", interpolationCombo(id(Wipe, Value))),
                   group("-[出現方向]", column(directionRadios(id(Wipe, 0)), shapeRadios(id(Wipe, 0))).oneChoice()),
                   checkBox(id(Wipe, Option), "紙芝居")
-                      .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。"));
+                      .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。")
+                      .on([this] { chooseADirection(Wipe, true); }));
 }
 
 Layout DrawTransitionPages::maskPage() {
@@ -140,7 +143,9 @@ Layout DrawTransitionPages::recollectionPage() {
     const auto item = [](int each) { return id(Recollection, each); };
     const int fade = item(ByFade);
     return column(
-        row(radio(fade, "フェード系"), radio(item(ByCard), "カード系"), radio(item(ByWipe), "ワイプ系"))
+        row(radio(fade, "フェード系"),
+            radio(item(ByCard), "カード系").on([this] { chooseADirection(Recollection, false); }),
+            radio(item(ByWipe), "ワイプ系").on([this] { chooseADirection(Recollection, true); }))
             .help("回想の種類を指定します。フェード系は指定色でフラッシュして表示します。"),
         row(colourField(dialog_, item(FlashColour), item(PickFlashColour), "参照").enabledBy(fade))
             .help("フェード系の場合、フラッシュする色をRRGGBB形式で指定します。"),
@@ -278,6 +283,14 @@ void DrawTransitionPages::show(const DrawPicture& command, bool fromLine, bool i
         dialog_.check(id(Fade, Option), transition == P::kWithoutUpdate);
     }
     dialog_.selectPage(kTabs, page);
+}
+
+void DrawTransitionPages::chooseADirection(Page page, bool wipes) {
+    const bool asked = page == Recollection ? dialog_.isChecked(id(page, wipes ? ByWipe : ByCard))
+                                            : dialog_.isChecked(id(page, Option));
+    constexpr int kNone = 0;
+    if (asked && checkedTransition(page, wipes, kNone) == kNone)
+        dialog_.check(id(page, Top + (page == Recollection ? kRecollectionShift : 0)));
 }
 
 int DrawTransitionPages::checkedTransition(Page page, bool wipes, int none) const {

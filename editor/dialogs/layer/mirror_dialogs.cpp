@@ -176,7 +176,7 @@ private:
         };
         const int x = typed.x == PrepareMirror::kSourcePosition ? layer.left : typed.x;
         const int y = typed.y == PrepareMirror::kSourcePosition ? layer.top : typed.y;
-        startRuzedEditing(host(), kDestinationButtons.requestId,
+        startRuzedEditing(*this, kDestinationButtons.requestId,
                           {x,
                            y,
                            size(kDestinationArea.width, kSourceArea.width, layer.width()),

@@ -304,7 +304,7 @@ private:
             return;
         const int x = hasText(items.x) ? textInt(items.x) : image.rect->left;
         const int y = hasText(items.y) ? textInt(items.y) : image.rect->top;
-        startRuzedEditing(host(), index,
+        startRuzedEditing(*this, index,
                           {x, y, image.rect->width(), image.rect->height(), image.path, {}, kPositionFlags});
     }
 

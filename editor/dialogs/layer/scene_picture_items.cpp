@@ -57,7 +57,7 @@ FCString scenePictureOfCg(const EditorDialog& dialog, int item) {
 
 void sendScenePicture(EditorDialog& dialog, int request, const StoredArea& area, const FCString& picture,
                       unsigned flags) {
-    startRuzedEditing(dialog.host(), request, {area.x, area.y, area.width, area.height, picture, {}, flags});
+    startRuzedEditing(dialog, request, {area.x, area.y, area.width, area.height, picture, {}, flags});
 }
 
 Layout toolArea(EditorDialog& dialog, const RectItems& items, const PositionButtons& buttons,

@@ -33,7 +33,7 @@ SearchHits placedMessagesAbove(LineSpan lines, int row, NodeSerial node) {
 
 Layout BalloonFields::layout() {
     dialog_.whenActivated([this] {
-        if (sentPosition_ && dialog_.host().pendingPosition)
+        if (awaitsPosition(dialog_, kAnyRequest))
             takePosition(true);
     });
     Layout positionTool = row(button(TakePosition, "<POS").on([this] { takePosition(false); }),
@@ -133,8 +133,7 @@ void BalloonFields::sendPosition() {
     request.x = placement_.x;
     request.y = placement_.y;
     request.flags = position_tool::GrabScreen;
-    startRuzedEditing(dialog_.host(), 0, request);
-    sentPosition_ = true;
+    startRuzedEditing(dialog_, 0, request);
 }
 
 void BalloonFields::takePosition(bool resetsReferences) {

@@ -43,7 +43,4 @@ private:
     CommandDialogBase& dialog_;
     BalloonPlacement placement_;
     int frameType_ = 0;
-    /// Whether this opening of the dialog sent the placement to the position tool: only then is the tool's
-    /// position its answer. A request left by an earlier opening would otherwise change the line on reopening.
-    bool sentPosition_ = false;
 };

@@ -73,6 +73,10 @@ private:
     }
 
     Refusal accept() override {
+        // The placement keeps no box of its own: a negative parent layer X is the event-relative placement, and a box
+        // that it contradicts would come back the other way.
+        if (const Refusal disagreeing = eventRelativeRefusal())
+            return disagreeing;
         placement_ = {0, textInt(ParentX), textInt(ParentY), textInt(X), textInt(Y)};
         for (const Reference& reference : kReferences) {
             const int index = std::max(cbCurSel(reference.combo), 0);
@@ -81,12 +85,22 @@ private:
         return {};
     }
 
+    Refusal eventRelativeRefusal() const {
+        const bool eventRelative = textInt(ParentX) < 0;
+        if (isChecked(EventRelative) == eventRelative)
+            return {};
+        if (eventRelative)
+            return {"イベント相対指定をしない場合は、親レイヤーID指定Xに親レイヤーのIDを指定して下さい。", ParentX};
+        return {"イベント相対指定では、親レイヤーID指定Xに -1 を指定するか、「>POS」で位置を指定して下さい。", ParentX};
+    }
+
     void sendPosition() {
         setInt(ParentX, BalloonPlacement::kEventRelative);
         setInt(ParentY, BalloonPlacement::kEventRelative);
+        check(EventRelative);
         picture_.x = textInt(X);
         picture_.y = textInt(Y);
-        startRuzedEditing(host(), 0, picture_);
+        startRuzedEditing(*this, 0, picture_);
     }
 
     SceneView& view_;

@@ -275,7 +275,7 @@ private:
             request.height = picture.height;
             request.flags |= position_tool::BlankCanvas;
         }
-        startRuzedEditing(host(), 0, request);
+        startRuzedEditing(*this, 0, request);
     }
 };
 

@@ -180,7 +180,7 @@ private:
                                        intOr(*this, kItemArea.height, kDefaultPositionSize)};
         if (const int file = panel_.id(ItemPage::File); currentPage(Pages) == Panel && hasText(file))
             request.overlay = project().paths().toGamePath(text(file));
-        startRuzedEditing(host(), 0, request);
+        startRuzedEditing(*this, 0, request);
     }
 
     std::array<ItemPage*, PageCount> itemPages() {

@@ -310,6 +310,7 @@ INT_PTR LayoutDialog::initialize() {
         return FALSE;
     fitToContents();
     place();
+    changedSinceOpening_ = false;
     ready_ = true;
 
     const bool focusChosen = GetFocus() != focusBefore && IsChild(hwnd, GetFocus());
@@ -396,6 +397,7 @@ void LayoutDialog::clicked(int id) {
             end(id);
         return;
     }
+    changedSinceOpening_ = true;
     if (isChecked(id))
         controls_->clearOtherRadios(id);
     controls_->runActions(id);
@@ -406,6 +408,7 @@ void LayoutDialog::clicked(int id) {
 void LayoutDialog::changed(int id) {
     if (!isListening())
         return;
+    changedSinceOpening_ = true;
     controls_->runActions(id);
     onChange(id);
     refresh();
@@ -423,7 +426,9 @@ std::optional<LRESULT> LayoutDialog::notify(NMHDR& header) {
 
     if (isChangeNotification(header))
         changed(id);
-    else if (header.code == NM_DBLCLK && isListening())
+    else if (header.code == NM_DBLCLK && isListening()) {
+        changedSinceOpening_ = true;
         onDoubleClick(id);
+    }
     return std::nullopt;
 }

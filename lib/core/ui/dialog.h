@@ -50,6 +50,9 @@ public:
     void fitToContents();
 
     const ControlTree& controls() const { return *controls_; }
+    /// Whether anything was clicked, double-clicked or changed since the dialog opened: by the author, or by what the
+    /// dialog did on their behalf.
+    bool changedSinceOpening() const { return changedSinceOpening_; }
 
 protected:
     /// Called each time the dialog opens, before there is a window.
@@ -110,6 +113,7 @@ private:
     bool modal_ = false;
     bool ready_ = false;
     bool syncing_ = false;
+    bool changedSinceOpening_ = false;
 };
 
 /// The font of all dialogs, for windows that make controls of their own. It belongs to the library.

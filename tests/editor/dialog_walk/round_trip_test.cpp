@@ -58,6 +58,12 @@ std::string shownText(std::string_view text) {
     return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "…";
 }
 
+/// The refusal that gave way as a plain OK kept the line that the dialog was opened on as it was stored.
+std::optional<Refusal> refusalThatGaveWay(const LayoutDialog& dialog) {
+    const auto* command = dynamic_cast<const CommandDialogBase*>(&dialog);
+    return command ? command->refusalThatGaveWay() : std::nullopt;
+}
+
 /// Whether the author can reach the control, turning to its page first if it has one, and change it.
 bool usable(const Control& control) {
     for (const Control* shown = &control; shown; shown = shown->parent)
@@ -263,10 +269,6 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_BLOCK, 1081, 1082, kNothingTyped},
     {CMD_CREATEDB, 1079, 1081, kNothingTyped},
     {CMD_CREATEDBINT, 1079, 1081, kNothingTyped},
-    // Still open: a transition page's option ticked alone while another page's transition is chosen is left out of
-    // the line without a word.
-    {CMD_DRAW, 5078, 5078, kNothingTyped},
-    {CMD_DRAW, 7078, 7078, kNothingTyped},
 };
 
 /// Whether the value typed is among those that a line of the table names.
@@ -386,9 +388,8 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_QUESTION, 1032, 1040, kNothingTyped},
     // The end request writes no rows, nor their definitions.
     {CMD_CTRLFIREWORKS, 1289, 1289, kNothingTyped},
-    // Still open: a recollection's kind chosen alone opens with a direction chosen, and preparing the clip alone
-    // writes the screen as the source area, which opens with the source box ticked.
-    {CMD_DRAW, 11207, 11207, kNothingTyped},
+    // Preparing the clip without a source area writes the screen as the source, and a line with a source width opens
+    // with the source box ticked.
     {CMD_DRAW, 1042, 1042, kNothingTyped},
     // The page shown at OK is the kind of item stored: a panel keeps nothing of the pages of a check box, a slider or
     // a level panel (their items from 12000 on), which open empty again.
@@ -751,6 +752,13 @@ protected:
             }
             d.ok();
             EXPECT_FALSE(d.isOpen()) << "refused on reopening: " << d.multilineText(kHintItem).c_str();
+            // A plain OK keeps a line that the dialog refuses as it stands, as it keeps one of an earlier build; a
+            // line that the dialog has just stored must not need that.
+            if (const std::optional<Refusal> gaveWay = refusalThatGaveWay(laidOut)) {
+                ADD_FAILURE() << "refused on reopening but for a plain OK, which keeps the line as stored: "
+                              << laidOut.itemCaption(gaveWay->item).c_str() << " (" << gaveWay->item << ") in "
+                              << shownForm(stored);
+            }
         });
         if (again && !isAmong(kRewrittenByASecondOk, GetParam().row.type, value)) {
             EXPECT_TRUE(storedForm(*again) == storedForm(read))

@@ -245,4 +245,59 @@ TEST_F(MessageDialog, KeepsTheEventRelativeBoxAndThePlacementInAgreement) {
     EXPECT_EQ(again->text, line->text);
 }
 
+TEST_F(MessageDialog, TheDetailsTakeNoPositionAskedForInAnEarlierOpening) {
+    enum { Details = 1648, X = 1275, Y = 1276, ParentReferenceX = 1146, SendPosition = 1668 };
+    PositionToolStandIn ruzed;
+    const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
+    editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.click(Details, [](DrivenDialog& details) {
+            details.click(SendPosition);
+            details.cancel();
+        });
+        d.cancel();
+    });
+    const auto line = editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.click(Details, [](DrivenDialog& details) {
+            EXPECT_EQ(details.text(X), "100");
+            EXPECT_EQ(details.text(Y), "-20");
+            EXPECT_EQ(details.selectedComboText(ParentReferenceX), "右");
+            details.ok();
+        });
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, placed.text);
+}
+
+TEST_F(MessageDialog, TheDetailsRefuseAnEventRelativeBoxThatTheParentLayerContradicts) {
+    enum { Details = 1648, ParentX = 1273, EventRelative = 1084, SendPosition = 1668 };
+    PositionToolStandIn ruzed;
+    ScriptedBoxes boxes;
+    const auto refusal = [&boxes](DrivenDialog& details) {
+        details.ok();
+        EXPECT_TRUE(details.isOpen());
+        return boxes.lastText();
+    };
+    const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
+    const auto line = editLast({Line(), placed}, [&](DrivenDialog& d) {
+        d.click(Details, [&](DrivenDialog& details) {
+            details.tick(EventRelative);
+            EXPECT_EQ(refusal(details),
+                      "イベント相対指定では、親レイヤーID指定Xに -1 を指定するか、「>POS」で位置を指定して下さい。");
+            // >POS places the balloon relative to the event, and says so.
+            details.click(SendPosition);
+            EXPECT_TRUE(details.isChecked(EventRelative));
+            details.tick(EventRelative, false);
+            EXPECT_EQ(refusal(details),
+                      "イベント相対指定をしない場合は、親レイヤーID指定Xに親レイヤーのIDを指定して下さい。");
+            details.type(ParentX, 3);
+            details.ok();
+        });
+        EXPECT_FALSE(d.isChecked(EventRelative));
+        d.ok();
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0x1230, 3, -1, 100, -20}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "editor/model/project/file_routines.h"
 #include "editor/model/scene/line_pictures.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/dialog_fields.h"
 #include "editor/widgets/help_pane.h"
 #include "editor/widgets/layout_link.h"
 #include "editor/widgets/list_picker.h"
@@ -22,6 +23,7 @@
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
 #include "tests/editor/support/command_dialogs.h"
+#include "tests/editor/support/tool_window.h"
 #include "tests/support/locations.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
@@ -103,6 +105,43 @@ TEST(LayoutLink, GivesUpOnALayoutEditorThatNeverAppears) {
     EXPECT_EQ(clock.now, 8100u);
 }
 
+/// A point with the position tool's buttons, as the command dialogs have it.
+class PointDialog : public EditorDialog {
+public:
+    enum Item { X = 1275, Y = 1276, Take = 1435, Send = 1668 };
+
+    PointDialog(EditorHost& editor, StoredPoint at) : EditorDialog(editor, "point"), at_(at) {}
+
+private:
+    static constexpr RectItems kPoint{X, Y};
+
+    Layout layout() override { return row(number(X), number(Y), positionButtons(*this, kPoint)); }
+    void onInit() override {
+        setInt(X, at_.x);
+        setInt(Y, at_.y);
+    }
+
+    StoredPoint at_;
+};
+
+TEST(PositionLink, AnswersOnlyTheOpeningThatAsked) {
+    TestEditor editor;
+    PositionToolStandIn ruzed;
+    const auto open = [&editor](StoredPoint at) {
+        return [&editor, at] { PointDialog(editor, at).doModal(editor.mainWindow()); };
+    };
+    driveDialog(open({5, 6}), [](DrivenDialog& d) {
+        d.click(PointDialog::Send);
+        d.cancel();
+    });
+    // The tool still shows the first point; the next dialog to ask for one with the same id opens as given.
+    EXPECT_FALSE(editor.pendingPosition);
+    driveDialog(open({7, 8}), [](DrivenDialog& d) {
+        EXPECT_EQ(d.text(PointDialog::X), "7");
+        EXPECT_EQ(d.text(PointDialog::Y), "8");
+    });
+}
+
 TEST(LayoutLink, HandsACgToThePositionToolWhenTheLayoutEditorCannotBeHad) {
     for (const bool engineStarts : {false, true}) {
         SCOPED_TRACE(engineStarts ? "a layout editor that never appears" : "no engine to start");
@@ -111,7 +150,8 @@ TEST(LayoutLink, HandsACgToThePositionToolWhenTheLayoutEditorCannotBeHad) {
         ManualClock clock;
         if (!engineStarts)
             launches.results = {ERROR_FILE_NOT_FOUND};
-        ruzedWithCg(editor, 7, 302, {1, 2, 3, 4});
+        PointDialog asking(editor, {});
+        ruzedWithCg(asking, 7, 302, {1, 2, 3, 4});
         ASSERT_EQ(launches.launches.size(), 2u);
         EXPECT_THAT(launches.launches[0].file, testing::EndsWith(runtime_link::kRuntimeFile));
         EXPECT_THAT(launches.launches[1].file, testing::EndsWith(position_tool::kProgramFile));

@@ -283,6 +283,29 @@ TEST_F(FlowDialogs, RuntimeCommandsFillDefaultsAndNormalizeOnlyTheirCondition) {
     });
 }
 
+TEST_F(FlowDialogs, AnEarlierLineThatTheDialogWouldRefuseIsKeptOnAPlainOk) {
+    enum { FirstColumn = 1271 };
+    for (const CommandType kind : {CMD_CREATEDB, CMD_CREATEDBINT}) {
+        SCOPED_TRACE(commandName(kind));
+        const Line earlier(kind, -1, "7,-1.0,ide\\config\\db.txt", "DBID:7 TARGET:db.txt", 0, kind == CMD_CREATEDBINT);
+        TestSceneView scene(editor, {earlier});
+        const auto kept =
+            driveCommandDialog(runCreateDatabaseDialog, CommandEditParam::forRow(scene, 0), [](DrivenDialog& d) {
+                d.ok();
+                // The dialog tells what gave way, which a line that it has just stored never needs.
+                const auto& dialog = dynamic_cast<const CommandDialogBase&>(*LayoutDialog::from(d.hwnd));
+                ASSERT_TRUE(dialog.refusalThatGaveWay());
+                EXPECT_EQ(dialog.refusalThatGaveWay()->item, FirstColumn);
+            });
+        EXPECT_EQ(kept, earlier);
+        // Typed again, the column is refused as ever.
+        driveCommandDialog(runCreateDatabaseDialog, CommandEditParam::forRow(scene, 0), [](DrivenDialog& d) {
+            d.type(FirstColumn, "-1");
+            EXPECT_EQ(refusalOf(d), "「列位置」には、0 以上を指定して下さい。");
+        });
+    }
+}
+
 TEST_F(FlowDialogs, ChangeScenarioStoresARegisterOrADatabaseAsTheNumberItReadsAs) {
     const struct {
         int mode;

@@ -155,8 +155,8 @@ protected:
         Order order = Order::BottomUp;
         /// Parts of the lines that the staging file holds once the scene is saved.
         std::vector<std::string> lines;
-        /// A message that goes in first, below the commands. Saving gives it the form in which the game gets it, so
-        /// the staging file is compared without its message lines.
+        /// A message that goes in first, below the commands. It is not confirmed, so the staging file is compared
+        /// without its message lines.
         const char* message = nullptr;
         /// Other files that confirming the lines leaves as they were.
         std::vector<std::string> alsoKept;

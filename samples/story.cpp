@@ -17,6 +17,7 @@
 #include "editor/model/commands/sysscreen/save_screen.h"
 #include "editor/model/project/chart.h"
 #include "editor/model/project/definitions.h"
+#include "editor/model/scene/row_states.h"
 #include "editor/model/scene/scene_files.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/text/shift_jis.h"
@@ -62,7 +63,8 @@ public:
     }
 
     /// The links come first, since a scene's opening lines show them. The config screen is written once every voice
-    /// has its number.
+    /// has its number. Each scene is saved as the line editor would save it, row states and all, so that saving it
+    /// there unchanged writes the same file.
     std::vector<SampleVoice> save() {
         if (config_)
             sampleConfigScreen(voiceGroups()).write(scenes_[config_->scene].lines[config_->row]);
@@ -70,6 +72,7 @@ public:
             source->linkTo(sceneNamed(target));
         for (const auto& [node, lines] : scenes_) {
             SceneDocument document(lines);
+            rebuildRowStates(document.linesToAnnotate());
             document.rebuildSystemLines(sceneLinks(node));
             if (!saveScene(document, project_, *node))
                 throw std::runtime_error("A scene could not be saved");

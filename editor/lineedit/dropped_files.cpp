@@ -213,7 +213,7 @@ private:
         openScene(view_.document(), view_.project(), view_.node());
         if (selected >= 0)
             view_.list().selectRow(std::min(selected, view_.document().rowCount() - 1));
-        exportSce(view_.document().linesToAnnotate(), view_.project(), false);
+        exportSce(view_.document().lines(), view_.project(), false);
     }
 
     bool isCgToShow(const FCPathName& file) const {

@@ -41,14 +41,14 @@ struct Action {
 };
 
 void exportScenarioData(View& view, int) {
-    exportSce(view.document().linesToAnnotate(), view.project(), true);
+    exportSce(view.document().lines(), view.project(), true);
     view.list().refreshRows();
 }
 
 void runFromRow(View& view, int row) {
     const int record = sceRecordIndex(view.lines(), row);
     correctEntryLine(view.document(), view.project(), *view.node());
-    const bool exported = exportSce(view.document().linesToAnnotate(), view.project(), false);
+    const bool exported = exportSce(view.document().lines(), view.project(), false);
     view.list().refreshRows();
     if (exported)
         runGameFromScene(view.host(), view.node()->name, record);

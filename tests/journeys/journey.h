@@ -85,8 +85,8 @@ unsigned long displayWindowOf(const Remote& window);
 enum class ShownOnDisplay { Normal, Maximised, Minimised };
 ShownOnDisplay shownOnDisplay(const Remote& window);
 
-/// A staging file without its message lines. Saving gives a message the form in which the game gets it, which the
-/// next save stores.
+/// A staging file without its message lines, for a journey that confirms its other lines alone: the first save stores
+/// the changed mark of a new message, and the next save does not.
 std::string withoutMessages(const std::string& staged);
 
 /// A line editor.
@@ -97,8 +97,8 @@ struct SceneWindow : Remote {
     /// Rewrites a message in place.
     void retype(int row, const std::string& message) const;
     void save() const;
-    /// Saves twice, leaving the staging file as a further save would write it: the first save stores a message line
-    /// before the export gives it the form in which the game gets it, and the changed mark of each edited line.
+    /// Saves twice, leaving the staging file as a further save would write it: the first save stores the changed mark
+    /// of each edited line.
     void saveSettled() const;
     /// Waits for what editing or adding a line of the type opens: a dialog of this editor, or the notice of a form
     /// that has none.
@@ -172,8 +172,8 @@ protected:
     /// The scene's staging file; empty while it cannot be read.
     std::string staged(const Scene& scene) const;
     /// Opens the scene, confirms each of its lines in its dialog, and expects its staging file to be the same, byte for
-    /// byte, as the editor wrote it before. That is not quite the file that was opened: besides the form that saving
-    /// gives messages, the whole flag word of a line is stored, with what the editor works out of the rows around it.
+    /// byte, as the editor wrote it before. That need not be the file that was opened: the whole flag word of a line
+    /// is stored, with what the editor works out of the rows around it.
     void confirmEveryLine(const Scene& scene) const;
     UniqueKernelHandle start(const std::string& subfolder, const std::string& program) const;
 

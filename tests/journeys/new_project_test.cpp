@@ -155,8 +155,8 @@ protected:
         Order order = Order::BottomUp;
         /// Parts of the lines that the staging file holds once the scene is saved.
         std::vector<std::string> lines;
-        /// A message that goes in first, below the commands. Saving gives it the form in which the game gets it, so
-        /// the staging file is compared without its message lines.
+        /// A message that goes in first, below the commands. It is not confirmed, so the staging file is compared
+        /// without its message lines.
         const char* message = nullptr;
         /// Other files that confirming the lines leaves as they were.
         std::vector<std::string> alsoKept;
@@ -1697,9 +1697,10 @@ TEST_F(NewProject, PlaysAtOnceThroughTheScenesNobodyOpenedPassesItsCheckAndRelea
     close(scene);
 
     EXPECT_EQ(checkProject(), "") << "a project just made passes its own check";
-    // Nothing is missing, and the game can be started. The release only tells of the message that has no number yet.
+    // Nothing is missing, and the game can be started. The release only tells of the message that has no number yet,
+    // by the speaker's name as the line holds it.
     EXPECT_EQ(release("release"),
-              "ワーニングの通知:\n未割り当てのメッセージ：*.はじめての一行。\nLeft beside the game: warning.txt\n");
+              "ワーニングの通知:\n未割り当てのメッセージ：記述.はじめての一行。\nLeft beside the game: warning.txt\n");
     startReleased("release");
     const Game released("novel");
     await("the line in the released game", [&] { return released.showsText(); });

@@ -3,8 +3,12 @@
 #include "editor/chart/memo_pane.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/model/commands/message_line.h"
+#include "editor/model/project/chart.h"
+#include "editor/model/project/project.h"
 #include "editor/model/project/project_file.h"
 #include "editor/model/project/project_paths.h"
+#include "editor/model/scene/row_states.h"
+#include "editor/model/scene/scene_files.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
 #include "lib/protocol/position_tool.h"
@@ -172,6 +176,41 @@ TEST_F(Sample, DefinesItsCharactersAndScreensAsTheirDialogsWrite) {
             EXPECT_EQ(kept[row].flags, written[row].flags) << scene.name << " " << row;
         }
     }
+}
+
+// The sample is what the editor writes: a scene saved with no edit, once or again, keeps every byte of its files.
+TEST_F(Sample, SavesAnUnchangedSceneAsItWas) {
+    const FCString path = projectFile();
+    Project project;
+    adoptProject(project, readProjectFile(project, path).value(), path);
+    int saved = 0;
+    for (const std::vector<std::string>& group : sceneNames()) {
+        for (const std::string& name : group) {
+            UxChartNode* node = name.empty() ? nullptr : project.chart().findNodeByName(name);
+            if (!node)
+                continue;
+            const FCString staging = paths.getScenarioFilePath(ScenarioFile::Staging, name);
+            const FCString data = paths.getScenarioFilePath(ScenarioFile::Data, name);
+            const std::optional<std::string> written = peek(staging.c_str());
+            const std::optional<std::string> exported = peek(data.c_str());
+            ASSERT_TRUE(written && exported) << name;
+
+            // As the line editor keeps a scene, with its row states.
+            SceneDocument document;
+            document.setListener([&](SceneChange change) {
+                if (change == SceneChange::Lines)
+                    rebuildRowStates(document.linesToAnnotate());
+            });
+            ::openScene(document, project, node);
+            for (int save = 1; save <= 3; ++save) {
+                ASSERT_TRUE(saveScene(document, project, *node)) << name;
+                EXPECT_EQ(peek(staging.c_str()), written) << name << ", save " << save;
+                EXPECT_EQ(peek(data.c_str()), exported) << name << ", save " << save;
+            }
+            ++saved;
+        }
+    }
+    EXPECT_GT(saved, 0);
 }
 
 TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {

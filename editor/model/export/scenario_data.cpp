@@ -43,7 +43,9 @@ void writeRecord(ByteWriter& out, CommandType type, const RecordLayout& layout, 
     }
 }
 
-void prepareMessage(Line& line, CharacterTable& characters) {
+/// What the engine reads of a message line: flags that describe the text, and "*" for the character's own name. The
+/// line keeps what the author wrote, since the next save would otherwise store the added flag and lose the name.
+Line exportedMessage(const Line& line, CharacterTable& characters) {
     MessageFields fields(line);
     const FCString message = fields.message();
     unsigned flags = fields.displayFlags();
@@ -58,7 +60,9 @@ void prepareMessage(Line& line, CharacterTable& characters) {
     const UxQuilletCharacterData* speaker = characters.findCharacterById(fields.characterId());
     if (speaker && !speaker->viewName.empty() && fields.displayName() == speaker->viewName)
         fields.setDisplayName(field::kNone);
-    line.setText(fields.text());
+    Line exported(line);
+    exported.setText(fields.text());
+    return exported;
 }
 
 void setLibraries(ScenarioDataHeader& header, const Line& line) {
@@ -105,22 +109,25 @@ void ScenarioDataHeader::write(ByteWriter& out) const {
     out.zeros(kLibraryTextSize - libraries_.size());
 }
 
-Bytes buildScenarioData(std::span<UxQuilletEditData> lines, const Project& project) {
+Bytes buildScenarioData(std::span<const UxQuilletEditData> lines, const Project& project) {
     ByteWriter records;
     int recordCount = 0;
     const Line* libraries = nullptr;
-    walkLines(lines, kWalkRowsInForce, [&](Line& line, int) {
-        if (line.type == CMD_DEFLIB)
-            libraries = &line;
-        else if (line.type == CMD_MESSAGE)
-            prepareMessage(line, project.definitions().characters);
-
+    const auto write = [&](const Line& line) {
         const std::optional<RecordLayout> layout = recordLayout(line);
         const std::optional<FCString> text = layout ? recordText(line, project.paths()) : std::nullopt;
         if (text) {
             writeRecord(records, line.type, *layout, *text);
             ++recordCount;
         }
+    };
+    walkLines(lines, kWalkRowsInForce, [&](const Line& line, int) {
+        if (line.type == CMD_DEFLIB)
+            libraries = &line;
+        if (line.type == CMD_MESSAGE)
+            write(exportedMessage(line, project.definitions().characters));
+        else
+            write(line);
     });
 
     ScenarioDataHeader header;
@@ -140,7 +147,7 @@ bool checkSceneName(const ProjectPaths& paths, TextView name) {
     return false;
 }
 
-bool exportSce(std::span<UxQuilletEditData> lines, const Project& project, bool askBeforeOverwrite) {
+bool exportSce(std::span<const UxQuilletEditData> lines, const Project& project, bool askBeforeOverwrite) {
     if (lines.empty())
         return false;
     if (!isSystemLine(lines.front(), kEntryLine)) {

@@ -26,13 +26,13 @@ private:
     FCString libraries_;
 };
 
-/// The whole file, not yet scrambled. Message lines are changed in `lines` to what is exported of them: with the flags
-/// that describe their text, and "*" for the character's own name.
-Bytes buildScenarioData(std::span<UxQuilletEditData> lines, const Project& project);
+/// The whole file, not yet scrambled. Message lines go with the flags that describe their text, and "*" for the
+/// character's own name.
+Bytes buildScenarioData(std::span<const UxQuilletEditData> lines, const Project& project);
 
 /// Writes the file of the scene that the first line names. False when nothing was written; the user knows why, unless
 /// there are no lines. A failed write leaves the old file and goes to the user, as with `FCFile`.
-bool exportSce(std::span<UxQuilletEditData> lines, const Project& project, bool askBeforeOverwrite);
+bool exportSce(std::span<const UxQuilletEditData> lines, const Project& project, bool askBeforeOverwrite);
 
 /// Whether a scene of this name can have files; if not, tells the user.
 bool checkSceneName(const ProjectPaths& paths, TextView name);

@@ -102,7 +102,7 @@ bool saveScene(SceneDocument& document, Project& project, UxChartNode& node, Sce
     saveStagingFile(path.c_str(), document.lines(), progress);
     document.noteStoredFile(FileStamp::of(path));
     takeProgress(project, &node, progress);
-    exportSce(document.linesToAnnotate(), project, false);
+    exportSce(document.lines(), project, false);
     document.clearChangedFlags();
     return true;
 }

@@ -159,7 +159,7 @@ TEST_F(SceneExport, RefusesWithoutTouchingAFile) {
 }
 
 TEST_F(SceneExport, SavingKeepsABackupAndAdvancesTheProgress) {
-    const ManualClock clock;
+    ManualClock clock;
     const char old[] = "#102,12\nCMD_SYSTEM`0`0`0`0`renamed`\nCMD_MESSAGE`3`0`1073741824`0`3,9,1,1,0,0,0,太郎,a,b`\n";
     folder.write("ide\\data\\pln\\a.pln", old);
     UxChartNode& node = *project.chart().root().addChild("group", 0, 0)->addChild("a", 0, 0);
@@ -175,7 +175,13 @@ TEST_F(SceneExport, SavingKeepsABackupAndAdvancesTheProgress) {
     EXPECT_EQ(folder.read("ide\\data\\pln\\backup\\a\\a.20110303.140509.042.pln"), old);
     EXPECT_EQ(readStagingProgress(folder.path("ide\\data\\pln\\a.pln")), 0);
     EXPECT_TRUE(folder.exists("game\\sce\\a.sce"));
-    EXPECT_EQ(document.lineAt(1)->text, "3,9,1,536870913,0,0,0,*,a,b");
+    EXPECT_THAT(folder.read("game\\sce\\a.sce"), testing::HasSubstr(strings({"*", "a,b"})));
+
+    // What the game gets of a message is no edit: the line keeps the flags and the name that the author gave it.
+    EXPECT_EQ(document.lineAt(1)->text, "3,9,1,1,0,0,0,太郎,a,b");
+    ++clock.date.wSecond;
+    ASSERT_TRUE(saveScene(document, project, node));
+    EXPECT_EQ(parseStagingText(folder.read("ide\\data\\pln\\a.pln")).lines.at(1).text, "3,9,1,1,0,0,0,太郎,a,b");
 
     node.name = "a|b";
     EXPECT_FALSE(saveScene(document, project, node));

@@ -121,14 +121,6 @@ void raiseOverAll(HWND window, bool keepOnTop) {
         SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
-/// Keeps the rectangle on the monitor that holds its corner.
-FCRect onMonitor(FCRect rect) {
-    MONITORINFO monitor{.cbSize = sizeof monitor};
-    GetMonitorInfoA(MonitorFromPoint(rect.topLeft(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-    rect.moveInside(monitor.rcWork);
-    return rect;
-}
-
 PaletteEntries templateEntries(const ProjectPaths& paths) {
     PaletteEntries groups;
     for (const FastcardGroup& group : fastcardGroups(paths)) {

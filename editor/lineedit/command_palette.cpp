@@ -136,14 +136,6 @@ void handWindowManagersKeysOn(HWND from) {
     ShowWindow(from, SW_SHOWNA);
 }
 
-/// Keeps the rectangle on the monitor that holds its corner.
-FCRect onMonitor(FCRect rect) {
-    MONITORINFO monitor{.cbSize = sizeof monitor};
-    GetMonitorInfoA(MonitorFromPoint(rect.topLeft(), MONITOR_DEFAULTTOPRIMARY), &monitor);
-    rect.moveInside(monitor.rcWork);
-    return rect;
-}
-
 PaletteEntries templateEntries(const ProjectPaths& paths) {
     PaletteEntries groups;
     for (const FastcardGroup& group : fastcardGroups(paths)) {

@@ -258,6 +258,34 @@ TEST_F(CommandDialogs, AValueThatTheLineWouldStoreOtherwiseIsRefusedByName) {
     EXPECT_EQ(staged(kScene), before);
 }
 
+// A dialog centred on a line editor that lies along the top of the screen, and is lower than the dialog, would put its
+// caption above the screen, where the author could not take it.
+TEST_F(CommandDialogs, ADialogCentredOnALineEditorAtTheTopLiesWholeOnTheScreen) {
+    constexpr int kEditorWidth = 900, kEditorHeight = 240;
+    constexpr int kGrid = 8;  // centring puts the left edge on a multiple of it
+    openLatestProject();
+    scene = openScene(kScene);
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    MoveWindow(scene.handle, work.left + 100, work.top, kEditorWidth, kEditorHeight, TRUE);
+    RECT editor{};
+    await("the line editor at the top", [&] {
+        GetWindowRect(scene.handle, &editor);
+        return editor.top == work.top && editor.bottom - editor.top == kEditorHeight;
+    });
+    scene.selectRow(static_cast<int>(scene.list().send(LVM_GETITEMCOUNT)) - 1);
+    scene.command(static_cast<int>(addCommandOf(CMD_FADEOUTEVENT)));
+    const Remote dialog = scene.dialogOf(CMD_FADEOUTEVENT);
+    dialog.photograph("scene fade-out over a line editor at the top");
+    RECT shown{};
+    GetWindowRect(dialog.handle, &shown);
+    ASSERT_GT(shown.bottom - shown.top, kEditorHeight) << "a dialog this low stays on the screen anyway";
+    EXPECT_EQ(shown.top, work.top);
+    EXPECT_LE(shown.bottom, work.bottom);
+    EXPECT_NEAR(shown.left + shown.right, editor.left + editor.right, 2 * kGrid) << "still centred across the editor";
+    dialog.closeWith(IDCANCEL);
+}
+
 }  // namespace
 
 namespace {

@@ -133,7 +133,7 @@ private:
                       row(std::move(shortSections), std::move(longSections)));
     }
     Layout closingRow() override { return okCancel("決定", "中止"); }
-    void place() override { center(kCentered, kCentered, false); }
+    void place() override { center(); }
 
     static Layout sectionBoxes(const SectionHelp& section) {
         Layout boxes = column();

@@ -310,6 +310,8 @@ INT_PTR LayoutDialog::initialize() {
         return FALSE;
     fitToContents();
     place();
+    // However a dialog places itself, the author must be able to take it by its caption.
+    keepOnMonitor();
     changedSinceOpening_ = false;
     ready_ = true;
 

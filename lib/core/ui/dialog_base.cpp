@@ -95,16 +95,20 @@ FCRect screenRect(HWND window) {
     return FCRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
-void moveDialog(HWND dialog, FCRect rect, bool clip) {
-    const RECT edges{rect.left, rect.top, rect.right, rect.bottom};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (clip && GetMonitorInfoA(MonitorFromRect(&edges, MONITOR_DEFAULTTOPRIMARY), &monitor))
-        rect.moveInside(FCRect(monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right, monitor.rcWork.bottom));
+void moveDialog(HWND dialog, FCRect rect) {
+    rect = onMonitor(rect);
     MoveWindow(dialog, rect.left, rect.top, rect.width(), rect.height(), IsWindowVisible(dialog));
 }
 
 }  // namespace
+
+FCRect onMonitor(FCRect rect) {
+    const RECT edges = rect;
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    if (GetMonitorInfoA(MonitorFromRect(&edges, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        rect.moveInside(monitor.rcWork);
+    return rect;
+}
 
 bool isOwnedBy(HWND window, HWND owner) {
     for (; window; window = GetWindow(window, GW_OWNER)) {
@@ -339,21 +343,21 @@ void FCDialogBase::relayout() {
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-void FCDialogBase::moveTo(int x, int y, int width, int height, bool clip) {
+void FCDialogBase::moveTo(int x, int y, int width, int height) {
     const FCRect parent = screenRect(GetParent(hwnd));
     const FCRect current = screenRect(hwnd);
     FCRect rect(0, 0, width > 0 ? width : current.width(), height > 0 ? height : current.height());
     rect.moveTo(parent.left + x, parent.top + y);
-    moveDialog(hwnd, rect, clip);
+    moveDialog(hwnd, rect);
 }
 
-void FCDialogBase::center(int x, int y, bool clip) {
+void FCDialogBase::center(int x, int y) {
     const FCRect parent = screenRect(GetParent(hwnd));
     FCRect rect = screenRect(hwnd);
     const int left = parent.left + (x == kCentered ? (parent.width() - rect.width()) / 2 : x);
     const int top = parent.top + (y == kCentered ? (parent.height() - rect.height()) / 2 : y);
     rect.moveTo((left + kPlacementGrid / 2) & ~(kPlacementGrid - 1), top);
-    moveDialog(hwnd, rect, clip);
+    moveDialog(hwnd, rect);
 }
 
 bool FCDialogBase::moveToCursor(bool clip) {
@@ -364,6 +368,12 @@ bool FCDialogBase::moveToCursor(bool clip) {
     if (clip)
         rect.moveInside(screenRect(owner));
     return MoveWindow(hwnd, rect.left, rect.top, rect.width(), rect.height(), IsWindowVisible(hwnd));
+}
+
+void FCDialogBase::keepOnMonitor() {
+    const FCRect rect = screenRect(hwnd);
+    if (const FCRect kept = onMonitor(rect); kept != rect)
+        MoveWindow(hwnd, kept.left, kept.top, kept.width(), kept.height(), IsWindowVisible(hwnd));
 }
 
 FCDialogBase::Creation::Creation(FCDialogBase& dialog) {

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <vector>
 
+#include "lib/core/system/geometry.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/text/string.h"
 
@@ -16,6 +17,10 @@ struct ItemIds : std::vector<int> {
     template <std::ranges::range Ids>
     ItemIds(const Ids& ids) : vector(std::ranges::begin(ids), std::ranges::end(ids)) {}
 };
+
+/// The rectangle shifted whole onto the work area of its monitor, so that the author can take a window there by its
+/// caption. One larger than the work area keeps its top left corner on it.
+FCRect onMonitor(FCRect rect);
 
 /// Whether the window is `owner` or one of the windows that it owns, at any depth.
 bool isOwnedBy(HWND window, HWND owner);
@@ -136,12 +141,14 @@ public:
     /// Makes `relayout` keep the item's present distance to the edges named by the Anchor flags. For templates.
     void addPos(int id, int flags);
     void relayout();
-    /// Positions count from the parent's corner, or the desktop's. `clip` keeps the dialog on its monitor.
-    void moveTo(int x, int y, int width = 0, int height = 0, bool clip = true);
+    /// Positions count from the parent's corner, or the desktop's. Both keep the dialog whole on its monitor.
+    void moveTo(int x, int y, int width = 0, int height = 0);
     /// The left edge lands on a multiple of 8.
-    void center(int x = kCentered, int y = kCentered, bool clip = true);
+    void center(int x = kCentered, int y = kCentered);
     /// Here `clip` keeps the dialog inside its owner.
     bool moveToCursor(bool clip);
+    /// Shifts the dialog whole onto its monitor's work area, wherever it was put.
+    void keepOnMonitor();
 
     HWND hwnd;
     HWND owner = nullptr;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <utility>
 
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/system/geometry.h"
@@ -37,14 +38,28 @@ struct Sample : LayoutDialog {
 
     Layout layout() override { return content; }
     void onInit() override { init(); }
+    void place() override { placing ? placing() : LayoutDialog::place(); }
     bool onOk() override { return accept(); }
     void onChange(int id) override { changes.push_back(id); }
 
     Layout content;
     std::function<void()> init = [] {};
     std::function<bool()> accept = [] { return true; };
+    std::function<void()> placing;
     std::vector<int> changes;
 };
+
+FCRect workArea() {
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    GetMonitorInfoA(MonitorFromPoint({}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+FCRect windowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
 
 Layout everyControl() {
     return column(
@@ -287,11 +302,42 @@ TEST(FCDialogBase, ReadsCombosAndPlacesItself) {
     EXPECT_EQ(dialog.selectedComboText(A), "表");
     EXPECT_EQ(dialog.selectCbInt(A, 7), 1);
 
-    RECT rect;
-    dialog.moveTo(0, 0, 700, 200, false);
-    dialog.center(-1, -1, false);
-    GetWindowRect(dialog.hwnd, &rect);
-    EXPECT_EQ(FCRect(rect), FCRect::fromXYWH(64, 220, 700, 200));
+    dialog.moveTo(0, 0, 700, 200);
+    dialog.center();
+    EXPECT_EQ(windowRect(dialog.hwnd), FCRect::fromXYWH(64, 220, 700, 200));
+    // Centred on an owner along the top of the screen, it stays centred across and comes down onto the screen.
+    const FCRect work = workArea();
+    MoveWindow(parent.hwnd, 10, work.top - 100, 800, 100, FALSE);
+    dialog.center();
+    EXPECT_EQ(windowRect(dialog.hwnd), FCRect::fromXYWH(64, work.top, 700, 200));
+}
+
+TEST(LayoutDialog, LiesWholeOnTheWorkAreaWhereverItPlacesItself) {
+    const FCRect work = workArea();
+    const struct {
+        const char* where;
+        FCRect placed;
+        std::pair<int, int> corner;
+    } cases[] = {
+        {"above and left", FCRect::fromXYWH(work.left - 50, work.top - 300, 300, 200), {work.left, work.top}},
+        {"below and right",
+         FCRect::fromXYWH(work.right - 100, work.bottom - 20, 300, 200),
+         {work.right - 300, work.bottom - 200}},
+        {"on the screen", FCRect::fromXYWH(work.left + 10, work.top + 20, 300, 200), {work.left + 10, work.top + 20}},
+        {"larger than the screen",
+         FCRect::fromXYWH(work.left + 30, work.top - 40, work.width() + 100, work.height() + 60),
+         {work.left, work.top}},
+    };
+    for (const auto& c : cases) {
+        Sample dialog(okCancel());
+        dialog.placing = [&] {
+            MoveWindow(dialog.hwnd, c.placed.left, c.placed.top, c.placed.width(), c.placed.height(), FALSE);
+        };
+        ASSERT_TRUE(dialog.create(nullptr, SW_HIDE)) << c.where;
+        const FCRect shown = windowRect(dialog.hwnd);
+        EXPECT_EQ(std::pair(shown.left, shown.top), c.corner) << c.where;
+        EXPECT_EQ(shown.width(), c.placed.width()) << c.where;
+    }
 }
 
 }  // namespace

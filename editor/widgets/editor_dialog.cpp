@@ -211,6 +211,13 @@ void EditorDialog::takeDrop(WPARAM drop) {
     }
 }
 
+std::vector<HWND> EditorDialog::withOwningDialogs() const {
+    std::vector<HWND> dialogs;
+    for (HWND dialog = hwnd; dialog && objectOf(dialog); dialog = GetWindow(dialog, GW_OWNER))
+        dialogs.push_back(dialog);
+    return dialogs;
+}
+
 std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DROPFILES && !dropHandlers_.empty()) {
         takeDrop(wParam);
@@ -225,8 +232,11 @@ std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPAR
     }
     if (message == WM_DESTROY) {
         // What the tool answers later is no answer to the next dialog.
-        if (host_.pendingPosition && host_.pendingPosition->asking == hwnd)
-            host_.pendingPosition.reset();
+        if (host_.pendingPosition) {
+            std::erase(host_.pendingPosition->askers, hwnd);
+            if (host_.pendingPosition->askers.empty())
+                host_.pendingPosition.reset();
+        }
         listeners_.clear();
         dropHandlers_.clear();
     }

@@ -77,6 +77,8 @@ public:
     EditorDialog(EditorHost& host, TextView title) : LayoutDialog(title), host_(host) {}
 
     EditorHost& host() const { return host_; }
+    /// This dialog, then each dialog that owns the one before: the opening of a message dialog and its details, say.
+    std::vector<HWND> withOwningDialogs() const;
     Project& project() const { return host_.project(); }
 
     /// Refuses a number field below `least`, which its line would read back as "not used", while `applies` holds: its

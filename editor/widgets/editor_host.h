@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "editor/model/commands/command_type.h"
 #include "editor/model/project/chart_node.h"
@@ -26,8 +27,9 @@ struct HelpPage {
 struct PositionRequest {
     int id = 0;  ///< tells a dialog's rectangles apart
     bool toLayoutEditor = false;
-    /// The dialog that handed it over: the answer is for that opening alone, and the request ends when it closes.
-    HWND asking = nullptr;
+    /// The dialog that handed it over, then the dialogs that own it: the answer is for those openings alone, and the
+    /// request ends when the last of them closes.
+    std::vector<HWND> askers;
 };
 
 class EditorHost {

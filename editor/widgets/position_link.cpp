@@ -1,4 +1,5 @@
 #include "editor/widgets/position_link.h"
+#include <algorithm>
 
 #include "editor/widgets/layout_link.h"
 #include "editor/widgets/tool_links.h"
@@ -35,7 +36,7 @@ void startRuzedEditing(EditorDialog& asking, int requestId, position_tool::Reque
         request.setCanvas(settings.viewWidth, settings.viewHeight);
     if (const HWND tool = start == ToolStart::Started ? awaitToolWindow(findRuzed) : findRuzed())
         handOver(host, tool, request);
-    host.pendingPosition = PositionRequest{requestId, false, asking.hwnd};
+    host.pendingPosition = PositionRequest{requestId, false, asking.withOwningDialogs()};
 }
 
 position_tool::Request requestFromItems(EditorDialog& dialog, const RectItems& items, const PositionOptions& options,
@@ -85,7 +86,8 @@ std::optional<StoredArea> queryRuzedValues(EditorHost& host) {
 
 bool awaitsPosition(const EditorDialog& dialog, int requestId) {
     const std::optional<PositionRequest>& pending = dialog.host().pendingPosition;
-    return pending && pending->asking == dialog.hwnd && (requestId == kAnyRequest || requestId == pending->id);
+    return pending && std::ranges::find(pending->askers, dialog.hwnd) != pending->askers.end() &&
+           (requestId == kAnyRequest || requestId == pending->id);
 }
 
 bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int requestId) {
@@ -102,7 +104,7 @@ void ruzedWithCg(EditorDialog& asking, int requestId, int cgId, const StoredArea
     const bool shiftHeld = GetKeyState(VK_SHIFT) < 0;
     if (currentTarget(host, shiftHeld) != LayoutTarget::Ruzed && reachLayoutEditor(host)) {
         sendLayoutText(host, formatLayoutRect(cgId, area));
-        host.pendingPosition = PositionRequest{requestId, true, asking.hwnd};
+        host.pendingPosition = PositionRequest{requestId, true, asking.withOwningDialogs()};
         return;
     }
     const FCString picture =

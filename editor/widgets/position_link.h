@@ -34,8 +34,8 @@ std::optional<StoredArea> queryRuzedValues(EditorHost& host);
 /// In place of a request id: whichever request is pending, and whatever the tool shows.
 inline constexpr int kAnyRequest = -1;
 inline constexpr int kWithoutRequest = -2;
-/// Whether the dialog asked for a position that has not been taken back: `requestId`, or any with `kAnyRequest`. A
-/// request of another dialog, or of an earlier opening, is no answer to this one.
+/// Whether the dialog, or one that it owns, asked for a position that has not been taken back: `requestId`, or any with
+/// `kAnyRequest`. A request of another dialog, or of an earlier opening, is no answer to this one.
 bool awaitsPosition(const EditorDialog& dialog, int requestId);
 /// Takes the rectangle back if that request of the dialog is pending. True when the items were written.
 bool fillItemsFromRuzed(EditorDialog& dialog, const RectItems& items, int requestId);

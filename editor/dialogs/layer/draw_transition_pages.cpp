@@ -111,17 +111,14 @@ Layout DrawTransitionPages::fadePage() {
 Layout DrawTransitionPages::cardPage() {
     return column(row("-[移動位置算出法]", interpolationCombo(id(Card, Value))),
                   group("-[出現方向]", directionRadios(id(Card, 0)).oneChoice()),
-                  checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。").on([this] {
-                      chooseADirection(Card, false);
-                  }));
+                  checkBox(id(Card, Option), "CUBE").help("チェックするとキューブモードになります。"));
 }
 
 Layout DrawTransitionPages::wipePage() {
     return column(row("-[移動位置算出法]", interpolationCombo(id(Wipe, Value))),
                   group("-[出現方向]", column(directionRadios(id(Wipe, 0)), shapeRadios(id(Wipe, 0))).oneChoice()),
                   checkBox(id(Wipe, Option), "紙芝居")
-                      .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。")
-                      .on([this] { chooseADirection(Wipe, true); }));
+                      .help("古い絵が抜け、新しい絵が登場する紙芝居系の表示です。CH/CV/CCには適用できません。"));
 }
 
 Layout DrawTransitionPages::maskPage() {
@@ -143,9 +140,8 @@ Layout DrawTransitionPages::recollectionPage() {
     const auto item = [](int each) { return id(Recollection, each); };
     const int fade = item(ByFade);
     return column(
-        row(radio(fade, "フェード系"),
-            radio(item(ByCard), "カード系").on([this] { chooseADirection(Recollection, false); }),
-            radio(item(ByWipe), "ワイプ系").on([this] { chooseADirection(Recollection, true); }))
+        row(radio(fade, "フェード系"), radio(item(ByCard), "カード系").on([this] { chooseADirection(false); }),
+            radio(item(ByWipe), "ワイプ系").on([this] { chooseADirection(true); }))
             .help("回想の種類を指定します。フェード系は指定色でフラッシュして表示します。"),
         row(colourField(dialog_, item(FlashColour), item(PickFlashColour), "参照").enabledBy(fade))
             .help("フェード系の場合、フラッシュする色をRRGGBB形式で指定します。"),
@@ -285,12 +281,11 @@ void DrawTransitionPages::show(const DrawPicture& command, bool fromLine, bool i
     dialog_.selectPage(kTabs, page);
 }
 
-void DrawTransitionPages::chooseADirection(Page page, bool wipes) {
-    const bool asked = page == Recollection ? dialog_.isChecked(id(page, wipes ? ByWipe : ByCard))
-                                            : dialog_.isChecked(id(page, Option));
+void DrawTransitionPages::chooseADirection(bool wipes) {
     constexpr int kNone = 0;
-    if (asked && checkedTransition(page, wipes, kNone) == kNone)
-        dialog_.check(id(page, Top + (page == Recollection ? kRecollectionShift : 0)));
+    if (dialog_.isChecked(id(Recollection, wipes ? ByWipe : ByCard)) &&
+        checkedTransition(Recollection, wipes, kNone) == kNone)
+        dialog_.check(id(Recollection, Top + kRecollectionShift));
 }
 
 int DrawTransitionPages::checkedTransition(Page page, bool wipes, int none) const {

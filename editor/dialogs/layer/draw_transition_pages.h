@@ -39,9 +39,9 @@ private:
     /// `page` is the page whose radios are meant; `wipes` chooses the list of transitions.
     void showDirections(Page page, bool wipes, int transition);
     int checkedTransition(Page page, bool wipes, int none) const;
-    /// A cube, a card show or a recollection that moves needs a side to come from, without which the line stores
-    /// another transition: one asked for while none is chosen comes from the top, as a new line's does.
-    void chooseADirection(Page page, bool wipes);
+    /// A recollection that moves stores the top as its side when none is chosen: choosing one of those kinds then
+    /// shows the top chosen, as a new line's is.
+    void chooseADirection(bool wipes);
 
     EditorDialog& dialog_;
 };

@@ -79,10 +79,12 @@ Refusal BalloonFields::collect(MessageLine& command) const {
 }
 
 Refusal BalloonFields::eventRelativeRefusal() const {
-    const bool eventRelative = placement_.parentLayerX < 0;
-    if (dialog_.isChecked(EventRelative) == eventRelative)
+    using enum BalloonPlacement::BoxDisagreement;
+    const BalloonPlacement::BoxDisagreement disagreement =
+        BalloonPlacement::boxDisagreement(placement_.parentLayerX, dialog_.isChecked(EventRelative));
+    if (disagreement == None)
         return {};
-    if (!eventRelative)
+    if (disagreement == TickedForAParent)
         return {
             "イベント相対指定では、「>POS」で位置を指定するか、「詳細設定...」で親レイヤーIDに -1 を指定して下さい。",
             SendPosition};
@@ -97,7 +99,7 @@ void BalloonFields::showNewPlacement() {
     showPlacement();
     // The line keeps no box of its own: a negative parent layer is the event-relative placement, and reopens so. A
     // position taken into the placement leaves the box as the author set it.
-    dialog_.check(EventRelative, placement_.isControlled() && placement_.parentLayerX < 0);
+    dialog_.check(EventRelative, placement_.isControlled() && placement_.isEventRelative());
 }
 
 void BalloonFields::switchControl() {

@@ -64,7 +64,7 @@ private:
         setInt(ParentY, placement_.parentLayerY);
         setInt(X, placement_.x);
         setInt(Y, placement_.y);
-        check(EventRelative, placement_.parentLayerX < 0);
+        check(EventRelative, placement_.isEventRelative());
         for (const Reference& reference : kReferences) {
             int index = 0;
             field::bit(reference.bits, index).unpack(placement_.flags);
@@ -86,12 +86,15 @@ private:
     }
 
     Refusal eventRelativeRefusal() const {
-        const bool eventRelative = textInt(ParentX) < 0;
-        if (isChecked(EventRelative) == eventRelative)
+        using enum BalloonPlacement::BoxDisagreement;
+        const BalloonPlacement::BoxDisagreement disagreement =
+            BalloonPlacement::boxDisagreement(textInt(ParentX), isChecked(EventRelative));
+        if (disagreement == None)
             return {};
-        if (eventRelative)
-            return {"イベント相対指定をしない場合は、親レイヤーID指定Xに親レイヤーのIDを指定して下さい。", ParentX};
-        return {"イベント相対指定では、親レイヤーID指定Xに -1 を指定するか、「>POS」で位置を指定して下さい。", ParentX};
+        if (disagreement == TickedForAParent)
+            return {"イベント相対指定では、親レイヤーID指定Xに -1 を指定するか、「>POS」で位置を指定して下さい。",
+                    ParentX};
+        return {"イベント相対指定をしない場合は、親レイヤーID指定Xに親レイヤーのIDを指定して下さい。", ParentX};
     }
 
     void sendPosition() {

@@ -21,6 +21,18 @@ struct BalloonPlacement {
 
     bool operator==(const BalloonPlacement&) const = default;
     bool isControlled() const { return !(flags & kUncontrolled); }
+
+    /// The line keeps no box for the event-relative placement: a negative parent layer X is one.
+    static bool isEventRelative(int parentLayerX) { return parentLayerX < 0; }
+    bool isEventRelative() const { return isEventRelative(parentLayerX); }
+    /// How a dialog's box disagrees with a parent layer X, which the line would read back the other way.
+    enum class BoxDisagreement { None, TickedForAParent, UntickedForEventRelative };
+    static BoxDisagreement boxDisagreement(int parentLayerX, bool boxTicked) {
+        const bool eventRelative = isEventRelative(parentLayerX);
+        if (boxTicked == eventRelative)
+            return BoxDisagreement::None;
+        return eventRelative ? BoxDisagreement::UntickedForEventRelative : BoxDisagreement::TickedForAParent;
+    }
     static void fields(auto& io, auto& self) { io(self.flags, self.parentLayerX, self.parentLayerY, self.x, self.y); }
 };
 

@@ -269,6 +269,10 @@ const ReopenedOtherwise kUntickedByItsLine[] = {
     {CMD_BLOCK, 1081, 1082, kNothingTyped},
     {CMD_CREATEDB, 1079, 1081, kNothingTyped},
     {CMD_CREATEDBINT, 1079, 1081, kNothingTyped},
+    // A cube or a card show needs a side to come from: without one the line stores a fade, as a page with no side
+    // chosen does.
+    {CMD_DRAW, 5078, 5078, kNothingTyped},
+    {CMD_DRAW, 7078, 7078, kNothingTyped},
 };
 
 /// Whether the value typed is among those that a line of the table names.

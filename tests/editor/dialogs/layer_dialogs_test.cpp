@@ -194,24 +194,26 @@ TEST_F(LayerDialogs, DrawWritesWhatEachPageAndFilterAsks) {
         EXPECT_EQ(draw(c.script).text, c.text);
 }
 
-TEST_F(LayerDialogs, DrawChoosesASideForATransitionThatNeedsOne) {
+TEST_F(LayerDialogs, DrawChoosesTheTopOnlyForARecollectionWithoutASide) {
     using P = DrawTransitionPages;
     const Line fade(CMD_DRAW, 1234, "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0", "", 500);
     const struct {
         int ticked;
-        int chosen;  ///< the side that comes with it
+        int top;
+        bool chosen;  ///< whether the top comes with it
         const char* text;
     } cases[] = {
-        {page(P::Card, 1078), page(P::Card, 1206), "1234,83,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
-        {page(P::Wipe, 1078), page(P::Wipe, 1206), "1234,88,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
-        {page(P::Recollection, 1596), page(P::Recollection, 1207), "1234,-3,0,-1,0,0,0,0,0,0,0,0,0,0,37,0"},
-        {page(P::Recollection, 1607), page(P::Recollection, 1207), "1234,-3,0,-1,0,0,0,0,0,0,0,0,0,0,17,0"},
+        // A cube or a card show without a side is still a fade.
+        {page(P::Card, 1078), page(P::Card, 1206), false, "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {page(P::Wipe, 1078), page(P::Wipe, 1206), false, "1234,9,0,500,0,0,0,0,0,0,0,-1,-1,0,0,0"},
+        {page(P::Recollection, 1596), page(P::Recollection, 1207), true, "1234,-3,0,-1,0,0,0,0,0,0,0,0,0,0,37,0"},
+        {page(P::Recollection, 1607), page(P::Recollection, 1207), true, "1234,-3,0,-1,0,0,0,0,0,0,0,0,0,0,17,0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticked);
         const Line line = edited(runDrawDialog, fade, [&](DrivenDialog& d) {
             d.tick(c.ticked);
-            EXPECT_TRUE(d.isChecked(c.chosen));
+            EXPECT_EQ(d.isChecked(c.top), c.chosen);
         });
         EXPECT_EQ(line.text, c.text);
     }

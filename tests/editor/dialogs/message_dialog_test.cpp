@@ -269,6 +269,36 @@ TEST_F(MessageDialog, TheDetailsTakeNoPositionAskedForInAnEarlierOpening) {
     EXPECT_EQ(line->text, placed.text);
 }
 
+TEST_F(MessageDialog, TakesThePositionThatItsDetailsAskedForButNoneLeftByAnotherLine) {
+    enum { Details = 1648, EventRelative = 1084, SendPosition = 1668 };
+    PositionToolStandIn ruzed;
+    const Line placed = lineOf({.balloon = {0x1230, 5, 7, 100, -20}, .socket = 2});
+    // The details have closed, but the dialog that opened them takes the tool's point on coming back.
+    const auto taken = editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.click(Details, [](DrivenDialog& details) {
+            details.click(SendPosition);
+            details.ok();
+        });
+        EXPECT_EQ(d.text(Placement), "0,-1,-1,20,30");
+        d.ok();
+    });
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(MessageLine::read(*taken).balloon, (BalloonPlacement{0, -1, -1, 20, 30}));
+
+    editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.tick(EventRelative);
+        d.click(SendPosition);
+        d.cancel();
+    });
+    const auto untouched = editLast({Line(), placed}, [](DrivenDialog& d) {
+        d.click(Details, [](DrivenDialog& details) { details.ok(); });
+        EXPECT_EQ(d.text(Placement), "4656,5,7,100,-20");
+        d.ok();
+    });
+    ASSERT_TRUE(untouched);
+    EXPECT_EQ(untouched->text, placed.text);
+}
+
 TEST_F(MessageDialog, TheDetailsRefuseAnEventRelativeBoxThatTheParentLayerContradicts) {
     enum { Details = 1648, ParentX = 1273, EventRelative = 1084, SendPosition = 1668 };
     PositionToolStandIn ruzed;
@@ -297,7 +327,8 @@ TEST_F(MessageDialog, TheDetailsRefuseAnEventRelativeBoxThatTheParentLayerContra
         d.ok();
     });
     ASSERT_TRUE(line);
-    EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0x1230, 3, -1, 100, -20}));
+    // The point asked for by >POS is taken on coming back from the details, with the references reset.
+    EXPECT_EQ(MessageLine::read(*line).balloon, (BalloonPlacement{0, 3, -1, 20, 30}));
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ private:
                                 editEnlargementFields(*this, kValidArea, kValidArea);
                             }),
                                 positionButtons(*this, kValidArea, {}, kValidButtons)))
-                          .disabledBy(WholeCg));
+                          .disabledBy(WholeCg)
+                          .needsNumbers());
     }
 
     std::vector<ItemHelp> itemHelp() const override {

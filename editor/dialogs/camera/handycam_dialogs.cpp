@@ -78,7 +78,7 @@ private:
             content.add(eLineRadios());
         else
             content.add(form("遷移時間", number(ReturnTime).chars(6), "遷移加速", combo(ReturnAcceleration)));
-        return content;
+        return std::move(content).needsNumbers();
     }
 
     std::vector<ItemHelp> itemHelp() const override {

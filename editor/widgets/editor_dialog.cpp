@@ -109,6 +109,14 @@ Refusal EditorDialog::readingNumbers(const std::function<Refusal()>& read) {
     return !refusal && misread_ ? Refusal::field(*misread_).ofWhatReadsBackOtherwise() : refusal;
 }
 
+bool EditorDialog::needsNumber(const Control& control) {
+    for (const Control* node = &control; node; node = node->parent) {
+        if (node->spec.needsNumbers)
+            return true;
+    }
+    return false;
+}
+
 bool EditorDialog::canChange(const Control& control) const {
     for (const Control* shown = &control; shown; shown = shown->parent) {
         if (shown->spec.hidden)
@@ -135,10 +143,13 @@ bool EditorDialog::readsAsOkWould(const std::function<Refusal()>& read) {
 }
 
 void EditorDialog::numberRead(int id, const FCString& text) const {
-    if (!(readsNumbers_ || readsForOk_) || misread_ || text.empty() || isWholeInt(text))
+    if (!(readsNumbers_ || readsForOk_) || misread_ || isWholeInt(text))
         return;
     const Control* control = controls().find(id);
     if (!control || !canChange(*control))
+        return;
+    // An empty field reads as 0, where its layout does not ask for a number.
+    if (text.empty() && !needsNumber(*control))
         return;
     // An entry of a list names the number that it begins with.
     if (control->spec.kind == Layout::Kind::Combo && findCbString(id, text) >= 0)

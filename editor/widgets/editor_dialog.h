@@ -90,8 +90,8 @@ public:
     }
 
     /// Runs `read`, which reads the controls, and refuses the first field that the author can change from whose text it
-    /// read a number that the text is not: "8x" read as 8, or 2147483648 as 2147483647. An empty field reads as 0, and
-    /// an entry of a list as the number that it begins with.
+    /// read a number that the text is not: "8x" read as 8, or 2147483648 as 2147483647. An empty field reads as 0, but
+    /// in a layout that `needsNumbers`, and an entry of a list as the number that it begins with.
     /// What `accept` reads outside it is refused so too, at the first such field read.
     Refusal readingNumbers(const std::function<Refusal()>& read);
     /// Runs `read` as `readingNumbers` does, for a button that reads fields before OK, and refuses a misread field by
@@ -144,6 +144,8 @@ private:
     };
 
     void numberRead(int id, const FCString& text) const override;
+    /// Whether the layout refuses the control empty where a number is read from it.
+    static bool needsNumber(const Control& control);
     /// Whether the control is enabled and on no hidden page.
     bool canChange(const Control& control) const;
     void refuse(const Refusal& refusal);

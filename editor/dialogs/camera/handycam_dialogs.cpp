@@ -78,7 +78,7 @@ private:
             content.add(eLineRadios());
         else
             content.add(form("遷移時間", number(ReturnTime).chars(6), "遷移加速", combo(ReturnAcceleration)));
-        return content;
+        return std::move(content).needsNumbers();
     }
 
     std::vector<ItemHelp> itemHelp() const override {
@@ -169,7 +169,8 @@ private:
                                 editEnlargementFields(*this, kValidArea, kValidArea);
                             }),
                                 positionButtons(*this, kValidArea, {}, kValidButtons)))
-                          .disabledBy(WholeCg));
+                          .disabledBy(WholeCg)
+                          .needsNumbers());
     }
 
     std::vector<ItemHelp> itemHelp() const override {

@@ -339,7 +339,7 @@ private:
     Layout layout() override {
         const auto soundRow = [this](int n) {
             return row(checkBox(kSoundRows.use + n, FCString().appendInt(n)),
-                       pickerField(number(kSoundRows.edit + n), kPickSound[n], [this, n] {
+                       pickerField(number(kSoundRows.edit + n).needsNumbers(), kPickSound[n], [this, n] {
                            pickSoundToItem(*this, kSoundRows.edit + n);
                        }).enabledBy(kSoundRows.use + n));
         };

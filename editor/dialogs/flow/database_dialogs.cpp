@@ -133,8 +133,10 @@ private:
     Layout layout() override {
         const auto makeRow = [this](int index) {
             Layout operand = edit(operandItem(index)).chars(28).grow();
-            return kRows.line(index, number(columnItem(index)),
-                              pickerField(std::move(operand), kButtons[index], [this, index] { pickOperand(index); }));
+            return kRows
+                .line(index, number(columnItem(index)),
+                      pickerField(std::move(operand), kButtons[index], [this, index] { pickOperand(index); }))
+                .needsNumbers();
         };
         const char* heading = readsNumbers() ? "値を返す通常レジスタ番号"
                               : reads()      ? "値を返すレジスタ"

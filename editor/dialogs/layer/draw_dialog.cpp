@@ -129,7 +129,7 @@ private:
 
     Layout sourceFields() {
         return group("転送元", checkBox(HasSource, "転送元指定"),
-                     column(rectFields(kSource),
+                     column(rectFields(kSource).needsNumbers(),
                             row(layoutEditorButtons(
                                     *this, kSource, [this] { return cg_.id(); },
                                     [this](const StoredArea& area) { placeSource(area); },

@@ -69,16 +69,16 @@ private:
             Layout sources =
                 row(radio(items.typed, "通常"), radio(items.file, "file"), radio(items.toBeMade, "file作成"));
             return row(rowSwitch(items.check),
-                       switchedCell(
-                           layerField(*this, number(items.layer).chars(kNumberChars), items.layer, items.pick, &view()),
-                           items.check),
+                       switchedCell(layerField(*this, number(items.layer).chars(kNumberChars).needsNumbers(),
+                                               items.layer, items.pick, &view()),
+                                    items.check),
                        switchedCell(edit(items.sequence).chars(kSequenceChars).grow(), items.check),
                        switchedCell(button(items.edit, kEditLabels[0]).on([this, items] { editSequence(items); }),
                                     items.check),
                        switchedCell(std::move(sources.on([this, items] { labelEditButton(items); })), items.check));
         };
         return column(
-            row("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)),
+            row("ObjectID", objectIdField(kObjectItem, CMD_ENTERMOVE)).needsNumbers(),
             repeatedRows(std::ssize(kRows), makeRow,
                          row(blank(), "レイヤーID", "移動シーケンス／ファイル名", blank(), "通常 /file /file作成")),
             eLineRadios());

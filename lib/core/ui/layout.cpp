@@ -131,6 +131,11 @@ Layout&& Layout::disabled() {
     return std::move(*this);
 }
 
+Layout&& Layout::needsNumbers() {
+    node.needsNumbers = true;
+    return std::move(*this);
+}
+
 Layout&& Layout::focused() {
     node.focused = true;
     return std::move(*this);

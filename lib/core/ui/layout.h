@@ -65,6 +65,7 @@ public:
         bool centered = false;
         bool hidden = false;
         bool disabled = false;
+        bool needsNumbers = false;
         bool focused = false;
         bool isDefault = false;
         bool oneChoice = false;
@@ -116,6 +117,9 @@ public:
     /// These two apply to everything inside a container.
     Layout&& hidden();
     Layout&& disabled();
+    /// Applies to everything inside a container too: a field left empty is no number, which the dialog refuses when it
+    /// reads one from it, for fields whose line has no value of its own for nothing typed.
+    Layout&& needsNumbers();
     /// Has the focus when the dialog opens.
     Layout&& focused();
     /// The button that Enter presses, in place of IDOK.

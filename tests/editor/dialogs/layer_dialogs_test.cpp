@@ -99,6 +99,12 @@ TEST_F(LayerDialogs, RefuseBadInputAndKeepWhatWasTyped) {
         {runDrawDialog, CMD_DRAW, {1418}, {{1074, "300"}}, "ぼかしの強さ（弱く・強く）を選んで下さい。"},
         {runDrawDialog, CMD_DRAW, {1223}, {{1074, "300"}, {1222, "0"}}, "0 は、キーを指定しない印です。"},
         {runDrawDialog, CMD_DRAW, {1041}, {{1074, "300"}, {1229, "0"}}, "1 以上を指定して下さい。"},
+        // A source without its x would come back as 0.
+        {runDrawDialog,
+         CMD_DRAW,
+         {1042},
+         {{1074, "300"}, {1755, "20"}, {1740, "30"}, {1698, "40"}, {1743, ""}},
+         "「始点(x, y)」を指定して下さい。"},
     };
     ScriptedBoxes boxes;
     for (const auto& c : cases) {

@@ -91,6 +91,12 @@ TEST_F(FlowDialogs, RefuseBadInputAndKeepWhatWasTyped) {
          {{1270, "ide\\config\\db.txt"}, {1272, "-12345"}},
          "「列位置」には、0 以上を指定して下さい。"},
         {runDatabaseAccessDialog, CMD_GETDB, {}, {{1271, "0"}}, "検索キーを指定"},
+        // A second row ticked and left empty would come back as column 0 into register 0.
+        {runDatabaseAccessDialog,
+         CMD_GETDBINT,
+         {1078},
+         {{1270, "5"}, {1271, "3"}, {1272, "1"}},
+         "「列位置」を指定して下さい。"},
         {runDatabaseAccessDialog, CMD_SETDB, {}, {{1270, "k"}}, "列位置を指定"},
         {runDatabaseAccessDialog,
          CMD_SETDB,

@@ -64,7 +64,7 @@ private:
                                                      isChecked(AnyLayer) ? kCurrentLayers : kCharacterLayers);
                                  }),
                      checkBox(AnyLayer, "キャラ以外も対象にする")),
-                 "SpriteID", number(Sprite).needsNumbers()),
+                 "SpriteID", number(Sprite)),
             group("漫符", row("blockID", number(Block), "漫符ID", number(Mark)),
                   pickerField(edit(Path).readOnly().chars(40).grow(), PickMark, [this] { pickMark(); })),
             group(

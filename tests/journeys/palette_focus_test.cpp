@@ -122,6 +122,21 @@ protected:
 
     PaletteFocus() { makeSample(); }
 
+    /// Opens the project and the scene, and comes to the palette from a row of the line editor.
+    void openPaletteFromRow(int shownRow = 1) {
+        openLatestProject();
+        scene = openScene(kScene);
+        takePaletteFromRow(shownRow);
+    }
+
+    /// Clicks a row of the line editor, counted from the first one shown, and comes to the palette with Escape, as an
+    /// author does.
+    void takePaletteFromRow(int shownRow) {
+        clickShownRowOnDisplay(scene, shownRow);
+        pressOnDisplay("Escape");
+        palette = Remote::titled("コマンドパレット");
+    }
+
     Remote list(int level) const { return palette.item(CommandPalette::FirstList + level); }
 
     LRESULT selectedRow(int level) const { return list(level).send(LVM_GETNEXTITEM, -1, LVNI_SELECTED); }
@@ -221,15 +236,25 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
+    /// The window manager takes a press on a frame itself, and raises the window clicked; the dialog that holds the
+    /// windows stays in front of each with the keys.
+    void clickEachTitleBar(const Remote& dialog, std::initializer_list<Remote> windows, const char* shot) const {
+        for (const Remote& window : windows) {
+            SCOPED_TRACE(window.text());
+            clickTitleBar(window, {dialog.handle, palette.handle});
+            // Looked at first from the window manager's order, which a look at the desktop may change.
+            Sleep(kSettling);
+            EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the window clicked over the dialog";
+            expectInFront(dialog, shot);
+            EXPECT_EQ(GetForegroundWindow(), dialog.handle) << "the dialog with the keys";
+        }
+    }
+
     /// Starts the layout editor from the palette; it first asks whether to make the folder of saved games. The
     /// palette, waiting for the editor's window, must not come back over the question, nor lie on it when it is kept on
     /// top of all windows.
     void answerTheLayoutEditorsQuestion(bool onTop) {
-        openLatestProject();
-        scene = openScene(kScene);
-        clickShownRowOnDisplay(scene, 1);
-        pressOnDisplay("Escape");
-        palette = Remote::titled("コマンドパレット");
+        openPaletteFromRow();
         palette.tick(CommandPalette::StayOnTop, onTop);
 
         chooseEntry({"レイアウト受信"});
@@ -272,11 +297,7 @@ protected:
     /// Opens the palette kept on top, with the keys, and plays the scene from its start. The game first asks to make
     /// its folder for saved data, and then plays on in its own window for as long as the author likes.
     Remote startTestPlay() {
-        openLatestProject();
-        scene = openScene(kScene);
-        clickShownRowOnDisplay(scene, 1);
-        pressOnDisplay("Escape");
-        palette = Remote::titled("コマンドパレット");
+        openPaletteFromRow();
         palette.tick(CommandPalette::StayOnTop, true);
         scene.command(static_cast<int>(ViewCommand::RunFromStart));
         return Remote::withItem(IDYES);
@@ -386,11 +407,8 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.other);
-        if (c.paletteOnTop && !palette.handle) {
-            clickShownRowOnDisplay(scene, 2);
-            pressOnDisplay("Escape");
-            palette = Remote::titled("コマンドパレット");
-        }
+        if (c.paletteOnTop && !palette.handle)
+            takePaletteFromRow(2);
         if (c.paletteOnTop)
             palette.tick(CommandPalette::StayOnTop, *c.paletteOnTop);
         const auto dropped = dropPicture(c.picture, "alpha.png");
@@ -448,11 +466,7 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
 }
 
 TEST_F(PaletteFocus, TheProgressOfADropOfSeveralFilesLiesAboveThePalette) {
-    openLatestProject();
-    scene = openScene(kScene);
-    clickShownRowOnDisplay(scene, 2);
-    pressOnDisplay("Escape");
-    palette = Remote::titled("コマンドパレット");
+    openPaletteFromRow(2);
 
     // The palette has the keys as the drop begins; kept on top, the line editor has them. Each picture's dialog closes
     // before the next file is taken, while the progress stays open.
@@ -722,25 +736,12 @@ TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) 
 }
 
 TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
-    openLatestProject();
-    scene = openScene(kScene);
-    clickShownRowOnDisplay(scene, 1);
-    pressOnDisplay("Escape");
-    palette = Remote::titled("コマンドパレット");
+    openPaletteFromRow();
     constexpr POINT kFirstEntry{40, 6};
 
-    // The window manager takes a press on a frame itself, and raises the window clicked; the dialog that holds it
-    // stays in front with the keys. Kept on top or not, the palette is held.
+    // Kept on top or not, the palette is held.
     const auto clickEachFrame = [&](const Remote& dialog, const char* shot) {
-        for (const Remote& window : {palette, Remote{scene.handle}, editor}) {
-            SCOPED_TRACE(window.text());
-            clickTitleBar(window, {dialog.handle, palette.handle});
-            // Looked at first from the window manager's order, which a look at the desktop may change.
-            Sleep(kSettling);
-            EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the window clicked over the dialog";
-            expectInFront(dialog, shot);
-            EXPECT_EQ(GetForegroundWindow(), dialog.handle) << "the dialog with the keys";
-        }
+        clickEachTitleBar(dialog, {palette, Remote{scene.handle}, editor}, shot);
     };
     const struct {
         std::vector<std::string> labels;

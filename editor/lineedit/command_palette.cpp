@@ -117,9 +117,20 @@ bool isStartedHere(HWND window) {
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
 /// and turn down a request to raise it; a window raised above all others is raised whatever its rules. One that is kept
 /// on top of its own, such as a tool window whose author asked for that, stays so, and `keepOnTop` keeps it so too.
-void raiseOverAll(HWND window, bool keepOnTop) {
-    const bool keptOnTop = GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+///
+/// Wine puts a window raised so just under the windows that it owns and that lie over it, such as the hidden tip of its
+/// tree view, and keeps it on top only if the window that follows it then is kept on top too. A dialog of the main
+/// window, which the held palette followed, was left among the others, and a click on the palette's frame brought the
+/// palette over it. `follower`, kept on top for that moment, is then the window that follows.
+void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
+    const auto isOnTop = [](HWND some) { return (GetWindowLongA(some, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    const bool keptOnTop = isOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    if (!isOnTop(window) && follower != window && !isOnTop(follower)) {
+        SetWindowPos(follower, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(follower, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    }
     if (!keptOnTop && !keepOnTop)
         SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
 }
@@ -395,7 +406,7 @@ void CommandPalette::stepBehind(HWND dialog) {
     // well.
     const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
     const bool lifts = isChecked(StayOnTop) || !IsWindowEnabled(hwnd);
-    raiseOverAll(dialog, lifts);
+    raiseOverAll(dialog, lifts, hwnd);
     if (lifts && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
         lifted_.push_back({dialog, holdsItsOwner(dialog)});
 }
@@ -684,6 +695,6 @@ void CommandPalette::lendKeysOn(HWND target) {
     // line editor on the screen: the window manager sees a change of place only for a window that comes to the top.
     lentTo_ = active;
     returnTo_ = nullptr;
-    raiseOverAll(hwnd, isChecked(StayOnTop));
+    raiseOverAll(hwnd, isChecked(StayOnTop), hwnd);
     stepBehind(active);
 }

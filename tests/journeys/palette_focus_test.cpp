@@ -786,4 +786,27 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(PaletteFocus, APaletteKeptOnTopCoversNoDialogOfTheMainWindow) {
+    openPaletteFromRow();
+    palette.tick(CommandPalette::StayOnTop, true);
+
+    // The author goes to the main window and opens the project's settings from its menu.
+    clickUncovered(editor, {palette.handle, scene.handle});
+    await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+    constexpr int kProjectSettings = 40005;
+    editor.command(kProjectSettings);
+    const Remote settings = Remote::titled("プロジェクトの設定");
+    // The palette lies on the dialog's right edge, with its title bar beside the dialog.
+    constexpr int kOverlap = 100;
+    RECT dialog{};
+    GetWindowRect(settings.handle, &dialog);
+    SetWindowPos(palette.handle, nullptr, dialog.right - kOverlap, dialog.top + kOverlap, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    expectInFront(settings, "palette on top, project settings");
+    clickEachTitleBar(settings, {palette}, "palette on top clicked, project settings");
+    settings.closeWith(IDCANCEL);
+    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
@@ -23,6 +24,8 @@ constexpr UINT_PTR kBackTimer = 3;
 constexpr UINT kBackPeriod = 250;
 constexpr UINT_PTR kHandOnTimer = 4;
 constexpr UINT kHandOnDelay = 100;
+constexpr UINT_PTR kOthersTimer = 5;
+constexpr UINT kOthersPeriod = 250;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -298,6 +301,8 @@ void CommandPalette::onResized() {
 
 void CommandPalette::watch() {
     watching = this;
+    othersShown_.clear();
+    SetTimer(hwnd, kOthersTimer, kOthersPeriod, nullptr);
     claimsKeys_ = false;
     lentTo_ = nullptr;
     returnTo_ = nullptr;
@@ -454,7 +459,36 @@ void CommandPalette::giveWayTo(HWND window) {
         (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
         return;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+    // A question stays on top until it is answered: a click that the author gives the palette for a moment would
+    // bring the palette over it, and a question out of sight holds up its program.
+    if (!isDialog(window))
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+}
+
+void CommandPalette::watchOtherPrograms() {
+    std::vector<HWND> shown;
+    EnumWindows(
+        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
+            DWORD process = 0;
+            if (IsWindowVisible(window) && GetWindowThreadProcessId(window, &process) &&
+                process != GetCurrentProcessId())
+                reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    std::vector<HWND> fresh;
+    std::ranges::copy_if(shown, std::back_inserter(fresh),
+                         [this](HWND window) { return std::ranges::count(othersShown_, window) == 0; });
+    othersShown_ = std::move(shown);
+    if (fresh.empty() || !isChecked(StayOnTop))
+        return;
+    // A program that the editor started shows a window while the editor has the keys, as a game does after its
+    // question, or a question that the window manager leaves without the keys: it comes in front of the palette.
+    const StartedPrograms programs;
+    for (const HWND window : fresh) {
+        if (programs.contain(window) && (!gaveWay_ || isDialog(window)))
+            giveWayTo(window);
+    }
 }
 
 void CommandPalette::keepOnTopAgain(Shown unlessShown) {
@@ -480,7 +514,9 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kUnshownTimer);
     KillTimer(hwnd, kBackTimer);
     KillTimer(hwnd, kHandOnTimer);
+    KillTimer(hwnd, kOthersTimer);
     lifted_.clear();
+    othersShown_.clear();
     unshown_.clear();
     rememberRect();
     for (UxListViewControl& list : lists_)
@@ -529,6 +565,8 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
             KillTimer(hwnd, kBackTimer);
         return;
     }
+    if (timerId == kOthersTimer)
+        return watchOtherPrograms();
     if (timerId == kHandOnTimer) {
         KillTimer(hwnd, kHandOnTimer);
         // Shown again, a palette that takes input would take the keys back.

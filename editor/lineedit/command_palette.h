@@ -95,9 +95,13 @@ private:
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
     /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them.
     void lowerLifted(HWND taker);
-    /// A program that the editor started has the keys: a palette kept on top goes under its window until the author
-    /// is back in the editor.
+    /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
+    /// window until the author is back in the editor, and under its question until that is answered.
     void giveWayTo(HWND window);
+    /// Looks at the windows of other programs now and then: one that a program started by the editor shows anew comes
+    /// in front of a palette kept on top, and a question of such a program is kept in front while it is asked. No
+    /// message of another program's windows comes here, and such a window need not take the keys.
+    void watchOtherPrograms();
     /// What a program that the editor started may show that keeps a palette kept on top among the others: a dialog
     /// box, which the author may have turned away from for a moment, or any window. A game's window stays open long.
     enum class Shown { DialogBox, AnyWindow };
@@ -128,5 +132,6 @@ private:
         bool heldItsOwner;
     };
     std::vector<Lifted> lifted_;
-    std::vector<HWND> unshown_;  ///< dialogs activated before they were shown, which step in front once they are
+    std::vector<HWND> unshown_;      ///< dialogs activated before they were shown, which step in front once they are
+    std::vector<HWND> othersShown_;  ///< the windows of other programs shown at the last look
 };

@@ -689,6 +689,28 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(PaletteFocus, AQuestionOfATestPlayStaysOverAPaletteKeptOnTopThatIsClicked) {
+    const Remote question = startTestPlay();
+    const ProgramOf ended(question);
+    // The question lies on a part of the palette. The author clicks the palette beside it, and then its title bar.
+    constexpr int kOverlap = 100;
+    RECT own{};
+    GetWindowRect(palette.handle, &own);
+    SetWindowPos(question.handle, nullptr, own.left + kOverlap, own.top + kOverlap, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    expectInFront(question, "palette on top, test play question");
+    clickUncovered(palette, {question.handle});
+    await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+    Sleep(kSettling);
+    EXPECT_FALSE(liesOverOnDisplay(palette, question)) << "the palette clicked over the question";
+    expectInFront(question, "palette on top clicked, test play question");
+    clickTitleBar(palette, {question.handle});
+    Sleep(kSettling);
+    EXPECT_FALSE(liesOverOnDisplay(palette, question)) << "the palette's frame clicked over the question";
+    expectInFront(question, "palette on top, frame clicked, test play question");
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
 TEST_F(PaletteFocus, ADoubleClickOnThePaletteInTheSidePaneLeavesItTheKeys) {
     openLatestProject();
     scene = openScene(kScene);

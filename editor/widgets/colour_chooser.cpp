@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "editor/model/commands/value_texts.h"
+#include "lib/core/ui/box_hold.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/media/controls/picture_control.h"
 
@@ -62,6 +63,7 @@ private:
 
 std::optional<COLORREF> pickColor(HWND owner, COLORREF initial) {
     ColourChooser chooser(initial);
+    const BoxHold hold(owner);
     return chooser.doModal(owner) == IDOK ? std::optional(chooser.colour) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/widgets/colour_chooser.h"
 #include "editor/widgets/dialog_fields.h"
 #include "lib/core/system/handle.h"
+#include "lib/core/ui/box_hold.h"
 #include "lib/media/controls/picture_control.h"
 
 namespace {
@@ -213,5 +214,7 @@ private:
 }  // namespace
 
 bool chooseFont(HWND owner, FontSpec& font) {
-    return FontChooser(font).doModal(owner) == IDOK;
+    FontChooser chooser(font);
+    const BoxHold hold(owner);
+    return chooser.doModal(owner) == IDOK;
 }

@@ -171,6 +171,63 @@ void pressOnDisplay(const char* key) {
     runOnDisplay(std::string("key ") + key);
 }
 
+namespace {
+
+/// A point of the window's client area, on the screen, that none of the other windows lies on.
+std::optional<POINT> uncoveredPoint(HWND window, std::initializer_list<HWND> others) {
+    constexpr int kStep = 8;
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    for (int y = client.top + kStep; y < client.bottom; y += kStep) {
+        for (int x = client.left + kStep; x < client.right; x += kStep) {
+            const POINT point{x, y};
+            if (std::ranges::none_of(others, [point](HWND other) {
+                    RECT rect{};
+                    return GetWindowRect(other, &rect) && PtInRect(&rect, point);
+                }))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void moveToCorner(HWND window, Corner corner) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int left = corner == Corner::BottomRight ? GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left) : 0;
+    SetWindowPos(window, nullptr, left, GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void clickTitleBar(const Remote& window, std::initializer_list<HWND> others) {
+    constexpr int kStep = 8;
+    constexpr int kEnds = 100;
+    RECT frame{};
+    GetWindowRect(window.handle, &frame);
+    RECT client{};
+    GetClientRect(window.handle, &client);
+    MapWindowPoints(window.handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int y = (std::max<int>(frame.top, 0) + client.top) / 2;
+    for (int x = frame.left + kEnds; x < frame.right - kEnds; x += kStep) {
+        const POINT point{x, y};
+        if (std::ranges::none_of(others, [&](HWND other) {
+                RECT rect{};
+                return other != window.handle && GetWindowRect(other, &rect) && PtInRect(&rect, point);
+            }))
+            return runOnDisplay("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+    ADD_FAILURE() << "a part of the title bar of " << window.text() << " that no window lies on";
+}
+
+void clickUncovered(const Remote& window, std::initializer_list<HWND> others) {
+    const std::optional<POINT> free = uncoveredPoint(window.handle, others);
+    ASSERT_TRUE(free) << "a part of " << window.text() << " that no window lies on";
+    runOnDisplay("mousemove " + std::to_string(free->x) + " " + std::to_string(free->y) + " click 1");
+}
+
 void clickOnDisplay(const Remote& window) {
     RECT rect{};
     GetWindowRect(window.handle, &rect);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "editor/model/commands/command_type.h"
@@ -72,6 +73,16 @@ struct Remote {
 
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window);
+
+/// Clicks the window with the display's own mouse where none of the other windows lies on it.
+void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
+/// Clicks the window's title bar with the display's own mouse where none of the other windows lies on it, away from
+/// its icon and buttons.
+void clickTitleBar(const Remote& window, std::initializer_list<HWND> others);
+
+enum class Corner { BottomRight, BottomLeft };
+/// Moves a window, of this program or another, into a corner of the screen, out of the author's way.
+void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
 
 /// Whether the window manager shows `upper` above `lower`, on a part of it, as it stacks the windows: unlike a look at
 /// the desktop, this changes nothing of their order.

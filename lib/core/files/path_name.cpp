@@ -9,6 +9,7 @@
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
+#include "lib/core/ui/box_hold.h"
 #include "lib/core/ui/dialog_base.h"
 
 namespace {
@@ -168,6 +169,7 @@ bool FCPathName::browseFolder(HWND owner, int rootFolder, const char* title, UIN
 
     FCString chosen;
     BoxService::current().showDialog({owner, initialFolder.c_str(), title, MB_OKCANCEL}, [&] {
+        const BoxHold hold(owner);
         const HeldWindows held;
         chosen = pathOfItem(ItemList(SHBrowseForFolderA(&info)));
         return chosen.empty() ? IDCANCEL : IDOK;

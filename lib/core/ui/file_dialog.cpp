@@ -1,5 +1,6 @@
 #include "lib/core/ui/file_dialog.h"
 
+#include "lib/core/ui/box_hold.h"
 #include "lib/core/ui/dialog_base.h"
 
 namespace {
@@ -9,6 +10,7 @@ constexpr std::size_t kLongestInitialName = 510;
 }  // namespace
 
 bool FileDialogService::choose(OPENFILENAMEA& ofn, bool saving) {
+    const BoxHold hold(ofn.hwndOwner);
     const HeldWindows held;
     const auto show = [&] { return (saving ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn)) != FALSE; };
     if (show())

@@ -1,7 +1,6 @@
 #include "editor/widgets/boxes.h"
 
 #include <algorithm>
-#include <functional>
 #include <ranges>
 #include <vector>
 
@@ -46,26 +45,6 @@ std::vector<HWND> windowsOfThisThread() {
             windows.push_back(window);
     }
     return windows;
-}
-
-/// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
-/// while this thread takes what the window manager tells, until `holds` has held a while.
-void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
-    constexpr DWORD kSteady = 200;
-    constexpr DWORD kLongest = 1500;
-    constexpr DWORD kLook = 10;
-    ask();
-    const DWORD start = GetTickCount();
-    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kLongest;) {
-        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
-        MSG waiting;
-        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
-        if (!holds()) {
-            ask();
-            steadySince = GetTickCount();
-        }
-    }
 }
 
 WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow()), focus_(GetFocus()) {

@@ -453,3 +453,21 @@ void bringForwardWithTheKeys(HWND window) {
     BringWindowToTop(window);
     SetForegroundWindow(window);
 }
+
+void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
+    constexpr DWORD kSteady = 200;
+    constexpr DWORD kLongest = 1500;
+    constexpr DWORD kLook = 10;
+    ask();
+    const DWORD start = GetTickCount();
+    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kLongest;) {
+        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
+        MSG waiting;
+        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+        if (!holds()) {
+            ask();
+            steadySince = GetTickCount();
+        }
+    }
+}

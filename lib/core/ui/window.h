@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "lib/core/system/geometry.h"
 #include "lib/core/text/string.h"
 
@@ -59,6 +61,9 @@ public:
 /// that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active.
 void bringForwardWithTheKeys(HWND window);
+/// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
+/// while this thread takes what the window manager tells, until `holds` has held a while.
+void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
 /// While a close of the window is handled that made it active first, as the system does when a task bar closes a
 /// window that the author has not turned to: the window that had the keys before. Null otherwise.
 HWND activeBeforeClosing(HWND window);

@@ -65,10 +65,11 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
         focus_ = nullptr;
         return;
     }
-    // Otherwise the question may be about that window, or about the one on top, which the author was in. The window
-    // that the author sees active is then the one on top. Elsewhere the order of this thread's windows need not be
-    // the order that the display shows.
-    if (ours(active_) && (active_ == about || topShown == about) && topShown && !isOwnedBy(topShown, active_))
+    // Otherwise a question about the active window is one that the author asked for there. One about the window on
+    // top, while another is active, was asked by a close that made the other active: the author sees the one on top
+    // active. The order of this thread's windows is trusted no further, since it need not be the order that the
+    // display shows: a window that the author moved from outside may lie under another here, though not there.
+    if (ours(active_) && active_ != about && topShown == about && !isOwnedBy(topShown, active_))
         active_ = topShown;
 }
 
@@ -109,6 +110,15 @@ void WindowsAsTheyStood::stackAsBefore() const {
     }
 }
 
+/// Raises the window over the others for the window manager too. The system passes a raise on only for a window that
+/// it does not hold on top already; but the window manager raises a window that the author clicks though it takes no
+/// input, as the windows that a question holds do, and the system does not learn of it.
+void raiseOnDisplay(HWND window) {
+    if (const HWND next = GetWindow(window, GW_HWNDNEXT); next && GetWindow(window, GW_HWNDPREV) == nullptr)
+        SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void WindowsAsTheyStood::giveTheKeysBack() const {
     // The desktop is named as the active window while no window has the keys: there is none to give them back to.
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
@@ -116,6 +126,7 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
     // handed the keys to the question's owner.
     const auto give = [this] {
+        raiseOnDisplay(active_);
         SetForegroundWindow(active_);
         SetActiveWindow(active_);
         if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))

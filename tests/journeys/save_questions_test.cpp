@@ -686,4 +686,50 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
     }
 }
 
+TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWindowClicked) {
+    openLatestProject();
+    // The author moves the changed line editor over a part of the main window, from outside the editor.
+    const SceneWindow sunset = changeScene(kScene);
+    runOnDisplay("windowmove " + std::to_string(displayWindowOf(sunset)) + " 700 200");
+    await("the line editor moved", [&] {
+        RECT rect{};
+        GetWindowRect(sunset.handle, &rect);
+        return rect.left > 0;
+    });
+    const struct {
+        const char* before;
+        const Remote* working;
+    } cases[] = {{"in the line editor", &sunset}, {"in the main window", &editor}};
+    for (const auto& [before, working] : cases) {
+        if (working == &editor)
+            turnTo(editor);
+        else
+            clickOnDisplay(sunset.list());
+        await(std::string("the keys ") + before,
+              [&] { return GetForegroundWindow() == working->handle && focusedOnDisplay() == working->text(); });
+        closeFromTaskBar(sunset);
+        const Remote question = questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+        // The main window's menu bar, which lies just above its client area.
+        POINT menuBar{GetSystemMetrics(SM_CXMENUCHECK), -GetSystemMetrics(SM_CYMENU) / 2};
+        ClientToScreen(editor.handle, &menuBar);
+        runOnDisplay("mousemove " + std::to_string(menuBar.x) + " " + std::to_string(menuBar.y) + " click 1");
+        questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question ") + before, [&] { return !IsWindow(question.handle); });
+        const auto keysInFront = [&] {
+            const std::vector<std::string> stacked = stackingOnDisplay({editor, sunset});
+            const Remote keys{GetForegroundWindow()};
+            return keys.handle == working->handle && !stacked.empty() && stacked.front() == keys.text() &&
+                   focusedOnDisplay() == keys.text();
+        };
+        if (!eventually(keysInFront))
+            ADD_FAILURE() << "After Esc, with the author " << before << ", the display shows "
+                          << testing::PrintToString(stackingOnDisplay({editor, sunset}))
+                          << ", the editor's keys are with " << Remote{GetForegroundWindow()}.text()
+                          << ", and the display's with " << focusedOnDisplay();
+        Remote{GetDesktopWindow()}.photograph(working == &editor ? "moved_question_left_main" : "moved_question_left");
+        ASSERT_TRUE(IsWindow(sunset.handle));
+    }
+}
+
 }  // namespace

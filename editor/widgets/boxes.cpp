@@ -217,6 +217,26 @@ const SaveQuestionRow::Before& SaveQuestionRow::before(HWND about) {
     return *before_;
 }
 
+namespace {
+
+QuestionsAbout* currentSubject = nullptr;
+
+}  // namespace
+
+QuestionsAbout::QuestionsAbout(HWND window) : window_(window), outer_(std::exchange(currentSubject, this)) {}
+
+QuestionsAbout::~QuestionsAbout() {
+    currentSubject = outer_;
+}
+
+HWND QuestionsAbout::owner() {
+    if (!currentSubject || !IsWindow(currentSubject->window_))
+        return nullptr;
+    // A dialog of the window, from which the author gave the command, waits for the answer itself.
+    const HWND active = GetActiveWindow();
+    return active && isOwnedBy(active, currentSubject->window_) ? active : currentSubject->window_;
+}
+
 void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
 }

@@ -36,6 +36,23 @@ private:
     SaveQuestionRow* outer_;
     std::unique_ptr<Before> before_;
 };
+/// While it lives, the questions and notices of the editor's model are about what the window shows, and are asked in
+/// front of it, or of the window of its own that the author is in, wherever else the keys are: saving a line editor's
+/// scene asks there when another program has changed the file, though the main window asked for the save.
+class QuestionsAbout {
+public:
+    explicit QuestionsAbout(HWND window);
+    QuestionsAbout(const QuestionsAbout&) = delete;
+    QuestionsAbout& operator=(const QuestionsAbout&) = delete;
+    ~QuestionsAbout();
+
+    /// The window for the model's questions that the innermost names; null when none lives.
+    static HWND owner();
+
+private:
+    HWND window_;
+    QuestionsAbout* outer_;
+};
 void notImplementedBox(HWND owner);
 /// For the OK of a picker: whether an entry is chosen. When none is, the author is asked to choose one.
 bool requireChoice(HWND picker, bool chosen);

@@ -36,7 +36,6 @@ constexpr Route kRoutes[] = {
     {WM_MBUTTONDOWN, &FCWindow::onMButtonDown},
     {WM_MBUTTONUP, &FCWindow::onMButtonUp},
     {WM_MOUSEMOVE, &FCWindow::onMouseMove},
-    {WM_DROPFILES, &FCWindow::onDropFiles},
     {WM_SETCURSOR, &FCWindow::onSetCursor},
     {WM_CHAR, &FCWindow::onChar},
     {WM_KEYDOWN, &FCWindow::onKeyDown},
@@ -355,6 +354,10 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
     }
+    if (message == WM_DROPFILES) {
+        const KeysGivenBack keys(handle);
+        return onDropFiles(wParam, lParam);
+    }
     const auto route = std::ranges::find(kRoutes, message, &Route::message);
     return route != std::end(kRoutes) ? (this->*route->handler)(wParam, lParam) : onMessage(message, wParam, lParam);
 }
@@ -470,4 +473,14 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
             steadySince = GetTickCount();
         }
     }
+}
+
+KeysGivenBack::~KeysGivenBack() {
+    const HWND window = window_;
+    const bool takesThem = IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
+                           !IsIconic(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+    const HWND now = GetForegroundWindow();
+    if (takesThem && now != window && (!now || now == GetDesktopWindow() || now == target_))
+        askUntilItHolds([window] { SetForegroundWindow(window); },
+                        [window] { return GetForegroundWindow() == window; });
 }

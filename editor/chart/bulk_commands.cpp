@@ -73,7 +73,8 @@ void convertScenarioText(ChartHost& host, const UxChartNode& node) {
     if (isFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name)) &&
         !askWithWorkAtStake(open ? open->handle : owner, question, "PLNファイルの上書き確認"))
         return;
-    const bool wasOpen = open != nullptr;
+    // The line editor may have been closed while the question was open.
+    const bool wasOpen = host.findEditView(node.serial()) != nullptr;
     QuilletEditView* view = host.editViews().openEditView(node.serial());
     if (view && !view->isBlocked() && (!wasOpen || view->saveScene()))
         replaceByScenarioText(view->document(), project, *view->node());

@@ -230,7 +230,9 @@ QuestionsAbout::~QuestionsAbout() {
 }
 
 HWND QuestionsAbout::owner() {
-    if (!currentSubject || !IsWindow(currentSubject->window_))
+    // A notice in front of a minimised or hidden window would not be seen: the window that has the keys takes it.
+    if (!currentSubject || !IsWindow(currentSubject->window_) || !IsWindowVisible(currentSubject->window_) ||
+        IsIconic(currentSubject->window_))
         return nullptr;
     // A dialog of the window, from which the author gave the command, waits for the answer itself.
     const HWND active = GetActiveWindow();

@@ -46,7 +46,8 @@ public:
     QuestionsAbout& operator=(const QuestionsAbout&) = delete;
     ~QuestionsAbout();
 
-    /// The window for the model's questions that the innermost names; null when none lives.
+    /// The window for the model's questions that the innermost names; null when none lives, or when its window is
+    /// minimised or hidden.
     static HWND owner();
 
 private:

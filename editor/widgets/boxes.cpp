@@ -69,7 +69,8 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
     // top, while another is active, was asked by a close that made the other active: the author sees the one on top
     // active. The order of this thread's windows is trusted no further, since it need not be the order that the
     // display shows: a window that the author moved from outside may lie under another here, though not there.
-    if (ours(active_) && active_ != about && topShown == about && !isOwnedBy(topShown, active_))
+    // A question on a command is about no window, and none may be on top but those kept there: the keys stay.
+    if (ours(active_) && topShown && active_ != about && topShown == about && !isOwnedBy(topShown, active_))
         active_ = topShown;
 }
 

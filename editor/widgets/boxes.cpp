@@ -120,6 +120,18 @@ void raiseOnDisplay(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+/// Whether a click of the author's since the time waits to be handled. A click on a window that a question held waits
+/// too, from before.
+bool clickedSince(DWORD time) {
+    constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
+                                 WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    return std::ranges::any_of(kPresses, [time](UINT press) {
+        MSG waiting;
+        return PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) &&
+               static_cast<LONG>(waiting.time - time) >= 0;
+    });
+}
+
 void WindowsAsTheyStood::giveTheKeysBack() const {
     // The desktop is named as the active window while no window has the keys: there is none to give them back to.
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
@@ -133,7 +145,9 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
         if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
             SetFocus(focus_);
     };
-    askUntilItHolds(give, [this] { return GetForegroundWindow() == active_; });
+    // The author who clicks once the question has gone turns to the window clicked, which keeps the keys.
+    const DWORD gone = GetTickCount();
+    askUntilItHolds(give, [this, gone] { return GetForegroundWindow() == active_ || clickedSince(gone); });
 }
 
 /// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:

@@ -1,6 +1,7 @@
 #include "editor/widgets/boxes.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -120,16 +121,20 @@ void raiseOnDisplay(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-/// Whether a click of the author's since the time waits to be handled. A click on a window that a question held waits
-/// too, from before.
-bool clickedSince(DWORD time) {
+/// The window that the author's earliest click since the time waits for, if any. A click on a window that a question
+/// held waits too, from before, and is not taken.
+HWND windowClickedSince(DWORD time) {
     constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
                                  WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
-    return std::ranges::any_of(kPresses, [time](UINT press) {
+    std::optional<MSG> earliest;
+    for (const UINT press : kPresses) {
         MSG waiting;
-        return PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) &&
-               static_cast<LONG>(waiting.time - time) >= 0;
-    });
+        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) &&
+            static_cast<LONG>(waiting.time - time) >= 0 &&
+            (!earliest || static_cast<LONG>(waiting.time - earliest->time) < 0))
+            earliest = waiting;
+    }
+    return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
 }
 
 void WindowsAsTheyStood::giveTheKeysBack() const {
@@ -137,17 +142,26 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
         return;
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
-    // handed the keys to the question's owner.
-    const auto give = [this] {
-        raiseOnDisplay(active_);
-        SetForegroundWindow(active_);
-        SetActiveWindow(active_);
-        if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
-            SetFocus(focus_);
+    // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.
+    // So the keys are given again until they hold, to the window that had them, or to the one that the author clicks
+    // once the question has gone: the author's click, not the time, decides where they go.
+    HWND window = active_;
+    HWND focus = focus_;
+    const auto give = [&] {
+        raiseOnDisplay(window);
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
+            SetFocus(focus);
     };
-    // The author who clicks once the question has gone turns to the window clicked, which keeps the keys.
     const DWORD gone = GetTickCount();
-    askUntilItHolds(give, [this, gone] { return GetForegroundWindow() == active_ || clickedSince(gone); });
+    askUntilItHolds(give, [&] {
+        if (const HWND clicked = windowClickedSince(gone); clicked && clicked != window && IsWindowEnabled(clicked)) {
+            window = clicked;
+            focus = nullptr;
+        }
+        return GetForegroundWindow() == window;
+    });
 }
 
 /// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "lib/core/files/path_name.h"
@@ -289,9 +290,14 @@ namespace {
 /// turned to, or on a command that the author gave in the window that has the keys.
 enum class Asked { ForAClose, OnACommand };
 
-/// Asks in front of `owner`, with the other windows held. A question of a row puts back the windows as they stood
-/// before the first, when it is left without Yes or No.
-int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked asked) {
+/// The answers on which the operation goes on: a save question's No goes on without saving, while on a question with
+/// work at stake only Yes lets the work go.
+constexpr int kSaveGoesOn[] = {IDYES, IDNO};
+constexpr int kWorkGoesOn[] = {IDYES};
+
+/// Asks in front of `owner`, with the other windows held. An answer on which nothing is done, as when the question is
+/// left without Yes or No, puts back the windows as they stood, before the first question of a row.
+int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked asked, std::span<const int> goesOn) {
     SaveQuestionRow single;
     // A question on a command is about no window that the system made active to close it.
     const WindowsAsTheyStood* before = owner ? &single.before(asked == Asked::ForAClose ? owner : nullptr) : nullptr;
@@ -306,7 +312,7 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
         const OtherWindowsHeld others(owner);
         return UxMessageDialog::run(info, buttons);
     }();
-    if (answer != IDYES && answer != IDNO && before)
+    if (std::ranges::find(goesOn, answer) == goesOn.end() && before)
         before->putBack();
     return answer;
 }
@@ -314,7 +320,7 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
 }  // namespace
 
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel) {
-    switch (askHeld(owner, text, caption, offerCancel ? MB_YESNOCANCEL : MB_YESNO, Asked::ForAClose)) {
+    switch (askHeld(owner, text, caption, offerCancel ? MB_YESNOCANCEL : MB_YESNO, Asked::ForAClose, kSaveGoesOn)) {
         case IDYES: return SaveAnswer::Save;
         case IDNO: return SaveAnswer::Discard;
         default: return SaveAnswer::Keep;
@@ -323,7 +329,7 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
 
 bool askWithWorkAtStake(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
     const UINT buttons = MB_YESNO | (safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
-    return askHeld(owner, text, caption, buttons, Asked::OnACommand) == IDYES;
+    return askHeld(owner, text, caption, buttons, Asked::OnACommand, kWorkGoesOn) == IDYES;
 }
 
 void notImplementedBox(HWND owner) {

@@ -16,10 +16,10 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = Saf
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel = false);
 /// A Yes/No question on which the author's work hangs: one whose Yes throws work away, or lets an operation that may
 /// do so go on. It is asked as a save question is, in front of its owner with the editor's other windows held; a
-/// question left without Yes or No answers No and puts the windows back as they stood.
+/// question left without Yes or No answers No. Since nothing is then done, No puts the windows back as they stood.
 bool askWithWorkAtStake(HWND owner, TextView text, TextView caption, SafeAnswer safe = SafeAnswer::Yes);
 /// For an operation that asks several save questions before it does anything, each in front of its own window: while
-/// this lives, a question left without Yes or No puts the windows back as they stood before the first question, not
+/// this lives, an answer on which nothing is done puts the windows back as they stood before the first question, not
 /// as the questions answered before it left them.
 class SaveQuestionRow {
 public:

@@ -732,28 +732,56 @@ TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWi
     }
 }
 
-TEST_F(SaveQuestions, AQuestionOnSavingALineEditorForAnotherProjectComesInFrontOfIt) {
+TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackTheWindows) {
     openLatestProject();
     const SceneWindow sunset = changeScene(kScene);
     const std::vector<std::string> rows = sunset.list().rowTexts();
     // Another program writes the scene's file after the line editor read it.
     const std::string written = staged(kScene) + "\r\n";
     std::ofstream(folder.path("novel\\ide\\data\\pln\\sunset.pln"), std::ios::binary) << written;
-    turnTo(editor);
 
-    // The line editors are saved once the author has let the project make way, and the save asks in front of the
-    // line editor whether to replace what the other program wrote.
-    editor.command(kNewProject);
-    questionOf(editor, "現在編集中のノードがあります。").closeWith(IDYES);
-    questionOf(editor, "新規プロジェクトを作成します。", Keys::Program).closeWith(IDYES);
-    const Remote question = questionOf(sunset, "読み込んだ後に他のプログラムによって変更されています", Keys::Program);
-    Remote{GetDesktopWindow()}.photograph("replace_question_on_new_project");
-    pressOnDisplay("Escape");
-    await("the end of the question", [&] { return !IsWindow(question.handle); });
-    awaitAsBefore("Esc on the question whether to replace the scene's file", {editor, sunset});
-    ASSERT_TRUE(IsWindow(sunset.handle));
-    EXPECT_EQ(sunset.list().rowTexts(), rows);
-    EXPECT_EQ(staged(kScene), written);
+    // The line editors are saved once the author has let the project make way, or the editor end, and the save asks
+    // in front of the line editor whether to replace what the other program wrote. Declined, the save and the
+    // operation stop, and nothing is done: the windows are put back as they stood.
+    const struct {
+        const char* operation;
+        std::function<void()> save;
+    } operations[] = {
+        {"新規作成",
+         [&] {
+             editor.command(kNewProject);
+             questionOf(editor, "現在編集中のノードがあります。").closeWith(IDYES);
+             questionOf(editor, "新規プロジェクトを作成します。", Keys::Program).closeWith(IDYES);
+         }},
+        {"終了する",
+         [&] {
+             editor.command(kEndEditor);
+             questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDYES);
+         }},
+    };
+    const struct {
+        const char* way;
+        std::function<void(const Remote&)> decline;
+    } ways[] = {
+        {"Esc", [](const Remote&) { pressOnDisplay("Escape"); }},
+        {"いいえ", [](const Remote& question) { clickOnDisplay(question.item(IDNO)); }},
+    };
+    for (const auto& [operation, save] : operations) {
+        for (const auto& [way, decline] : ways) {
+            const std::string tried = std::string(way) + " on the question whether to replace, on " + operation;
+            turnTo(editor);
+            save();
+            const Remote question =
+                questionOf(sunset, "読み込んだ後に他のプログラムによって変更されています", Keys::Program);
+            Remote{GetDesktopWindow()}.photograph("replace_question");
+            decline(question);
+            await("the end of the question after " + tried, [&] { return !IsWindow(question.handle); });
+            awaitAsBefore(tried, {editor, sunset});
+            ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
+            EXPECT_EQ(sunset.list().rowTexts(), rows) << tried;
+            EXPECT_EQ(staged(kScene), written) << tried;
+        }
+    }
 }
 
 }  // namespace

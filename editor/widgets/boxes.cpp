@@ -301,15 +301,18 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
     SaveQuestionRow single;
     // A question on a command is about no window that the system made active to close it.
     const WindowsAsTheyStood* before = owner ? &single.before(asked == Asked::ForAClose ? owner : nullptr) : nullptr;
-    if (owner)
-        bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
     info.setup(owner, FCString(text).c_str(), FCString(caption).c_str());
     info.flags |= UxMessageDialog::DIS_INFO_::RichText;
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
     const int answer = [&] {
+        // The windows are held first: a window kept on top of all, such as the command palette, then goes among the
+        // others, where it no longer hides the owner brought forward. The system tells the window manager of a raise
+        // only for a window that comes to lie above all others.
         const OtherWindowsHeld others(owner);
+        if (owner)
+            bringForward(owner);
         return UxMessageDialog::run(info, buttons);
     }();
     if (std::ranges::find(goesOn, answer) == goesOn.end() && before)

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
@@ -782,6 +783,34 @@ TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackT
             EXPECT_EQ(staged(kScene), written) << tried;
         }
     }
+}
+
+TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPaletteKeptOnTop) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    const std::vector<std::string> rows = sunset.list().rowTexts();
+    // Escape in the line list opens the palette, which the author keeps on top of all windows.
+    clickOnDisplay(sunset.list());
+    await("the keys with the line editor",
+          [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+    sunset.selectRow(1);
+    pressOnDisplay("Escape");
+    const Remote palette = Remote::titled("コマンドパレット");
+    palette.tick(CommandPalette::StayOnTop, true);
+    turnTo(editor);
+    ASSERT_TRUE(liesOverOnDisplay(editor, sunset));
+
+    editor.command(kEndEditor);
+    const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+    Remote{GetDesktopWindow()}.photograph("question_under_palette_on_top");
+    if (!eventually([&] { return liesOverOnDisplay(sunset, editor); }))
+        ADD_FAILURE() << "The question is asked with the display showing "
+                      << testing::PrintToString(stackingOnDisplay({question, sunset, editor, palette}));
+    pressOnDisplay("Escape");
+    await("the end of the question", [&] { return !IsWindow(question.handle); });
+    ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle));
+    EXPECT_EQ(sunset.list().rowTexts(), rows);
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 }  // namespace

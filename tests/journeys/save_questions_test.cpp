@@ -337,7 +337,10 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
         },
         "minimised_end_question", Keys::Program,
         [&](const char* way) {
-            await(std::string("the editor minimised again after ") + way, [&] { return IsIconic(editor.handle); });
+            // A restore that came before the window manager has minimised the window would be undone by it.
+            await(std::string("the editor minimised again after ") + way, [&] {
+                return IsIconic(editor.handle) && shownOnDisplay(editor) == ShownOnDisplay::Minimised;
+            });
         });
 
     // A changed scene, maximised and then minimised, is asked about in front, and put back when the author leaves the
@@ -359,7 +362,8 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
         "minimised_scene_question", Keys::Program,
         [&](const char* way) {
             await(std::string("the line editor minimised again after ") + way, [&] {
-                return IsIconic(scene.handle) && GetForegroundWindow() == editor.handle && editor.isUncovered();
+                return IsIconic(scene.handle) && shownOnDisplay(scene) == ShownOnDisplay::Minimised &&
+                       GetForegroundWindow() == editor.handle && editor.isUncovered();
             });
         });
     Remote{GetDesktopWindow()}.photograph("minimised_scene_after_esc");

@@ -30,6 +30,8 @@ FCString EditorQuestions::chooseFile(const FileQuestion& question) {
 }
 
 HWND EditorQuestions::owner() const {
+    if (const HWND about = QuestionsAbout::owner())
+        return about;
     // The window in which the author is working must be the one that waits for the answer.
     const HWND active = GetActiveWindow();
     return active ? active : GetLastActivePopup(host_.mainWindow());

@@ -68,9 +68,12 @@ void convertScenarioText(ChartHost& host, const UxChartNode& node) {
     if (!hasScenarioText(project, node))
         return infoBox(owner, node.name + ".txtが見つかりません。", "シナリオファイルからＰＬＮを作成");
     const FCString question = node.name + ".plnは、すでに存在しています。\n上書きしてもよろしいですか？";
+    // What an open line editor shows of the scene is replaced too: the question comes in front of it.
+    const QuilletEditView* open = host.editViews().findEditView(node.serial());
     if (isFile(project.paths().getScenarioFilePath(ScenarioFile::Staging, node.name)) &&
-        !askWithWorkAtStake(owner, question, "PLNファイルの上書き確認"))
+        !askWithWorkAtStake(open ? open->handle : owner, question, "PLNファイルの上書き確認"))
         return;
+    // The line editor may have been closed while the question was open.
     const bool wasOpen = host.findEditView(node.serial()) != nullptr;
     QuilletEditView* view = host.editViews().openEditView(node.serial());
     if (view && !view->isBlocked() && (!wasOpen || view->saveScene()))

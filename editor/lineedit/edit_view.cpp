@@ -70,6 +70,7 @@ bool QuilletEditView::saveScene() {
         infoBox(handle, name + "は削除されているため、セーブできません。");
         return false;
     }
+    const QuestionsAbout about(handle);
     if (!::saveScene(document_, project(), *scene))
         return false;
     progressChanged_ = false;

@@ -115,7 +115,7 @@ void insertScenarioText(QuilletEditView& view, int row) {
 void switchToTextManagement(QuilletEditView& view) {
     Project& project = view.project();
     backupStagingFile(project, view.node()->name, "PLNを破棄してTEXT管理に移行した");
-    if (!resetScene(view.document(), view.node(), true))
+    if (const QuestionsAbout about(view.handle); !resetScene(view.document(), view.node(), true))
         return;
     // The node can have gone while the question was open.
     UxChartNode* node = view.node();

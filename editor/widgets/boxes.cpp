@@ -1,8 +1,9 @@
 #include "editor/widgets/boxes.h"
 
 #include <algorithm>
-#include <functional>
+#include <optional>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "lib/core/files/path_name.h"
@@ -67,10 +68,12 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
         focus_ = nullptr;
         return;
     }
-    // Otherwise the question may be about that window, or about the one on top, which the author was in. The window
-    // that the author sees active is then the one on top. Elsewhere the order of this thread's windows need not be
-    // the order that the display shows.
-    if (ours(active_) && (active_ == about || topShown == about) && topShown && !isOwnedBy(topShown, active_))
+    // Otherwise a question about the active window is one that the author asked for there. One about the window on
+    // top, while another is active, was asked by a close that made the other active: the author sees the one on top
+    // active. The order of this thread's windows is trusted no further, since it need not be the order that the
+    // display shows: a window that the author moved from outside may lie under another here, though not there.
+    // A question on a command is about no window, and none may be on top but those kept there: the keys stay.
+    if (ours(active_) && topShown && active_ != about && topShown == about && !isOwnedBy(topShown, active_))
         active_ = topShown;
 }
 
@@ -111,19 +114,56 @@ void WindowsAsTheyStood::stackAsBefore() const {
     }
 }
 
+/// Raises the window over the others for the window manager too. The system passes a raise on only for a window that
+/// it does not hold on top already; but the window manager raises a window that the author clicks though it takes no
+/// input, as the windows that a question holds do, and the system does not learn of it.
+void raiseOnDisplay(HWND window) {
+    if (const HWND next = GetWindow(window, GW_HWNDNEXT); next && GetWindow(window, GW_HWNDPREV) == nullptr)
+        SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+/// The window that the author's earliest click since the time waits for, if any. A click on a window that a question
+/// held waits too, from before, and is not taken.
+HWND windowClickedSince(DWORD time) {
+    constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
+                                 WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    std::optional<MSG> earliest;
+    for (const UINT press : kPresses) {
+        MSG waiting;
+        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) &&
+            static_cast<LONG>(waiting.time - time) >= 0 &&
+            (!earliest || static_cast<LONG>(waiting.time - earliest->time) < 0))
+            earliest = waiting;
+    }
+    return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
+}
+
 void WindowsAsTheyStood::giveTheKeysBack() const {
     // The desktop is named as the active window while no window has the keys: there is none to give them back to.
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
         return;
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
-    // handed the keys to the question's owner.
-    const auto give = [this] {
-        SetForegroundWindow(active_);
-        SetActiveWindow(active_);
-        if (IsWindow(focus_) && (focus_ == active_ || IsChild(active_, focus_)))
-            SetFocus(focus_);
+    // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.
+    // So the keys are given again until they hold, to the window that had them, or to the one that the author clicks
+    // once the question has gone: the author's click, not the time, decides where they go.
+    HWND window = active_;
+    HWND focus = focus_;
+    const auto give = [&] {
+        raiseOnDisplay(window);
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
+            SetFocus(focus);
     };
-    askUntilItHolds(give, [this] { return GetForegroundWindow() == active_; });
+    const DWORD gone = GetTickCount();
+    askUntilItHolds(give, [&] {
+        if (const HWND clicked = windowClickedSince(gone); clicked && clicked != window && IsWindowEnabled(clicked)) {
+            window = clicked;
+            focus = nullptr;
+        }
+        return GetForegroundWindow() == window;
+    });
 }
 
 /// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:
@@ -208,6 +248,28 @@ const SaveQuestionRow::Before& SaveQuestionRow::before(HWND about) {
     return *before_;
 }
 
+namespace {
+
+QuestionsAbout* currentSubject = nullptr;
+
+}  // namespace
+
+QuestionsAbout::QuestionsAbout(HWND window) : window_(window), outer_(std::exchange(currentSubject, this)) {}
+
+QuestionsAbout::~QuestionsAbout() {
+    currentSubject = outer_;
+}
+
+HWND QuestionsAbout::owner() {
+    // A notice in front of a minimised or hidden window would not be seen: the window that has the keys takes it.
+    if (!currentSubject || !IsWindow(currentSubject->window_) || !IsWindowVisible(currentSubject->window_) ||
+        IsIconic(currentSubject->window_))
+        return nullptr;
+    // A dialog of the window, from which the author gave the command, waits for the answer itself.
+    const HWND active = GetActiveWindow();
+    return active && isOwnedBy(active, currentSubject->window_) ? active : currentSubject->window_;
+}
+
 void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
 }
@@ -229,24 +291,32 @@ namespace {
 /// turned to, or on a command that the author gave in the window that has the keys.
 enum class Asked { ForAClose, OnACommand };
 
-/// Asks in front of `owner`, with the other windows held. A question of a row puts back the windows as they stood
-/// before the first, when it is left without Yes or No.
-int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked asked) {
+/// The answers on which the operation goes on: a save question's No goes on without saving, while on a question with
+/// work at stake only Yes lets the work go.
+constexpr int kSaveGoesOn[] = {IDYES, IDNO};
+constexpr int kWorkGoesOn[] = {IDYES};
+
+/// Asks in front of `owner`, with the other windows held. An answer on which nothing is done, as when the question is
+/// left without Yes or No, puts back the windows as they stood, before the first question of a row.
+int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked asked, std::span<const int> goesOn) {
     SaveQuestionRow single;
     // A question on a command is about no window that the system made active to close it.
     const WindowsAsTheyStood* before = owner ? &single.before(asked == Asked::ForAClose ? owner : nullptr) : nullptr;
-    if (owner)
-        bringForward(owner);
     UxMessageDialog::DIS_INFO_ info;
     info.setup(owner, FCString(text).c_str(), FCString(caption).c_str());
     info.flags |= UxMessageDialog::DIS_INFO_::RichText;
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
     const int answer = [&] {
+        // The windows are held first: a window kept on top of all, such as the command palette, then goes among the
+        // others, where it no longer hides the owner brought forward. The system tells the window manager of a raise
+        // only for a window that comes to lie above all others.
         const OtherWindowsHeld others(owner);
+        if (owner)
+            bringForward(owner);
         return UxMessageDialog::run(info, buttons);
     }();
-    if (answer != IDYES && answer != IDNO && before)
+    if (std::ranges::find(goesOn, answer) == goesOn.end() && before)
         before->putBack();
     return answer;
 }
@@ -254,7 +324,7 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
 }  // namespace
 
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel) {
-    switch (askHeld(owner, text, caption, offerCancel ? MB_YESNOCANCEL : MB_YESNO, Asked::ForAClose)) {
+    switch (askHeld(owner, text, caption, offerCancel ? MB_YESNOCANCEL : MB_YESNO, Asked::ForAClose, kSaveGoesOn)) {
         case IDYES: return SaveAnswer::Save;
         case IDNO: return SaveAnswer::Discard;
         default: return SaveAnswer::Keep;
@@ -263,7 +333,7 @@ SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCanc
 
 bool askWithWorkAtStake(HWND owner, TextView text, TextView caption, SafeAnswer safe) {
     const UINT buttons = MB_YESNO | (safe == SafeAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
-    return askHeld(owner, text, caption, buttons, Asked::OnACommand) == IDYES;
+    return askHeld(owner, text, caption, buttons, Asked::OnACommand, kWorkGoesOn) == IDYES;
 }
 
 void notImplementedBox(HWND owner) {

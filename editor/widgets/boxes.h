@@ -16,10 +16,10 @@ bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = Saf
 SaveAnswer askToSave(HWND owner, TextView text, TextView caption, bool offerCancel = false);
 /// A Yes/No question on which the author's work hangs: one whose Yes throws work away, or lets an operation that may
 /// do so go on. It is asked as a save question is, in front of its owner with the editor's other windows held; a
-/// question left without Yes or No answers No and puts the windows back as they stood.
+/// question left without Yes or No answers No. Since nothing is then done, No puts the windows back as they stood.
 bool askWithWorkAtStake(HWND owner, TextView text, TextView caption, SafeAnswer safe = SafeAnswer::Yes);
 /// For an operation that asks several save questions before it does anything, each in front of its own window: while
-/// this lives, a question left without Yes or No puts the windows back as they stood before the first question, not
+/// this lives, an answer on which nothing is done puts the windows back as they stood before the first question, not
 /// as the questions answered before it left them.
 class SaveQuestionRow {
 public:
@@ -35,6 +35,24 @@ public:
 private:
     SaveQuestionRow* outer_;
     std::unique_ptr<Before> before_;
+};
+/// While it lives, the questions and notices of the editor's model are about what the window shows, and are asked in
+/// front of it, or of the window of its own that the author is in, wherever else the keys are: saving a line editor's
+/// scene asks there when another program has changed the file, though the main window asked for the save.
+class QuestionsAbout {
+public:
+    explicit QuestionsAbout(HWND window);
+    QuestionsAbout(const QuestionsAbout&) = delete;
+    QuestionsAbout& operator=(const QuestionsAbout&) = delete;
+    ~QuestionsAbout();
+
+    /// The window for the model's questions that the innermost names; null when none lives, or when its window is
+    /// minimised or hidden.
+    static HWND owner();
+
+private:
+    HWND window_;
+    QuestionsAbout* outer_;
 };
 void notImplementedBox(HWND owner);
 /// For the OK of a picker: whether an entry is chosen. When none is, the author is asked to choose one.

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <random>
 #include <ranges>
 
 #include "editor/lineedit/command_table.h"
@@ -139,8 +140,11 @@ void runOnHost(std::string command) {
 
 std::string uniqueHostName(const char* what) {
     static int made = 0;
-    return std::string("quillet_") + what + "_" + std::to_string(GetCurrentProcessId()) + "_" +
-           std::to_string(GetTickCount64()) + "_" + std::to_string(++made);
+    // Runs of the same journeys started together on other desktops have the same process ids, and may make their n-th
+    // name in the same millisecond: each run draws a number of its own.
+    static const unsigned run = std::random_device{}();
+    return std::string("quillet_") + what + "_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(run) +
+           "_" + std::to_string(GetTickCount64()) + "_" + std::to_string(++made);
 }
 
 void runOnDisplay(const std::string& action) {

@@ -8,6 +8,7 @@
 #include "editor/lineedit/view_command.h"
 #include "editor/widgets/help_pane.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/eventually.h"
 #include "tests/support/locations.h"
 
 namespace {
@@ -584,6 +585,32 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
     EXPECT_FALSE(GetWindowLongA(again.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the tool window kept on top";
     palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, AToolWindowHasTheKeysAgainAfterADropOnTheLineEditorWithNoPaletteOpen) {
+    openLatestProject();
+    scene = openScene(kScene);
+    clickShownRowOnDisplay(scene, 1);
+    pressOnDisplay("q");
+    const Remote quickAccess = Remote::titled("クイックアクセス");
+    const auto keysWithQuickAccess = [&] {
+        return GetForegroundWindow() == quickAccess.handle && focusedOnDisplay() == quickAccess.text();
+    };
+    await("the keys with the tool window", keysWithQuickAccess);
+
+    // Another program drops a picture on the line editor, which opens a dialog; the author leaves it with Escape.
+    const auto dropped = dropPicture("0313.png", "alpha.png");
+    const Remote registration = Remote::titled("画像データの作成");
+    await("the dialog of the drop with the keys", [&] { return GetForegroundWindow() == registration.handle; });
+    pressOnDisplay("Escape");
+    await("the end of the drop", [&] { return dropped->load(); });
+    if (!eventually(keysWithQuickAccess))
+        ADD_FAILURE() << "After the drop, the editor's keys are with " << Remote{GetForegroundWindow()}.text()
+                      << ", and the display's with " << focusedOnDisplay();
+    Remote{GetDesktopWindow()}.photograph("quick_access_after_drop");
+    // What the author types reaches the tool window: its own Escape closes it.
+    pressOnDisplay("Escape");
+    await("the end of the tool window", [&] { return !IsWindowVisible(quickAccess.handle); });
 }
 
 TEST_F(PaletteFocus, AQuestionOfAProgramThatTheCommandStartsStaysInFront) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
@@ -336,7 +337,10 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
         },
         "minimised_end_question", Keys::Program,
         [&](const char* way) {
-            await(std::string("the editor minimised again after ") + way, [&] { return IsIconic(editor.handle); });
+            // A restore that came before the window manager has minimised the window would be undone by it.
+            await(std::string("the editor minimised again after ") + way, [&] {
+                return IsIconic(editor.handle) && shownOnDisplay(editor) == ShownOnDisplay::Minimised;
+            });
         });
 
     // A changed scene, maximised and then minimised, is asked about in front, and put back when the author leaves the
@@ -358,7 +362,8 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
         "minimised_scene_question", Keys::Program,
         [&](const char* way) {
             await(std::string("the line editor minimised again after ") + way, [&] {
-                return IsIconic(scene.handle) && GetForegroundWindow() == editor.handle && editor.isUncovered();
+                return IsIconic(scene.handle) && shownOnDisplay(scene) == ShownOnDisplay::Minimised &&
+                       GetForegroundWindow() == editor.handle && editor.isUncovered();
             });
         });
     Remote{GetDesktopWindow()}.photograph("minimised_scene_after_esc");
@@ -684,6 +689,132 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
         ASSERT_TRUE(IsWindow(scene.handle)) << way;
         EXPECT_EQ(scene.list().rowTexts(), rows) << way;
     }
+}
+
+TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWindowClicked) {
+    openLatestProject();
+    // The author moves the changed line editor over a part of the main window, from outside the editor.
+    const SceneWindow sunset = changeScene(kScene);
+    runOnDisplay("windowmove " + std::to_string(displayWindowOf(sunset)) + " 700 200");
+    await("the line editor moved", [&] {
+        RECT rect{};
+        GetWindowRect(sunset.handle, &rect);
+        return rect.left > 0;
+    });
+    const struct {
+        const char* before;
+        const Remote* working;
+    } cases[] = {{"in the line editor", &sunset}, {"in the main window", &editor}};
+    for (const auto& [before, working] : cases) {
+        if (working == &editor)
+            turnTo(editor);
+        else
+            clickOnDisplay(sunset.list());
+        await(std::string("the keys ") + before,
+              [&] { return GetForegroundWindow() == working->handle && focusedOnDisplay() == working->text(); });
+        closeFromTaskBar(sunset);
+        const Remote question = questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+        // The main window's menu bar, which lies just above its client area.
+        POINT menuBar{GetSystemMetrics(SM_CXMENUCHECK), -GetSystemMetrics(SM_CYMENU) / 2};
+        ClientToScreen(editor.handle, &menuBar);
+        runOnDisplay("mousemove " + std::to_string(menuBar.x) + " " + std::to_string(menuBar.y) + " click 1");
+        questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question ") + before, [&] { return !IsWindow(question.handle); });
+        const auto keysInFront = [&] {
+            const std::vector<std::string> stacked = stackingOnDisplay({editor, sunset});
+            const Remote keys{GetForegroundWindow()};
+            return keys.handle == working->handle && !stacked.empty() && stacked.front() == keys.text() &&
+                   focusedOnDisplay() == keys.text();
+        };
+        if (!eventually(keysInFront))
+            ADD_FAILURE() << "After Esc, with the author " << before << ", the display shows "
+                          << testing::PrintToString(stackingOnDisplay({editor, sunset}))
+                          << ", the editor's keys are with " << Remote{GetForegroundWindow()}.text()
+                          << ", and the display's with " << focusedOnDisplay();
+        Remote{GetDesktopWindow()}.photograph(working == &editor ? "moved_question_left_main" : "moved_question_left");
+        ASSERT_TRUE(IsWindow(sunset.handle));
+    }
+}
+
+TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackTheWindows) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    const std::vector<std::string> rows = sunset.list().rowTexts();
+    // Another program writes the scene's file after the line editor read it.
+    const std::string written = staged(kScene) + "\r\n";
+    std::ofstream(folder.path("novel\\ide\\data\\pln\\sunset.pln"), std::ios::binary) << written;
+
+    // The line editors are saved once the author has let the project make way, or the editor end, and the save asks
+    // in front of the line editor whether to replace what the other program wrote. Declined, the save and the
+    // operation stop, and nothing is done: the windows are put back as they stood.
+    const struct {
+        const char* operation;
+        std::function<void()> save;
+    } operations[] = {
+        {"新規作成",
+         [&] {
+             editor.command(kNewProject);
+             questionOf(editor, "現在編集中のノードがあります。").closeWith(IDYES);
+             questionOf(editor, "新規プロジェクトを作成します。", Keys::Program).closeWith(IDYES);
+         }},
+        {"終了する",
+         [&] {
+             editor.command(kEndEditor);
+             questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDYES);
+         }},
+    };
+    const struct {
+        const char* way;
+        std::function<void(const Remote&)> decline;
+    } ways[] = {
+        {"Esc", [](const Remote&) { pressOnDisplay("Escape"); }},
+        {"いいえ", [](const Remote& question) { clickOnDisplay(question.item(IDNO)); }},
+    };
+    for (const auto& [operation, save] : operations) {
+        for (const auto& [way, decline] : ways) {
+            const std::string tried = std::string(way) + " on the question whether to replace, on " + operation;
+            turnTo(editor);
+            save();
+            const Remote question =
+                questionOf(sunset, "読み込んだ後に他のプログラムによって変更されています", Keys::Program);
+            Remote{GetDesktopWindow()}.photograph("replace_question");
+            decline(question);
+            await("the end of the question after " + tried, [&] { return !IsWindow(question.handle); });
+            awaitAsBefore(tried, {editor, sunset});
+            ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
+            EXPECT_EQ(sunset.list().rowTexts(), rows) << tried;
+            EXPECT_EQ(staged(kScene), written) << tried;
+        }
+    }
+}
+
+TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPaletteKeptOnTop) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    const std::vector<std::string> rows = sunset.list().rowTexts();
+    // Escape in the line list opens the palette, which the author keeps on top of all windows.
+    clickOnDisplay(sunset.list());
+    await("the keys with the line editor",
+          [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+    sunset.selectRow(1);
+    pressOnDisplay("Escape");
+    const Remote palette = Remote::titled("コマンドパレット");
+    palette.tick(CommandPalette::StayOnTop, true);
+    turnTo(editor);
+    ASSERT_TRUE(liesOverOnDisplay(editor, sunset));
+
+    editor.command(kEndEditor);
+    const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+    Remote{GetDesktopWindow()}.photograph("question_under_palette_on_top");
+    if (!eventually([&] { return liesOverOnDisplay(sunset, editor); }))
+        ADD_FAILURE() << "The question is asked with the display showing "
+                      << testing::PrintToString(stackingOnDisplay({question, sunset, editor, palette}));
+    pressOnDisplay("Escape");
+    await("the end of the question", [&] { return !IsWindow(question.handle); });
+    ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle));
+    EXPECT_EQ(sunset.list().rowTexts(), rows);
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 }  // namespace

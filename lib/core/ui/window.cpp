@@ -36,7 +36,6 @@ constexpr Route kRoutes[] = {
     {WM_MBUTTONDOWN, &FCWindow::onMButtonDown},
     {WM_MBUTTONUP, &FCWindow::onMButtonUp},
     {WM_MOUSEMOVE, &FCWindow::onMouseMove},
-    {WM_DROPFILES, &FCWindow::onDropFiles},
     {WM_SETCURSOR, &FCWindow::onSetCursor},
     {WM_CHAR, &FCWindow::onChar},
     {WM_KEYDOWN, &FCWindow::onKeyDown},
@@ -355,6 +354,10 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
     }
+    if (message == WM_DROPFILES) {
+        const KeysGivenBack keys(handle);
+        return onDropFiles(wParam, lParam);
+    }
     const auto route = std::ranges::find(kRoutes, message, &Route::message);
     return route != std::end(kRoutes) ? (this->*route->handler)(wParam, lParam) : onMessage(message, wParam, lParam);
 }
@@ -452,4 +455,32 @@ void bringForwardWithTheKeys(HWND window) {
     }
     BringWindowToTop(window);
     SetForegroundWindow(window);
+}
+
+void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
+    constexpr DWORD kSteady = 200;
+    constexpr DWORD kLongest = 1500;
+    constexpr DWORD kLook = 10;
+    ask();
+    const DWORD start = GetTickCount();
+    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kLongest;) {
+        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
+        MSG waiting;
+        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+        if (!holds()) {
+            ask();
+            steadySince = GetTickCount();
+        }
+    }
+}
+
+KeysGivenBack::~KeysGivenBack() {
+    const HWND window = window_;
+    const bool takesThem = IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
+                           !IsIconic(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+    const HWND now = GetForegroundWindow();
+    if (takesThem && now != window && (!now || now == GetDesktopWindow() || now == target_))
+        askUntilItHolds([window] { SetForegroundWindow(window); },
+                        [window] { return GetForegroundWindow() == window; });
 }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "lib/core/system/geometry.h"
 #include "lib/core/text/string.h"
 
@@ -59,6 +61,24 @@ public:
 /// that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active.
 void bringForwardWithTheKeys(HWND window);
+/// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
+/// while this thread takes what the window manager tells, until `holds` has held a while.
+void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+/// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
+/// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives
+/// them to its owner. At its end, keys left with `target` go back to that window, for the window manager too, which
+/// has kept them there. A window that the drop opened keeps them.
+class KeysGivenBack {
+public:
+    explicit KeysGivenBack(HWND target) : target_(target), window_(GetForegroundWindow()) {}
+    KeysGivenBack(const KeysGivenBack&) = delete;
+    KeysGivenBack& operator=(const KeysGivenBack&) = delete;
+    ~KeysGivenBack();
+
+private:
+    HWND target_;
+    HWND window_;
+};
 /// While a close of the window is handled that made it active first, as the system does when a task bar closes a
 /// window that the author has not turned to: the window that had the keys before. Null otherwise.
 HWND activeBeforeClosing(HWND window);

@@ -8,7 +8,6 @@
 
 #include "lib/core/files/path_name.h"
 #include "lib/core/text/fields.h"
-#include "lib/core/ui/box_hold.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/message_dialog.h"
 #include "lib/core/ui/window.h"
@@ -39,16 +38,6 @@ private:
     HWND active_;
     HWND focus_;
 };
-
-/// The visible top-level windows of this thread, from the top.
-std::vector<HWND> windowsOfThisThread() {
-    std::vector<HWND> windows;
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-            windows.push_back(window);
-    }
-    return windows;
-}
 
 WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow()), focus_(GetFocus()) {
     HWND topShown = nullptr;
@@ -131,8 +120,7 @@ HWND windowClickedSince(DWORD time) {
     std::optional<MSG> earliest;
     for (const UINT press : kPresses) {
         MSG waiting;
-        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) &&
-            static_cast<LONG>(waiting.time - time) >= 0 &&
+        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) && static_cast<LONG>(waiting.time - time) >= 0 &&
             (!earliest || static_cast<LONG>(waiting.time - earliest->time) < 0))
             earliest = waiting;
     }
@@ -165,34 +153,6 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
         return GetForegroundWindow() == window;
     });
 }
-
-/// While it lives, the other windows of this thread take no input, so that a question is modal to the whole program:
-/// the author cannot start another close, or any other command, inside the question's own loop. The window that the
-/// question is about is left to the question, which takes its input away and gives it back itself.
-class OtherWindowsHeld {
-public:
-    explicit OtherWindowsHeld(HWND about) {
-        const HWND owner = about ? GetAncestor(about, GA_ROOT) : nullptr;
-        for (const HWND window : windowsOfThisThread()) {
-            // A window that another box has disabled is that box's to enable again.
-            if (window != owner && IsWindowEnabled(window)) {
-                EnableWindow(window, FALSE);
-                held_.push_back(window);
-            }
-        }
-    }
-    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
-    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
-    ~OtherWindowsHeld() {
-        for (const HWND window : held_) {
-            if (IsWindow(window))
-                EnableWindow(window, TRUE);
-        }
-    }
-
-private:
-    std::vector<HWND> held_;
-};
 
 /// Whether no shown window lies above the window but those that it owns.
 bool liesOnTop(HWND window) {
@@ -308,9 +268,11 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
     // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
     // shown.
     const int answer = [&] {
-        // The windows are held first: a window kept on top of all, such as the command palette, then goes among the
-        // others, where it no longer hides the owner brought forward. The system tells the window manager of a raise
-        // only for a window that comes to lie above all others.
+        // The other windows take no input, so that the question is modal to the whole program: the author cannot start
+        // another close, or any other command, inside its own loop. The window that it is about is left to the
+        // question, which takes its input away and gives it back itself. They are held first: a window kept on top of
+        // all, such as the command palette, then goes among the others, where it no longer hides the owner brought
+        // forward. The system tells the window manager of a raise only for a window that comes to lie above all others.
         const OtherWindowsHeld others(owner);
         if (owner)
             bringForward(owner);

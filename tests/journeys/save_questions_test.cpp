@@ -338,9 +338,8 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
         "minimised_end_question", Keys::Program,
         [&](const char* way) {
             // A restore that came before the window manager has minimised the window would be undone by it.
-            await(std::string("the editor minimised again after ") + way, [&] {
-                return IsIconic(editor.handle) && shownOnDisplay(editor) == ShownOnDisplay::Minimised;
-            });
+            await(std::string("the editor minimised again after ") + way,
+                  [&] { return IsIconic(editor.handle) && shownOnDisplay(editor) == ShownOnDisplay::Minimised; });
         });
 
     // A changed scene, maximised and then minimised, is asked about in front, and put back when the author leaves the

@@ -3,12 +3,7 @@
 
 #include <windows.h>
 
-#include <functional>
-#include <vector>
-
-/// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
-/// while this thread takes what the window manager tells, until `holds` has held a while.
-void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+#include "lib/core/ui/window.h"
 
 /// To be alive while a box or chooser runs that a window opened, its owner. The other windows of this thread are held
 /// meanwhile, as the box holds its opener, and once the box has closed the keys go back to the opener. A window
@@ -24,5 +19,5 @@ public:
 
 private:
     HWND opener_;
-    std::vector<HWND> held_;  ///< the windows that this disabled, which it enables again
+    OtherWindowsHeld others_;
 };

@@ -457,6 +457,32 @@ void bringForwardWithTheKeys(HWND window) {
     SetForegroundWindow(window);
 }
 
+std::vector<HWND> windowsOfThisThread() {
+    std::vector<HWND> windows;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+OtherWindowsHeld::OtherWindowsHeld(HWND keptFree) {
+    const HWND free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr;
+    for (const HWND window : windowsOfThisThread()) {
+        if (window != free && IsWindowEnabled(window)) {
+            EnableWindow(window, FALSE);
+            held_.push_back(window);
+        }
+    }
+}
+
+OtherWindowsHeld::~OtherWindowsHeld() {
+    for (const HWND window : held_) {
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    }
+}
+
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;
     constexpr DWORD kLongest = 1500;

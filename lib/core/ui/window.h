@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "lib/core/system/geometry.h"
 #include "lib/core/text/string.h"
@@ -64,6 +65,20 @@ void bringForwardWithTheKeys(HWND window);
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
 /// while this thread takes what the window manager tells, until `holds` has held a while.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+/// The visible top-level windows of this thread, from the top.
+std::vector<HWND> windowsOfThisThread();
+/// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
+/// it is null). A window that something else has disabled is left to it to enable again.
+class OtherWindowsHeld {
+public:
+    explicit OtherWindowsHeld(HWND keptFree);
+    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
+    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
+    ~OtherWindowsHeld();
+
+private:
+    std::vector<HWND> held_;
+};
 /// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
 /// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives
 /// them to its owner. At its end, keys left with `target` go back to that window, for the window manager too, which

@@ -817,4 +817,47 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPalet
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlainCloseDoes) {
+    openLatestProject();
+    // Closed with 終了する of the line editor's own menu, unchanged, and changed, its question answered with the
+    // display's keys and mouse.
+    const struct {
+        const char* way;
+        std::function<void(const Remote&)> answer;  // none: the line editor is not changed
+    } ways[] = {
+        {"no question", {}},
+        {"はい, clicked", [](const Remote& question) { clickOnDisplay(question.item(IDYES)); }},
+        {"いいえ with Tab and Space", [](const Remote&) { pressOnDisplay("Tab space"); }},
+        {"いいえ with Tab and Enter", [](const Remote&) { pressOnDisplay("Tab Return"); }},
+    };
+    const auto menuShown = [] {
+        const HWND menu = FindWindowA("#32768", nullptr);
+        return menu && IsWindowVisible(menu);
+    };
+    for (const auto& [way, answer] : ways) {
+        // The author was in the main window before the line editor opened.
+        turnTo(editor);
+        const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
+        clickOnDisplay(scene.list());
+        await(std::string("the keys with the line editor before ") + way,
+              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        pressOnDisplay("alt+f");
+        await("the line editor's menu", menuShown);
+        pressOnDisplay("x");
+        if (answer)
+            answer(questionOf(scene, "sunsetは更新されています。"));
+        await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
+        // The keys are back in the main window, and its menu opens with them.
+        if (!eventually([&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); }))
+            ADD_FAILURE() << "After " << way << " the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                          << ".";
+        Remote{GetDesktopWindow()}.photograph("closed_through_question");
+        pressOnDisplay("alt+f");
+        await(std::string("the main window's menu after ") + way, menuShown);
+        pressOnDisplay("Escape");
+        await(std::string("the main window's menu closed after ") + way, [&] { return !menuShown(); });
+    }
+}
+
 }  // namespace

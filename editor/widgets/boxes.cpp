@@ -194,10 +194,12 @@ private:
     std::vector<HWND> held_;
 };
 
-/// Whether no shown window lies above the window but those that it owns.
+/// Whether no shown window lies above the window but those that it owns, and those kept on top of all, such as a help
+/// pane that the author keeps there: no raise puts a window over those.
 bool liesOnTop(HWND window) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window)
+        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window &&
+            !(GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
             return false;
     }
     return true;

@@ -817,6 +817,53 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPalet
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesAtOnceUnderAWindowKeptOnTop) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
+    // Escape in the line list opens the palette.
+    clickOnDisplay(sunset.list());
+    await("the keys with the line editor",
+          [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+    sunset.selectRow(1);
+    pressOnDisplay("Escape");
+    const Remote keptOnTop[] = {Remote::titled("コマンドパレット"), Remote::titled("HELP")};
+    for (const Remote& kept : keptOnTop) {
+        const std::string tried = " under " + kept.text() + " kept on top";
+        kept.tick(kKeptOnTop, true);
+        // The author minimises the line editor and closes the main window with its close box.
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(sunset)));
+        await("the line editor minimised" + tried, [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
+        turnTo(editor);
+
+        // The question is shown at once, not after a wait for the window manager to raise the line editor over a
+        // window that no raise can pass; then it lies in front of the line editor restored, with the keys.
+        constexpr DWORD kAtOnce = 1000;
+        const DWORD clicked = GetTickCount();
+        clickCloseBoxOnDisplay(editor);
+        const auto asked = [&] {
+            const HWND popup = GetLastActivePopup(sunset.handle);
+            return popup != sunset.handle && IsWindowVisible(popup) && GetDlgItem(popup, IDYES) ? popup : nullptr;
+        };
+        ASSERT_TRUE(eventuallyLookingOften([&] { return asked(); })) << tried;
+        const DWORD shown = GetTickCount() - clicked;
+        EXPECT_LT(shown, kAtOnce) << tried;
+        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        Remote{GetDesktopWindow()}.photograph("minimised_question_under_window_on_top");
+        if (!eventually([&] {
+                return shownOnDisplay(sunset) != ShownOnDisplay::Minimised && liesOverOnDisplay(sunset, editor) &&
+                       liesOverOnDisplay(question, sunset) && focusedOnDisplay() == question.text();
+            }))
+            ADD_FAILURE() << "The question" << tried << " is asked with the display showing "
+                          << testing::PrintToString(stackingOnDisplay({question, sunset, editor}))
+                          << ", and the keys with " << focusedOnDisplay();
+        pressOnDisplay("Escape");
+        await("the end of the question" + tried, [&] { return !IsWindow(question.handle); });
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
+        kept.tick(kKeptOnTop, false);
+    }
+}
+
 TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlainCloseDoes) {
     openLatestProject();
     // Closed with 終了する of the line editor's own menu, unchanged, and changed, its question answered with the

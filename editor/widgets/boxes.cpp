@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/core/files/path_name.h"
+#include "lib/core/system/os_version.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/message_dialog.h"
@@ -154,10 +155,12 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
     });
 }
 
-/// Whether no shown window lies above the window but those that it owns.
+/// Whether no shown window lies above the window but those that it owns, and those kept on top of all, such as a help
+/// pane that the author keeps there: no raise puts a window over those.
 bool liesOnTop(HWND window) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window)
+        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window &&
+            !(GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
             return false;
     }
     return true;
@@ -251,6 +254,15 @@ namespace {
 /// turned to, or on a command that the author gave in the window that has the keys.
 enum class Asked { ForAClose, OnACommand };
 
+/// Once a question has gone, the window manager gives its keys back to the owner only as it learns of it, and it hands
+/// them on from a window that closes only while that window has them. The operation that goes on may close the owner
+/// at once, as a save question's Yes or No does: the keys would then stay with no window. So before the operation goes
+/// on, the window manager's messages are taken for a moment, long enough for it to answer.
+void letTheKeysComeBack() {
+    if (runsOnWine())
+        askUntilItHolds([] {}, [] { return true; });
+}
+
 /// The answers on which the operation goes on: a save question's No goes on without saving, while on a question with
 /// work at stake only Yes lets the work go.
 constexpr int kSaveGoesOn[] = {IDYES, IDNO};
@@ -278,8 +290,12 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
             bringForward(owner);
         return UxMessageDialog::run(info, buttons);
     }();
-    if (std::ranges::find(goesOn, answer) == goesOn.end() && before)
-        before->putBack();
+    if (std::ranges::find(goesOn, answer) == goesOn.end()) {
+        if (before)
+            before->putBack();
+    } else if (owner) {
+        letTheKeysComeBack();
+    }
     return answer;
 }
 

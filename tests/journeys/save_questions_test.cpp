@@ -816,4 +816,90 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPalet
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWindowKeptOnTop) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
+    // Escape in the line list opens the palette.
+    clickOnDisplay(sunset.list());
+    await("the keys with the line editor",
+          [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+    sunset.selectRow(1);
+    pressOnDisplay("Escape");
+    const Remote keptOnTop[] = {Remote::titled("コマンドパレット"), Remote::titled("HELP")};
+    for (const Remote& kept : keptOnTop) {
+        const std::string tried = " under " + kept.text() + " kept on top";
+        kept.tick(kKeptOnTop, true);
+        // The author minimises the line editor and closes the main window with its close box.
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(sunset)));
+        await("the line editor minimised" + tried, [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
+        turnTo(editor);
+
+        // The question lies in front of the line editor restored, with the keys, though no raise passes the window
+        // kept on top.
+        clickCloseBoxOnDisplay(editor);
+        const auto asked = [&] {
+            const HWND popup = GetLastActivePopup(sunset.handle);
+            return popup != sunset.handle && IsWindowVisible(popup) && GetDlgItem(popup, IDYES) ? popup : nullptr;
+        };
+        ASSERT_TRUE(eventuallyLookingOften([&] { return asked(); })) << tried;
+        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        Remote{GetDesktopWindow()}.photograph("minimised_question_under_window_on_top");
+        if (!eventually([&] {
+                return shownOnDisplay(sunset) != ShownOnDisplay::Minimised && liesOverOnDisplay(sunset, editor) &&
+                       liesOverOnDisplay(question, sunset) && focusedOnDisplay() == question.text();
+            }))
+            ADD_FAILURE() << "The question" << tried << " is asked with the display showing "
+                          << testing::PrintToString(stackingOnDisplay({question, sunset, editor}))
+                          << ", and the keys with " << focusedOnDisplay();
+        pressOnDisplay("Escape");
+        await("the end of the question" + tried, [&] { return !IsWindow(question.handle); });
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
+        kept.tick(kKeptOnTop, false);
+    }
+}
+
+TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlainCloseDoes) {
+    openLatestProject();
+    // Closed with 終了する of the line editor's own menu, unchanged, and changed, its question answered with the
+    // display's keys and mouse.
+    const struct {
+        const char* way;
+        std::function<void(const Remote&)> answer;  // none: the line editor is not changed
+    } ways[] = {
+        {"no question", {}},
+        {"はい, clicked", [](const Remote& question) { clickOnDisplay(question.item(IDYES)); }},
+        {"いいえ with Tab and Space", [](const Remote&) { pressOnDisplay("Tab space"); }},
+        {"いいえ with Tab and Enter", [](const Remote&) { pressOnDisplay("Tab Return"); }},
+    };
+    const auto menuShown = [] {
+        const HWND menu = FindWindowA("#32768", nullptr);
+        return menu && IsWindowVisible(menu);
+    };
+    for (const auto& [way, answer] : ways) {
+        // The author was in the main window before the line editor opened.
+        turnTo(editor);
+        const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
+        clickOnDisplay(scene.list());
+        await(std::string("the keys with the line editor before ") + way,
+              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        pressOnDisplay("alt+f");
+        await("the line editor's menu", menuShown);
+        pressOnDisplay("x");
+        if (answer)
+            answer(questionOf(scene, "sunsetは更新されています。"));
+        await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
+        // The keys are back in the main window, and its menu opens with them.
+        if (!eventually([&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); }))
+            ADD_FAILURE() << "After " << way << " the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                          << ".";
+        Remote{GetDesktopWindow()}.photograph("closed_through_question");
+        pressOnDisplay("alt+f");
+        await(std::string("the main window's menu after ") + way, menuShown);
+        pressOnDisplay("Escape");
+        await(std::string("the main window's menu closed after ") + way, [&] { return !menuShown(); });
+    }
+}
+
 }  // namespace

@@ -808,7 +808,9 @@ protected:
             const Shown reopened = shownIn(d);
             for (const auto& [id, text] : shown.texts) {
                 const auto now = reopened.texts.find(id);
-                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().row.type, id, value))
+                // A field that showed nothing at OK, beside the one typed into, gave nothing as an emptied one does.
+                const std::string given = text.empty() ? kEmptied : value;
+                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().row.type, id, given))
                     continue;
                 const bool isList = laidOut.controls().find(id)->spec.kind == Layout::Kind::Combo;
                 // A picture's field shows the file in the game folder that the name typed in it stands for.

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "editor/lineedit/command_table.h"
+#include "editor/model/project/definitions.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/dialog.h"
@@ -296,8 +297,9 @@ bool isAmong(const char* named, std::string_view typed, bool boxUntyped) {
 
 /// Boxes and fields that open otherwise, as the line corrects or completes what they held.
 const ReopenedOtherwise kChangedByItsLine[] = {
-    // A fade time of -1 is the standard time, which the field names.
+    // A fade time of -1 or none is the standard time, which the field names.
     {CMD_DRAWCHARACTER, 1272, 1272, "-1"},
+    {CMD_DRAWCHARACTER, 1272, 1272, kNothingTyped},
     // The kind of a layout file is part of the line only while the file is parsed, which only a layout file can be:
     // another path opens with the first kind.
     {CMD_ADDRESOURCE, 1586, 1593, nullptr},
@@ -308,6 +310,8 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     // An event area's width or height of 0 is none given, which the line writes as -1, as it writes an empty one.
     {CMD_FACEUP, 1741, 1741, "0"},
     {CMD_FACEUP, 1699, 1699, "0"},
+    {CMD_FACEUP, 1741, 1741, kNothingTyped},
+    {CMD_FACEUP, 1699, 1699, kNothingTyped},
     // A move time of 0 or less is the standard 300 ms, which the field then shows.
     {CMD_C_ENTER, 1272, 1272, "0"},
     {CMD_C_ENTER, 1272, 1272, kNegativeTyped},
@@ -335,14 +339,64 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     {CMD_ZOOMSNAP, 1276, 1277, nullptr},
     // A boundary layer of -1 is no boundary, whose range is the layer alone.
     {CMD_ZOOMSNAP, 1585, 1612, "-1"},
-    // An animation time of 0 is the standard time, 80, which the field then shows.
+    // An animation time of 0 or none is the standard time, 80, which the field then shows.
     {CMD_MANPU, 1816, 1816, "0"},
-    // An id below 256 is no animation file, which the line stores as -1.
+    {CMD_MANPU, 1816, 1816, kNothingTyped},
+    // An emptied area of birth takes the display area's values.
+    {CMD_INITFIREWORKS, 1276, 1279, kNothingTyped},
+    // A return register without a description is described by the first choice: its description emptied, or another
+    // register typed, which has none.
+    {CMD_QUESTION, 1280, 1280, kNothingTyped},
+    {CMD_QUESTION, 1280, 1280, kNumberTyped},
+    // An action's text parameter given nothing is "*".
+    {CMD_ACTION, 1274, 1274, kNothingTyped},
+    // An emptied start or stop page is -1: the animation shows, or stops, at once.
+    {CMD_EXECANIMATION, 1273, 1273, kNothingTyped},
+    {CMD_PAUSEANIMATION, 1271, 1271, kNothingTyped},
+    // A snapshot's emptied width or height is -1, the size of what it takes.
+    {CMD_SNAPSHOT, 1271, 1272, kNothingTyped},
+    // So is an emptied width or height of a copy's areas, and of a billboard's source area: the whole surface.
+    {CMD_COPYLAYER, 1698, 1698, kNothingTyped},
+    {CMD_COPYLAYER, 1740, 1740, kNothingTyped},
+    {CMD_COPYLAYER, 1190, 1190, kNothingTyped},
+    {CMD_COPYLAYER, 1229, 1229, kNothingTyped},
+    {CMD_BILLBOARD, 1190, 1190, kNothingTyped},
+    {CMD_BILLBOARD, 1229, 1229, kNothingTyped},
+    // An emptied sound effect of a zoom is none, -1, and so is an emptied no-match block, the next block.
+    {CMD_DRAWZOOM, 1276, 1276, kNothingTyped},
+    {CMD_DRAWZOOM, 1280, 1280, kNothingTyped},
+    {CMD_BLOCK, 1537, 1537, kNothingTyped},
+    // An emptied speed of a DLT transition is the DLT's own, -1.
+    {CMD_DRAW, 13271, 13271, kNothingTyped},
+    // An emptied transparent colour of a panel is none, -2.
+    {CMD_PREPARESELECTITEM, 11271, 11271, kNothingTyped},
+    // A camera's emptied end layer is its start layer.
+    {CMD_PREPARECAMERA, 1413, 1413, kNothingTyped},
+    // A layer scene's emptied fade keeps the event screen opaque, 16.
+    {CMD_FACEUP, 1293, 1293, kNothingTyped},
+    // An emptied time of an entrance is its standard time: 300 ms for a move and fade, 標準 for a fade.
+    {CMD_C_ENTER, 1272, 1272, kNothingTyped},
+    // An emptied correction is none, -12345, which opens as a number beside a correction given.
+    {CMD_C_ENTER, 1276, 1277, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1274, 1275, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1280, 1281, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1286, 1287, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1292, 1293, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1298, 1299, kNothingTyped},
+    {CMD_ENTERCHARACTERS, 1306, 1307, kNothingTyped},
+    // An emptied sequence is the patterns in order: A...., B.... and on for a key-wait mark, A for a flip-book.
+    {CMD_SETHITWAITMARK, 1272, 1272, kNothingTyped},
+    {CMD_CTRLPARAx2, 1272, 1272, kNothingTyped},
+    // A runtime command given no parameters takes its own.
+    {CMD_Stagora, 1270, 1270, kNothingTyped},
+    // An id below 256, or none, is no animation file, which the line stores as -1.
     {CMD_SETLOADMASK, 1270, 1285, kNoAnimationTyped},
+    {CMD_SETLOADMASK, 1270, 1285, kNothingTyped},
     // The layer of the filter list is that of the next row inserted, not part of the line.
     {CMD_LAYERFILTER, 1478, 1478, nullptr},
-    // Times shown in minutes reopen in minutes: 1 as 0'0'1.
+    // Times shown in minutes reopen in minutes: 1 as 0'0'1, and nothing, which is 0, as 0'0'0.
     {CMD_TKCHECK, 1270, 1271, kNumberTyped},
+    {CMD_TKCHECK, 1270, 1271, kNothingTyped},
     // The filter list is read as its count and as many entries as follow it, and written so again.
     {CMD_COPYLAYER, 1273, 1273, nullptr},
     // The sample's second firework is deleted, which stores no definition, whatever its field holds.
@@ -354,14 +408,16 @@ const ReopenedOtherwise kChangedByItsLine[] = {
     // So do their edging and their kind of link, which opens as a jump.
     {CMD_MESSAGE, 1086, 1086, nullptr},
     {CMD_MESSAGE, 1585, 1607, nullptr},
-    // An animation plays at its own size, written as a width and a height of -1, and a speed of 0 is its own speed,
-    // written as -1 too.
+    // An animation plays at its own size, written as a width and a height of -1, and a speed of 0 or none is its own
+    // speed, written as -1 too.
     {CMD_ENTERANIMATION, 1190, 1190, nullptr},
     {CMD_ENTERANIMATION, 1229, 1229, nullptr},
     {CMD_ENTERANIMATION, 1276, 1276, "0"},
+    {CMD_ENTERANIMATION, 1276, 1276, kNothingTyped},
     {CMD_VIEWANIMATION, 1190, 1190, nullptr},
     {CMD_VIEWANIMATION, 1229, 1229, nullptr},
     {CMD_VIEWANIMATION, 1276, 1276, "0"},
+    {CMD_VIEWANIMATION, 1276, 1276, kNothingTyped},
     // So does an animation set up to be played step by step.
     {CMD_INITANIMATION, 1190, 1190, nullptr},
     {CMD_INITANIMATION, 1229, 1229, nullptr},
@@ -533,13 +589,16 @@ std::optional<std::uint32_t> hexadecimalBits(std::string_view text) {
     return bits;
 }
 
-/// Whether the field, which showed `before` when OK was pressed, shows the same value on reopening. A field that was
-/// emptied gives nothing, so it may open with the value that the line takes instead. A number may come back written
-/// otherwise, as the 32 bits of a key in hexadecimal, and in a list of named entries as the entry that it numbers: "3"
-/// as "003:名前". A value not given may open as what the field shows for none: a position's name for it, or nothing
-/// where an empty field is none (a second OK shows whether it is).
+/// Whether the field, which showed `before` when OK was pressed, shows the same value on reopening. A number may come
+/// back written otherwise, as the 32 bits of a key in hexadecimal, and in a list of named entries as the entry that it
+/// numbers: "3" as "003:名前". A field that was emptied reads as 0, so it opens empty again or as 0 written in the
+/// field's own way: "000000" for a colour, "0x00000000", a list's entry 0; the table above names the fields whose line
+/// takes another value for nothing typed. A value not given may open as what the field shows for none: a position's
+/// name for it, or nothing where an empty field is none (a second OK shows whether it is).
 bool showsTheSame(std::string_view before, std::string_view after, bool isList) {
-    if (before == after || before.empty() || (before == kNotGiven && (after == kNoPosition || after.empty())))
+    if (before.empty())
+        return after.empty() || showsTheSame("0", after, isList);
+    if (before == after || (before == kNotGiven && (after == kNoPosition || after.empty())))
         return true;
     const std::optional<std::int64_t> typed = wholeNumber(before);
     if (!typed)
@@ -617,6 +676,10 @@ protected:
         defineWhatSampleLinesUse(editor.project().paths());
         // A question's own text can be changed only while the project shows one.
         editor.project().settings().set(ProjectSettings::ShowQuestionText, true);
+        // The sample question's register has a description, so that its field is empty only where the walk empties
+        // it: a register without one is described by the first choice, whatever was typed.
+        constexpr int kQuestionRegister = 1200;
+        editor.project().definitions().registers.setRegisterName(RegisterKind::Ordinary, kQuestionRegister, "答え");
     }
 
     /// The row's sample line.
@@ -745,7 +808,9 @@ protected:
             const Shown reopened = shownIn(d);
             for (const auto& [id, text] : shown.texts) {
                 const auto now = reopened.texts.find(id);
-                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().row.type, id, value))
+                // A field that showed nothing at OK, beside the one typed into, gave nothing as an emptied one does.
+                const std::string given = text.empty() ? kEmptied : value;
+                if (now == reopened.texts.end() || isAmong(kChangedByItsLine, GetParam().row.type, id, given))
                     continue;
                 const bool isList = laidOut.controls().find(id)->spec.kind == Layout::Kind::Combo;
                 // A picture's field shows the file in the game folder that the name typed in it stands for.

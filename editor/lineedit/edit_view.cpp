@@ -293,7 +293,7 @@ LRESULT QuilletEditView::onLButtonUp(WPARAM w, LPARAM l) {
 
 LRESULT QuilletEditView::onDropFiles(WPARAM w, LPARAM) {
     FCDropFiles drop;
-    if (!drop.attach(reinterpret_cast<HDROP>(w)) || isBlocked())
+    if (!drop.attach(reinterpret_cast<HDROP>(w)))
         return 0;
     std::vector<FCString> paths;
     while (const char* path = drop.nextFile())

@@ -355,6 +355,11 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
     }
     if (message == WM_DROPFILES) {
+        // A drop is input, which a window that a dialog or box holds does not take, though the system hands it on.
+        if (!IsWindowEnabled(GetAncestor(handle, GA_ROOT))) {
+            DragFinish(reinterpret_cast<HDROP>(wParam));
+            return 0;
+        }
         const KeysGivenBack keys(handle);
         return onDropFiles(wParam, lParam);
     }

@@ -22,6 +22,7 @@ struct Probe : FCWindow {
         return message == 0xC000 ? 4 : defaultProc(message, w, l);
     }
     LRESULT onChar(WPARAM, LPARAM) override { throw Diagnostic("Probe", "key"); }
+    LRESULT onDropFiles(WPARAM, LPARAM) override { return 5; }
     void onPaint(PAINTSTRUCT*) override {
         if (paintFails)
             throw Diagnostic("Probe", "paint");
@@ -59,6 +60,14 @@ TEST(FCWindow, RoutesMessagesAndLivesAsLongAsItsObject) {
         second = window.handle;
     }
     EXPECT_FALSE(IsWindow(second));
+}
+
+TEST(FCWindow, TakesNoDropWhileADialogHoldsIt) {
+    Probe window;
+    ASSERT_TRUE(window.create());
+    EXPECT_EQ(SendMessageA(window.handle, WM_DROPFILES, 0, 0), 5);
+    EnableWindow(window.handle, FALSE);
+    EXPECT_EQ(SendMessageA(window.handle, WM_DROPFILES, 0, 0), 0);
 }
 
 TEST(FCWindow, ShowsWhatHandlersThrowAndDoesNotRepaintForEver) {

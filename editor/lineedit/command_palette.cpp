@@ -26,8 +26,10 @@ constexpr UINT_PTR kHandOnTimer = 4;
 constexpr UINT kHandOnDelay = 100;
 constexpr UINT_PTR kOthersTimer = 5;
 constexpr UINT kOthersPeriod = 250;
+constexpr UINT_PTR kPassedOnTimer = 6;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
+constexpr UINT kReturnOwedKeys = WM_APP + 3;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
@@ -320,6 +322,7 @@ LRESULT CALLBACK CommandPalette::watchActivation(int code, WPARAM wParam, LPARAM
 }
 
 void CommandPalette::onActivated(HWND window, HWND previous) {
+    noteOwedKeys(window, previous);
     // Another program's window changes nothing.
     if (!window)
         return;
@@ -344,6 +347,36 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
     }
     if (dialog)
         onDialogActivated(window, fromPalette);
+}
+
+void CommandPalette::noteOwedKeys(HWND window, HWND previous) {
+    // A window manager that has handed the keys to a window that the author went to while the dialog was open, which
+    // lies under the dialog, may hand them there again when the dialog's own dialog or box closes, although the system
+    // gives them back to the dialog. Posted: that window is still taking them.
+    if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_))
+        PostMessageA(hwnd, kReturnOwedKeys, 0, reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
+    if (window && window != hwnd && isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous) &&
+        previous != window && isOwnedBy(previous, window))
+        owedKeys_ = window;
+    else if (!window || window != owedKeys_)
+        owedKeys_ = nullptr;
+}
+
+void CommandPalette::returnOwedKeys(HWND dialog) {
+    const HWND taker = GetActiveWindow();
+    if (!taker || taker == dialog || !IsWindowVisible(dialog) || !IsWindowEnabled(dialog))
+        return;
+    BringWindowToTop(dialog);
+    SetForegroundWindow(dialog);
+    // The window manager takes no notice of that. Shown anew, the window that it handed its keys to is offered them
+    // again; disabled for that moment, it passes them on to the dialog, which the system has made active.
+    if (!runsOnWine() || taker == hwnd || !IsWindowVisible(taker) || !IsWindowEnabled(taker))
+        return;
+    EnableWindow(taker, FALSE);
+    ShowWindow(taker, SW_HIDE);
+    ShowWindow(taker, SW_SHOWNA);
+    passingKeysOn_ = taker;
+    SetTimer(hwnd, kPassedOnTimer, kHandOnDelay, nullptr);
 }
 
 void CommandPalette::onLenderClosing(HWND dialog) {
@@ -384,6 +417,7 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
     const UINT message = reinterpret_cast<const MSG*>(lParam)->message;
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
+        watching->owedKeys_ = nullptr;
         // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
         // program asks nothing.
         watching->keepOnTopAgain(Shown::DialogBox);
@@ -515,7 +549,12 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kBackTimer);
     KillTimer(hwnd, kHandOnTimer);
     KillTimer(hwnd, kOthersTimer);
+    KillTimer(hwnd, kPassedOnTimer);
+    if (IsWindow(passingKeysOn_))
+        EnableWindow(passingKeysOn_, TRUE);
+    passingKeysOn_ = nullptr;
     lifted_.clear();
+    owedKeys_ = nullptr;
     othersShown_.clear();
     unshown_.clear();
     rememberRect();
@@ -567,6 +606,12 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
     }
     if (timerId == kOthersTimer)
         return watchOtherPrograms();
+    if (timerId == kPassedOnTimer) {
+        KillTimer(hwnd, kPassedOnTimer);
+        if (IsWindow(passingKeysOn_))
+            EnableWindow(std::exchange(passingKeysOn_, nullptr), TRUE);
+        return;
+    }
     if (timerId == kHandOnTimer) {
         KillTimer(hwnd, kHandOnTimer);
         // Shown again, a palette that takes input would take the keys back.
@@ -626,6 +671,10 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
         if (isChecked(StayOnTop) && isStartedHere(GetForegroundWindow()))
             giveWayTo(GetForegroundWindow());
         return std::nullopt;
+    }
+    if (message == kReturnOwedKeys) {
+        returnOwedKeys(reinterpret_cast<HWND>(lParam));
+        return 0;
     }
     if (message == kStepBehind || message == kTakeKeysBack) {
         const HWND window = reinterpret_cast<HWND>(lParam);

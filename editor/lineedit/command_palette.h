@@ -79,6 +79,10 @@ private:
     void onActivated(HWND window, HWND previous);
     /// `fromPalette`: the dialog takes the keys from the palette, or from the dialog that did.
     void onDialogActivated(HWND dialog, bool fromPalette);
+    /// A dialog whose own dialog or box has closed has the keys back, which it keeps until the author's next key or
+    /// click, whatever window a window manager hands them to meanwhile.
+    void noteOwedKeys(HWND window, HWND previous);
+    void returnOwedKeys(HWND dialog);
     /// The last dialog that took the keys from the palette is being destroyed.
     void onLenderClosing(HWND dialog);
     /// That dialog is closing, and the system hands its keys on.
@@ -124,6 +128,8 @@ private:
     HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
     HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to
     bool runsWithTheKeys_ = false;  ///< runs a command that the author gave in the palette, whose dialog is not up yet
+    HWND owedKeys_ = nullptr;  ///< a dialog that has the keys back from one that it opened, noted by `noteOwedKeys`
+    HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
     bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
     /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is
     /// noted as it is raised, since a modal dialog gives its owner input again before it hands on the keys.

@@ -6,6 +6,7 @@
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
+#include "editor/model/project/setting_table.h"
 #include "editor/widgets/help_pane.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
@@ -192,6 +193,58 @@ protected:
             expectInFront(dialog, shot);
             EXPECT_EQ(GetForegroundWindow(), dialog.handle) << "the dialog with the keys";
         }
+    }
+
+    /// Opens the palette kept on top, goes to the main window and opens the project's settings from its menu. The
+    /// palette lies on the dialog's right edge, with its title bar beside the dialog.
+    Remote openProjectSettings() {
+        openPaletteFromRow();
+        palette.tick(CommandPalette::StayOnTop, true);
+        clickUncovered(editor, {palette.handle, scene.handle});
+        await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+        constexpr int kProjectSettings = 40005;
+        editor.command(kProjectSettings);
+        const Remote settings = Remote::titled("プロジェクトの設定");
+        constexpr int kOverlap = 100;
+        RECT dialog{};
+        GetWindowRect(settings.handle, &dialog);
+        SetWindowPos(palette.handle, nullptr, dialog.right - kOverlap, dialog.top + kOverlap, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        expectInFront(settings, "palette on top, project settings");
+        return settings;
+    }
+
+    /// Double-clicks a field of the project's settings, as an author does, and returns the dialog that edits it.
+    static Remote editSetting(const Remote& settings, std::string_view label) {
+        const auto fields = settingFields();
+        const auto field = std::ranges::find(fields, label, &SettingField::label);
+        EXPECT_NE(field, fields.end()) << label;
+        // The tree holds a branch for each group that has a field shown, in the groups' order, and the fields in
+        // theirs.
+        const auto shown = [](const SettingField& some) { return some.group != SettingGroup::Hidden; };
+        const Remote tree = settings.child(WC_TREEVIEWA);
+        LRESULT item = tree.send(TVM_GETNEXTITEM, TVGN_ROOT);
+        for (auto group = SettingGroup::Project; group < field->group; group = SettingGroup(int(group) + 1)) {
+            if (std::ranges::any_of(fields,
+                                    [&](const SettingField& some) { return shown(some) && some.group == group; }))
+                item = tree.send(TVM_GETNEXTITEM, TVGN_NEXT, item);
+        }
+        item = tree.send(TVM_GETNEXTITEM, TVGN_CHILD, item);
+        for (auto before = fields.begin(); before != field; ++before) {
+            if (before->group == field->group)
+                item = tree.send(TVM_GETNEXTITEM, TVGN_NEXT, item);
+        }
+        tree.send(TVM_SELECTITEM, TVGN_CARET, item);
+        tree.send(TVM_ENSUREVISIBLE, 0, item);
+        int row = 0;
+        for (LRESULT above = tree.send(TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE); above && above != item;
+             above = tree.send(TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, above))
+            ++row;
+        const int height = static_cast<int>(tree.send(TVM_GETITEMHEIGHT));
+        const int indent = static_cast<int>(tree.send(TVM_GETINDENT));
+        constexpr int kIntoText = 16;
+        clickOnDisplay(tree, POINT{2 * indent + kIntoText, row * height + height / 2}, 2);
+        return Remote::titled(std::string(field->editorCaption()) + "の設定");
     }
 
     /// Starts the layout editor from the palette; it first asks whether to make the folder of saved games. The
@@ -779,25 +832,39 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
 }
 
 TEST_F(PaletteFocus, APaletteKeptOnTopCoversNoDialogOfTheMainWindow) {
-    openPaletteFromRow();
-    palette.tick(CommandPalette::StayOnTop, true);
-
-    // The author goes to the main window and opens the project's settings from its menu.
-    clickUncovered(editor, {palette.handle, scene.handle});
-    await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-    constexpr int kProjectSettings = 40005;
-    editor.command(kProjectSettings);
-    const Remote settings = Remote::titled("プロジェクトの設定");
-    // The palette lies on the dialog's right edge, with its title bar beside the dialog.
-    constexpr int kOverlap = 100;
-    RECT dialog{};
-    GetWindowRect(settings.handle, &dialog);
-    SetWindowPos(palette.handle, nullptr, dialog.right - kOverlap, dialog.top + kOverlap, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    expectInFront(settings, "palette on top, project settings");
+    const Remote settings = openProjectSettings();
     clickEachTitleBar(settings, {palette}, "palette on top clicked, project settings");
     settings.closeWith(IDCANCEL);
     await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, ADialogThatOpenedAnotherLiesOverAPaletteKeptOnTop) {
+    const Remote settings = openProjectSettings();
+    const Remote setting = editSetting(settings, "PLNバックアップ履歴の個数");
+    clickUncovered(palette, {settings.handle, setting.handle});
+    Sleep(kSettling);
+    EXPECT_FALSE(liesOverOnDisplay(palette, settings)) << "the palette clicked over the settings";
+    EXPECT_FALSE(liesOverOnDisplay(palette, setting)) << "the palette clicked over the setting";
+    expectInFront(setting, "palette on top clicked, project setting");
+
+    // The author turns to the line editor for a moment, and then ends the setting: the keys go back to the settings,
+    // which nothing covers.
+    RECT below{};
+    GetWindowRect(settings.handle, &below);
+    SetWindowPos(scene.handle, nullptr, below.left, below.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(kSettling);
+    clickTitleBar(scene, {palette.handle, settings.handle, setting.handle});
+    Sleep(kSettling);
+    clickOnDisplay(setting.item(IDOK));
+    await("the end of the setting", [&] { return !IsWindow(setting.handle); });
+    awaitTheWindowManagersKeys(settings);
+    EXPECT_EQ(GetForegroundWindow(), settings.handle) << "the settings with the keys";
+    Sleep(kSettling);
+    EXPECT_FALSE(liesOverOnDisplay(palette, settings)) << "the palette over the settings";
+    expectInFront(settings, "palette on top, project settings after a setting");
+    pressOnDisplay("Escape");
+    await("the end of the settings", [&] { return !IsWindow(settings.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

@@ -126,12 +126,13 @@ bool isStartedHere(HWND window) {
 /// Wine puts a window raised so just under the windows that it owns and that lie over it, such as the hidden tip of its
 /// tree view, and keeps it on top only if the window that follows it then is kept on top too. A dialog of the main
 /// window, which the held palette followed, was left among the others, and a click on the palette's frame brought the
-/// palette over it. `follower`, kept on top for that moment, is then the window that follows.
+/// palette over it. `follower`, kept on top for that moment, is then the window that follows. A window not to be kept
+/// on top needs none: the follower put back among the others would lie over the window that the author works in.
 void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
     const auto isOnTop = [](HWND some) { return (GetWindowLongA(some, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
     const bool keptOnTop = isOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    if (!isOnTop(window) && follower != window && !isOnTop(follower)) {
+    if (keepOnTop && !isOnTop(window) && follower != window && !isOnTop(follower)) {
         SetWindowPos(follower, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(follower, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);

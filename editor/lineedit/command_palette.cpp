@@ -201,6 +201,7 @@ void CommandPalette::comeForward(Asked asked) {
         SetForegroundWindow(hwnd);
     }
     claimsKeys_ = GetActiveWindow() == hwnd;
+    claimedAt_ = GetTickCount();
     // The author comes back to choose: a key typed on the check box or the button would run the entry unseen.
     const HWND focus = GetFocus();
     if (claimsKeys_ &&
@@ -411,6 +412,7 @@ void CommandPalette::giveKeysBack() {
     // The system gives the keys to the dialog's owner, which may lie under the palette.
     lentTo_ = nullptr;
     claimsKeys_ = true;
+    claimedAt_ = GetTickCount();
     PostMessageA(hwnd, kTakeKeysBack, 0, 0);
 }
 
@@ -533,10 +535,17 @@ void CommandPalette::keepOnTopAgain(Shown unlessShown) {
     }
 }
 
+bool CommandPalette::claimsKeysStill() const {
+    // A window manager hands the keys on only as it answers: later, they went where the author chose, with its title
+    // bar or a task bar, which the program does not see either. The window manager would turn down a request to take
+    // them back then, and the keys would go to the palette while it showed them elsewhere.
+    return claimsKeys_ && GetTickCount() - claimedAt_ < kWindowManagerAnswersWithin;
+}
+
 void CommandPalette::takeKeysBack(HWND taker) {
     if (!taker)
         taker = GetActiveWindow();
-    if (claimsKeys_ && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
+    if (claimsKeysStill() && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
         (taker == hwnd || !isDialog(taker)))
         regainKeys();
 }
@@ -650,7 +659,7 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     if (message == WM_ACTIVATE) {
         // A window manager that gives the keys to a window under the palette, as one may when a dialog closes, does
         // so after the palette has taken them; posted, since the activation is still under way.
-        if (LOWORD(wParam) == WA_INACTIVE && claimsKeys_)
+        if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
             PostMessageA(hwnd, kTakeKeysBack, 0, lParam);
         return std::nullopt;
     }

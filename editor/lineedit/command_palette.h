@@ -115,6 +115,9 @@ private:
     void keepOnTopAgain(Shown unlessShown);
     /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
     void takeKeysBack(HWND taker);
+    /// Whether the palette still claims the keys that it was brought to the front with: only while a window manager
+    /// may still hand them elsewhere unasked.
+    bool claimsKeysStill() const;
 
     EditViews& views_;
     PaletteEntries categories_;
@@ -124,6 +127,7 @@ private:
     UniqueHook activationHook_;
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
+    DWORD claimedAt_ = 0;      ///< when it was brought to the front so
     HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
     HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
     HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to

@@ -3,6 +3,7 @@
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
+#include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
 
@@ -856,6 +857,72 @@ TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWi
         await("the end of the question" + tried, [&] { return !IsWindow(question.handle); });
         ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
         kept.tick(kKeptOnTop, false);
+    }
+}
+
+TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackToTheMainWindowBesideThePalette) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
+    const struct {
+        const char* tried;
+        const char* keptOnTop;  // the window that the author keeps on top; none: the palette and help pane lie among
+                                // the others
+        bool fromTaskBar;
+    } cases[] = {
+        {"with its close box", nullptr, false},
+        {"from the task bar", nullptr, true},
+        {"with its close box, the palette kept on top", "コマンドパレット", false},
+        {"with its close box, the help pane kept on top", "HELP", false},
+    };
+    for (const auto& [tried, keptOnTop, fromTaskBar] : cases) {
+        // Escape in the line list brings the palette forward with the keys, and the help pane beside it.
+        if (IsIconic(sunset.handle))
+            showAs(sunset, SC_RESTORE);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(sunset)));
+        await(std::string("the line editor uncovered before closing ") + tried, [&] { return sunset.isUncovered(); });
+        clickOnDisplay(sunset.list());
+        await(std::string("the keys with the line editor before closing ") + tried,
+              [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+        sunset.selectRow(1);
+        pressOnDisplay("Escape");
+        const Remote palette = Remote::titled("コマンドパレット");
+        await(std::string("the keys with the palette before closing ") + tried,
+              [&] { return GetForegroundWindow() == palette.handle && focusedOnDisplay() == palette.text(); });
+        if (keptOnTop)
+            Remote::titled(keptOnTop).tick(kKeptOnTop, true);
+
+        // The author minimises the line editor, looks a moment, and turns to the main window through the window
+        // manager, which the editor does not see.
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(sunset)));
+        await(std::string("the line editor minimised before closing ") + tried,
+              [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
+        Sleep(kWindowManagerAnswersWithin);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+        const auto keysWithEditor = [&] {
+            return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text();
+        };
+        if (!eventually(keysWithEditor))
+            ADD_FAILURE() << "Turned to the main window before closing it " << tried << ", the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                          << ".";
+
+        if (fromTaskBar)
+            closeFromTaskBar(editor);
+        else
+            clickCloseBoxOnDisplay(editor);
+        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after closing ") + tried,
+              [&] { return !IsWindow(question.handle); });
+        if (!eventually(keysWithEditor))
+            ADD_FAILURE() << "After Esc on the question of the main window closed " << tried
+                          << ", the editor's active window is " << Remote{GetForegroundWindow()}.text()
+                          << ", and the display's is " << focusedOnDisplay() << ".";
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
+        EXPECT_TRUE(IsIconic(sunset.handle)) << tried;
+        if (keptOnTop)
+            Remote::titled(keptOnTop).tick(kKeptOnTop, false);
     }
 }
 

@@ -62,8 +62,11 @@ public:
 /// that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active.
 void bringForwardWithTheKeys(HWND window);
+/// The longest that a window manager takes to answer a request of the system's, in milliseconds.
+constexpr DWORD kWindowManagerAnswersWithin = 1500;
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
-/// while this thread takes what the window manager tells, until `holds` has held a while.
+/// while this thread takes what the window manager tells, until `holds` has held a while, or for as long as it may
+/// take to answer.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();

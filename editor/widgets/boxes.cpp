@@ -45,7 +45,7 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
     for (const HWND window : windowsOfThisThread()) {
         Noted& noted = windows_.emplace_back(window, WINDOWPLACEMENT{.length = sizeof(WINDOWPLACEMENT)});
         GetWindowPlacement(window, &noted.placement);
-        if (!topShown && !IsIconic(window) && !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if (!topShown && !IsIconic(window) && !isKeptOnTop(window))
             topShown = window;
     }
     const auto ours = [this](HWND window) {
@@ -159,8 +159,7 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
 /// pane that the author keeps there: no raise puts a window over those.
 bool liesOnTop(HWND window) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window &&
-            !(GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window && !isKeptOnTop(above))
             return false;
     }
     return true;

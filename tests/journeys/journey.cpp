@@ -15,6 +15,7 @@
 #include "lib/core/files/file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/drawing.h"
+#include "lib/core/ui/window.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "lib/protocol/runtime_link.h"
@@ -454,7 +455,7 @@ template <class Look>
 auto onTop(HWND window, Look look) {
     constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     // A window that is kept on top stays so.
-    const bool keptOnTop = GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     auto seen = look();
     if (!keptOnTop)

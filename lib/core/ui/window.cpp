@@ -501,6 +501,10 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
     }
 }
 
+bool isKeptOnTop(HWND window) {
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 KeysGivenBack::~KeysGivenBack() {
     const HWND window = window_;
     const bool takesThem = IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&

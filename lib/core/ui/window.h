@@ -65,6 +65,8 @@ void bringForwardWithTheKeys(HWND window);
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
 /// while this thread takes what the window manager tells, until `holds` has held a while.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+/// Whether the window is kept on top of all windows.
+bool isKeptOnTop(HWND window);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
 /// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when

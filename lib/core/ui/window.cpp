@@ -466,22 +466,35 @@ std::vector<HWND> windowsOfThisThread() {
     return windows;
 }
 
-OtherWindowsHeld::OtherWindowsHeld(HWND keptFree) {
-    const HWND free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr;
-    for (const HWND window : windowsOfThisThread()) {
-        if (window != free && IsWindowEnabled(window)) {
-            EnableWindow(window, FALSE);
-            held_.push_back(window);
-        }
-    }
+WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {
+    struct Search {
+        const std::function<bool(HWND)>& picks;
+        std::vector<HWND>& held;
+    } search{picks, held_};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            auto& [picks, held] = *reinterpret_cast<Search*>(data);
+            if (IsWindowEnabled(window) && picks(window)) {
+                EnableWindow(window, FALSE);
+                held.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
 }
 
-OtherWindowsHeld::~OtherWindowsHeld() {
+WindowsHeld::~WindowsHeld() {
     for (const HWND window : held_) {
         if (IsWindow(window))
             EnableWindow(window, TRUE);
     }
 }
+
+OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
+    : WindowsHeld([free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr](HWND window) {
+          return window != free && IsWindowVisible(window);
+      }) {}
 
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;

@@ -69,17 +69,23 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
 bool isKeptOnTop(HWND window);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
-/// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
-/// it is null). A window that something else has disabled is left to it to enable again.
-class OtherWindowsHeld {
+/// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something
+/// else has disabled is left to it to enable again.
+class WindowsHeld {
 public:
-    explicit OtherWindowsHeld(HWND keptFree);
-    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
-    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
-    ~OtherWindowsHeld();
+    explicit WindowsHeld(const std::function<bool(HWND)>& picks);
+    WindowsHeld(const WindowsHeld&) = delete;
+    WindowsHeld& operator=(const WindowsHeld&) = delete;
+    ~WindowsHeld();
 
 private:
     std::vector<HWND> held_;
+};
+/// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
+/// it is null).
+class OtherWindowsHeld : public WindowsHeld {
+public:
+    explicit OtherWindowsHeld(HWND keptFree);
 };
 /// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
 /// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives

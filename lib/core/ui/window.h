@@ -67,6 +67,17 @@ void bringForwardWithTheKeys(HWND window);
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
+/// Raises a top-level window over the others for the window manager too. The system
+/// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
+/// that the author clicks though it takes no input, and the system does not learn of it.
+void raiseOnDisplay(HWND window);
+/// Whether the keys are raised to their window on the display as they are given.
+enum class Raised { No, OnDisplay };
+/// Gives the keys to a top-level window of this thread, and to `focus` if that lies in it. The window manager answers
+/// later and may hand them elsewhere meanwhile, so they are given again until they hold; but the author's own press
+/// since on another window of this thread that takes input makes that window the one to take them, and keys that the
+/// author has turned to another program, once they have held here, are left there.
+void giveTheKeys(HWND window, HWND focus = nullptr, Raised raised = Raised::No);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
 /// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
 #include "lib/core/ui/view_control.h"
+#include "tests/support/eventually.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -70,6 +73,25 @@ TEST(FCWindow, ShowsWhatHandlersThrowAndDoesNotRepaintForEver) {
     window.redraw();
     window.update();
     EXPECT_THAT(boxes.texts(), testing::ElementsAre("key", "paint"));
+}
+
+TEST(KeysGivenBack, GoToTheWindowThatTheAuthorPressesAsTheyComeBack) {
+    Probe before, target, pressed;
+    ASSERT_TRUE(before.create() && target.create() && pressed.create());
+    SetForegroundWindow(before.handle);
+    std::thread author;
+    {
+        const KeysGivenBack keys(target.handle);
+        // A drop's dialog has ended, leaving the keys with the window dropped on. Once they are back, the author
+        // presses another window.
+        SetForegroundWindow(target.handle);
+        author = std::thread([&] {
+            if (eventually([&] { return GetForegroundWindow() == before.handle; }))
+                PostMessageA(pressed.handle, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        });
+    }
+    author.join();
+    EXPECT_EQ(GetForegroundWindow(), pressed.handle);
 }
 
 TEST(UxViewControl, RelocatesByItsRules) {

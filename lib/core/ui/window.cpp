@@ -520,7 +520,11 @@ bool isKeptOnTop(HWND window) {
 }
 
 void raiseOnDisplay(HWND window) {
-    if (const HWND next = GetWindow(window, GW_HWNDNEXT); next && GetWindow(window, GW_HWNDPREV) == nullptr)
+    // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
+    // is not kept on top of all, it would lose that itself, and a raise does not give it back; one kept on top above
+    // all the others lies over them on the display anyway.
+    const HWND next = GetWindow(window, GW_HWNDNEXT);
+    if (next && !GetWindow(window, GW_HWNDPREV) && (isKeptOnTop(next) || !isKeptOnTop(window)))
         SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

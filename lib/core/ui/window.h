@@ -67,7 +67,7 @@ void bringForwardWithTheKeys(HWND window);
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
-/// Raises a top-level window over the others for the window manager too. The system
+/// Raises a top-level window over the others for the window manager too; one kept on top of all stays so. The system
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.
 void raiseOnDisplay(HWND window);

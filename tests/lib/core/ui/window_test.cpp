@@ -75,6 +75,30 @@ TEST(FCWindow, ShowsWhatHandlersThrowAndDoesNotRepaintForEver) {
     EXPECT_THAT(boxes.texts(), testing::ElementsAre("key", "paint"));
 }
 
+void keepOnTop(HWND window) {
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
+    Probe plain, kept, keptBelow;
+    ASSERT_TRUE(plain.create() && kept.create() && keptBelow.create());
+    // Lying first, above a window that is not kept on top; then above another kept on top.
+    for (const bool aboveOneKeptOnTop : {false, true}) {
+        if (aboveOneKeptOnTop)
+            keepOnTop(keptBelow.handle);
+        keepOnTop(kept.handle);
+        ASSERT_EQ(GetWindow(kept.handle, GW_HWNDPREV), nullptr) << "another window lies above all";
+        ASSERT_EQ(isKeptOnTop(GetWindow(kept.handle, GW_HWNDNEXT)), aboveOneKeptOnTop);
+        giveTheKeys(kept.handle, nullptr, Raised::OnDisplay);
+        EXPECT_TRUE(isKeptOnTop(kept.handle)) << aboveOneKeptOnTop;
+        EXPECT_EQ(GetForegroundWindow(), kept.handle) << aboveOneKeptOnTop;
+    }
+    giveTheKeys(plain.handle, nullptr, Raised::OnDisplay);
+    EXPECT_EQ(GetForegroundWindow(), plain.handle);
+    EXPECT_FALSE(isKeptOnTop(plain.handle));
+    EXPECT_TRUE(isKeptOnTop(kept.handle) && isKeptOnTop(keptBelow.handle));
+}
+
 TEST(KeysGivenBack, GoToTheWindowThatTheAuthorPressesAsTheyComeBack) {
     Probe before, target, pressed;
     ASSERT_TRUE(before.create() && target.create() && pressed.create());

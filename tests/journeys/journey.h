@@ -13,6 +13,10 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+/// The window manager answers a program's requests at its own pace: how long what it shows has to stay so before a
+/// journey takes it as settled.
+constexpr DWORD kSettling = 1500;
+
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.

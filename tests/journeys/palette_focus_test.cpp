@@ -138,9 +138,7 @@ protected:
         return dropped;
     }
 
-    /// The window manager answers the editor's requests at its own pace; the dialog has to come and stay in front.
-    static constexpr DWORD kSettling = 1500;
-
+    /// The dialog has to come and stay in front.
     static void expectInFront(const Remote& dialog, const char* shot) {
         await(dialog.text() + " in front of the palette", [&] { return dialog.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph(shot);

@@ -45,7 +45,7 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow
     for (const HWND window : windowsOfThisThread()) {
         Noted& noted = windows_.emplace_back(window, WINDOWPLACEMENT{.length = sizeof(WINDOWPLACEMENT)});
         GetWindowPlacement(window, &noted.placement);
-        if (!topShown && !IsIconic(window) && !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if (!topShown && !IsIconic(window) && !isKeptOnTop(window))
             topShown = window;
     }
     const auto ours = [this](HWND window) {
@@ -104,63 +104,20 @@ void WindowsAsTheyStood::stackAsBefore() const {
     }
 }
 
-/// Raises the window over the others for the window manager too. The system passes a raise on only for a window that
-/// it does not hold on top already; but the window manager raises a window that the author clicks though it takes no
-/// input, as the windows that a question holds do, and the system does not learn of it.
-void raiseOnDisplay(HWND window) {
-    if (const HWND next = GetWindow(window, GW_HWNDNEXT); next && GetWindow(window, GW_HWNDPREV) == nullptr)
-        SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-/// The window that the author's earliest click since the time waits for, if any. A click on a window that a question
-/// held waits too, from before, and is not taken.
-HWND windowClickedSince(DWORD time) {
-    constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
-                                 WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
-    std::optional<MSG> earliest;
-    for (const UINT press : kPresses) {
-        MSG waiting;
-        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) && static_cast<LONG>(waiting.time - time) >= 0 &&
-            (!earliest || static_cast<LONG>(waiting.time - earliest->time) < 0))
-            earliest = waiting;
-    }
-    return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
-}
-
 void WindowsAsTheyStood::giveTheKeysBack() const {
     // The desktop is named as the active window while no window has the keys: there is none to give them back to.
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
         return;
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
     // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.
-    // So the keys are given again until they hold, to the window that had them, or to the one that the author clicks
-    // once the question has gone: the author's click, not the time, decides where they go.
-    HWND window = active_;
-    HWND focus = focus_;
-    const auto give = [&] {
-        raiseOnDisplay(window);
-        SetForegroundWindow(window);
-        SetActiveWindow(window);
-        if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
-            SetFocus(focus);
-    };
-    const DWORD gone = GetTickCount();
-    askUntilItHolds(give, [&] {
-        if (const HWND clicked = windowClickedSince(gone); clicked && clicked != window && IsWindowEnabled(clicked)) {
-            window = clicked;
-            focus = nullptr;
-        }
-        return GetForegroundWindow() == window;
-    });
+    giveTheKeys(active_, focus_, Raised::OnDisplay);
 }
 
 /// Whether no shown window lies above the window but those that it owns, and those kept on top of all, such as a help
 /// pane that the author keeps there: no raise puts a window over those.
 bool liesOnTop(HWND window) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window &&
-            !(GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if (IsWindowVisible(above) && GetWindow(above, GW_OWNER) != window && !isKeptOnTop(above))
             return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "tests/journeys/journey.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -12,13 +13,9 @@ protected:
 
     BoxFocus() { makeSample(); }
 
-    /// The window manager hands the keys on at its own pace; they have to come soon and stay.
+    /// The window manager hands the keys on at its own pace; they have to come and stay.
     static void expectTheKeys(const Remote& window, const char* after) {
-        constexpr DWORD kComing = 3000;
-        constexpr DWORD kSettling = 1500;
-        constexpr DWORD kLook = 50;
-        for (const DWORD start = GetTickCount(); !hasTheKeys(window) && GetTickCount() - start < kComing;)
-            Sleep(kLook);
+        eventually([&] { return hasTheKeys(window); });
         Sleep(kSettling);
         EXPECT_TRUE(hasTheKeys(window)) << window.text() << " after " << after << "; the keys are with "
                                         << Remote{GetForegroundWindow()}.text() << ", and the display's with "

@@ -15,6 +15,7 @@
 #include "lib/core/files/file.h"
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/drawing.h"
+#include "lib/core/ui/window.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "lib/protocol/runtime_link.h"
@@ -239,6 +240,12 @@ void clickOnDisplay(const Remote& window) {
                  std::to_string((rect.top + rect.bottom) / 2) + " click 1");
 }
 
+void clickOnDisplay(const Remote& window, POINT at, int clicks) {
+    ClientToScreen(window.handle, &at);
+    runOnDisplay("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat " +
+                 std::to_string(clicks) + " 1");
+}
+
 bool liesOverOnDisplay(const Remote& upper, const Remote& lower) {
     // The window manager lists the windows that it shows from the bottom up.
     const std::string stacking = printedOnHost("xprop -root _NET_CLIENT_LIST_STACKING");
@@ -454,7 +461,7 @@ template <class Look>
 auto onTop(HWND window, Look look) {
     constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     // A window that is kept on top stays so.
-    const bool keptOnTop = GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     auto seen = look();
     if (!keptOnTop)
@@ -489,6 +496,31 @@ void Remote::photograph(const char* name) const {
     GetWindowRect(handle, &rect);
     const FCVSurface24 picture = onTop(handle, [&] { return steadyLook(rect); });
     EXPECT_EQ(writePngFile((FCString(shots) + "\\" + name + ".png").c_str(), picture, true), PngWriteResult::Written);
+}
+
+int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
+    const Remote list = scene.list();
+    RECT header{};
+    GetWindowRect(reinterpret_cast<HWND>(list.send(LVM_GETHEADER)), &header);
+    RECT client{};
+    GetClientRect(list.handle, &client);
+    const int headerHeight = header.bottom - header.top;
+    const int rowHeight = (client.bottom - headerHeight) / std::max<int>(1, list.send(LVM_GETCOUNTPERPAGE));
+    clickOnDisplay(list, POINT{client.right / 4, headerHeight + rowHeight * shownRow + rowHeight / 2});
+    const int row = static_cast<int>(list.send(LVM_GETTOPINDEX)) + shownRow;
+    // The row may have been selected before; a key pressed before the window manager has handed the click on would
+    // reach the window that had the keys.
+    await("the clicked row selected, with the keys", [&] {
+        return scene.selectedRow() == row && GetForegroundWindow() == scene.handle &&
+               focusedOnDisplay() == scene.text();
+    });
+    return row;
+}
+
+Remote paletteFromRow(const SceneWindow& scene, int shownRow) {
+    clickShownRowOnDisplay(scene, shownRow);
+    pressOnDisplay("Escape");
+    return Remote::titled("コマンドパレット");
 }
 
 Remote SceneWindow::list() const {

@@ -13,6 +13,10 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+/// The window manager answers a program's requests at its own pace: how long what it shows has to stay so before a
+/// journey takes it as settled.
+constexpr DWORD kSettling = 1500;
+
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.
@@ -73,6 +77,8 @@ struct Remote {
 
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window);
+/// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
+void clickOnDisplay(const Remote& window, POINT at, int clicks = 1);
 
 /// Clicks the window with the display's own mouse where none of the other windows lies on it.
 void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
@@ -117,6 +123,13 @@ struct SceneWindow : Remote {
     /// Opens the row's line in its dialog and confirms it, or cancels a dialog whose OK keeps nothing.
     void confirm(int row, CommandType type) const;
 };
+
+/// Clicks a row of a line editor with the display's own mouse, and waits until the line editor has the keys. The row
+/// is counted from the first one shown.
+int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow);
+/// Clicks a row of the line editor, counted from the first one shown, and comes to the command palette with Escape, as
+/// an author does.
+Remote paletteFromRow(const SceneWindow& scene, int shownRow = 1);
 
 /// A running game, whose process ends with this object.
 class Game {

@@ -32,34 +32,6 @@ HWND focusOf(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
-/// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
-void clickOnDisplay(const Remote& window, POINT at, int clicks = 1) {
-    ClientToScreen(window.handle, &at);
-    runOnDisplay("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat " +
-                 std::to_string(clicks) + " 1");
-}
-
-/// Clicks a row of a line editor with the display's own mouse, and waits until the line editor has the keys. The row
-/// is counted from the first one shown.
-int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow) {
-    const Remote list = scene.list();
-    RECT header{};
-    GetWindowRect(reinterpret_cast<HWND>(list.send(LVM_GETHEADER)), &header);
-    RECT client{};
-    GetClientRect(list.handle, &client);
-    const int headerHeight = header.bottom - header.top;
-    const int rowHeight = (client.bottom - headerHeight) / std::max<int>(1, list.send(LVM_GETCOUNTPERPAGE));
-    clickOnDisplay(list, POINT{client.right / 4, headerHeight + rowHeight * shownRow + rowHeight / 2});
-    const int row = static_cast<int>(list.send(LVM_GETTOPINDEX)) + shownRow;
-    // The row may have been selected before; a key pressed before the window manager has handed the click on would
-    // reach the window that had the keys.
-    await("the clicked row selected, with the keys", [&] {
-        return scene.selectedRow() == row && GetForegroundWindow() == scene.handle &&
-               focusedOnDisplay() == scene.text();
-    });
-    return row;
-}
-
 class PaletteFocus : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
@@ -76,11 +48,7 @@ protected:
 
     /// Clicks a row of the line editor, counted from the first one shown, and comes to the palette with Escape, as an
     /// author does.
-    void takePaletteFromRow(int shownRow) {
-        clickShownRowOnDisplay(scene, shownRow);
-        pressOnDisplay("Escape");
-        palette = Remote::titled("コマンドパレット");
-    }
+    void takePaletteFromRow(int shownRow) { palette = paletteFromRow(scene, shownRow); }
 
     Remote list(int level) const { return palette.item(CommandPalette::FirstList + level); }
 
@@ -171,9 +139,7 @@ protected:
         return dropped;
     }
 
-    /// The window manager answers the editor's requests at its own pace; the dialog has to come and stay in front.
-    static constexpr DWORD kSettling = 1500;
-
+    /// The dialog has to come and stay in front.
     static void expectInFront(const Remote& dialog, const char* shot) {
         await(dialog.text() + " in front of the palette", [&] { return dialog.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph(shot);

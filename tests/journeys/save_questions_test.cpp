@@ -794,12 +794,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPalet
     const SceneWindow sunset = changeScene(kScene);
     const std::vector<std::string> rows = sunset.list().rowTexts();
     // Escape in the line list opens the palette, which the author keeps on top of all windows.
-    clickOnDisplay(sunset.list());
-    await("the keys with the line editor",
-          [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
-    sunset.selectRow(1);
-    pressOnDisplay("Escape");
-    const Remote palette = Remote::titled("コマンドパレット");
+    const Remote palette = paletteFromRow(sunset);
     palette.tick(CommandPalette::StayOnTop, true);
     turnTo(editor);
     ASSERT_TRUE(liesOverOnDisplay(editor, sunset));
@@ -822,12 +817,7 @@ TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWi
     const SceneWindow sunset = changeScene(kScene);
     constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
     // Escape in the line list opens the palette.
-    clickOnDisplay(sunset.list());
-    await("the keys with the line editor",
-          [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
-    sunset.selectRow(1);
-    pressOnDisplay("Escape");
-    const Remote keptOnTop[] = {Remote::titled("コマンドパレット"), Remote::titled("HELP")};
+    const Remote keptOnTop[] = {paletteFromRow(sunset), Remote::titled("HELP")};
     for (const Remote& kept : keptOnTop) {
         const std::string tried = " under " + kept.text() + " kept on top";
         kept.tick(kKeptOnTop, true);

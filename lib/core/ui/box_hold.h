@@ -3,12 +3,14 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "lib/core/ui/window.h"
 
 /// To be alive while a box or chooser runs that a window opened, its owner. The other windows of this thread are held
-/// meanwhile, as the box holds its opener, and once the box has closed the keys go back to the opener. A window
-/// manager that stands between hands the keys to the window that had them before the box, which may be one that the
-/// author clicked meanwhile; a window held as it does so passes them on to the opener.
+/// meanwhile, as the box holds its opener, and once the box has closed the keys go back to the opener, though a window
+/// manager that stands between hands them to the window that had them before the box, which may be one that the author
+/// clicked meanwhile. A window that the author presses once the box has gone takes them instead.
 class BoxHold {
 public:
     /// Without an owner, the box is the active window's.
@@ -19,5 +21,5 @@ public:
 
 private:
     HWND opener_;
-    OtherWindowsHeld others_;
+    std::optional<OtherWindowsHeld> others_;
 };

@@ -389,28 +389,8 @@ void holdWithEveryDialog(HWND window) {
 }
 
 HeldWindows::HeldWindows(bool alsoMarked)
-    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())) {
-    if (!alsoMarked)
-        return;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM held) WINAPI -> BOOL {
-            // One that is disabled already is held by another, which enables it again.
-            if (GetPropA(window, kHeldWithDialogsProperty) && IsWindowEnabled(window)) {
-                EnableWindow(window, FALSE);
-                reinterpret_cast<std::vector<HWND>*>(held)->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&held_));
-}
-
-HeldWindows::~HeldWindows() {
-    for (const HWND window : held_) {
-        if (IsWindow(window))
-            EnableWindow(window, TRUE);
-    }
-}
+    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
+      held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
     DWORD process = 0;

@@ -10,6 +10,7 @@
 #include "lib/core/system/geometry.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/text/string.h"
+#include "lib/core/ui/window.h"
 
 /// Control ids, given in braces or as any array. Negative ids are passed over.
 struct ItemIds : std::vector<int> {
@@ -39,11 +40,10 @@ public:
     explicit HeldWindows(bool alsoMarked = true);
     HeldWindows(const HeldWindows&) = delete;
     HeldWindows& operator=(const HeldWindows&) = delete;
-    ~HeldWindows();
 
 private:
     UniqueHook hook_;
-    std::vector<HWND> held_;  ///< the marked windows that this disabled, which it enables again
+    WindowsHeld held_;
 };
 
 /// For a dialog that may open while a marked window has the keys, such as a progress: a window disabled while it is

@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
@@ -471,22 +472,35 @@ std::vector<HWND> windowsOfThisThread() {
     return windows;
 }
 
-OtherWindowsHeld::OtherWindowsHeld(HWND keptFree) {
-    const HWND free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr;
-    for (const HWND window : windowsOfThisThread()) {
-        if (window != free && IsWindowEnabled(window)) {
-            EnableWindow(window, FALSE);
-            held_.push_back(window);
-        }
-    }
+WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {
+    struct Search {
+        const std::function<bool(HWND)>& picks;
+        std::vector<HWND>& held;
+    } search{picks, held_};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            auto& [picks, held] = *reinterpret_cast<Search*>(data);
+            if (IsWindowEnabled(window) && picks(window)) {
+                EnableWindow(window, FALSE);
+                held.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
 }
 
-OtherWindowsHeld::~OtherWindowsHeld() {
+WindowsHeld::~WindowsHeld() {
     for (const HWND window : held_) {
         if (IsWindow(window))
             EnableWindow(window, TRUE);
     }
 }
+
+OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
+    : WindowsHeld([free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr](HWND window) {
+          return window != free && IsWindowVisible(window);
+      }) {}
 
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;
@@ -505,12 +519,83 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
     }
 }
 
+bool isKeptOnTop(HWND window) {
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void raiseOnDisplay(HWND window) {
+    // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
+    // is not kept on top of all, it would lose that itself, and a raise does not give it back; one kept on top above
+    // all the others lies over them on the display anyway.
+    const HWND next = GetWindow(window, GW_HWNDNEXT);
+    if (next && !GetWindow(window, GW_HWNDPREV) && (isKeptOnTop(next) || !isKeptOnTop(window)))
+        SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+namespace {
+
+/// The window that the author's earliest press since the time waits for, if any. A press on a window that was held
+/// waits too, from before, and is not taken.
+HWND windowPressedSince(DWORD time) {
+    constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
+                                 WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    std::optional<MSG> earliest;
+    for (const UINT press : kPresses) {
+        MSG waiting;
+        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) && static_cast<LONG>(waiting.time - time) >= 0 &&
+            (!earliest || static_cast<LONG>(waiting.time - earliest->time) < 0))
+            earliest = waiting;
+    }
+    return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
+}
+
+/// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window
+/// manager hands them on; that tells nothing of where the author is.
+bool keysWithAnotherProgram() {
+    const HWND now = GetForegroundWindow();
+    DWORD process = 0;
+    return now && now != GetDesktopWindow() && GetWindowThreadProcessId(now, &process) &&
+           process != GetCurrentProcessId();
+}
+
+}  // namespace
+
+void giveTheKeys(HWND window, HWND focus, Raised raised) {
+    const auto give = [&] {
+        if (raised == Raised::OnDisplay)
+            raiseOnDisplay(window);
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
+            SetFocus(focus);
+    };
+    // The author's press, not the time, decides where the keys go.
+    const DWORD since = GetTickCount();
+    bool held = false;
+    bool turnedAway = false;
+    askUntilItHolds(
+        [&] {
+            if (!turnedAway)
+                give();
+        },
+        [&] {
+            if (const HWND pressed = windowPressedSince(since);
+                pressed && pressed != window && IsWindowEnabled(pressed)) {
+                window = pressed;
+                focus = nullptr;
+            }
+            turnedAway = turnedAway || (held && keysWithAnotherProgram());
+            held = held || GetForegroundWindow() == window;
+            return turnedAway || GetForegroundWindow() == window;
+        });
+}
+
 KeysGivenBack::~KeysGivenBack() {
     const HWND window = window_;
     const bool takesThem = IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
                            !IsIconic(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     const HWND now = GetForegroundWindow();
     if (takesThem && now != window && (!now || now == GetDesktopWindow() || now == target_))
-        askUntilItHolds([window] { SetForegroundWindow(window); },
-                        [window] { return GetForegroundWindow() == window; });
+        giveTheKeys(window);
 }

@@ -68,19 +68,38 @@ constexpr DWORD kWindowManagerAnswersWithin = 1500;
 /// while this thread takes what the window manager tells, until `holds` has held a while, or for as long as it may
 /// take to answer.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+/// Whether the window is kept on top of all windows.
+bool isKeptOnTop(HWND window);
+/// Raises a top-level window over the others for the window manager too; one kept on top of all stays so. The system
+/// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
+/// that the author clicks though it takes no input, and the system does not learn of it.
+void raiseOnDisplay(HWND window);
+/// Whether the keys are raised to their window on the display as they are given.
+enum class Raised { No, OnDisplay };
+/// Gives the keys to a top-level window of this thread, and to `focus` if that lies in it. The window manager answers
+/// later and may hand them elsewhere meanwhile, so they are given again until they hold; but the author's own press
+/// since on another window of this thread that takes input makes that window the one to take them, and keys that the
+/// author has turned to another program, once they have held here, are left there.
+void giveTheKeys(HWND window, HWND focus = nullptr, Raised raised = Raised::No);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
-/// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
-/// it is null). A window that something else has disabled is left to it to enable again.
-class OtherWindowsHeld {
+/// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something
+/// else has disabled is left to it to enable again.
+class WindowsHeld {
 public:
-    explicit OtherWindowsHeld(HWND keptFree);
-    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
-    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
-    ~OtherWindowsHeld();
+    explicit WindowsHeld(const std::function<bool(HWND)>& picks);
+    WindowsHeld(const WindowsHeld&) = delete;
+    WindowsHeld& operator=(const WindowsHeld&) = delete;
+    ~WindowsHeld();
 
 private:
     std::vector<HWND> held_;
+};
+/// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
+/// it is null).
+class OtherWindowsHeld : public WindowsHeld {
+public:
+    explicit OtherWindowsHeld(HWND keptFree);
 };
 /// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
 /// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives

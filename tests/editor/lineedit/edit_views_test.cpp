@@ -2,6 +2,7 @@
 #include "editor/lineedit/line_clipboard.h"
 #include "editor/lineedit/node_files.h"
 #include "editor/model/project/chart.h"
+#include "lib/core/ui/window.h"
 #include "tests/editor/lineedit/view_fixture.h"
 
 namespace {
@@ -175,13 +176,13 @@ TEST_F(Palette, RaisesADialogAboveItselfButLeavesOneKeptOnTopOnTop) {
     ShowWindow(tool.hwnd, SW_SHOW);
     pumpMessages();
     EXPECT_EQ(GetActiveWindow(), tool.hwnd);
-    EXPECT_TRUE(GetWindowLongA(tool.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(isKeptOnTop(tool.hwnd));
 
     KeptOnTop plain;
     ASSERT_TRUE(plain.create(nullptr));
     pumpMessages();
     EXPECT_EQ(GetActiveWindow(), plain.hwnd);
-    EXPECT_FALSE(GetWindowLongA(plain.hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_FALSE(isKeptOnTop(plain.hwnd));
 }
 
 TEST_F(Palette, TakesTheKeysBackFromTheLastDialogThatTookThemWhenItCloses) {
@@ -219,7 +220,7 @@ private:
         SetTimer(hwnd, 1, kLookDelay, nullptr);
     }
     void onTimer(UINT_PTR) override {
-        onTop = GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        onTop = isKeptOnTop(hwnd);
         end(IDOK);
     }
 };

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
 #include "lib/core/ui/view_control.h"
+#include "tests/support/eventually.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -79,6 +82,49 @@ TEST(FCWindow, ShowsWhatHandlersThrowAndDoesNotRepaintForEver) {
     window.redraw();
     window.update();
     EXPECT_THAT(boxes.texts(), testing::ElementsAre("key", "paint"));
+}
+
+void keepOnTop(HWND window) {
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
+    Probe plain, kept, keptBelow;
+    ASSERT_TRUE(plain.create() && kept.create() && keptBelow.create());
+    // Lying first, above a window that is not kept on top; then above another kept on top.
+    for (const bool aboveOneKeptOnTop : {false, true}) {
+        if (aboveOneKeptOnTop)
+            keepOnTop(keptBelow.handle);
+        keepOnTop(kept.handle);
+        ASSERT_EQ(GetWindow(kept.handle, GW_HWNDPREV), nullptr) << "another window lies above all";
+        ASSERT_EQ(isKeptOnTop(GetWindow(kept.handle, GW_HWNDNEXT)), aboveOneKeptOnTop);
+        giveTheKeys(kept.handle, nullptr, Raised::OnDisplay);
+        EXPECT_TRUE(isKeptOnTop(kept.handle)) << aboveOneKeptOnTop;
+        EXPECT_EQ(GetForegroundWindow(), kept.handle) << aboveOneKeptOnTop;
+    }
+    giveTheKeys(plain.handle, nullptr, Raised::OnDisplay);
+    EXPECT_EQ(GetForegroundWindow(), plain.handle);
+    EXPECT_FALSE(isKeptOnTop(plain.handle));
+    EXPECT_TRUE(isKeptOnTop(kept.handle) && isKeptOnTop(keptBelow.handle));
+}
+
+TEST(KeysGivenBack, GoToTheWindowThatTheAuthorPressesAsTheyComeBack) {
+    Probe before, target, pressed;
+    ASSERT_TRUE(before.create() && target.create() && pressed.create());
+    SetForegroundWindow(before.handle);
+    std::thread author;
+    {
+        const KeysGivenBack keys(target.handle);
+        // A drop's dialog has ended, leaving the keys with the window dropped on. Once they are back, the author
+        // presses another window.
+        SetForegroundWindow(target.handle);
+        author = std::thread([&] {
+            if (eventually([&] { return GetForegroundWindow() == before.handle; }))
+                PostMessageA(pressed.handle, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        });
+    }
+    author.join();
+    EXPECT_EQ(GetForegroundWindow(), pressed.handle);
 }
 
 TEST(UxViewControl, RelocatesByItsRules) {

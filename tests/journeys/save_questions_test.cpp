@@ -893,9 +893,9 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
             return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text();
         };
         if (!eventually(keysWithEditor))
-            ADD_FAILURE() << "Turned to the main window before closing it " << tried << ", the editor's active window is "
-                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ".";
+            ADD_FAILURE() << "Turned to the main window before closing it " << tried
+                          << ", the editor's active window is " << Remote{GetForegroundWindow()}.text()
+                          << ", and the display's is " << focusedOnDisplay() << ".";
 
         if (fromTaskBar)
             closeFromTaskBar(editor);

@@ -507,7 +507,8 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
     constexpr DWORD kLook = 10;
     ask();
     const DWORD start = GetTickCount();
-    for (DWORD steadySince = start; GetTickCount() - steadySince < kSteady && GetTickCount() - start < kWindowManagerAnswersWithin;) {
+    for (DWORD steadySince = start;
+         GetTickCount() - steadySince < kSteady && GetTickCount() - start < kWindowManagerAnswersWithin;) {
         // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
         MSG waiting;

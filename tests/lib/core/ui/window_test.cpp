@@ -2,14 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
+#include <utility>
 
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
 #include "lib/core/ui/view_control.h"
-#include "tests/support/eventually.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -108,22 +107,29 @@ TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
     EXPECT_TRUE(isKeptOnTop(kept.handle) && isKeptOnTop(keptBelow.handle));
 }
 
+/// A window that the author presses another window of, the moment it gets the keys.
+struct LeftAtOnce : Probe {
+    LRESULT onActivate(WPARAM w, LPARAM l) override {
+        if (LOWORD(w) != WA_INACTIVE && pressed)
+            PostMessageA(std::exchange(pressed, nullptr), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        return Probe::onActivate(w, l);
+    }
+
+    HWND pressed = nullptr;
+};
+
 TEST(KeysGivenBack, GoToTheWindowThatTheAuthorPressesAsTheyComeBack) {
-    Probe before, target, pressed;
+    LeftAtOnce before;
+    Probe target, pressed;
     ASSERT_TRUE(before.create() && target.create() && pressed.create());
     SetForegroundWindow(before.handle);
-    std::thread author;
     {
         const KeysGivenBack keys(target.handle);
         // A drop's dialog has ended, leaving the keys with the window dropped on. Once they are back, the author
         // presses another window.
         SetForegroundWindow(target.handle);
-        author = std::thread([&] {
-            if (eventually([&] { return GetForegroundWindow() == before.handle; }))
-                PostMessageA(pressed.handle, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        });
+        before.pressed = pressed.handle;
     }
-    author.join();
     EXPECT_EQ(GetForegroundWindow(), pressed.handle);
 }
 

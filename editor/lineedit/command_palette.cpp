@@ -355,12 +355,15 @@ void CommandPalette::noteOwedKeys(HWND window, HWND previous) {
     // A window manager that has handed the keys to a window that the author went to while the dialog was open, which
     // lies under the dialog, may hand them there again when the dialog's own dialog or box closes, although the system
     // gives them back to the dialog. Posted: that window is still taking them.
-    if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_))
+    // Only so long as a window manager takes to answer: later, the author has turned to that window.
+    if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_) &&
+        GetTickCount() - owedSince_ < kWindowManagerAnswersWithin)
         PostMessageA(hwnd, kReturnOwedKeys, 0, reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
     if (window && window != hwnd && isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous) &&
-        previous != window && isOwnedBy(previous, window))
+        previous != window && isOwnedBy(previous, window)) {
         owedKeys_ = window;
-    else if (!window || window != owedKeys_)
+        owedSince_ = GetTickCount();
+    } else if (!window || window != owedKeys_)
         owedKeys_ = nullptr;
 }
 
@@ -374,6 +377,8 @@ void CommandPalette::returnOwedKeys(HWND dialog) {
     // again; disabled for that moment, it passes them on to the dialog, which the system has made active.
     if (!runsOnWine() || taker == hwnd || !IsWindowVisible(taker) || !IsWindowEnabled(taker))
         return;
+    if (IsWindow(passingKeysOn_))
+        EnableWindow(passingKeysOn_, TRUE);
     EnableWindow(taker, FALSE);
     ShowWindow(taker, SW_HIDE);
     ShowWindow(taker, SW_SHOWNA);

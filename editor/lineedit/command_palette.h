@@ -133,6 +133,7 @@ private:
     HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to
     bool runsWithTheKeys_ = false;  ///< runs a command that the author gave in the palette, whose dialog is not up yet
     HWND owedKeys_ = nullptr;  ///< a dialog that has the keys back from one that it opened, noted by `noteOwedKeys`
+    DWORD owedSince_ = 0;      ///< when it had them back
     HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
     bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
     /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is

@@ -186,12 +186,13 @@ bool CommandPalette::startedProgramShows(Shown shown) {
 }
 
 void CommandPalette::open() {
+    const HWND from = GetActiveWindow();
     if (!isOpen())
         create(nullptr);
-    comeForward(Asked::SystemAndWindowManager);
+    comeForward(Asked::SystemAndWindowManager, from);
 }
 
-void CommandPalette::comeForward(Asked asked) {
+void CommandPalette::comeForward(Asked asked, HWND from) {
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
     if (asked == Asked::SystemAndWindowManager) {
@@ -202,6 +203,7 @@ void CommandPalette::comeForward(Asked asked) {
     }
     claimsKeys_ = GetActiveWindow() == hwnd;
     claimedAt_ = GetTickCount();
+    claimedFrom_ = from;
     // The author comes back to choose: a key typed on the check box or the button would run the entry unseen.
     const HWND focus = GetFocus();
     if (claimsKeys_ &&
@@ -345,7 +347,7 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
         if (!takesOver)
             returnTo_ = nullptr;
     } else if (lentTo_ && !isOwnedBy(window, lentTo_)) {
-        giveKeysBack();
+        giveKeysBack(window);
     }
     if (dialog)
         onDialogActivated(window, fromPalette);
@@ -390,14 +392,15 @@ void CommandPalette::onLenderClosing(HWND dialog) {
     // One that is destroyed while it has the keys; one that closes while another program has them leaves them there.
     if (GetActiveWindow() == dialog) {
         // Asked for at once, while the author's key is fresh: a window manager turns down a later request.
-        giveKeysBack();
+        const HWND owner = GetWindow(dialog, GW_OWNER);
+        giveKeysBack(owner ? GetAncestor(owner, GA_ROOT) : nullptr);
         regainKeys();
     }
     lentTo_ = nullptr;
 }
 
 void CommandPalette::regainKeys() {
-    comeForward(Asked::SystemOnly);
+    comeForward(Asked::SystemOnly, claimedFrom_);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -413,11 +416,12 @@ void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
 }
 
-void CommandPalette::giveKeysBack() {
+void CommandPalette::giveKeysBack(HWND taker) {
     // The system gives the keys to the dialog's owner, which may lie under the palette.
     lentTo_ = nullptr;
     claimsKeys_ = true;
     claimedAt_ = GetTickCount();
+    claimedFrom_ = taker;
     PostMessageA(hwnd, kTakeKeysBack, 0, 0);
 }
 
@@ -551,7 +555,7 @@ void CommandPalette::takeKeysBack(HWND taker) {
     if (!taker)
         taker = GetActiveWindow();
     if (claimsKeysStill() && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
-        (taker == hwnd || !isDialog(taker)))
+        (taker == hwnd || !isDialog(taker)) && (taker == claimedFrom_ || !claimedFrom_))
         regainKeys();
 }
 
@@ -788,7 +792,7 @@ void CommandPalette::lendKeysOn(HWND target) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return comeForward(Asked::SystemOnly);
+        return comeForward(Asked::SystemOnly, target);
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

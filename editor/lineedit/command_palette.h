@@ -67,8 +67,8 @@ private:
     /// Whom the palette asks for the keys as it comes to the front. Shown anew, it has the window manager's keys too:
     /// not needed where the author's last key or click was in the palette or in a dialog that it opened.
     enum class Asked { SystemAndWindowManager, SystemOnly };
-    /// To the front with the keys.
-    void comeForward(Asked asked);
+    /// To the front with the keys, from the window that had them, which a window manager may hand them back to.
+    void comeForward(Asked asked, HWND from);
     /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
     /// a window that the command left open when that closes.
     void lendKeysOn(HWND target);
@@ -85,8 +85,8 @@ private:
     void returnOwedKeys(HWND dialog);
     /// The last dialog that took the keys from the palette is being destroyed.
     void onLenderClosing(HWND dialog);
-    /// That dialog is closing, and the system hands its keys on.
-    void giveKeysBack();
+    /// That dialog is closing, and the system hands its keys on to `taker`; null when it is not known.
+    void giveKeysBack(HWND taker);
     /// Comes to the front with the keys, or under the window that a dialog took them from, which then has them.
     void regainKeys();
     /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
@@ -113,7 +113,8 @@ private:
     static bool startedProgramShows(Shown shown);
     /// Keeps a palette that gave way to a started program on top again, unless that program shows such a window.
     void keepOnTopAgain(Shown unlessShown);
-    /// Takes back the keys that another window got with no key or click of the author's; null: the active window.
+    /// Takes back the keys that the window that the palette claimed them from got again with no key or click of the
+    /// author's; null: the active window.
     void takeKeysBack(HWND taker);
     /// Whether the palette still claims the keys that it was brought to the front with: only while a window manager
     /// may still hand them elsewhere unasked.
@@ -128,6 +129,9 @@ private:
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
     DWORD claimedAt_ = 0;      ///< when it was brought to the front so
+    /// The window that had the keys before, to which alone a window manager hands them back unasked: one that it hands
+    /// them to otherwise is one that the author brought forward, with its title bar or a task bar. Null when not known.
+    HWND claimedFrom_ = nullptr;
     HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
     HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
     HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to

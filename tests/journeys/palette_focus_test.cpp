@@ -352,6 +352,20 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(PaletteFocus, AWindowBroughtForwardFromOutsideKeepsTheKeysThatThePaletteWasGiven) {
+    // Escape in a row brings the palette forward with the keys; at once the author brings the main window forward
+    // through the window manager, which the editor sees no key or click for. Its keys stay there.
+    openPaletteFromRow();
+    const LRESULT row = selectedRow(0);
+    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+    awaitTheWindowManagersKeys(editor);
+    Sleep(kSettling);
+    EXPECT_EQ(GetForegroundWindow(), editor.handle) << "the main window with the keys";
+    pressOnDisplay("Down");
+    Sleep(kSettling);
+    EXPECT_EQ(selectedRow(0), row) << "the palette's choice moved by a key for the main window";
+}
+
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);

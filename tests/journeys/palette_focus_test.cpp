@@ -366,6 +366,47 @@ TEST_F(PaletteFocus, AWindowBroughtForwardFromOutsideKeepsTheKeysThatThePaletteW
     EXPECT_EQ(selectedRow(0), row) << "the palette's choice moved by a key for the main window";
 }
 
+TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {
+    openPaletteFromRow();
+    // The line editor lies below the main window, whose title bar the author can then click.
+    RECT main{};
+    GetWindowRect(editor.handle, &main);
+    SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // A picture from another program opens a dialog, and its chooser. The author clicks another window, which the
+    // chooser holds, then the chooser, which comes back, and leaves both with Escape.
+    enum { kPickSource = 1625 };
+    const struct {
+        const char* other;
+        bool mainWindow;
+        const char* picture;
+    } cases[] = {{"the main window", true, "0317.png"}, {"the line editor", false, "0318.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other);
+        const Remote other = c.mainWindow ? editor : Remote{scene.handle};
+        const auto dropped = dropPicture(c.picture, "alpha.png");
+        const Remote making = Remote::titled("画像データの作成");
+        making.command(kPickSource);
+        const Remote chooser = Remote::titled("置換元画像の選択");
+        clickTitleBar(other, {making.handle, chooser.handle, palette.handle});
+        Sleep(kSettling);
+        clickTitleBar(chooser, {});
+        awaitTheWindowManagersKeys(chooser);
+        pressOnDisplay("Escape");
+        await("the end of the chooser", [&] { return !IsWindow(chooser.handle); });
+        await("the dialog with the keys", [&] { return GetForegroundWindow() == making.handle; });
+        pressOnDisplay("Escape");
+        await("the end of the drop", [&] { return dropped->load(); });
+
+        // The palette, which had the keys as the drop began, has them again, and nothing lies on it.
+        await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
+        Sleep(kSettling);
+        EXPECT_EQ(GetForegroundWindow(), palette.handle) << "the palette with the keys";
+        EXPECT_FALSE(liesOverOnDisplay(other, palette)) << "the window clicked over the palette that has the keys";
+        Remote{GetDesktopWindow()}.photograph(("palette after a drop's chooser, " + std::string(c.other)).c_str());
+    }
+}
+
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);

@@ -597,6 +597,13 @@ KeysGivenBack::~KeysGivenBack() {
     const bool takesThem = IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
                            !IsIconic(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     const HWND now = GetForegroundWindow();
-    if (takesThem && now != window && (!now || now == GetDesktopWindow() || now == target_))
-        giveTheKeys(window);
+    if (!takesThem)
+        return;
+    // Raised too: the author may have brought another window over it meanwhile, with a title bar that the program
+    // does not see, and a window that took the keys back while a dialog of the drop lay above it, kept on top of the
+    // others, was raised for the system alone. The keys would be with a window out of sight.
+    if (now == window)
+        raiseOnDisplay(window);
+    else if (!now || now == GetDesktopWindow() || now == target_)
+        giveTheKeys(window, nullptr, Raised::OnDisplay);
 }

@@ -104,7 +104,8 @@ public:
 /// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
 /// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives
 /// them to its owner. At its end, keys left with `target` go back to that window, for the window manager too, which
-/// has kept them there. A window that the drop opened keeps them.
+/// has kept them there, and that window, with the keys again, lies in front of the others. A window that the drop
+/// opened keeps them.
 class KeysGivenBack {
 public:
     explicit KeysGivenBack(HWND target) : target_(target), window_(GetForegroundWindow()) {}

@@ -100,7 +100,7 @@ void WindowsAsTheyStood::stackAsBefore() const {
     const auto lowestMoved = std::ranges::mismatch(before | std::views::reverse, now | std::views::reverse).in1;
     for (auto window = lowestMoved; window != before.rend(); ++window) {
         if (!IsIconic(*window))
-            SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            raiseOnDisplay(*window);
     }
 }
 

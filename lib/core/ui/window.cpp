@@ -571,7 +571,28 @@ bool isKeptOnTop(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+namespace {
+
+/// Whether a shown window other than this one is kept on top of all: those lie first in the system's order.
+bool anotherKeptOnTop(HWND window) {
+    for (HWND above = GetTopWindow(nullptr); above && isKeptOnTop(above); above = GetWindow(above, GW_HWNDNEXT)) {
+        if (above != window && IsWindowVisible(above))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void raiseOnDisplay(HWND window) {
+    // The system passes a raise on only for the window that comes to lie first of all shown, which one under a window
+    // kept on top of all never does. Kept on top itself for a moment, it lies first; kept there no longer, it goes to
+    // the top of the others for the window manager.
+    if (!isKeptOnTop(window) && anotherKeptOnTop(window)) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
     // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
     // is not kept on top of all, it would lose that itself, and a raise does not give it back; one kept on top above
     // all the others lies over them on the display anyway.

@@ -100,13 +100,17 @@ void WindowsAsTheyStood::stackAsBefore() const {
     const auto lowestMoved = std::ranges::mismatch(before | std::views::reverse, now | std::views::reverse).in1;
     for (auto window = lowestMoved; window != before.rend(); ++window) {
         if (!IsIconic(*window))
-            SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            raiseOnDisplay(*window);
     }
 }
 
 void WindowsAsTheyStood::giveTheKeysBack() const {
     // The desktop is named as the active window while no window has the keys: there is none to give them back to.
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
+        return;
+    // Another program's window would be made active for the system alone: the window manager, which handed its keys
+    // to the question, keeps them with this program, and nothing typed would reach either window.
+    if (GetWindowThreadProcessId(active_, nullptr) != GetCurrentThreadId() && windowWithTheDisplaysKeys())
         return;
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
     // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.
@@ -140,6 +144,10 @@ void holdInFront(HWND window) {
 /// Brings the window in front of the others with the keys, restored if it was minimised.
 void bringForward(HWND window) {
     const bool minimised = IsIconic(window);
+    // A question shown over a window that has not the window manager's keys would be left without them, drawn as
+    // inactive, with the window manager's own keys such as Alt+F4 acting elsewhere.
+    if (runsOnWine() && !minimised && windowWithTheDisplaysKeys() != window)
+        takeTheDisplaysKeys(window);
     raise(window);
     if (minimised)
         holdInFront(window);

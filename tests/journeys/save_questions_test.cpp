@@ -97,14 +97,10 @@ protected:
 
     std::string project() const { return peek(folder.path("novel\\sample.wks")).value_or(""); }
 
-    /// Where the keys of a question go. The window manager of this desktop gives them to a new question only while
-    /// its owner has them; it keeps them with the window that the author last picked, whichever window the editor
-    /// makes active. A question that the editor brings in front of another window then has the editor's keys, but
-    /// not the window manager's own, such as Alt+F4.
-    enum class Keys { Display, Program };
-
-    /// The Yes/No question that the window owns, once it has come in front with the keyboard.
-    static Remote questionOf(const Remote& window, const std::string& text, Keys keys = Keys::Display) {
+    /// The Yes/No question that the window owns, once it has come in front with the keys of the editor and of the
+    /// window manager alike: those of the window manager, such as Alt+F4, act on the window that it takes for active,
+    /// which need not be the one that the editor made active.
+    static Remote questionOf(const Remote& window, const std::string& text) {
         const Remote question = Remote::matching("the question " + text, [&](const Remote& candidate) {
             return GetWindow(candidate.handle, GW_OWNER) == window.handle && GetDlgItem(candidate.handle, IDYES) &&
                    GetDlgItem(candidate.handle, IDNO) && candidate.allTexts().find(text) != std::string::npos;
@@ -112,17 +108,9 @@ protected:
         // The window manager gives it the keys a little after the editor has made it active.
         await("the question " + text + " in front, with the keys", [&] {
             return GetForegroundWindow() == question.handle && question.isUncovered() &&
-                   (keys == Keys::Program || focusedOnDisplay() == question.text());
+                   focusedOnDisplay() == question.text();
         });
         return question;
-    }
-
-    /// Alt+F4 as the system hands it to the control that has the program's keys.
-    static void pressAltF4(const Remote& question) {
-        constexpr LPARAM kAltHeld = 1 << 29;
-        GUITHREADINFO thread{.cbSize = sizeof thread};
-        GetGUIThreadInfo(GetWindowThreadProcessId(question.handle, nullptr), &thread);
-        PostMessageA(thread.hwndFocus ? thread.hwndFocus : question.handle, WM_SYSKEYDOWN, VK_F4, kAltHeld);
     }
 
     /// Clicks the window's status bar, and waits until the window manager has given it the keys.
@@ -134,20 +122,14 @@ protected:
 
     /// Each way of leaving the question without Yes or No. Each leaves the question, so `ask` is run again for each,
     /// and `afterwards` after each.
-    static void dismissEachWay(const std::function<Remote()>& ask, const char* shot, Keys keys = Keys::Display,
+    static void dismissEachWay(const std::function<Remote()>& ask, const char* shot,
                                const std::function<void(const char* way)>& afterwards = {}) {
         const struct {
             const char* way;
             std::function<void(const Remote&)> dismiss;
         } ways[] = {
             {"Esc", [](const Remote&) { pressOnDisplay("Escape"); }},
-            {"Alt+F4",
-             [keys](const Remote& question) {
-                 if (keys == Keys::Display)
-                     pressOnDisplay("alt+F4");
-                 else
-                     pressAltF4(question);
-             }},
+            {"Alt+F4", [](const Remote&) { pressOnDisplay("alt+F4"); }},
             {"the close box",
              [](const Remote& question) { PostMessageA(question.handle, WM_SYSCOMMAND, SC_CLOSE, 0); }},
             {"the close box, clicked", [](const Remote& question) { clickCloseBoxOnDisplay(question); }},
@@ -307,9 +289,9 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     dismissEachWay(
         [&] {
             editor.command(kEndEditor);
-            return questionOf(scene, "[ sunset ] が更新されています。", Keys::Program);
+            return questionOf(scene, "[ sunset ] が更新されています。");
         },
-        "end_scene_question", Keys::Program);
+        "end_scene_question");
 
     // Nothing was asked about the project, and nothing was written.
     ASSERT_TRUE(IsWindow(editor.handle));
@@ -319,7 +301,7 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
 
     // The scene's No, then the project's: the editor ends, leaving both files as they were.
     editor.command(kEndEditor);
-    questionOf(scene, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDNO);
+    questionOf(scene, "[ sunset ] が更新されています。").closeWith(IDNO);
     questionOf(editor, "derareを終了しようとしています。").closeWith(IDNO);
     await("the end of the editor", [&] { return !IsWindow(editor.handle); });
     EXPECT_EQ(staged(kScene), before);
@@ -334,9 +316,9 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
     dismissEachWay(
         [&] {
             PostMessageA(editor.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return questionOf(editor, "derareを終了しようとしています。", Keys::Program);
+            return questionOf(editor, "derareを終了しようとしています。");
         },
-        "minimised_end_question", Keys::Program,
+        "minimised_end_question",
         [&](const char* way) {
             // A restore that came before the window manager has minimised the window would be undone by it.
             await(std::string("the editor minimised again after ") + way,
@@ -355,11 +337,11 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
     dismissEachWay(
         [&] {
             editor.command(kEndEditor);
-            const Remote question = questionOf(scene, "[ sunset ] が更新されています。", Keys::Program);
+            const Remote question = questionOf(scene, "[ sunset ] が更新されています。");
             EXPECT_TRUE(IsZoomed(scene.handle));
             return question;
         },
-        "minimised_scene_question", Keys::Program,
+        "minimised_scene_question",
         [&](const char* way) {
             await(std::string("the line editor minimised again after ") + way, [&] {
                 return IsIconic(scene.handle) && shownOnDisplay(scene) == ShownOnDisplay::Minimised &&
@@ -390,8 +372,8 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQue
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the first question", stacked);
     editor.command(kEndEditor);
-    questionOf(stars, "[ stars ] が更新されています。", Keys::Program).closeWith(IDNO);
-    questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+    questionOf(stars, "[ stars ] が更新されています。").closeWith(IDNO);
+    questionOf(sunset, "[ sunset ] が更新されています。");
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the second question", stacked);
     Remote{GetDesktopWindow()}.photograph("second_question_left");
@@ -400,9 +382,9 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQue
     showAs(stars, SC_MINIMIZE);
     turnTo(editor);
     editor.command(kEndEditor);
-    questionOf(stars, "[ stars ] が更新されています。", Keys::Program).closeWith(IDNO);
-    questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDNO);
-    questionOf(editor, "derareを終了しようとしています。", Keys::Program);
+    questionOf(stars, "[ stars ] が更新されています。").closeWith(IDNO);
+    questionOf(sunset, "[ sunset ] が更新されています。").closeWith(IDNO);
+    questionOf(editor, "derareを終了しようとしています。");
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the project's question", {editor, sunset});
     EXPECT_TRUE(IsIconic(stars.handle));
@@ -418,7 +400,7 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
 
     // A line editor under the main window.
     closeFromTaskBar(stars);
-    const Remote question = questionOf(stars, "starsは更新されています。", Keys::Program);
+    const Remote question = questionOf(stars, "starsは更新されています。");
     EXPECT_EQ(stackingOnDisplay({editor, stars, question}),
               std::vector<std::string>({question.text(), stars.text(), editor.text()}));
     pressOnDisplay("Escape");
@@ -428,7 +410,7 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     showAs(sunset, SC_MINIMIZE);
     turnTo(editor);
     closeFromTaskBar(sunset);
-    questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+    questionOf(sunset, "sunsetは更新されています。");
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the question about a minimised line editor", {editor, stars});
     Remote{GetDesktopWindow()}.photograph("task_bar_question_left");
@@ -478,7 +460,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfALineEditorClosedFromTheTaskBarGivesTheK
     await("the keys with the line editor the author works in", keysWith(stars));
     stars.selectRow(1);
     closeFromTaskBar(sunset);
-    questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+    questionOf(sunset, "sunsetは更新されています。");
     pressOnDisplay("Escape");
     keysWithAfter(stars, "Esc on the question about the other line editor");
     Remote{GetDesktopWindow()}.photograph("other_line_editor_question_left");
@@ -528,7 +510,7 @@ TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     // Once the question is left, the main window takes the author's commands again.
     turnTo(editor);
     editor.command(kEndEditor);
-    questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
+    questionOf(stars, "[ stars ] が更新されています。");
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the question that the main window asked", {editor, sunset, stars});
 }
@@ -567,9 +549,9 @@ TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEd
                 const Remote views = questionOf(editor, "現在編集中のノードがあります。");
                 clickOnDisplay(views.item(IDYES));
                 await("the end of the question about the line editors", [&] { return !IsWindow(views.handle); });
-                return questionOf(editor, projectQuestion, Keys::Program);
+                return questionOf(editor, projectQuestion);
             },
-            "project_question_after_views", Keys::Program,
+            "project_question_after_views",
             [&](const char* way) {
                 awaitAsBefore(std::string(operation) + ", " + way + " on the project's question", {editor, sunset});
             });
@@ -646,11 +628,11 @@ TEST_F(SaveQuestions, TheCloseBoxOfEachQuestionOfARowKeepsTheWorkEachTime) {
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         const std::string tried = " on try " + std::to_string(attempt);
         editor.command(kEndEditor);
-        Remote question = questionOf(stars, "[ stars ] が更新されています。", Keys::Program);
+        Remote question = questionOf(stars, "[ stars ] が更新されています。");
         // Every other try leaves the second question of the row, after a No to the first.
         if (attempt % 2 == 0) {
             question.closeWith(IDNO);
-            question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+            question = questionOf(sunset, "[ sunset ] が更新されています。");
         }
         clickCloseBoxOnDisplay(question);
         await("the end of the question after its close box" + tried, [&] { return !IsWindow(question.handle); });
@@ -713,12 +695,12 @@ TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWi
         await(std::string("the keys ") + before,
               [&] { return GetForegroundWindow() == working->handle && focusedOnDisplay() == working->text(); });
         closeFromTaskBar(sunset);
-        const Remote question = questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+        const Remote question = questionOf(sunset, "sunsetは更新されています。");
         // The main window's menu bar, which lies just above its client area.
         POINT menuBar{GetSystemMetrics(SM_CXMENUCHECK), -GetSystemMetrics(SM_CYMENU) / 2};
         ClientToScreen(editor.handle, &menuBar);
         runOnDisplay("mousemove " + std::to_string(menuBar.x) + " " + std::to_string(menuBar.y) + " click 1");
-        questionOf(sunset, "sunsetは更新されています。", Keys::Program);
+        questionOf(sunset, "sunsetは更新されています。");
         pressOnDisplay("Escape");
         await(std::string("the end of the question ") + before, [&] { return !IsWindow(question.handle); });
         const auto keysInFront = [&] {
@@ -756,12 +738,12 @@ TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackT
          [&] {
              editor.command(kNewProject);
              questionOf(editor, "現在編集中のノードがあります。").closeWith(IDYES);
-             questionOf(editor, "新規プロジェクトを作成します。", Keys::Program).closeWith(IDYES);
+             questionOf(editor, "新規プロジェクトを作成します。").closeWith(IDYES);
          }},
         {"終了する",
          [&] {
              editor.command(kEndEditor);
-             questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program).closeWith(IDYES);
+             questionOf(sunset, "[ sunset ] が更新されています。").closeWith(IDYES);
          }},
     };
     const struct {
@@ -776,8 +758,7 @@ TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackT
             const std::string tried = std::string(way) + " on the question whether to replace, on " + operation;
             turnTo(editor);
             save();
-            const Remote question =
-                questionOf(sunset, "読み込んだ後に他のプログラムによって変更されています", Keys::Program);
+            const Remote question = questionOf(sunset, "読み込んだ後に他のプログラムによって変更されています");
             Remote{GetDesktopWindow()}.photograph("replace_question");
             decline(question);
             await("the end of the question after " + tried, [&] { return !IsWindow(question.handle); });
@@ -800,7 +781,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPalet
     ASSERT_TRUE(liesOverOnDisplay(editor, sunset));
 
     editor.command(kEndEditor);
-    const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+    const Remote question = questionOf(sunset, "[ sunset ] が更新されています。");
     Remote{GetDesktopWindow()}.photograph("question_under_palette_on_top");
     if (!eventually([&] { return liesOverOnDisplay(sunset, editor); }))
         ADD_FAILURE() << "The question is asked with the display showing "
@@ -834,7 +815,7 @@ TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWi
             return popup != sunset.handle && IsWindowVisible(popup) && GetDlgItem(popup, IDYES) ? popup : nullptr;
         };
         ASSERT_TRUE(eventuallyLookingOften([&] { return asked(); })) << tried;
-        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。");
         Remote{GetDesktopWindow()}.photograph("minimised_question_under_window_on_top");
         if (!eventually([&] {
                 return shownOnDisplay(sunset) != ShownOnDisplay::Minimised && liesOverOnDisplay(sunset, editor) &&
@@ -901,7 +882,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
             closeFromTaskBar(editor);
         else
             clickCloseBoxOnDisplay(editor);
-        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。", Keys::Program);
+        const Remote question = questionOf(sunset, "[ sunset ] が更新されています。");
         pressOnDisplay("Escape");
         await(std::string("the end of the question after closing ") + tried,
               [&] { return !IsWindow(question.handle); });
@@ -956,6 +937,89 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
         await(std::string("the main window's menu after ") + way, menuShown);
         pressOnDisplay("Escape");
         await(std::string("the main window's menu closed after ") + way, [&] { return !menuShown(); });
+    }
+}
+
+TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFrontOfItWithTheDisplaysKeys) {
+    openLatestProject();
+    const SceneWindow scene = changeScene(kScene);
+    const std::vector<std::string> rows = scene.list().rowTexts();
+    const std::vector<Remote> stacked = {editor, scene};
+
+    // Each close that asks about the line editor while the author works in the main window that covers it.
+    const struct {
+        const char* way;
+        std::function<void()> close;
+        const char* question;
+    } ways[] = {
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, "[ sunset ] が更新されています。"},
+        {"ファイル > 終了する",
+         [] {
+             pressOnDisplay("alt+f");
+             pressOnDisplay("x");
+         },
+         "[ sunset ] が更新されています。"},
+        {"a close of the line editor from the task bar", [&] { closeFromTaskBar(scene); },
+         "sunsetは更新されています。"},
+    };
+    for (const auto& [way, close, text] : ways) {
+        // The author brings the main window forward from outside the editor.
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+        awaitAsBefore(std::string("the main window brought forward before ") + way, stacked);
+        close();
+        const Remote question = questionOf(scene, text);
+        EXPECT_EQ(stackingOnDisplay({editor, scene, question}),
+                  std::vector<std::string>({question.text(), scene.text(), editor.text()}))
+            << way;
+        Remote{GetDesktopWindow()}.photograph("covered_line_editor_question");
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
+        awaitAsBefore(std::string("Esc on the question after ") + way, stacked);
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(scene.handle)) << way;
+        EXPECT_EQ(scene.list().rowTexts(), rows) << way;
+    }
+}
+
+TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesInFrontWithThem) {
+    openLatestProject();
+    const SceneWindow scene = changeScene(kScene);
+    const std::vector<std::string> rows = scene.list().rowTexts();
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    char notepad[] = "C:\\windows\\notepad.exe";
+    ASSERT_TRUE(CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    const Remote other = Remote::ofClass("Notepad");
+    const ProgramOf otherProgram(other);
+    const auto keysWith = [](const Remote& window) {
+        return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
+    };
+
+    // The line editor is closed from the task bar, and by a close that another program sends it.
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"a close from the task bar", [&] { closeFromTaskBar(scene); }},
+        {"a close sent", [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); }},
+    };
+    for (const auto& [way, close] : ways) {
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
+        await(std::string("the keys with the other program before ") + way, keysWith(other));
+        close();
+        const Remote question = questionOf(scene, "sunsetは更新されています。");
+        Remote{GetDesktopWindow()}.photograph("question_over_another_program");
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
+        // The window manager gives its keys to no other program's window that this one makes active: they stay in
+        // the line editor, for the editor and the display alike.
+        if (!eventually(keysWith(scene)))
+            ADD_FAILURE() << "After Esc on the question after " << way << " the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                          << ".";
+        ASSERT_TRUE(IsWindow(scene.handle)) << way;
+        EXPECT_EQ(scene.list().rowTexts(), rows) << way;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "lib/core/system/handle.h"
 #include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
 
@@ -316,6 +317,59 @@ HWND activeBeforeClosing(HWND window) {
     return window && window == closingActivation.window ? closingActivation.before : nullptr;
 }
 
+namespace {
+
+/// Waits a moment for what the window manager says, which comes to this thread as it waits for messages; none is
+/// taken from the queue.
+void hearTheWindowManager() {
+    constexpr DWORD kLook = 10;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
+    MSG waiting;
+    PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+/// The top-level window of this thread to which the window manager last handed the display's keys.
+thread_local HWND displaysKeys = nullptr;
+
+/// A window manager hands the display's keys to a window by asking it to take them, which the system passes on as a
+/// press on the window's menu bar, and the window is asked whether it is to be made active by it. A press of the
+/// author's own on a window that is not active is asked about likewise, and the window manager gives it the keys
+/// too; a close from a task bar is asked about as a press on the close box, and gives them to no window. The keys
+/// leave the program when another program is made active.
+void noteTheDisplaysKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    constexpr UINT kPresses[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    if (message == WM_MOUSEACTIVATE && std::ranges::count(kPresses, HIWORD(lParam)) > 0)
+        displaysKeys = GetAncestor(window, GA_ROOT);
+    else if (message == WM_ACTIVATEAPP && !wParam)
+        displaysKeys = nullptr;
+}
+
+LRESULT CALLBACK watchForTheDisplaysKeys(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        noteTheDisplaysKeys(sent.hwnd, sent.message, sent.wParam, sent.lParam);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+HWND windowWithTheDisplaysKeys() {
+    return IsWindow(displaysKeys) ? displaysKeys : nullptr;
+}
+
+void takeTheDisplaysKeys(HWND window) {
+    // Every window of the thread is watched meanwhile, since it need not be one of these classes.
+    const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
+    // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
+    // manager gives it its keys as it does to a new window.
+    ShowWindow(window, SW_HIDE);
+    ShowWindow(window, SW_SHOW);
+    for (const DWORD start = GetTickCount();
+         windowWithTheDisplaysKeys() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
+        hearTheWindowManager();
+}
+
 LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FCWindow*>(GetWindowLongPtrA(window, kObjectWord));
     if (!self && message == WM_CREATE) {
@@ -329,6 +383,7 @@ LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wP
         return DefWindowProcA(window, message, wParam, lParam);
 
     noteClosingActivation(window, message, wParam, lParam);
+    noteTheDisplaysKeys(window, message, wParam, lParam);
     const LRESULT afterFailure = message == WM_CREATE ? -1 : 0;
     const LRESULT result =
         guardCallback(window, afterFailure, [&] { return self->windowProc(message, wParam, lParam); });
@@ -453,12 +508,8 @@ FCChildWindow::FCChildWindow(HWND parentWindow, const char* windowName, int left
     : FCWindow(parentWindow, windowName), placement(left, top, left + cx, top + cy) {}
 
 void bringForwardWithTheKeys(HWND window) {
-    // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
-    // manager gives it its keys as it does to a new window.
-    if (runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window) {
-        ShowWindow(window, SW_HIDE);
-        ShowWindow(window, SW_SHOW);
-    }
+    if (runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window)
+        takeTheDisplaysKeys(window);
     BringWindowToTop(window);
     SetForegroundWindow(window);
 }
@@ -504,15 +555,11 @@ OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
 
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;
-    constexpr DWORD kLook = 10;
     ask();
     const DWORD start = GetTickCount();
     for (DWORD steadySince = start;
          GetTickCount() - steadySince < kSteady && GetTickCount() - start < kWindowManagerAnswersWithin;) {
-        // What the window manager says comes to this thread as it waits for messages; none is taken from the queue.
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
-        MSG waiting;
-        PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+        hearTheWindowManager();
         if (!holds()) {
             ask();
             steadySince = GetTickCount();
@@ -524,7 +571,28 @@ bool isKeptOnTop(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+namespace {
+
+/// Whether a shown window other than this one is kept on top of all: those lie first in the system's order.
+bool anotherKeptOnTop(HWND window) {
+    for (HWND above = GetTopWindow(nullptr); above && isKeptOnTop(above); above = GetWindow(above, GW_HWNDNEXT)) {
+        if (above != window && IsWindowVisible(above))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void raiseOnDisplay(HWND window) {
+    // The system passes a raise on only for the window that comes to lie first of all shown, which one under a window
+    // kept on top of all never does. Kept on top itself for a moment, it lies first; kept there no longer, it goes to
+    // the top of the others for the window manager.
+    if (!isKeptOnTop(window) && anotherKeptOnTop(window)) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
     // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
     // is not kept on top of all, it would lose that itself, and a raise does not give it back; one kept on top above
     // all the others lies over them on the display anyway.
@@ -563,6 +631,11 @@ bool keysWithAnotherProgram() {
 }  // namespace
 
 void giveTheKeys(HWND window, HWND focus, Raised raised) {
+    // The window manager is asked only for a window of this thread: another program's is its own to show.
+    if (raised == Raised::OnDisplay && runsOnWine() && windowWithTheDisplaysKeys() != window &&
+        GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() && IsWindowVisible(window) &&
+        IsWindowEnabled(window) && !IsIconic(window))
+        takeTheDisplaysKeys(window);
     const auto give = [&] {
         if (raised == Raised::OnDisplay)
             raiseOnDisplay(window);

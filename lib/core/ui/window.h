@@ -62,6 +62,14 @@ public:
 /// that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active.
 void bringForwardWithTheKeys(HWND window);
+/// The top-level window of this thread that the window manager last handed the display's keys to, as a window of these
+/// classes learns it; null while they are with another program. The system makes another window active without
+/// telling the window manager, which then keeps them where they were.
+HWND windowWithTheDisplaysKeys();
+/// Maps a shown top-level window of this thread anew, so that the window manager hands it the display's keys as it
+/// does to a new window, and waits until it has, or for as long as it may take to answer. A window that it owns,
+/// such as a question, shown after it then takes them from it.
+void takeTheDisplaysKeys(HWND window);
 /// The longest that a window manager takes to answer a request of the system's, in milliseconds.
 constexpr DWORD kWindowManagerAnswersWithin = 1500;
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
@@ -74,7 +82,8 @@ bool isKeptOnTop(HWND window);
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.
 void raiseOnDisplay(HWND window);
-/// Whether the keys are raised to their window on the display as they are given.
+/// Whether the keys are raised to their window on the display as they are given, and handed to it by the window
+/// manager too when it has them elsewhere.
 enum class Raised { No, OnDisplay };
 /// Gives the keys to a top-level window of this thread, and to `focus` if that lies in it. The window manager answers
 /// later and may hand them elsewhere meanwhile, so they are given again until they hold; but the author's own press

@@ -311,6 +311,31 @@ void noteClosingActivation(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         closingActivation = {};
 }
 
+/// The control of a top-level window that had its keys as the window lost them.
+constexpr char kKeysWithinProperty[] = "FCKeysWithin";
+
+/// A top-level window that the system activates takes the keys itself, not the control that had them, as a dialog
+/// does. So the window notes that control as it loses them: as a dialog holds it, which first tells it to cancel its
+/// modes, before the system may take the keys from the control; and as another window takes them.
+void noteControlWithTheKeys(HWND window) {
+    const HWND focus = GetFocus();
+    if (focus == window)
+        RemovePropA(window, kKeysWithinProperty);
+    else if (focus && IsChild(window, focus))
+        SetPropA(window, kKeysWithinProperty, focus);
+}
+
+/// The control that is to take the keys that the window gets from `before`, since it had them as the window lost
+/// them: none when they come from a control of the window itself, which gives them to it on purpose, or when that
+/// control can take them no longer.
+HWND controlToTakeTheKeys(HWND window, HWND before) {
+    const auto control = static_cast<HWND>(GetPropA(window, kKeysWithinProperty));
+    const bool fromWithin = before && (before == window || IsChild(window, before));
+    return control && !fromWithin && IsChild(window, control) && IsWindowVisible(control) && IsWindowEnabled(control)
+               ? control
+               : nullptr;
+}
+
 }  // namespace
 
 HWND activeBeforeClosing(HWND window) {
@@ -405,9 +430,19 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: return paint();
         case WM_CLOSE: return onClose() ? defaultProc(WM_CLOSE, 0, 0) : 0;
         case WM_DESTROY: {
+            RemovePropA(handle, kKeysWithinProperty);
             const LRESULT result = onDestroy();
             handle = parent.handle = nullptr;
             return result;
+        }
+    }
+    if ((message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE) {
+        if (!(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD))
+            noteControlWithTheKeys(handle);
+    } else if (message == WM_SETFOCUS) {
+        if (const HWND control = controlToTakeTheKeys(handle, reinterpret_cast<HWND>(wParam))) {
+            SetFocus(control);
+            return 0;
         }
     }
     if (message == WM_DROPFILES) {

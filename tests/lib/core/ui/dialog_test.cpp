@@ -10,6 +10,7 @@
 #include "lib/core/system/geometry.h"
 #include "lib/core/ui/notification.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/eventually.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 
@@ -250,6 +251,49 @@ TEST(LayoutDialog, HoldsTheWindowsMarkedToBeHeldWithEveryDialog) {
     });
     EXPECT_TRUE(IsWindowEnabled(marked.hwnd));
     EXPECT_FALSE(IsWindowEnabled(heldElsewhere.hwnd)) << "enabled by a dialog that did not disable it";
+}
+
+/// A main window with two fields, either of which may have its keys.
+struct TwoFields : FCWindow {
+    const char* className() const override { return "TwoFields"; }
+    void onCreated() override {
+        for (int index = 0; HWND & field : fields)
+            field = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10 + 30 * index++, 100, 24,
+                                  handle, nullptr, nullptr, nullptr);
+    }
+
+    HWND fields[2] = {};
+};
+
+TEST(FCWindow, GivesItsKeysBackToTheControlThatHadThemAfterADialogOrAnotherWindow) {
+    TwoFields window;
+    ASSERT_TRUE(window.create());
+    Sample other(row(button(IDCANCEL, "閉じる")));
+    const struct {
+        const char* away;
+        std::function<void()> turn;
+    } cases[] = {
+        {"a dialog left with Esc",
+         [&] { driveDialog([&] { Sample(okCancel()).doModal(window.handle); }, [](DrivenDialog& d) { d.cancel(); }); }},
+        {"a dialog confirmed",
+         [&] { driveDialog([&] { Sample(okCancel()).doModal(window.handle); }, [](DrivenDialog& d) { d.ok(); }); }},
+        {"another window",
+         [&] {
+             ASSERT_TRUE(other.create(nullptr));
+             eventuallyWithMessages([&] { return GetForegroundWindow() == other.hwnd; });
+             giveTheKeys(window.handle);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away);
+        SetForegroundWindow(window.handle);
+        SetFocus(window.fields[1]);
+        ASSERT_EQ(GetFocus(), window.fields[1]);
+        c.turn();
+        EXPECT_TRUE(eventuallyWithMessages([&] { return GetForegroundWindow() == window.handle; }));
+        EXPECT_EQ(GetFocus(), window.fields[1]);
+        other.end(IDCANCEL);
+    }
 }
 
 TEST(LayoutDialog, ShowsWhatHandlersThrow) {

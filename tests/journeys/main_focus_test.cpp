@@ -1,0 +1,109 @@
+#include <commctrl.h>
+
+#include "editor/chart/memo_pane.h"
+#include "editor/chart/node_tree.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+class MainFocus : public Journey {
+protected:
+    MainFocus() { makeSample(); }
+
+    Remote tree() const { return editor.item(NodeTree::kControlId); }
+    Remote memo() const { return editor.item(MemoPane::kControlId); }
+
+    /// Moves the tree's selection with a key of the display's keyboard, which only the control with the keys gets.
+    void expectTheTreeToTakeKeys(const char* after) const {
+        const LRESULT root = tree().send(TVM_GETNEXTITEM, TVGN_ROOT);
+        const LRESULT before = tree().send(TVM_GETNEXTITEM, TVGN_CARET);
+        pressOnDisplay(before == root ? "Down" : "Home");
+        Sleep(kSettling);
+        EXPECT_NE(tree().send(TVM_GETNEXTITEM, TVGN_CARET), before) << "the tree took no key after " << after;
+    }
+
+    /// Types a letter into the memo with the display's keyboard, and takes it back.
+    void expectTheMemoToTakeKeys(const char* after) const {
+        const std::string before = memo().text();
+        pressOnDisplay("x");
+        Sleep(kSettling);
+        EXPECT_EQ(memo().text(), before + "x") << "the memo took no key after " << after;
+        pressOnDisplay("BackSpace");
+        await("the memo as it was", [&] { return memo().text() == before; });
+    }
+};
+
+TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindow) {
+    enum Close { ByEscape, ByOk, ByCloseBox };
+    const struct {
+        int command;
+        const char* dialog;
+        Close close;
+    } cases[] = {
+        {40005, "プロジェクトの設定", ByEscape},   {40005, "プロジェクトの設定", ByOk},
+        {40189, "メッセージIDの設定", ByCloseBox}, {40430, "問題の検出", ByEscape},
+        {40135, "ノードの検索", ByEscape},         {40132, "リリース環境の作成", ByCloseBox},
+    };
+    openLatestProject();
+    for (const bool inMemo : {false, true}) {
+        // The author turns to the main window, and clicks the control.
+        clickTitleBar(editor, {});
+        await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+        clickOnDisplay(inMemo ? memo() : tree(), POINT{20, 8});
+        inMemo ? expectTheMemoToTakeKeys("a click") : expectTheTreeToTakeKeys("a click");
+        for (const auto& c : cases) {
+            const std::string trace = std::string(c.dialog) +
+                                      (c.close == ByEscape ? " by Escape"
+                                       : c.close == ByOk   ? " by OK"
+                                                           : " by its close box") +
+                                      (inMemo ? ", in the memo" : ", in the tree");
+            SCOPED_TRACE(trace);
+            editor.command(c.command);
+            const Remote dialog = Remote::titled(c.dialog);
+            await("the dialog with the keys", [&] { return GetForegroundWindow() == dialog.handle; });
+            Sleep(kSettling);
+            if (c.close == ByOk)
+                clickOnDisplay(dialog.item(IDOK));
+            else
+                pressOnDisplay(c.close == ByEscape ? "Escape" : "alt+F4");
+            await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+            await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+            inMemo ? expectTheMemoToTakeKeys(trace.c_str()) : expectTheTreeToTakeKeys(trace.c_str());
+        }
+    }
+}
+
+TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithThePaletteOpen) {
+    enum { kAddBacklogScreen = 40236, kProjectSettings = 40005 };
+    openLatestProject();
+    const SceneWindow scene = openScene({1, 2, "sunset"});
+    const Remote palette = paletteFromRow(scene);
+
+    // A row of the line editor, and a dialog of its own left with Escape.
+    const int row = clickShownRowOnDisplay(scene, 2);
+    scene.command(kAddBacklogScreen);
+    const Remote dialog = Remote::titled("ログ表示画面定義");
+    await("the dialog with the keys", [&] { return GetForegroundWindow() == dialog.handle; });
+    pressOnDisplay("Escape");
+    await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
+    Sleep(kSettling);
+    pressOnDisplay(row == 0 ? "Down" : "Home");
+    await("the rows to take the author's keys again", [&] { return scene.selectedRow() != row; });
+
+    // The main window's tree, and a dialog of the main window closed by its close box.
+    clickUncovered(editor, {scene.handle, palette.handle});
+    await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+    clickOnDisplay(tree(), POINT{20, 8});
+    expectTheTreeToTakeKeys("a click");
+    editor.command(kProjectSettings);
+    const Remote settings = Remote::titled("プロジェクトの設定");
+    await("the settings with the keys",
+          [&] { return GetForegroundWindow() == settings.handle && focusedOnDisplay() == settings.text(); });
+    pressOnDisplay("alt+F4");
+    await("the end of the settings", [&] { return !IsWindow(settings.handle); });
+    await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+    expectTheTreeToTakeKeys("the project's settings");
+}
+
+}  // namespace

@@ -770,27 +770,47 @@ TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackT
     }
 }
 
-TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItUnderAPaletteKeptOnTop) {
+TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItAndEscPutsItBackUnderAWindowKeptOnTop) {
     openLatestProject();
     const SceneWindow sunset = changeScene(kScene);
     const std::vector<std::string> rows = sunset.list().rowTexts();
-    // Escape in the line list opens the palette, which the author keeps on top of all windows.
-    const Remote palette = paletteFromRow(sunset);
-    palette.tick(CommandPalette::StayOnTop, true);
-    turnTo(editor);
-    ASSERT_TRUE(liesOverOnDisplay(editor, sunset));
-
-    editor.command(kEndEditor);
-    const Remote question = questionOf(sunset, "[ sunset ] が更新されています。");
-    Remote{GetDesktopWindow()}.photograph("question_under_palette_on_top");
-    if (!eventually([&] { return liesOverOnDisplay(sunset, editor); }))
-        ADD_FAILURE() << "The question is asked with the display showing "
-                      << testing::PrintToString(stackingOnDisplay({question, sunset, editor, palette}));
-    pressOnDisplay("Escape");
-    await("the end of the question", [&] { return !IsWindow(question.handle); });
-    ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle));
-    EXPECT_EQ(sunset.list().rowTexts(), rows);
-    palette.tick(CommandPalette::StayOnTop, false);
+    constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
+    // Escape in the line list opens the palette, and the help pane beside it.
+    const Remote keptOnTop[] = {paletteFromRow(sunset), Remote::titled("HELP")};
+    // Each way of ending the editor from the main window, which covers the line editor.
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"ファイル > 終了する",
+         [] {
+             pressOnDisplay("alt+f");
+             pressOnDisplay("x");
+         }},
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
+        {"a close from the task bar", [&] { closeFromTaskBar(editor); }},
+    };
+    for (const Remote& kept : keptOnTop) {
+        kept.tick(kKeptOnTop, true);
+        for (const auto& [way, close] : ways) {
+            const std::string tried = std::string(way) + " beside " + kept.text() + " kept on top";
+            turnTo(editor);
+            ASSERT_TRUE(liesOverOnDisplay(editor, sunset)) << tried;
+            close();
+            const Remote question = questionOf(sunset, "[ sunset ] が更新されています。");
+            Remote{GetDesktopWindow()}.photograph("question_beside_window_on_top");
+            if (!eventually([&] { return liesOverOnDisplay(sunset, editor) && liesOverOnDisplay(question, sunset); }))
+                ADD_FAILURE() << "The question after " << tried << " is asked with the display showing "
+                              << testing::PrintToString(stackingOnDisplay({question, sunset, editor}));
+            pressOnDisplay("Escape");
+            await("the end of the question after " + tried, [&] { return !IsWindow(question.handle); });
+            // The line editor goes back under the main window, which has the keys, as before.
+            awaitAsBefore("Esc on the question after " + tried, {editor, sunset});
+            ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
+            EXPECT_EQ(sunset.list().rowTexts(), rows) << tried;
+        }
+        kept.tick(kKeptOnTop, false);
+    }
 }
 
 TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWindowKeptOnTop) {

@@ -407,6 +407,31 @@ TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {
     }
 }
 
+TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDialogTheKeys) {
+    openPaletteFromRow();
+    constexpr POINT kFirstEntry{40, 6};
+    clickOnDisplay(list(0), kFirstEntry);
+    awaitTheWindowManagersKeys(palette);
+    // The author minimises the palette, opens a row's dialog in the line editor, and brings the palette back from
+    // outside, as a task bar does: the palette comes back whole, under the dialog, which keeps the keys.
+    runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
+    await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
+    constexpr int kStopMusicRow = 7;
+    clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+    pressOnDisplay("Return");
+    const Remote dialog = scene.dialogOf(CMD_STOPMUSIC);
+    awaitTheWindowManagersKeys(dialog);
+    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(palette)));
+    await("the palette restored", [&] { return !IsIconic(palette.handle); });
+    expectInFront(dialog, "palette restored under a dialog");
+    EXPECT_EQ(GetForegroundWindow(), dialog.handle) << "the dialog with the keys";
+    awaitTheWindowManagersKeys(dialog);
+    // Escape reaches the dialog, not the palette, which it would close.
+    pressOnDisplay("Escape");
+    await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
+    EXPECT_TRUE(IsWindow(palette.handle)) << "the palette left open";
+}
+
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);

@@ -21,6 +21,10 @@ constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
 
 /// The dialog to bring forward once the press has been dealt with; null when none is waiting.
 thread_local HWND heldBy = nullptr;
+/// A held window that is to be restored first.
+thread_local HWND restoredHeld = nullptr;
+
+constexpr WPARAM kSystemCommandMask = 0xFFF0;  // the low bits of a system command are the system's own
 
 struct HolderSearch {
     HWND held;
@@ -54,22 +58,41 @@ HWND holderOf(HWND window) {
 
 void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
+    if (const HWND restored = std::exchange(restoredHeld, nullptr); IsWindow(restored) && IsIconic(restored))
+        ShowWindow(restored, SW_RESTORE);
     if (const HWND holder = std::exchange(heldBy, nullptr); IsWindow(holder) && IsWindowEnabled(holder)) {
         BringWindowToTop(holder);
         SetForegroundWindow(holder);
     }
 }
 
+/// Brings the holder of a held window forward once the messages under way have been dealt with; a timer of the thread
+/// reaches whatever loop is running then.
+void bringHolderForwardSoon(HWND held) {
+    heldBy = held && !IsWindowEnabled(held) ? holderOf(held) : nullptr;
+    if (heldBy && !SetTimer(nullptr, 0, 0, bringHolderForward))
+        heldBy = nullptr;
+}
+
 /// A press on a disabled window never reaches it, nor the hook of the messages taken, but this hook sees it. Of
 /// several such hooks, the first one to see the press takes it.
 LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && !heldBy && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0) {
-        const HWND window = GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT);
-        // Once the press is over: the window manager hands the keys on after it has dealt with it. A timer of the
-        // thread reaches whatever loop is running then.
-        heldBy = window && !IsWindowEnabled(window) ? holderOf(window) : nullptr;
-        if (heldBy && !SetTimer(nullptr, 0, 0, bringHolderForward))
-            heldBy = nullptr;
+    // Once the press is over: the window manager hands the keys on after it has dealt with it.
+    if (code == HC_ACTION && !heldBy && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0)
+        bringHolderForwardSoon(GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A window manager restores a minimised window that the author brings forward from outside: the system makes it
+/// active and asks it to restore itself, which a held window, taking no input, does not. It would stay minimised, a
+/// bare title on the display, with the keys: a key that it does not take would be lost, and Escape would close it if it
+/// is a dialog. It is restored, and the dialog that holds it comes forward with the keys, as after a press.
+LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && !heldBy && sent.message == WM_SYSCOMMAND &&
+        (sent.wParam & kSystemCommandMask) == SC_RESTORE && IsIconic(sent.hwnd) && !IsWindowEnabled(sent.hwnd)) {
+        bringHolderForwardSoon(sent.hwnd);
+        restoredHeld = heldBy ? sent.hwnd : nullptr;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -390,6 +413,7 @@ void holdWithEveryDialog(HWND window) {
 
 HeldWindows::HeldWindows(bool alsoMarked)
     : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
+      restores_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {

@@ -33,7 +33,8 @@ void holdWithEveryDialog(HWND window);
 /// To be alive while a dialog of this thread, or a box or chooser of the system's, holds its owner disabled. The
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
 /// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
-/// stands between: one may raise the window pressed, or nothing, and leave the keys where they were.
+/// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
+/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input.
@@ -43,6 +44,7 @@ public:
 
 private:
     UniqueHook hook_;
+    UniqueHook restores_;
     WindowsHeld held_;
 };
 

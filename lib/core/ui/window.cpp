@@ -666,6 +666,8 @@ bool keysWithAnotherProgram() {
 }  // namespace
 
 void giveTheKeys(HWND window, HWND focus, Raised raised) {
+    // The author's press, not the time, decides where the keys go: one made while the window manager is asked too.
+    const DWORD since = GetTickCount();
     // The window manager is asked only for a window of this thread: another program's is its own to show.
     if (raised == Raised::OnDisplay && runsOnWine() && windowWithTheDisplaysKeys() != window &&
         GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() && IsWindowVisible(window) &&
@@ -679,8 +681,6 @@ void giveTheKeys(HWND window, HWND focus, Raised raised) {
         if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
             SetFocus(focus);
     };
-    // The author's press, not the time, decides where the keys go.
-    const DWORD since = GetTickCount();
     bool held = false;
     bool turnedAway = false;
     askUntilItHolds(

@@ -14,7 +14,6 @@ namespace {
 constexpr int kIconResource = 150;
 constexpr int kIconSize = 32;
 constexpr FCSize kSmallestClient{16, 12};
-constexpr WPARAM kSystemCommandMask = 0xFFF0;
 
 }  // namespace
 
@@ -142,7 +141,7 @@ LRESULT FCDesert::onSysCommand(WPARAM w, LPARAM l) {
     const auto hold = holdClose();
     if (w < SC_SIZE)
         return runMenuCommand(static_cast<int>(w)) ? 0 : defaultProc(WM_SYSCOMMAND, w, l);
-    switch (w & kSystemCommandMask) {
+    switch (systemCommand(w)) {
         case SC_MOUSEMENU: return showSystemMenuPopup(l, true);
         case SC_KEYMENU:
             if (l == VK_SPACE)

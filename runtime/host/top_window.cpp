@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr WPARAM kSystemCommandBits = 0xFFF0;
-
 FCZuvov* servedManager = nullptr;
 
 }  // namespace
@@ -58,7 +56,7 @@ std::optional<LRESULT> FCZuvov::onTopWindowMessage(UINT message, WPARAM& wParam,
         case WM_ACTIVATEAPP: onActivateApp(wParam != 0, static_cast<DWORD>(lParam)); break;
         case WM_NCACTIVATE: wParam = applicationActive; break;
         case WM_SYSCOMMAND:
-            if ((wParam & kSystemCommandBits) != SC_CLOSE)
+            if (systemCommand(wParam) != SC_CLOSE)
                 break;
             if (confirmClose())
                 requestStop();

@@ -24,8 +24,6 @@ thread_local HWND heldBy = nullptr;
 /// A held window that is to be restored first.
 thread_local HWND restoredHeld = nullptr;
 
-constexpr WPARAM kSystemCommandMask = 0xFFF0;  // the low bits of a system command are the system's own
-
 struct HolderSearch {
     HWND held;
     HWND found = nullptr;
@@ -89,8 +87,8 @@ LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
 /// is a dialog. It is restored, and the dialog that holds it comes forward with the keys, as after a press.
 LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && !heldBy && sent.message == WM_SYSCOMMAND &&
-        (sent.wParam & kSystemCommandMask) == SC_RESTORE && IsIconic(sent.hwnd) && !IsWindowEnabled(sent.hwnd)) {
+    if (code == HC_ACTION && !heldBy && sent.message == WM_SYSCOMMAND && systemCommand(sent.wParam) == SC_RESTORE &&
+        IsIconic(sent.hwnd) && !IsWindowEnabled(sent.hwnd)) {
         bringHolderForwardSoon(sent.hwnd);
         restoredHeld = heldBy ? sent.hwnd : nullptr;
     }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kObjectWord = 0;
 constexpr UINT kLastAppMessage = 0xBFFF;
-constexpr WPARAM kSystemCommandMask = 0xFFF0;  // the low bits of a system command are the system's own
 
 struct Route {
     UINT message;
@@ -412,7 +411,7 @@ LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wP
     const LRESULT afterFailure = message == WM_CREATE ? -1 : 0;
     const LRESULT result =
         guardCallback(window, afterFailure, [&] { return self->windowProc(message, wParam, lParam); });
-    if (message == WM_SYSCOMMAND && (wParam & kSystemCommandMask) == SC_CLOSE && window == closingActivation.window)
+    if (message == WM_SYSCOMMAND && systemCommand(wParam) == SC_CLOSE && window == closingActivation.window)
         closingActivation = {};
     if (message == WM_DESTROY)
         SetWindowLongPtrA(window, kObjectWord, 0);

@@ -9,6 +9,11 @@
 #include "lib/core/system/geometry.h"
 #include "lib/core/text/string.h"
 
+/// The command that a WM_SYSCOMMAND carries in `wParam`, whose low four bits are the system's own.
+constexpr WPARAM systemCommand(WPARAM wParam) {
+    return wParam & 0xFFF0;
+}
+
 /// Holds a cursor; one that cannot be loaded becomes the arrow.
 class FCCursor {
 public:

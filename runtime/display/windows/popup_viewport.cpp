@@ -2,13 +2,6 @@
 
 #include "runtime/display/display_host.h"
 
-namespace {
-
-/// The system uses the lowest four bits of a command itself.
-constexpr WPARAM kSystemCommandBits = 0xFFF0;
-
-}  // namespace
-
 PopupFrame::PopupFrame(HWND parentWindow, const char* windowName, int left, int top, int cx, int cy, bool framed,
                        DisplayHost* host)
     : FCWindow(parentWindow, windowName), hasFrame(framed), owner(host) {
@@ -40,7 +33,7 @@ void PopupFrame::setSize(int cx, int cy, bool repaint) {
 }
 
 LRESULT PopupFrame::onSysCommand(WPARAM command, LPARAM l) {
-    return owner && (command & kSystemCommandBits) == SC_CLOSE ? 0 : FCWindow::onSysCommand(command, l);
+    return owner && systemCommand(command) == SC_CLOSE ? 0 : FCWindow::onSysCommand(command, l);
 }
 
 LRESULT PopupFrame::onActivateApp(WPARAM active, LPARAM otherThread) {

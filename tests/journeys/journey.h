@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "editor/model/commands/command_type.h"
 #include "lib/core/system/geometry.h"
@@ -160,6 +161,8 @@ private:
 class ProgramOf {
 public:
     explicit ProgramOf(const Remote& window);
+    /// Takes the process from its start, before it shows a window.
+    explicit ProgramOf(UniqueKernelHandle process) : process_(std::move(process)) {}
     ProgramOf(const ProgramOf&) = delete;
     ProgramOf& operator=(const ProgramOf&) = delete;
     ~ProgramOf();

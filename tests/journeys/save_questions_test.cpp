@@ -1008,10 +1008,9 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     PROCESS_INFORMATION started{};
     char notepad[] = "C:\\windows\\notepad.exe";
     ASSERT_TRUE(CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    const UniqueKernelHandle otherThread(started.hThread);
+    const ProgramOf otherProgram{UniqueKernelHandle(started.hProcess)};
     const Remote other = Remote::ofClass("Notepad");
-    const ProgramOf otherProgram(other);
     const auto keysWith = [](const Remote& window) {
         return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
     };

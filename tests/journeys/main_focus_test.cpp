@@ -18,16 +18,15 @@ protected:
         const LRESULT root = tree().send(TVM_GETNEXTITEM, TVGN_ROOT);
         const LRESULT before = tree().send(TVM_GETNEXTITEM, TVGN_CARET);
         pressOnDisplay(before == root ? "Down" : "Home");
-        Sleep(kSettling);
-        EXPECT_NE(tree().send(TVM_GETNEXTITEM, TVGN_CARET), before) << "the tree took no key after " << after;
+        await(std::string("the tree to take a key after ") + after,
+              [&] { return tree().send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
     }
 
     /// Types a letter into the memo with the display's keyboard, and takes it back.
     void expectTheMemoToTakeKeys(const char* after) const {
         const std::string before = memo().text();
         pressOnDisplay("x");
-        Sleep(kSettling);
-        EXPECT_EQ(memo().text(), before + "x") << "the memo took no key after " << after;
+        await(std::string("the memo to take a key after ") + after, [&] { return memo().text() == before + "x"; });
         pressOnDisplay("BackSpace");
         await("the memo as it was", [&] { return memo().text() == before; });
     }
@@ -60,8 +59,8 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
             SCOPED_TRACE(trace);
             editor.command(c.command);
             const Remote dialog = Remote::titled(c.dialog);
-            await("the dialog with the keys", [&] { return GetForegroundWindow() == dialog.handle; });
-            Sleep(kSettling);
+            await("the dialog with the keys",
+                  [&] { return GetForegroundWindow() == dialog.handle && focusedOnDisplay() == dialog.text(); });
             if (c.close == ByOk)
                 clickOnDisplay(dialog.item(IDOK));
             else
@@ -86,8 +85,8 @@ TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithTh
     await("the dialog with the keys", [&] { return GetForegroundWindow() == dialog.handle; });
     pressOnDisplay("Escape");
     await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
-    await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    Sleep(kSettling);
+    await("the line editor with the keys",
+          [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
     pressOnDisplay(row == 0 ? "Down" : "Home");
     await("the rows to take the author's keys again", [&] { return scene.selectedRow() != row; });
 

@@ -359,9 +359,13 @@ TEST_F(PaletteFocus, AWindowBroughtForwardFromOutsideKeepsTheKeysThatThePaletteW
     const LRESULT row = selectedRow(0);
     runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
     awaitTheWindowManagersKeys(editor);
-    Sleep(kSettling);
+    // The author types a moment later: by then a palette that gave itself the keys again would have them.
+    constexpr DWORD kAuthorPause = kSettling;
+    Sleep(kAuthorPause);
     EXPECT_EQ(GetForegroundWindow(), editor.handle) << "the main window with the keys";
     pressOnDisplay("Down");
+    // A key for the main window changes nothing here that a journey could wait for: it is given the time that a key
+    // takes to come.
     Sleep(kSettling);
     EXPECT_EQ(selectedRow(0), row) << "the palette's choice moved by a key for the main window";
 }
@@ -389,7 +393,10 @@ TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {
         making.command(kPickSource);
         const Remote chooser = Remote::titled("置換元画像の選択");
         clickTitleBar(other, {making.handle, chooser.handle, palette.handle});
-        Sleep(kSettling);
+        // The author's second click comes once the window manager has dealt with the first, which a click at once
+        // would overtake.
+        constexpr DWORD kAuthorPause = kSettling;
+        Sleep(kAuthorPause);
         clickTitleBar(chooser, {});
         awaitTheWindowManagersKeys(chooser);
         pressOnDisplay("Escape");
@@ -901,7 +908,10 @@ TEST_F(PaletteFocus, ADialogThatOpenedAnotherLiesOverAPaletteKeptOnTop) {
     SetWindowPos(scene.handle, nullptr, below.left, below.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Sleep(kSettling);
     clickTitleBar(scene, {palette.handle, settings.handle, setting.handle});
-    Sleep(kSettling);
+    // The moment on the line editor, which the case needs: the window manager has dealt with the click before the
+    // setting ends.
+    constexpr DWORD kAuthorPause = kSettling;
+    Sleep(kAuthorPause);
     clickOnDisplay(setting.item(IDOK));
     await("the end of the setting", [&] { return !IsWindow(setting.handle); });
     awaitTheWindowManagersKeys(settings);

@@ -888,7 +888,10 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         runOnDisplay("windowminimize " + std::to_string(displayWindowOf(sunset)));
         await(std::string("the line editor minimised before closing ") + tried,
               [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
-        Sleep(kWindowManagerAnswersWithin);
+        // The moment the author looks, which the case needs: the author turns to the main window once the system and
+        // the window manager have both answered the minimise.
+        constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
+        Sleep(kAuthorPause);
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
         const auto keysWithEditor = [&] {
             return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text();

@@ -6,6 +6,15 @@
 
 namespace {
 
+/// The main window's commands that open the dialogs tried here.
+enum MainCommand {
+    kProjectSettings = 40005,
+    kNumberMessages = 40189,
+    kCheckProject = 40430,
+    kFindNode = 40135,
+    kRelease = 40132,
+};
+
 class MainFocus : public Journey {
 protected:
     MainFocus() { makeSample(); }
@@ -39,9 +48,12 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
         const char* dialog;
         Close close;
     } cases[] = {
-        {40005, "プロジェクトの設定", ByEscape},   {40005, "プロジェクトの設定", ByOk},
-        {40189, "メッセージIDの設定", ByCloseBox}, {40430, "問題の検出", ByEscape},
-        {40135, "ノードの検索", ByEscape},         {40132, "リリース環境の作成", ByCloseBox},
+        {kProjectSettings, "プロジェクトの設定", ByEscape},
+        {kProjectSettings, "プロジェクトの設定", ByOk},
+        {kNumberMessages, "メッセージIDの設定", ByCloseBox},
+        {kCheckProject, "問題の検出", ByEscape},
+        {kFindNode, "ノードの検索", ByEscape},
+        {kRelease, "リリース環境の作成", ByCloseBox},
     };
     openLatestProject();
     for (const bool inMemo : {false, true}) {
@@ -73,7 +85,7 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
 }
 
 TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithThePaletteOpen) {
-    enum { kAddBacklogScreen = 40236, kProjectSettings = 40005 };
+    enum { kAddBacklogScreen = 40236 };
     openLatestProject();
     const SceneWindow scene = openScene({1, 2, "sunset"});
     const Remote palette = paletteFromRow(scene);

@@ -140,7 +140,8 @@ TEST_F(MainMenu, EveryCommandOpensWhatItShouldAndLetsItClose) {
         walk(item);
 
     // Whether the project is to be saved is asked only when the commands changed it.
-    editor.command(40006);
+    constexpr int kEndEditor = 40006;
+    editor.command(kEndEditor);
     await("the end of the editor", [&] {
         if (const HWND question = FindWindowA(nullptr, ""); question && GetDlgItem(question, IDNO))
             PostMessageA(question, WM_COMMAND, IDNO, 0);

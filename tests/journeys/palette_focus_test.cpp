@@ -841,13 +841,14 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     const auto clickEachFrame = [&](const Remote& dialog, const char* shot) {
         clickEachTitleBar(dialog, {palette, Remote{scene.handle}, editor}, shot);
     };
+    constexpr int kPickFadeColour = 1625;
     const struct {
         std::vector<std::string> labels;
         CommandType type;
         int pickColour;  // the button of the colour box that the dialog opens, or 0
     } entries[] = {
         {{"定義系コマンド", ">>標準システム画面", "セーブ画面"}, CMD_DEFSAVE, 0},
-        {{"イベント演出", ">>描画", "シーン終了F/O"}, CMD_FADEOUTEVENT, 1625},
+        {{"イベント演出", ">>描画", "シーン終了F/O"}, CMD_FADEOUTEVENT, kPickFadeColour},
     };
     for (const bool onTop : {true, false}) {
         SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");

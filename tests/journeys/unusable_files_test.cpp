@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "editor/model/project/project_paths.h"
+#include "editor/widgets/help_pane.h"
 #include "lib/core/files/file.h"
 #include "samples/pictures.h"
 #include "samples/sample_project.h"
@@ -97,7 +98,8 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
             const std::string name = i < std::size(sounds) ? sounds[i].name : "folder.wav";
             const std::string refusal = name + "はゲームで再生できないため、登録できません。";
             await("the refusal of " + name, [&] { return dialog.item(kHint).text().find(refusal) == 0; });
-            dialog.item(1271).type("90");
+            constexpr int kOutputId = 1271;
+            dialog.item(kOutputId).type("90");
             dialog.command(IDOK);
             const char* why = i < std::size(sounds) ? sounds[i].why : "フォルダ";
             await("the reason for " + name, [&] { return dialog.item(kHint).text().find(why) != std::string::npos; });
@@ -120,7 +122,7 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     };
     dropAnswering(scene, others, nullptr, "");
     const Remote help = Remote::titled("ドロップされたファイル");
-    const std::string said = help.item(1508).text();
+    const std::string said = help.item(HelpPane::Text).text();
     for (const char* name : {"theme.mp3", "theme.opus", "clip.avi", "clip.wmv", "clip.m1v"})
         EXPECT_THAT(said, HasSubstr(name));
     EXPECT_THAT(said, HasSubstr("ドロップでは登録されません"));
@@ -194,10 +196,11 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     scene.save();
 
     // The music dialog's preview says why it plays nothing.
-    scene.command(40041);
+    enum { kAddMusic = 40041, kMusic = 1146, kPlayMusic = 1768 };
+    scene.command(kAddMusic);
     const Remote music = Remote::titled("音楽の再生");
-    music.item(1146).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("90"));
-    music.command(1768);
+    music.item(kMusic).send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("90"));
+    music.command(kPlayMusic);
     const Remote preview = Remote::titled("再生できないサウンド");
     EXPECT_THAT(preview.allTexts(), HasSubstr("m90.oggは再生できません。Ogg Opusです。Ogg Vorbisではありません。"));
     preview.photograph("refused_preview");
@@ -207,15 +210,16 @@ TEST_F(UnusableFiles, AreRefusedOrNamedWhereverTheyArePutAndTheGameStillPlays) {
     // So does the list of sound effects, for a wave of 24 bits that the author names in it.
     const std::string effects = "novel\\ide\\config\\def.se.txt";
     folder.write(effects, folder.read(effects) + "\r\n+届いたもの\r\n901\t深い音\r\n");
-    scene.command(40046);
+    enum { kAddSoundEffect = 40046, kPickSound = 1624, kSounds = 1774, kPlaySound = 1567 };
+    scene.command(kAddSoundEffect);
     const Remote effect = Remote::titled("効果音の再生");
-    effect.command(1624);
+    effect.command(kPickSound);
     const Remote viewer = Remote::titled("効果音の参照");
-    const Remote tree = viewer.item(1774);
+    const Remote tree = viewer.item(kSounds);
     const auto next = [&](LPARAM item, WPARAM relation) { return tree.send(TVM_GETNEXTITEM, relation, item); };
     const LPARAM group = next(next(next(0, TVGN_ROOT), TVGN_CHILD), TVGN_NEXT);
     tree.send(TVM_SELECTITEM, TVGN_CARET, next(group, TVGN_CHILD));
-    viewer.command(1567);
+    viewer.command(kPlaySound);
     const Remote refused = Remote::titled("再生できないサウンド");
     EXPECT_THAT(refused.allTexts(), HasSubstr("901.wavは再生できません。拡張形式のPCM、24ビットのwavです"));
     refused.photograph("refused_effect");

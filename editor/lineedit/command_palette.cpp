@@ -146,7 +146,8 @@ void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
 /// manager takes no notice of a program that makes another of its windows active, and may keep the keys, with its own
 /// such as Alt+F4, from a new window while the author works in another; once the window that has them is hidden, it
 /// gives them to the next window in its order, the new one, and leaves them there when that one comes back without
-/// the keys.
+/// the keys. The window to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and
+/// hidden it would hand its activation on.
 void handWindowManagersKeysOn(HWND from) {
     if (!runsOnWine() || !IsWindowVisible(from))
         return;
@@ -387,8 +388,7 @@ void CommandPalette::returnOwedKeys(HWND dialog) {
     if (IsWindow(passingKeysOn_))
         EnableWindow(passingKeysOn_, TRUE);
     EnableWindow(taker, FALSE);
-    ShowWindow(taker, SW_HIDE);
-    ShowWindow(taker, SW_SHOWNA);
+    handWindowManagersKeysOn(taker);
     passingKeysOn_ = taker;
     SetTimer(hwnd, kPassedOnTimer, kHandOnDelay, nullptr);
 }

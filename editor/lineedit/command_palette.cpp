@@ -30,6 +30,7 @@ constexpr UINT_PTR kPassedOnTimer = 6;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
+constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
@@ -145,7 +146,8 @@ void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
 /// manager takes no notice of a program that makes another of its windows active, and may keep the keys, with its own
 /// such as Alt+F4, from a new window while the author works in another; once the window that has them is hidden, it
 /// gives them to the next window in its order, the new one, and leaves them there when that one comes back without
-/// the keys.
+/// the keys. The window to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and
+/// hidden it would hand its activation on.
 void handWindowManagersKeysOn(HWND from) {
     if (!runsOnWine() || !IsWindowVisible(from))
         return;
@@ -330,6 +332,10 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
     // Another program's window changes nothing.
     if (!window)
         return;
+    // A dialog's end gives the keys to its owner where that lies. Posted: the window is still taking the keys, and the
+    // palette may yet take them back.
+    if (window != hwnd && !isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous))
+        PostMessageA(hwnd, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
     lowerLifted(window);
     const bool dialog = window != hwnd && isDialog(window);
     // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
@@ -382,8 +388,7 @@ void CommandPalette::returnOwedKeys(HWND dialog) {
     if (IsWindow(passingKeysOn_))
         EnableWindow(passingKeysOn_, TRUE);
     EnableWindow(taker, FALSE);
-    ShowWindow(taker, SW_HIDE);
-    ShowWindow(taker, SW_SHOWNA);
+    handWindowManagersKeysOn(taker);
     passingKeysOn_ = taker;
     SetTimer(hwnd, kPassedOnTimer, kHandOnDelay, nullptr);
 }
@@ -551,12 +556,30 @@ bool CommandPalette::claimsKeysStill() const {
     return claimsKeys_ && GetTickCount() - claimedAt_ < kWindowManagerAnswersWithin;
 }
 
+bool CommandPalette::takesKeysBackFrom(HWND taker) const {
+    return claimsKeysStill() && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
+           (taker == hwnd || !isDialog(taker)) && (taker == claimedFrom_ || !claimedFrom_);
+}
+
 void CommandPalette::takeKeysBack(HWND taker) {
     if (!taker)
         taker = GetActiveWindow();
-    if (claimsKeysStill() && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
-        (taker == hwnd || !isDialog(taker)) && (taker == claimedFrom_ || !claimedFrom_))
+    if (takesKeysBackFrom(taker))
         regainKeys();
+    else
+        raiseWithTheKeys(taker);
+}
+
+void CommandPalette::raiseWithTheKeys(HWND window) {
+    // A window manager raises a window that it hands the keys to on the display alone, as after a press on its menu
+    // bar or when the author turns to it from outside, and a dialog's end gives the keys to its owner where that
+    // lies. The next change of the palette's place, or of a dialog's, then stacks the display as the system does,
+    // with the palette over the window that has the keys. A palette that the author keeps on top of all stays there,
+    // and one that a dialog holds lies under that dialog.
+    if (GetActiveWindow() != window || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(hwnd) ||
+        isKeptOnTop(hwnd) || takesKeysBackFrom(window) || !liesUnder(window, hwnd))
+        return;
+    raiseOnDisplay(window);
 }
 
 void CommandPalette::onDestroy() {
@@ -693,6 +716,10 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     }
     if (message == kReturnOwedKeys) {
         returnOwedKeys(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
+    if (message == kRaiseWithTheKeys) {
+        raiseWithTheKeys(reinterpret_cast<HWND>(lParam));
         return 0;
     }
     if (message == kStepBehind || message == kTakeKeysBack) {

@@ -17,9 +17,10 @@ class EditViews;
 /// While it is open it watches the windows of its thread: whatever dialog or box comes up, from the palette, a key, a
 /// menu or a drop, comes up in front of it; and when the palette has been brought to the front with the keys, they
 /// stay there until the author types, clicks or goes to another program, although a window manager may hand them to the
-/// window that the palette lies on. A dialog that took the keys from the palette gives them back to it. A dialog that
-/// holds its owner disabled holds the palette too: a click on the palette brings that dialog back, and the palette,
-/// kept on top or not, lies under it meanwhile.
+/// window that the palette lies on. Not kept on top and without the keys, it lies behind the window of this program
+/// that has them: one that the author turned to, or that a dialog's end gave them to. A dialog that took the keys from
+/// the palette gives them back to it. A dialog that holds its owner disabled holds the palette too: a click on the
+/// palette brings that dialog back, and the palette, kept on top or not, lies under it meanwhile.
 class CommandPalette : public LayoutDialog {
 public:
     static constexpr int kLevelCount = 3;
@@ -116,6 +117,11 @@ private:
     /// Takes back the keys that the window that the palette claimed them from got again with no key or click of the
     /// author's; null: the active window.
     void takeKeysBack(HWND taker);
+    /// Whether the palette takes back the keys that `taker`, now active, has got.
+    bool takesKeysBackFrom(HWND taker) const;
+    /// A palette in front has the keys: a window of this thread that has them, which the palette lies on, comes in
+    /// front of it, for the window manager too, unless the palette takes them back.
+    void raiseWithTheKeys(HWND window);
     /// Whether the palette still claims the keys that it was brought to the front with: only while a window manager
     /// may still hand them elsewhere unasked.
     bool claimsKeysStill() const;

@@ -666,6 +666,92 @@ TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
     }
 }
 
+TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFrontOfThePalette) {
+    openPaletteFromRow();
+    // The line editor lies below the main window, and the palette on the lower right of the main window, where the
+    // dialog does not.
+    RECT main{};
+    GetWindowRect(editor.handle, &main);
+    SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    constexpr int kOverlap = 200;
+    SetWindowPos(palette.handle, nullptr, main.right - kOverlap, main.bottom - kOverlap, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The author runs an entry, turns to the main window from outside or with its title bar while the dialog is
+    // open, and then cancels the dialog: the keys stay where the author went, and the palette does not come over
+    // that window.
+    constexpr POINT kFirstEntry{40, 6};
+    for (const bool titleBar : {false, true}) {
+        SCOPED_TRACE(titleBar ? "title bar clicked" : "brought forward from outside");
+        clickTitleBar(palette, {editor.handle, scene.handle});
+        clickOnDisplay(list(0), kFirstEntry);
+        awaitTheWindowManagersKeys(palette);
+        runEntry({"サウンド", ">>音楽", "音楽の再生"});
+        const Remote dialog = scene.dialogOf(CMD_PLAYMUSIC);
+        awaitTheWindowManagersKeys(dialog);
+        if (titleBar)
+            clickTitleBar(editor, {dialog.handle, palette.handle, scene.handle});
+        else
+            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+        awaitTheWindowManagersKeys(editor);
+        clickOnDisplay(dialog.item(IDCANCEL));
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+        Sleep(kSettling);
+        Remote{GetDesktopWindow()}.photograph(titleBar ? "palette dialog closed, main title clicked"
+                                                       : "palette dialog closed, main brought forward");
+        EXPECT_EQ(GetForegroundWindow(), editor.handle) << "the main window with the keys";
+        EXPECT_EQ(focusedOnDisplay(), editor.text()) << "the window manager's keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, editor)) << "the palette over the main window that has the keys";
+    }
+}
+
+TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
+    openPaletteFromRow();
+    // The palette lies on the rows of the line editor, not on its menu bar.
+    RECT rows{};
+    GetWindowRect(scene.list().handle, &rows);
+    constexpr int kIntoRows = 60;
+    SetWindowPos(palette.handle, nullptr, rows.left + kIntoRows, rows.top + kIntoRows, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the palette in front of the line editor", [&] { return liesOverOnDisplay(palette, scene); });
+
+    // With the palette in front with the keys, the author opens the line editor's search from its menu bar, and
+    // ends it with Escape or its cancel button. The line editor, which has the keys then, lies in front of the palette.
+    for (const bool clicksCancel : {false, true}) {
+        SCOPED_TRACE(clicksCancel ? "cancel clicked" : "Escape");
+        if (clicksCancel) {
+            pressOnDisplay("Escape");
+            await("the palette in front with the keys", [&] { return liesOverOnDisplay(palette, scene); });
+        }
+        awaitTheWindowManagersKeys(palette);
+        RECT client{};
+        GetClientRect(scene.handle, &client);
+        MapWindowPoints(scene.handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        constexpr int kIntoFirstMenu = 12;
+        runOnDisplay("mousemove " + std::to_string(client.left + kIntoFirstMenu) + " " +
+                     std::to_string(client.top - GetSystemMetrics(SM_CYMENU) / 2) + " click 1");
+        await("the line editor's menu", [&] { return isMenuOpen(); });
+        // The edit menu is the next; its search is the seventh command.
+        pressOnDisplay("Right");
+        constexpr int kToSearch = 6;
+        for (int step = 0; step < kToSearch; ++step)
+            pressOnDisplay("Down");
+        pressOnDisplay("Return");
+        const Remote search = Remote::titled("検索");
+        expectInFront(search, "palette, the line editor's search");
+        if (clicksCancel)
+            clickOnDisplay(search.item(IDCANCEL));
+        else
+            pressOnDisplay("Escape");
+        await("the end of the search", [&] { return !IsWindow(search.handle); });
+        Sleep(kSettling);
+        Remote{GetDesktopWindow()}.photograph(clicksCancel ? "palette, search cancelled" : "palette, search left");
+        EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor with the keys";
+        EXPECT_EQ(focusedOnDisplay(), scene.text()) << "the window manager's keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, scene)) << "the palette over the line editor that has the keys";
+    }
+}
+
 TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehindTheNextDialog) {
     openLatestProject();
     scene = openScene(kScene);

@@ -418,6 +418,14 @@ LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wP
     return result;
 }
 
+LRESULT FCWindow::onSetFocus(WPARAM w, LPARAM l) {
+    if (const HWND control = controlToTakeTheKeys(handle, reinterpret_cast<HWND>(w))) {
+        SetFocus(control);
+        return 0;
+    }
+    return defaultProc(WM_SETFOCUS, w, l);
+}
+
 LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_USER && message < WM_APP)
         return onUserMessage(message, wParam, lParam);
@@ -438,11 +446,6 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if ((message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE) {
         if (!(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD))
             noteControlWithTheKeys(handle);
-    } else if (message == WM_SETFOCUS) {
-        if (const HWND control = controlToTakeTheKeys(handle, reinterpret_cast<HWND>(wParam))) {
-            SetFocus(control);
-            return 0;
-        }
     }
     if (message == WM_DROPFILES) {
         // A drop is input, which a window that a dialog or box holds does not take, though the system hands it on.

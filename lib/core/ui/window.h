@@ -228,7 +228,9 @@ public:
     virtual LRESULT onContextMenu(WPARAM w, LPARAM l) { return defaultProc(WM_CONTEXTMENU, w, l); }
     virtual LRESULT onActivateApp(WPARAM w, LPARAM l) { return defaultProc(WM_ACTIVATEAPP, w, l); }
     virtual LRESULT onActivate(WPARAM w, LPARAM l) { return defaultProc(WM_ACTIVATE, w, l); }
-    virtual LRESULT onSetFocus(WPARAM w, LPARAM l) { return defaultProc(WM_SETFOCUS, w, l); }
+    /// Gives the keys on to the control that had them as the window lost them, as a dialog does. A class with a rule of
+    /// its own for where its keys go keeps to it.
+    virtual LRESULT onSetFocus(WPARAM w, LPARAM l);
     virtual LRESULT onKillFocus(WPARAM w, LPARAM l) { return defaultProc(WM_KILLFOCUS, w, l); }
     virtual LRESULT onHScroll(WPARAM w, LPARAM l) { return defaultProc(WM_HSCROLL, w, l); }
     virtual LRESULT onVScroll(WPARAM w, LPARAM l) { return defaultProc(WM_VSCROLL, w, l); }

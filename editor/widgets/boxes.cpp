@@ -110,7 +110,9 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
         return;
     // Another program's window would be made active for the system alone: the window manager, which handed its keys
     // to the question, keeps them with this program, and nothing typed would reach either window.
-    if (GetWindowThreadProcessId(active_, nullptr) != GetCurrentThreadId() && windowWithTheDisplaysKeys())
+    DWORD program = 0;
+    GetWindowThreadProcessId(active_, &program);
+    if (runsOnWine() && program != GetCurrentProcessId() && windowWithTheDisplaysKeys())
         return;
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
     // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.

@@ -1045,4 +1045,85 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     }
 }
 
+TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) {
+    openLatestProject();
+    const SceneWindow sunset = changeScene(kScene);
+    // Escape in the line list opens the palette, and the help pane beside it.
+    paletteFromRow(sunset);
+    const Remote pane = Remote::titled("HELP");
+    constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
+    // Ticked with the display's mouse, which gives the pane the window manager's keys too.
+    clickOnDisplay(pane.item(kKeptOnTop));
+    await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
+    // Over the middle of the window that the question is about, where the question comes.
+    const auto coverMiddleOf = [&](const Remote& window) {
+        constexpr SIZE kPane{640, 400};
+        RECT rect{};
+        GetWindowRect(window.handle, &rect);
+        const POINT at{(rect.left + rect.right - kPane.cx) / 2, (rect.top + rect.bottom - kPane.cy) / 2};
+        const std::string shown = std::to_string(displayWindowOf(pane));
+        runOnDisplay("windowsize " + shown + " " + std::to_string(kPane.cx) + " " + std::to_string(kPane.cy) +
+                     " windowmove " + shown + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+        await("the help pane over " + window.text(), [&] {
+            RECT placed{};
+            GetWindowRect(pane.handle, &placed);
+            const POINT middle{at.x + kPane.cx / 2, at.y + kPane.cy / 2};
+            return PtInRect(&placed, middle) && placed.right - placed.left >= kPane.cx &&
+                   liesOverOnDisplay(pane, window);
+        });
+    };
+    const auto endEditor = [] {
+        pressOnDisplay("alt+f");
+        pressOnDisplay("x");
+    };
+    const struct {
+        const char* way;
+        std::function<void()> before;  // what the author does first
+        const Remote& turnedTo;
+        const Remote& about;
+        const char* text;
+        std::function<void()> ask;
+    } ways[] = {
+        {"Alt+F4 on the line editor", [] {}, sunset, sunset, "sunsetは更新されています。",
+         [] { pressOnDisplay("alt+F4"); }},
+        {"ファイル > 終了する with a changed scene", [] {}, editor, sunset, "[ sunset ] が更新されています。",
+         endEditor},
+        {"ファイル > 終了する with a changed chart",
+         [&] {
+             sunset.command(static_cast<int>(ViewCommand::Close));
+             questionOf(sunset, "sunsetは更新されています。").closeWith(IDNO);
+             addNodeBeside(kScene);
+         },
+         editor, editor, "derareを終了しようとしています。", endEditor},
+    };
+    for (const auto& way : ways) {
+        const auto& [tried, before, turnedTo, about, text, ask] = way;
+        before();
+        if (turnedTo.handle == sunset.handle) {
+            clickOnDisplay(sunset.list());
+            await(std::string("the keys with the line editor before ") + tried,
+                  [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+        } else {
+            turnTo(turnedTo);
+        }
+        coverMiddleOf(about);
+        ask();
+        // Only a question in sight, with the keys, is found; it stays so once the window manager has answered.
+        const Remote question = questionOf(about, text);
+        Sleep(kWindowManagerAnswersWithin);
+        Remote{GetDesktopWindow()}.photograph(("help_pane_kept_on_top_" + std::to_string(&way - ways)).c_str());
+        EXPECT_TRUE(question.isUncovered() && liesOverOnDisplay(question, pane)) << tried;
+        // Kept on top meanwhile, the pane would lie in a layer of the window manager's over the question's, which
+        // puts it there again whenever it restacks the windows, as when the author clicks one.
+        EXPECT_FALSE(isKeptOnTop(pane.handle)) << "The help pane is kept on top over the question of " << tried;
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after ") + tried, [&] { return !IsWindow(question.handle); });
+        // The pane is kept on top again, over the window that the author is in.
+        if (!eventually([&] { return isKeptOnTop(pane.handle) && liesOverOnDisplay(pane, about); }))
+            ADD_FAILURE() << "After Esc on the question of " << tried << " the help pane is "
+                          << (isKeptOnTop(pane.handle) ? "kept on top, but not shown over " : "no longer kept on top, ")
+                          << about.text();
+    }
+}
+
 }  // namespace

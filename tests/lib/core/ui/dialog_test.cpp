@@ -296,6 +296,26 @@ TEST(FCWindow, GivesItsKeysBackToTheControlThatHadThemAfterADialogOrAnotherWindo
     }
 }
 
+/// Two fields whose keys, by a rule of the window's own, go to the first whenever it gets them.
+struct FirstFieldFirst : TwoFields {
+    const char* className() const override { return "FirstFieldFirst"; }
+    LRESULT onSetFocus(WPARAM, LPARAM) override {
+        SetFocus(fields[0]);
+        return 0;
+    }
+};
+
+TEST(FCWindow, KeepsToARuleOfItsOwnForItsKeysWhenItGetsThemBack) {
+    FirstFieldFirst window;
+    TwoFields other;
+    ASSERT_TRUE(window.create() && other.create());
+    giveTheKeys(window.handle, window.fields[1]);
+    ASSERT_EQ(GetFocus(), window.fields[1]);
+    giveTheKeys(other.handle);
+    giveTheKeys(window.handle);
+    EXPECT_EQ(GetFocus(), window.fields[0]);
+}
+
 TEST(LayoutDialog, ShowsWhatHandlersThrow) {
     ScriptedBoxes boxes;
     Sample dialog(okCancel());

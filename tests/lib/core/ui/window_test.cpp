@@ -107,33 +107,6 @@ TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
     EXPECT_TRUE(isKeptOnTop(kept.handle) && isKeptOnTop(keptBelow.handle));
 }
 
-/// A window with two fields whose keys, by a rule of its own, go to the first whenever it gets them.
-struct FirstFieldFirst : Probe {
-    const char* className() const override { return "FirstFieldFirst"; }
-    void onCreated() override {
-        for (int index = 0; HWND & field : fields)
-            field = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10 + 30 * index++, 100, 24,
-                                  handle, nullptr, nullptr, nullptr);
-    }
-    LRESULT onSetFocus(WPARAM, LPARAM) override {
-        SetFocus(fields[0]);
-        return 0;
-    }
-
-    HWND fields[2] = {};
-};
-
-TEST(FCWindow, KeepsToARuleOfItsOwnForItsKeysWhenItGetsThemBack) {
-    FirstFieldFirst window;
-    Probe other;
-    ASSERT_TRUE(window.create() && other.create());
-    giveTheKeys(window.handle, window.fields[1]);
-    ASSERT_EQ(GetFocus(), window.fields[1]);
-    giveTheKeys(other.handle);
-    giveTheKeys(window.handle);
-    EXPECT_EQ(GetFocus(), window.fields[0]);
-}
-
 /// A window that the author presses another window of, the moment it gets the keys.
 struct LeftAtOnce : Probe {
     LRESULT onActivate(WPARAM w, LPARAM l) override {

@@ -3,6 +3,7 @@
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
+#include "editor/widgets/help_pane.h"
 #include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
@@ -1051,9 +1052,8 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     // Escape in the line list opens the palette, and the help pane beside it.
     paletteFromRow(sunset);
     const Remote pane = Remote::titled("HELP");
-    constexpr int kKeptOnTop = CommandPalette::StayOnTop;  // the help pane's box has the same id
     // Ticked with the display's mouse, which gives the pane the window manager's keys too.
-    clickOnDisplay(pane.item(kKeptOnTop));
+    clickOnDisplay(pane.item(HelpPane::KeepOnTop));
     await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
     // Over the middle of the window that the question is about, where the question comes.
     const auto coverMiddleOf = [&](const Remote& window) {

@@ -12,8 +12,6 @@ BoxHold::~BoxHold() {
     // system gives the keys back itself where no window manager stands between. A window that the box's end has
     // closed or hidden, or that another box holds, takes no keys.
     others_.reset();
-    if (runsOnWine() && IsWindow(opener_) && IsWindowVisible(opener_) && IsWindowEnabled(opener_) &&
-        !IsIconic(opener_)) {
+    if (runsOnWine() && takesTheKeys(opener_))
         giveTheKeys(opener_);
-    }
 }

@@ -453,8 +453,10 @@ void holdWithEveryDialog(HWND window) {
     SetPropA(window, kHeldWithDialogsProperty, reinterpret_cast<HANDLE>(1));
 }
 
+// Where the marked windows take input, the author may turn to one of them meanwhile, and the keys stay where they are
+// at the end; so they do where the hold begins once its dialog has them, as a progress's does.
 HeldWindows::HeldWindows(bool alsoMarked)
-    : keys_{GetForegroundWindow(), keysHandedElsewhere},
+    : keys_{alsoMarked ? GetForegroundWindow() : nullptr, keysHandedElsewhere},
       hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
       restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
@@ -465,9 +467,7 @@ HeldWindows::HeldWindows(bool alsoMarked)
 
 HeldWindows::KeysTakenBack::~KeysTakenBack() {
     // Keys that the author took to another program stay there.
-    if (keysHandedElsewhere == handedBefore || keysWithAnotherProgram || !runsOnWine() || !IsWindow(window) ||
-        !IsWindowVisible(window) || !IsWindowEnabled(window) || IsIconic(window) ||
-        GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+    if (keysHandedElsewhere == handedBefore || keysWithAnotherProgram || !runsOnWine() || !takesTheKeys(window))
         return;
     // What the system knows of the window manager's keys is of before the dialog ended, when the window manager had
     // not yet handed them on: the window takes them whatever it says, and has them raised.

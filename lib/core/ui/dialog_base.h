@@ -39,7 +39,7 @@ void holdWithEveryDialog(HWND window);
 /// them elsewhere meanwhile, by such a restore or to another program that the author has left again.
 class HeldWindows {
 public:
-    /// `alsoMarked`: false leaves the marked windows to take input.
+    /// `alsoMarked`: false leaves the marked windows to take input, and the keys where they are at the end.
     explicit HeldWindows(bool alsoMarked = true);
     HeldWindows(const HeldWindows&) = delete;
     HeldWindows& operator=(const HeldWindows&) = delete;

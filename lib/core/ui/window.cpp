@@ -608,6 +608,11 @@ bool isKeptOnTop(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+bool takesTheKeys(HWND window) {
+    return IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) && !IsIconic(window) &&
+           GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
 namespace {
 
 /// Whether a shown window other than this one is kept on top of all: those lie first in the system's order.
@@ -671,9 +676,7 @@ void giveTheKeys(HWND window, HWND focus, Raised raised) {
     // The author's press, not the time, decides where the keys go: one made while the window manager is asked too.
     const DWORD since = GetTickCount();
     // The window manager is asked only for a window of this thread: another program's is its own to show.
-    if (raised == Raised::OnDisplay && runsOnWine() && windowWithTheDisplaysKeys() != window &&
-        GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() && IsWindowVisible(window) &&
-        IsWindowEnabled(window) && !IsIconic(window))
+    if (raised == Raised::OnDisplay && runsOnWine() && windowWithTheDisplaysKeys() != window && takesTheKeys(window))
         takeTheDisplaysKeys(window);
     const auto give = [&] {
         if (raised == Raised::OnDisplay)
@@ -704,10 +707,8 @@ void giveTheKeys(HWND window, HWND focus, Raised raised) {
 
 KeysGivenBack::~KeysGivenBack() {
     const HWND window = window_;
-    const bool takesThem = IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) &&
-                           !IsIconic(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     const HWND now = GetForegroundWindow();
-    if (!takesThem)
+    if (!takesTheKeys(window))
         return;
     // Raised too: the author may have brought another window over it meanwhile, with a title bar that the program
     // does not see, and a window that took the keys back while a dialog of the drop lay above it, kept on top of the

@@ -83,6 +83,8 @@ constexpr DWORD kWindowManagerAnswersWithin = 1500;
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
+/// Whether the window is a window of this thread that can be given the keys: shown, taking input, not minimised.
+bool takesTheKeys(HWND window);
 /// Raises a top-level window over the others for the window manager too; one kept on top of all stays so. The system
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.

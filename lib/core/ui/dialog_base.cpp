@@ -6,7 +6,6 @@
 #include <string>
 
 #include "lib/core/system/geometry.h"
-#include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
 
 namespace {
@@ -25,12 +24,6 @@ constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
 thread_local HWND heldBy = nullptr;
 /// A held window that is to be restored first.
 thread_local HWND restoredHeld = nullptr;
-/// How often, while a dialog held the windows, the window manager has handed its keys elsewhere of its own: to a held
-/// window that it restored, or to another program. Once such a dialog is over, it hands them on by an order of its own,
-/// which the system follows, to a window that may lie out of sight.
-thread_local unsigned keysHandedElsewhere = 0;
-/// Whether the keys are with another program, as the last activation of the program while a dialog held it tells.
-thread_local bool keysWithAnotherProgram = false;
 
 struct HolderSearch {
     HWND held;
@@ -120,22 +113,7 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
         IsIconic(sent.hwnd) && !IsWindowEnabled(sent.hwnd)) {
         bringHolderForwardSoon(sent.hwnd);
         restoredHeld = heldBy ? sent.hwnd : nullptr;
-        ++keysHandedElsewhere;
     }
-    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP) {
-        keysWithAnotherProgram = !sent.wParam;
-        keysHandedElsewhere += keysWithAnotherProgram;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-/// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
-/// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
-/// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
-LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
-    const auto window = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window))
-        return TRUE;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -453,27 +431,10 @@ void holdWithEveryDialog(HWND window) {
     SetPropA(window, kHeldWithDialogsProperty, reinterpret_cast<HANDLE>(1));
 }
 
-// Where the marked windows take input, the author may turn to one of them meanwhile, and the keys stay where they are
-// at the end; so they do where the hold begins once its dialog has them, as a progress's does.
 HeldWindows::HeldWindows(bool alsoMarked)
-    : keys_{alsoMarked ? GetForegroundWindow() : nullptr, keysHandedElsewhere},
-      hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
-      restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
-      activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
-      held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {
-    if (GetWindowThreadProcessId(keys_.window, nullptr) == GetCurrentThreadId())
-        keysWithAnotherProgram = false;
-}
-
-HeldWindows::KeysTakenBack::~KeysTakenBack() {
-    // Keys that the author took to another program stay there.
-    if (keysHandedElsewhere == handedBefore || keysWithAnotherProgram || !runsOnWine() || !takesTheKeys(window))
-        return;
-    // What the system knows of the window manager's keys is of before the dialog ended, when the window manager had
-    // not yet handed them on: the window takes them whatever it says, and has them raised.
-    takeTheDisplaysKeys(window);
-    giveTheKeys(window, nullptr, Raised::OnDisplay);
-}
+    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
+      restores_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
+      held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
     DWORD process = 0;

@@ -34,27 +34,17 @@ void holdWithEveryDialog(HWND window);
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
 /// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
 /// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
-/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys. Once the
-/// hold is over, the window that had the keys as it began has them again, raised, also where the window manager handed
-/// them elsewhere meanwhile, by such a restore or to another program that the author has left again.
+/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys.
 class HeldWindows {
 public:
-    /// `alsoMarked`: false leaves the marked windows to take input, and the keys where they are at the end.
+    /// `alsoMarked`: false leaves the marked windows to take input.
     explicit HeldWindows(bool alsoMarked = true);
     HeldWindows(const HeldWindows&) = delete;
     HeldWindows& operator=(const HeldWindows&) = delete;
 
 private:
-    /// Gives the keys back last of all, once the held windows take input again.
-    struct KeysTakenBack {
-        HWND window;            ///< the one that had them as the hold began
-        unsigned handedBefore;  ///< how often the window manager had handed them elsewhere by then
-        ~KeysTakenBack();
-    };
-    KeysTakenBack keys_;
     UniqueHook hook_;
-    UniqueHook restoreWatch_;
-    UniqueHook activations_;
+    UniqueHook restores_;
     WindowsHeld held_;
 };
 

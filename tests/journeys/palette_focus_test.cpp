@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "editor/chart/node_tree.h"
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/model/project/setting_table.h"
@@ -437,6 +438,86 @@ TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDia
     pressOnDisplay("Escape");
     await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
     EXPECT_TRUE(IsWindow(palette.handle)) << "the palette left open";
+}
+
+TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindowsWereRestoredFromOutside) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const Remote lineEditor{scene.handle};
+    const Remote tree = editor.item(NodeTree::kControlId);
+    // The author comes from the palette to a row or to the main window's tree and opens a dialog there. A window that
+    // the dialog holds, minimised, is brought back from outside: the window manager hands its keys to the dialog, and
+    // once the dialog is over, to a window of its own choosing, the palette, which may lie out of sight.
+    enum class Restored { WithTheDialog, BeforeIt };
+    enum class Close { ByEscape, ByEnter, ByOk };
+    const struct {
+        const char* way;
+        bool mainWindows;   // the main window's dialog, opened from its tree, or a row's
+        Restored restored;  // the dialog's own window, minimised with it, or the palette, minimised before it
+        Close close;
+    } ways[] = {
+        {"the line editor minimised with its row's dialog, Escape", false, Restored::WithTheDialog, Close::ByEscape},
+        {"the line editor minimised with its row's dialog, Enter", false, Restored::WithTheDialog, Close::ByEnter},
+        {"the palette restored under a row's dialog", false, Restored::BeforeIt, Close::ByEscape},
+        {"the palette restored under the main window's dialog, OK", true, Restored::BeforeIt, Close::ByOk},
+        {"the palette restored under the main window's dialog, Escape", true, Restored::BeforeIt, Close::ByEscape},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Remote& window = way.mainWindows ? editor : lineEditor;
+        // The author comes to the palette from a row, with the line editor brought over the main window first.
+        clickTitleBar(lineEditor, {editor.handle, palette.handle});
+        takePaletteFromRow(2);
+        awaitTheWindowManagersKeys(palette);
+        if (way.restored == Restored::BeforeIt) {
+            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
+            await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
+        }
+        Remote dialog;
+        if (way.mainWindows) {
+            clickUncovered(editor, {scene.handle, palette.handle});
+            await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+            clickOnDisplay(tree, POINT{20, 8});
+            constexpr int kProjectSettings = 40005;
+            editor.command(kProjectSettings);
+            dialog = Remote::titled("プロジェクトの設定");
+        } else {
+            constexpr int kStopMusicRow = 7;
+            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+            pressOnDisplay("Return");
+            dialog = scene.dialogOf(CMD_STOPMUSIC);
+        }
+        awaitTheWindowManagersKeys(dialog);
+        const Remote& restored = way.restored == Restored::WithTheDialog ? window : palette;
+        if (way.restored == Restored::WithTheDialog) {
+            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
+            await("the window minimised", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Minimised; });
+        }
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(restored)));
+        await("the window restored", [&] { return !IsIconic(restored.handle); });
+        awaitTheWindowManagersKeys(dialog);
+        if (way.close == Close::ByOk)
+            clickOnDisplay(dialog.item(IDOK));
+        else
+            pressOnDisplay(way.close == Close::ByEnter ? "Return" : "Escape");
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+
+        // The window that the author was in has the keys again, for the window manager too, and lies over the palette.
+        awaitTheWindowManagersKeys(window);
+        Sleep(kSettling);
+        EXPECT_EQ(GetForegroundWindow(), window.handle) << "the window with the keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, window)) << "the palette over the window with the keys";
+        if (way.mainWindows) {
+            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+            await("the tree to take the author's keys",
+                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+        } else {
+            const int row = scene.selectedRow();
+            pressOnDisplay(row == 0 ? "End" : "Home");
+            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
+        }
+    }
 }
 
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lib/core/system/geometry.h"
+#include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
 
 namespace {
@@ -24,6 +25,27 @@ constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
 thread_local HWND heldBy = nullptr;
 /// A held window that is to be restored first.
 thread_local HWND restoredHeld = nullptr;
+/// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
+/// from outside: it minimised or restored a held window, or made one active, or took the keys from the program for no
+/// window, as it does when the dialog is minimised with the window that it holds. Once such a dialog is over, it hands
+/// the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The author's
+/// turn to another program, even one that the dialog started to show a folder, gives the keys to a window of that
+/// program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
+/// hands them.
+thread_local unsigned turnsOfTheWindowManager = 0;
+
+/// Whether a message sent to a window tells of such a turn.
+bool tellsOfATurnFromOutside(HWND window, UINT message, WPARAM wParam) {
+    if (message == WM_ACTIVATEAPP) {
+        const HWND now = GetForegroundWindow();
+        return !wParam && (!now || now == GetDesktopWindow());
+    }
+    if (IsWindowEnabled(window) || GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
+        return false;
+    const WPARAM command = systemCommand(wParam);
+    return (message == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_RESTORE)) ||
+           (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE);
+}
 
 struct HolderSearch {
     HWND held;
@@ -113,6 +135,20 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
         IsIconic(sent.hwnd) && !IsWindowEnabled(sent.hwnd)) {
         bringHolderForwardSoon(sent.hwnd);
         restoredHeld = heldBy ? sent.hwnd : nullptr;
+    }
+    if (code == HC_ACTION && tellsOfATurnFromOutside(sent.hwnd, sent.message, sent.wParam))
+        ++turnsOfTheWindowManager;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
+/// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
+/// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
+LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
+        ++turnsOfTheWindowManager;
+        return TRUE;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -432,9 +468,22 @@ void holdWithEveryDialog(HWND window) {
 }
 
 HeldWindows::HeldWindows(bool alsoMarked)
-    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
-      restores_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
+    : keys_{GetForegroundWindow(), turnsOfTheWindowManager},
+      hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
+      restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
+      activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {}
+
+HeldWindows::KeysTakenBack::~KeysTakenBack() {
+    // Keys that the author took to another program stay there.
+    if (turnsOfTheWindowManager == turnsBefore || keysWithAnotherProgram() || !runsOnWine() || !takesTheKeys(window))
+        return;
+    // What the system knows of the window manager's keys is of before the dialog ended, when the window manager had
+    // not yet handed them on. The window takes them whatever it says, and has them raised: the system has made it
+    // active again already, but the window manager hands them to a window of its own order unless it is mapped anew.
+    takeTheDisplaysKeys(window);
+    giveTheKeys(window, nullptr, Raised::OnDisplay);
+}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
     DWORD process = 0;

@@ -34,7 +34,9 @@ void holdWithEveryDialog(HWND window);
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
 /// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
 /// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
-/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys.
+/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys. Once the
+/// hold is over, the window that had the keys as it began has them again, raised, where the window manager turned to
+/// the held windows from outside meanwhile: by such a restore, or by minimising the dialog with the window it holds.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input.
@@ -43,8 +45,16 @@ public:
     HeldWindows& operator=(const HeldWindows&) = delete;
 
 private:
+    /// Gives the keys back last of all, once the held windows take input again.
+    struct KeysTakenBack {
+        HWND window;           ///< the one that had them as the hold began
+        unsigned turnsBefore;  ///< how often the window manager had turned to held windows from outside by then
+        ~KeysTakenBack();
+    };
+    KeysTakenBack keys_;
     UniqueHook hook_;
-    UniqueHook restores_;
+    UniqueHook restoreWatch_;
+    UniqueHook activations_;
     WindowsHeld held_;
 };
 

@@ -661,16 +661,14 @@ HWND windowPressedSince(DWORD time) {
     return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
 }
 
-/// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window
-/// manager hands them on; that tells nothing of where the author is.
+}  // namespace
+
 bool keysWithAnotherProgram() {
     const HWND now = GetForegroundWindow();
     DWORD process = 0;
     return now && now != GetDesktopWindow() && GetWindowThreadProcessId(now, &process) &&
            process != GetCurrentProcessId();
 }
-
-}  // namespace
 
 void giveTheKeys(HWND window, HWND focus, Raised raised) {
     // The author's press, not the time, decides where the keys go: one made while the window manager is asked too.

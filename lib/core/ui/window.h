@@ -85,6 +85,9 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
 bool isKeptOnTop(HWND window);
 /// Whether the window is a window of this thread that can be given the keys: shown, taking input, not minimised.
 bool takesTheKeys(HWND window);
+/// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window
+/// manager hands them on; that tells nothing of where the author is.
+bool keysWithAnotherProgram();
 /// Raises a top-level window over the others for the window manager too; one kept on top of all stays so. The system
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.

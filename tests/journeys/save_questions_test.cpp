@@ -1148,4 +1148,50 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     }
 }
 
+TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
+    openLatestProject();
+    constexpr Scene kStart{1, 0, "start"};
+    const SceneWindow start = openScene(kStart);
+    // A character's exit and a picture drawn: rows whose dialogs differ in what they hold.
+    const struct {
+        int row;
+        CommandType type;
+    } rows[] = {{19, CMD_C_LEAVE}, {10, CMD_DRAW}};
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
+        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }},
+        {"ファイル > 終了する",
+         [] {
+             pressOnDisplay("alt+f");
+             pressOnDisplay("x");
+         }},
+    };
+    for (const auto& [row, type] : rows) {
+        for (const auto& [way, close] : ways) {
+            start.selectRow(row);
+            start.command(static_cast<int>(ViewCommand::EditLine));
+            const Remote dialog = start.dialogOf(type);
+            const std::string tried = dialog.text() + " open, the editor ended with " + way;
+            // The author turns to the main window from outside, and ends the editor there.
+            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+            await("the keys with the main window, " + tried,
+                  [&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); });
+            close();
+            if (!eventually([&] {
+                    return GetForegroundWindow() == dialog.handle && focusedOnDisplay() == dialog.text() &&
+                           dialog.isUncovered();
+                }))
+                ADD_FAILURE() << "With " << tried << ", the editor's active window is "
+                              << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                              << ".";
+            Remote{GetDesktopWindow()}.photograph("row_dialog_in_the_way");
+            ASSERT_TRUE(IsWindow(editor.handle)) << tried;
+            dialog.closeWith(IDCANCEL);
+        }
+    }
+}
+
 }  // namespace

@@ -109,11 +109,24 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
         return;
     // Another program's window would be made active for the system alone: the window manager, which handed its keys
-    // to the question, keeps them with this program, and nothing typed would reach either window.
+    // to the question, keeps them with this program, and nothing typed would reach either window. It falls back to
+    // the window that the question was about, which need not be the one in front, as when the author had brought
+    // the main window over that line editor before turning away: the window put back in front takes them, the one
+    // that the author was last on here.
     DWORD program = 0;
     GetWindowThreadProcessId(active_, &program);
-    if (runsOnWine() && program != GetCurrentProcessId() && windowWithTheDisplaysKeys())
+    if (runsOnWine() && program != GetCurrentProcessId() && windowWithTheDisplaysKeys()) {
+        const auto inFront = std::ranges::find_if(
+            windows_, [](const Noted& noted) { return takesTheKeys(noted.window) && !isKeptOnTop(noted.window); });
+        if (inFront == windows_.end())
+            return;
+        // Where the window manager has fallen back to that window already, nothing more is asked of it: the author
+        // may be turning to another window meanwhile, which the keys would be taken back from.
+        askUntilItHolds([] {}, [] { return true; });
+        if (GetForegroundWindow() != inFront->window || windowWithTheDisplaysKeys() != inFront->window)
+            giveTheKeys(inFront->window, nullptr, Raised::OnDisplay);
         return;
+    }
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
     // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.
     giveTheKeys(active_, focus_, Raised::OnDisplay);

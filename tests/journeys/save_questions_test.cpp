@@ -1019,28 +1019,50 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
         return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
     };
 
-    // The line editor is closed from the task bar, and by a close that another program sends it.
+    // The line editor is closed from the task bar, and by a close that another program sends it; and the main window,
+    // which the author brought over the line editor before turning to the other program, is closed from the task bar,
+    // and so again with the line editor minimised.
     const struct {
         const char* way;
+        const Remote& lastOn;
+        const Remote& under;
         std::function<void()> close;
+        const char* asked;
+        bool minimised;
     } ways[] = {
-        {"a close from the task bar", [&] { closeFromTaskBar(scene); }},
-        {"a close sent", [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); }},
+        {"a close from the task bar", scene, editor, [&] { closeFromTaskBar(scene); }, "sunsetは更新されています。",
+         false},
+        {"a close sent", scene, editor, [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); },
+         "sunsetは更新されています。", false},
+        {"the main window's close from the task bar", editor, scene, [&] { closeFromTaskBar(editor); },
+         "[ sunset ] が更新されています。", false},
+        {"the main window's close from the task bar with the line editor minimised", editor, scene,
+         [&] { closeFromTaskBar(editor); }, "[ sunset ] が更新されています。", true},
     };
-    for (const auto& [way, close] : ways) {
+    for (const auto& [way, lastOn, under, close, asked, minimised] : ways) {
+        // The moment the author looks, which the case needs: the author turns once the window manager has answered
+        // the hand-over of the keys after the question before.
+        constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
+        Sleep(kAuthorPause);
+        if (minimised)
+            showAs(scene, SC_MINIMIZE);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(lastOn)));
+        await(std::string("the keys with the editor's window before ") + way, keysWith(lastOn));
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
         await(std::string("the keys with the other program before ") + way, keysWith(other));
         close();
-        const Remote question = questionOf(scene, "sunsetは更新されています。");
+        const Remote question = questionOf(scene, asked);
         Remote{GetDesktopWindow()}.photograph("question_over_another_program");
         pressOnDisplay("Escape");
         await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
-        // The window manager gives its keys to no other program's window that this one makes active: they stay in
-        // the line editor, for the editor and the display alike.
-        if (!eventually(keysWith(scene)))
+        // The window manager gives its keys to no other program's window that this one makes active: they stay with
+        // the editor's window that the author was last on, which lies in front of the others again.
+        if (!eventually([&] {
+                return keysWith(lastOn)() && (minimised ? IsIconic(scene.handle) : liesOverOnDisplay(lastOn, under));
+            }))
             ADD_FAILURE() << "After Esc on the question after " << way << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ".";
+                          << ", with " << stackingOnDisplay({editor, scene}).front() << " in front.";
         ASSERT_TRUE(IsWindow(scene.handle)) << way;
         EXPECT_EQ(scene.list().rowTexts(), rows) << way;
     }
@@ -1123,6 +1145,52 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
             ADD_FAILURE() << "After Esc on the question of " << tried << " the help pane is "
                           << (isKeptOnTop(pane.handle) ? "kept on top, but not shown over " : "no longer kept on top, ")
                           << about.text();
+    }
+}
+
+TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
+    openLatestProject();
+    constexpr Scene kStart{1, 0, "start"};
+    const SceneWindow start = openScene(kStart);
+    // A character's exit and a picture drawn: rows whose dialogs differ in what they hold.
+    const struct {
+        int row;
+        CommandType type;
+    } rows[] = {{19, CMD_C_LEAVE}, {10, CMD_DRAW}};
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
+        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }},
+        {"ファイル > 終了する",
+         [] {
+             pressOnDisplay("alt+f");
+             pressOnDisplay("x");
+         }},
+    };
+    for (const auto& [row, type] : rows) {
+        for (const auto& [way, close] : ways) {
+            start.selectRow(row);
+            start.command(static_cast<int>(ViewCommand::EditLine));
+            const Remote dialog = start.dialogOf(type);
+            const std::string tried = dialog.text() + " open, the editor ended with " + way;
+            // The author turns to the main window from outside, and ends the editor there.
+            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+            await("the keys with the main window, " + tried,
+                  [&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); });
+            close();
+            if (!eventually([&] {
+                    return GetForegroundWindow() == dialog.handle && focusedOnDisplay() == dialog.text() &&
+                           dialog.isUncovered();
+                }))
+                ADD_FAILURE() << "With " << tried << ", the editor's active window is "
+                              << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                              << ".";
+            Remote{GetDesktopWindow()}.photograph("row_dialog_in_the_way");
+            ASSERT_TRUE(IsWindow(editor.handle)) << tried;
+            dialog.closeWith(IDCANCEL);
+        }
     }
 }
 

@@ -189,14 +189,6 @@ FCRect onMonitor(FCRect rect) {
     return rect;
 }
 
-bool isOwnedBy(HWND window, HWND owner) {
-    for (; window; window = GetWindow(window, GW_OWNER)) {
-        if (window == owner)
-            return true;
-    }
-    return false;
-}
-
 LRESULT FCDialogBase::sendItem(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendDlgItemMessageA(hwnd, id, message, wParam, lParam);
 }

@@ -385,6 +385,14 @@ HWND windowWithTheDisplaysKeys() {
 void takeTheDisplaysKeys(HWND window) {
     // Every window of the thread is watched meanwhile, since it need not be one of these classes.
     const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
+    // A window manager gives its keys to a new window that another owns only while that other has them, as when a
+    // dialog of a window that the author has not turned to stands in the way: the dialog is mapped anew as owned by
+    // the window that has them, and then given back to its own owner.
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const HWND keysWith = windowWithTheDisplaysKeys();
+    const bool ownedAnew = owner && keysWith && keysWith != owner && !isOwnedBy(keysWith, window);
+    if (ownedAnew)
+        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(keysWith));
     // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
     // manager gives it its keys as it does to a new window.
     ShowWindow(window, SW_HIDE);
@@ -392,6 +400,8 @@ void takeTheDisplaysKeys(HWND window) {
     for (const DWORD start = GetTickCount();
          windowWithTheDisplaysKeys() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
         hearTheWindowManager();
+    if (ownedAnew)
+        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
 LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -602,6 +612,14 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
             steadySince = GetTickCount();
         }
     }
+}
+
+bool isOwnedBy(HWND window, HWND owner) {
+    for (; window; window = GetWindow(window, GW_OWNER)) {
+        if (window == owner)
+            return true;
+    }
+    return false;
 }
 
 bool isKeptOnTop(HWND window) {

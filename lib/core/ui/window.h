@@ -81,6 +81,8 @@ constexpr DWORD kWindowManagerAnswersWithin = 1500;
 /// while this thread takes what the window manager tells, until `holds` has held a while, or for as long as it may
 /// take to answer.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+/// Whether the window is `owner` or one of the windows that it owns, at any depth.
+bool isOwnedBy(HWND window, HWND owner);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
 /// Whether the window is a window of this thread that can be given the keys: shown, taking input, not minimised.

@@ -13,6 +13,7 @@
 #include "editor/lineedit/view_menus.h"
 #include "editor/model/scene/fastcard.h"
 #include "lib/core/system/os_version.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
 constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
-constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
 /// window clicked, under the palette.

@@ -459,7 +459,6 @@ FCVSurface24 steadyLook(const RECT& rect) {
 /// Runs `look` with the window put above all others for a moment.
 template <class Look>
 auto onTop(HWND window, Look look) {
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     // A window that is kept on top stays so.
     const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);

@@ -8,6 +8,7 @@
 #include "editor/lineedit/view_command.h"
 #include "editor/model/project/setting_table.h"
 #include "editor/widgets/help_pane.h"
+#include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
 #include "tests/support/locations.h"
@@ -703,7 +704,6 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
 
     // A window manager may yet raise the line editor while the palette holds the keys; a window put above all others
     // is raised whatever its rules. The keys then go with what the author sees: Alt+F opens the line editor's menu.
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     SetWindowPos(scene.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     SetWindowPos(scene.handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     await("the line editor over the palette", [&] { return !showsPalette(); });

@@ -296,6 +296,11 @@ void await(const std::string& what, const std::function<bool()>& condition) {
         waitedInVain(what);
 }
 
+void letSettle(const std::function<bool()>& condition) {
+    eventually(condition);
+    Sleep(kSettling);
+}
+
 void waitedInVain(const std::string& what) {
     std::string report = "Waited in vain for " + what + ". Open windows:";
     for (const HWND window : visibleWindows())

@@ -148,6 +148,20 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
+    /// After a dialog, the window that takes the keys has them, the window manager's too, and lies in front of the
+    /// palette: a palette that came forward again would lie on it.
+    void expectTheKeysInFrontOfThePalette(const Remote& window, const char* shot) const {
+        letSettle([&] {
+            return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text() &&
+                   !liesOverOnDisplay(palette, window);
+        });
+        Remote{GetDesktopWindow()}.photograph(shot);
+        EXPECT_EQ(GetForegroundWindow(), window.handle) << window.text() << " with the keys";
+        EXPECT_EQ(focusedOnDisplay(), window.text()) << "the window manager's keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, window))
+            << "the palette over " << window.text() << ", which has the keys";
+    }
+
     /// The window manager takes a press on a frame itself, and raises the window clicked; the dialog that holds the
     /// windows stays in front of each with the keys.
     void clickEachTitleBar(const Remote& dialog, std::initializer_list<Remote> windows, const char* shot) const {
@@ -616,12 +630,8 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
         awaitTheWindowManagersKeys(editor);
         clickOnDisplay(dialog.item(IDCANCEL));
         await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
-        Sleep(kSettling);
-        Remote{GetDesktopWindow()}.photograph(titleBar ? "palette dialog closed, main title clicked"
-                                                       : "palette dialog closed, main brought forward");
-        EXPECT_EQ(GetForegroundWindow(), editor.handle) << "the main window with the keys";
-        EXPECT_EQ(focusedOnDisplay(), editor.text()) << "the window manager's keys";
-        EXPECT_FALSE(liesOverOnDisplay(palette, editor)) << "the palette over the main window that has the keys";
+        expectTheKeysInFrontOfThePalette(editor, titleBar ? "palette dialog closed, main title clicked"
+                                                          : "palette dialog closed, main brought forward");
     }
 }
 
@@ -664,11 +674,7 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
         else
             pressOnDisplay("Escape");
         await("the end of the search", [&] { return !IsWindow(search.handle); });
-        Sleep(kSettling);
-        Remote{GetDesktopWindow()}.photograph(clicksCancel ? "palette, search cancelled" : "palette, search left");
-        EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor with the keys";
-        EXPECT_EQ(focusedOnDisplay(), scene.text()) << "the window manager's keys";
-        EXPECT_FALSE(liesOverOnDisplay(palette, scene)) << "the palette over the line editor that has the keys";
+        expectTheKeysInFrontOfThePalette(scene, clicksCancel ? "palette, search cancelled" : "palette, search left");
     }
 }
 

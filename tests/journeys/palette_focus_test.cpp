@@ -255,7 +255,7 @@ protected:
             await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
             clickUncovered(scene.list(), {palette.handle, question.handle});
             await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-            EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+            EXPECT_FALSE(isKeptOnTop(palette.handle)) << "the palette kept on top";
             expectInFront(question, "palette on top, layout editor question turned back to");
             RECT caption{};
             GetWindowRect(question.handle, &caption);
@@ -781,7 +781,7 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     expectInFront(again, "palette on top, quick access");
     clickShownRowOnDisplay(scene, 1);
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    EXPECT_FALSE(GetWindowLongA(again.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the tool window kept on top";
+    EXPECT_FALSE(isKeptOnTop(again.handle)) << "the tool window kept on top";
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -820,7 +820,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
     // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
     clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -835,7 +835,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
     moveToCorner(played.handle);
     clickUncovered(scene.list(), {palette.handle, played.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -846,14 +846,14 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
     // The author turns to the line editor while the game asks: the palette does not come over the question.
     clickUncovered(scene.list(), {palette.handle, question.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+    EXPECT_FALSE(isKeptOnTop(palette.handle)) << "the palette kept on top";
     expectInFront(question, "palette on top, test play question turned back to");
     // The author answers, and closes the game's window; the editor has the keys again with no key of the author's.
     clickOnDisplay(question.item(IDYES));
     const Remote played = gameWindow(game, question);
     PostMessageA(played.handle, WM_CLOSE, 0, 0);
     await("the end of the game's window", [&] { return !IsWindow(played.handle); });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -973,7 +973,7 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     const Remote question = Remote::withItem(IDYES);
     clickEachFrame(question, "palette frame clicked, save question");
     question.closeWith(IDCANCEL);
-    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -981,7 +981,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopCoversNoDialogOfTheMainWindow) {
     const Remote settings = openProjectSettings();
     clickEachTitleBar(settings, {palette}, "palette on top clicked, project settings");
     settings.closeWith(IDCANCEL);
-    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

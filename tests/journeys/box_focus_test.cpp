@@ -1,5 +1,4 @@
 #include "tests/journeys/journey.h"
-#include "tests/support/eventually.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ protected:
 
     /// The window manager hands the keys on at its own pace; they have to come and stay.
     static void expectTheKeys(const Remote& window, const char* after) {
-        eventually([&] { return hasTheKeys(window); });
-        Sleep(kSettling);
+        letSettle([&] { return hasTheKeys(window); });
         EXPECT_TRUE(hasTheKeys(window)) << window.text() << " after " << after << "; the keys are with "
                                         << Remote{GetForegroundWindow()}.text() << ", and the display's with "
                                         << focusedOnDisplay();

@@ -296,6 +296,11 @@ void await(const std::string& what, const std::function<bool()>& condition) {
         waitedInVain(what);
 }
 
+void letSettle(const std::function<bool()>& condition) {
+    eventually(condition);
+    Sleep(kSettling);
+}
+
 void waitedInVain(const std::string& what) {
     std::string report = "Waited in vain for " + what + ". Open windows:";
     for (const HWND window : visibleWindows())
@@ -459,7 +464,6 @@ FCVSurface24 steadyLook(const RECT& rect) {
 /// Runs `look` with the window put above all others for a moment.
 template <class Look>
 auto onTop(HWND window, Look look) {
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     // A window that is kept on top stays so.
     const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);

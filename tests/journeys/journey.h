@@ -22,6 +22,10 @@ constexpr DWORD kSettling = 1500;
 void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.
 [[noreturn]] void waitedInVain(const std::string& what);
+/// What the window manager shows has to come and stay: waits until the condition holds, or for as long as `await`
+/// would, and then for as long as it has to stay so to be taken as settled. The journey then expects what it stands
+/// for.
+void letSettle(const std::function<bool()>& condition);
 
 /// A file's contents; nothing while it cannot be opened. Every sharing is allowed: a read that allows less fails
 /// while a program renames its new contents over the file, whose handle for the move is still open.

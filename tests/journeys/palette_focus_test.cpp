@@ -9,6 +9,7 @@
 #include "editor/lineedit/view_command.h"
 #include "editor/model/project/setting_table.h"
 #include "editor/widgets/help_pane.h"
+#include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
 #include "tests/support/locations.h"
@@ -148,6 +149,20 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
+    /// After a dialog, the window that takes the keys has them, the window manager's too, and lies in front of the
+    /// palette: a palette that came forward again would lie on it.
+    void expectTheKeysInFrontOfThePalette(const Remote& window, const char* shot) const {
+        letSettle([&] {
+            return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text() &&
+                   !liesOverOnDisplay(palette, window);
+        });
+        Remote{GetDesktopWindow()}.photograph(shot);
+        EXPECT_EQ(GetForegroundWindow(), window.handle) << window.text() << " with the keys";
+        EXPECT_EQ(focusedOnDisplay(), window.text()) << "the window manager's keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, window))
+            << "the palette over " << window.text() << ", which has the keys";
+    }
+
     /// The window manager takes a press on a frame itself, and raises the window clicked; the dialog that holds the
     /// windows stays in front of each with the keys.
     void clickEachTitleBar(const Remote& dialog, std::initializer_list<Remote> windows, const char* shot) const {
@@ -241,7 +256,7 @@ protected:
             await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
             clickUncovered(scene.list(), {palette.handle, question.handle});
             await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-            EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+            EXPECT_FALSE(isKeptOnTop(palette.handle)) << "the palette kept on top";
             expectInFront(question, "palette on top, layout editor question turned back to");
             RECT caption{};
             GetWindowRect(question.handle, &caption);
@@ -696,12 +711,8 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
         awaitTheWindowManagersKeys(editor);
         clickOnDisplay(dialog.item(IDCANCEL));
         await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
-        Sleep(kSettling);
-        Remote{GetDesktopWindow()}.photograph(titleBar ? "palette dialog closed, main title clicked"
-                                                       : "palette dialog closed, main brought forward");
-        EXPECT_EQ(GetForegroundWindow(), editor.handle) << "the main window with the keys";
-        EXPECT_EQ(focusedOnDisplay(), editor.text()) << "the window manager's keys";
-        EXPECT_FALSE(liesOverOnDisplay(palette, editor)) << "the palette over the main window that has the keys";
+        expectTheKeysInFrontOfThePalette(editor, titleBar ? "palette dialog closed, main title clicked"
+                                                          : "palette dialog closed, main brought forward");
     }
 }
 
@@ -744,11 +755,7 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
         else
             pressOnDisplay("Escape");
         await("the end of the search", [&] { return !IsWindow(search.handle); });
-        Sleep(kSettling);
-        Remote{GetDesktopWindow()}.photograph(clicksCancel ? "palette, search cancelled" : "palette, search left");
-        EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor with the keys";
-        EXPECT_EQ(focusedOnDisplay(), scene.text()) << "the window manager's keys";
-        EXPECT_FALSE(liesOverOnDisplay(palette, scene)) << "the palette over the line editor that has the keys";
+        expectTheKeysInFrontOfThePalette(scene, clicksCancel ? "palette, search cancelled" : "palette, search left");
     }
 }
 
@@ -784,7 +791,6 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
 
     // A window manager may yet raise the line editor while the palette holds the keys; a window put above all others
     // is raised whatever its rules. The keys then go with what the author sees: Alt+F opens the line editor's menu.
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     SetWindowPos(scene.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     SetWindowPos(scene.handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     await("the line editor over the palette", [&] { return !showsPalette(); });
@@ -856,7 +862,7 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     expectInFront(again, "palette on top, quick access");
     clickShownRowOnDisplay(scene, 1);
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    EXPECT_FALSE(GetWindowLongA(again.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the tool window kept on top";
+    EXPECT_FALSE(isKeptOnTop(again.handle)) << "the tool window kept on top";
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -895,7 +901,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
     // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
     clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -910,7 +916,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
     moveToCorner(played.handle);
     clickUncovered(scene.list(), {palette.handle, played.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -921,14 +927,14 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
     // The author turns to the line editor while the game asks: the palette does not come over the question.
     clickUncovered(scene.list(), {palette.handle, question.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+    EXPECT_FALSE(isKeptOnTop(palette.handle)) << "the palette kept on top";
     expectInFront(question, "palette on top, test play question turned back to");
     // The author answers, and closes the game's window; the editor has the keys again with no key of the author's.
     clickOnDisplay(question.item(IDYES));
     const Remote played = gameWindow(game, question);
     PostMessageA(played.handle, WM_CLOSE, 0, 0);
     await("the end of the game's window", [&] { return !IsWindow(played.handle); });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -1048,7 +1054,7 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     const Remote question = Remote::withItem(IDYES);
     clickEachFrame(question, "palette frame clicked, save question");
     question.closeWith(IDCANCEL);
-    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -1056,7 +1062,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopCoversNoDialogOfTheMainWindow) {
     const Remote settings = openProjectSettings();
     clickEachTitleBar(settings, {palette}, "palette on top clicked, project settings");
     settings.closeWith(IDCANCEL);
-    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

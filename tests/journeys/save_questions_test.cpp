@@ -1130,9 +1130,11 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
         }
         coverMiddleOf(about);
         ask();
-        // Only a question in sight, with the keys, is found; it stays so once the window manager has answered.
+        // Only a question in sight, with the keys, is found; it stays so, over the pane, once the window manager has
+        // answered.
         const Remote question = questionOf(about, text);
-        Sleep(kWindowManagerAnswersWithin);
+        letSettle(
+            [&] { return question.isUncovered() && liesOverOnDisplay(question, pane) && !isKeptOnTop(pane.handle); });
         Remote{GetDesktopWindow()}.photograph(("help_pane_kept_on_top_" + std::to_string(&way - ways)).c_str());
         EXPECT_TRUE(question.isUncovered() && liesOverOnDisplay(question, pane)) << tried;
         // Kept on top meanwhile, the pane would lie in a layer of the window manager's over the question's, which

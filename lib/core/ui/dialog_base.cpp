@@ -8,6 +8,7 @@
 #include "lib/core/system/geometry.h"
 #include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ struct HolderSearch {
 /// keys, and hide it. While it is held it goes among the others, under the window that has the keys, and it is kept on
 /// top again once it takes input. A window that goes among the others of its own as it is held is left to its rule.
 void keepOnTopOnlyWhileFree(HWND window, bool free) {
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
         return;
     if (free) {

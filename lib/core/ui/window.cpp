@@ -649,8 +649,8 @@ void raiseOnDisplay(HWND window) {
     // kept on top of all never does. Kept on top itself for a moment, it lies first; kept there no longer, it goes to
     // the top of the others for the window manager.
     if (!isKeptOnTop(window) && anotherKeptOnTop(window)) {
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
         return;
     }
     // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
@@ -658,8 +658,8 @@ void raiseOnDisplay(HWND window) {
     // all the others lies over them on the display anyway.
     const HWND next = GetWindow(window, GW_HWNDNEXT);
     if (next && !GetWindow(window, GW_HWNDPREV) && (isKeptOnTop(next) || !isKeptOnTop(window)))
-        SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, next, 0, 0, 0, 0, kInPlace);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
 }
 
 namespace {

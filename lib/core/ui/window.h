@@ -14,6 +14,10 @@ constexpr WPARAM systemCommand(WPARAM wParam) {
     return wParam & 0xFFF0;
 }
 
+/// The flags of a SetWindowPos that only restacks a window: it keeps its place and size, and the keys stay where they
+/// are.
+constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
 /// Holds a cursor; one that cannot be loaded becomes the arrow.
 class FCCursor {
 public:

@@ -84,7 +84,7 @@ TEST(FCWindow, ShowsWhatHandlersThrowAndDoesNotRepaintForEver) {
 }
 
 void keepOnTop(HWND window) {
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
 TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {

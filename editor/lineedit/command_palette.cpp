@@ -131,10 +131,9 @@ bool isStartedHere(HWND window) {
 /// palette over it. `follower`, kept on top for that moment, is then the window that follows. A window not to be kept
 /// on top needs none: the follower put back among the others would lie over the window that the author works in.
 void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
-    const auto isOnTop = [](HWND some) { return (GetWindowLongA(some, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
-    const bool keptOnTop = isOnTop(window);
+    const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    if (keepOnTop && !isOnTop(window) && follower != window && !isOnTop(follower)) {
+    if (keepOnTop && !isKeptOnTop(window) && follower != window && !isKeptOnTop(follower)) {
         SetWindowPos(follower, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(follower, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
@@ -485,7 +484,7 @@ void CommandPalette::stepBehind(HWND dialog) {
     // Above a palette that the author keeps on top of all windows, or one that a dialog holds, the dialog is kept on
     // top too while it has the keys, and no longer: a tool window left open would otherwise lie on other programs as
     // well.
-    const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    const bool keptOnTop = isKeptOnTop(dialog);
     const bool lifts = isChecked(StayOnTop) || !IsWindowEnabled(hwnd);
     raiseOverAll(dialog, lifts, hwnd);
     if (lifts && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
@@ -511,7 +510,7 @@ void CommandPalette::takeItsPlace() {
 
 void CommandPalette::lowerLifted(HWND taker) {
     // Put under the window that takes the keys; under one kept on top, as the first of the others.
-    const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    const bool takerOnTop = !taker || isKeptOnTop(taker);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
     std::erase_if(lifted_, [&](const Lifted& lifted) {
@@ -531,8 +530,7 @@ void CommandPalette::giveWayTo(HWND window) {
     // asked of that program's thread without waiting, since that program may be waiting for this one.
     SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     gaveWay_ = true;
-    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() ||
-        (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() || isKeptOnTop(window))
         return;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
     // A question stays on top until it is answered: a click that the author gives the palette for a moment would

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <string_view>
 #include <unordered_map>
 
@@ -331,6 +332,8 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
     // Another program's window changes nothing.
     if (!window)
         return;
+    if (window == hwnd)
+        mayLieOverUnseen_ = false;
     // A dialog's end gives the keys to its owner where that lies. Posted: the window is still taking the keys, and the
     // palette may yet take them back.
     if (window != hwnd && !isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous))
@@ -412,6 +415,28 @@ void CommandPalette::regainKeys() {
 
 void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     claimsKeys_ = false;
+    // A dialog shown since it was activated, which opens its own dialog or box before it has been brought above the
+    // palette, such as a file chooser, is brought there now, while that one is not shown yet: raised under a window
+    // that it owns, it would be raised only among the others, and the palette, brought forward from outside, would lie
+    // on it.
+    std::erase_if(unshown_, [&](HWND shown) {
+        if (shown == dialog || !IsWindowVisible(shown))
+            return false;
+        stepBehind(shown);
+        return true;
+    });
+    // One that the palette lifted goes among the others while its own dialog or box holds it, as any window kept on
+    // top does, and would lie under the palette that a window manager raises then; it is lifted again, first.
+    std::vector<HWND> owners;
+    for (HWND owner = GetWindow(dialog, GW_OWNER); std::ranges::count(lifted_, owner, &Lifted::dialog) > 0;
+         owner = GetWindow(owner, GW_OWNER))
+        owners.push_back(owner);
+    if (!owners.empty())
+        mayLieOverUnseen_ = true;
+    for (const HWND owner : owners | std::views::reverse) {
+        if (!isKeptOnTop(owner))
+            raiseOverAll(owner, true, hwnd);
+    }
     // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
     // the palette from, such as a tool window, may stay open long after.
     if (fromPalette)
@@ -573,11 +598,14 @@ void CommandPalette::raiseWithTheKeys(HWND window) {
     // bar or when the author turns to it from outside, and a dialog's end gives the keys to its owner where that
     // lies. The next change of the palette's place, or of a dialog's, then stacks the display as the system does,
     // with the palette over the window that has the keys. A palette that the author keeps on top of all stays there,
-    // and one that a dialog holds lies under that dialog.
+    // and one that a dialog holds lies under that dialog. While a dialog's own dialog or box, such as its file
+    // chooser, holds the palette, a window manager that the author brings the palette forward through raises it on
+    // the display alone, which the system's order does not show.
     if (GetActiveWindow() != window || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(hwnd) ||
-        isKeptOnTop(hwnd) || takesKeysBackFrom(window) || !liesUnder(window, hwnd))
+        isKeptOnTop(hwnd) || takesKeysBackFrom(window) || (!liesUnder(window, hwnd) && !mayLieOverUnseen_))
         return;
     raiseOnDisplay(window);
+    mayLieOverUnseen_ = false;
 }
 
 void CommandPalette::onDestroy() {

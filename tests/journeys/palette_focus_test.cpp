@@ -1098,4 +1098,65 @@ TEST_F(PaletteFocus, ADialogThatOpenedAnotherLiesOverAPaletteKeptOnTop) {
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+TEST_F(PaletteFocus, APaletteBroughtForwardWhileADialogsChooserIsOpenCoversNeither) {
+    // The first scene defines its save screen on its fifth row.
+    openLatestProject();
+    scene = openScene({1, 0, "start"});
+    constexpr int kSaveScreenRow = 4;
+    takePaletteFromRow(kSaveScreenRow);
+    awaitTheWindowManagersKeys(palette);
+    // The author turns to the line editor once the palette no longer takes the keys back from it.
+    constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
+    Sleep(kAuthorPause);
+    RECT rows{};
+    GetWindowRect(scene.list().handle, &rows);
+    constexpr int kInto = 60;
+
+    // The author opens a row's dialog and its chooser of the background picture, brings the palette forward from
+    // outside, as a task bar does, and leaves the chooser and the dialog with Escape. The palette covers neither while
+    // they are open, and the line editor, which has the keys after them, lies in front of a palette not kept on top.
+    constexpr int kPickBackground = 1624;
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+        // The palette lies on the lower rows of the line editor.
+        SetWindowPos(palette.handle, nullptr, rows.left + kInto, (rows.top + rows.bottom) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A click on the row selected would open its dialog.
+        scene.selectRow(kSaveScreenRow - 1);
+        clickShownRowOnDisplay(scene, kSaveScreenRow);
+        pressOnDisplay("Return");
+        const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
+        awaitTheWindowManagersKeys(dialog);
+        // And on the dialog's left column.
+        RECT own{};
+        GetWindowRect(dialog.handle, &own);
+        SetWindowPos(palette.handle, nullptr, own.left + kInto, own.top + kInto, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        clickOnDisplay(dialog.item(kPickBackground));
+        const Remote chooser = Remote::titled("画像ファイルの選択");
+        awaitTheWindowManagersKeys(chooser);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(palette)));
+        expectInFront(chooser, onTop ? "palette on top brought forward, chooser" : "palette brought forward, chooser");
+        EXPECT_FALSE(liesOverOnDisplay(palette, dialog)) << "the palette over the dialog";
+        EXPECT_FALSE(liesOverOnDisplay(palette, chooser)) << "the palette over the chooser";
+        awaitTheWindowManagersKeys(chooser);
+        pressOnDisplay("Escape");
+        await("the end of the chooser", [&] { return !IsWindow(chooser.handle); });
+        awaitTheWindowManagersKeys(dialog);
+        EXPECT_FALSE(liesOverOnDisplay(palette, dialog)) << "the palette over the dialog after its chooser";
+        pressOnDisplay("Escape");
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+        awaitTheWindowManagersKeys(scene);
+        Sleep(kSettling);
+        Remote{GetDesktopWindow()}.photograph(onTop ? "palette on top, dialog's chooser left"
+                                                    : "palette, dialog's chooser left");
+        EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor with the keys";
+        if (!onTop) {
+            EXPECT_FALSE(liesOverOnDisplay(palette, scene)) << "the palette over the line editor that has the keys";
+        }
+    }
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
 }  // namespace

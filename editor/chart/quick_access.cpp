@@ -35,6 +35,11 @@ Layout QuickAccessWindow::layout() {
                       button(IDCANCEL, "閉じる")));
 }
 
+void QuickAccessWindow::onInit() {
+    field_.onInit();
+    keepOnTop(hwnd, isChecked(StayOnTop));
+}
+
 bool QuickAccessWindow::onOk() {
     if (GetFocus() == item(NodeFilterField::List))
         openSelected();

@@ -562,7 +562,9 @@ std::vector<HWND> windowsOfThisThread() {
 
 namespace {
 
-constexpr char kKeptOnTopProperty[] = "FCKeptOnTop";
+/// The state of a window's box for being kept on top, once `keepOnTop` has been told of it.
+constexpr char kOnTopBoxProperty[] = "FCOnTopBox";
+enum OnTopBox : UINT_PTR { Unticked = 1, Ticked };
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 /// How many holds of this thread's dialogs and boxes are open.
@@ -574,7 +576,7 @@ std::vector<HWND> windowsKeptOnTop() {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM data) WINAPI -> BOOL {
-            if (GetPropA(window, kKeptOnTopProperty))
+            if (reinterpret_cast<UINT_PTR>(GetPropA(window, kOnTopBoxProperty)) == Ticked)
                 reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
             return TRUE;
         },
@@ -595,11 +597,12 @@ void setAside(HWND window) {
 }  // namespace
 
 void keepOnTop(HWND window, bool kept) {
-    if (kept)
-        SetPropA(window, kKeptOnTopProperty, reinterpret_cast<HANDLE>(1));
-    else
-        RemovePropA(window, kKeptOnTopProperty);
-    SetWindowPos(window, kept && holdsOpen == 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetPropA(window, kOnTopBoxProperty, reinterpret_cast<HANDLE>(kept ? Ticked : Unticked));
+    SetWindowPos(window, kept && holdsOpen == 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+bool hasItsOwnOnTopBox(HWND window) {
+    return GetPropA(window, kOnTopBoxProperty) != nullptr;
 }
 
 WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {

@@ -28,12 +28,16 @@ void QuickAccessWindow::close() {
 }
 
 Layout QuickAccessWindow::layout() {
-    const auto keepOnTop = [this] {
-        SetWindowPos(hwnd, isChecked(StayOnTop) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    };
-    return column(field_.layout(), row(button(ShowNode, "ノードへ").on([this] { showSelected(); }),
-                                       button(EditNode, "編集").on([this] { openSelected(); }), spacer(),
-                                       checkBox(StayOnTop, "常に手前").on(keepOnTop), button(IDCANCEL, "閉じる")));
+    return column(field_.layout(),
+                  row(button(ShowNode, "ノードへ").on([this] { showSelected(); }),
+                      button(EditNode, "編集").on([this] { openSelected(); }), spacer(),
+                      checkBox(StayOnTop, "常に手前").on([this] { keepOnTop(hwnd, isChecked(StayOnTop)); }),
+                      button(IDCANCEL, "閉じる")));
+}
+
+void QuickAccessWindow::onInit() {
+    field_.onInit();
+    keepOnTop(hwnd, isChecked(StayOnTop));
 }
 
 bool QuickAccessWindow::onOk() {

@@ -14,7 +14,7 @@ public:
 
 private:
     Layout layout() override;
-    void onInit() override { field_.onInit(); }
+    void onInit() override;
     void onResized() override { field_.onResized(); }
     bool onOk() override;
     void onDoubleClick(int) override { openSelected(); }

@@ -441,8 +441,12 @@ void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     // the palette from, such as a tool window, may stay open long after.
     if (fromPalette)
         lentTo_ = dialog;
-    // Posted: the window is still being shown, and a window manager places it only then.
-    PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
+    // Posted: the window is still being shown, and a window manager places it only then. A window that the author
+    // keeps on top or not with its own box, such as the help pane, keeps the place that its box gives it when the
+    // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
+    // unticked.
+    if (!hasItsOwnOnTopBox(dialog))
+        PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
 }
 
 void CommandPalette::giveKeysBack(HWND taker) {

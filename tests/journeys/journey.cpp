@@ -262,6 +262,21 @@ bool liesOverOnDisplay(const Remote& upper, const Remote& lower) {
            IntersectRect(&shared, &upperRect, &lowerRect);
 }
 
+void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size) {
+    RECT rect{};
+    GetWindowRect(under.handle, &rect);
+    const POINT at{(rect.left + rect.right - size.cx) / 2, (rect.top + rect.bottom - size.cy) / 2};
+    const std::string shown = std::to_string(displayWindowOf(window));
+    runOnDisplay("windowsize " + shown + " " + std::to_string(size.cx) + " " + std::to_string(size.cy) +
+                 " windowmove " + shown + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+    await(window.text() + " over " + under.text(), [&] {
+        RECT placed{};
+        GetWindowRect(window.handle, &placed);
+        const POINT middle{at.x + size.cx / 2, at.y + size.cy / 2};
+        return PtInRect(&placed, middle) && placed.right - placed.left >= size.cx && liesOverOnDisplay(window, under);
+    });
+}
+
 unsigned long displayWindowOf(const Remote& window) {
     return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
 }

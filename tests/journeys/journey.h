@@ -95,6 +95,10 @@ enum class Corner { BottomRight, BottomLeft };
 /// Moves a window, of this program or another, into a corner of the screen, out of the author's way.
 void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
 
+/// Moves and sizes a top-level window, with the display's own tools, over the middle of another, and waits until the
+/// window manager shows it there.
+void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size);
+
 /// Whether the window manager shows `upper` above `lower`, on a part of it, as it stacks the windows: unlike a look at
 /// the desktop, this changes nothing of their order.
 bool liesOverOnDisplay(const Remote& upper, const Remote& lower);

@@ -1078,22 +1078,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     clickOnDisplay(pane.item(HelpPane::KeepOnTop));
     await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
     // Over the middle of the window that the question is about, where the question comes.
-    const auto coverMiddleOf = [&](const Remote& window) {
-        constexpr SIZE kPane{640, 400};
-        RECT rect{};
-        GetWindowRect(window.handle, &rect);
-        const POINT at{(rect.left + rect.right - kPane.cx) / 2, (rect.top + rect.bottom - kPane.cy) / 2};
-        const std::string shown = std::to_string(displayWindowOf(pane));
-        runOnDisplay("windowsize " + shown + " " + std::to_string(kPane.cx) + " " + std::to_string(kPane.cy) +
-                     " windowmove " + shown + " " + std::to_string(at.x) + " " + std::to_string(at.y));
-        await("the help pane over " + window.text(), [&] {
-            RECT placed{};
-            GetWindowRect(pane.handle, &placed);
-            const POINT middle{at.x + kPane.cx / 2, at.y + kPane.cy / 2};
-            return PtInRect(&placed, middle) && placed.right - placed.left >= kPane.cx &&
-                   liesOverOnDisplay(pane, window);
-        });
-    };
+    const auto coverMiddleOf = [&](const Remote& window) { placeOverMiddleOf(pane, window, {640, 400}); };
     const auto endEditor = [] {
         pressOnDisplay("alt+f");
         pressOnDisplay("x");

@@ -14,7 +14,6 @@ namespace {
 
 constexpr char kObjectProperty[] = "FCDialogBase";
 constexpr char kHeldWithDialogsProperty[] = "FCHeldWithDialogs";
-constexpr char kOnTopWhenFreeProperty[] = "FCOnTopWhenFree";
 constexpr int kPlacementGrid = 8;
 
 thread_local FCDialogBase* beingCreated = nullptr;
@@ -53,26 +52,6 @@ struct HolderSearch {
     HWND found = nullptr;
     HWND holdingItsOwner = nullptr;  ///< the first shown window whose owner is disabled
 };
-
-/// A window that the author keeps on top of all would lie on the question, box or dialog that holds it, which has the
-/// keys, and hide it. While it is held it goes among the others, under the window that has the keys, and it is kept on
-/// top again once it takes input. A window that goes among the others of its own as it is held is left to its rule.
-void keepOnTopOnlyWhileFree(HWND window, bool free) {
-    if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
-        return;
-    if (free) {
-        if (RemovePropA(window, kOnTopWhenFreeProperty) && !isKeptOnTop(window))
-            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-        return;
-    }
-    if (!isKeptOnTop(window))
-        return;
-    SetPropA(window, kOnTopWhenFreeProperty, reinterpret_cast<HANDLE>(1));
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
-    // Placed after a window kept on top, it would be kept there too.
-    if (const HWND active = GetActiveWindow(); active && active != window && !isKeptOnTop(active))
-        SetWindowPos(window, active, 0, 0, 0, 0, kInPlace);
-}
 
 BOOL CALLBACK findHolder(HWND candidate, LPARAM data) {
     auto& search = *reinterpret_cast<HolderSearch*>(data);
@@ -501,8 +480,6 @@ INT_PTR CALLBACK FCDialogBase::sharedProc(HWND dialog, UINT message, WPARAM wPar
 
     try {
         const INT_PTR result = self->dispatch(message, wParam, lParam);
-        if (message == WM_ENABLE)
-            keepOnTopOnlyWhileFree(dialog, wParam);
         if (message == WM_NCDESTROY && objectOf(dialog))
             self->detachWindow();
         return result;

@@ -570,7 +570,53 @@ std::vector<HWND> windowsOfThisThread() {
     return windows;
 }
 
+namespace {
+
+/// The state of a window's box for being kept on top, once `keepOnTop` has been told of it.
+constexpr char kOnTopBoxProperty[] = "FCOnTopBox";
+enum OnTopBox : UINT_PTR { Unticked = 1, Ticked };
+
+/// How many holds of this thread's dialogs and boxes are open.
+thread_local int holdsOpen = 0;
+
+/// The top-level windows of this thread that the author keeps on top, shown or not.
+std::vector<HWND> windowsKeptOnTop() {
+    std::vector<HWND> kept;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            if (reinterpret_cast<UINT_PTR>(GetPropA(window, kOnTopBoxProperty)) == Ticked)
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&kept));
+    return kept;
+}
+
+/// Kept on top, the window would lie on a dialog or box that has the keys, and hide its text and buttons, however the
+/// dialog opened and whether or not it holds the window; a window manager keeps such a window in a layer of its own
+/// over the others, and puts it there again whenever it restacks them. It goes under the window that has the keys,
+/// over which the dialog comes; placed after a window kept on top, it would be kept there too.
+void setAside(HWND window) {
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    if (const HWND active = GetActiveWindow(); active && active != window && !isKeptOnTop(active))
+        SetWindowPos(window, active, 0, 0, 0, 0, kInPlace);
+}
+
+}  // namespace
+
+void keepOnTop(HWND window, bool kept) {
+    SetPropA(window, kOnTopBoxProperty, reinterpret_cast<HANDLE>(kept ? Ticked : Unticked));
+    SetWindowPos(window, kept && holdsOpen == 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+bool hasItsOwnOnTopBox(HWND window) {
+    return GetPropA(window, kOnTopBoxProperty) != nullptr;
+}
+
 WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {
+    if (holdsOpen++ == 0)
+        std::ranges::for_each(windowsKeptOnTop(), setAside);
     struct Search {
         const std::function<bool(HWND)>& picks;
         std::vector<HWND>& held;
@@ -592,6 +638,11 @@ WindowsHeld::~WindowsHeld() {
     for (const HWND window : held_) {
         if (IsWindow(window))
             EnableWindow(window, TRUE);
+    }
+    // What the author unticked meanwhile stays among the others.
+    if (--holdsOpen == 0) {
+        for (const HWND window : windowsKeptOnTop())
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     }
 }
 

@@ -108,8 +108,16 @@ enum class Raised { No, OnDisplay };
 void giveTheKeys(HWND window, HWND focus = nullptr, Raised raised = Raised::No);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
+/// Keeps a top-level window of this thread on top of all windows, as the author asks with its box, or no longer; the
+/// window tells it the box's first state as it opens, too. While
+/// a dialog or box of this thread is open, it goes among the others instead, and once the last has closed it is on top
+/// again if the author keeps it so still.
+void keepOnTop(HWND window, bool kept);
+/// Whether the window's place on top of all or among the others is its own box's, through `keepOnTop`.
+bool hasItsOwnOnTopBox(HWND window);
 /// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something
-/// else has disabled is left to it to enable again.
+/// else has disabled is left to it to enable again. Every dialog and box of this thread holds windows with this while
+/// it is open, whether or not any are chosen: the windows that the author keeps on top go among the others meanwhile.
 class WindowsHeld {
 public:
     explicit WindowsHeld(const std::function<bool(HWND)>& picks);

@@ -3,12 +3,6 @@
 #include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
 
-namespace {
-
-enum Item { ShowNode = 1052, EditNode = 1053, StayOnTop = 1078 };
-
-}  // namespace
-
 QuickAccessWindow::QuickAccessWindow(ChartHost& host)
     : LayoutDialog("クイックアクセス"),
       host_(host),

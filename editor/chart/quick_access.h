@@ -6,6 +6,8 @@
 
 class QuickAccessWindow : public LayoutDialog {
 public:
+    enum Item { ShowNode = 1052, EditNode = 1053, StayOnTop = 1078 };
+
     explicit QuickAccessWindow(ChartHost& host);
 
     /// Or brings it to the front.

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "editor/chart/quick_access.h"
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/widgets/help_pane.h"
@@ -13,9 +14,8 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kQuickAccess = 40272, kProjectSettings = 40005, kClearHistory = 40039 };
+    enum Command { kProjectSettings = 40005, kClearHistory = 40039 };
     enum Row { kMessageArea = 3, kMusic = 9 };
-    static constexpr int kQuickAccessOnTop = 1078;
     static constexpr int kPickRubyColour = 1649;
 
     KeptOnTop() { makeSample(); }
@@ -62,7 +62,7 @@ protected:
 TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsTheAuthorLeftIt) {
     openLatestProject();
     pane = Remote::titled("HELP");
-    editor.command(kQuickAccess);
+    editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
     quick = Remote::titled("クイックアクセス");
     scene = openScene(kStart);
     // One above the other, so that the author can turn to each where its dialogs do not come. The line editor's first
@@ -120,7 +120,7 @@ TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsThe
     };
     bool paneTicked = true;
     pane.tick(HelpPane::KeepOnTop, true);
-    quick.tick(kQuickAccessOnTop, true);
+    quick.tick(QuickAccessWindow::StayOnTop, true);
     await("both kept on top", [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle); });
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);

@@ -16,6 +16,9 @@
 
 namespace {
 
+/// The main menu's command that opens the project's settings.
+constexpr int kProjectSettings = 40005;
+
 /// Whether a menu of some window is dropped down.
 bool isMenuOpen() {
     const HWND menu = FindWindowA("#32768", nullptr);
@@ -184,7 +187,6 @@ protected:
         palette.tick(CommandPalette::StayOnTop, true);
         clickUncovered(editor, {palette.handle, scene.handle});
         await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-        constexpr int kProjectSettings = 40005;
         editor.command(kProjectSettings);
         const Remote settings = Remote::titled("プロジェクトの設定");
         constexpr int kOverlap = 100;
@@ -493,7 +495,6 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
             clickUncovered(editor, {scene.handle, palette.handle});
             await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
             clickOnDisplay(tree, POINT{20, 8});
-            constexpr int kProjectSettings = 40005;
             editor.command(kProjectSettings);
             dialog = Remote::titled("プロジェクトの設定");
         } else {

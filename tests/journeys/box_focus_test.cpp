@@ -2,10 +2,6 @@
 
 namespace {
 
-bool hasTheKeys(const Remote& window) {
-    return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text();
-}
-
 class BoxFocus : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};

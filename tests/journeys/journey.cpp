@@ -172,6 +172,10 @@ std::string focusedOnDisplay() {
     return fromUtf8(printedOnHost("xdotool getwindowfocus getwindowname"));
 }
 
+bool hasTheKeys(const Remote& window) {
+    return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text();
+}
+
 void pressOnDisplay(const char* key) {
     runOnDisplay(std::string("key ") + key);
 }

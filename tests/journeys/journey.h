@@ -80,6 +80,9 @@ struct Remote {
     void photograph(const char* name) const;
 };
 
+/// Whether the window has the keys both for the system and on the display, where the window manager's own keys act.
+bool hasTheKeys(const Remote& window);
+
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window);
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.

@@ -33,15 +33,13 @@ protected:
         if (window.handle == scene.handle)
             return static_cast<void>(clickShownRowOnDisplay(scene, 1));
         clickUncovered(window, {pane.handle, quick.handle, palette ? palette->handle : nullptr});
-        await("the keys with " + window.text(),
-              [&] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); });
+        await("the keys with " + window.text(), [&] { return hasTheKeys(window); });
     }
 
     /// The dialog or box has the keys, and the windows kept on top lie under it, kept on top no longer: kept there,
     /// they would lie in a layer of the window manager's over it, which puts them there again whenever it restacks.
     void expectUncovered(const Remote& dialog, const std::string& way) const {
-        await(dialog.text() + " with the keys, " + way,
-              [&] { return GetForegroundWindow() == dialog.handle && focusedOnDisplay() == dialog.text(); });
+        await(dialog.text() + " with the keys, " + way, [&] { return hasTheKeys(dialog); });
         Sleep(kWindowManagerAnswersWithin);
         Remote{GetDesktopWindow()}.photograph(("kept_on_top_" + way).c_str());
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text() << " covered, " << way;

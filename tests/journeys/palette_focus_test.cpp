@@ -155,10 +155,7 @@ protected:
     /// After a dialog, the window that takes the keys has them, the window manager's too, and lies in front of the
     /// palette: a palette that came forward again would lie on it.
     void expectTheKeysInFrontOfThePalette(const Remote& window, const char* shot) const {
-        letSettle([&] {
-            return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text() &&
-                   !liesOverOnDisplay(palette, window);
-        });
+        letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(palette, window); });
         Remote{GetDesktopWindow()}.photograph(shot);
         EXPECT_EQ(GetForegroundWindow(), window.handle) << window.text() << " with the keys";
         EXPECT_EQ(focusedOnDisplay(), window.text()) << "the window manager's keys";
@@ -873,9 +870,7 @@ TEST_F(PaletteFocus, AToolWindowHasTheKeysAgainAfterADropOnTheLineEditorWithNoPa
     clickShownRowOnDisplay(scene, 1);
     pressOnDisplay("q");
     const Remote quickAccess = Remote::titled("クイックアクセス");
-    const auto keysWithQuickAccess = [&] {
-        return GetForegroundWindow() == quickAccess.handle && focusedOnDisplay() == quickAccess.text();
-    };
+    const auto keysWithQuickAccess = [&] { return hasTheKeys(quickAccess); };
     await("the keys with the tool window", keysWithQuickAccess);
 
     // Another program drops a picture on the line editor, which opens a dialog; the author leaves it with Escape.

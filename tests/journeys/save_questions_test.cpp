@@ -117,8 +117,7 @@ protected:
     /// Clicks the window's status bar, and waits until the window manager has given it the keys.
     void turnTo(const Remote& window) const {
         clickOnDisplay(window.child(STATUSCLASSNAMEA));
-        await("the keys with " + window.text(),
-              [&] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); });
+        await("the keys with " + window.text(), [&] { return hasTheKeys(window); });
     }
 
     /// Each way of leaving the question without Yes or No. Each leaves the question, so `ask` is run again for each,
@@ -198,10 +197,7 @@ protected:
         std::vector<std::string> titles;
         for (const Remote& window : windows)
             titles.push_back(window.text());
-        const auto asBefore = [&] {
-            return stackingOnDisplay(windows) == titles && GetForegroundWindow() == editor.handle &&
-                   focusedOnDisplay() == editor.text();
-        };
+        const auto asBefore = [&] { return stackingOnDisplay(windows) == titles && hasTheKeys(editor); };
         // Each way of asking is tried, though one puts the windows back wrongly.
         if (!eventually(asBefore))
             ADD_FAILURE() << "After " << after << " the display shows "
@@ -424,9 +420,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfAClosedMainWindowGivesTheKeysBackToTheLi
     // The author is in the line editor and closes the main window from the task bar, which makes the main window
     // active to close it.
     clickOnDisplay(scene.list());
-    const auto keysWithScene = [&] {
-        return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text();
-    };
+    const auto keysWithScene = [&] { return hasTheKeys(scene); };
     await("the keys with the line editor", keysWithScene);
     scene.selectRow(2);
     closeFromTaskBar(editor);
@@ -446,9 +440,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfALineEditorClosedFromTheTaskBarGivesTheK
     const SceneWindow stars = changeScene(kStars);
     // The line editor asked about lies apart from the one that the author works in.
     const SceneWindow sunset = changeSceneApart(kScene);
-    const auto keysWith = [](const Remote& window) {
-        return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
-    };
+    const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
     const auto keysWithAfter = [&](const Remote& window, const char* after) {
         if (!eventually(keysWith(window)))
             ADD_FAILURE() << "After " << after << " the editor's active window is "
@@ -585,8 +577,7 @@ TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestions
     for (const auto& [text, in, ask] : questions) {
         const Remote about = in ? static_cast<const Remote&>(*in) : editor;
         clickOnDisplay(in ? in->list() : editor.child(STATUSCLASSNAMEA));
-        await(std::string("the keys with ") + about.text() + " before " + text,
-              [&] { return GetForegroundWindow() == about.handle && focusedOnDisplay() == about.text(); });
+        await(std::string("the keys with ") + about.text() + " before " + text, [&] { return hasTheKeys(about); });
         const int sunsetRow = sunset.selectedRow();
         const std::vector<std::string> sunsetRows = sunset.list().rowTexts();
         ask();
@@ -608,7 +599,7 @@ TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestions
         await(std::string("the end of the question ") + text, [&] { return !IsWindow(question.handle); });
         EXPECT_EQ(openQuestions(), std::vector<std::string>()) << text;
         ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << text;
-        if (!eventually([&] { return GetForegroundWindow() == about.handle && focusedOnDisplay() == about.text(); }))
+        if (!eventually([&] { return hasTheKeys(about); }))
             ADD_FAILURE() << "After Esc on " << text << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay();
     }
@@ -658,8 +649,7 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
     } ways[] = {{"the line editor restored", false}, {"the question restored", true}};
     for (const auto& [way, questionRestored] : ways) {
         clickOnDisplay(scene.list());
-        await(std::string("the keys with the line editor before ") + way,
-              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
         scene.command(static_cast<int>(ViewCommand::Close));
         const Remote question = questionOf(scene, "sunsetは更新されています。");
         runOnDisplay("windowminimize " + std::to_string(displayWindowOf(question)));
@@ -693,8 +683,7 @@ TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWi
             turnTo(editor);
         else
             clickOnDisplay(sunset.list());
-        await(std::string("the keys ") + before,
-              [&] { return GetForegroundWindow() == working->handle && focusedOnDisplay() == working->text(); });
+        await(std::string("the keys ") + before, [&] { return hasTheKeys(*working); });
         closeFromTaskBar(sunset);
         const Remote question = questionOf(sunset, "sunsetは更新されています。");
         // The main window's menu bar, which lies just above its client area.
@@ -874,13 +863,11 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(sunset)));
         await(std::string("the line editor uncovered before closing ") + tried, [&] { return sunset.isUncovered(); });
         clickOnDisplay(sunset.list());
-        await(std::string("the keys with the line editor before closing ") + tried,
-              [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+        await(std::string("the keys with the line editor before closing ") + tried, [&] { return hasTheKeys(sunset); });
         sunset.selectRow(1);
         pressOnDisplay("Escape");
         const Remote palette = Remote::titled("コマンドパレット");
-        await(std::string("the keys with the palette before closing ") + tried,
-              [&] { return GetForegroundWindow() == palette.handle && focusedOnDisplay() == palette.text(); });
+        await(std::string("the keys with the palette before closing ") + tried, [&] { return hasTheKeys(palette); });
         if (keptOnTop)
             Remote::titled(keptOnTop).tick(kKeptOnTop, true);
 
@@ -894,9 +881,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
         Sleep(kAuthorPause);
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
-        const auto keysWithEditor = [&] {
-            return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text();
-        };
+        const auto keysWithEditor = [&] { return hasTheKeys(editor); };
         if (!eventually(keysWithEditor))
             ADD_FAILURE() << "Turned to the main window before closing it " << tried
                           << ", the editor's active window is " << Remote{GetForegroundWindow()}.text()
@@ -943,8 +928,7 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
         turnTo(editor);
         const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
         clickOnDisplay(scene.list());
-        await(std::string("the keys with the line editor before ") + way,
-              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
         pressOnDisplay("alt+f");
         await("the line editor's menu", menuShown);
         pressOnDisplay("x");
@@ -952,7 +936,7 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
             answer(questionOf(scene, "sunsetは更新されています。"));
         await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
         // The keys are back in the main window, and its menu opens with them.
-        if (!eventually([&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); }))
+        if (!eventually([&] { return hasTheKeys(editor); }))
             ADD_FAILURE() << "After " << way << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
                           << ".";
@@ -1015,9 +999,7 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     const UniqueKernelHandle otherThread(started.hThread);
     const ProgramOf otherProgram{UniqueKernelHandle(started.hProcess)};
     const Remote other = Remote::ofClass("Notepad");
-    const auto keysWith = [](const Remote& window) {
-        return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
-    };
+    const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
 
     // The line editor is closed from the task bar, and by a close that another program sends it; and the main window,
     // which the author brought over the line editor before turning to the other program, is closed from the task bar,
@@ -1108,8 +1090,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
         before();
         if (turnedTo.handle == sunset.handle) {
             clickOnDisplay(sunset.list());
-            await(std::string("the keys with the line editor before ") + tried,
-                  [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+            await(std::string("the keys with the line editor before ") + tried, [&] { return hasTheKeys(sunset); });
         } else {
             turnTo(turnedTo);
         }
@@ -1164,13 +1145,9 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
             const std::string tried = dialog.text() + " open, the editor ended with " + way;
             // The author turns to the main window from outside, and ends the editor there.
             runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
-            await("the keys with the main window, " + tried,
-                  [&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); });
+            await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
             close();
-            if (!eventually([&] {
-                    return GetForegroundWindow() == dialog.handle && focusedOnDisplay() == dialog.text() &&
-                           dialog.isUncovered();
-                }))
+            if (!eventually([&] { return hasTheKeys(dialog) && dialog.isUncovered(); }))
                 ADD_FAILURE() << "With " << tried << ", the editor's active window is "
                               << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
                               << ".";

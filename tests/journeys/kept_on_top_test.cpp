@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "editor/chart/quick_access.h"
@@ -6,7 +7,6 @@
 #include "editor/widgets/help_pane.h"
 #include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
-#include "tests/support/eventually.h"
 
 namespace {
 
@@ -40,7 +40,12 @@ protected:
     /// they would lie in a layer of the window manager's over it, which puts them there again whenever it restacks.
     void expectUncovered(const Remote& dialog, const std::string& way) const {
         await(dialog.text() + " with the keys, " + way, [&] { return hasTheKeys(dialog); });
-        Sleep(kWindowManagerAnswersWithin);
+        letSettle([&] {
+            return dialog.isUncovered() &&
+                   std::ranges::none_of(std::initializer_list<Remote>{pane, quick}, [&](const Remote& window) {
+                       return isKeptOnTop(window.handle) || liesOverOnDisplay(window, dialog);
+                   });
+        });
         Remote{GetDesktopWindow()}.photograph(("kept_on_top_" + way).c_str());
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text() << " covered, " << way;
         for (const Remote& window : {pane, quick}) {
@@ -128,7 +133,7 @@ TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsThe
             palette->tick(CommandPalette::StayOnTop, true);
             // The palette takes the keys back from a line editor turned to as soon as it has come.
             await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
-            Sleep(kWindowManagerAnswersWithin);
+            letSettle([&] { return focusedOnDisplay() == palette->text(); });
         }
         // An unticked pane lies among the others, where the author left it. One whose box the author clicks while the
         // dialog is open lies beside it, over the main window.
@@ -153,11 +158,7 @@ TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsThe
                 expectUncovered(dialogs.back(), std::string(way.way) + ", after the one that it opened");
         }
         // The author's box decides, whichever way it was left meanwhile.
-        if (!eventually([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); }))
-            ADD_FAILURE() << "After " << way.way << ": the help pane is " << (isKeptOnTop(pane.handle) ? "" : "not ")
-                          << "kept on top with its box " << (paneTicked ? "ticked" : "unticked")
-                          << ", and the quick access is " << (isKeptOnTop(quick.handle) ? "" : "not ") << "kept on top";
-        Sleep(kSettling);
+        letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
         EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way.way;
         EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way.way;
     }

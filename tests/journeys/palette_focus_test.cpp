@@ -740,8 +740,10 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
         runOnDisplay("mousemove " + std::to_string(client.left + kIntoFirstMenu) + " " +
                      std::to_string(client.top - GetSystemMetrics(SM_CYMENU) / 2) + " click 1");
         await("the line editor's menu", [&] { return isMenuOpen(); });
-        // The edit menu is the next; its search is the seventh command.
+        // The edit menu is the next; its search is the seventh command. The menu opened so may have its first command
+        // chosen or none, as the pointer left on the menu bar decides: Home chooses the first.
         pressOnDisplay("Right");
+        pressOnDisplay("Home");
         constexpr int kToSearch = 6;
         for (int step = 0; step < kToSearch; ++step)
             pressOnDisplay("Down");

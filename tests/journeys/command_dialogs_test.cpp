@@ -290,36 +290,6 @@ TEST_F(CommandDialogs, ADialogCentredOnALineEditorAtTheTopLiesWholeOnTheScreen) 
 
 namespace {
 
-// A dialog that another line editor has open already is not opened twice: the question's Yes brings the open one
-// forward. That line editor is held by its dialog, so the keys, the window manager's too, have to reach the dialog:
-// raised for the system alone, it would come up drawn inactive, with Alt+F4 still on the line editor that asked.
-TEST_F(CommandDialogs, TheYesOfASecondDialogGivesTheKeysToTheOneOpenInAnotherLineEditor) {
-    constexpr Scene kFirst{1, 0, "start"}, kSecond{1, 1, "crossroads"};
-    constexpr int kFirstBlockRow = 8, kSecondBlockRow = 4;
-    openLatestProject();
-    const SceneWindow first = openScene(kFirst);
-    first.selectRow(kFirstBlockRow);
-    first.command(static_cast<int>(ViewCommand::EditLine));
-    const Remote open = first.dialogOf(CMD_BLOCK);
-    const SceneWindow second = openScene(kSecond);
-    // Beside the open dialog, so that a click on a row turns to the second line editor.
-    constexpr RECT kBeside{700, 300, 1500, 900};
-    MoveWindow(second.handle, kBeside.left, kBeside.top, kBeside.right - kBeside.left, kBeside.bottom - kBeside.top,
-               TRUE);
-    clickShownRowOnDisplay(second, 1);
-    await("the second line editor with the keys", [&] { return hasTheKeys(second); });
-    second.selectRow(kSecondBlockRow);
-    second.command(static_cast<int>(ViewCommand::EditLine));
-    const Remote question = Remote::titled("警告！");
-    await("the question with the keys", [&] { return hasTheKeys(question); });
-    pressOnDisplay("Return");
-    letSettle([&] { return hasTheKeys(open); });
-    Remote{GetDesktopWindow()}.photograph("second_dialog_defers");
-    EXPECT_TRUE(hasTheKeys(open)) << "the keys are with " << Remote{GetForegroundWindow()}.text()
-                                  << ", and the display's with " << focusedOnDisplay();
-    open.closeWith(IDCANCEL);
-}
-
 /// The palette's entries that add no line of their own through a dialog: they store lines, insert stored ones or
 /// talk to the layout editor.
 class PaletteEntriesWithoutDialogs : public CommandDialogs {

@@ -27,16 +27,14 @@ private:
 };
 
 /// Raises the view, then the dialog that it has open, above whatever window asked, and gives the dialog the keyboard.
-/// The view is held by its dialog, so the window manager's keys are not with it: made active for the system alone,
-/// the dialog would come up drawn inactive, and the window manager's own keys, such as Alt+F4, would stay on the view
-/// that asked.
 void bringForward(HWND view, HWND dialog) {
     if (IsIconic(view))
         ShowWindow(view, SW_RESTORE);
     const HWND front = GetLastActivePopup(view) != view ? GetLastActivePopup(view) : dialog;
-    for (const HWND window : {view, dialog})
+    for (const HWND window : {view, dialog, front})
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
-    giveTheKeys(front, nullptr, Raised::OnDisplay);
+    SetForegroundWindow(front);
+    SetActiveWindow(front);
 }
 
 }  // namespace

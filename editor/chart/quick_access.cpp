@@ -3,12 +3,6 @@
 #include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
 
-namespace {
-
-enum Item { ShowNode = 1052, EditNode = 1053, StayOnTop = 1078 };
-
-}  // namespace
-
 QuickAccessWindow::QuickAccessWindow(ChartHost& host)
     : LayoutDialog("クイックアクセス"),
       host_(host),
@@ -28,12 +22,16 @@ void QuickAccessWindow::close() {
 }
 
 Layout QuickAccessWindow::layout() {
-    const auto keepOnTop = [this] {
-        SetWindowPos(hwnd, isChecked(StayOnTop) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    };
-    return column(field_.layout(), row(button(ShowNode, "ノードへ").on([this] { showSelected(); }),
-                                       button(EditNode, "編集").on([this] { openSelected(); }), spacer(),
-                                       checkBox(StayOnTop, "常に手前").on(keepOnTop), button(IDCANCEL, "閉じる")));
+    return column(field_.layout(),
+                  row(button(ShowNode, "ノードへ").on([this] { showSelected(); }),
+                      button(EditNode, "編集").on([this] { openSelected(); }), spacer(),
+                      checkBox(StayOnTop, "常に手前").on([this] { keepOnTop(hwnd, isChecked(StayOnTop)); }),
+                      button(IDCANCEL, "閉じる")));
+}
+
+void QuickAccessWindow::onInit() {
+    field_.onInit();
+    keepOnTop(hwnd, isChecked(StayOnTop));
 }
 
 bool QuickAccessWindow::onOk() {

@@ -6,6 +6,8 @@
 
 class QuickAccessWindow : public LayoutDialog {
 public:
+    enum Item { ShowNode = 1052, EditNode = 1053, StayOnTop = 1078 };
+
     explicit QuickAccessWindow(ChartHost& host);
 
     /// Or brings it to the front.
@@ -14,7 +16,7 @@ public:
 
 private:
     Layout layout() override;
-    void onInit() override { field_.onInit(); }
+    void onInit() override;
     void onResized() override { field_.onResized(); }
     bool onOk() override;
     void onDoubleClick(int) override { openSelected(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <string_view>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "editor/lineedit/view_menus.h"
 #include "editor/model/scene/fastcard.h"
 #include "lib/core/system/os_version.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -31,7 +33,6 @@ constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
 constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
-constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
 /// window clicked, under the palette.
@@ -130,10 +131,9 @@ bool isStartedHere(HWND window) {
 /// palette over it. `follower`, kept on top for that moment, is then the window that follows. A window not to be kept
 /// on top needs none: the follower put back among the others would lie over the window that the author works in.
 void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
-    const auto isOnTop = [](HWND some) { return (GetWindowLongA(some, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
-    const bool keptOnTop = isOnTop(window);
+    const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    if (keepOnTop && !isOnTop(window) && follower != window && !isOnTop(follower)) {
+    if (keepOnTop && !isKeptOnTop(window) && follower != window && !isKeptOnTop(follower)) {
         SetWindowPos(follower, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(follower, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
@@ -332,6 +332,8 @@ void CommandPalette::onActivated(HWND window, HWND previous) {
     // Another program's window changes nothing.
     if (!window)
         return;
+    if (window == hwnd)
+        mayLieOverUnseen_ = false;
     // A dialog's end gives the keys to its owner where that lies. Posted: the window is still taking the keys, and the
     // palette may yet take them back.
     if (window != hwnd && !isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous))
@@ -413,12 +415,38 @@ void CommandPalette::regainKeys() {
 
 void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     claimsKeys_ = false;
+    // A dialog shown since it was activated, which opens its own dialog or box before it has been brought above the
+    // palette, such as a file chooser, is brought there now, while that one is not shown yet: raised under a window
+    // that it owns, it would be raised only among the others, and the palette, brought forward from outside, would lie
+    // on it.
+    std::erase_if(unshown_, [&](HWND shown) {
+        if (shown == dialog || !IsWindowVisible(shown))
+            return false;
+        stepBehind(shown);
+        return true;
+    });
+    // One that the palette lifted goes among the others while its own dialog or box holds it, as any window kept on
+    // top does, and would lie under the palette that a window manager raises then; it is lifted again, first.
+    std::vector<HWND> owners;
+    for (HWND owner = GetWindow(dialog, GW_OWNER); std::ranges::count(lifted_, owner, &Lifted::dialog) > 0;
+         owner = GetWindow(owner, GW_OWNER))
+        owners.push_back(owner);
+    if (!owners.empty())
+        mayLieOverUnseen_ = true;
+    for (const HWND owner : owners | std::views::reverse) {
+        if (!isKeptOnTop(owner))
+            raiseOverAll(owner, true, hwnd);
+    }
     // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
     // the palette from, such as a tool window, may stay open long after.
     if (fromPalette)
         lentTo_ = dialog;
-    // Posted: the window is still being shown, and a window manager places it only then.
-    PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
+    // Posted: the window is still being shown, and a window manager places it only then. A window that the author
+    // keeps on top or not with its own box, such as the help pane, keeps the place that its box gives it when the
+    // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
+    // unticked.
+    if (!hasItsOwnOnTopBox(dialog))
+        PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
 }
 
 void CommandPalette::giveKeysBack(HWND taker) {
@@ -460,7 +488,7 @@ void CommandPalette::stepBehind(HWND dialog) {
     // Above a palette that the author keeps on top of all windows, or one that a dialog holds, the dialog is kept on
     // top too while it has the keys, and no longer: a tool window left open would otherwise lie on other programs as
     // well.
-    const bool keptOnTop = GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    const bool keptOnTop = isKeptOnTop(dialog);
     const bool lifts = isChecked(StayOnTop) || !IsWindowEnabled(hwnd);
     raiseOverAll(dialog, lifts, hwnd);
     if (lifts && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
@@ -486,7 +514,7 @@ void CommandPalette::takeItsPlace() {
 
 void CommandPalette::lowerLifted(HWND taker) {
     // Put under the window that takes the keys; under one kept on top, as the first of the others.
-    const bool takerOnTop = !taker || (GetWindowLongA(taker, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    const bool takerOnTop = !taker || isKeptOnTop(taker);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
     std::erase_if(lifted_, [&](const Lifted& lifted) {
@@ -506,8 +534,7 @@ void CommandPalette::giveWayTo(HWND window) {
     // asked of that program's thread without waiting, since that program may be waiting for this one.
     SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     gaveWay_ = true;
-    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() ||
-        (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() || isKeptOnTop(window))
         return;
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
     // A question stays on top until it is answered: a click that the author gives the palette for a moment would
@@ -575,11 +602,14 @@ void CommandPalette::raiseWithTheKeys(HWND window) {
     // bar or when the author turns to it from outside, and a dialog's end gives the keys to its owner where that
     // lies. The next change of the palette's place, or of a dialog's, then stacks the display as the system does,
     // with the palette over the window that has the keys. A palette that the author keeps on top of all stays there,
-    // and one that a dialog holds lies under that dialog.
+    // and one that a dialog holds lies under that dialog. While a dialog's own dialog or box, such as its file
+    // chooser, holds the palette, a window manager that the author brings the palette forward through raises it on
+    // the display alone, which the system's order does not show.
     if (GetActiveWindow() != window || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(hwnd) ||
-        isKeptOnTop(hwnd) || takesKeysBackFrom(window) || !liesUnder(window, hwnd))
+        isKeptOnTop(hwnd) || takesKeysBackFrom(window) || (!liesUnder(window, hwnd) && !mayLieOverUnseen_))
         return;
     raiseOnDisplay(window);
+    mayLieOverUnseen_ = false;
 }
 
 void CommandPalette::onDestroy() {

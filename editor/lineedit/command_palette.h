@@ -146,6 +146,9 @@ private:
     DWORD owedSince_ = 0;      ///< when it had them back
     HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
     bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
+    /// Held by a dialog's own dialog or box since it last had the keys, or since a window that has them was last raised
+    /// over it: it may lie over that window on the display.
+    bool mayLieOverUnseen_ = false;
     /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is
     /// noted as it is raised, since a modal dialog gives its owner input again before it hands on the keys.
     struct Lifted {

@@ -125,9 +125,15 @@ void QuilletEditView::focusTree() const {
 void QuilletEditView::activate() {
     if (IsIconic(handle))
         show(SW_RESTORE);
-    const HWND front = isBlocked() ? GetLastActivePopup(handle) : handle;
-    BringWindowToTop(front);
-    SetForegroundWindow(front);
+    if (!isBlocked()) {
+        BringWindowToTop(handle);
+        SetForegroundWindow(handle);
+        return;
+    }
+    // The dialog stands in the way of what the author asked, such as ending the editor from the main window, which
+    // has the keys: raised for the system alone, it would stay out of sight, and the window manager would keep the
+    // keys, with its own such as Alt+F4, where they were.
+    giveTheKeys(GetLastActivePopup(handle), nullptr, Raised::OnDisplay);
 }
 
 void QuilletEditView::layOutPanes() {

@@ -15,6 +15,15 @@
 
 namespace {
 
+/// Once a question has gone, the window manager gives its keys back to the owner only as it learns of it, and it hands
+/// them on from a window that closes only while that window has them. The operation that goes on may close the owner
+/// at once, as a save question's Yes or No does: the keys would then stay with no window. So before the operation goes
+/// on, the window manager's messages are taken for a moment, long enough for it to answer.
+void letTheKeysComeBack() {
+    if (runsOnWine())
+        askUntilItHolds([] {}, [] { return true; });
+}
+
 /// The windows of this thread as the author sees them before a question: their order from the top, which of them are
 /// minimised, and which has the keys. A question that the author leaves puts them back, since leaving it means to
 /// change nothing.
@@ -109,11 +118,24 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
     if (!IsWindow(active_) || active_ == GetDesktopWindow() || IsIconic(active_))
         return;
     // Another program's window would be made active for the system alone: the window manager, which handed its keys
-    // to the question, keeps them with this program, and nothing typed would reach either window.
+    // to the question, keeps them with this program, and nothing typed would reach either window. It falls back to
+    // the window that the question was about, which need not be the one in front, as when the author had brought
+    // the main window over that line editor before turning away: the window put back in front takes them, the one
+    // that the author was last on here.
     DWORD program = 0;
     GetWindowThreadProcessId(active_, &program);
-    if (runsOnWine() && program != GetCurrentProcessId() && windowWithTheDisplaysKeys())
+    if (runsOnWine() && program != GetCurrentProcessId() && windowWithTheDisplaysKeys()) {
+        const auto inFront = std::ranges::find_if(
+            windows_, [](const Noted& noted) { return takesTheKeys(noted.window) && !isKeptOnTop(noted.window); });
+        if (inFront == windows_.end())
+            return;
+        // Where the window manager has fallen back to that window already, nothing more is asked of it: the author
+        // may be turning to another window meanwhile, which the keys would be taken back from.
+        letTheKeysComeBack();
+        if (GetForegroundWindow() != inFront->window || windowWithTheDisplaysKeys() != inFront->window)
+            giveTheKeys(inFront->window, nullptr, Raised::OnDisplay);
         return;
+    }
     // The windows that the question held come back to input only as it ends, and a window manager may meanwhile have
     // handed the keys to the question's owner, or hand them there later, once the author has clicked another window.
     giveTheKeys(active_, focus_, Raised::OnDisplay);
@@ -220,15 +242,6 @@ namespace {
 /// Why a question is asked: for the close of its owner, which a task bar can ask of a window that the author has not
 /// turned to, or on a command that the author gave in the window that has the keys.
 enum class Asked { ForAClose, OnACommand };
-
-/// Once a question has gone, the window manager gives its keys back to the owner only as it learns of it, and it hands
-/// them on from a window that closes only while that window has them. The operation that goes on may close the owner
-/// at once, as a save question's Yes or No does: the keys would then stay with no window. So before the operation goes
-/// on, the window manager's messages are taken for a moment, long enough for it to answer.
-void letTheKeysComeBack() {
-    if (runsOnWine())
-        askUntilItHolds([] {}, [] { return true; });
-}
 
 /// The answers on which the operation goes on: a save question's No goes on without saving, while on a question with
 /// work at stake only Yes lets the work go.

@@ -8,6 +8,7 @@
 #include "editor/model/scene/scene_document.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/text/line_values.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void bringForward(HWND view, HWND dialog) {
         ShowWindow(view, SW_RESTORE);
     const HWND front = GetLastActivePopup(view) != view ? GetLastActivePopup(view) : dialog;
     for (const HWND window : {view, dialog, front})
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
     SetForegroundWindow(front);
     SetActiveWindow(front);
 }

@@ -86,7 +86,7 @@ void HelpPane::dock(HWND window, Side side) {
 
 void HelpPane::onClick(int id) {
     if (id == KeepOnTop) {
-        SetWindowPos(hwnd, isChecked(KeepOnTop) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        keepOnTop(hwnd, isChecked(KeepOnTop));
     } else if (id == Details) {
         showText(page_.text + "\n\n" + page_.extra);
         disableItem(Details);

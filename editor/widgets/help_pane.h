@@ -23,6 +23,7 @@ private:
     DWORD windowStyle(bool resizable) const override;
     DWORD windowExStyle() const override { return 0; }
     void place() override;
+    void onInit() override { keepOnTop(hwnd, isChecked(KeepOnTop)); }
     void onClick(int id) override;
     std::optional<LRESULT> onNotify(NMHDR& header) override;
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,11 +1,6 @@
 #include "tests/journeys/journey.h"
-#include "tests/support/eventually.h"
 
 namespace {
-
-bool hasTheKeys(const Remote& window) {
-    return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text();
-}
 
 class BoxFocus : public Journey {
 protected:
@@ -15,8 +10,7 @@ protected:
 
     /// The window manager hands the keys on at its own pace; they have to come and stay.
     static void expectTheKeys(const Remote& window, const char* after) {
-        eventually([&] { return hasTheKeys(window); });
-        Sleep(kSettling);
+        letSettle([&] { return hasTheKeys(window); });
         EXPECT_TRUE(hasTheKeys(window)) << window.text() << " after " << after << "; the keys are with "
                                         << Remote{GetForegroundWindow()}.text() << ", and the display's with "
                                         << focusedOnDisplay();

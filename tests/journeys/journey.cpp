@@ -172,6 +172,10 @@ std::string focusedOnDisplay() {
     return fromUtf8(printedOnHost("xdotool getwindowfocus getwindowname"));
 }
 
+bool hasTheKeys(const Remote& window) {
+    return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text();
+}
+
 void pressOnDisplay(const char* key) {
     runOnDisplay(std::string("key ") + key);
 }
@@ -262,6 +266,21 @@ bool liesOverOnDisplay(const Remote& upper, const Remote& lower) {
            IntersectRect(&shared, &upperRect, &lowerRect);
 }
 
+void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size) {
+    RECT rect{};
+    GetWindowRect(under.handle, &rect);
+    const POINT at{(rect.left + rect.right - size.cx) / 2, (rect.top + rect.bottom - size.cy) / 2};
+    const std::string shown = std::to_string(displayWindowOf(window));
+    runOnDisplay("windowsize " + shown + " " + std::to_string(size.cx) + " " + std::to_string(size.cy) +
+                 " windowmove " + shown + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+    await(window.text() + " over " + under.text(), [&] {
+        RECT placed{};
+        GetWindowRect(window.handle, &placed);
+        const POINT middle{at.x + size.cx / 2, at.y + size.cy / 2};
+        return PtInRect(&placed, middle) && placed.right - placed.left >= size.cx && liesOverOnDisplay(window, under);
+    });
+}
+
 unsigned long displayWindowOf(const Remote& window) {
     return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
 }
@@ -294,6 +313,11 @@ std::optional<std::string> peek(const std::string& path) {
 void await(const std::string& what, const std::function<bool()>& condition) {
     if (!eventually(condition))
         waitedInVain(what);
+}
+
+void letSettle(const std::function<bool()>& condition) {
+    eventually(condition);
+    Sleep(kSettling);
 }
 
 void waitedInVain(const std::string& what) {
@@ -459,7 +483,6 @@ FCVSurface24 steadyLook(const RECT& rect) {
 /// Runs `look` with the window put above all others for a moment.
 template <class Look>
 auto onTop(HWND window, Look look) {
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     // A window that is kept on top stays so.
     const bool keptOnTop = isKeptOnTop(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);

@@ -22,6 +22,10 @@ constexpr DWORD kSettling = 1500;
 void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.
 [[noreturn]] void waitedInVain(const std::string& what);
+/// What the window manager shows has to come and stay: waits until the condition holds, or for as long as `await`
+/// would, and then for as long as it has to stay so to be taken as settled. The journey then expects what it stands
+/// for.
+void letSettle(const std::function<bool()>& condition);
 
 /// A file's contents; nothing while it cannot be opened. Every sharing is allowed: a read that allows less fails
 /// while a program renames its new contents over the file, whose handle for the move is still open.
@@ -76,6 +80,9 @@ struct Remote {
     void photograph(const char* name) const;
 };
 
+/// Whether the window has the keys both for the system and on the display, where the window manager's own keys act.
+bool hasTheKeys(const Remote& window);
+
 /// Clicks the middle of a window with the display's own mouse.
 void clickOnDisplay(const Remote& window);
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
@@ -90,6 +97,10 @@ void clickTitleBar(const Remote& window, std::initializer_list<HWND> others);
 enum class Corner { BottomRight, BottomLeft };
 /// Moves a window, of this program or another, into a corner of the screen, out of the author's way.
 void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
+
+/// Moves and sizes a top-level window, with the display's own tools, over the middle of another, and waits until the
+/// window manager shows it there.
+void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size);
 
 /// Whether the window manager shows `upper` above `lower`, on a part of it, as it stacks the windows: unlike a look at
 /// the desktop, this changes nothing of their order.

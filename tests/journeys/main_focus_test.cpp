@@ -71,8 +71,7 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
             SCOPED_TRACE(trace);
             editor.command(c.command);
             const Remote dialog = Remote::titled(c.dialog);
-            await("the dialog with the keys",
-                  [&] { return GetForegroundWindow() == dialog.handle && focusedOnDisplay() == dialog.text(); });
+            await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
             if (c.close == ByOk)
                 clickOnDisplay(dialog.item(IDOK));
             else
@@ -97,8 +96,7 @@ TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithTh
     await("the dialog with the keys", [&] { return GetForegroundWindow() == dialog.handle; });
     pressOnDisplay("Escape");
     await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
-    await("the line editor with the keys",
-          [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+    await("the line editor with the keys", [&] { return hasTheKeys(scene); });
     pressOnDisplay(row == 0 ? "Down" : "Home");
     await("the rows to take the author's keys again", [&] { return scene.selectedRow() != row; });
 
@@ -109,8 +107,7 @@ TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithTh
     expectTheTreeToTakeKeys("a click");
     editor.command(kProjectSettings);
     const Remote settings = Remote::titled("プロジェクトの設定");
-    await("the settings with the keys",
-          [&] { return GetForegroundWindow() == settings.handle && focusedOnDisplay() == settings.text(); });
+    await("the settings with the keys", [&] { return hasTheKeys(settings); });
     pressOnDisplay("alt+F4");
     await("the end of the settings", [&] { return !IsWindow(settings.handle); });
     await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });

@@ -18,6 +18,7 @@
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
+#include "lib/core/ui/window.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/protocol/position_tool.h"
 #include "samples/pictures.h"
@@ -1608,7 +1609,7 @@ TEST_F(NewProject, MakesALayerSceneAndLeavesItAndWorksTheCameraAndTheViewClip) {
                  d.item(item).type(text);
              d.send(WM_COMMAND, kSend, reinterpret_cast<LPARAM>(d.item(kSend).handle));
              const Remote tool = Remote::ofClass(position_tool::kWindowClass);
-             SetWindowPos(tool.handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+             SetWindowPos(tool.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
              struct ClosedAtTheEnd {
                  HWND window;
                  ~ClosedAtTheEnd() { PostMessageA(window, WM_CLOSE, 0, 0); }

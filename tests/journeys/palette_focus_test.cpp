@@ -4,15 +4,20 @@
 #include <optional>
 #include <thread>
 
+#include "editor/chart/node_tree.h"
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "editor/model/project/setting_table.h"
 #include "editor/widgets/help_pane.h"
+#include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
 #include "tests/support/locations.h"
 
 namespace {
+
+/// The main menu's command that opens the project's settings.
+constexpr int kProjectSettings = 40005;
 
 /// Whether a menu of some window is dropped down.
 bool isMenuOpen() {
@@ -147,6 +152,17 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
+    /// After a dialog, the window that takes the keys has them, the window manager's too, and lies in front of the
+    /// palette: a palette that came forward again would lie on it.
+    void expectTheKeysInFrontOfThePalette(const Remote& window, const char* shot) const {
+        letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(palette, window); });
+        Remote{GetDesktopWindow()}.photograph(shot);
+        EXPECT_EQ(GetForegroundWindow(), window.handle) << window.text() << " with the keys";
+        EXPECT_EQ(focusedOnDisplay(), window.text()) << "the window manager's keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, window))
+            << "the palette over " << window.text() << ", which has the keys";
+    }
+
     /// The window manager takes a press on a frame itself, and raises the window clicked; the dialog that holds the
     /// windows stays in front of each with the keys.
     void clickEachTitleBar(const Remote& dialog, std::initializer_list<Remote> windows, const char* shot) const {
@@ -168,7 +184,6 @@ protected:
         palette.tick(CommandPalette::StayOnTop, true);
         clickUncovered(editor, {palette.handle, scene.handle});
         await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-        constexpr int kProjectSettings = 40005;
         editor.command(kProjectSettings);
         const Remote settings = Remote::titled("プロジェクトの設定");
         constexpr int kOverlap = 100;
@@ -240,7 +255,7 @@ protected:
             await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
             clickUncovered(scene.list(), {palette.handle, question.handle});
             await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-            EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+            EXPECT_FALSE(isKeptOnTop(palette.handle)) << "the palette kept on top";
             expectInFront(question, "palette on top, layout editor question turned back to");
             RECT caption{};
             GetWindowRect(question.handle, &caption);
@@ -439,6 +454,85 @@ TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDia
     EXPECT_TRUE(IsWindow(palette.handle)) << "the palette left open";
 }
 
+TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindowsWereRestoredFromOutside) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const Remote lineEditor{scene.handle};
+    const Remote tree = editor.item(NodeTree::kControlId);
+    // The author comes from the palette to a row or to the main window's tree and opens a dialog there. A window that
+    // the dialog holds, minimised, is brought back from outside: the window manager hands its keys to the dialog, and
+    // once the dialog is over, to a window of its own choosing, the palette, which may lie out of sight.
+    enum class Restored { WithTheDialog, BeforeIt };
+    enum class Close { ByEscape, ByEnter, ByOk };
+    const struct {
+        const char* way;
+        bool mainWindows;   // the main window's dialog, opened from its tree, or a row's
+        Restored restored;  // the dialog's own window, minimised with it, or the palette, minimised before it
+        Close close;
+    } ways[] = {
+        {"the line editor minimised with its row's dialog, Escape", false, Restored::WithTheDialog, Close::ByEscape},
+        {"the line editor minimised with its row's dialog, Enter", false, Restored::WithTheDialog, Close::ByEnter},
+        {"the palette restored under a row's dialog", false, Restored::BeforeIt, Close::ByEscape},
+        {"the palette restored under the main window's dialog, OK", true, Restored::BeforeIt, Close::ByOk},
+        {"the palette restored under the main window's dialog, Escape", true, Restored::BeforeIt, Close::ByEscape},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Remote& window = way.mainWindows ? editor : lineEditor;
+        // The author comes to the palette from a row, with the line editor brought over the main window first.
+        clickTitleBar(lineEditor, {editor.handle, palette.handle});
+        takePaletteFromRow(2);
+        awaitTheWindowManagersKeys(palette);
+        if (way.restored == Restored::BeforeIt) {
+            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
+            await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
+        }
+        Remote dialog;
+        if (way.mainWindows) {
+            clickUncovered(editor, {scene.handle, palette.handle});
+            await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+            clickOnDisplay(tree, POINT{20, 8});
+            editor.command(kProjectSettings);
+            dialog = Remote::titled("プロジェクトの設定");
+        } else {
+            constexpr int kStopMusicRow = 7;
+            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+            pressOnDisplay("Return");
+            dialog = scene.dialogOf(CMD_STOPMUSIC);
+        }
+        awaitTheWindowManagersKeys(dialog);
+        const Remote& restored = way.restored == Restored::WithTheDialog ? window : palette;
+        if (way.restored == Restored::WithTheDialog) {
+            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
+            await("the window minimised", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Minimised; });
+        }
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(restored)));
+        await("the window restored", [&] { return !IsIconic(restored.handle); });
+        awaitTheWindowManagersKeys(dialog);
+        if (way.close == Close::ByOk)
+            clickOnDisplay(dialog.item(IDOK));
+        else
+            pressOnDisplay(way.close == Close::ByEnter ? "Return" : "Escape");
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+
+        // The window that the author was in has the keys again, for the window manager too, and lies over the palette.
+        awaitTheWindowManagersKeys(window);
+        Sleep(kSettling);
+        EXPECT_EQ(GetForegroundWindow(), window.handle) << "the window with the keys";
+        EXPECT_FALSE(liesOverOnDisplay(palette, window)) << "the palette over the window with the keys";
+        if (way.mainWindows) {
+            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+            await("the tree to take the author's keys",
+                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+        } else {
+            const int row = scene.selectedRow();
+            pressOnDisplay(row == 0 ? "End" : "Home");
+            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
+        }
+    }
+}
+
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);
@@ -615,12 +709,8 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
         awaitTheWindowManagersKeys(editor);
         clickOnDisplay(dialog.item(IDCANCEL));
         await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
-        Sleep(kSettling);
-        Remote{GetDesktopWindow()}.photograph(titleBar ? "palette dialog closed, main title clicked"
-                                                       : "palette dialog closed, main brought forward");
-        EXPECT_EQ(GetForegroundWindow(), editor.handle) << "the main window with the keys";
-        EXPECT_EQ(focusedOnDisplay(), editor.text()) << "the window manager's keys";
-        EXPECT_FALSE(liesOverOnDisplay(palette, editor)) << "the palette over the main window that has the keys";
+        expectTheKeysInFrontOfThePalette(editor, titleBar ? "palette dialog closed, main title clicked"
+                                                          : "palette dialog closed, main brought forward");
     }
 }
 
@@ -665,11 +755,7 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
         else
             pressOnDisplay("Escape");
         await("the end of the search", [&] { return !IsWindow(search.handle); });
-        Sleep(kSettling);
-        Remote{GetDesktopWindow()}.photograph(clicksCancel ? "palette, search cancelled" : "palette, search left");
-        EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor with the keys";
-        EXPECT_EQ(focusedOnDisplay(), scene.text()) << "the window manager's keys";
-        EXPECT_FALSE(liesOverOnDisplay(palette, scene)) << "the palette over the line editor that has the keys";
+        expectTheKeysInFrontOfThePalette(scene, clicksCancel ? "palette, search cancelled" : "palette, search left");
     }
 }
 
@@ -705,7 +791,6 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
 
     // A window manager may yet raise the line editor while the palette holds the keys; a window put above all others
     // is raised whatever its rules. The keys then go with what the author sees: Alt+F opens the line editor's menu.
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
     SetWindowPos(scene.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     SetWindowPos(scene.handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     await("the line editor over the palette", [&] { return !showsPalette(); });
@@ -777,7 +862,7 @@ TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     expectInFront(again, "palette on top, quick access");
     clickShownRowOnDisplay(scene, 1);
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    EXPECT_FALSE(GetWindowLongA(again.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the tool window kept on top";
+    EXPECT_FALSE(isKeptOnTop(again.handle)) << "the tool window kept on top";
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -787,9 +872,7 @@ TEST_F(PaletteFocus, AToolWindowHasTheKeysAgainAfterADropOnTheLineEditorWithNoPa
     clickShownRowOnDisplay(scene, 1);
     pressOnDisplay("q");
     const Remote quickAccess = Remote::titled("クイックアクセス");
-    const auto keysWithQuickAccess = [&] {
-        return GetForegroundWindow() == quickAccess.handle && focusedOnDisplay() == quickAccess.text();
-    };
+    const auto keysWithQuickAccess = [&] { return hasTheKeys(quickAccess); };
     await("the keys with the tool window", keysWithQuickAccess);
 
     // Another program drops a picture on the line editor, which opens a dialog; the author leaves it with Escape.
@@ -816,7 +899,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopLeavesAProgramThatTheCommandStartsInFront)
     // Back in the palette, which is kept on top again; the line editor that the author turned to lies on a part of it.
     clickUncovered(palette, {scene.handle});
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -831,7 +914,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainWhileATestPlayRuns) {
     moveToCorner(played.handle);
     clickUncovered(scene.list(), {palette.handle, played.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -842,14 +925,14 @@ TEST_F(PaletteFocus, APaletteKeptOnTopIsKeptSoAgainOnceTheGameEnds) {
     // The author turns to the line editor while the game asks: the palette does not come over the question.
     clickUncovered(scene.list(), {palette.handle, question.handle});
     await("the line editor with the keys", [&] { return GetForegroundWindow() == scene.handle; });
-    EXPECT_FALSE(GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST) << "the palette kept on top";
+    EXPECT_FALSE(isKeptOnTop(palette.handle)) << "the palette kept on top";
     expectInFront(question, "palette on top, test play question turned back to");
     // The author answers, and closes the game's window; the editor has the keys again with no key of the author's.
     clickOnDisplay(question.item(IDYES));
     const Remote played = gameWindow(game, question);
     PostMessageA(played.handle, WM_CLOSE, 0, 0);
     await("the end of the game's window", [&] { return !IsWindow(played.handle); });
-    await("the palette kept on top", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -969,7 +1052,7 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     const Remote question = Remote::withItem(IDYES);
     clickEachFrame(question, "palette frame clicked, save question");
     question.closeWith(IDCANCEL);
-    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -977,7 +1060,7 @@ TEST_F(PaletteFocus, APaletteKeptOnTopCoversNoDialogOfTheMainWindow) {
     const Remote settings = openProjectSettings();
     clickEachTitleBar(settings, {palette}, "palette on top clicked, project settings");
     settings.closeWith(IDCANCEL);
-    await("the palette kept on top again", [&] { return GetWindowLongA(palette.handle, GWL_EXSTYLE) & WS_EX_TOPMOST; });
+    await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -1010,6 +1093,67 @@ TEST_F(PaletteFocus, ADialogThatOpenedAnotherLiesOverAPaletteKeptOnTop) {
     expectInFront(settings, "palette on top, project settings after a setting");
     pressOnDisplay("Escape");
     await("the end of the settings", [&] { return !IsWindow(settings.handle); });
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
+TEST_F(PaletteFocus, APaletteBroughtForwardWhileADialogsChooserIsOpenCoversNeither) {
+    // The first scene defines its save screen on its fifth row.
+    openLatestProject();
+    scene = openScene({1, 0, "start"});
+    constexpr int kSaveScreenRow = 4;
+    takePaletteFromRow(kSaveScreenRow);
+    awaitTheWindowManagersKeys(palette);
+    // The author turns to the line editor once the palette no longer takes the keys back from it.
+    constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
+    Sleep(kAuthorPause);
+    RECT rows{};
+    GetWindowRect(scene.list().handle, &rows);
+    constexpr int kInto = 60;
+
+    // The author opens a row's dialog and its chooser of the background picture, brings the palette forward from
+    // outside, as a task bar does, and leaves the chooser and the dialog with Escape. The palette covers neither while
+    // they are open, and the line editor, which has the keys after them, lies in front of a palette not kept on top.
+    constexpr int kPickBackground = 1624;
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "kept on top" : "not kept on top");
+        palette.tick(CommandPalette::StayOnTop, onTop);
+        // The palette lies on the lower rows of the line editor.
+        SetWindowPos(palette.handle, nullptr, rows.left + kInto, (rows.top + rows.bottom) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A click on the row selected would open its dialog.
+        scene.selectRow(kSaveScreenRow - 1);
+        clickShownRowOnDisplay(scene, kSaveScreenRow);
+        pressOnDisplay("Return");
+        const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
+        awaitTheWindowManagersKeys(dialog);
+        // And on the dialog's left column.
+        RECT own{};
+        GetWindowRect(dialog.handle, &own);
+        SetWindowPos(palette.handle, nullptr, own.left + kInto, own.top + kInto, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        clickOnDisplay(dialog.item(kPickBackground));
+        const Remote chooser = Remote::titled("画像ファイルの選択");
+        awaitTheWindowManagersKeys(chooser);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(palette)));
+        expectInFront(chooser, onTop ? "palette on top brought forward, chooser" : "palette brought forward, chooser");
+        EXPECT_FALSE(liesOverOnDisplay(palette, dialog)) << "the palette over the dialog";
+        EXPECT_FALSE(liesOverOnDisplay(palette, chooser)) << "the palette over the chooser";
+        awaitTheWindowManagersKeys(chooser);
+        pressOnDisplay("Escape");
+        await("the end of the chooser", [&] { return !IsWindow(chooser.handle); });
+        awaitTheWindowManagersKeys(dialog);
+        EXPECT_FALSE(liesOverOnDisplay(palette, dialog)) << "the palette over the dialog after its chooser";
+        pressOnDisplay("Escape");
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+        awaitTheWindowManagersKeys(scene);
+        Sleep(kSettling);
+        Remote{GetDesktopWindow()}.photograph(onTop ? "palette on top, dialog's chooser left"
+                                                    : "palette, dialog's chooser left");
+        EXPECT_EQ(GetForegroundWindow(), scene.handle) << "the line editor with the keys";
+        if (!onTop) {
+            EXPECT_FALSE(liesOverOnDisplay(palette, scene)) << "the palette over the line editor that has the keys";
+        }
+    }
     palette.tick(CommandPalette::StayOnTop, false);
 }
 

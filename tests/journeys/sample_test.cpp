@@ -11,6 +11,7 @@
 #include "editor/model/scene/scene_files.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
+#include "lib/core/ui/window.h"
 #include "lib/protocol/position_tool.h"
 #include "samples/config_screen.h"
 #include "samples/pictures.h"
@@ -237,7 +238,7 @@ TEST_F(Sample, RectangleIsMovedOnTheRunningGame) {
     const Remote tool = Remote::ofClass(position_tool::kWindowClass);
     // The window manager does not always raise the tool over the line editor and the dialog, and only what is on top
     // can be seen. Kept on top, it has to go however the journey ends.
-    SetWindowPos(tool.handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(tool.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     UniqueHandle<HWND, closeWindow> raisedTool(tool.handle);
     await("the rectangle in the tool",
           [&] { return tool.send(position_tool::kGetLeft) == 200 && tool.send(position_tool::kGetHeight) == 40; });

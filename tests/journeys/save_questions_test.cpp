@@ -117,8 +117,7 @@ protected:
     /// Clicks the window's status bar, and waits until the window manager has given it the keys.
     void turnTo(const Remote& window) const {
         clickOnDisplay(window.child(STATUSCLASSNAMEA));
-        await("the keys with " + window.text(),
-              [&] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); });
+        await("the keys with " + window.text(), [&] { return hasTheKeys(window); });
     }
 
     /// Each way of leaving the question without Yes or No. Each leaves the question, so `ask` is run again for each,
@@ -198,10 +197,7 @@ protected:
         std::vector<std::string> titles;
         for (const Remote& window : windows)
             titles.push_back(window.text());
-        const auto asBefore = [&] {
-            return stackingOnDisplay(windows) == titles && GetForegroundWindow() == editor.handle &&
-                   focusedOnDisplay() == editor.text();
-        };
+        const auto asBefore = [&] { return stackingOnDisplay(windows) == titles && hasTheKeys(editor); };
         // Each way of asking is tried, though one puts the windows back wrongly.
         if (!eventually(asBefore))
             ADD_FAILURE() << "After " << after << " the display shows "
@@ -424,9 +420,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfAClosedMainWindowGivesTheKeysBackToTheLi
     // The author is in the line editor and closes the main window from the task bar, which makes the main window
     // active to close it.
     clickOnDisplay(scene.list());
-    const auto keysWithScene = [&] {
-        return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text();
-    };
+    const auto keysWithScene = [&] { return hasTheKeys(scene); };
     await("the keys with the line editor", keysWithScene);
     scene.selectRow(2);
     closeFromTaskBar(editor);
@@ -446,9 +440,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfALineEditorClosedFromTheTaskBarGivesTheK
     const SceneWindow stars = changeScene(kStars);
     // The line editor asked about lies apart from the one that the author works in.
     const SceneWindow sunset = changeSceneApart(kScene);
-    const auto keysWith = [](const Remote& window) {
-        return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
-    };
+    const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
     const auto keysWithAfter = [&](const Remote& window, const char* after) {
         if (!eventually(keysWith(window)))
             ADD_FAILURE() << "After " << after << " the editor's active window is "
@@ -585,8 +577,7 @@ TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestions
     for (const auto& [text, in, ask] : questions) {
         const Remote about = in ? static_cast<const Remote&>(*in) : editor;
         clickOnDisplay(in ? in->list() : editor.child(STATUSCLASSNAMEA));
-        await(std::string("the keys with ") + about.text() + " before " + text,
-              [&] { return GetForegroundWindow() == about.handle && focusedOnDisplay() == about.text(); });
+        await(std::string("the keys with ") + about.text() + " before " + text, [&] { return hasTheKeys(about); });
         const int sunsetRow = sunset.selectedRow();
         const std::vector<std::string> sunsetRows = sunset.list().rowTexts();
         ask();
@@ -608,7 +599,7 @@ TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestions
         await(std::string("the end of the question ") + text, [&] { return !IsWindow(question.handle); });
         EXPECT_EQ(openQuestions(), std::vector<std::string>()) << text;
         ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << text;
-        if (!eventually([&] { return GetForegroundWindow() == about.handle && focusedOnDisplay() == about.text(); }))
+        if (!eventually([&] { return hasTheKeys(about); }))
             ADD_FAILURE() << "After Esc on " << text << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay();
     }
@@ -658,8 +649,7 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
     } ways[] = {{"the line editor restored", false}, {"the question restored", true}};
     for (const auto& [way, questionRestored] : ways) {
         clickOnDisplay(scene.list());
-        await(std::string("the keys with the line editor before ") + way,
-              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
         scene.command(static_cast<int>(ViewCommand::Close));
         const Remote question = questionOf(scene, "sunsetは更新されています。");
         runOnDisplay("windowminimize " + std::to_string(displayWindowOf(question)));
@@ -693,8 +683,7 @@ TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWi
             turnTo(editor);
         else
             clickOnDisplay(sunset.list());
-        await(std::string("the keys ") + before,
-              [&] { return GetForegroundWindow() == working->handle && focusedOnDisplay() == working->text(); });
+        await(std::string("the keys ") + before, [&] { return hasTheKeys(*working); });
         closeFromTaskBar(sunset);
         const Remote question = questionOf(sunset, "sunsetは更新されています。");
         // The main window's menu bar, which lies just above its client area.
@@ -874,13 +863,11 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(sunset)));
         await(std::string("the line editor uncovered before closing ") + tried, [&] { return sunset.isUncovered(); });
         clickOnDisplay(sunset.list());
-        await(std::string("the keys with the line editor before closing ") + tried,
-              [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+        await(std::string("the keys with the line editor before closing ") + tried, [&] { return hasTheKeys(sunset); });
         sunset.selectRow(1);
         pressOnDisplay("Escape");
         const Remote palette = Remote::titled("コマンドパレット");
-        await(std::string("the keys with the palette before closing ") + tried,
-              [&] { return GetForegroundWindow() == palette.handle && focusedOnDisplay() == palette.text(); });
+        await(std::string("the keys with the palette before closing ") + tried, [&] { return hasTheKeys(palette); });
         if (keptOnTop)
             Remote::titled(keptOnTop).tick(kKeptOnTop, true);
 
@@ -894,9 +881,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
         Sleep(kAuthorPause);
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
-        const auto keysWithEditor = [&] {
-            return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text();
-        };
+        const auto keysWithEditor = [&] { return hasTheKeys(editor); };
         if (!eventually(keysWithEditor))
             ADD_FAILURE() << "Turned to the main window before closing it " << tried
                           << ", the editor's active window is " << Remote{GetForegroundWindow()}.text()
@@ -943,8 +928,7 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
         turnTo(editor);
         const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
         clickOnDisplay(scene.list());
-        await(std::string("the keys with the line editor before ") + way,
-              [&] { return GetForegroundWindow() == scene.handle && focusedOnDisplay() == scene.text(); });
+        await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
         pressOnDisplay("alt+f");
         await("the line editor's menu", menuShown);
         pressOnDisplay("x");
@@ -952,7 +936,7 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
             answer(questionOf(scene, "sunsetは更新されています。"));
         await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
         // The keys are back in the main window, and its menu opens with them.
-        if (!eventually([&] { return GetForegroundWindow() == editor.handle && focusedOnDisplay() == editor.text(); }))
+        if (!eventually([&] { return hasTheKeys(editor); }))
             ADD_FAILURE() << "After " << way << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
                           << ".";
@@ -1015,32 +999,52 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     const UniqueKernelHandle otherThread(started.hThread);
     const ProgramOf otherProgram{UniqueKernelHandle(started.hProcess)};
     const Remote other = Remote::ofClass("Notepad");
-    const auto keysWith = [](const Remote& window) {
-        return [&window] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); };
-    };
+    const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
 
-    // The line editor is closed from the task bar, and by a close that another program sends it.
+    // The line editor is closed from the task bar, and by a close that another program sends it; and the main window,
+    // which the author brought over the line editor before turning to the other program, is closed from the task bar,
+    // and so again with the line editor minimised.
     const struct {
         const char* way;
+        const Remote& lastOn;
+        const Remote& under;
         std::function<void()> close;
+        const char* asked;
+        bool minimised;
     } ways[] = {
-        {"a close from the task bar", [&] { closeFromTaskBar(scene); }},
-        {"a close sent", [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); }},
+        {"a close from the task bar", scene, editor, [&] { closeFromTaskBar(scene); }, "sunsetは更新されています。",
+         false},
+        {"a close sent", scene, editor, [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); },
+         "sunsetは更新されています。", false},
+        {"the main window's close from the task bar", editor, scene, [&] { closeFromTaskBar(editor); },
+         "[ sunset ] が更新されています。", false},
+        {"the main window's close from the task bar with the line editor minimised", editor, scene,
+         [&] { closeFromTaskBar(editor); }, "[ sunset ] が更新されています。", true},
     };
-    for (const auto& [way, close] : ways) {
+    for (const auto& [way, lastOn, under, close, asked, minimised] : ways) {
+        // The moment the author looks, which the case needs: the author turns once the window manager has answered
+        // the hand-over of the keys after the question before.
+        constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
+        Sleep(kAuthorPause);
+        if (minimised)
+            showAs(scene, SC_MINIMIZE);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(lastOn)));
+        await(std::string("the keys with the editor's window before ") + way, keysWith(lastOn));
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
         await(std::string("the keys with the other program before ") + way, keysWith(other));
         close();
-        const Remote question = questionOf(scene, "sunsetは更新されています。");
+        const Remote question = questionOf(scene, asked);
         Remote{GetDesktopWindow()}.photograph("question_over_another_program");
         pressOnDisplay("Escape");
         await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
-        // The window manager gives its keys to no other program's window that this one makes active: they stay in
-        // the line editor, for the editor and the display alike.
-        if (!eventually(keysWith(scene)))
+        // The window manager gives its keys to no other program's window that this one makes active: they stay with
+        // the editor's window that the author was last on, which lies in front of the others again.
+        if (!eventually([&] {
+                return keysWith(lastOn)() && (minimised ? IsIconic(scene.handle) : liesOverOnDisplay(lastOn, under));
+            }))
             ADD_FAILURE() << "After Esc on the question after " << way << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ".";
+                          << ", with " << stackingOnDisplay({editor, scene}).front() << " in front.";
         ASSERT_TRUE(IsWindow(scene.handle)) << way;
         EXPECT_EQ(scene.list().rowTexts(), rows) << way;
     }
@@ -1056,22 +1060,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     clickOnDisplay(pane.item(HelpPane::KeepOnTop));
     await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
     // Over the middle of the window that the question is about, where the question comes.
-    const auto coverMiddleOf = [&](const Remote& window) {
-        constexpr SIZE kPane{640, 400};
-        RECT rect{};
-        GetWindowRect(window.handle, &rect);
-        const POINT at{(rect.left + rect.right - kPane.cx) / 2, (rect.top + rect.bottom - kPane.cy) / 2};
-        const std::string shown = std::to_string(displayWindowOf(pane));
-        runOnDisplay("windowsize " + shown + " " + std::to_string(kPane.cx) + " " + std::to_string(kPane.cy) +
-                     " windowmove " + shown + " " + std::to_string(at.x) + " " + std::to_string(at.y));
-        await("the help pane over " + window.text(), [&] {
-            RECT placed{};
-            GetWindowRect(pane.handle, &placed);
-            const POINT middle{at.x + kPane.cx / 2, at.y + kPane.cy / 2};
-            return PtInRect(&placed, middle) && placed.right - placed.left >= kPane.cx &&
-                   liesOverOnDisplay(pane, window);
-        });
-    };
+    const auto coverMiddleOf = [&](const Remote& window) { placeOverMiddleOf(pane, window, {640, 400}); };
     const auto endEditor = [] {
         pressOnDisplay("alt+f");
         pressOnDisplay("x");
@@ -1101,16 +1090,17 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
         before();
         if (turnedTo.handle == sunset.handle) {
             clickOnDisplay(sunset.list());
-            await(std::string("the keys with the line editor before ") + tried,
-                  [&] { return GetForegroundWindow() == sunset.handle && focusedOnDisplay() == sunset.text(); });
+            await(std::string("the keys with the line editor before ") + tried, [&] { return hasTheKeys(sunset); });
         } else {
             turnTo(turnedTo);
         }
         coverMiddleOf(about);
         ask();
-        // Only a question in sight, with the keys, is found; it stays so once the window manager has answered.
+        // Only a question in sight, with the keys, is found; it stays so, over the pane, once the window manager has
+        // answered.
         const Remote question = questionOf(about, text);
-        Sleep(kWindowManagerAnswersWithin);
+        letSettle(
+            [&] { return question.isUncovered() && liesOverOnDisplay(question, pane) && !isKeptOnTop(pane.handle); });
         Remote{GetDesktopWindow()}.photograph(("help_pane_kept_on_top_" + std::to_string(&way - ways)).c_str());
         EXPECT_TRUE(question.isUncovered() && liesOverOnDisplay(question, pane)) << tried;
         // Kept on top meanwhile, the pane would lie in a layer of the window manager's over the question's, which
@@ -1123,6 +1113,48 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
             ADD_FAILURE() << "After Esc on the question of " << tried << " the help pane is "
                           << (isKeptOnTop(pane.handle) ? "kept on top, but not shown over " : "no longer kept on top, ")
                           << about.text();
+    }
+}
+
+TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
+    openLatestProject();
+    constexpr Scene kStart{1, 0, "start"};
+    const SceneWindow start = openScene(kStart);
+    // A character's exit and a picture drawn: rows whose dialogs differ in what they hold.
+    const struct {
+        int row;
+        CommandType type;
+    } rows[] = {{19, CMD_C_LEAVE}, {10, CMD_DRAW}};
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
+        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }},
+        {"ファイル > 終了する",
+         [] {
+             pressOnDisplay("alt+f");
+             pressOnDisplay("x");
+         }},
+    };
+    for (const auto& [row, type] : rows) {
+        for (const auto& [way, close] : ways) {
+            start.selectRow(row);
+            start.command(static_cast<int>(ViewCommand::EditLine));
+            const Remote dialog = start.dialogOf(type);
+            const std::string tried = dialog.text() + " open, the editor ended with " + way;
+            // The author turns to the main window from outside, and ends the editor there.
+            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+            await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
+            close();
+            if (!eventually([&] { return hasTheKeys(dialog) && dialog.isUncovered(); }))
+                ADD_FAILURE() << "With " << tried << ", the editor's active window is "
+                              << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                              << ".";
+            Remote{GetDesktopWindow()}.photograph("row_dialog_in_the_way");
+            ASSERT_TRUE(IsWindow(editor.handle)) << tried;
+            dialog.closeWith(IDCANCEL);
+        }
     }
 }
 

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "lib/core/system/geometry.h"
+#include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
 constexpr char kObjectProperty[] = "FCDialogBase";
 constexpr char kHeldWithDialogsProperty[] = "FCHeldWithDialogs";
-constexpr char kOnTopWhenFreeProperty[] = "FCOnTopWhenFree";
 constexpr int kPlacementGrid = 8;
 
 thread_local FCDialogBase* beingCreated = nullptr;
@@ -24,33 +25,33 @@ constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
 thread_local HWND heldBy = nullptr;
 /// A held window that is to be restored first.
 thread_local HWND restoredHeld = nullptr;
+/// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
+/// from outside: it minimised or restored a held window, or made one active, or took the keys from the program for no
+/// window, as it does when the dialog is minimised with the window that it holds. Once such a dialog is over, it hands
+/// the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The author's
+/// turn to another program, even one that the dialog started to show a folder, gives the keys to a window of that
+/// program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
+/// hands them.
+thread_local unsigned turnsOfTheWindowManager = 0;
+
+/// Whether a message sent to a window tells of such a turn.
+bool tellsOfATurnFromOutside(HWND window, UINT message, WPARAM wParam) {
+    if (message == WM_ACTIVATEAPP) {
+        const HWND now = GetForegroundWindow();
+        return !wParam && (!now || now == GetDesktopWindow());
+    }
+    if (IsWindowEnabled(window) || GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
+        return false;
+    const WPARAM command = systemCommand(wParam);
+    return (message == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_RESTORE)) ||
+           (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE);
+}
 
 struct HolderSearch {
     HWND held;
     HWND found = nullptr;
     HWND holdingItsOwner = nullptr;  ///< the first shown window whose owner is disabled
 };
-
-/// A window that the author keeps on top of all would lie on the question, box or dialog that holds it, which has the
-/// keys, and hide it. While it is held it goes among the others, under the window that has the keys, and it is kept on
-/// top again once it takes input. A window that goes among the others of its own as it is held is left to its rule.
-void keepOnTopOnlyWhileFree(HWND window, bool free) {
-    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
-        return;
-    if (free) {
-        if (RemovePropA(window, kOnTopWhenFreeProperty) && !isKeptOnTop(window))
-            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-        return;
-    }
-    if (!isKeptOnTop(window))
-        return;
-    SetPropA(window, kOnTopWhenFreeProperty, reinterpret_cast<HANDLE>(1));
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
-    // Placed after a window kept on top, it would be kept there too.
-    if (const HWND active = GetActiveWindow(); active && active != window && !isKeptOnTop(active))
-        SetWindowPos(window, active, 0, 0, 0, 0, kInPlace);
-}
 
 BOOL CALLBACK findHolder(HWND candidate, LPARAM data) {
     auto& search = *reinterpret_cast<HolderSearch*>(data);
@@ -114,6 +115,20 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
         bringHolderForwardSoon(sent.hwnd);
         restoredHeld = heldBy ? sent.hwnd : nullptr;
     }
+    if (code == HC_ACTION && tellsOfATurnFromOutside(sent.hwnd, sent.message, sent.wParam))
+        ++turnsOfTheWindowManager;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
+/// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
+/// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
+LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
+        ++turnsOfTheWindowManager;
+        return TRUE;
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -151,14 +166,6 @@ FCRect onMonitor(FCRect rect) {
     if (GetMonitorInfoA(MonitorFromRect(&edges, MONITOR_DEFAULTTOPRIMARY), &monitor))
         rect.moveInside(monitor.rcWork);
     return rect;
-}
-
-bool isOwnedBy(HWND window, HWND owner) {
-    for (; window; window = GetWindow(window, GW_OWNER)) {
-        if (window == owner)
-            return true;
-    }
-    return false;
 }
 
 LRESULT FCDialogBase::sendItem(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -432,9 +439,22 @@ void holdWithEveryDialog(HWND window) {
 }
 
 HeldWindows::HeldWindows(bool alsoMarked)
-    : hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
-      restores_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
+    : keys_{GetForegroundWindow(), turnsOfTheWindowManager},
+      hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
+      restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
+      activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {}
+
+HeldWindows::KeysTakenBack::~KeysTakenBack() {
+    // Keys that the author took to another program stay there.
+    if (turnsOfTheWindowManager == turnsBefore || keysWithAnotherProgram() || !runsOnWine() || !takesTheKeys(window))
+        return;
+    // What the system knows of the window manager's keys is of before the dialog ended, when the window manager had
+    // not yet handed them on. The window takes them whatever it says, and has them raised: the system has made it
+    // active again already, but the window manager hands them to a window of its own order unless it is mapped anew.
+    takeTheDisplaysKeys(window);
+    giveTheKeys(window, nullptr, Raised::OnDisplay);
+}
 
 FCDialogBase* FCDialogBase::objectOf(HWND dialog) {
     DWORD process = 0;
@@ -460,8 +480,6 @@ INT_PTR CALLBACK FCDialogBase::sharedProc(HWND dialog, UINT message, WPARAM wPar
 
     try {
         const INT_PTR result = self->dispatch(message, wParam, lParam);
-        if (message == WM_ENABLE)
-            keepOnTopOnlyWhileFree(dialog, wParam);
         if (message == WM_NCDESTROY && objectOf(dialog))
             self->detachWindow();
         return result;

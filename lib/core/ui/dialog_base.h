@@ -23,9 +23,6 @@ struct ItemIds : std::vector<int> {
 /// caption. One larger than the work area keeps its top left corner on it.
 FCRect onMonitor(FCRect rect);
 
-/// Whether the window is `owner` or one of the windows that it owns, at any depth.
-bool isOwnedBy(HWND window, HWND owner);
-
 /// Marks a window of no owner that serves whichever window the author works in, such as a tool window: every dialog
 /// that holds its owner disabled holds this window too, so that the author cannot turn from the dialog to it.
 void holdWithEveryDialog(HWND window);
@@ -34,7 +31,9 @@ void holdWithEveryDialog(HWND window);
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
 /// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
 /// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
-/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys.
+/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys. Once the
+/// hold is over, the window that had the keys as it began has them again, raised, where the window manager turned to
+/// the held windows from outside meanwhile: by such a restore, or by minimising the dialog with the window it holds.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input.
@@ -43,8 +42,16 @@ public:
     HeldWindows& operator=(const HeldWindows&) = delete;
 
 private:
+    /// Gives the keys back last of all, once the held windows take input again.
+    struct KeysTakenBack {
+        HWND window;           ///< the one that had them as the hold began
+        unsigned turnsBefore;  ///< how often the window manager had turned to held windows from outside by then
+        ~KeysTakenBack();
+    };
+    KeysTakenBack keys_;
     UniqueHook hook_;
-    UniqueHook restores_;
+    UniqueHook restoreWatch_;
+    UniqueHook activations_;
     WindowsHeld held_;
 };
 

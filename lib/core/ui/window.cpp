@@ -385,6 +385,14 @@ HWND windowWithTheDisplaysKeys() {
 void takeTheDisplaysKeys(HWND window) {
     // Every window of the thread is watched meanwhile, since it need not be one of these classes.
     const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
+    // A window manager gives its keys to a new window that another owns only while that other has them, as when a
+    // dialog of a window that the author has not turned to stands in the way: the dialog is mapped anew as owned by
+    // the window that has them, and then given back to its own owner.
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const HWND keysWith = windowWithTheDisplaysKeys();
+    const bool ownedAnew = owner && keysWith && keysWith != owner && !isOwnedBy(keysWith, window);
+    if (ownedAnew)
+        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(keysWith));
     // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
     // manager gives it its keys as it does to a new window.
     ShowWindow(window, SW_HIDE);
@@ -392,6 +400,8 @@ void takeTheDisplaysKeys(HWND window) {
     for (const DWORD start = GetTickCount();
          windowWithTheDisplaysKeys() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
         hearTheWindowManager();
+    if (ownedAnew)
+        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
 LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -560,7 +570,53 @@ std::vector<HWND> windowsOfThisThread() {
     return windows;
 }
 
+namespace {
+
+/// The state of a window's box for being kept on top, once `keepOnTop` has been told of it.
+constexpr char kOnTopBoxProperty[] = "FCOnTopBox";
+enum OnTopBox : UINT_PTR { Unticked = 1, Ticked };
+
+/// How many holds of this thread's dialogs and boxes are open.
+thread_local int holdsOpen = 0;
+
+/// The top-level windows of this thread that the author keeps on top, shown or not.
+std::vector<HWND> windowsKeptOnTop() {
+    std::vector<HWND> kept;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            if (reinterpret_cast<UINT_PTR>(GetPropA(window, kOnTopBoxProperty)) == Ticked)
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&kept));
+    return kept;
+}
+
+/// Kept on top, the window would lie on a dialog or box that has the keys, and hide its text and buttons, however the
+/// dialog opened and whether or not it holds the window; a window manager keeps such a window in a layer of its own
+/// over the others, and puts it there again whenever it restacks them. It goes under the window that has the keys,
+/// over which the dialog comes; placed after a window kept on top, it would be kept there too.
+void setAside(HWND window) {
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    if (const HWND active = GetActiveWindow(); active && active != window && !isKeptOnTop(active))
+        SetWindowPos(window, active, 0, 0, 0, 0, kInPlace);
+}
+
+}  // namespace
+
+void keepOnTop(HWND window, bool kept) {
+    SetPropA(window, kOnTopBoxProperty, reinterpret_cast<HANDLE>(kept ? Ticked : Unticked));
+    SetWindowPos(window, kept && holdsOpen == 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+bool hasItsOwnOnTopBox(HWND window) {
+    return GetPropA(window, kOnTopBoxProperty) != nullptr;
+}
+
 WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {
+    if (holdsOpen++ == 0)
+        std::ranges::for_each(windowsKeptOnTop(), setAside);
     struct Search {
         const std::function<bool(HWND)>& picks;
         std::vector<HWND>& held;
@@ -583,6 +639,11 @@ WindowsHeld::~WindowsHeld() {
         if (IsWindow(window))
             EnableWindow(window, TRUE);
     }
+    // What the author unticked meanwhile stays among the others.
+    if (--holdsOpen == 0) {
+        for (const HWND window : windowsKeptOnTop())
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    }
 }
 
 OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
@@ -602,6 +663,14 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
             steadySince = GetTickCount();
         }
     }
+}
+
+bool isOwnedBy(HWND window, HWND owner) {
+    for (; window; window = GetWindow(window, GW_OWNER)) {
+        if (window == owner)
+            return true;
+    }
+    return false;
 }
 
 bool isKeptOnTop(HWND window) {
@@ -631,8 +700,8 @@ void raiseOnDisplay(HWND window) {
     // kept on top of all never does. Kept on top itself for a moment, it lies first; kept there no longer, it goes to
     // the top of the others for the window manager.
     if (!isKeptOnTop(window) && anotherKeptOnTop(window)) {
-        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
         return;
     }
     // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
@@ -640,8 +709,8 @@ void raiseOnDisplay(HWND window) {
     // all the others lies over them on the display anyway.
     const HWND next = GetWindow(window, GW_HWNDNEXT);
     if (next && !GetWindow(window, GW_HWNDPREV) && (isKeptOnTop(next) || !isKeptOnTop(window)))
-        SetWindowPos(window, next, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(window, next, 0, 0, 0, 0, kInPlace);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
 }
 
 namespace {
@@ -661,16 +730,14 @@ HWND windowPressedSince(DWORD time) {
     return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
 }
 
-/// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window
-/// manager hands them on; that tells nothing of where the author is.
+}  // namespace
+
 bool keysWithAnotherProgram() {
     const HWND now = GetForegroundWindow();
     DWORD process = 0;
     return now && now != GetDesktopWindow() && GetWindowThreadProcessId(now, &process) &&
            process != GetCurrentProcessId();
 }
-
-}  // namespace
 
 void giveTheKeys(HWND window, HWND focus, Raised raised) {
     // The author's press, not the time, decides where the keys go: one made while the window manager is asked too.

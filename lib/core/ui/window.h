@@ -14,6 +14,10 @@ constexpr WPARAM systemCommand(WPARAM wParam) {
     return wParam & 0xFFF0;
 }
 
+/// The flags of a SetWindowPos that only restacks a window: it keeps its place and size, and the keys stay where they
+/// are.
+constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
 /// Holds a cursor; one that cannot be loaded becomes the arrow.
 class FCCursor {
 public:
@@ -81,10 +85,15 @@ constexpr DWORD kWindowManagerAnswersWithin = 1500;
 /// while this thread takes what the window manager tells, until `holds` has held a while, or for as long as it may
 /// take to answer.
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
+/// Whether the window is `owner` or one of the windows that it owns, at any depth.
+bool isOwnedBy(HWND window, HWND owner);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
 /// Whether the window is a window of this thread that can be given the keys: shown, taking input, not minimised.
 bool takesTheKeys(HWND window);
+/// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window
+/// manager hands them on; that tells nothing of where the author is.
+bool keysWithAnotherProgram();
 /// Raises a top-level window over the others for the window manager too; one kept on top of all stays so. The system
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.
@@ -99,8 +108,16 @@ enum class Raised { No, OnDisplay };
 void giveTheKeys(HWND window, HWND focus = nullptr, Raised raised = Raised::No);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
+/// Keeps a top-level window of this thread on top of all windows, as the author asks with its box, or no longer; the
+/// window tells it the box's first state as it opens, too. While
+/// a dialog or box of this thread is open, it goes among the others instead, and once the last has closed it is on top
+/// again if the author keeps it so still.
+void keepOnTop(HWND window, bool kept);
+/// Whether the window's place on top of all or among the others is its own box's, through `keepOnTop`.
+bool hasItsOwnOnTopBox(HWND window);
 /// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something
-/// else has disabled is left to it to enable again.
+/// else has disabled is left to it to enable again. Every dialog and box of this thread holds windows with this while
+/// it is open, whether or not any are chosen: the windows that the author keeps on top go among the others meanwhile.
 class WindowsHeld {
 public:
     explicit WindowsHeld(const std::function<bool(HWND)>& picks);

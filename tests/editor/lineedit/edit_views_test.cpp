@@ -172,7 +172,7 @@ TEST_F(Palette, RaisesADialogAboveItselfButLeavesOneKeptOnTopOnTop) {
     views.openCommandPalette(open({}));
     KeptOnTop tool;
     ASSERT_TRUE(tool.create(nullptr, SW_HIDE));
-    SetWindowPos(tool.hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(tool.hwnd, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     ShowWindow(tool.hwnd, SW_SHOW);
     pumpMessages();
     EXPECT_EQ(GetActiveWindow(), tool.hwnd);

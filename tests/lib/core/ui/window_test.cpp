@@ -83,8 +83,9 @@ TEST(FCWindow, ShowsWhatHandlersThrowAndDoesNotRepaintForEver) {
     EXPECT_THAT(boxes.texts(), testing::ElementsAre("key", "paint"));
 }
 
-void keepOnTop(HWND window) {
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+/// Puts the window on top of all for the system alone, without a box of its own that decides it.
+void putOnTopOfAll(HWND window) {
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
 TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
@@ -93,8 +94,8 @@ TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
     // Lying first, above a window that is not kept on top; then above another kept on top.
     for (const bool aboveOneKeptOnTop : {false, true}) {
         if (aboveOneKeptOnTop)
-            keepOnTop(keptBelow.handle);
-        keepOnTop(kept.handle);
+            putOnTopOfAll(keptBelow.handle);
+        putOnTopOfAll(kept.handle);
         ASSERT_EQ(GetWindow(kept.handle, GW_HWNDPREV), nullptr) << "another window lies above all";
         ASSERT_EQ(isKeptOnTop(GetWindow(kept.handle, GW_HWNDNEXT)), aboveOneKeptOnTop);
         giveTheKeys(kept.handle, nullptr, Raised::OnDisplay);

@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <optional>
+
+#include "editor/chart/quick_access.h"
+#include "editor/lineedit/command_palette.h"
+#include "editor/lineedit/view_command.h"
+#include "editor/widgets/help_pane.h"
+#include "lib/core/ui/window.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+/// The windows that the author keeps on top of all with their own box: the help pane and the quick access.
+class KeptOnTop : public Journey {
+protected:
+    static constexpr Scene kStart{1, 0, "start"};
+    enum Command { kProjectSettings = 40005, kClearHistory = 40039 };
+    enum Row { kMessageArea = 3, kMusic = 9 };
+    static constexpr int kPickRubyColour = 1649;
+
+    KeptOnTop() { makeSample(); }
+
+    /// Opens the row's line in its dialog, as a double click does.
+    Remote rowDialog(int row, CommandType type) const {
+        scene.selectRow(row);
+        scene.command(static_cast<int>(ViewCommand::EditLine));
+        return scene.dialogOf(type);
+    }
+
+    /// Clicks the window, as the author turns to it before giving a command there: a row of the line editor, or the
+    /// main window where nothing lies on it.
+    void turnTo(const Remote& window) const {
+        if (window.handle == scene.handle)
+            return static_cast<void>(clickShownRowOnDisplay(scene, 1));
+        clickUncovered(window, {pane.handle, quick.handle, palette ? palette->handle : nullptr});
+        await("the keys with " + window.text(), [&] { return hasTheKeys(window); });
+    }
+
+    /// The dialog or box has the keys, and the windows kept on top lie under it, kept on top no longer: kept there,
+    /// they would lie in a layer of the window manager's over it, which puts them there again whenever it restacks.
+    void expectUncovered(const Remote& dialog, const std::string& way) const {
+        await(dialog.text() + " with the keys, " + way, [&] { return hasTheKeys(dialog); });
+        letSettle([&] {
+            return dialog.isUncovered() &&
+                   std::ranges::none_of(std::initializer_list<Remote>{pane, quick}, [&](const Remote& window) {
+                       return isKeptOnTop(window.handle) || liesOverOnDisplay(window, dialog);
+                   });
+        });
+        Remote{GetDesktopWindow()}.photograph(("kept_on_top_" + way).c_str());
+        EXPECT_TRUE(dialog.isUncovered()) << dialog.text() << " covered, " << way;
+        for (const Remote& window : {pane, quick}) {
+            EXPECT_FALSE(isKeptOnTop(window.handle))
+                << window.text() << " kept on top over " << dialog.text() << ", " << way;
+            EXPECT_FALSE(liesOverOnDisplay(window, dialog))
+                << window.text() << " over " << dialog.text() << ", " << way;
+        }
+    }
+
+    SceneWindow scene;
+    Remote pane;
+    Remote quick;
+    std::optional<Remote> palette;
+};
+
+TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsTheAuthorLeftIt) {
+    openLatestProject();
+    pane = Remote::titled("HELP");
+    editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
+    quick = Remote::titled("クイックアクセス");
+    scene = openScene(kStart);
+    // One above the other, so that the author can turn to each where its dialogs do not come. The line editor's first
+    // rows lie left of the palette.
+    constexpr int kEditorHeight = 400;
+    SetWindowPos(editor.handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), kEditorHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(scene.handle, nullptr, 0, kEditorHeight, GetSystemMetrics(SM_CXSCREEN),
+                 GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const struct {
+        const char* way;
+        const Remote& about;                        // the window over whose middle the dialogs come
+        std::function<std::vector<Remote>()> open;  // the dialogs opened, the last one in front
+        std::optional<bool> paneTicked;             // the help pane's box as the author leaves it meanwhile
+        bool withPalette;                           // open and kept on top
+    } ways[] = {
+        {"a row's dialog", scene, [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, {}, false},
+        {"a dialog of the menu",
+         editor,
+         [&] {
+             editor.command(kProjectSettings);
+             return std::vector{Remote::titled("プロジェクトの設定")};
+         },
+         {},
+         false},
+        {"a question that holds no window",
+         editor,
+         [&] {
+             editor.command(kClearHistory);
+             return std::vector{Remote::titled("プロジェクト履歴の消去")};
+         },
+         {},
+         false},
+        {"a box of a row's dialog",
+         scene,
+         [&] {
+             const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
+             dialog.command(kPickRubyColour);
+             return std::vector{dialog, Remote::titled("色の設定")};
+         },
+         {},
+         false},
+        {"a row's dialog, the pane unticked meanwhile", scene,
+         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, false, false},
+        {"a row's dialog, the pane ticked again meanwhile", scene,
+         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, true, false},
+        {"a row's dialog, with the palette",
+         scene,
+         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; },
+         {},
+         true},
+        {"a row's dialog, with the palette, the pane unticked meanwhile", scene,
+         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, false, true},
+    };
+    bool paneTicked = true;
+    pane.tick(HelpPane::KeepOnTop, true);
+    quick.tick(QuickAccessWindow::StayOnTop, true);
+    await("both kept on top", [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle); });
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        if (way.withPalette && !palette) {
+            scene.command(static_cast<int>(ViewCommand::ShowPalette));
+            palette = Remote::titled("コマンドパレット");
+            palette->tick(CommandPalette::StayOnTop, true);
+            // The palette takes the keys back from a line editor turned to as soon as it has come.
+            await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
+            letSettle([&] { return focusedOnDisplay() == palette->text(); });
+        }
+        // An unticked pane lies among the others, where the author left it. One whose box the author clicks while the
+        // dialog is open lies beside it, over the main window.
+        if (paneTicked)
+            placeOverMiddleOf(pane, way.paneTicked ? editor : way.about, {640, 400});
+        placeOverMiddleOf(quick, way.about, {480, 300});
+        turnTo(way.about);
+        std::vector<Remote> dialogs = way.open();
+        expectUncovered(dialogs.back(), way.way);
+        if (way.paneTicked) {
+            // The click gives the pane the keys, as it does the author.
+            const Remote box = pane.item(HelpPane::KeepOnTop);
+            clickOnDisplay(box);
+            paneTicked = *way.paneTicked;
+            await("the pane's box clicked", [&] { return (box.send(BM_GETCHECK) == BST_CHECKED) == paneTicked; });
+        }
+        // Each closes in turn, and the one under it comes back uncovered.
+        while (!dialogs.empty()) {
+            dialogs.back().closeWith(IDCANCEL);
+            dialogs.pop_back();
+            if (!dialogs.empty())
+                expectUncovered(dialogs.back(), std::string(way.way) + ", after the one that it opened");
+        }
+        // The author's box decides, whichever way it was left meanwhile.
+        letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
+        EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way.way;
+        EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way.way;
+    }
+}
+
+}  // namespace

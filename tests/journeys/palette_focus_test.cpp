@@ -533,6 +533,76 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
     }
 }
 
+TEST_F(PaletteFocus, AWindowThatADialogHoldsRestoredFromOutsideLeavesTheDialogTheKeys) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const Remote lineEditor{scene.handle};
+    const Remote tree = editor.item(NodeTree::kControlId);
+    // The line editor lies over the main window's lower right, where each window's title bar can be clicked.
+    RECT main{};
+    GetWindowRect(editor.handle, &main);
+    SetWindowPos(scene.handle, nullptr, (main.left + main.right) / 2, (main.top + main.bottom) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The author opens a dialog in one window, with the other window lying next under it, and minimises the dialog's
+    // window, which the dialog holds, and brings it back from outside, as a task bar does. The window manager hides the
+    // dialog with it and hands the keys to the other window meanwhile. The dialog comes back with the keys, and once it
+    // is over, the window that the author opened it in has them, raised.
+    const struct {
+        const char* way;
+        bool mainWindows;  // the main window's dialog, opened from its tree, or a row's
+    } ways[] = {
+        {"the line editor restored during its row's dialog, the main window next under it", false},
+        {"the main window restored during its own dialog, the line editor next under it", true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Remote& window = way.mainWindows ? editor : lineEditor;
+        const Remote& other = way.mainWindows ? lineEditor : editor;
+        // The other window is brought forward first, so that it lies next under the window that the author is in.
+        clickTitleBar(other, {window.handle});
+        await("the keys with " + other.text(), [&] { return hasTheKeys(other); });
+        clickTitleBar(window, {other.handle});
+        Remote dialog;
+        if (way.mainWindows) {
+            clickOnDisplay(tree, POINT{20, 8});
+            await("the main window with the keys", [&] { return hasTheKeys(editor); });
+            editor.command(kProjectSettings);
+            dialog = Remote::titled("プロジェクトの設定");
+        } else {
+            constexpr int kStopMusicRow = 7;
+            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+            pressOnDisplay("Return");
+            dialog = scene.dialogOf(CMD_STOPMUSIC);
+        }
+        await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(window)));
+        await("the window minimised", [&] { return shownOnDisplay(window) == ShownOnDisplay::Minimised; });
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
+        await("the window restored", [&] { return !IsIconic(window.handle); });
+        letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(window, dialog); });
+        Remote{GetDesktopWindow()}.photograph((std::string("dialog after a restore, ") + way.way).c_str());
+        EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
+        EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the restored window over the dialog";
+        // Escape reaches the dialog, not the window that it holds.
+        pressOnDisplay("Escape");
+        await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
+
+        letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(other, window); });
+        EXPECT_TRUE(hasTheKeys(window)) << window.text() << " with the keys; they are with " << focusedOnDisplay();
+        EXPECT_FALSE(liesOverOnDisplay(other, window)) << "the other window over the one with the keys";
+        if (way.mainWindows) {
+            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+            await("the tree to take the author's keys",
+                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+        } else {
+            const int row = scene.selectedRow();
+            pressOnDisplay(row == 0 ? "End" : "Home");
+            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
+        }
+    }
+}
+
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);

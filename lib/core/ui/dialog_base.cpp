@@ -120,14 +120,44 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+/// The window that had the keys as the window manager last took them for no window, and when.
+struct KeysLeft {
+    HWND window = nullptr;
+    DWORD time = 0;
+};
+thread_local KeysLeft keysLeft;
+
+/// A window manager hides a dialog that the author minimises with the window that it holds, or with its own window
+/// held so, and hands the keys at once to another window of its own order, which may be one that the dialog leaves
+/// free. The system does not see the minimise, a held window taking no input, nor the restore after it; restored, the
+/// window manager would give the keys, which the held window does not take, to wherever they are then. So they stay
+/// with the dialog meanwhile, and come to it on the display as the author brings it back.
+bool handsOnTheKeysOfAMinimisedDialog(HWND window) {
+    const HWND now = GetForegroundWindow();
+    return (!now || now == GetDesktopWindow()) && !heldBy && window != keysLeft.window &&
+           takesTheKeys(keysLeft.window) && GetTickCount() - keysLeft.time < kWindowManagerAnswersWithin;
+}
+
 /// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
 /// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
 /// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
+/// Nor is a window made active that the window manager hands the keys of a dialog minimised with its held window to:
+/// the dialog takes them back.
 LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
+    if (code != HCBT_ACTIVATE)
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (!window) {
+        keysLeft = {GetActiveWindow(), GetTickCount()};
+    } else if (GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
         ++turnsOfTheWindowManager;
         return TRUE;
+    } else if (handsOnTheKeysOfAMinimisedDialog(window)) {
+        ++turnsOfTheWindowManager;
+        heldBy = std::exchange(keysLeft, {}).window;
+        if (SetTimer(nullptr, 0, 0, bringHolderForward))
+            return TRUE;
+        heldBy = nullptr;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -533,7 +533,7 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
     }
 }
 
-TEST_F(PaletteFocus, AWindowThatADialogHoldsRestoredFromOutsideLeavesTheDialogTheKeys) {
+TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithTheDialogAndThenItsWindow) {
     openLatestProject();
     scene = openScene(kScene);
     const Remote lineEditor{scene.handle};
@@ -543,16 +543,20 @@ TEST_F(PaletteFocus, AWindowThatADialogHoldsRestoredFromOutsideLeavesTheDialogTh
     GetWindowRect(editor.handle, &main);
     SetWindowPos(scene.handle, nullptr, (main.left + main.right) / 2, (main.top + main.bottom) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The author opens a dialog in one window, with the other window lying next under it, and minimises the dialog's
-    // window, which the dialog holds, and brings it back from outside, as a task bar does. The window manager hides the
-    // dialog with it and hands the keys to the other window meanwhile. The dialog comes back with the keys, and once it
-    // is over, the window that the author opened it in has them, raised.
+    // The author opens a dialog in one window, with the other window lying next under it, minimises one of them and
+    // brings it back from outside, as a task bar does. The dialog's own window, which it holds, is hidden with the
+    // dialog, and the window manager hands the keys to the other window meanwhile: the dialog comes back with the
+    // keys. The other window, which the dialog leaves free, comes back with them, as after a click, and the author
+    // clicks the dialog. Once the dialog is over, the window that the author opened it in has the keys, raised.
     const struct {
         const char* way;
         bool mainWindows;  // the main window's dialog, opened from its tree, or a row's
+        bool restoresItsOwn;
     } ways[] = {
-        {"the line editor restored during its row's dialog, the main window next under it", false},
-        {"the main window restored during its own dialog, the line editor next under it", true},
+        {"the line editor restored during its row's dialog, the main window next under it", false, true},
+        {"the main window restored during its own dialog, the line editor next under it", true, true},
+        {"the main window restored during a row's dialog", false, false},
+        {"the line editor restored during the main window's dialog", true, false},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -574,15 +578,21 @@ TEST_F(PaletteFocus, AWindowThatADialogHoldsRestoredFromOutsideLeavesTheDialogTh
             pressOnDisplay("Return");
             dialog = scene.dialogOf(CMD_STOPMUSIC);
         }
-        await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
-        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(window)));
-        await("the window minimised", [&] { return shownOnDisplay(window) == ShownOnDisplay::Minimised; });
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
-        await("the window restored", [&] { return !IsIconic(window.handle); });
-        letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(window, dialog); });
-        Remote{GetDesktopWindow()}.photograph((std::string("dialog after a restore, ") + way.way).c_str());
-        EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
-        EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the restored window over the dialog";
+        await("the dialog with the keys as it opens, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
+        const Remote& restored = way.restoresItsOwn ? window : other;
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
+        await("the window minimised", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Minimised; });
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(restored)));
+        await("the window restored", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Normal; });
+        if (way.restoresItsOwn) {
+            letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(window, dialog); });
+            Remote{GetDesktopWindow()}.photograph((std::string("dialog after a restore, ") + way.way).c_str());
+            EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
+            EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the restored window over the dialog";
+        } else {
+            clickTitleBar(dialog, {other.handle});
+            await("the dialog clicked with the keys, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
+        }
         // Escape reaches the dialog, not the window that it holds.
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });

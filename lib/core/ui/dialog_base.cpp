@@ -26,12 +26,12 @@ thread_local HWND heldBy = nullptr;
 /// A held window that is to be restored first.
 thread_local HWND restoredHeld = nullptr;
 /// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
-/// from outside: it minimised or restored a held window, or made one active, or took the keys from the program for no
-/// window, as it does when the dialog is minimised with the window that it holds. Once such a dialog is over, it hands
-/// the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The author's
-/// turn to another program, even one that the dialog started to show a folder, gives the keys to a window of that
-/// program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
-/// hands them.
+/// from outside: it minimised a window of this thread or restored a minimised one, or made a held window active, or
+/// took the keys from the program for no window, as it does when the dialog is minimised with the window that it holds.
+/// Once such a dialog is over, it hands the keys on by an order of its own, which the system follows, to a window that
+/// may lie out of sight. The author's turn to another program, even one that the dialog started to show a folder, gives
+/// the keys to a window of that program; coming back, the window manager hands them to the dialog where they were, and
+/// they go on as the system hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
 
 /// Whether a message sent to a window tells of such a turn.
@@ -40,11 +40,13 @@ bool tellsOfATurnFromOutside(HWND window, UINT message, WPARAM wParam) {
         const HWND now = GetForegroundWindow();
         return !wParam && (!now || now == GetDesktopWindow());
     }
-    if (IsWindowEnabled(window) || GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
+    if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
         return false;
+    // A window that the dialog leaves free, too: the window manager hands the keys to it as it comes back, and gives
+    // them to it again as the dialog ends.
     const WPARAM command = systemCommand(wParam);
-    return (message == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_RESTORE)) ||
-           (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE);
+    return (message == WM_SYSCOMMAND && (command == SC_MINIMIZE || (command == SC_RESTORE && IsIconic(window)))) ||
+           (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !IsWindowEnabled(window));
 }
 
 struct HolderSearch {

@@ -297,6 +297,17 @@ ShownOnDisplay shownOnDisplay(const Remote& window) {
     return ShownOnDisplay::Normal;
 }
 
+void awaitShownAs(const Remote& window, WPARAM command) {
+    const auto shown = [&] {
+        switch (command) {
+            case SC_MINIMIZE: return IsIconic(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Minimised;
+            case SC_MAXIMIZE: return IsZoomed(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Maximised;
+            default: return !IsIconic(window.handle) && shownOnDisplay(window) != ShownOnDisplay::Minimised;
+        }
+    };
+    await(window.text() + " shown as asked", shown);
+}
+
 std::optional<std::string> peek(const std::string& path) {
     const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

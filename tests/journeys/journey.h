@@ -113,6 +113,9 @@ unsigned long displayWindowOf(const Remote& window);
 /// and what an author sees and clicks is what it shows.
 enum class ShownOnDisplay { Normal, Maximised, Minimised };
 ShownOnDisplay shownOnDisplay(const Remote& window);
+/// Waits until the program and the display both show the window as its menu command asks: minimised, maximised or
+/// restored. A click that comes sooner lands on what the display showed before.
+void awaitShownAs(const Remote& window, WPARAM command);
 
 /// A staging file without its message lines, for a journey that confirms its other lines alone: the first save stores
 /// the changed mark of a new message, and the next save does not.

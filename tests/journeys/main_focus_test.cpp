@@ -114,4 +114,53 @@ TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithTh
     expectTheTreeToTakeKeys("the project's settings");
 }
 
+TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
+    const auto outside = [](const char* action) {
+        return [action](const Remote& window) {
+            runOnDisplay(std::string(action) + " " + std::to_string(displayWindowOf(window)));
+        };
+    };
+    // The window's own system menu gives it these commands.
+    const auto ownMenu = [](WPARAM command) {
+        return [command](const Remote& window) { PostMessageA(window.handle, WM_SYSCOMMAND, command, 0); };
+    };
+    const struct {
+        const char* way;
+        std::function<void(const Remote&)> minimise;
+        std::function<void(const Remote&)> restore;
+    } ways[] = {
+        {"minimised and brought forward from outside", outside("windowminimize"), outside("windowactivate")},
+        {"minimised from outside and mapped again", outside("windowminimize"), outside("windowmap")},
+        {"minimised from outside and restored by its menu", outside("windowminimize"), ownMenu(SC_RESTORE)},
+        {"minimised by its menu and brought forward from outside", ownMenu(SC_MINIMIZE), outside("windowactivate")},
+        {"minimised and restored by its menu", ownMenu(SC_MINIMIZE), ownMenu(SC_RESTORE)},
+    };
+    const auto minimiseAndRestore = [&](const Remote& window, const auto& way) {
+        way.minimise(window);
+        awaitShownAs(window, SC_MINIMIZE);
+        way.restore(window);
+        awaitShownAs(window, SC_RESTORE);
+        await(std::string("the window with the keys after it was ") + way.way,
+              [&] { return GetForegroundWindow() == window.handle && focusedOnDisplay() == window.text(); });
+    };
+    openLatestProject();
+    clickOnDisplay(tree(), POINT{20, 8});
+    expectTheTreeToTakeKeys("a click");
+    for (const auto& w : ways) {
+        minimiseAndRestore(editor, w);
+        expectTheTreeToTakeKeys(w.way);
+    }
+
+    // The line editor's rows take its keys whenever it gets them.
+    const SceneWindow scene = openScene({1, 2, "sunset"});
+    int row = clickShownRowOnDisplay(scene, 2);
+    for (const auto& w : ways) {
+        minimiseAndRestore(scene, w);
+        pressOnDisplay(row == 0 ? "Down" : "Home");
+        await(std::string("the rows to take a key after the line editor was ") + w.way,
+              [&] { return scene.selectedRow() != row; });
+        row = scene.selectedRow();
+    }
+}
+
 }  // namespace

@@ -148,17 +148,10 @@ protected:
     }
 
     /// Gives the window's menu command, as its title bar or the task bar does, and waits until the display too shows
-    /// the window so: a click that comes sooner lands on what it showed before.
+    /// the window so.
     static void showAs(const Remote& window, WPARAM command) {
         PostMessageA(window.handle, WM_SYSCOMMAND, command, 0);
-        const auto shown = [&] {
-            switch (command) {
-                case SC_MINIMIZE: return IsIconic(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Minimised;
-                case SC_MAXIMIZE: return IsZoomed(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Maximised;
-                default: return !IsIconic(window.handle) && shownOnDisplay(window) != ShownOnDisplay::Minimised;
-            }
-        };
-        await(window.text() + " shown as asked", shown);
+        awaitShownAs(window, command);
     }
 
     /// Adds a node from the project tree's menu, opened as with the keyboard, and confirms its settings.

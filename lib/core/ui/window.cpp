@@ -436,6 +436,17 @@ LRESULT FCWindow::onSetFocus(WPARAM w, LPARAM l) {
     return defaultProc(WM_SETFOCUS, w, l);
 }
 
+LRESULT FCWindow::onActivate(WPARAM w, LPARAM l) {
+    // The system restores a minimised window by making it active anew, with the keys taken from its control as it is
+    // restored, or given to the window itself as it was made active while minimised, when no control can take them.
+    // Either way the window is not told that it gets them.
+    const bool activeWithTheKeys = LOWORD(w) != WA_INACTIVE && !HIWORD(w) && GetFocus() == handle;
+    const LRESULT result = defaultProc(WM_ACTIVATE, w, l);
+    if (activeWithTheKeys && GetFocus() == handle)
+        onSetFocus(0, 0);
+    return result;
+}
+
 LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_USER && message < WM_APP)
         return onUserMessage(message, wParam, lParam);
@@ -453,10 +464,12 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
     }
-    if ((message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE) {
-        if (!(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD))
-            noteControlWithTheKeys(handle);
-    }
+    // The control is noted as the window is minimised too, which may leave it active; a minimised window has no control
+    // with the keys, and the one noted stays so.
+    const bool losesTheKeys = (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE ||
+                              (message == WM_SYSCOMMAND && systemCommand(wParam) == SC_MINIMIZE);
+    if (losesTheKeys && !(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) && !IsIconic(handle))
+        noteControlWithTheKeys(handle);
     if (message == WM_DROPFILES) {
         // A drop is input, which a window that a dialog or box holds does not take, though the system hands it on.
         if (!IsWindowEnabled(GetAncestor(handle, GA_ROOT))) {

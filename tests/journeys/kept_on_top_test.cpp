@@ -56,6 +56,22 @@ protected:
         }
     }
 
+    /// Opens the project with the help pane, the quick access and a line editor. The main window and the line editor
+    /// lie one above the other, so that the author can turn to each where its dialogs do not come; the line editor's
+    /// first rows lie left of the palette.
+    void openTheWindows() {
+        openLatestProject();
+        pane = Remote::titled("HELP");
+        editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
+        quick = Remote::titled("クイックアクセス");
+        scene = openScene(kStart);
+        constexpr int kEditorHeight = 400;
+        SetWindowPos(editor.handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), kEditorHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(scene.handle, nullptr, 0, kEditorHeight, GetSystemMetrics(SM_CXSCREEN),
+                     GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     SceneWindow scene;
     Remote pane;
     Remote quick;
@@ -63,18 +79,7 @@ protected:
 };
 
 TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsTheAuthorLeftIt) {
-    openLatestProject();
-    pane = Remote::titled("HELP");
-    editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
-    quick = Remote::titled("クイックアクセス");
-    scene = openScene(kStart);
-    // One above the other, so that the author can turn to each where its dialogs do not come. The line editor's first
-    // rows lie left of the palette.
-    constexpr int kEditorHeight = 400;
-    SetWindowPos(editor.handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), kEditorHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(scene.handle, nullptr, 0, kEditorHeight, GetSystemMetrics(SM_CXSCREEN),
-                 GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    openTheWindows();
 
     const struct {
         const char* way;
@@ -161,6 +166,56 @@ TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsThe
         letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
         EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way.way;
         EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way.way;
+    }
+}
+
+TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {
+    openTheWindows();
+    pane.tick(HelpPane::KeepOnTop, true);
+    quick.tick(QuickAccessWindow::StayOnTop, true);
+    // The line editor leaves the right of the screen's lower part to the two, side by side, where the dialogs do not
+    // come.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    constexpr SIZE kBeside{360, 300};
+    RECT sceneRect{};
+    GetWindowRect(scene.handle, &sceneRect);
+    SetWindowPos(scene.handle, nullptr, 0, 0, width / 2, sceneRect.bottom - sceneRect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(pane.handle, nullptr, width - 2 * kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(quick.handle, nullptr, width - kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const struct {
+        const char* way;
+        const Remote& about;           // the window that the author opens the dialog in
+        std::function<Remote()> open;  // the dialog
+        int button;                    // which the author ends it with
+        const Remote& turnedTo;        // the window kept on top that the author clicks while it is open
+    } ways[] = {
+        {"a row's dialog, the quick access clicked", scene, [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); }, IDCANCEL,
+         quick},
+        {"a dialog of the menu, the help pane clicked", editor,
+         [&] {
+             editor.command(kProjectSettings);
+             return Remote::titled("プロジェクトの設定");
+         },
+         IDOK, pane},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        turnTo(way.about);
+        const Remote dialog = way.open();
+        await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
+        clickUncovered(way.turnedTo, {dialog.handle, editor.handle, scene.handle});
+        await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
+        // The author ends the dialog with its own button, which gives it the keys first.
+        clickOnDisplay(dialog.item(way.button));
+        await("the end of " + dialog.text(), [&] { return !IsWindow(dialog.handle); });
+        letSettle([&] { return hasTheKeys(way.about); });
+        Remote{GetDesktopWindow()}.photograph("kept_on_top_keys_after_dialog");
+        EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                           << ", the display's with " << focusedOnDisplay() << ", after " << way.way;
     }
 }
 

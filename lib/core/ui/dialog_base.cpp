@@ -27,11 +27,12 @@ thread_local HWND heldBy = nullptr;
 thread_local HWND restoredHeld = nullptr;
 /// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
 /// from outside: it minimised a window of this thread or restored a minimised one, or made a held window active, or
-/// took the keys from the program for no window, as it does when the dialog is minimised with the window that it holds.
-/// Once such a dialog is over, it hands the keys on by an order of its own, which the system follows, to a window that
-/// may lie out of sight. The author's turn to another program, even one that the dialog started to show a folder, gives
-/// the keys to a window of that program; coming back, the window manager hands them to the dialog where they were, and
-/// they go on as the system hands them.
+/// took the keys from the program for no window, as it does when the dialog is minimised with the window that it holds,
+/// or gave the keys to a window that the hold leaves free, which the author pressed. Once such a dialog is over, it
+/// hands the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The
+/// author's turn to another program, even one that the dialog started to show a folder, gives the keys to a window of
+/// that program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
+/// hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
 
 /// Whether a message sent to a window tells of such a turn.
@@ -100,9 +101,15 @@ void bringHolderForwardSoon(HWND held) {
 /// A press on a disabled window never reaches it, nor the hook of the messages taken, but this hook sees it. Of
 /// several such hooks, the first one to see the press takes it.
 LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
+    const bool press = code == HC_ACTION && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0;
+    const HWND pressed = press ? GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT) : nullptr;
     // Once the press is over: the window manager hands the keys on after it has dealt with it.
-    if (code == HC_ACTION && !heldBy && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0)
-        bringHolderForwardSoon(GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT));
+    if (press && !heldBy)
+        bringHolderForwardSoon(pressed);
+    // A window kept on top or not with its own box takes input while a dialog is open, and the window manager, which
+    // the author turns to it through, hands it the keys again by its own order once the dialog is over.
+    if (press && IsWindowEnabled(pressed) && hasItsOwnOnTopBox(pressed))
+        ++turnsOfTheWindowManager;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -43,6 +43,23 @@ x.XCloseDisplay(display)
     DeleteFileA(("Z:\\tmp\\" + name).c_str());
 }
 
+/// Another program that the author turns to, which ends with this object.
+struct AnotherProgram {
+    AnotherProgram() : program(started()), window(Remote::ofClass("Notepad")) {}
+
+    static UniqueKernelHandle started() {
+        STARTUPINFOA startup{.cb = sizeof startup};
+        PROCESS_INFORMATION process{};
+        char notepad[] = "C:\\windows\\notepad.exe";
+        EXPECT_TRUE(CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+        CloseHandle(process.hThread);
+        return UniqueKernelHandle(process.hProcess);
+    }
+
+    ProgramOf program;
+    Remote window;
+};
+
 /// Clicks the close box that the window manager draws on the window's title bar, at its right end.
 void clickCloseBoxOnDisplay(const Remote& window) {
     std::istringstream extents(printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) +
@@ -985,13 +1002,8 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     openLatestProject();
     const SceneWindow scene = changeScene(kScene);
     const std::vector<std::string> rows = scene.list().rowTexts();
-    STARTUPINFOA startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    char notepad[] = "C:\\windows\\notepad.exe";
-    ASSERT_TRUE(CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-    const UniqueKernelHandle otherThread(started.hThread);
-    const ProgramOf otherProgram{UniqueKernelHandle(started.hProcess)};
-    const Remote other = Remote::ofClass("Notepad");
+    const AnotherProgram another;
+    const Remote& other = another.window;
     const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
 
     // The line editor is closed from the task bar, and by a close that another program sends it; and the main window,
@@ -1118,20 +1130,24 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
         int row;
         CommandType type;
     } rows[] = {{19, CMD_C_LEAVE}, {10, CMD_DRAW}};
+    const AnotherProgram another;
     const struct {
         const char* way;
         std::function<void()> close;
+        bool fromAnotherProgram;  // the author has turned to it, and closes the main window from the task bar
     } ways[] = {
-        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
-        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }},
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, false},
+        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }, false},
         {"ファイル > 終了する",
          [] {
              pressOnDisplay("alt+f");
              pressOnDisplay("x");
-         }},
+         },
+         false},
+        {"a close from the task bar while another program has the keys", [&] { closeFromTaskBar(editor); }, true},
     };
     for (const auto& [row, type] : rows) {
-        for (const auto& [way, close] : ways) {
+        for (const auto& [way, close, fromAnotherProgram] : ways) {
             start.selectRow(row);
             start.command(static_cast<int>(ViewCommand::EditLine));
             const Remote dialog = start.dialogOf(type);
@@ -1139,6 +1155,10 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
             // The author turns to the main window from outside, and ends the editor there.
             runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
             await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
+            if (fromAnotherProgram) {
+                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+                await("the keys with the other program, " + tried, [&] { return hasTheKeys(another.window); });
+            }
             close();
             if (!eventually([&] { return hasTheKeys(dialog) && dialog.isUncovered(); }))
                 ADD_FAILURE() << "With " << tried << ", the editor's active window is "

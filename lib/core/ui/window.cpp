@@ -382,9 +382,35 @@ HWND windowWithTheDisplaysKeys() {
     return IsWindow(displaysKeys) ? displaysKeys : nullptr;
 }
 
+namespace {
+
+/// While another program has the display's keys, a window manager gives them to no window that another owns, unless
+/// one of its own has them first. An owner that the window stands in the way of takes no input: mapped anew, as
+/// `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on to the window that is active in its
+/// thread, which is made the window itself beforehand. Returns whether the window has them so.
+bool keysHandedOnByItsOwner(HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    if (!keysWithAnotherProgram() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
+        return false;
+    SetActiveWindow(window);
+    ShowWindow(owner, SW_HIDE);
+    ShowWindow(owner, SW_SHOWNA);
+    for (const DWORD start = GetTickCount();
+         GetForegroundWindow() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
+        hearTheWindowManager();
+    if (GetForegroundWindow() != window)
+        return false;
+    displaysKeys = window;
+    return true;
+}
+
+}  // namespace
+
 void takeTheDisplaysKeys(HWND window) {
     // Every window of the thread is watched meanwhile, since it need not be one of these classes.
     const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
+    if (keysHandedOnByItsOwner(window))
+        return;
     // A window manager gives its keys to a new window that another owns only while that other has them, as when a
     // dialog of a window that the author has not turned to stands in the way: the dialog is mapped anew as owned by
     // the window that has them, and then given back to its own owner.

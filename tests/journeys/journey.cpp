@@ -180,6 +180,17 @@ void pressOnDisplay(const char* key) {
     runOnDisplay(std::string("key ") + key);
 }
 
+bool isMenuOpen() {
+    const HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+}
+
+void chooseFromMenuOnDisplay(const char* menuKey, const char* commandKey) {
+    pressOnDisplay(menuKey);
+    await(std::string("the menu of ") + menuKey, isMenuOpen);
+    pressOnDisplay(commandKey);
+}
+
 namespace {
 
 /// A point of the window's client area, on the screen, that none of the other windows lies on.

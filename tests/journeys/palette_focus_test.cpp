@@ -19,12 +19,6 @@ namespace {
 /// The main menu's command that opens the project's settings.
 constexpr int kProjectSettings = 40005;
 
-/// Whether a menu of some window is dropped down.
-bool isMenuOpen() {
-    const HWND menu = FindWindowA("#32768", nullptr);
-    return menu && IsWindowVisible(menu);
-}
-
 /// Whether the window's thread is in a menu: one dropped down, or only the menu bar chosen.
 bool isInMenuMode(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof info};

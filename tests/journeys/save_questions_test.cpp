@@ -167,10 +167,7 @@ protected:
         const Remote tree = editor.child(WC_TREEVIEWA);
         constexpr LPARAM kByKeyboard = -1;
         PostMessageA(editor.handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.handle), kByKeyboard);
-        await("the node menu", [] {
-            const HWND menu = FindWindowA("#32768", nullptr);
-            return menu && IsWindowVisible(menu);
-        });
+        await("the node menu", isMenuOpen);
         pressOnDisplay("n");
         Remote::titled("ノードの設定").closeWith(IDOK);
     }
@@ -533,10 +530,7 @@ TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEd
                 // Each key after the first goes to a menu, once the menu is shown.
                 for (const char* key : keys) {
                     if (key != keys.front())
-                        await("the menu before " + std::string(key), [] {
-                            const HWND menu = FindWindowA("#32768", nullptr);
-                            return menu && IsWindowVisible(menu);
-                        });
+                        await("the menu before " + std::string(key), isMenuOpen);
                     pressOnDisplay(key);
                 }
                 const Remote views = questionOf(editor, "現在編集中のノードがあります。");
@@ -772,11 +766,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItAndEscPutsI
         const char* way;
         std::function<void()> close;
     } ways[] = {
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         }},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }},
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
         {"a close from the task bar", [&] { closeFromTaskBar(editor); }},
     };
@@ -919,19 +909,13 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
         {"いいえ with Tab and Space", [](const Remote&) { pressOnDisplay("Tab space"); }},
         {"いいえ with Tab and Enter", [](const Remote&) { pressOnDisplay("Tab Return"); }},
     };
-    const auto menuShown = [] {
-        const HWND menu = FindWindowA("#32768", nullptr);
-        return menu && IsWindowVisible(menu);
-    };
     for (const auto& [way, answer] : ways) {
         // The author was in the main window before the line editor opened.
         turnTo(editor);
         const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
         clickOnDisplay(scene.list());
         await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
-        pressOnDisplay("alt+f");
-        await("the line editor's menu", menuShown);
-        pressOnDisplay("x");
+        chooseFromMenuOnDisplay("alt+f", "x");
         if (answer)
             answer(questionOf(scene, "sunsetは更新されています。"));
         await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
@@ -942,9 +926,9 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
                           << ".";
         Remote{GetDesktopWindow()}.photograph("closed_through_question");
         pressOnDisplay("alt+f");
-        await(std::string("the main window's menu after ") + way, menuShown);
+        await(std::string("the main window's menu after ") + way, isMenuOpen);
         pressOnDisplay("Escape");
-        await(std::string("the main window's menu closed after ") + way, [&] { return !menuShown(); });
+        await(std::string("the main window's menu closed after ") + way, [&] { return !isMenuOpen(); });
     }
 }
 
@@ -961,12 +945,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFro
         const char* question;
     } ways[] = {
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, "[ sunset ] が更新されています。"},
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         },
-         "[ sunset ] が更新されています。"},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, "[ sunset ] が更新されています。"},
         {"a close of the line editor from the task bar", [&] { closeFromTaskBar(scene); },
          "sunsetは更新されています。"},
     };
@@ -1061,10 +1040,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
     // Over the middle of the window that the question is about, where the question comes.
     const auto coverMiddleOf = [&](const Remote& window) { placeOverMiddleOf(pane, window, {640, 400}); };
-    const auto endEditor = [] {
-        pressOnDisplay("alt+f");
-        pressOnDisplay("x");
-    };
+    const auto endEditor = [] { chooseFromMenuOnDisplay("alt+f", "x"); };
     const struct {
         const char* way;
         std::function<void()> before;  // what the author does first
@@ -1131,11 +1107,7 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
     } ways[] = {
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
         {"Alt+F4", [] { pressOnDisplay("alt+F4"); }},
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         }},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }},
     };
     for (const auto& [row, type] : rows) {
         for (const auto& [way, close] : ways) {

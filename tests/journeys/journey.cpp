@@ -215,11 +215,25 @@ std::optional<POINT> uncoveredPoint(HWND window, std::initializer_list<HWND> oth
 }  // namespace
 
 void moveToCorner(HWND window, Corner corner) {
+    // A window that has just come is placed yet by the window manager as it shows it, or by its program: the author
+    // moves it once it has come to rest on the display.
     RECT rect{};
-    GetWindowRect(window, &rect);
-    const int left = corner == Corner::BottomRight ? GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left) : 0;
-    SetWindowPos(window, nullptr, left, GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the window at rest before it is moved", [&] {
+        RECT before{};
+        GetWindowRect(window, &before);
+        Sleep(kSettling);
+        GetWindowRect(window, &rect);
+        return EqualRect(&before, &rect) &&
+               printedOnHost("xprop -id " + std::to_string(displayWindowOf(Remote{window})) + " WM_STATE")
+                       .find("window state: Normal") != std::string::npos;
+    });
+    const POINT to{corner == Corner::BottomRight ? GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left) : 0,
+                   GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)};
+    SetWindowPos(window, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the window in its corner", [&] {
+        GetWindowRect(window, &rect);
+        return rect.left == to.x && rect.top == to.y;
+    });
 }
 
 void clickTitleBar(const Remote& window, std::initializer_list<HWND> others) {

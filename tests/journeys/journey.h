@@ -100,7 +100,8 @@ void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
 void clickTitleBar(const Remote& window, std::initializer_list<HWND> others);
 
 enum class Corner { BottomRight, BottomLeft };
-/// Moves a window, of this program or another, into a corner of the screen, out of the author's way.
+/// Moves a window, of this program or another, into a corner of the screen, out of the author's way, once the display
+/// shows it at rest, and waits until it lies there.
 void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
 
 /// Moves and sizes a top-level window, with the display's own tools, over the middle of another, and waits until the

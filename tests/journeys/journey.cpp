@@ -491,14 +491,30 @@ void Remote::closeWith(int id) const {
 
 namespace {
 
-/// What the desktop shows of the rectangle once it has been painted: when it has looked the same a number of times.
+/// A blinking caret may differ between two looks at a window; another window lying on it differs far more.
+constexpr int kCaretPixels = 64;
+
+/// Whether two looks at the same rectangle differ by no more than a blinking caret.
+bool looksAlike(const FCVSurface24& one, const FCVSurface24& other) {
+    if (one.samePixels(other))
+        return true;
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            differing += one.getPixel(x, y) != other.getPixel(x, y);
+    }
+    return differing <= kCaretPixels;
+}
+
+/// What the desktop shows of the rectangle once it has been painted: when it has looked alike a number of times. A
+/// caret that blinks faster than the looks come, as on a busy machine, would never let it look the same.
 FCVSurface24 steadyLook(const RECT& rect) {
     constexpr int kSteadyLooks = 10;
     FCVSurface24 picture = capture(rect);
     int steady = 0;
     eventually([&] {
         const FCVSurface24 now = capture(rect);
-        steady = now.samePixels(picture) ? steady + 1 : 0;
+        steady = looksAlike(now, picture) ? steady + 1 : 0;
         picture = now;
         return steady == kSteadyLooks;
     });
@@ -520,19 +536,11 @@ auto onTop(HWND window, Look look) {
 }  // namespace
 
 bool Remote::isUncovered() const {
-    // A blinking caret may differ between two looks; another window lying on this one covers far more.
-    constexpr int kCaretPixels = 64;
     RECT client{};
     GetClientRect(handle, &client);
     MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
     const FCVSurface24 shown = steadyLook(client);
-    const FCVSurface24 alone = onTop(handle, [&] { return steadyLook(client); });
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.getPixel(x, y) != alone.getPixel(x, y);
-    }
-    return differing <= kCaretPixels;
+    return looksAlike(shown, onTop(handle, [&] { return steadyLook(client); }));
 }
 
 void Remote::photograph(const char* name) const {

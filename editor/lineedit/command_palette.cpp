@@ -472,7 +472,9 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
         watching->claimsKeys_ = false;
         watching->owedKeys_ = nullptr;
         // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
-        // program asks nothing.
+        // program asks nothing. A window that the program showed before the author came back is one that the palette
+        // has seen by then, though its next look would come later and give way to it again.
+        watching->watchOtherPrograms();
         watching->keepOnTopAgain(Shown::DialogBox);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -41,6 +41,11 @@ std::string uniqueHostName(const char* what);
 std::string printedOnHost(const std::string& command);
 /// The key or keys, as xdotool names them: "Escape", "alt+F4".
 void pressOnDisplay(const char* key);
+/// Whether a menu of some window is dropped down.
+bool isMenuOpen();
+/// Opens a menu with its key, and gives its command with the command's key once the menu is shown, as an author does: a
+/// key that comes sooner can be lost.
+void chooseFromMenuOnDisplay(const char* menuKey, const char* commandKey);
 /// The title of the window to which the window manager gives the display's keys. It is also the window that the
 /// window manager's own keys, such as Alt+F4, act on.
 std::string focusedOnDisplay();
@@ -95,7 +100,8 @@ void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
 void clickTitleBar(const Remote& window, std::initializer_list<HWND> others);
 
 enum class Corner { BottomRight, BottomLeft };
-/// Moves a window, of this program or another, into a corner of the screen, out of the author's way.
+/// Moves a window, of this program or another, into a corner of the screen, out of the author's way, once the display
+/// shows it at rest, and waits until it lies there.
 void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
 
 /// Moves and sizes a top-level window, with the display's own tools, over the middle of another, and waits until the

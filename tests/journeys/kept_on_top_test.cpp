@@ -72,67 +72,20 @@ protected:
                      GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    SceneWindow scene;
-    Remote pane;
-    Remote quick;
-    std::optional<Remote> palette;
-};
+    /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
+    /// `about`, and closes them in turn; `paneMeanwhile` is the help pane's box as the author clicks it while they are
+    /// open. Each window is on top afterwards exactly when its box is ticked.
+    void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
+                std::optional<bool> paneMeanwhile = {}, bool withPalette = false) {
+        openTheWindows();
 
-TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsTheAuthorLeftIt) {
-    openTheWindows();
-
-    const struct {
-        const char* way;
-        const Remote& about;                        // the window over whose middle the dialogs come
-        std::function<std::vector<Remote>()> open;  // the dialogs opened, the last one in front
-        std::optional<bool> paneTicked;             // the help pane's box as the author leaves it meanwhile
-        bool withPalette;                           // open and kept on top
-    } ways[] = {
-        {"a row's dialog", scene, [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, {}, false},
-        {"a dialog of the menu",
-         editor,
-         [&] {
-             editor.command(kProjectSettings);
-             return std::vector{Remote::titled("プロジェクトの設定")};
-         },
-         {},
-         false},
-        {"a question that holds no window",
-         editor,
-         [&] {
-             editor.command(kClearHistory);
-             return std::vector{Remote::titled("プロジェクト履歴の消去")};
-         },
-         {},
-         false},
-        {"a box of a row's dialog",
-         scene,
-         [&] {
-             const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
-             dialog.command(kPickRubyColour);
-             return std::vector{dialog, Remote::titled("色の設定")};
-         },
-         {},
-         false},
-        {"a row's dialog, the pane unticked meanwhile", scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, false, false},
-        {"a row's dialog, the pane ticked again meanwhile", scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, true, false},
-        {"a row's dialog, with the palette",
-         scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; },
-         {},
-         true},
-        {"a row's dialog, with the palette, the pane unticked meanwhile", scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, false, true},
-    };
-    bool paneTicked = true;
-    pane.tick(HelpPane::KeepOnTop, true);
-    quick.tick(QuickAccessWindow::StayOnTop, true);
-    await("both kept on top", [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle); });
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
-        if (way.withPalette && !palette) {
+        // A box that the author ticks meanwhile is unticked before.
+        bool paneTicked = paneMeanwhile != true;
+        pane.tick(HelpPane::KeepOnTop, paneTicked);
+        quick.tick(QuickAccessWindow::StayOnTop, true);
+        await("the boxes' windows kept on top",
+              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
+        if (withPalette) {
             scene.command(static_cast<int>(ViewCommand::ShowPalette));
             palette = Remote::titled("コマンドパレット");
             palette->tick(CommandPalette::StayOnTop, true);
@@ -140,33 +93,89 @@ TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsThe
             await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
             letSettle([&] { return focusedOnDisplay() == palette->text(); });
         }
-        // An unticked pane lies among the others, where the author left it. One whose box the author clicks while the
-        // dialog is open lies beside it, over the main window.
-        if (paneTicked)
-            placeOverMiddleOf(pane, way.paneTicked ? editor : way.about, {640, 400});
-        placeOverMiddleOf(quick, way.about, {480, 300});
-        turnTo(way.about);
-        std::vector<Remote> dialogs = way.open();
-        expectUncovered(dialogs.back(), way.way);
-        if (way.paneTicked) {
+        // A pane whose box the author clicks while the dialog is open lies beside it, over the main window.
+        placeOverMiddleOf(pane, paneMeanwhile ? editor : about, {640, 400});
+        placeOverMiddleOf(quick, about, {480, 300});
+        turnTo(about);
+        std::vector<Remote> dialogs = open();
+        expectUncovered(dialogs.back(), way);
+        if (paneMeanwhile) {
             // The click gives the pane the keys, as it does the author.
             const Remote box = pane.item(HelpPane::KeepOnTop);
             clickOnDisplay(box);
-            paneTicked = *way.paneTicked;
+            paneTicked = *paneMeanwhile;
             await("the pane's box clicked", [&] { return (box.send(BM_GETCHECK) == BST_CHECKED) == paneTicked; });
+            // Ticked or not, it stays among the others while the dialog is open.
+            letSettle([&] { return !isKeptOnTop(pane.handle); });
+            EXPECT_FALSE(isKeptOnTop(pane.handle))
+                << "the help pane kept on top while " << dialogs.back().text() << " is open, " << way;
         }
         // Each closes in turn, and the one under it comes back uncovered.
         while (!dialogs.empty()) {
             dialogs.back().closeWith(IDCANCEL);
             dialogs.pop_back();
             if (!dialogs.empty())
-                expectUncovered(dialogs.back(), std::string(way.way) + ", after the one that it opened");
+                expectUncovered(dialogs.back(), way + ", after the one that it opened");
         }
         // The author's box decides, whichever way it was left meanwhile.
         letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
-        EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way.way;
-        EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way.way;
+        EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way;
+        EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way;
     }
+
+    std::vector<Remote> musicDialog() const { return {rowDialog(kMusic, CMD_PLAYMUSIC)}; }
+
+    SceneWindow scene;
+    Remote pane;
+    Remote quick;
+    std::optional<Remote> palette;
+};
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderARowsDialog) {
+    tryWay("a row's dialog", scene, [&] { return musicDialog(); });
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderADialogOfTheMenu) {
+    tryWay("a dialog of the menu", editor, [&] {
+        editor.command(kProjectSettings);
+        return std::vector{Remote::titled("プロジェクトの設定")};
+    });
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderAQuestionThatHoldsNoWindow) {
+    tryWay("a question that holds no window", editor, [&] {
+        editor.command(kClearHistory);
+        return std::vector{Remote::titled("プロジェクト履歴の消去")};
+    });
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderABoxOfARowsDialogAndUnderTheDialogAfter) {
+    tryWay("a box of a row's dialog", scene, [&] {
+        const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
+        dialog.command(kPickRubyColour);
+        return std::vector{dialog, Remote::titled("色の設定")};
+    });
+}
+
+TEST_F(KeptOnTop, APaneUntickedDuringADialogStaysAmongTheOthersAfter) {
+    tryWay(
+        "a row's dialog, the pane unticked meanwhile", scene, [&] { return musicDialog(); }, false);
+}
+
+TEST_F(KeptOnTop, APaneTickedDuringADialogIsOnTopOnlyAfter) {
+    tryWay(
+        "a row's dialog, the pane ticked meanwhile", scene, [&] { return musicDialog(); }, true);
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderARowsDialogWithThePaletteKeptOnTop) {
+    tryWay(
+        "a row's dialog, with the palette", scene, [&] { return musicDialog(); }, {}, true);
+}
+
+TEST_F(KeptOnTop, APaneUntickedDuringADialogWithThePaletteKeptOnTopStaysAmongTheOthersAfter) {
+    tryWay(
+        "a row's dialog, with the palette, the pane unticked meanwhile", scene, [&] { return musicDialog(); }, false,
+        true);
 }
 
 TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {

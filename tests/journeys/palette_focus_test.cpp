@@ -19,12 +19,6 @@ namespace {
 /// The main menu's command that opens the project's settings.
 constexpr int kProjectSettings = 40005;
 
-/// Whether a menu of some window is dropped down.
-bool isMenuOpen() {
-    const HWND menu = FindWindowA("#32768", nullptr);
-    return menu && IsWindowVisible(menu);
-}
-
 /// Whether the window's thread is in a menu: one dropped down, or only the menu bar chosen.
 bool isInMenuMode(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof info};
@@ -820,9 +814,16 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
         runOnDisplay("mousemove " + std::to_string(client.left + kIntoFirstMenu) + " " +
                      std::to_string(client.top - GetSystemMetrics(SM_CYMENU) / 2) + " click 1");
         await("the line editor's menu", [&] { return isMenuOpen(); });
-        // The edit menu is the next; its search is the seventh command. The menu opened so may have its first command
-        // chosen or none, as the pointer left on the menu bar decides: Home chooses the first.
+        // The edit menu is the next; its search is the seventh command. The author goes on once it is shown, right of
+        // the first: keys that come sooner can be lost. The menu opened so may have its first command chosen or none,
+        // as the pointer left on the menu bar decides: Home chooses the first.
+        RECT first{};
+        GetWindowRect(FindWindowA("#32768", nullptr), &first);
         pressOnDisplay("Right");
+        await("the line editor's edit menu", [&] {
+            RECT shown{};
+            return isMenuOpen() && GetWindowRect(FindWindowA("#32768", nullptr), &shown) && shown.left > first.left;
+        });
         pressOnDisplay("Home");
         constexpr int kToSearch = 6;
         for (int step = 0; step < kToSearch; ++step)

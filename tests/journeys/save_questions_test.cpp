@@ -177,10 +177,7 @@ protected:
         const Remote tree = editor.child(WC_TREEVIEWA);
         constexpr LPARAM kByKeyboard = -1;
         PostMessageA(editor.handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.handle), kByKeyboard);
-        await("the node menu", [] {
-            const HWND menu = FindWindowA("#32768", nullptr);
-            return menu && IsWindowVisible(menu);
-        });
+        await("the node menu", isMenuOpen);
         pressOnDisplay("n");
         Remote::titled("ノードの設定").closeWith(IDOK);
     }
@@ -543,10 +540,7 @@ TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEd
                 // Each key after the first goes to a menu, once the menu is shown.
                 for (const char* key : keys) {
                     if (key != keys.front())
-                        await("the menu before " + std::string(key), [] {
-                            const HWND menu = FindWindowA("#32768", nullptr);
-                            return menu && IsWindowVisible(menu);
-                        });
+                        await("the menu before " + std::string(key), isMenuOpen);
                     pressOnDisplay(key);
                 }
                 const Remote views = questionOf(editor, "現在編集中のノードがあります。");
@@ -782,11 +776,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItAndEscPutsI
         const char* way;
         std::function<void()> close;
     } ways[] = {
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         }},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }},
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
         {"a close from the task bar", [&] { closeFromTaskBar(editor); }},
     };
@@ -929,19 +919,13 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
         {"いいえ with Tab and Space", [](const Remote&) { pressOnDisplay("Tab space"); }},
         {"いいえ with Tab and Enter", [](const Remote&) { pressOnDisplay("Tab Return"); }},
     };
-    const auto menuShown = [] {
-        const HWND menu = FindWindowA("#32768", nullptr);
-        return menu && IsWindowVisible(menu);
-    };
     for (const auto& [way, answer] : ways) {
         // The author was in the main window before the line editor opened.
         turnTo(editor);
         const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
         clickOnDisplay(scene.list());
         await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
-        pressOnDisplay("alt+f");
-        await("the line editor's menu", menuShown);
-        pressOnDisplay("x");
+        chooseFromMenuOnDisplay("alt+f", "x");
         if (answer)
             answer(questionOf(scene, "sunsetは更新されています。"));
         await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
@@ -952,9 +936,9 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
                           << ".";
         Remote{GetDesktopWindow()}.photograph("closed_through_question");
         pressOnDisplay("alt+f");
-        await(std::string("the main window's menu after ") + way, menuShown);
+        await(std::string("the main window's menu after ") + way, isMenuOpen);
         pressOnDisplay("Escape");
-        await(std::string("the main window's menu closed after ") + way, [&] { return !menuShown(); });
+        await(std::string("the main window's menu closed after ") + way, [&] { return !isMenuOpen(); });
     }
 }
 
@@ -971,12 +955,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFro
         const char* question;
     } ways[] = {
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, "[ sunset ] が更新されています。"},
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         },
-         "[ sunset ] が更新されています。"},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, "[ sunset ] が更新されています。"},
         {"a close of the line editor from the task bar", [&] { closeFromTaskBar(scene); },
          "sunsetは更新されています。"},
     };
@@ -1066,10 +1045,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
     // Over the middle of the window that the question is about, where the question comes.
     const auto coverMiddleOf = [&](const Remote& window) { placeOverMiddleOf(pane, window, {640, 400}); };
-    const auto endEditor = [] {
-        pressOnDisplay("alt+f");
-        pressOnDisplay("x");
-    };
+    const auto endEditor = [] { chooseFromMenuOnDisplay("alt+f", "x"); };
     const struct {
         const char* way;
         std::function<void()> before;  // what the author does first
@@ -1138,12 +1114,7 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
     } ways[] = {
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, false},
         {"Alt+F4", [] { pressOnDisplay("alt+F4"); }, false},
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         },
-         false},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, false},
         {"a close from the task bar while another program has the keys", [&] { closeFromTaskBar(editor); }, true},
     };
     for (const auto& [row, type] : rows) {

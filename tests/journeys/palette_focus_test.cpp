@@ -288,6 +288,21 @@ protected:
         });
     }
 
+    /// A key that the author presses moves the selection of the main window's `tree`, or else of the line editor's
+    /// rows.
+    void expectAKeyToMoveTheSelection(bool ofTheTree, const Remote& tree) {
+        if (ofTheTree) {
+            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+            await("the tree to take the author's keys",
+                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+        } else {
+            const int row = scene.selectedRow();
+            pressOnDisplay(row == 0 ? "End" : "Home");
+            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
+        }
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -514,16 +529,7 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
         Sleep(kSettling);
         EXPECT_EQ(GetForegroundWindow(), window.handle) << "the window with the keys";
         EXPECT_FALSE(liesOverOnDisplay(palette, window)) << "the palette over the window with the keys";
-        if (way.mainWindows) {
-            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
-            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
-            await("the tree to take the author's keys",
-                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
-        } else {
-            const int row = scene.selectedRow();
-            pressOnDisplay(row == 0 ? "End" : "Home");
-            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
-        }
+        expectAKeyToMoveTheSelection(way.mainWindows, tree);
     }
 }
 
@@ -594,16 +600,7 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(other, window); });
         EXPECT_TRUE(hasTheKeys(window)) << window.text() << " with the keys; they are with " << focusedOnDisplay();
         EXPECT_FALSE(liesOverOnDisplay(other, window)) << "the other window over the one with the keys";
-        if (way.mainWindows) {
-            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
-            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
-            await("the tree to take the author's keys",
-                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
-        } else {
-            const int row = scene.selectedRow();
-            pressOnDisplay(row == 0 ? "End" : "Home");
-            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
-        }
+        expectAKeyToMoveTheSelection(way.mainWindows, tree);
     }
 }
 

@@ -39,7 +39,8 @@ void runOnDisplay(const std::string& action);
 std::string uniqueHostName(const char* what);
 /// Runs a command line of the host's shell, and returns what it printed, without the last line end.
 std::string printedOnHost(const std::string& command);
-/// The key or keys, as xdotool names them: "Escape", "alt+F4".
+/// The key or keys, as xdotool names them: "Escape", "alt+F4", "Home Down Return". Returns before they are pressed:
+/// keys of one call reach the display in their order, those of calls one after another may not.
 void pressOnDisplay(const char* key);
 /// Whether a menu of some window is dropped down.
 bool isMenuOpen();

@@ -821,11 +821,9 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
             RECT shown{};
             return isMenuOpen() && GetWindowRect(FindWindowA("#32768", nullptr), &shown) && shown.left > first.left;
         });
-        pressOnDisplay("Home");
-        constexpr int kToSearch = 6;
-        for (int step = 0; step < kToSearch; ++step)
-            pressOnDisplay("Down");
-        pressOnDisplay("Return");
+        // The keys go in one press: each press is a program of the display's own, which the journey cannot wait for,
+        // and presses given one after another can reach the menu in another order.
+        pressOnDisplay("Home Down Down Down Down Down Down Return");
         const Remote search = Remote::titled("検索");
         expectInFront(search, "palette, the line editor's search");
         if (clicksCancel)

@@ -594,6 +594,18 @@ Remote SceneWindow::list() const {
     return item(LineListControl::kId);
 }
 
+void expectAKeyToMoveTheTree(const Remote& tree, const std::string& after) {
+    const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+    pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+    await("the tree to take a key after " + after, [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+}
+
+void expectAKeyToMoveTheRows(const SceneWindow& scene, const std::string& after) {
+    const int row = scene.selectedRow();
+    pressOnDisplay(row == 0 ? "Down" : "Home");
+    await("the rows to take a key after " + after, [&] { return scene.selectedRow() != row; });
+}
+
 int SceneWindow::selectedRow() const {
     return list().send(LVM_GETNEXTITEM, -1, LVNI_SELECTED);
 }

@@ -517,18 +517,24 @@ bool looksAlike(const FCVSurface24& one, const FCVSurface24& other) {
     return differing <= kCaretPixels;
 }
 
-/// What the desktop shows of the rectangle once it has been painted: when it has looked alike a number of times. A
-/// caret that blinks faster than the looks come, as on a busy machine, would never let it look the same.
+/// What the desktop shows of the rectangle once it has been painted: when a number of looks in a row have looked alike
+/// the first of them. A caret that blinks faster than the looks come, as on a busy machine, would never let it look the
+/// same; compared only with the look before, a window painted or moved a little at a time would count as steady.
 FCVSurface24 steadyLook(const RECT& rect) {
     constexpr int kSteadyLooks = 10;
-    FCVSurface24 picture = capture(rect);
+    FCVSurface24 first = capture(rect);
+    FCVSurface24 picture = first;
     int steady = 0;
-    eventually([&] {
-        const FCVSurface24 now = capture(rect);
-        steady = looksAlike(now, picture) ? steady + 1 : 0;
-        picture = now;
-        return steady == kSteadyLooks;
+    const bool settled = eventually([&] {
+        picture = capture(rect);
+        if (looksAlike(picture, first))
+            return ++steady == kSteadyLooks;
+        first = picture;
+        steady = 0;
+        return false;
     });
+    EXPECT_TRUE(settled) << "the desktop never showed the same at (" << rect.left << ", " << rect.top << ")-("
+                         << rect.right << ", " << rect.bottom << ")";
     return picture;
 }
 

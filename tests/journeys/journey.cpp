@@ -518,18 +518,24 @@ bool looksAlike(const FCVSurface24& one, const FCVSurface24& other) {
     return differing <= kCaretPixels;
 }
 
-/// What the desktop shows of the rectangle once it has been painted: when it has looked alike a number of times. A
-/// caret that blinks faster than the looks come, as on a busy machine, would never let it look the same.
+/// What the desktop shows of the rectangle once it has been painted: when a number of looks in a row have looked alike
+/// the first of them. A caret that blinks faster than the looks come, as on a busy machine, would never let it look the
+/// same; compared only with the look before, a window painted or moved a little at a time would count as steady.
 FCVSurface24 steadyLook(const RECT& rect) {
     constexpr int kSteadyLooks = 10;
-    FCVSurface24 picture = capture(rect);
+    FCVSurface24 first = capture(rect);
+    FCVSurface24 picture = first;
     int steady = 0;
-    eventually([&] {
-        const FCVSurface24 now = capture(rect);
-        steady = looksAlike(now, picture) ? steady + 1 : 0;
-        picture = now;
-        return steady == kSteadyLooks;
+    const bool settled = eventually([&] {
+        picture = capture(rect);
+        if (looksAlike(picture, first))
+            return ++steady == kSteadyLooks;
+        first = picture;
+        steady = 0;
+        return false;
     });
+    EXPECT_TRUE(settled) << "the desktop never showed the same at (" << rect.left << ", " << rect.top << ")-("
+                         << rect.right << ", " << rect.bottom << ")";
     return picture;
 }
 
@@ -593,6 +599,18 @@ Remote paletteFromRow(const SceneWindow& scene, int shownRow) {
 
 Remote SceneWindow::list() const {
     return item(LineListControl::kId);
+}
+
+void expectAKeyToMoveTheTree(const Remote& tree, const std::string& after) {
+    const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+    pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+    await("the tree to take a key after " + after, [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+}
+
+void expectAKeyToMoveTheRows(const SceneWindow& scene, const std::string& after) {
+    const int row = scene.selectedRow();
+    pressOnDisplay(row == 0 ? "Down" : "Home");
+    await("the rows to take a key after " + after, [&] { return scene.selectedRow() != row; });
 }
 
 int SceneWindow::selectedRow() const {

@@ -18,6 +18,9 @@
 /// journey takes it as settled.
 constexpr DWORD kSettling = 1500;
 
+/// The main menu's command that opens the project's settings.
+constexpr int kProjectSettings = 40005;
+
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.
@@ -92,6 +95,8 @@ bool hasTheKeys(const Remote& window);
 void clickOnDisplay(const Remote& window);
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
 void clickOnDisplay(const Remote& window, POINT at, int clicks = 1);
+/// A point of the main window's tree on its first node, and of its memo on the first line.
+constexpr POINT kOnTheFirstItem{20, 8};
 
 /// Clicks the window with the display's own mouse where none of the other windows lies on it.
 void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
@@ -151,6 +156,10 @@ int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow);
 /// Clicks a row of the line editor, counted from the first one shown, and comes to the command palette with Escape, as
 /// an author does.
 Remote paletteFromRow(const SceneWindow& scene, int shownRow = 1);
+/// A key of the display's keyboard, which only the control with the keys gets, moves the selection of the main
+/// window's tree, or of the line editor's rows. `after` names what the author did before.
+void expectAKeyToMoveTheTree(const Remote& tree, const std::string& after);
+void expectAKeyToMoveTheRows(const SceneWindow& scene, const std::string& after);
 
 /// A running game, whose process ends with this object.
 class Game {

@@ -14,7 +14,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kProjectSettings = 40005, kClearHistory = 40039 };
+    enum Command { kClearHistory = 40039 };
     enum Row { kMessageArea = 3, kMusic = 9 };
     static constexpr int kPickRubyColour = 1649;
 
@@ -72,20 +72,25 @@ protected:
                      GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    /// What the author does with the help pane's box while the dialogs are open.
+    enum class PaneMeanwhile { LeftAlone, Unticked, Ticked };
+    /// Whether the command palette, kept on top, is open behind the dialogs.
+    enum class Palette { Closed, KeptOnTop };
+
     /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
-    /// `about`, and closes them in turn; `paneMeanwhile` is the help pane's box as the author clicks it while they are
-    /// open. Each window is on top afterwards exactly when its box is ticked.
+    /// `about`, and closes them in turn. Each window is on top afterwards exactly when its box is ticked.
     void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
-                std::optional<bool> paneMeanwhile = {}, bool withPalette = false) {
+                PaneMeanwhile paneMeanwhile = PaneMeanwhile::LeftAlone, Palette withPalette = Palette::Closed) {
         openTheWindows();
+        const bool paneClicked = paneMeanwhile != PaneMeanwhile::LeftAlone;
 
         // A box that the author ticks meanwhile is unticked before.
-        bool paneTicked = paneMeanwhile != true;
+        bool paneTicked = paneMeanwhile != PaneMeanwhile::Ticked;
         pane.tick(HelpPane::KeepOnTop, paneTicked);
         quick.tick(QuickAccessWindow::StayOnTop, true);
         await("the boxes' windows kept on top",
               [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
-        if (withPalette) {
+        if (withPalette == Palette::KeptOnTop) {
             scene.command(static_cast<int>(ViewCommand::ShowPalette));
             palette = Remote::titled("コマンドパレット");
             palette->tick(CommandPalette::StayOnTop, true);
@@ -94,16 +99,16 @@ protected:
             letSettle([&] { return focusedOnDisplay() == palette->text(); });
         }
         // A pane whose box the author clicks while the dialog is open lies beside it, over the main window.
-        placeOverMiddleOf(pane, paneMeanwhile ? editor : about, {640, 400});
+        placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
         placeOverMiddleOf(quick, about, {480, 300});
         turnTo(about);
         std::vector<Remote> dialogs = open();
         expectUncovered(dialogs.back(), way);
-        if (paneMeanwhile) {
+        if (paneClicked) {
             // The click gives the pane the keys, as it does the author.
             const Remote box = pane.item(HelpPane::KeepOnTop);
             clickOnDisplay(box);
-            paneTicked = *paneMeanwhile;
+            paneTicked = paneMeanwhile == PaneMeanwhile::Ticked;
             await("the pane's box clicked", [&] { return (box.send(BM_GETCHECK) == BST_CHECKED) == paneTicked; });
             // Ticked or not, it stays among the others while the dialog is open.
             letSettle([&] { return !isKeptOnTop(pane.handle); });
@@ -159,23 +164,24 @@ TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderABoxOfARowsDialogAndUnderTheDialogAfte
 
 TEST_F(KeptOnTop, APaneUntickedDuringADialogStaysAmongTheOthersAfter) {
     tryWay(
-        "a row's dialog, the pane unticked meanwhile", scene, [&] { return musicDialog(); }, false);
+        "a row's dialog, the pane unticked meanwhile", scene, [&] { return musicDialog(); }, PaneMeanwhile::Unticked);
 }
 
 TEST_F(KeptOnTop, APaneTickedDuringADialogIsOnTopOnlyAfter) {
     tryWay(
-        "a row's dialog, the pane ticked meanwhile", scene, [&] { return musicDialog(); }, true);
+        "a row's dialog, the pane ticked meanwhile", scene, [&] { return musicDialog(); }, PaneMeanwhile::Ticked);
 }
 
 TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderARowsDialogWithThePaletteKeptOnTop) {
     tryWay(
-        "a row's dialog, with the palette", scene, [&] { return musicDialog(); }, {}, true);
+        "a row's dialog, with the palette", scene, [&] { return musicDialog(); }, PaneMeanwhile::LeftAlone,
+        Palette::KeptOnTop);
 }
 
 TEST_F(KeptOnTop, APaneUntickedDuringADialogWithThePaletteKeptOnTopStaysAmongTheOthersAfter) {
     tryWay(
-        "a row's dialog, with the palette, the pane unticked meanwhile", scene, [&] { return musicDialog(); }, false,
-        true);
+        "a row's dialog, with the palette, the pane unticked meanwhile", scene, [&] { return musicDialog(); },
+        PaneMeanwhile::Unticked, Palette::KeptOnTop);
 }
 
 TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {

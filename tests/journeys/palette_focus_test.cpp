@@ -16,9 +16,6 @@
 
 namespace {
 
-/// The main menu's command that opens the project's settings.
-constexpr int kProjectSettings = 40005;
-
 /// Whether the window's thread is in a menu: one dropped down, or only the menu bar chosen.
 bool isInMenuMode(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof info};
@@ -290,17 +287,8 @@ protected:
 
     /// A key that the author presses moves the selection of the main window's `tree`, or else of the line editor's
     /// rows.
-    void expectAKeyToMoveTheSelection(bool ofTheTree, const Remote& tree) {
-        if (ofTheTree) {
-            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
-            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
-            await("the tree to take the author's keys",
-                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
-        } else {
-            const int row = scene.selectedRow();
-            pressOnDisplay(row == 0 ? "End" : "Home");
-            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
-        }
+    void expectAKeyToMoveTheSelection(bool ofTheTree, const Remote& tree) const {
+        ofTheTree ? expectAKeyToMoveTheTree(tree, "the dialog") : expectAKeyToMoveTheRows(scene, "the dialog");
     }
 
     SceneWindow scene;
@@ -500,7 +488,7 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
         if (way.mainWindows) {
             clickUncovered(editor, {scene.handle, palette.handle});
             await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-            clickOnDisplay(tree, POINT{20, 8});
+            clickOnDisplay(tree, kOnTheFirstItem);
             editor.command(kProjectSettings);
             dialog = Remote::titled("プロジェクトの設定");
         } else {
@@ -568,7 +556,7 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         clickTitleBar(window, {other.handle});
         Remote dialog;
         if (way.mainWindows) {
-            clickOnDisplay(tree, POINT{20, 8});
+            clickOnDisplay(tree, kOnTheFirstItem);
             await("the main window with the keys", [&] { return hasTheKeys(editor); });
             editor.command(kProjectSettings);
             dialog = Remote::titled("プロジェクトの設定");

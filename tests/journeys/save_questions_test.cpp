@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
@@ -51,9 +52,11 @@ struct AnotherProgram {
         STARTUPINFOA startup{.cb = sizeof startup};
         PROCESS_INFORMATION process{};
         char notepad[] = "C:\\windows\\notepad.exe";
-        EXPECT_TRUE(CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        CloseHandle(process.hThread);
-        return UniqueKernelHandle(process.hProcess);
+        if (!CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            throw std::runtime_error("Notepad did not start: error " + std::to_string(GetLastError()));
+        UniqueKernelHandle started(process.hProcess);
+        const UniqueKernelHandle thread(process.hThread);
+        return started;
     }
 
     ProgramOf program;

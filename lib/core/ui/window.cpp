@@ -352,6 +352,17 @@ void hearTheWindowManager() {
     PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
 }
 
+/// Hears the window manager, a moment at least, until the condition holds or it has had as long as it may take to
+/// answer. Returns whether the condition holds.
+bool hearTheWindowManagerUntil(const std::function<bool()>& holds) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < kWindowManagerAnswersWithin;) {
+        hearTheWindowManager();
+        if (holds())
+            return true;
+    }
+    return false;
+}
+
 /// The top-level window of this thread to which the window manager last handed the display's keys.
 thread_local HWND displaysKeys = nullptr;
 
@@ -395,10 +406,7 @@ bool keysHandedOnByItsOwner(HWND window) {
     SetActiveWindow(window);
     ShowWindow(owner, SW_HIDE);
     ShowWindow(owner, SW_SHOWNA);
-    for (const DWORD start = GetTickCount();
-         GetForegroundWindow() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
-        hearTheWindowManager();
-    if (GetForegroundWindow() != window)
+    if (!hearTheWindowManagerUntil([=] { return GetForegroundWindow() == window; }))
         return false;
     displaysKeys = window;
     return true;
@@ -423,9 +431,7 @@ void takeTheDisplaysKeys(HWND window) {
     // manager gives it its keys as it does to a new window.
     ShowWindow(window, SW_HIDE);
     ShowWindow(window, SW_SHOW);
-    for (const DWORD start = GetTickCount();
-         windowWithTheDisplaysKeys() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
-        hearTheWindowManager();
+    hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
     if (ownedAnew)
         SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
@@ -693,15 +699,14 @@ OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;
     ask();
-    const DWORD start = GetTickCount();
-    for (DWORD steadySince = start;
-         GetTickCount() - steadySince < kSteady && GetTickCount() - start < kWindowManagerAnswersWithin;) {
-        hearTheWindowManager();
+    DWORD steadySince = GetTickCount();
+    hearTheWindowManagerUntil([&] {
         if (!holds()) {
             ask();
             steadySince = GetTickCount();
         }
-    }
+        return GetTickCount() - steadySince >= kSteady;
+    });
 }
 
 bool isOwnedBy(HWND window, HWND owner) {

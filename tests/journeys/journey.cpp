@@ -149,8 +149,7 @@ std::string uniqueHostName(const char* what) {
 }
 
 void runOnDisplay(const std::string& action) {
-    // Waited for as a printing command is, so that the next action or key comes after it, as the author's does.
-    printedOnHost("/usr/bin/xdotool " + action);
+    runOnHost(std::string("Z:\\usr\\bin\\xdotool ") + action);
 }
 
 std::string printedOnHost(const std::string& command) {

@@ -36,13 +36,14 @@ std::optional<std::string> peek(const std::string& path);
 
 /// Works the display's own keyboard or mouse with an action of xdotool. A key reaches the window that the window
 /// manager has given the focus, which need not be the one that the program takes for active: a message posted to a
-/// window would not show the difference. Returns once the action is done.
+/// window would not show the difference.
 void runOnDisplay(const std::string& action);
 /// A name for a file of /tmp that no other journey uses.
 std::string uniqueHostName(const char* what);
 /// Runs a command line of the host's shell, and returns what it printed, without the last line end.
 std::string printedOnHost(const std::string& command);
-/// The key or keys, as xdotool names them: "Escape", "alt+F4", "Home Down Return". Returns once they are pressed.
+/// The key or keys, as xdotool names them: "Escape", "alt+F4", "Home Down Return". Returns before they are pressed:
+/// keys of one call reach the display in their order, those of calls one after another may not.
 void pressOnDisplay(const char* key);
 /// Whether a menu of some window is dropped down.
 bool isMenuOpen();

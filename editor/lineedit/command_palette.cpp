@@ -415,16 +415,34 @@ void CommandPalette::regainKeys() {
 
 void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     claimsKeys_ = false;
+    stepBehindTheNewlyShown(dialog);
+    liftOwnersAgain(dialog);
+    // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
+    // the palette from, such as a tool window, may stay open long after.
+    if (fromPalette)
+        lentTo_ = dialog;
+    // Posted: the window is still being shown, and a window manager places it only then. A window that the author
+    // keeps on top or not with its own box, such as the help pane, keeps the place that its box gives it when the
+    // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
+    // unticked.
+    if (!hasItsOwnOnTopBox(dialog))
+        PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
+}
+
+void CommandPalette::stepBehindTheNewlyShown(HWND dialog) {
     // A dialog shown since it was activated, which opens its own dialog or box before it has been brought above the
     // palette, such as a file chooser, is brought there now, while that one is not shown yet: raised under a window
     // that it owns, it would be raised only among the others, and the palette, brought forward from outside, would lie
     // on it.
-    std::erase_if(unshown_, [&](HWND shown) {
-        if (shown == dialog || !IsWindowVisible(shown))
-            return false;
-        stepBehind(shown);
-        return true;
-    });
+    const auto shown = std::ranges::stable_partition(
+        unshown_, [&](HWND window) { return window == dialog || !IsWindowVisible(window); });
+    const std::vector<HWND> nowShown(shown.begin(), shown.end());
+    unshown_.erase(shown.begin(), shown.end());
+    for (const HWND window : nowShown)
+        stepBehind(window);
+}
+
+void CommandPalette::liftOwnersAgain(HWND dialog) {
     // One that the palette lifted goes among the others while its own dialog or box holds it, as any window kept on
     // top does, and would lie under the palette that a window manager raises then; it is lifted again, first.
     std::vector<HWND> owners;
@@ -437,16 +455,6 @@ void CommandPalette::onDialogActivated(HWND dialog, bool fromPalette) {
         if (!isKeptOnTop(owner))
             raiseOverAll(owner, true, hwnd);
     }
-    // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
-    // the palette from, such as a tool window, may stay open long after.
-    if (fromPalette)
-        lentTo_ = dialog;
-    // Posted: the window is still being shown, and a window manager places it only then. A window that the author
-    // keeps on top or not with its own box, such as the help pane, keeps the place that its box gives it when the
-    // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
-    // unticked.
-    if (!hasItsOwnOnTopBox(dialog))
-        PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
 }
 
 void CommandPalette::giveKeysBack(HWND taker) {
@@ -464,7 +472,9 @@ LRESULT CALLBACK CommandPalette::watchInput(int code, WPARAM wParam, LPARAM lPar
         watching->claimsKeys_ = false;
         watching->owedKeys_ = nullptr;
         // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
-        // program asks nothing.
+        // program asks nothing. A window that the program showed before the author came back is one that the palette
+        // has seen by then, though its next look would come later and give way to it again.
+        watching->watchOtherPrograms();
         watching->keepOnTopAgain(Shown::DialogBox);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

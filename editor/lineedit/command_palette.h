@@ -80,6 +80,10 @@ private:
     void onActivated(HWND window, HWND previous);
     /// `fromPalette`: the dialog takes the keys from the palette, or from the dialog that did.
     void onDialogActivated(HWND dialog, bool fromPalette);
+    /// Brings the dialogs that were activated before they were shown, and are shown now, above the palette.
+    void stepBehindTheNewlyShown(HWND dialog);
+    /// Lifts the dialog's owners that the palette lifted before, which its hold put among the others, again.
+    void liftOwnersAgain(HWND dialog);
     /// A dialog whose own dialog or box has closed has the keys back, which it keeps until the author's next key or
     /// click, whatever window a window manager hands them to meanwhile.
     void noteOwedKeys(HWND window, HWND previous);

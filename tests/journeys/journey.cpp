@@ -180,6 +180,17 @@ void pressOnDisplay(const char* key) {
     runOnDisplay(std::string("key ") + key);
 }
 
+bool isMenuOpen() {
+    const HWND menu = FindWindowA("#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+}
+
+void chooseFromMenuOnDisplay(const char* menuKey, const char* commandKey) {
+    pressOnDisplay(menuKey);
+    await(std::string("the menu of ") + menuKey, isMenuOpen);
+    pressOnDisplay(commandKey);
+}
+
 namespace {
 
 /// A point of the window's client area, on the screen, that none of the other windows lies on.
@@ -204,11 +215,25 @@ std::optional<POINT> uncoveredPoint(HWND window, std::initializer_list<HWND> oth
 }  // namespace
 
 void moveToCorner(HWND window, Corner corner) {
+    // A window that has just come is placed yet by the window manager as it shows it, or by its program: the author
+    // moves it once it has come to rest on the display.
     RECT rect{};
-    GetWindowRect(window, &rect);
-    const int left = corner == Corner::BottomRight ? GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left) : 0;
-    SetWindowPos(window, nullptr, left, GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the window at rest before it is moved", [&] {
+        RECT before{};
+        GetWindowRect(window, &before);
+        Sleep(kSettling);
+        GetWindowRect(window, &rect);
+        return EqualRect(&before, &rect) &&
+               printedOnHost("xprop -id " + std::to_string(displayWindowOf(Remote{window})) + " WM_STATE")
+                       .find("window state: Normal") != std::string::npos;
+    });
+    const POINT to{corner == Corner::BottomRight ? GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left) : 0,
+                   GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)};
+    SetWindowPos(window, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the window in its corner", [&] {
+        GetWindowRect(window, &rect);
+        return rect.left == to.x && rect.top == to.y;
+    });
 }
 
 void clickTitleBar(const Remote& window, std::initializer_list<HWND> others) {
@@ -295,6 +320,17 @@ ShownOnDisplay shownOnDisplay(const Remote& window) {
     if (has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"))
         return ShownOnDisplay::Maximised;
     return ShownOnDisplay::Normal;
+}
+
+void awaitShownAs(const Remote& window, WPARAM command) {
+    const auto shown = [&] {
+        switch (command) {
+            case SC_MINIMIZE: return IsIconic(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Minimised;
+            case SC_MAXIMIZE: return IsZoomed(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Maximised;
+            default: return !IsIconic(window.handle) && shownOnDisplay(window) != ShownOnDisplay::Minimised;
+        }
+    };
+    await(window.text() + " shown as asked", shown);
 }
 
 std::optional<std::string> peek(const std::string& path) {
@@ -466,17 +502,39 @@ void Remote::closeWith(int id) const {
 
 namespace {
 
-/// What the desktop shows of the rectangle once it has been painted: when it has looked the same a number of times.
+/// A blinking caret may differ between two looks at a window; another window lying on it differs far more.
+constexpr int kCaretPixels = 64;
+
+/// Whether two looks at the same rectangle differ by no more than a blinking caret.
+bool looksAlike(const FCVSurface24& one, const FCVSurface24& other) {
+    if (one.samePixels(other))
+        return true;
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            differing += one.getPixel(x, y) != other.getPixel(x, y);
+    }
+    return differing <= kCaretPixels;
+}
+
+/// What the desktop shows of the rectangle once it has been painted: when a number of looks in a row have looked alike
+/// the first of them. A caret that blinks faster than the looks come, as on a busy machine, would never let it look the
+/// same; compared only with the look before, a window painted or moved a little at a time would count as steady.
 FCVSurface24 steadyLook(const RECT& rect) {
     constexpr int kSteadyLooks = 10;
-    FCVSurface24 picture = capture(rect);
+    FCVSurface24 first = capture(rect);
+    FCVSurface24 picture = first;
     int steady = 0;
-    eventually([&] {
-        const FCVSurface24 now = capture(rect);
-        steady = now.samePixels(picture) ? steady + 1 : 0;
-        picture = now;
-        return steady == kSteadyLooks;
+    const bool settled = eventually([&] {
+        picture = capture(rect);
+        if (looksAlike(picture, first))
+            return ++steady == kSteadyLooks;
+        first = picture;
+        steady = 0;
+        return false;
     });
+    EXPECT_TRUE(settled) << "the desktop never showed the same at (" << rect.left << ", " << rect.top << ")-("
+                         << rect.right << ", " << rect.bottom << ")";
     return picture;
 }
 
@@ -495,19 +553,11 @@ auto onTop(HWND window, Look look) {
 }  // namespace
 
 bool Remote::isUncovered() const {
-    // A blinking caret may differ between two looks; another window lying on this one covers far more.
-    constexpr int kCaretPixels = 64;
     RECT client{};
     GetClientRect(handle, &client);
     MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
     const FCVSurface24 shown = steadyLook(client);
-    const FCVSurface24 alone = onTop(handle, [&] { return steadyLook(client); });
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.getPixel(x, y) != alone.getPixel(x, y);
-    }
-    return differing <= kCaretPixels;
+    return looksAlike(shown, onTop(handle, [&] { return steadyLook(client); }));
 }
 
 void Remote::photograph(const char* name) const {
@@ -548,6 +598,18 @@ Remote paletteFromRow(const SceneWindow& scene, int shownRow) {
 
 Remote SceneWindow::list() const {
     return item(LineListControl::kId);
+}
+
+void expectAKeyToMoveTheTree(const Remote& tree, const std::string& after) {
+    const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
+    pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
+    await("the tree to take a key after " + after, [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+}
+
+void expectAKeyToMoveTheRows(const SceneWindow& scene, const std::string& after) {
+    const int row = scene.selectedRow();
+    pressOnDisplay(row == 0 ? "Down" : "Home");
+    await("the rows to take a key after " + after, [&] { return scene.selectedRow() != row; });
 }
 
 int SceneWindow::selectedRow() const {

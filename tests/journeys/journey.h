@@ -18,6 +18,9 @@
 /// journey takes it as settled.
 constexpr DWORD kSettling = 1500;
 
+/// The main menu's command that opens the project's settings.
+constexpr int kProjectSettings = 40005;
+
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);
 /// Ends the journey, with a list of the windows that are open.
@@ -39,8 +42,14 @@ void runOnDisplay(const std::string& action);
 std::string uniqueHostName(const char* what);
 /// Runs a command line of the host's shell, and returns what it printed, without the last line end.
 std::string printedOnHost(const std::string& command);
-/// The key or keys, as xdotool names them: "Escape", "alt+F4".
+/// The key or keys, as xdotool names them: "Escape", "alt+F4", "Home Down Return". Returns before they are pressed:
+/// keys of one call reach the display in their order, those of calls one after another may not.
 void pressOnDisplay(const char* key);
+/// Whether a menu of some window is dropped down.
+bool isMenuOpen();
+/// Opens a menu with its key, and gives its command with the command's key once the menu is shown, as an author does: a
+/// key that comes sooner can be lost.
+void chooseFromMenuOnDisplay(const char* menuKey, const char* commandKey);
 /// The title of the window to which the window manager gives the display's keys. It is also the window that the
 /// window manager's own keys, such as Alt+F4, act on.
 std::string focusedOnDisplay();
@@ -87,6 +96,8 @@ bool hasTheKeys(const Remote& window);
 void clickOnDisplay(const Remote& window);
 /// Clicks a point of a window's client area with the display's own mouse, as often as asked in a row.
 void clickOnDisplay(const Remote& window, POINT at, int clicks = 1);
+/// A point of the main window's tree on its first node, and of its memo on the first line.
+constexpr POINT kOnTheFirstItem{20, 8};
 
 /// Clicks the window with the display's own mouse where none of the other windows lies on it.
 void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
@@ -95,7 +106,8 @@ void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
 void clickTitleBar(const Remote& window, std::initializer_list<HWND> others);
 
 enum class Corner { BottomRight, BottomLeft };
-/// Moves a window, of this program or another, into a corner of the screen, out of the author's way.
+/// Moves a window, of this program or another, into a corner of the screen, out of the author's way, once the display
+/// shows it at rest, and waits until it lies there.
 void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
 
 /// Moves and sizes a top-level window, with the display's own tools, over the middle of another, and waits until the
@@ -113,6 +125,9 @@ unsigned long displayWindowOf(const Remote& window);
 /// and what an author sees and clicks is what it shows.
 enum class ShownOnDisplay { Normal, Maximised, Minimised };
 ShownOnDisplay shownOnDisplay(const Remote& window);
+/// Waits until the program and the display both show the window as its menu command asks: minimised, maximised or
+/// restored. A click that comes sooner lands on what the display showed before.
+void awaitShownAs(const Remote& window, WPARAM command);
 
 /// A staging file without its message lines, for a journey that confirms its other lines alone: the first save stores
 /// the changed mark of a new message, and the next save does not.
@@ -142,6 +157,10 @@ int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow);
 /// Clicks a row of the line editor, counted from the first one shown, and comes to the command palette with Escape, as
 /// an author does.
 Remote paletteFromRow(const SceneWindow& scene, int shownRow = 1);
+/// A key of the display's keyboard, which only the control with the keys gets, moves the selection of the main
+/// window's tree, or of the line editor's rows. `after` names what the author did before.
+void expectAKeyToMoveTheTree(const Remote& tree, const std::string& after);
+void expectAKeyToMoveTheRows(const SceneWindow& scene, const std::string& after);
 
 /// A running game, whose process ends with this object.
 class Game {

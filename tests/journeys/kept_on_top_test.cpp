@@ -14,7 +14,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kProjectSettings = 40005, kClearHistory = 40039 };
+    enum Command { kClearHistory = 40039 };
     enum Row { kMessageArea = 3, kMusic = 9 };
     static constexpr int kPickRubyColour = 1649;
 
@@ -56,78 +56,41 @@ protected:
         }
     }
 
-    SceneWindow scene;
-    Remote pane;
-    Remote quick;
-    std::optional<Remote> palette;
-};
+    /// Opens the project with the help pane, the quick access and a line editor. The main window and the line editor
+    /// lie one above the other, so that the author can turn to each where its dialogs do not come; the line editor's
+    /// first rows lie left of the palette.
+    void openTheWindows() {
+        openLatestProject();
+        pane = Remote::titled("HELP");
+        editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
+        quick = Remote::titled("クイックアクセス");
+        scene = openScene(kStart);
+        constexpr int kEditorHeight = 400;
+        SetWindowPos(editor.handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), kEditorHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(scene.handle, nullptr, 0, kEditorHeight, GetSystemMetrics(SM_CXSCREEN),
+                     GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
-TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsTheAuthorLeftIt) {
-    openLatestProject();
-    pane = Remote::titled("HELP");
-    editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
-    quick = Remote::titled("クイックアクセス");
-    scene = openScene(kStart);
-    // One above the other, so that the author can turn to each where its dialogs do not come. The line editor's first
-    // rows lie left of the palette.
-    constexpr int kEditorHeight = 400;
-    SetWindowPos(editor.handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), kEditorHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(scene.handle, nullptr, 0, kEditorHeight, GetSystemMetrics(SM_CXSCREEN),
-                 GetSystemMetrics(SM_CYSCREEN) - kEditorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    /// What the author does with the help pane's box while the dialogs are open.
+    enum class PaneMeanwhile { LeftAlone, Unticked, Ticked };
+    /// Whether the command palette, kept on top, is open behind the dialogs.
+    enum class Palette { Closed, KeptOnTop };
 
-    const struct {
-        const char* way;
-        const Remote& about;                        // the window over whose middle the dialogs come
-        std::function<std::vector<Remote>()> open;  // the dialogs opened, the last one in front
-        std::optional<bool> paneTicked;             // the help pane's box as the author leaves it meanwhile
-        bool withPalette;                           // open and kept on top
-    } ways[] = {
-        {"a row's dialog", scene, [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, {}, false},
-        {"a dialog of the menu",
-         editor,
-         [&] {
-             editor.command(kProjectSettings);
-             return std::vector{Remote::titled("プロジェクトの設定")};
-         },
-         {},
-         false},
-        {"a question that holds no window",
-         editor,
-         [&] {
-             editor.command(kClearHistory);
-             return std::vector{Remote::titled("プロジェクト履歴の消去")};
-         },
-         {},
-         false},
-        {"a box of a row's dialog",
-         scene,
-         [&] {
-             const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
-             dialog.command(kPickRubyColour);
-             return std::vector{dialog, Remote::titled("色の設定")};
-         },
-         {},
-         false},
-        {"a row's dialog, the pane unticked meanwhile", scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, false, false},
-        {"a row's dialog, the pane ticked again meanwhile", scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, true, false},
-        {"a row's dialog, with the palette",
-         scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; },
-         {},
-         true},
-        {"a row's dialog, with the palette, the pane unticked meanwhile", scene,
-         [&] { return std::vector{rowDialog(kMusic, CMD_PLAYMUSIC)}; }, false, true},
-    };
-    bool paneTicked = true;
-    pane.tick(HelpPane::KeepOnTop, true);
-    quick.tick(QuickAccessWindow::StayOnTop, true);
-    await("both kept on top", [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle); });
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
-        if (way.withPalette && !palette) {
+    /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
+    /// `about`, and closes them in turn. Each window is on top afterwards exactly when its box is ticked.
+    void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
+                PaneMeanwhile paneMeanwhile = PaneMeanwhile::LeftAlone, Palette withPalette = Palette::Closed) {
+        openTheWindows();
+        const bool paneClicked = paneMeanwhile != PaneMeanwhile::LeftAlone;
+
+        // A box that the author ticks meanwhile is unticked before.
+        bool paneTicked = paneMeanwhile != PaneMeanwhile::Ticked;
+        pane.tick(HelpPane::KeepOnTop, paneTicked);
+        quick.tick(QuickAccessWindow::StayOnTop, true);
+        await("the boxes' windows kept on top",
+              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
+        if (withPalette == Palette::KeptOnTop) {
             scene.command(static_cast<int>(ViewCommand::ShowPalette));
             palette = Remote::titled("コマンドパレット");
             palette->tick(CommandPalette::StayOnTop, true);
@@ -135,32 +98,139 @@ TEST_F(KeptOnTop, AWindowKeptOnTopLiesUnderEveryDialogAndBoxAndAfterIsOnTopAsThe
             await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
             letSettle([&] { return focusedOnDisplay() == palette->text(); });
         }
-        // An unticked pane lies among the others, where the author left it. One whose box the author clicks while the
-        // dialog is open lies beside it, over the main window.
-        if (paneTicked)
-            placeOverMiddleOf(pane, way.paneTicked ? editor : way.about, {640, 400});
-        placeOverMiddleOf(quick, way.about, {480, 300});
-        turnTo(way.about);
-        std::vector<Remote> dialogs = way.open();
-        expectUncovered(dialogs.back(), way.way);
-        if (way.paneTicked) {
+        // A pane whose box the author clicks while the dialog is open lies beside it, over the main window.
+        placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
+        placeOverMiddleOf(quick, about, {480, 300});
+        turnTo(about);
+        std::vector<Remote> dialogs = open();
+        expectUncovered(dialogs.back(), way);
+        if (paneClicked) {
             // The click gives the pane the keys, as it does the author.
             const Remote box = pane.item(HelpPane::KeepOnTop);
             clickOnDisplay(box);
-            paneTicked = *way.paneTicked;
+            paneTicked = paneMeanwhile == PaneMeanwhile::Ticked;
             await("the pane's box clicked", [&] { return (box.send(BM_GETCHECK) == BST_CHECKED) == paneTicked; });
+            // Ticked or not, it stays among the others while the dialog is open.
+            letSettle([&] { return !isKeptOnTop(pane.handle); });
+            EXPECT_FALSE(isKeptOnTop(pane.handle))
+                << "the help pane kept on top while " << dialogs.back().text() << " is open, " << way;
         }
         // Each closes in turn, and the one under it comes back uncovered.
         while (!dialogs.empty()) {
             dialogs.back().closeWith(IDCANCEL);
             dialogs.pop_back();
             if (!dialogs.empty())
-                expectUncovered(dialogs.back(), std::string(way.way) + ", after the one that it opened");
+                expectUncovered(dialogs.back(), way + ", after the one that it opened");
         }
         // The author's box decides, whichever way it was left meanwhile.
         letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
-        EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way.way;
-        EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way.way;
+        EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way;
+        EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way;
+    }
+
+    std::vector<Remote> musicDialog() const { return {rowDialog(kMusic, CMD_PLAYMUSIC)}; }
+
+    SceneWindow scene;
+    Remote pane;
+    Remote quick;
+    std::optional<Remote> palette;
+};
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderARowsDialog) {
+    tryWay("a row's dialog", scene, [&] { return musicDialog(); });
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderADialogOfTheMenu) {
+    tryWay("a dialog of the menu", editor, [&] {
+        editor.command(kProjectSettings);
+        return std::vector{Remote::titled("プロジェクトの設定")};
+    });
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderAQuestionThatHoldsNoWindow) {
+    tryWay("a question that holds no window", editor, [&] {
+        editor.command(kClearHistory);
+        return std::vector{Remote::titled("プロジェクト履歴の消去")};
+    });
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderABoxOfARowsDialogAndUnderTheDialogAfter) {
+    tryWay("a box of a row's dialog", scene, [&] {
+        const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
+        dialog.command(kPickRubyColour);
+        return std::vector{dialog, Remote::titled("色の設定")};
+    });
+}
+
+TEST_F(KeptOnTop, APaneUntickedDuringADialogStaysAmongTheOthersAfter) {
+    tryWay(
+        "a row's dialog, the pane unticked meanwhile", scene, [&] { return musicDialog(); }, PaneMeanwhile::Unticked);
+}
+
+TEST_F(KeptOnTop, APaneTickedDuringADialogIsOnTopOnlyAfter) {
+    tryWay(
+        "a row's dialog, the pane ticked meanwhile", scene, [&] { return musicDialog(); }, PaneMeanwhile::Ticked);
+}
+
+TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderARowsDialogWithThePaletteKeptOnTop) {
+    tryWay(
+        "a row's dialog, with the palette", scene, [&] { return musicDialog(); }, PaneMeanwhile::LeftAlone,
+        Palette::KeptOnTop);
+}
+
+TEST_F(KeptOnTop, APaneUntickedDuringADialogWithThePaletteKeptOnTopStaysAmongTheOthersAfter) {
+    tryWay(
+        "a row's dialog, with the palette, the pane unticked meanwhile", scene, [&] { return musicDialog(); },
+        PaneMeanwhile::Unticked, Palette::KeptOnTop);
+}
+
+TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {
+    openTheWindows();
+    pane.tick(HelpPane::KeepOnTop, true);
+    quick.tick(QuickAccessWindow::StayOnTop, true);
+    // The line editor leaves the right of the screen's lower part to the two, side by side, where the dialogs do not
+    // come.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    constexpr SIZE kBeside{360, 300};
+    RECT sceneRect{};
+    GetWindowRect(scene.handle, &sceneRect);
+    SetWindowPos(scene.handle, nullptr, 0, 0, width / 2, sceneRect.bottom - sceneRect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(pane.handle, nullptr, width - 2 * kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(quick.handle, nullptr, width - kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const struct {
+        const char* way;
+        const Remote& about;           // the window that the author opens the dialog in
+        std::function<Remote()> open;  // the dialog
+        int button;                    // which the author ends it with
+        const Remote& turnedTo;        // the window kept on top that the author clicks while it is open
+    } ways[] = {
+        {"a row's dialog, the quick access clicked", scene, [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); }, IDCANCEL,
+         quick},
+        {"a dialog of the menu, the help pane clicked", editor,
+         [&] {
+             editor.command(kProjectSettings);
+             return Remote::titled("プロジェクトの設定");
+         },
+         IDOK, pane},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        turnTo(way.about);
+        const Remote dialog = way.open();
+        await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
+        clickUncovered(way.turnedTo, {dialog.handle, editor.handle, scene.handle});
+        await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
+        // The author ends the dialog with its own button, which gives it the keys first.
+        clickOnDisplay(dialog.item(way.button));
+        await("the end of " + dialog.text(), [&] { return !IsWindow(dialog.handle); });
+        letSettle([&] { return hasTheKeys(way.about); });
+        Remote{GetDesktopWindow()}.photograph("kept_on_top_keys_after_dialog");
+        EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                           << ", the display's with " << focusedOnDisplay() << ", after " << way.way;
     }
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 /// The main window's commands that open the dialogs tried here.
 enum MainCommand {
-    kProjectSettings = 40005,
     kNumberMessages = 40189,
     kCheckProject = 40430,
     kFindNode = 40135,
@@ -21,15 +20,6 @@ protected:
 
     Remote tree() const { return editor.item(NodeTree::kControlId); }
     Remote memo() const { return editor.item(MemoPane::kControlId); }
-
-    /// Moves the tree's selection with a key of the display's keyboard, which only the control with the keys gets.
-    void expectTheTreeToTakeKeys(const char* after) const {
-        const LRESULT root = tree().send(TVM_GETNEXTITEM, TVGN_ROOT);
-        const LRESULT before = tree().send(TVM_GETNEXTITEM, TVGN_CARET);
-        pressOnDisplay(before == root ? "Down" : "Home");
-        await(std::string("the tree to take a key after ") + after,
-              [&] { return tree().send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
-    }
 
     /// Types a letter into the memo with the display's keyboard, and takes it back.
     void expectTheMemoToTakeKeys(const char* after) const {
@@ -60,8 +50,8 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
         // The author turns to the main window, and clicks the control.
         clickTitleBar(editor, {});
         await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-        clickOnDisplay(inMemo ? memo() : tree(), POINT{20, 8});
-        inMemo ? expectTheMemoToTakeKeys("a click") : expectTheTreeToTakeKeys("a click");
+        clickOnDisplay(inMemo ? memo() : tree(), kOnTheFirstItem);
+        inMemo ? expectTheMemoToTakeKeys("a click") : expectAKeyToMoveTheTree(tree(), "a click");
         for (const auto& c : cases) {
             const std::string trace = std::string(c.dialog) +
                                       (c.close == ByEscape ? " by Escape"
@@ -78,7 +68,7 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
                 pressOnDisplay(c.close == ByEscape ? "Escape" : "alt+F4");
             await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
             await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-            inMemo ? expectTheMemoToTakeKeys(trace.c_str()) : expectTheTreeToTakeKeys(trace.c_str());
+            inMemo ? expectTheMemoToTakeKeys(trace.c_str()) : expectAKeyToMoveTheTree(tree(), trace);
         }
     }
 }
@@ -90,28 +80,72 @@ TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithTh
     const Remote palette = paletteFromRow(scene);
 
     // A row of the line editor, and a dialog of its own left with Escape.
-    const int row = clickShownRowOnDisplay(scene, 2);
+    clickShownRowOnDisplay(scene, 2);
     scene.command(kAddBacklogScreen);
     const Remote dialog = Remote::titled("ログ表示画面定義");
     await("the dialog with the keys", [&] { return GetForegroundWindow() == dialog.handle; });
     pressOnDisplay("Escape");
     await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
     await("the line editor with the keys", [&] { return hasTheKeys(scene); });
-    pressOnDisplay(row == 0 ? "Down" : "Home");
-    await("the rows to take the author's keys again", [&] { return scene.selectedRow() != row; });
+    expectAKeyToMoveTheRows(scene, "a dialog of its own");
 
     // The main window's tree, and a dialog of the main window closed by its close box.
     clickUncovered(editor, {scene.handle, palette.handle});
     await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-    clickOnDisplay(tree(), POINT{20, 8});
-    expectTheTreeToTakeKeys("a click");
+    clickOnDisplay(tree(), kOnTheFirstItem);
+    expectAKeyToMoveTheTree(tree(), "a click");
     editor.command(kProjectSettings);
     const Remote settings = Remote::titled("プロジェクトの設定");
     await("the settings with the keys", [&] { return hasTheKeys(settings); });
     pressOnDisplay("alt+F4");
     await("the end of the settings", [&] { return !IsWindow(settings.handle); });
     await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-    expectTheTreeToTakeKeys("the project's settings");
+    expectAKeyToMoveTheTree(tree(), "the project's settings");
+}
+
+TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
+    const auto outside = [](const char* action) {
+        return [action](const Remote& window) {
+            runOnDisplay(std::string(action) + " " + std::to_string(displayWindowOf(window)));
+        };
+    };
+    // The window's own system menu gives it these commands.
+    const auto ownMenu = [](WPARAM command) {
+        return [command](const Remote& window) { PostMessageA(window.handle, WM_SYSCOMMAND, command, 0); };
+    };
+    const struct {
+        const char* way;
+        std::function<void(const Remote&)> minimise;
+        std::function<void(const Remote&)> restore;
+    } ways[] = {
+        {"minimised and brought forward from outside", outside("windowminimize"), outside("windowactivate")},
+        {"minimised from outside and mapped again", outside("windowminimize"), outside("windowmap")},
+        {"minimised from outside and restored by its menu", outside("windowminimize"), ownMenu(SC_RESTORE)},
+        {"minimised by its menu and brought forward from outside", ownMenu(SC_MINIMIZE), outside("windowactivate")},
+        {"minimised and restored by its menu", ownMenu(SC_MINIMIZE), ownMenu(SC_RESTORE)},
+    };
+    const auto minimiseAndRestore = [&](const Remote& window, const auto& way) {
+        way.minimise(window);
+        awaitShownAs(window, SC_MINIMIZE);
+        way.restore(window);
+        awaitShownAs(window, SC_RESTORE);
+        await(std::string("the window with the keys after it was ") + way.way, [&] { return hasTheKeys(window); });
+    };
+    openLatestProject();
+    clickOnDisplay(tree(), kOnTheFirstItem);
+    expectAKeyToMoveTheTree(tree(), "a click");
+    for (const auto& w : ways) {
+        minimiseAndRestore(editor, w);
+        expectAKeyToMoveTheTree(tree(), w.way);
+    }
+
+    // The line editor's rows take its keys whenever it gets them.
+    const SceneWindow scene = openScene({1, 2, "sunset"});
+    clickShownRowOnDisplay(scene, 2);
+    for (const auto& w : ways) {
+        minimiseAndRestore(scene, w);
+        expectAKeyToMoveTheRows(scene, std::string("the line editor was ") + w.way);
+    }
 }
 
 }  // namespace

@@ -16,15 +16,6 @@
 
 namespace {
 
-/// The main menu's command that opens the project's settings.
-constexpr int kProjectSettings = 40005;
-
-/// Whether a menu of some window is dropped down.
-bool isMenuOpen() {
-    const HWND menu = FindWindowA("#32768", nullptr);
-    return menu && IsWindowVisible(menu);
-}
-
 /// Whether the window's thread is in a menu: one dropped down, or only the menu bar chosen.
 bool isInMenuMode(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof info};
@@ -294,6 +285,12 @@ protected:
         });
     }
 
+    /// A key that the author presses moves the selection of the main window's `tree`, or else of the line editor's
+    /// rows.
+    void expectAKeyToMoveTheSelection(bool ofTheTree, const Remote& tree) const {
+        ofTheTree ? expectAKeyToMoveTheTree(tree, "the dialog") : expectAKeyToMoveTheRows(scene, "the dialog");
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -491,7 +488,7 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
         if (way.mainWindows) {
             clickUncovered(editor, {scene.handle, palette.handle});
             await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-            clickOnDisplay(tree, POINT{20, 8});
+            clickOnDisplay(tree, kOnTheFirstItem);
             editor.command(kProjectSettings);
             dialog = Remote::titled("プロジェクトの設定");
         } else {
@@ -520,16 +517,78 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
         Sleep(kSettling);
         EXPECT_EQ(GetForegroundWindow(), window.handle) << "the window with the keys";
         EXPECT_FALSE(liesOverOnDisplay(palette, window)) << "the palette over the window with the keys";
+        expectAKeyToMoveTheSelection(way.mainWindows, tree);
+    }
+}
+
+TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithTheDialogAndThenItsWindow) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const Remote lineEditor{scene.handle};
+    const Remote tree = editor.item(NodeTree::kControlId);
+    // The line editor lies over the main window's lower right, where each window's title bar can be clicked.
+    RECT main{};
+    GetWindowRect(editor.handle, &main);
+    SetWindowPos(scene.handle, nullptr, (main.left + main.right) / 2, (main.top + main.bottom) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The author opens a dialog in one window, with the other window lying next under it, minimises one of them and
+    // brings it back from outside, as a task bar does. The dialog's own window, which it holds, is hidden with the
+    // dialog, and the window manager hands the keys to the other window meanwhile: the dialog comes back with the
+    // keys. The other window, which the dialog leaves free, comes back with them, as after a click, and the author
+    // clicks the dialog. Once the dialog is over, the window that the author opened it in has the keys, raised.
+    const struct {
+        const char* way;
+        bool mainWindows;  // the main window's dialog, opened from its tree, or a row's
+        bool restoresItsOwn;
+    } ways[] = {
+        {"the line editor restored during its row's dialog, the main window next under it", false, true},
+        {"the main window restored during its own dialog, the line editor next under it", true, true},
+        {"the main window restored during a row's dialog", false, false},
+        {"the line editor restored during the main window's dialog", true, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Remote& window = way.mainWindows ? editor : lineEditor;
+        const Remote& other = way.mainWindows ? lineEditor : editor;
+        // The other window is brought forward first, so that it lies next under the window that the author is in.
+        clickTitleBar(other, {window.handle});
+        await("the keys with " + other.text(), [&] { return hasTheKeys(other); });
+        clickTitleBar(window, {other.handle});
+        Remote dialog;
         if (way.mainWindows) {
-            const LRESULT before = tree.send(TVM_GETNEXTITEM, TVGN_CARET);
-            pressOnDisplay(before == tree.send(TVM_GETNEXTITEM, TVGN_ROOT) ? "Down" : "Home");
-            await("the tree to take the author's keys",
-                  [&] { return tree.send(TVM_GETNEXTITEM, TVGN_CARET) != before; });
+            clickOnDisplay(tree, kOnTheFirstItem);
+            await("the main window with the keys", [&] { return hasTheKeys(editor); });
+            editor.command(kProjectSettings);
+            dialog = Remote::titled("プロジェクトの設定");
         } else {
-            const int row = scene.selectedRow();
-            pressOnDisplay(row == 0 ? "End" : "Home");
-            await("the rows to take the author's keys", [&] { return scene.selectedRow() != row; });
+            constexpr int kStopMusicRow = 7;
+            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+            pressOnDisplay("Return");
+            dialog = scene.dialogOf(CMD_STOPMUSIC);
         }
+        await("the dialog with the keys as it opens, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
+        const Remote& restored = way.restoresItsOwn ? window : other;
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
+        await("the window minimised", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Minimised; });
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(restored)));
+        await("the window restored", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Normal; });
+        if (way.restoresItsOwn) {
+            letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(window, dialog); });
+            Remote{GetDesktopWindow()}.photograph((std::string("dialog after a restore, ") + way.way).c_str());
+            EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
+            EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the restored window over the dialog";
+        } else {
+            clickTitleBar(dialog, {other.handle});
+            await("the dialog clicked with the keys, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
+        }
+        // Escape reaches the dialog, not the window that it holds.
+        pressOnDisplay("Escape");
+        await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
+
+        letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(other, window); });
+        EXPECT_TRUE(hasTheKeys(window)) << window.text() << " with the keys; they are with " << focusedOnDisplay();
+        EXPECT_FALSE(liesOverOnDisplay(other, window)) << "the other window over the one with the keys";
+        expectAKeyToMoveTheSelection(way.mainWindows, tree);
     }
 }
 
@@ -740,14 +799,19 @@ TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
         runOnDisplay("mousemove " + std::to_string(client.left + kIntoFirstMenu) + " " +
                      std::to_string(client.top - GetSystemMetrics(SM_CYMENU) / 2) + " click 1");
         await("the line editor's menu", [&] { return isMenuOpen(); });
-        // The edit menu is the next; its search is the seventh command. The menu opened so may have its first command
-        // chosen or none, as the pointer left on the menu bar decides: Home chooses the first.
+        // The edit menu is the next; its search is the seventh command. The author goes on once it is shown, right of
+        // the first: keys that come sooner can be lost. The menu opened so may have its first command chosen or none,
+        // as the pointer left on the menu bar decides: Home chooses the first.
+        RECT first{};
+        GetWindowRect(FindWindowA("#32768", nullptr), &first);
         pressOnDisplay("Right");
-        pressOnDisplay("Home");
-        constexpr int kToSearch = 6;
-        for (int step = 0; step < kToSearch; ++step)
-            pressOnDisplay("Down");
-        pressOnDisplay("Return");
+        await("the line editor's edit menu", [&] {
+            RECT shown{};
+            return isMenuOpen() && GetWindowRect(FindWindowA("#32768", nullptr), &shown) && shown.left > first.left;
+        });
+        // The keys go in one press: each press is a program of the display's own, which the journey cannot wait for,
+        // and presses given one after another can reach the menu in another order.
+        pressOnDisplay("Home Down Down Down Down Down Down Return");
         const Remote search = Remote::titled("検索");
         expectInFront(search, "palette, the line editor's search");
         if (clicksCancel)

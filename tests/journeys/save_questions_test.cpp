@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
@@ -42,6 +43,25 @@ x.XCloseDisplay(display)
     printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
     DeleteFileA(("Z:\\tmp\\" + name).c_str());
 }
+
+/// Another program that the author turns to, which ends with this object.
+struct AnotherProgram {
+    AnotherProgram() : program(started()), window(Remote::ofClass("Notepad")) {}
+
+    static UniqueKernelHandle started() {
+        STARTUPINFOA startup{.cb = sizeof startup};
+        PROCESS_INFORMATION process{};
+        char notepad[] = "C:\\windows\\notepad.exe";
+        if (!CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            throw std::runtime_error("Notepad did not start: error " + std::to_string(GetLastError()));
+        UniqueKernelHandle started(process.hProcess);
+        const UniqueKernelHandle thread(process.hThread);
+        return started;
+    }
+
+    ProgramOf program;
+    Remote window;
+};
 
 /// Clicks the close box that the window manager draws on the window's title bar, at its right end.
 void clickCloseBoxOnDisplay(const Remote& window) {
@@ -148,17 +168,10 @@ protected:
     }
 
     /// Gives the window's menu command, as its title bar or the task bar does, and waits until the display too shows
-    /// the window so: a click that comes sooner lands on what it showed before.
+    /// the window so.
     static void showAs(const Remote& window, WPARAM command) {
         PostMessageA(window.handle, WM_SYSCOMMAND, command, 0);
-        const auto shown = [&] {
-            switch (command) {
-                case SC_MINIMIZE: return IsIconic(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Minimised;
-                case SC_MAXIMIZE: return IsZoomed(window.handle) && shownOnDisplay(window) == ShownOnDisplay::Maximised;
-                default: return !IsIconic(window.handle) && shownOnDisplay(window) != ShownOnDisplay::Minimised;
-            }
-        };
-        await(window.text() + " shown as asked", shown);
+        awaitShownAs(window, command);
     }
 
     /// Adds a node from the project tree's menu, opened as with the keyboard, and confirms its settings.
@@ -167,10 +180,7 @@ protected:
         const Remote tree = editor.child(WC_TREEVIEWA);
         constexpr LPARAM kByKeyboard = -1;
         PostMessageA(editor.handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.handle), kByKeyboard);
-        await("the node menu", [] {
-            const HWND menu = FindWindowA("#32768", nullptr);
-            return menu && IsWindowVisible(menu);
-        });
+        await("the node menu", isMenuOpen);
         pressOnDisplay("n");
         Remote::titled("ノードの設定").closeWith(IDOK);
     }
@@ -533,10 +543,7 @@ TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEd
                 // Each key after the first goes to a menu, once the menu is shown.
                 for (const char* key : keys) {
                     if (key != keys.front())
-                        await("the menu before " + std::string(key), [] {
-                            const HWND menu = FindWindowA("#32768", nullptr);
-                            return menu && IsWindowVisible(menu);
-                        });
+                        await("the menu before " + std::string(key), isMenuOpen);
                     pressOnDisplay(key);
                 }
                 const Remote views = questionOf(editor, "現在編集中のノードがあります。");
@@ -772,11 +779,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItAndEscPutsI
         const char* way;
         std::function<void()> close;
     } ways[] = {
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         }},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }},
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
         {"a close from the task bar", [&] { closeFromTaskBar(editor); }},
     };
@@ -919,19 +922,13 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
         {"いいえ with Tab and Space", [](const Remote&) { pressOnDisplay("Tab space"); }},
         {"いいえ with Tab and Enter", [](const Remote&) { pressOnDisplay("Tab Return"); }},
     };
-    const auto menuShown = [] {
-        const HWND menu = FindWindowA("#32768", nullptr);
-        return menu && IsWindowVisible(menu);
-    };
     for (const auto& [way, answer] : ways) {
         // The author was in the main window before the line editor opened.
         turnTo(editor);
         const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
         clickOnDisplay(scene.list());
         await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
-        pressOnDisplay("alt+f");
-        await("the line editor's menu", menuShown);
-        pressOnDisplay("x");
+        chooseFromMenuOnDisplay("alt+f", "x");
         if (answer)
             answer(questionOf(scene, "sunsetは更新されています。"));
         await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
@@ -942,9 +939,9 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
                           << ".";
         Remote{GetDesktopWindow()}.photograph("closed_through_question");
         pressOnDisplay("alt+f");
-        await(std::string("the main window's menu after ") + way, menuShown);
+        await(std::string("the main window's menu after ") + way, isMenuOpen);
         pressOnDisplay("Escape");
-        await(std::string("the main window's menu closed after ") + way, [&] { return !menuShown(); });
+        await(std::string("the main window's menu closed after ") + way, [&] { return !isMenuOpen(); });
     }
 }
 
@@ -961,12 +958,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFro
         const char* question;
     } ways[] = {
         {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, "[ sunset ] が更新されています。"},
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         },
-         "[ sunset ] が更新されています。"},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, "[ sunset ] が更新されています。"},
         {"a close of the line editor from the task bar", [&] { closeFromTaskBar(scene); },
          "sunsetは更新されています。"},
     };
@@ -992,13 +984,8 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     openLatestProject();
     const SceneWindow scene = changeScene(kScene);
     const std::vector<std::string> rows = scene.list().rowTexts();
-    STARTUPINFOA startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    char notepad[] = "C:\\windows\\notepad.exe";
-    ASSERT_TRUE(CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-    const UniqueKernelHandle otherThread(started.hThread);
-    const ProgramOf otherProgram{UniqueKernelHandle(started.hProcess)};
-    const Remote other = Remote::ofClass("Notepad");
+    const AnotherProgram another;
+    const Remote& other = another.window;
     const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
 
     // The line editor is closed from the task bar, and by a close that another program sends it; and the main window,
@@ -1061,10 +1048,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
     await("the help pane kept on top", [&] { return isKeptOnTop(pane.handle); });
     // Over the middle of the window that the question is about, where the question comes.
     const auto coverMiddleOf = [&](const Remote& window) { placeOverMiddleOf(pane, window, {640, 400}); };
-    const auto endEditor = [] {
-        pressOnDisplay("alt+f");
-        pressOnDisplay("x");
-    };
+    const auto endEditor = [] { chooseFromMenuOnDisplay("alt+f", "x"); };
     const struct {
         const char* way;
         std::function<void()> before;  // what the author does first
@@ -1125,20 +1109,19 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
         int row;
         CommandType type;
     } rows[] = {{19, CMD_C_LEAVE}, {10, CMD_DRAW}};
+    const AnotherProgram another;
     const struct {
         const char* way;
         std::function<void()> close;
+        bool fromAnotherProgram;  // the author has turned to it, and closes the main window from the task bar
     } ways[] = {
-        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }},
-        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }},
-        {"ファイル > 終了する",
-         [] {
-             pressOnDisplay("alt+f");
-             pressOnDisplay("x");
-         }},
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, false},
+        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }, false},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, false},
+        {"a close from the task bar while another program has the keys", [&] { closeFromTaskBar(editor); }, true},
     };
     for (const auto& [row, type] : rows) {
-        for (const auto& [way, close] : ways) {
+        for (const auto& [way, close, fromAnotherProgram] : ways) {
             start.selectRow(row);
             start.command(static_cast<int>(ViewCommand::EditLine));
             const Remote dialog = start.dialogOf(type);
@@ -1146,6 +1129,10 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
             // The author turns to the main window from outside, and ends the editor there.
             runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
             await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
+            if (fromAnotherProgram) {
+                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+                await("the keys with the other program, " + tried, [&] { return hasTheKeys(another.window); });
+            }
             close();
             if (!eventually([&] { return hasTheKeys(dialog) && dialog.isUncovered(); }))
                 ADD_FAILURE() << "With " << tried << ", the editor's active window is "

@@ -26,11 +26,12 @@ thread_local HWND heldBy = nullptr;
 /// A held window that is to be restored first.
 thread_local HWND restoredHeld = nullptr;
 /// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
-/// from outside: it minimised or restored a held window, or made one active, or took the keys from the program for no
-/// window, as it does when the dialog is minimised with the window that it holds. Once such a dialog is over, it hands
-/// the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The author's
-/// turn to another program, even one that the dialog started to show a folder, gives the keys to a window of that
-/// program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
+/// from outside: it minimised a window of this thread or restored a minimised one, or made a held window active, or
+/// took the keys from the program for no window, as it does when the dialog is minimised with the window that it holds,
+/// or gave the keys to a window that the hold leaves free, which the author pressed. Once such a dialog is over, it
+/// hands the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The
+/// author's turn to another program, even one that the dialog started to show a folder, gives the keys to a window of
+/// that program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
 /// hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
 
@@ -40,11 +41,13 @@ bool tellsOfATurnFromOutside(HWND window, UINT message, WPARAM wParam) {
         const HWND now = GetForegroundWindow();
         return !wParam && (!now || now == GetDesktopWindow());
     }
-    if (IsWindowEnabled(window) || GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
+    if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)
         return false;
+    // A window that the dialog leaves free, too: the window manager hands the keys to it as it comes back, and gives
+    // them to it again as the dialog ends.
     const WPARAM command = systemCommand(wParam);
-    return (message == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_RESTORE)) ||
-           (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE);
+    return (message == WM_SYSCOMMAND && (command == SC_MINIMIZE || (command == SC_RESTORE && IsIconic(window)))) ||
+           (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !IsWindowEnabled(window));
 }
 
 struct HolderSearch {
@@ -98,9 +101,15 @@ void bringHolderForwardSoon(HWND held) {
 /// A press on a disabled window never reaches it, nor the hook of the messages taken, but this hook sees it. Of
 /// several such hooks, the first one to see the press takes it.
 LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
+    const bool press = code == HC_ACTION && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0;
+    const HWND pressed = press ? GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT) : nullptr;
     // Once the press is over: the window manager hands the keys on after it has dealt with it.
-    if (code == HC_ACTION && !heldBy && std::ranges::count(kPresses, static_cast<UINT>(wParam)) > 0)
-        bringHolderForwardSoon(GetAncestor(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd, GA_ROOT));
+    if (press && !heldBy)
+        bringHolderForwardSoon(pressed);
+    // A window kept on top or not with its own box takes input while a dialog is open, and the window manager, which
+    // the author turns to it through, hands it the keys again by its own order once the dialog is over.
+    if (press && IsWindowEnabled(pressed) && hasItsOwnOnTopBox(pressed))
+        ++turnsOfTheWindowManager;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -120,14 +129,44 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+/// The window that had the keys as the window manager last took them for no window, and when.
+struct KeysLeft {
+    HWND window = nullptr;
+    DWORD time = 0;
+};
+thread_local KeysLeft keysLeft;
+
+/// A window manager hides a dialog that the author minimises with the window that it holds, or with its own window
+/// held so, and hands the keys at once to another window of its own order, which may be one that the dialog leaves
+/// free. The system does not see the minimise, a held window taking no input, nor the restore after it; restored, the
+/// window manager would give the keys, which the held window does not take, to wherever they are then. So they stay
+/// with the dialog meanwhile, and come to it on the display as the author brings it back.
+bool handsOnTheKeysOfAMinimisedDialog(HWND window) {
+    const HWND now = GetForegroundWindow();
+    return (!now || now == GetDesktopWindow()) && !heldBy && window != keysLeft.window &&
+           takesTheKeys(keysLeft.window) && GetTickCount() - keysLeft.time < kWindowManagerAnswersWithin;
+}
+
 /// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
 /// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
 /// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
+/// Nor is a window made active that the window manager hands the keys of a dialog minimised with its held window to:
+/// the dialog takes them back.
 LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
+    if (code != HCBT_ACTIVATE)
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (!window) {
+        keysLeft = {GetActiveWindow(), GetTickCount()};
+    } else if (GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
         ++turnsOfTheWindowManager;
         return TRUE;
+    } else if (handsOnTheKeysOfAMinimisedDialog(window)) {
+        ++turnsOfTheWindowManager;
+        heldBy = std::exchange(keysLeft, {}).window;
+        if (SetTimer(nullptr, 0, 0, bringHolderForward))
+            return TRUE;
+        heldBy = nullptr;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -31,9 +31,12 @@ void holdWithEveryDialog(HWND window);
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
 /// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
 /// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
-/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys. Once the
-/// hold is over, the window that had the keys as it began has them again, raised, where the window manager turned to
-/// the held windows from outside meanwhile: by such a restore, or by minimising the dialog with the window it holds.
+/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys; a dialog
+/// that a window manager minimises with the window that it holds keeps the keys meanwhile, and has them as both come
+/// back. Once the hold is over, the window that had the keys as it began has them again, raised, where the window
+/// manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by minimising
+/// the dialog with the window it holds, or by giving the keys to a window with its own on-top box that the author
+/// pressed.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input.

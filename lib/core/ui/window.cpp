@@ -352,6 +352,17 @@ void hearTheWindowManager() {
     PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
 }
 
+/// Hears the window manager, a moment at least, until the condition holds or it has had as long as it may take to
+/// answer. Returns whether the condition holds.
+bool hearTheWindowManagerUntil(const std::function<bool()>& holds) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < kWindowManagerAnswersWithin;) {
+        hearTheWindowManager();
+        if (holds())
+            return true;
+    }
+    return false;
+}
+
 /// The top-level window of this thread to which the window manager last handed the display's keys.
 thread_local HWND displaysKeys = nullptr;
 
@@ -382,9 +393,32 @@ HWND windowWithTheDisplaysKeys() {
     return IsWindow(displaysKeys) ? displaysKeys : nullptr;
 }
 
+namespace {
+
+/// While another program has the display's keys, a window manager gives them to no window that another owns, unless
+/// one of its own has them first. An owner that the window stands in the way of takes no input: mapped anew, as
+/// `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on to the window that is active in its
+/// thread, which is made the window itself beforehand. Returns whether the window has them so.
+bool keysHandedOnByItsOwner(HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    if (!keysWithAnotherProgram() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
+        return false;
+    SetActiveWindow(window);
+    ShowWindow(owner, SW_HIDE);
+    ShowWindow(owner, SW_SHOWNA);
+    if (!hearTheWindowManagerUntil([=] { return GetForegroundWindow() == window; }))
+        return false;
+    displaysKeys = window;
+    return true;
+}
+
+}  // namespace
+
 void takeTheDisplaysKeys(HWND window) {
     // Every window of the thread is watched meanwhile, since it need not be one of these classes.
     const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
+    if (keysHandedOnByItsOwner(window))
+        return;
     // A window manager gives its keys to a new window that another owns only while that other has them, as when a
     // dialog of a window that the author has not turned to stands in the way: the dialog is mapped anew as owned by
     // the window that has them, and then given back to its own owner.
@@ -397,9 +431,7 @@ void takeTheDisplaysKeys(HWND window) {
     // manager gives it its keys as it does to a new window.
     ShowWindow(window, SW_HIDE);
     ShowWindow(window, SW_SHOW);
-    for (const DWORD start = GetTickCount();
-         windowWithTheDisplaysKeys() != window && GetTickCount() - start < kWindowManagerAnswersWithin;)
-        hearTheWindowManager();
+    hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
     if (ownedAnew)
         SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
@@ -436,6 +468,17 @@ LRESULT FCWindow::onSetFocus(WPARAM w, LPARAM l) {
     return defaultProc(WM_SETFOCUS, w, l);
 }
 
+LRESULT FCWindow::onActivate(WPARAM w, LPARAM l) {
+    // The system restores a minimised window by making it active anew, with the keys taken from its control as it is
+    // restored, or given to the window itself as it was made active while minimised, when no control can take them.
+    // Either way the window is not told that it gets them.
+    const bool activeWithTheKeys = LOWORD(w) != WA_INACTIVE && !HIWORD(w) && GetFocus() == handle;
+    const LRESULT result = defaultProc(WM_ACTIVATE, w, l);
+    if (activeWithTheKeys && GetFocus() == handle)
+        onSetFocus(0, 0);
+    return result;
+}
+
 LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_USER && message < WM_APP)
         return onUserMessage(message, wParam, lParam);
@@ -453,10 +496,12 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
     }
-    if ((message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE) {
-        if (!(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD))
-            noteControlWithTheKeys(handle);
-    }
+    // The control is noted as the window is minimised too, which may leave it active; a minimised window has no control
+    // with the keys, and the one noted stays so.
+    const bool losesTheKeys = (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE ||
+                              (message == WM_SYSCOMMAND && systemCommand(wParam) == SC_MINIMIZE);
+    if (losesTheKeys && !(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) && !IsIconic(handle))
+        noteControlWithTheKeys(handle);
     if (message == WM_DROPFILES) {
         // A drop is input, which a window that a dialog or box holds does not take, though the system hands it on.
         if (!IsWindowEnabled(GetAncestor(handle, GA_ROOT))) {
@@ -654,15 +699,14 @@ OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;
     ask();
-    const DWORD start = GetTickCount();
-    for (DWORD steadySince = start;
-         GetTickCount() - steadySince < kSteady && GetTickCount() - start < kWindowManagerAnswersWithin;) {
-        hearTheWindowManager();
+    DWORD steadySince = GetTickCount();
+    hearTheWindowManagerUntil([&] {
         if (!holds()) {
             ask();
             steadySince = GetTickCount();
         }
-    }
+        return GetTickCount() - steadySince >= kSteady;
+    });
 }
 
 bool isOwnedBy(HWND window, HWND owner) {

@@ -246,7 +246,9 @@ public:
     virtual LRESULT onInitMenuPopup(WPARAM w, LPARAM l) { return defaultProc(WM_INITMENUPOPUP, w, l); }
     virtual LRESULT onContextMenu(WPARAM w, LPARAM l) { return defaultProc(WM_CONTEXTMENU, w, l); }
     virtual LRESULT onActivateApp(WPARAM w, LPARAM l) { return defaultProc(WM_ACTIVATEAPP, w, l); }
-    virtual LRESULT onActivate(WPARAM w, LPARAM l) { return defaultProc(WM_ACTIVATE, w, l); }
+    /// A window made active while it has the keys itself, as when it is restored from minimised, gives them on as if
+    /// it had just got them.
+    virtual LRESULT onActivate(WPARAM w, LPARAM l);
     /// Gives the keys on to the control that had them as the window lost them, as a dialog does. A class with a rule of
     /// its own for where its keys go keeps to it.
     virtual LRESULT onSetFocus(WPARAM w, LPARAM l);

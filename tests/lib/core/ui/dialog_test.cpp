@@ -316,6 +316,65 @@ TEST(FCWindow, KeepsToARuleOfItsOwnForItsKeysWhenItGetsThemBack) {
     EXPECT_EQ(GetFocus(), window.fields[0]);
 }
 
+TEST(FCWindow, GivesItsKeysBackToTheControlThatHadThemWhenItIsRestored) {
+    TwoFields plain, other;
+    FirstFieldFirst ruled;
+    ASSERT_TRUE(plain.create() && ruled.create() && other.create());
+    // The window manager follows at its own pace, and may undo a restore asked before it has shown the minimise.
+    const auto showAs = [](HWND window, bool minimised, const std::function<void()>& ask) {
+        askUntilItHolds(ask, [=] { return (IsIconic(window) != FALSE) == minimised; });
+    };
+    const auto command = [&](HWND window, WPARAM command) {
+        showAs(window, command == SC_MINIMIZE, [=] { SendMessageA(window, WM_SYSCOMMAND, command, 0); });
+    };
+    const struct {
+        const char* way;
+        std::function<void(HWND)> minimiseAndRestore;
+    } ways[] = {
+        {"by its own commands",
+         [&](HWND window) {
+             command(window, SC_MINIMIZE);
+             command(window, SC_RESTORE);
+         }},
+        {"by the program",
+         [&](HWND window) {
+             command(window, SC_MINIMIZE);
+             showAs(window, false, [=] { ShowWindow(window, SW_RESTORE); });
+         }},
+        // Made active while minimised, the window itself gets the keys, since no control can take them then.
+        {"made active while minimised",
+         [&](HWND window) {
+             command(window, SC_MINIMIZE);
+             giveTheKeys(other.handle);
+             SetForegroundWindow(window);
+             ASSERT_EQ(GetFocus(), window);
+             command(window, SC_RESTORE);
+         }},
+        {"made active while minimised and left again",
+         [&](HWND window) {
+             command(window, SC_MINIMIZE);
+             giveTheKeys(other.handle);
+             SetForegroundWindow(window);
+             giveTheKeys(other.handle);
+             command(window, SC_RESTORE);
+         }},
+    };
+    const std::pair<TwoFields*, HWND> windows[] = {{&plain, plain.fields[1]}, {&ruled, ruled.fields[0]}};
+    for (const auto& w : ways) {
+        for (const auto& [window, expected] : windows) {
+            SCOPED_TRACE(std::string(w.way) + (window == &ruled ? ", by a rule of its own" : ""));
+            // The window lost its keys from the first field last, then the author moved them to the second.
+            giveTheKeys(window->handle, window->fields[0]);
+            giveTheKeys(other.handle);
+            giveTheKeys(window->handle, window->fields[1]);
+            ASSERT_EQ(GetFocus(), window->fields[1]);
+            w.minimiseAndRestore(window->handle);
+            EXPECT_FALSE(IsIconic(window->handle));
+            EXPECT_EQ(GetFocus(), expected);
+        }
+    }
+}
+
 TEST(LayoutDialog, ShowsWhatHandlersThrow) {
     ScriptedBoxes boxes;
     Sample dialog(okCancel());

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <utility>
 
 #include "lib/core/system/diagnostic.h"
@@ -106,6 +107,35 @@ TEST(GiveTheKeys, LeavesAWindowKeptOnTopSoWhereverItLies) {
     EXPECT_EQ(GetForegroundWindow(), plain.handle);
     EXPECT_FALSE(isKeptOnTop(plain.handle));
     EXPECT_TRUE(isKeptOnTop(kept.handle) && isKeptOnTop(keptBelow.handle));
+}
+
+TEST(WindowsHeld, KeepWindowsOffTopUntilTheLastHoldEndsAndThenFollowTheirBoxes) {
+    Probe ticked, unticked, tickedMeanwhile, untickedMeanwhile;
+    ASSERT_TRUE(ticked.create() && unticked.create() && tickedMeanwhile.create() && untickedMeanwhile.create());
+    const auto picksNone = [](HWND) { return false; };
+    // A dialog that opens a box of its own, the box closing first or, as a hold of another window may, last.
+    for (const bool innerEndsFirst : {true, false}) {
+        SCOPED_TRACE(innerEndsFirst ? "inner hold ended first" : "outer hold ended first");
+        keepOnTop(ticked.handle, true);
+        keepOnTop(unticked.handle, false);
+        keepOnTop(tickedMeanwhile.handle, false);
+        keepOnTop(untickedMeanwhile.handle, true);
+        ASSERT_TRUE(isKeptOnTop(ticked.handle) && isKeptOnTop(untickedMeanwhile.handle));
+
+        std::optional<WindowsHeld> outer(std::in_place, picksNone);
+        std::optional<WindowsHeld> inner(std::in_place, picksNone);
+        keepOnTop(tickedMeanwhile.handle, true);
+        keepOnTop(untickedMeanwhile.handle, false);
+        (innerEndsFirst ? inner : outer).reset();
+        for (const Probe* window : {&ticked, &unticked, &tickedMeanwhile, &untickedMeanwhile})
+            EXPECT_FALSE(isKeptOnTop(window->handle)) << "kept on top while a hold is still open";
+
+        (innerEndsFirst ? outer : inner).reset();
+        EXPECT_TRUE(isKeptOnTop(ticked.handle));
+        EXPECT_FALSE(isKeptOnTop(unticked.handle));
+        EXPECT_TRUE(isKeptOnTop(tickedMeanwhile.handle)) << "ticked while held";
+        EXPECT_FALSE(isKeptOnTop(untickedMeanwhile.handle)) << "unticked while held";
+    }
 }
 
 /// A window that the author presses another window of, the moment it gets the keys.

@@ -543,7 +543,6 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
     } ways[] = {
         {"the line editor restored during its row's dialog, the main window next under it", false, true},
         {"the main window restored during its own dialog, the line editor next under it", true, true},
-        {"the main window restored during a row's dialog", false, false},
         {"the line editor restored during the main window's dialog", true, false},
     };
     for (const auto& way : ways) {

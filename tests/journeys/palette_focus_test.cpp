@@ -291,6 +291,21 @@ protected:
         ofTheTree ? expectAKeyToMoveTheTree(tree, "the dialog") : expectAKeyToMoveTheRows(scene, "the dialog");
     }
 
+    /// The author opens the project's settings from the main window's `tree`, or else the dialog of the row that stops
+    /// the music, with Return on the row.
+    Remote openADialog(bool ofTheMainWindow, const Remote& tree) {
+        if (ofTheMainWindow) {
+            clickOnDisplay(tree, kOnTheFirstItem);
+            await("the main window with the keys", [&] { return hasTheKeys(editor); });
+            editor.command(kProjectSettings);
+            return Remote::titled("プロジェクトの設定");
+        }
+        constexpr int kStopMusicRow = 7;
+        clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+        pressOnDisplay("Return");
+        return scene.dialogOf(CMD_STOPMUSIC);
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -484,19 +499,11 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
             runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
             await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
         }
-        Remote dialog;
         if (way.mainWindows) {
             clickUncovered(editor, {scene.handle, palette.handle});
             await("the main window with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-            clickOnDisplay(tree, kOnTheFirstItem);
-            editor.command(kProjectSettings);
-            dialog = Remote::titled("プロジェクトの設定");
-        } else {
-            constexpr int kStopMusicRow = 7;
-            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
-            pressOnDisplay("Return");
-            dialog = scene.dialogOf(CMD_STOPMUSIC);
         }
+        const Remote dialog = openADialog(way.mainWindows, tree);
         awaitTheWindowManagersKeys(dialog);
         const Remote& restored = way.restored == Restored::WithTheDialog ? window : palette;
         if (way.restored == Restored::WithTheDialog) {
@@ -553,18 +560,7 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         clickTitleBar(other, {window.handle});
         await("the keys with " + other.text(), [&] { return hasTheKeys(other); });
         clickTitleBar(window, {other.handle});
-        Remote dialog;
-        if (way.mainWindows) {
-            clickOnDisplay(tree, kOnTheFirstItem);
-            await("the main window with the keys", [&] { return hasTheKeys(editor); });
-            editor.command(kProjectSettings);
-            dialog = Remote::titled("プロジェクトの設定");
-        } else {
-            constexpr int kStopMusicRow = 7;
-            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
-            pressOnDisplay("Return");
-            dialog = scene.dialogOf(CMD_STOPMUSIC);
-        }
+        const Remote dialog = openADialog(way.mainWindows, tree);
         await("the dialog with the keys as it opens, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
         const Remote& restored = way.restoresItsOwn ? window : other;
         runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));

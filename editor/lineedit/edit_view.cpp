@@ -125,9 +125,10 @@ void QuilletEditView::focusTree() const {
 void QuilletEditView::activate() {
     if (IsIconic(handle))
         show(SW_RESTORE);
+    // Raised for the system alone, the editor would stay under the window that asked, such as the main window when the
+    // author opens a scene that is open already, and that window would keep the keys.
     if (!isBlocked()) {
-        BringWindowToTop(handle);
-        SetForegroundWindow(handle);
+        bringForwardWithTheKeys(handle);
         return;
     }
     // The dialog stands in the way of what the author asked, such as ending the editor from the main window, which

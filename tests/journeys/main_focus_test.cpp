@@ -1,5 +1,7 @@
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
 #include "tests/journeys/journey.h"
@@ -145,6 +147,27 @@ TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
     for (const auto& w : ways) {
         minimiseAndRestore(scene, w);
         expectAKeyToMoveTheRows(scene, std::string("the line editor was ") + w.way);
+    }
+}
+
+TEST_F(MainFocus, AnOpenLineEditorOpenedAgainComesInFrontWithTheKeys) {
+    const Scene scenes[] = {{1, 0, "start"}, {1, 2, "sunset"}};
+    openLatestProject();
+    std::vector<SceneWindow> windows;
+    for (const Scene& scene : scenes)
+        windows.push_back(openScene(scene));
+    await("the last line editor opened with the keys", [&] { return hasTheKeys(windows.back()); });
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        clickUncovered(editor, {windows.front().handle, windows.back().handle});
+        await("the main window over both line editors with the keys", [&] {
+            return hasTheKeys(editor) && std::ranges::all_of(windows, [&](const SceneWindow& window) {
+                       return liesOverOnDisplay(editor, window);
+                   });
+        });
+        const SceneWindow window = openScene(scene);
+        await("the line editor in front with the keys",
+              [&] { return hasTheKeys(window) && liesOverOnDisplay(window, editor); });
     }
 }
 

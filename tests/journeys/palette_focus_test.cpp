@@ -32,6 +32,8 @@ class PaletteFocus : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
     static constexpr int kLastLevel = CommandPalette::kLevelCount - 1;
+    /// The scene's row whose dialog asks nothing of the sample's files.
+    static constexpr int kStopMusicRow = 7;
 
     PaletteFocus() { makeSample(); }
 
@@ -300,7 +302,6 @@ protected:
             editor.command(kProjectSettings);
             return Remote::titled("プロジェクトの設定");
         }
-        constexpr int kStopMusicRow = 7;
         clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
         pressOnDisplay("Return");
         return scene.dialogOf(CMD_STOPMUSIC);
@@ -450,7 +451,6 @@ TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDia
     // outside, as a task bar does: the palette comes back whole, under the dialog, which keeps the keys.
     runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
     await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
-    constexpr int kStopMusicRow = 7;
     clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
     pressOnDisplay("Return");
     const Remote dialog = scene.dialogOf(CMD_STOPMUSIC);
@@ -542,25 +542,39 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
     // brings it back from outside, as a task bar does. The dialog's own window, which it holds, is hidden with the
     // dialog, and the window manager hands the keys to the other window meanwhile: the dialog comes back with the
     // keys. The other window, which the dialog leaves free, comes back with them, as after a click, and the author
-    // clicks the dialog. Once the dialog is over, the window that the author opened it in has the keys, raised.
+    // clicks the dialog. Once the dialog is over, the window that the author opened it in has the keys, raised. A
+    // picture dropped on a row opens its dialog over the drop's progress, which ends after it.
+    enum class Opened { FromARow, FromTheTree, ByADrop };
     const struct {
         const char* way;
-        bool mainWindows;  // the main window's dialog, opened from its tree, or a row's
+        Opened opened;
         bool restoresItsOwn;
     } ways[] = {
-        {"the line editor restored during its row's dialog, the main window next under it", false, true},
-        {"the main window restored during its own dialog, the line editor next under it", true, true},
-        {"the line editor restored during the main window's dialog", true, false},
+        {"the line editor restored during its row's dialog, the main window next under it", Opened::FromARow, true},
+        {"the main window restored during its own dialog, the line editor next under it", Opened::FromTheTree, true},
+        {"the line editor restored during the main window's dialog", Opened::FromTheTree, false},
+        {"the line editor restored during a drop's dialog", Opened::ByADrop, true},
+        {"the main window restored during a drop's dialog", Opened::ByADrop, false},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        const Remote& window = way.mainWindows ? editor : lineEditor;
-        const Remote& other = way.mainWindows ? lineEditor : editor;
+        const bool mainWindows = way.opened == Opened::FromTheTree;
+        const Remote& window = mainWindows ? editor : lineEditor;
+        const Remote& other = mainWindows ? lineEditor : editor;
         // The other window is brought forward first, so that it lies next under the window that the author is in.
         clickTitleBar(other, {window.handle});
         await("the keys with " + other.text(), [&] { return hasTheKeys(other); });
         clickTitleBar(window, {other.handle});
-        const Remote dialog = openADialog(way.mainWindows, tree);
+        Remote dialog;
+        std::shared_ptr<std::atomic<bool>> dropped;
+        if (way.opened == Opened::ByADrop) {
+            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+            await("the line editor with the keys", [&] { return hasTheKeys(lineEditor); });
+            dropped = dropPicture(way.restoresItsOwn ? "0320.png" : "0321.png", "alpha.png");
+            dialog = Remote::titled("画像データの作成");
+        } else {
+            dialog = openADialog(mainWindows, tree);
+        }
         await("the dialog with the keys as it opens, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
         const Remote& restored = way.restoresItsOwn ? window : other;
         runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
@@ -579,11 +593,13 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         // Escape reaches the dialog, not the window that it holds.
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return !IsWindow(dialog.handle); });
+        if (dropped)
+            await("the end of the drop", [&] { return dropped->load(); });
 
         letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(other, window); });
         EXPECT_TRUE(hasTheKeys(window)) << window.text() << " with the keys; they are with " << focusedOnDisplay();
         EXPECT_FALSE(liesOverOnDisplay(other, window)) << "the other window over the one with the keys";
-        expectAKeyToMoveTheSelection(way.mainWindows, tree);
+        expectAKeyToMoveTheSelection(mainWindows, tree);
     }
 }
 

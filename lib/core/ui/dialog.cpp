@@ -170,7 +170,7 @@ int LayoutDialog::doModal(HWND ownerWindow) {
     const Creation creation(*this);
     const UniqueHook modelessKeys(
         SetWindowsHookExA(WH_MSGFILTER, offerKeysToModelessDialogs, nullptr, GetCurrentThreadId()));
-    const HeldWindows heldWindows;
+    const HeldWindows heldWindows(true, owner);
     return static_cast<int>(DialogBoxIndirectParamA(
         GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner, sharedProc, 0));
 }

@@ -477,8 +477,22 @@ void holdWithEveryDialog(HWND window) {
     SetPropA(window, kHeldWithDialogsProperty, reinterpret_cast<HANDLE>(1));
 }
 
-HeldWindows::HeldWindows(bool alsoMarked)
-    : keys_{GetForegroundWindow(), turnsOfTheWindowManager},
+namespace {
+
+/// The window that the author works in as a dialog of the owner opens. The one that has the keys then may be the
+/// dialog itself, as a progress is once shown, which is gone as the hold ends, and the window manager would hand the
+/// keys to a window of its own order. A marked window with the keys serves the owner, and the author comes back to it.
+HWND windowWorkedIn(HWND owner) {
+    const HWND now = GetForegroundWindow();
+    if (!owner || GetPropA(now, kHeldWithDialogsProperty))
+        return now;
+    return GetAncestor(owner, GA_ROOT);
+}
+
+}  // namespace
+
+HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
+    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager},
       hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
       restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),

@@ -33,21 +33,21 @@ void holdWithEveryDialog(HWND window);
 /// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
 /// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys; a dialog
 /// that a window manager minimises with the window that it holds keeps the keys meanwhile, and has them as both come
-/// back. Once the hold is over, the window that had the keys as it began has them again, raised, where the window
-/// manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by minimising
-/// the dialog with the window it holds, or by giving the keys to a window with its own on-top box that the author
-/// pressed.
+/// back. Once the hold is over, the window that the author was in as it began has the keys again, raised, where the
+/// window manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by
+/// minimising the dialog with the window it holds, or by giving the keys to a window with its own on-top box that the
+/// author pressed. That is the dialog's owner, or a marked window that had the keys.
 class HeldWindows {
 public:
-    /// `alsoMarked`: false leaves the marked windows to take input.
-    explicit HeldWindows(bool alsoMarked = true);
+    /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.
+    explicit HeldWindows(bool alsoMarked = true, HWND owner = nullptr);
     HeldWindows(const HeldWindows&) = delete;
     HeldWindows& operator=(const HeldWindows&) = delete;
 
 private:
     /// Gives the keys back last of all, once the held windows take input again.
     struct KeysTakenBack {
-        HWND window;           ///< the one that had them as the hold began
+        HWND window;           ///< the one that the author was in as the hold began
         unsigned turnsBefore;  ///< how often the window manager had turned to held windows from outside by then
         ~KeysTakenBack();
     };
@@ -62,7 +62,7 @@ private:
 /// active loses the control that has its keys, so the marked windows are left as they are.
 class HeldWindowClicks : public HeldWindows {
 public:
-    HeldWindowClicks() : HeldWindows(false) {}
+    explicit HeldWindowClicks(HWND owner = nullptr) : HeldWindows(false, owner) {}
 };
 
 class FCDialogBase {

@@ -48,7 +48,7 @@ void UxProgressDialog::open(HWND ownerWindow, bool cancellable) {
     if (const HWND top = GetWindow(hwnd, GW_OWNER); top && IsWindowEnabled(top)) {
         disabledOwner_ = top;
         EnableWindow(top, FALSE);
-        heldWindowClicks_.emplace();
+        heldWindowClicks_.emplace(top);
     }
     RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -21,7 +21,7 @@ int FCDialog::doModalFor(HWND ownerWindow, DLGPROC procedure, void* data) {
 
 int FCDialog::doModal() {
     const Creation creation(*this);
-    const HeldWindows heldWindows;
+    const HeldWindows heldWindows(true, owner);
     return static_cast<int>(
         DialogBoxParamA(GetModuleHandleA(nullptr), templateName, owner, sharedProc, reinterpret_cast<LPARAM>(this)));
 }

@@ -156,7 +156,10 @@ LRESULT FCDesert::onWindowPosChanging(WPARAM w, LPARAM l) {
     if (asksForNothing(position) || normalRect_.isEmpty())
         return defaultProc(WM_WINDOWPOSCHANGING, w, l);
 
-    if (state_ == WindowState::Maximized && (hasMonitorRecord() || !mayResize())) {
+    // Only once the system has maximised the window: until then it is a normal window to the system, which takes
+    // the place it has as it is maximised for the place to restore. A move asked for in between, as the window
+    // manager's late answer to an earlier change, would make that the monitor.
+    if (state_ == WindowState::Maximized && IsZoomed(handle) && (hasMonitorRecord() || !mayResize())) {
         coverMonitor(position);
         return 0;
     }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "editor/model/commands/message_line.h"
 #include "editor/model/export/scenario_data.h"
@@ -171,6 +173,32 @@ TEST_F(Stagora, FullScreenOutlastsMinimizingAndARestart) {
     ASSERT_TRUE(eventually(isFullScreen));
     EXPECT_TRUE(reach(SC_RESTORE, isBack)) << testing::PrintToString(placeOf(frame()));
     quit();
+}
+
+// The window manager answers a change late, and its answer to an earlier one can come as the game goes to full
+// screen while it waits for its screen: a window asked to stay where it is keeps that place for the next start.
+TEST_F(Stagora, KeepsItsPlaceWhenAskedToStayThereAsItFillsTheScreen) {
+    folder.write("game\\save\\config.lyt", "sx=100\nsy=80\n");
+    startAndWait();
+    const FCRect place = placeOf(frame());
+    const HWND screen = child(runtime_link::kViewportClass);
+    std::atomic<bool> answering = true;
+    std::thread answers([&] {
+        while (answering) {
+            // A screen to paint again keeps the game waiting for it as it changes how it shows the game.
+            InvalidateRect(screen, nullptr, FALSE);
+            SetWindowPos(frame(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    });
+    const bool filled = reach(SC_MAXIMIZE, isFullScreen);
+    answering = false;
+    answers.join();
+    ASSERT_TRUE(filled);
+    quit();
+    EXPECT_THAT(
+        folder.read("game\\save\\config.lyt"),
+        HasSubstr(FCString::format("sh=%d\nsw=%d\nsx=%d\nsy=%d\n", place.height(), place.width(), place.left, place.top)
+                      .c_str()));
 }
 
 // The system may repeat a minimise, or maximise and minimise again, before a game that it minimised is closed.

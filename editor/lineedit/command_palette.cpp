@@ -527,12 +527,13 @@ void CommandPalette::lowerLifted(HWND taker) {
     const bool takerOnTop = !taker || isKeptOnTop(taker);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
-    // A dialog that holds its owner stays on top while another program has the keys too. The windows that the author
-    // keeps on top lie among the others while it is open, and a window manager puts a window that comes among them
-    // just above its owner: under those, which would hide its buttons.
+    // A dialog that holds its owner stays on top while another program has the keys too, where the author keeps a
+    // window of the editor on top. Such windows lie among the others while it is open, and a window manager puts a
+    // window that comes among them just above its owner: under those, which would hide its buttons.
     DWORD program = 0;
     const bool takerElsewhere =
-        !taker || !GetWindowThreadProcessId(taker, &program) || program != GetCurrentProcessId();
+        (isChecked(StayOnTop) || keepsAWindowOnTop()) &&
+        (!taker || !GetWindowThreadProcessId(taker, &program) || program != GetCurrentProcessId());
     std::erase_if(lifted_, [&](const Lifted& lifted) {
         if (!IsWindow(lifted.dialog))
             return true;

@@ -527,10 +527,17 @@ void CommandPalette::lowerLifted(HWND taker) {
     const bool takerOnTop = !taker || isKeptOnTop(taker);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
+    // A dialog that holds its owner stays on top while another program has the keys too, where the author keeps a
+    // window of the editor on top. Such windows lie among the others while it is open, and a window manager puts a
+    // window that comes among them just above its owner: under those, which would hide its buttons.
+    DWORD program = 0;
+    const bool takerElsewhere =
+        (isChecked(StayOnTop) || keepsAWindowOnTop()) &&
+        (!taker || !GetWindowThreadProcessId(taker, &program) || program != GetCurrentProcessId());
     std::erase_if(lifted_, [&](const Lifted& lifted) {
         if (!IsWindow(lifted.dialog))
             return true;
-        if (taker && (isOwnedBy(taker, lifted.dialog) || (takerHere && lifted.heldItsOwner)))
+        if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || takerElsewhere) && lifted.heldItsOwner))
             return false;
         SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
         return true;

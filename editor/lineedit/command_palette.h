@@ -102,7 +102,8 @@ private:
     /// Kept on top of all windows again, where the author asked for that and nothing stands against it.
     void takeItsPlace();
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
-    /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them.
+    /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them,
+    /// or another program while the author keeps a window of the editor on top.
     void lowerLifted(HWND taker);
     /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
     /// window until the author is back in the editor, and under its question until that is answered.

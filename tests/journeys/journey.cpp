@@ -696,6 +696,23 @@ ProgramOf::~ProgramOf() {
     endProcess(process_.get());
 }
 
+namespace {
+
+UniqueKernelHandle notepadStarted() {
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION process{};
+    char notepad[] = "C:\\windows\\notepad.exe";
+    if (!CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        throw std::runtime_error("Notepad did not start: error " + std::to_string(GetLastError()));
+    UniqueKernelHandle started(process.hProcess);
+    const UniqueKernelHandle thread(process.hThread);
+    return started;
+}
+
+}  // namespace
+
+AnotherProgram::AnotherProgram() : program(notepadStarted()), window(Remote::ofClass("Notepad")) {}
+
 COLORREF Game::colourAt(int x, int y) const {
     // Other windows may cover the game.
     if (GetForegroundWindow() != frame_.handle)

@@ -201,6 +201,14 @@ private:
     UniqueKernelHandle process_;
 };
 
+/// Another program that the author turns to, which ends with this object.
+struct AnotherProgram {
+    AnotherProgram();
+
+    ProgramOf program;
+    Remote window;
+};
+
 class Journey : public testing::Test {
 protected:
     /// A node's place in the project tree.

@@ -14,7 +14,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kClearHistory = 40039 };
+    enum Command { kClearHistory = 40039, kReleaseNames = 40435 };
     enum Row { kMessageArea = 3, kMusic = 9 };
     static constexpr int kPickRubyColour = 1649;
 
@@ -76,11 +76,14 @@ protected:
     enum class PaneMeanwhile { LeftAlone, Unticked, Ticked };
     /// Whether the command palette, kept on top, is open behind the dialogs.
     enum class Palette { Closed, KeptOnTop };
+    /// Whether the author turns to another program while the dialogs are open, and back to the last of them.
+    enum class Elsewhere { Stays, TurnsToAnotherProgram };
 
     /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
     /// `about`, and closes them in turn. Each window is on top afterwards exactly when its box is ticked.
     void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
-                PaneMeanwhile paneMeanwhile = PaneMeanwhile::LeftAlone, Palette withPalette = Palette::Closed) {
+                PaneMeanwhile paneMeanwhile = PaneMeanwhile::LeftAlone, Palette withPalette = Palette::Closed,
+                Elsewhere elsewhere = Elsewhere::Stays) {
         openTheWindows();
         const bool paneClicked = paneMeanwhile != PaneMeanwhile::LeftAlone;
 
@@ -97,6 +100,9 @@ protected:
             // The palette takes the keys back from a line editor turned to as soon as it has come.
             await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
             letSettle([&] { return focusedOnDisplay() == palette->text(); });
+            // Where the dialog comes, which it would hide once the author has turned away.
+            if (elsewhere == Elsewhere::TurnsToAnotherProgram)
+                placeOverMiddleOf(*palette, about, {320, 360});
         }
         // A pane whose box the author clicks while the dialog is open lies beside it, over the main window.
         placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
@@ -104,6 +110,8 @@ protected:
         turnTo(about);
         std::vector<Remote> dialogs = open();
         expectUncovered(dialogs.back(), way);
+        if (elsewhere == Elsewhere::TurnsToAnotherProgram)
+            turnToAnotherProgramAndBack(dialogs.back(), way);
         if (paneClicked) {
             // The click gives the pane the keys, as it does the author.
             const Remote box = pane.item(HelpPane::KeepOnTop);
@@ -126,6 +134,28 @@ protected:
         letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
         EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way;
         EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way;
+    }
+
+    /// While another program has the keys, no window kept on top lies over the dialog; when the author comes back to
+    /// it from outside, it has the keys, over them.
+    void turnToAnotherProgramAndBack(const Remote& dialog, const std::string& way) const {
+        const AnotherProgram another;
+        constexpr SIZE kOther{400, 300};
+        SetWindowPos(another.window.handle, nullptr, GetSystemMetrics(SM_CXSCREEN) - kOther.cx,
+                     GetSystemMetrics(SM_CYSCREEN) - kOther.cy, kOther.cx, kOther.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+        await("the keys with the other program, " + way, [&] { return hasTheKeys(another.window); });
+        std::vector<Remote> keptOnTop{pane, quick};
+        if (palette)
+            keptOnTop.push_back(*palette);
+        const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, dialog); };
+        letSettle([&] { return std::ranges::none_of(keptOnTop, covers); });
+        Remote{GetDesktopWindow()}.photograph(("kept_on_top_elsewhere_" + way).c_str());
+        for (const Remote& window : keptOnTop)
+            EXPECT_FALSE(covers(window)) << window.text() << " over " << dialog.text() << " while the other program "
+                                         << "has the keys, " << way;
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(dialog)));
+        expectUncovered(dialog, way + ", back from the other program");
     }
 
     std::vector<Remote> musicDialog() const { return {rowDialog(kMusic, CMD_PLAYMUSIC)}; }
@@ -182,6 +212,22 @@ TEST_F(KeptOnTop, APaneUntickedDuringADialogWithThePaletteKeptOnTopStaysAmongThe
     tryWay(
         "a row's dialog, with the palette, the pane unticked meanwhile", scene, [&] { return musicDialog(); },
         PaneMeanwhile::Unticked, Palette::KeptOnTop);
+}
+
+TEST_F(KeptOnTop, NoWindowKeptOnTopCoversARowsDialogWhileAnotherProgramHasTheKeys) {
+    tryWay(
+        "a row's dialog, with the palette, another program turned to", scene, [&] { return musicDialog(); },
+        PaneMeanwhile::LeftAlone, Palette::KeptOnTop, Elsewhere::TurnsToAnotherProgram);
+}
+
+TEST_F(KeptOnTop, NoWindowKeptOnTopCoversADialogOfTheMenuWhileAnotherProgramHasTheKeys) {
+    tryWay(
+        "a dialog of the menu, with the palette, another program turned to", editor,
+        [&] {
+            editor.command(kReleaseNames);
+            return std::vector{Remote::titled("リリース名の設定")};
+        },
+        PaneMeanwhile::LeftAlone, Palette::KeptOnTop, Elsewhere::TurnsToAnotherProgram);
 }
 
 TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {

@@ -1,6 +1,5 @@
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
@@ -43,25 +42,6 @@ x.XCloseDisplay(display)
     printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
     DeleteFileA(("Z:\\tmp\\" + name).c_str());
 }
-
-/// Another program that the author turns to, which ends with this object.
-struct AnotherProgram {
-    AnotherProgram() : program(started()), window(Remote::ofClass("Notepad")) {}
-
-    static UniqueKernelHandle started() {
-        STARTUPINFOA startup{.cb = sizeof startup};
-        PROCESS_INFORMATION process{};
-        char notepad[] = "C:\\windows\\notepad.exe";
-        if (!CreateProcessA(nullptr, notepad, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("Notepad did not start: error " + std::to_string(GetLastError()));
-        UniqueKernelHandle started(process.hProcess);
-        const UniqueKernelHandle thread(process.hThread);
-        return started;
-    }
-
-    ProgramOf program;
-    Remote window;
-};
 
 /// Clicks the close box that the window manager draws on the window's title bar, at its right end.
 void clickCloseBoxOnDisplay(const Remote& window) {

@@ -659,6 +659,10 @@ bool hasItsOwnOnTopBox(HWND window) {
     return GetPropA(window, kOnTopBoxProperty) != nullptr;
 }
 
+bool keepsAWindowOnTop() {
+    return std::ranges::any_of(windowsKeptOnTop(), [](HWND window) { return IsWindowVisible(window) != FALSE; });
+}
+
 WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {
     if (holdsOpen++ == 0)
         std::ranges::for_each(windowsKeptOnTop(), setAside);

@@ -115,6 +115,8 @@ std::vector<HWND> windowsOfThisThread();
 void keepOnTop(HWND window, bool kept);
 /// Whether the window's place on top of all or among the others is its own box's, through `keepOnTop`.
 bool hasItsOwnOnTopBox(HWND window);
+/// Whether the author keeps a shown window of this thread on top through `keepOnTop`.
+bool keepsAWindowOnTop();
 /// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something
 /// else has disabled is left to it to enable again. Every dialog and box of this thread holds windows with this while
 /// it is open, whether or not any are chosen: the windows that the author keeps on top go among the others meanwhile.

@@ -229,6 +229,12 @@ void CommandPalette::showTarget() {
 }
 
 void CommandPalette::keepKeysInSight(HWND window) {
+    // A window put above all others and then back among them goes under the popups that it owns, such as the hidden
+    // tip of its list, wherever those lie, which may be under the palette: with the keys, it is raised over it again.
+    if (isOpen() && !raising_ && GetActiveWindow() == window && IsWindowVisible(window) && liesUnder(window, hwnd)) {
+        PostMessageA(hwnd, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
+        return;
+    }
     RECT own{};
     RECT other{};
     RECT shared{};
@@ -625,7 +631,9 @@ void CommandPalette::raiseWithTheKeys(HWND window) {
     if (GetActiveWindow() != window || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(hwnd) ||
         isKeptOnTop(hwnd) || takesKeysBackFrom(window) || (!liesUnder(window, hwnd) && !mayLieOverUnseen_))
         return;
+    raising_ = true;
     raiseOnDisplay(window);
+    raising_ = false;
     mayLieOverUnseen_ = false;
 }
 

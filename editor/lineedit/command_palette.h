@@ -35,7 +35,8 @@ public:
     void moveCorner(FCPoint position);
     void showTarget();
     /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard,
-    /// which the author would otherwise type into a window that cannot be seen.
+    /// which the author would otherwise type into a window that cannot be seen, and one that has the keyboard and now
+    /// lies under the palette is raised over it.
     void keepKeysInSight(HWND window);
     /// Lists the Fastcards anew.
     void refreshTemplates();
@@ -154,6 +155,7 @@ private:
     /// Held by a dialog's own dialog or box since it last had the keys, or since a window that has them was last raised
     /// over it: it may lie over that window on the display.
     bool mayLieOverUnseen_ = false;
+    bool raising_ = false;  ///< raises the window that has the keys over the palette, which changes that window's place
     /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is
     /// noted as it is raised, since a modal dialog gives its owner input again before it hands on the keys.
     struct Lifted {

@@ -553,6 +553,7 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         {"the line editor restored during its row's dialog, the main window next under it", Opened::FromARow, true},
         {"the main window restored during its own dialog, the line editor next under it", Opened::FromTheTree, true},
         {"the line editor restored during the main window's dialog", Opened::FromTheTree, false},
+        {"the main window restored during a row's dialog", Opened::FromARow, false},
         {"the line editor restored during a drop's dialog", Opened::ByADrop, true},
         {"the main window restored during a drop's dialog", Opened::ByADrop, false},
     };
@@ -587,6 +588,10 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
             EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
             EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the restored window over the dialog";
         } else {
+            // The window that the dialog leaves free takes the keys as it comes back. The part of the dialog's title
+            // bar that it leaves uncovered is known once the program has restored it too: before, the window lies
+            // where the system puts a minimised window, and a click there would land on it.
+            letSettle([&] { return !IsIconic(restored.handle) && hasTheKeys(restored); });
             clickTitleBar(dialog, {other.handle});
             await("the dialog clicked with the keys, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
         }

@@ -1140,7 +1140,18 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
                               << ".";
             Remote{GetDesktopWindow()}.photograph("row_dialog_in_the_way");
             ASSERT_TRUE(IsWindow(editor.handle)) << tried;
-            dialog.closeWith(IDCANCEL);
+            // The end is over: the author leaves the dialog, and is back in the line editor that it was about, in
+            // front of the windows, the other program's too.
+            pressOnDisplay("Escape");
+            await("the end of the dialog, " + tried, [&] { return !IsWindow(dialog.handle); });
+            if (!eventually([&] {
+                    return hasTheKeys(start) &&
+                           stackingOnDisplay({editor, start, another.window}).front() == start.text();
+                }))
+                ADD_FAILURE() << "After Esc on the dialog, " << tried << ", the editor's active window is "
+                              << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                              << ", with " << stackingOnDisplay({editor, start, another.window}).front()
+                              << " in front.";
         }
     }
 }

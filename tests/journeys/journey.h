@@ -201,6 +201,17 @@ private:
     UniqueKernelHandle process_;
 };
 
+/// Another program that the author turns to, which ends with this object.
+struct AnotherProgram {
+    AnotherProgram();
+
+    ProgramOf program;
+    Remote window;
+};
+
+/// Asks the window manager to close the window, as a task bar does: the window need not be active.
+void closeFromTaskBar(const Remote& window);
+
 class Journey : public testing::Test {
 protected:
     /// A node's place in the project tree.

@@ -848,6 +848,7 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     // The dialogs that a command opens belong to the line editor, and a window manager may keep a new window behind
     // the one that has the keyboard unless that is its owner.
     target->activate();
+    const unsigned displaysKeysBefore = displaysKeysTaken();
     const char* message = "";
     runsWithTheKeys_ = hadKeyboard;
     if (templatePath.empty())
@@ -861,11 +862,14 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     // Whatever the command left with the line editor, the author goes on choosing in the palette. Asked for at once: a
     // window manager turns down a later request, made long after the author's last key, and the palette would then
     // hold the keys behind the line editor.
+    // The window manager too, where the command had it hand its keys to a window, as to a dialog in the way of a close
+    // from outside: it would keep them with the line editor that they went back to after that dialog.
     if (hadKeyboard)
-        lendKeysOn(target->handle);
+        lendKeysOn(target->handle,
+                   displaysKeysTaken() == displaysKeysBefore ? Asked::SystemOnly : Asked::SystemAndWindowManager);
 }
 
-void CommandPalette::lendKeysOn(HWND target) {
+void CommandPalette::lendKeysOn(HWND target, Asked asked) {
     // A command may start another program, such as the layout editor, which takes the keys, or first asks the author a
     // question. The line editor may still seem active then: it has waited for that program without looking at its
     // messages, and the palette would come up over the question. While the keys are on their way to that program, no
@@ -874,7 +878,7 @@ void CommandPalette::lendKeysOn(HWND target) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return comeForward(Asked::SystemOnly, target);
+        return comeForward(asked, target);
     if (!active || active == hwnd)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

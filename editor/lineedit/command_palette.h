@@ -72,8 +72,8 @@ private:
     /// To the front with the keys, from the window that had them, which a window manager may hand them back to.
     void comeForward(Asked asked, HWND from);
     /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
-    /// a window that the command left open when that closes.
-    void lendKeysOn(HWND target);
+    /// a window that the command left open when that closes. `asked` is how the line editor's keys are taken.
+    void lendKeysOn(HWND target, Asked asked);
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
     void watch();

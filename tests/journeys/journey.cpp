@@ -3,8 +3,10 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <ranges>
+#include <stdexcept>
 
 #include "editor/lineedit/command_table.h"
 #include "editor/lineedit/line_list.h"
@@ -686,19 +688,9 @@ Game::~Game() {
     endProcess(UniqueKernelHandle(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)).get());
 }
 
-ProgramOf::ProgramOf(const Remote& window) {
-    DWORD id = 0;
-    GetWindowThreadProcessId(window.handle, &id);
-    process_.reset(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-}
-
-ProgramOf::~ProgramOf() {
-    endProcess(process_.get());
-}
-
 namespace {
 
-UniqueKernelHandle notepadStarted() {
+UniqueKernelHandle startedNotepad() {
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION process{};
     char notepad[] = "C:\\windows\\notepad.exe";
@@ -711,7 +703,49 @@ UniqueKernelHandle notepadStarted() {
 
 }  // namespace
 
-AnotherProgram::AnotherProgram() : program(notepadStarted()), window(Remote::ofClass("Notepad")) {}
+AnotherProgram::AnotherProgram() : program(startedNotepad()), window(Remote::ofClass("Notepad")) {}
+
+void closeFromTaskBar(const Remote& window) {
+    constexpr char kScript[] = R"(import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+class Message(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("message", Message), ("size", ctypes.c_long * 24)]
+display = x.XOpenDisplay(None)
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = int(sys.argv[1])
+event.message.message_type = x.XInternAtom(display, b"_NET_CLOSE_WINDOW", 0)
+event.message.format = 32
+event.message.data[1] = 2  # from a pager or task bar
+x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 19) | (1 << 20), ctypes.byref(event))
+x.XCloseDisplay(display)
+)";
+    const std::string name = uniqueHostName("close") + ".py";
+    std::ofstream("Z:\\tmp\\" + name, std::ios::binary) << kScript;
+    printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
+    DeleteFileA(("Z:\\tmp\\" + name).c_str());
+}
+
+ProgramOf::ProgramOf(const Remote& window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window.handle, &id);
+    process_.reset(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+}
+
+ProgramOf::~ProgramOf() {
+    endProcess(process_.get());
+}
 
 COLORREF Game::colourAt(int x, int y) const {
     // Other windows may cover the game.

@@ -209,6 +209,9 @@ struct AnotherProgram {
     Remote window;
 };
 
+/// Asks the window manager to close the window, as a task bar does: the window need not be active.
+void closeFromTaskBar(const Remote& window);
+
 class Journey : public testing::Test {
 protected:
     /// A node's place in the project tree.

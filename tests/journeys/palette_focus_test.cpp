@@ -789,6 +789,31 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
     }
 }
 
+TEST_F(PaletteFocus, APalettesDialogThatEndingTheEditorBringsForwardGivesTheKeysBackToThePalette) {
+    // Started first, the other program lies under the editor's windows.
+    const AnotherProgram another;
+    openPaletteFromRow();
+    // The author runs an entry, turns to another program while its dialog is open, and ends the editor from outside,
+    // as from a task bar: the dialog in the way comes forward with the keys, and the author leaves it with Escape.
+    clickOnDisplay(list(0), {40, 6});
+    awaitTheWindowManagersKeys(palette);
+    runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+    const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
+    awaitTheWindowManagersKeys(dialog);
+    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+    await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+    closeFromTaskBar(editor);
+    await("the dialog in front with the keys", [&] { return hasTheKeys(dialog) && dialog.isUncovered(); });
+    pressOnDisplay("Escape");
+    await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+    // The end is over, and the author goes on choosing in the palette, which lies in front with the keys.
+    letSettle([&] { return hasTheKeys(palette) && liesOverOnDisplay(palette, scene); });
+    Remote{GetDesktopWindow()}.photograph("palette_dialog_in_the_way_left");
+    EXPECT_EQ(focusedOnDisplay(), palette.text()) << "the window manager's keys";
+    EXPECT_TRUE(liesOverOnDisplay(palette, scene)) << "the palette over its line editor";
+    expectThePaletteToTakeKeys();
+}
+
 TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {
     openPaletteFromRow();
     // The palette lies on the rows of the line editor, not on its menu bar.

@@ -10,39 +10,6 @@
 
 namespace {
 
-/// Asks the window manager to close the window, as a task bar does: the window need not be active.
-void closeFromTaskBar(const Remote& window) {
-    constexpr char kScript[] = R"(import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-class Message(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("message", Message), ("size", ctypes.c_long * 24)]
-display = x.XOpenDisplay(None)
-event = Event()
-event.message.type = 33  # ClientMessage
-event.message.window = int(sys.argv[1])
-event.message.message_type = x.XInternAtom(display, b"_NET_CLOSE_WINDOW", 0)
-event.message.format = 32
-event.message.data[1] = 2  # from a pager or task bar
-x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 19) | (1 << 20), ctypes.byref(event))
-x.XCloseDisplay(display)
-)";
-    const std::string name = uniqueHostName("close") + ".py";
-    std::ofstream("Z:\\tmp\\" + name, std::ios::binary) << kScript;
-    printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
-    DeleteFileA(("Z:\\tmp\\" + name).c_str());
-}
-
 /// Clicks the close box that the window manager draws on the window's title bar, at its right end.
 void clickCloseBoxOnDisplay(const Remote& window) {
     std::istringstream extents(printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) +
@@ -1120,7 +1087,18 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
                               << ".";
             Remote{GetDesktopWindow()}.photograph("row_dialog_in_the_way");
             ASSERT_TRUE(IsWindow(editor.handle)) << tried;
-            dialog.closeWith(IDCANCEL);
+            // The end is over: the author leaves the dialog, and is back in the line editor that it was about, in
+            // front of the windows, the other program's too.
+            pressOnDisplay("Escape");
+            await("the end of the dialog, " + tried, [&] { return !IsWindow(dialog.handle); });
+            if (!eventually([&] {
+                    return hasTheKeys(start) &&
+                           stackingOnDisplay({editor, start, another.window}).front() == start.text();
+                }))
+                ADD_FAILURE() << "After Esc on the dialog, " << tried << ", the editor's active window is "
+                              << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                              << ", with " << stackingOnDisplay({editor, start, another.window}).front()
+                              << " in front.";
         }
     }
 }

@@ -113,6 +113,11 @@ LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+/// Whether the keys were with this program when the system last told it where they are. Once a window that has them
+/// goes, the window manager may hand them to another program by its own order of the windows, and the system makes
+/// that program's window active without telling this one.
+thread_local bool keysToldHere = false;
+
 /// A window manager restores a minimised window that the author brings forward from outside: the system makes it
 /// active and asks it to restore itself, which a held window, taking no input, does not. It would stay minimised, a
 /// bare title on the display, with the keys: a key that it does not take would be lost, and Escape would close it if it
@@ -126,6 +131,8 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
     }
     if (code == HC_ACTION && tellsOfATurnFromOutside(sent.hwnd, sent.message, sent.wParam))
         ++turnsOfTheWindowManager;
+    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP)
+        keysToldHere = sent.wParam;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -492,15 +499,20 @@ HWND windowWorkedIn(HWND owner) {
 }  // namespace
 
 HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
-    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager},
+    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager, displaysKeysTaken()},
       hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
       restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
-      held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {}
+      held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {
+    keysToldHere = !keysWithAnotherProgram();
+}
 
 HeldWindows::KeysTakenBack::~KeysTakenBack() {
-    // Keys that the author took to another program stay there.
-    if (turnsOfTheWindowManager == turnsBefore || keysWithAnotherProgram() || !runsOnWine() || !takesTheKeys(window))
+    const bool orderChanged = turnsOfTheWindowManager != turnsBefore || displaysKeysTaken() != takenBefore;
+    // Keys that the author took to another program stay there; those that the window manager has handed there as the
+    // dialog went, by an order that this program made, come back.
+    const bool withTheAuthorElsewhere = keysWithAnotherProgram() && !keysToldHere;
+    if (!orderChanged || withTheAuthorElsewhere || !runsOnWine() || !takesTheKeys(window))
         return;
     // What the system knows of the window manager's keys is of before the dialog ended, when the window manager had
     // not yet handed them on. The window takes them whatever it says, and has them raised: the system has made it

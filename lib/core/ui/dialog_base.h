@@ -36,7 +36,8 @@ void holdWithEveryDialog(HWND window);
 /// back. Once the hold is over, the window that the author was in as it began has the keys again, raised, where the
 /// window manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by
 /// minimising the dialog with the window it holds, or by giving the keys to a window with its own on-top box that the
-/// author pressed. That is the dialog's owner, or a marked window that had the keys.
+/// author pressed; and where this program had the window manager hand its keys to a window meanwhile, as to a dialog
+/// that stands in the way of a close from outside. That is the dialog's owner, or a marked window that had the keys.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.
@@ -49,6 +50,7 @@ private:
     struct KeysTakenBack {
         HWND window;           ///< the one that the author was in as the hold began
         unsigned turnsBefore;  ///< how often the window manager had turned to held windows from outside by then
+        unsigned takenBefore;  ///< how often this program had had the window manager hand its keys on by then
         ~KeysTakenBack();
     };
     KeysTakenBack keys_;

@@ -365,6 +365,8 @@ bool hearTheWindowManagerUntil(const std::function<bool()>& holds) {
 
 /// The top-level window of this thread to which the window manager last handed the display's keys.
 thread_local HWND displaysKeys = nullptr;
+/// How often this thread has asked the window manager for them.
+thread_local unsigned timesDisplaysKeysTaken = 0;
 
 /// A window manager hands the display's keys to a window by asking it to take them, which the system passes on as a
 /// press on the window's menu bar, and the window is asked whether it is to be made active by it. A press of the
@@ -393,6 +395,10 @@ HWND windowWithTheDisplaysKeys() {
     return IsWindow(displaysKeys) ? displaysKeys : nullptr;
 }
 
+unsigned displaysKeysTaken() {
+    return timesDisplaysKeysTaken;
+}
+
 namespace {
 
 /// While another program has the display's keys, a window manager gives them to no window that another owns, unless
@@ -415,6 +421,7 @@ bool keysHandedOnByItsOwner(HWND window) {
 }  // namespace
 
 void takeTheDisplaysKeys(HWND window) {
+    ++timesDisplaysKeysTaken;
     // Every window of the thread is watched meanwhile, since it need not be one of these classes.
     const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
     if (keysHandedOnByItsOwner(window))

@@ -79,6 +79,9 @@ HWND windowWithTheDisplaysKeys();
 /// does to a new window, and waits until it has, or for as long as it may take to answer. A window that it owns,
 /// such as a question, shown after it then takes them from it.
 void takeTheDisplaysKeys(HWND window);
+/// How often `takeTheDisplaysKeys` has been asked on this thread. The window manager's own order of the windows, which
+/// it hands its keys on by as a window goes, is then this program's, no longer the author's.
+unsigned displaysKeysTaken();
 /// The longest that a window manager takes to answer a request of the system's, in milliseconds.
 constexpr DWORD kWindowManagerAnswersWithin = 1500;
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,

@@ -5,11 +5,11 @@
 #include "editor/model/analysis/project_search.h"
 #include "editor/widgets/editor_dialog.h"
 #include "editor/widgets/sound_library.h"
-#include "editor/widgets/tool_links.h"
 #include "lib/core/files/safe_file.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/progress_dialog.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ MessageIdWindow::~MessageIdWindow() = default;
 
 void MessageIdWindow::runCheck() {
     if (hwnd) {
-        bringToFront(hwnd);
+        bringForwardWithTheKeys(hwnd);
         return;
     }
     const HWND mainWindow = host_.mainWindow();

@@ -9,10 +9,12 @@ QuickAccessWindow::QuickAccessWindow(ChartHost& host)
       field_(*this, host.project().chart(), [&host] { return collectNodes(host.project(), NodeFilter::Files); }) {}
 
 void QuickAccessWindow::open() {
-    if (hwnd)
+    if (hwnd) {
         field_.runNodeFilter();
-    create(nullptr, SW_SHOWNORMAL);
-    SetForegroundWindow(hwnd);
+        bringForwardWithTheKeys(hwnd);
+    } else if (create(nullptr, SW_SHOWNORMAL)) {
+        SetForegroundWindow(hwnd);
+    }
     focusItem(NodeFilterField::Name);
 }
 

@@ -195,11 +195,11 @@ void CommandPalette::open() {
 }
 
 void CommandPalette::comeForward(Asked asked, HWND from) {
-    if (IsIconic(hwnd))
-        ShowWindow(hwnd, SW_RESTORE);
     if (asked == Asked::SystemAndWindowManager) {
         bringForwardWithTheKeys(hwnd);
     } else {
+        if (IsIconic(hwnd))
+            ShowWindow(hwnd, SW_RESTORE);
         BringWindowToTop(hwnd);
         SetForegroundWindow(hwnd);
     }

@@ -123,8 +123,6 @@ void QuilletEditView::focusTree() const {
 }
 
 void QuilletEditView::activate() {
-    if (IsIconic(handle))
-        show(SW_RESTORE);
     // Raised for the system alone, the editor would stay under the window that asked, such as the main window when the
     // author opens a scene that is open already, and that window would keep the keys.
     if (!isBlocked()) {
@@ -134,6 +132,8 @@ void QuilletEditView::activate() {
     // The dialog stands in the way of what the author asked, such as ending the editor from the main window, which
     // has the keys: raised for the system alone, it would stay out of sight, and the window manager would keep the
     // keys, with its own such as Alt+F4, where they were.
+    if (IsIconic(handle))
+        show(SW_RESTORE);
     giveTheKeys(GetLastActivePopup(handle), nullptr, Raised::OnDisplay);
 }
 

@@ -30,8 +30,6 @@ private:
 /// dialog the keyboard, for the window manager too. Raised alone, the dialog would leave its view under the window
 /// that asked: the view, held by the dialog, never lies first of all, and the display is not told of a raise of it.
 void bringForward(HWND view, HWND dialog) {
-    if (IsIconic(view))
-        ShowWindow(view, SW_RESTORE);
     const HWND front = GetLastActivePopup(view) != view ? GetLastActivePopup(view) : dialog;
     bringForwardWithTheKeys(view);
     giveTheKeys(front, nullptr, Raised::OnDisplay);

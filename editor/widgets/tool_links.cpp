@@ -8,6 +8,7 @@
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
+#include "lib/core/ui/window.h"
 #include "lib/protocol/debug_viewer.h"
 #include "lib/protocol/position_tool.h"
 
@@ -84,7 +85,7 @@ std::vector<FCString> toolPrograms(const Project& project, TextView file) {
 
 ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool quiet) {
     if (const HWND running = findRunningTool(host.project().paths(), file)) {
-        bringToFront(running);
+        bringForwardWithTheKeys(running);
         return ToolStart::Activated;
     }
     const FCString arguments = parameters;
@@ -126,12 +127,6 @@ HWND awaitToolWindow(const std::function<HWND()>& find) {
         ClockService::current().sleep(kPollInterval);
     }
     return nullptr;
-}
-
-void bringToFront(HWND window) {
-    if (IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
-    SetForegroundWindow(window);
 }
 
 bool openDocument(const FCString& path) {

@@ -26,8 +26,6 @@ HWND findRuzed();
 HWND findTintboard(const ProjectPaths& paths);
 /// Gives a tool that was just started some seconds to open its window; null when it does not.
 HWND awaitToolWindow(const std::function<HWND()>& find);
-/// Restores a minimised window, too.
-void bringToFront(HWND window);
 
 /// A text of the project: falls back on a text viewer, and says why when none could be started.
 bool openDocument(const FCString& path);

@@ -1,9 +1,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
+#include "editor/lineedit/view_command.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -150,24 +152,48 @@ TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
     }
 }
 
-TEST_F(MainFocus, AnOpenLineEditorOpenedAgainComesInFrontWithTheKeys) {
+TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
     const Scene scenes[] = {{1, 0, "start"}, {1, 2, "sunset"}};
     openLatestProject();
-    std::vector<SceneWindow> windows;
+    const Remote helpPane = Remote::titled("HELP");
+    constexpr SIZE kPaneSize{400, 300};
+    placeOverMiddleOf(helpPane, editor, kPaneSize);
+    editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
+    const Remote quickAccess = Remote::titled("クイックアクセス");
+    std::vector<SceneWindow> scenesOpen;
     for (const Scene& scene : scenes)
-        windows.push_back(openScene(scene));
-    await("the last line editor opened with the keys", [&] { return hasTheKeys(windows.back()); });
-    for (const Scene& scene : scenes) {
-        SCOPED_TRACE(scene.name);
-        clickUncovered(editor, {windows.front().handle, windows.back().handle});
-        await("the main window over both line editors with the keys", [&] {
-            return hasTheKeys(editor) && std::ranges::all_of(windows, [&](const SceneWindow& window) {
-                       return liesOverOnDisplay(editor, window);
-                   });
-        });
-        const SceneWindow window = openScene(scene);
-        await("the line editor in front with the keys",
-              [&] { return hasTheKeys(window) && liesOverOnDisplay(window, editor); });
+        scenesOpen.push_back(openScene(scene));
+    await("the last line editor opened with the keys", [&] { return hasTheKeys(scenesOpen.back()); });
+    const struct {
+        const char* what;
+        std::function<Remote()> openAgain;
+    } ways[] = {
+        {"start", [&] { return openScene(scenes[0]); }},
+        {"sunset", [&] { return openScene(scenes[1]); }},
+        {"the quick access",
+         [&] {
+             editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
+             return quickAccess;
+         }},
+        {"the help pane, by F1 on the tree",
+         [&] {
+             clickOnDisplay(tree(), kOnTheFirstItem);
+             pressOnDisplay("F1");
+             return helpPane;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const Remote others[] = {helpPane, quickAccess, scenesOpen.front(), scenesOpen.back()};
+        clickUncovered(editor, {others[0].handle, others[1].handle, others[2].handle, others[3].handle});
+        const auto inFront = [&](const Remote& window) {
+            return hasTheKeys(window) && !liesOverOnDisplay(editor, window) &&
+                   std::ranges::none_of(others, [&](const Remote& other) { return liesOverOnDisplay(other, window); });
+        };
+        await("the main window in front with the keys", [&] { return inFront(editor); });
+        const Remote window = way.openAgain();
+        await(std::string("the window in front with the keys: ") + way.what,
+              [&] { return inFront(window) && liesOverOnDisplay(window, editor); });
     }
 }
 

@@ -607,7 +607,11 @@ FCChildWindow::FCChildWindow(HWND parentWindow, const char* windowName, int left
     : FCWindow(parentWindow, windowName), placement(left, top, left + cx, top + cy) {}
 
 void bringForwardWithTheKeys(HWND window) {
-    if (runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window)
+    // The window manager hands the keys to a window that it restores.
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    else if (runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window &&
+             GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
         takeTheDisplaysKeys(window);
     BringWindowToTop(window);
     SetForegroundWindow(window);

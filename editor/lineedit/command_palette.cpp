@@ -139,7 +139,7 @@ void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
         SetWindowPos(follower, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     }
     if (!keptOnTop && !keepOnTop)
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+        putAmongTheOthers(window);
 }
 
 /// Hands the window manager's keys on from a window to the one of this program that has the system's keys. A window

@@ -608,6 +608,55 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
     }
 }
 
+TEST_F(PaletteFocus, ALineEditorRestoredDuringADropsDialogOverAPaletteKeptOnTopIsNotLeftKeptOnTop) {
+    openPaletteFromRow(2);
+    const Remote lineEditor{scene.handle};
+    const auto keptAboveOnDisplay = [&] {
+        return printedOnHost("xprop -id " + std::to_string(displayWindowOf(lineEditor)) + " _NET_WM_STATE")
+                   .find("_NET_WM_STATE_ABOVE") != std::string::npos;
+    };
+    // The author keeps the palette on top, drops a picture on a row, and minimises the line editor during the drop's
+    // dialog and brings it back from outside. Once the dialog is over, the line editor has the keys and lies among the
+    // others; so after each later drop, with the palette kept on top or not.
+    const struct {
+        const char* way;
+        bool paletteOnTop;
+        bool restored;
+        const char* picture;
+    } ways[] = {
+        {"restored during the dialog", true, true, "0330.png"},
+        {"a later drop", true, false, "0331.png"},
+        {"a later drop, the palette not kept on top", false, false, "0332.png"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        palette.tick(CommandPalette::StayOnTop, way.paletteOnTop);
+        clickUncovered(editor, {lineEditor.handle, palette.handle});
+        await("the main window with the keys", [&] { return hasTheKeys(editor); });
+        clickTitleBar(lineEditor, {editor.handle, palette.handle});
+        clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+        await("the line editor with the keys", [&] { return hasTheKeys(lineEditor); });
+        const auto dropped = dropPicture(way.picture, "alpha.png");
+        const Remote dialog = Remote::titled("画像データの作成");
+        await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
+        if (way.restored) {
+            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(lineEditor)));
+            await("the line editor minimised", [&] { return shownOnDisplay(lineEditor) == ShownOnDisplay::Minimised; });
+            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(lineEditor)));
+            await("the line editor restored", [&] { return shownOnDisplay(lineEditor) == ShownOnDisplay::Normal; });
+            letSettle([&] { return hasTheKeys(dialog); });
+        }
+        pressOnDisplay("Escape");
+        await("the end of the drop", [&] { return dropped->load(); });
+
+        letSettle([&] { return hasTheKeys(lineEditor) && !isKeptOnTop(lineEditor.handle) && !keptAboveOnDisplay(); });
+        EXPECT_TRUE(hasTheKeys(lineEditor)) << "the line editor with the keys; they are with " << focusedOnDisplay();
+        EXPECT_FALSE(isKeptOnTop(lineEditor.handle)) << "the line editor kept on top";
+        EXPECT_FALSE(keptAboveOnDisplay()) << "the line editor kept above the others on the display";
+    }
+    palette.tick(CommandPalette::StayOnTop, false);
+}
+
 TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
     openLatestProject();
     scene = openScene(kScene);

@@ -736,6 +736,16 @@ bool isKeptOnTop(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+void putAmongTheOthers(HWND window) {
+    // A window that it owns may lie under it, as a hidden tip does once the window has been minimised and restored.
+    // The system first brings those over it, kept on top, and places the window after them: kept on top still, it
+    // would lie over every window, those of other programs too. They lie over it then, and it goes among the others
+    // when asked again.
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    if (isKeptOnTop(window))
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
 bool takesTheKeys(HWND window) {
     return IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) && !IsIconic(window) &&
            GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
@@ -760,7 +770,7 @@ void raiseOnDisplay(HWND window) {
     // the top of the others for the window manager.
     if (!isKeptOnTop(window) && anotherKeptOnTop(window)) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+        putAmongTheOthers(window);
         return;
     }
     // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that

@@ -94,6 +94,8 @@ void askUntilItHolds(const std::function<void()>& ask, const std::function<bool(
 bool isOwnedBy(HWND window, HWND owner);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
+/// Puts a window that was kept on top of all, for a moment or for good, among the others, as the first of them.
+void putAmongTheOthers(HWND window);
 /// Whether the window is a window of this thread that can be given the keys: shown, taking input, not minimised.
 bool takesTheKeys(HWND window);
 /// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window

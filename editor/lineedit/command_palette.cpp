@@ -846,8 +846,9 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     setText(Message, "");
     const bool hadKeyboard = GetActiveWindow() == hwnd;
     // The dialogs that a command opens belong to the line editor, and a window manager may keep a new window behind
-    // the one that has the keyboard unless that is its owner.
-    target->activate();
+    // the one that has the keyboard unless that is its owner. The palette keeps the window manager's keys, which it
+    // takes back the system's for once the command has run.
+    target->activate(Raised::No);
     const unsigned displaysKeysBefore = displaysKeysTaken();
     const char* message = "";
     runsWithTheKeys_ = hadKeyboard;

@@ -48,8 +48,10 @@ public:
     void setTreeLayout(const TreeLayout& layout);
     void focusList() const { SetFocus(list_.control); }
     void focusTree() const;
-    /// Restores the window and brings it, or the dialog that it has open, to the front.
-    void activate();
+    /// Restores the window and brings it, or the dialog that it has open, to the front. Raised for the system alone
+    /// (`Raised::No`), the window manager's keys stay where they are, as with a window that lends the view the keys
+    /// for a moment and takes them back.
+    void activate(Raised raised = Raised::OnDisplay);
 
     bool isModified() const { return document_.isModified() || progressChanged_; }
     /// A dialog is open over the view, so its rows must not change and it cannot close.

@@ -968,6 +968,25 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     await("the end of the drop", [&] { return dropped->load(); });
 }
 
+TEST_F(PaletteFocus, ACommandWithoutADialogLeavesThePaletteInFrontWithTheKeys) {
+    openLatestProject();
+    scene = openScene(kScene);
+    scene.selectRow(1);
+    scene.command(static_cast<int>(ViewCommand::Copy));
+    const LRESULT rows = scene.list().send(LVM_GETITEMCOUNT);
+    takePaletteFromRow(1);
+    // The author pastes the row twice from the palette with the display's Enter, which goes to the palette only while
+    // it has the window manager's keys too.
+    for (LRESULT pasted = 1; pasted <= 2; ++pasted) {
+        SCOPED_TRACE(pasted);
+        runEntry({"演出エディタ操作", ">>クリップボード", "ペースト(CTRL+V)"});
+        await("the row pasted", [&] { return scene.list().send(LVM_GETITEMCOUNT) == rows + pasted; });
+        await("the palette in front of the line editor", [&] { return showsPalette(); });
+        awaitTheWindowManagersKeys(palette);
+        expectThePaletteToTakeKeys();
+    }
+}
+
 TEST_F(PaletteFocus, AToolWindowOpenedFromThePaletteGivesItTheKeysInFront) {
     openLatestProject();
     scene = openScene(kScene);

@@ -486,16 +486,14 @@ void holdWithEveryDialog(HWND window) {
 
 namespace {
 
-/// The window that the author works in as a dialog of the owner opens: the one that has the keys then. That may be a
-/// window of the owner's own, as a progress is once shown, which is gone as the hold ends, and the window manager would
-/// hand the keys to a window of its own order; the author comes back to the owner then, as when none has them. A marked
-/// window with the keys serves the owner, and the author comes back to it.
+/// The window that the author works in as a dialog of the owner opens. The one that has the keys then may be the
+/// dialog itself, as a progress is once shown, which is gone as the hold ends, and the window manager would hand the
+/// keys to a window of its own order. A marked window with the keys serves the owner, and the author comes back to it.
 HWND windowWorkedIn(HWND owner) {
     const HWND now = GetForegroundWindow();
     if (!owner || GetPropA(now, kHeldWithDialogsProperty))
         return now;
-    const HWND root = GetAncestor(owner, GA_ROOT);
-    return !now || now == GetDesktopWindow() || isOwnedBy(now, root) ? root : now;
+    return GetAncestor(owner, GA_ROOT);
 }
 
 }  // namespace

@@ -37,11 +37,10 @@ void holdWithEveryDialog(HWND window);
 /// window manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by
 /// minimising the dialog with the window it holds, or by giving the keys to a window with its own on-top box that the
 /// author pressed; and where this program had the window manager hand its keys to a window meanwhile, as to a dialog
-/// that stands in the way of a close from outside. That is the window that had the keys, or the dialog's owner where
-/// that window was the owner's own, gone by then, or none had them.
+/// that stands in the way of a close from outside. That is the dialog's owner, or a marked window that had the keys.
 class HeldWindows {
 public:
-    /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the dialog's owner, if known.
+    /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.
     explicit HeldWindows(bool alsoMarked = true, HWND owner = nullptr);
     HeldWindows(const HeldWindows&) = delete;
     HeldWindows& operator=(const HeldWindows&) = delete;

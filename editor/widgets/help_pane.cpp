@@ -56,7 +56,7 @@ void HelpPane::showPage(const HelpPage& page) {
     showText(page.text);
     enableItem(Details, !page.extra.empty());
     if (page.toFront && !isChecked(KeepOnTop))
-        bringForwardWithTheKeys(hwnd);
+        SetForegroundWindow(hwnd);
 }
 
 void HelpPane::showText(const FCString& text) {

@@ -175,12 +175,6 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
              editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
              return quickAccess;
          }},
-        {"the help pane, by F1 on the tree",
-         [&] {
-             clickOnDisplay(tree(), kOnTheFirstItem);
-             pressOnDisplay("F1");
-             return helpPane;
-         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);

@@ -26,13 +26,13 @@ private:
     const CommandDialogBase* dialog_;
 };
 
-/// Brings the view forward, then the dialog that it has open over it, above whatever window asked, and gives the
-/// dialog the keyboard, for the window manager too. Raised alone, the dialog would leave its view under the window
-/// that asked: the view, held by the dialog, never lies first of all, and the display is not told of a raise of it.
+/// Raises the view, then the dialog that it has open, above whatever window asked, and gives the dialog the keyboard.
 void bringForward(HWND view, HWND dialog) {
     const HWND front = GetLastActivePopup(view) != view ? GetLastActivePopup(view) : dialog;
-    bringForwardWithTheKeys(view);
-    giveTheKeys(front, nullptr, Raised::OnDisplay);
+    for (const HWND window : {view, dialog, front})
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
+    SetForegroundWindow(front);
+    SetActiveWindow(front);
 }
 
 }  // namespace

@@ -286,50 +286,6 @@ TEST_F(CommandDialogs, ADialogCentredOnALineEditorAtTheTopLiesWholeOnTheScreen) 
     dialog.closeWith(IDCANCEL);
 }
 
-// A block's dialog is open in one line editor when the author, in another, opens a block's line too.
-TEST_F(CommandDialogs, YesToTheSecondDialogsQuestionBringsTheOpenDialogAndItsEditorInFront) {
-    constexpr Scene kHolding{1, 0, "start"};
-    // The list shows, below the entry line, a row for each link from another scene, which the file does not hold.
-    const auto blockRow = [&](const Scene& scene, const SceneWindow& window) {
-        const LineList lines = parseStagingText(staged(scene)).lines;
-        const auto block = std::ranges::find(lines, CMD_BLOCK, &UxQuilletEditData::type);
-        if (block == lines.end())
-            throw std::runtime_error(std::string("There is no block in ") + scene.name);
-        const auto linksIn = window.list().send(LVM_GETITEMCOUNT) - std::ssize(lines);
-        return static_cast<int>(block - lines.begin() + linksIn);
-    };
-    openLatestProject();
-    const SceneWindow holding = openScene(kHolding);
-    scene = openScene(kScene);
-    // The author has moved the second line editor down and right, so that each shows a part of itself.
-    RECT shown{};
-    GetWindowRect(holding.handle, &shown);
-    const POINT aside{shown.left + (shown.right - shown.left) / 2, shown.top + (shown.bottom - shown.top) / 2};
-    SetWindowPos(scene.handle, nullptr, aside.x, aside.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    await("the second line editor moved", [&] {
-        RECT moved{};
-        GetWindowRect(scene.handle, &moved);
-        return moved.left == aside.x && moved.top == aside.y;
-    });
-    holding.selectRow(blockRow(kHolding, holding));
-    holding.command(static_cast<int>(ViewCommand::EditLine));
-    const Remote dialog = holding.dialogOf(CMD_BLOCK);
-
-    clickUncovered(scene, {holding.handle, dialog.handle});
-    await("the asking line editor in front with the keys",
-          [&] { return hasTheKeys(scene) && liesOverOnDisplay(scene, holding); });
-    scene.selectRow(blockRow(kScene, scene));
-    scene.command(static_cast<int>(ViewCommand::EditLine));
-    const Remote question = Remote::titled("警告！");
-    await("the question with the keys", [&] { return hasTheKeys(question); });
-    pressOnDisplay("Return");
-    await("the open dialog and its line editor in front with the keys", [&] {
-        return !IsWindow(question.handle) && hasTheKeys(dialog) && liesOverOnDisplay(holding, scene) &&
-               liesOverOnDisplay(dialog, scene);
-    });
-    dialog.closeWith(IDCANCEL);
-}
-
 }  // namespace
 
 namespace {

@@ -312,10 +312,22 @@ unsigned long displayWindowOf(const Remote& window) {
     return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
 }
 
+namespace {
+
+/// What the window manager says of the window's frame: its state and the states that it gives it.
+std::string displayStateOf(const Remote& window) {
+    return printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) + " WM_STATE _NET_WM_STATE");
+}
+
+}  // namespace
+
+bool keptAboveOnDisplay(const Remote& window) {
+    return displayStateOf(window).find("_NET_WM_STATE_ABOVE") != std::string::npos;
+}
+
 ShownOnDisplay shownOnDisplay(const Remote& window) {
     // The window manager sets these as it unmaps, maps or resizes the window's frame.
-    const std::string state =
-        printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) + " WM_STATE _NET_WM_STATE");
+    const std::string state = displayStateOf(window);
     const auto has = [&](const char* word) { return state.find(word) != std::string::npos; };
     if (has("window state: Iconic"))
         return ShownOnDisplay::Minimised;

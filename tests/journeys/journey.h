@@ -125,6 +125,8 @@ unsigned long displayWindowOf(const Remote& window);
 /// and what an author sees and clicks is what it shows.
 enum class ShownOnDisplay { Normal, Maximised, Minimised };
 ShownOnDisplay shownOnDisplay(const Remote& window);
+/// Whether the window manager keeps the window above the others.
+bool keptAboveOnDisplay(const Remote& window);
 /// Waits until the program and the display both show the window as its menu command asks: minimised, maximised or
 /// restored. A click that comes sooner lands on what the display showed before.
 void awaitShownAs(const Remote& window, WPARAM command);

@@ -295,6 +295,11 @@ protected:
 
     /// The author opens the project's settings from the main window's `tree`, or else the dialog of the row that stops
     /// the music, with Return on the row.
+    /// Clicks the scene's row whose dialog asks nothing of the sample's files, wherever the list is scrolled to.
+    void clickStopMusicRow() const {
+        clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+    }
+
     Remote openADialog(bool ofTheMainWindow, const Remote& tree) {
         if (ofTheMainWindow) {
             clickOnDisplay(tree, kOnTheFirstItem);
@@ -302,7 +307,7 @@ protected:
             editor.command(kProjectSettings);
             return Remote::titled("プロジェクトの設定");
         }
-        clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+        clickStopMusicRow();
         pressOnDisplay("Return");
         return scene.dialogOf(CMD_STOPMUSIC);
     }
@@ -451,7 +456,7 @@ TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDia
     // outside, as a task bar does: the palette comes back whole, under the dialog, which keeps the keys.
     runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
     await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
-    clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+    clickStopMusicRow();
     pressOnDisplay("Return");
     const Remote dialog = scene.dialogOf(CMD_STOPMUSIC);
     awaitTheWindowManagersKeys(dialog);
@@ -569,7 +574,7 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         Remote dialog;
         std::shared_ptr<std::atomic<bool>> dropped;
         if (way.opened == Opened::ByADrop) {
-            clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+            clickStopMusicRow();
             await("the line editor with the keys", [&] { return hasTheKeys(lineEditor); });
             dropped = dropPicture(way.restoresItsOwn ? "0320.png" : "0321.png", "alpha.png");
             dialog = Remote::titled("画像データの作成");
@@ -611,10 +616,6 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
 TEST_F(PaletteFocus, ALineEditorRestoredDuringADropsDialogOverAPaletteKeptOnTopIsNotLeftKeptOnTop) {
     openPaletteFromRow(2);
     const Remote lineEditor{scene.handle};
-    const auto keptAboveOnDisplay = [&] {
-        return printedOnHost("xprop -id " + std::to_string(displayWindowOf(lineEditor)) + " _NET_WM_STATE")
-                   .find("_NET_WM_STATE_ABOVE") != std::string::npos;
-    };
     // The author keeps the palette on top, drops a picture on a row, and minimises the line editor during the drop's
     // dialog and brings it back from outside. Once the dialog is over, the line editor has the keys and lies among the
     // others; so after each later drop, with the palette kept on top or not.
@@ -634,7 +635,7 @@ TEST_F(PaletteFocus, ALineEditorRestoredDuringADropsDialogOverAPaletteKeptOnTopI
         clickUncovered(editor, {lineEditor.handle, palette.handle});
         await("the main window with the keys", [&] { return hasTheKeys(editor); });
         clickTitleBar(lineEditor, {editor.handle, palette.handle});
-        clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
+        clickStopMusicRow();
         await("the line editor with the keys", [&] { return hasTheKeys(lineEditor); });
         const auto dropped = dropPicture(way.picture, "alpha.png");
         const Remote dialog = Remote::titled("画像データの作成");
@@ -649,10 +650,12 @@ TEST_F(PaletteFocus, ALineEditorRestoredDuringADropsDialogOverAPaletteKeptOnTopI
         pressOnDisplay("Escape");
         await("the end of the drop", [&] { return dropped->load(); });
 
-        letSettle([&] { return hasTheKeys(lineEditor) && !isKeptOnTop(lineEditor.handle) && !keptAboveOnDisplay(); });
+        letSettle([&] {
+            return hasTheKeys(lineEditor) && !isKeptOnTop(lineEditor.handle) && !keptAboveOnDisplay(lineEditor);
+        });
         EXPECT_TRUE(hasTheKeys(lineEditor)) << "the line editor with the keys; they are with " << focusedOnDisplay();
         EXPECT_FALSE(isKeptOnTop(lineEditor.handle)) << "the line editor kept on top";
-        EXPECT_FALSE(keptAboveOnDisplay()) << "the line editor kept above the others on the display";
+        EXPECT_FALSE(keptAboveOnDisplay(lineEditor)) << "the line editor kept above the others on the display";
     }
     palette.tick(CommandPalette::StayOnTop, false);
 }

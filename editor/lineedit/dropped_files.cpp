@@ -325,7 +325,7 @@ private:
 
 void dropFiles(QuilletEditView& view, int row, std::span<const FCString> paths) {
     Drop drop(view, row, paths);
-    {
+    try {
         DialogProgress progress(view.handle);
         const ProgressScope stage(progress, {"ドロップされたファイルの処理", "ドロップされたファイルを処理しています。",
                                              static_cast<int>(paths.size()), true});
@@ -336,6 +336,11 @@ void dropFiles(QuilletEditView& view, int row, std::span<const FCString> paths) 
             if (!progress.step())
                 break;
         }
+    } catch (const std::exception&) {
+        // The file's own box has told the author; the files after it are left alone.
+        OutputDebugStringA(
+            "演出エディタのドロップされたファイルの処理で問題が発生しました。問題を起こしたファイルは無視されます。\n");
+        return;
     }
     drop.report();
 }

@@ -166,6 +166,19 @@ TEST_F(Inserting, FilesDroppedOnALineKeepTheOrderOfTheDrop) {
     }
 }
 
+TEST_F(Inserting, AFileThatCannotBeReadEndsTheDropAndLeavesTheFilesAfterIt) {
+    const auto card = [&](const char* name) {
+        return editor.folder.write(name,
+                                   FCString("FASTCARD.100\nPARAM.0\n.BODY\nCMD_COMMENT`-1`0`0`0`//") + name + "`\n");
+    };
+    const FCString first = card("a.zev");
+    const FCString files[] = {first, FCPathName(first).getFolder() + "gone.zev", card("c.zev")};
+    QuilletEditView& view = open({comment("//end")});
+    dropFiles(view, -1, files);  // the box that names the missing file is declined
+    EXPECT_THAT(textsOf(view), ElementsAre("//end", "//a.zev"));
+    EXPECT_THAT(boxes.texts(), ElementsAre(testing::HasSubstr("gone.zev")));
+}
+
 TEST_F(Inserting, OnlyResourceLinesAndCreatedCharactersOfADropSelectTheDropRow) {
     const FCString game = editor.project().paths().getProjectPath(ProjectFolder::Game);
     const FCString card = editor.folder.write("a.zev", "FASTCARD.100\nPARAM.0\n.BODY\nCMD_COMMENT`-1`0`0`0`//a`\n");

@@ -233,7 +233,7 @@ MenuTable toolMenu() {
         {},
         {40399, "アーカイブ音声データの調査 (&V)", [](ImageEdit& e) { surveyArchivedVoices(e); }, kInProject},
         {40276, "CPP内リソースの検出支援(旧タイトルの移植用)", [](ImageEdit& e) { openCppResourceDialog(e); }},
-        {40427, "外部チェッカーの結果の比較...", [](ImageEdit& e) { openTallyComparison(e, e.handle); }},
+        {40427, "tally.exeの結果比較(&K)", [](ImageEdit& e) { openTallyComparison(e, e.handle); }},
         {40476, "トラブルレスキュー...", run<runRescue>, kInProject},
         {},
         {"アップデート(&U)", {{40415, "プロジェクト内の実行ファイル (&P)", updateRuntimeFiles, kInProject}}},

@@ -195,14 +195,10 @@ void CommandPalette::open() {
 }
 
 void CommandPalette::comeForward(Asked asked, HWND from) {
-    if (asked == Asked::SystemAndWindowManager) {
+    if (asked == Asked::SystemAndWindowManager)
         bringForwardWithTheKeys(hwnd);
-    } else {
-        if (IsIconic(hwnd))
-            ShowWindow(hwnd, SW_RESTORE);
-        BringWindowToTop(hwnd);
-        SetForegroundWindow(hwnd);
-    }
+    else
+        bringForwardForTheSystem(hwnd);
     claimsKeys_ = GetActiveWindow() == hwnd;
     claimedAt_ = GetTickCount();
     claimedFrom_ = from;

@@ -151,18 +151,10 @@ bool liesOnTop(HWND window) {
     return true;
 }
 
-/// Restores the window when it is minimised, and raises it in front of the others with the keys.
-void raise(HWND window) {
-    if (IsIconic(window))
-        ShowWindow(window, SW_RESTORE);
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(window);
-}
-
 /// A window manager answers a restore later, and may then show the window under others, or even minimise it when it
 /// had not yet done so when it was asked before: the window is raised again until it has stayed in front a while.
 void holdInFront(HWND window) {
-    askUntilItHolds([=] { raise(window); }, [=] { return !IsIconic(window) && liesOnTop(window); });
+    askUntilItHolds([=] { bringForwardForTheSystem(window); }, [=] { return !IsIconic(window) && liesOnTop(window); });
 }
 
 /// Brings the window in front of the others with the keys, restored if it was minimised.
@@ -172,7 +164,7 @@ void bringForward(HWND window) {
     // inactive, with the window manager's own keys such as Alt+F4 acting elsewhere.
     if (runsOnWine() && !minimised && windowWithTheDisplaysKeys() != window)
         takeTheDisplaysKeys(window);
-    raise(window);
+    bringForwardForTheSystem(window);
     if (minimised)
         holdInFront(window);
 }

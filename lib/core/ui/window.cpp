@@ -608,11 +608,15 @@ FCChildWindow::FCChildWindow(HWND parentWindow, const char* windowName, int left
 
 void bringForwardWithTheKeys(HWND window) {
     // The window manager hands the keys to a window that it restores.
+    if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window &&
+        GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        takeTheDisplaysKeys(window);
+    bringForwardForTheSystem(window);
+}
+
+void bringForwardForTheSystem(HWND window) {
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
-    else if (runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window &&
-             GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-        takeTheDisplaysKeys(window);
     BringWindowToTop(window);
     SetForegroundWindow(window);
 }

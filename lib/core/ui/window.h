@@ -73,6 +73,9 @@ public:
 /// takes no notice of a program that makes another of its windows active. A window of another program is raised for
 /// the system alone.
 void bringForwardWithTheKeys(HWND window);
+/// Brings a top-level window to the front with the keys for the system alone, restored if it was minimised. The window
+/// manager's keys stay where they are, and it may keep the window under the one that has them.
+void bringForwardForTheSystem(HWND window);
 /// The top-level window of this thread that the window manager last handed the display's keys to, as a window of these
 /// classes learns it; null while they are with another program. The system makes another window active without
 /// telling the window manager, which then keeps them where they were.

@@ -136,7 +136,7 @@ void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
     if (keepOnTop && !isKeptOnTop(window) && follower != window && !isKeptOnTop(follower)) {
         SetWindowPos(follower, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-        SetWindowPos(follower, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+        putAmongTheOthers(follower);
     }
     if (!keptOnTop && !keepOnTop)
         putAmongTheOthers(window);
@@ -513,7 +513,7 @@ void CommandPalette::onHeld(bool held) {
     // held, it goes among the others, under the dialogs kept on top, whether or not the author keeps it on top.
     if (!held)
         return takeItsPlace();
-    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    putAmongTheOthers(hwnd);
     // A dialog that has the keys already, as one that holds the windows only once it is open does.
     if (const HWND active = GetActiveWindow(); active && active != hwnd && isDialog(active))
         PostMessageA(hwnd, kStepBehind, 0, reinterpret_cast<LPARAM>(active));
@@ -551,7 +551,7 @@ void CommandPalette::giveWayTo(HWND window) {
     // from the editor, and the keys would go to what cannot be seen. It goes among the others until the author types
     // or clicks in the editor again; the window, which a window manager may have put under it, comes to the front:
     // asked of that program's thread without waiting, since that program may be waiting for this one.
-    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    putAmongTheOthers(hwnd);
     gaveWay_ = true;
     if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() || isKeptOnTop(window))
         return;

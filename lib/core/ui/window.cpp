@@ -658,7 +658,7 @@ std::vector<HWND> windowsKeptOnTop() {
 /// over the others, and puts it there again whenever it restacks them. It goes under the window that has the keys,
 /// over which the dialog comes; placed after a window kept on top, it would be kept there too.
 void setAside(HWND window) {
-    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    putAmongTheOthers(window);
     if (const HWND active = GetActiveWindow(); active && active != window && !isKeptOnTop(active))
         SetWindowPos(window, active, 0, 0, 0, 0, kInPlace);
 }
@@ -667,7 +667,10 @@ void setAside(HWND window) {
 
 void keepOnTop(HWND window, bool kept) {
     SetPropA(window, kOnTopBoxProperty, reinterpret_cast<HANDLE>(kept ? Ticked : Unticked));
-    SetWindowPos(window, kept && holdsOpen == 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    if (kept && holdsOpen == 0)
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    else
+        putAmongTheOthers(window);
 }
 
 bool hasItsOwnOnTopBox(HWND window) {

@@ -20,6 +20,8 @@ constexpr DWORD kSettling = 1500;
 
 /// The main menu's command that opens the project's settings.
 constexpr int kProjectSettings = 40005;
+/// The main menu's command that opens the settings of the release names.
+constexpr int kReleaseNameSettings = 40435;
 
 /// Waits for the condition. Otherwise the journey ends, with a list of the windows that are open.
 void await(const std::string& what, const std::function<bool()>& condition);

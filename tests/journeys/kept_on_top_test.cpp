@@ -14,7 +14,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kClearHistory = 40039, kReleaseNames = 40435 };
+    enum Command { kClearHistory = 40039 };
     enum Row { kMessageArea = 3, kMusic = 9 };
     static constexpr int kPickRubyColour = 1649;
 
@@ -224,7 +224,7 @@ TEST_F(KeptOnTop, NoWindowKeptOnTopCoversADialogOfTheMenuWhileAnotherProgramHasT
     tryWay(
         "a dialog of the menu, with the palette, another program turned to", editor,
         [&] {
-            editor.command(kReleaseNames);
+            editor.command(kReleaseNameSettings);
             return std::vector{Remote::titled("リリース名の設定")};
         },
         PaneMeanwhile::LeftAlone, Palette::KeptOnTop, Elsewhere::TurnsToAnotherProgram);

@@ -114,7 +114,7 @@ TEST_F(MainMenu, EveryCommandOpensWhatItShouldAndLetsItClose) {
         {40469, {}},
         {40406, {"音声コンバート"}},
         {40132, {"リリース環境の作成"}},
-        {40435, {"リリース名の設定"}},
+        {kReleaseNameSettings, {"リリース名の設定"}},
         {40113, {"position editor"}},
         {40295, {}},
         {40297, {"イベント画像の振り分け"}},

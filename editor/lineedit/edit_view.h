@@ -50,7 +50,7 @@ public:
     void focusTree() const;
     /// Restores the window and brings it, or the dialog that it has open, to the front. Raised for the system alone
     /// (`Raised::No`), the window manager's keys stay where they are, as with a window that lends the view the keys
-    /// for a moment and takes them back.
+    /// for a moment and takes them back; a dialog that stands in the way takes them whatever is asked.
     void activate(Raised raised = Raised::OnDisplay);
 
     bool isModified() const { return document_.isModified() || progressChanged_; }

@@ -293,13 +293,13 @@ protected:
         ofTheTree ? expectAKeyToMoveTheTree(tree, "the dialog") : expectAKeyToMoveTheRows(scene, "the dialog");
     }
 
-    /// The author opens the project's settings from the main window's `tree`, or else the dialog of the row that stops
-    /// the music, with Return on the row.
     /// Clicks the scene's row whose dialog asks nothing of the sample's files, wherever the list is scrolled to.
     void clickStopMusicRow() const {
         clickShownRowOnDisplay(scene, kStopMusicRow - static_cast<int>(scene.list().send(LVM_GETTOPINDEX)));
     }
 
+    /// The author opens the project's settings from the main window's `tree`, or else the dialog of the row that stops
+    /// the music, with Return on the row.
     Remote openADialog(bool ofTheMainWindow, const Remote& tree) {
         if (ofTheMainWindow) {
             clickOnDisplay(tree, kOnTheFirstItem);
@@ -310,6 +310,21 @@ protected:
         clickStopMusicRow();
         pressOnDisplay("Return");
         return scene.dialogOf(CMD_STOPMUSIC);
+    }
+
+    /// Minimises the window and brings it back from outside, as a task bar does.
+    static void minimiseAndRestoreFromOutside(const Remote& window) {
+        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(window)));
+        await(window.text() + " minimised", [&] { return shownOnDisplay(window) == ShownOnDisplay::Minimised; });
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
+        await(window.text() + " restored", [&] { return shownOnDisplay(window) == ShownOnDisplay::Normal; });
+    }
+
+    /// The window has the keys, and the other window does not lie over it.
+    static void expectTheKeysInFrontOf(const Remote& window, const Remote& other) {
+        letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(other, window); });
+        EXPECT_TRUE(hasTheKeys(window)) << window.text() << " with the keys; they are with " << focusedOnDisplay();
+        EXPECT_FALSE(liesOverOnDisplay(other, window)) << other.text() << " over " << window.text();
     }
 
     SceneWindow scene;
@@ -583,15 +598,10 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         }
         await("the dialog with the keys as it opens, " + std::string(way.way), [&] { return hasTheKeys(dialog); });
         const Remote& restored = way.restoresItsOwn ? window : other;
-        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
-        await("the window minimised", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Minimised; });
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(restored)));
-        await("the window restored", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Normal; });
+        minimiseAndRestoreFromOutside(restored);
         if (way.restoresItsOwn) {
-            letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(window, dialog); });
+            expectTheKeysInFrontOf(dialog, window);
             Remote{GetDesktopWindow()}.photograph((std::string("dialog after a restore, ") + way.way).c_str());
-            EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
-            EXPECT_FALSE(liesOverOnDisplay(window, dialog)) << "the restored window over the dialog";
         } else {
             // The window that the dialog leaves free takes the keys as it comes back. The part of the dialog's title
             // bar that it leaves uncovered is known once the program has restored it too: before, the window lies
@@ -606,9 +616,7 @@ TEST_F(PaletteFocus, AWindowRestoredFromOutsideDuringADialogLeavesTheKeysWithThe
         if (dropped)
             await("the end of the drop", [&] { return dropped->load(); });
 
-        letSettle([&] { return hasTheKeys(window) && !liesOverOnDisplay(other, window); });
-        EXPECT_TRUE(hasTheKeys(window)) << window.text() << " with the keys; they are with " << focusedOnDisplay();
-        EXPECT_FALSE(liesOverOnDisplay(other, window)) << "the other window over the one with the keys";
+        expectTheKeysInFrontOf(window, other);
         expectAKeyToMoveTheSelection(mainWindows, tree);
     }
 }
@@ -641,10 +649,7 @@ TEST_F(PaletteFocus, ALineEditorRestoredDuringADropsDialogOverAPaletteKeptOnTopI
         const Remote dialog = Remote::titled("画像データの作成");
         await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
         if (way.restored) {
-            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(lineEditor)));
-            await("the line editor minimised", [&] { return shownOnDisplay(lineEditor) == ShownOnDisplay::Minimised; });
-            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(lineEditor)));
-            await("the line editor restored", [&] { return shownOnDisplay(lineEditor) == ShownOnDisplay::Normal; });
+            minimiseAndRestoreFromOutside(lineEditor);
             letSettle([&] { return hasTheKeys(dialog); });
         }
         pressOnDisplay("Escape");

@@ -123,9 +123,10 @@ void QuilletEditView::focusTree() const {
 }
 
 void QuilletEditView::activate(Raised raised) {
-    if (!isBlocked() && raised == Raised::OnDisplay) {
+    if (raised == Raised::OnDisplay) {
         // Raised for the system alone, the editor would stay under the window that asked, such as the main window when
-        // the author opens a scene that is open already, and that window would keep the keys.
+        // the author opens a scene that is open already, and that window would keep the keys; a dialog of its own
+        // comes over it with them.
         bringForwardWithTheKeys(handle);
         return;
     }

@@ -235,7 +235,7 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
             return hasTheKeys(way.from) && liesOverOnDisplay(way.from, held) && liesOverOnDisplay(way.from, dialog);
         });
         way.askAgain();
-        await("start in front, and its dialog over it with the keys", [&] {
+        await(std::string("start in front, and its dialog over it with the keys: ") + way.what, [&] {
             return hasTheKeys(dialog) && liesOverOnDisplay(dialog, held) && liesOverOnDisplay(held, way.from) &&
                    liesOverOnDisplay(dialog, way.from) && ownedOnDisplayBy(dialog, held);
         });

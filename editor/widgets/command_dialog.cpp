@@ -26,15 +26,6 @@ private:
     const CommandDialogBase* dialog_;
 };
 
-/// Raises the view, then the dialog that it has open, above whatever window asked, and gives the dialog the keyboard.
-void bringForward(HWND view, HWND dialog) {
-    const HWND front = GetLastActivePopup(view) != view ? GetLastActivePopup(view) : dialog;
-    for (const HWND window : {view, dialog, front})
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
-    SetForegroundWindow(front);
-    SetActiveWindow(front);
-}
-
 }  // namespace
 
 CommandEditParam::CommandEditParam(SceneView& view, int lineIndex, CommandType kind)
@@ -85,12 +76,13 @@ bool CommandDialogBase::rejectSecondDialog() const {
     if (first == openDialogs.end())
         return false;
     const HWND otherView = (*first)->view().viewWindow();
-    const HWND openDialog = (*first)->hwnd;
     const FCString question = sceneNameOf((*first)->view()) +
                               "が同じダイアログを開いています。\n先にそちらを終了させる必要があります。\n"
                               "当該ビューをアクティブにしますか？";
+    // The other view, held by its dialog, comes in front above whatever window asked, and the dialog over it with the
+    // keys.
     if (askYesNo(view().viewWindow(), question, "警告！") && IsWindow(otherView))
-        bringForward(otherView, openDialog);
+        bringForwardWithTheKeys(otherView);
     return true;
 }
 

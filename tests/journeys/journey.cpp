@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <random>
 #include <ranges>
@@ -310,6 +311,14 @@ void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size) {
 
 unsigned long displayWindowOf(const Remote& window) {
     return reinterpret_cast<std::uintptr_t>(GetPropA(window.handle, "__wine_x11_whole_window"));
+}
+
+bool ownedOnDisplayBy(const Remote& window, const Remote& owner) {
+    // xprop names the owner's window last, in hexadecimal: "WM_TRANSIENT_FOR(WINDOW): window id # 0xc00008".
+    char ownersWindow[2 * sizeof(unsigned long) + 1]{};
+    std::to_chars(std::begin(ownersWindow), std::end(ownersWindow), displayWindowOf(owner), 16);
+    return printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) + " WM_TRANSIENT_FOR")
+        .ends_with("# 0x" + std::string(ownersWindow));
 }
 
 namespace {

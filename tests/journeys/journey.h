@@ -122,6 +122,9 @@ bool liesOverOnDisplay(const Remote& upper, const Remote& lower);
 
 /// The window of the display that shows a top-level window.
 unsigned long displayWindowOf(const Remote& window);
+/// Whether the window manager takes the window for one that `owner` owns, which it keeps over it and shows and hides
+/// with it.
+bool ownedOnDisplayBy(const Remote& window, const Remote& owner);
 
 /// How the window manager shows a top-level window. It follows the program's own state of the window at its own pace,
 /// and what an author sees and clicks is what it shows.

@@ -189,6 +189,58 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
         await(std::string("the window in front with the keys: ") + way.what,
               [&] { return inFront(window) && liesOverOnDisplay(window, editor); });
     }
+
+    // Start, held by a dialog of its own, is asked for again from another window: it comes in front, and the dialog
+    // over it with the keys, still start's for the window manager, which shows and hides the two together.
+    enum { kAddBacklogScreen = 40236 };
+    const SceneWindow& held = scenesOpen.front();
+    const SceneWindow& asking = scenesOpen.back();
+    // The author has moved the other line editor down and right, so that each shows a part of itself.
+    RECT shown{};
+    GetWindowRect(held.handle, &shown);
+    const POINT aside{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+    SetWindowPos(asking.handle, nullptr, aside.x, aside.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the other line editor moved", [&] {
+        RECT moved{};
+        GetWindowRect(asking.handle, &moved);
+        return moved.left == aside.x && moved.top == aside.y;
+    });
+    held.command(kAddBacklogScreen);
+    const Remote dialog = Remote::titled("ログ表示画面定義");
+    const struct {
+        const char* what;
+        const Remote& from;
+        std::function<void()> askAgain;
+    } heldWays[] = {
+        {"start opened from the main window", editor,
+         [&] {
+             constexpr int kEditStaging = 40193;
+             selectNode(scenes[0]);
+             editor.send(WM_COMMAND, kEditStaging);
+         }},
+        {"Yes to the question of another line editor that opens the same dialog", asking,
+         [&] {
+             asking.command(kAddBacklogScreen);
+             const Remote question = Remote::titled("警告！");
+             await("the question with the keys", [&] { return hasTheKeys(question); });
+             pressOnDisplay("Return");
+             await("the end of the question", [&] { return !IsWindow(question.handle); });
+         }},
+    };
+    for (const auto& way : heldWays) {
+        SCOPED_TRACE(way.what);
+        const HWND theOther = way.from.handle == editor.handle ? asking.handle : editor.handle;
+        clickUncovered(way.from, {helpPane.handle, quickAccess.handle, held.handle, dialog.handle, theOther});
+        await("the window that asks in front with the keys", [&] {
+            return hasTheKeys(way.from) && liesOverOnDisplay(way.from, held) && liesOverOnDisplay(way.from, dialog);
+        });
+        way.askAgain();
+        await(std::string("start in front, and its dialog over it with the keys: ") + way.what, [&] {
+            return hasTheKeys(dialog) && liesOverOnDisplay(dialog, held) && liesOverOnDisplay(held, way.from) &&
+                   liesOverOnDisplay(dialog, way.from) && ownedOnDisplayBy(dialog, held);
+        });
+    }
+    dialog.closeWith(IDCANCEL);
 }
 
 }  // namespace

@@ -606,7 +606,38 @@ FCChildWindow::FCChildWindow(HWND parentWindow, int left, int top, int cx, int c
 FCChildWindow::FCChildWindow(HWND parentWindow, const char* windowName, int left, int top, int cx, int cy)
     : FCWindow(parentWindow, windowName), placement(left, top, left + cx, top + cy) {}
 
+namespace {
+
+/// Brings forward a window that a dialog of its own holds, raised, and the dialog over it with the keys. The window
+/// manager gives its keys to a dialog mapped anew only while its owner has them, and a held window hands on the keys
+/// that it is given without telling: the owner takes them for a moment, and then the dialog from it. Mapped anew as
+/// owned by another window, the dialog would stay that window's for the window manager, and go with it.
+void bringHeldForwardWithItsDialog(HWND window, HWND dialog) {
+    if (runsOnWine() && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        // Nothing that the author types is taken meanwhile: only what is sent to the windows is heard.
+        EnableWindow(window, TRUE);
+        if (IsIconic(window)) {
+            ShowWindow(window, SW_RESTORE);
+            hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
+        } else {
+            takeTheDisplaysKeys(window);
+        }
+        EnableWindow(window, FALSE);
+    } else if (IsIconic(window)) {
+        ShowWindow(window, SW_RESTORE);
+    }
+    BringWindowToTop(window);
+    giveTheKeys(dialog, nullptr, Raised::OnDisplay);
+}
+
+}  // namespace
+
 void bringForwardWithTheKeys(HWND window) {
+    if (const HWND dialog = GetLastActivePopup(window);
+        dialog != window && !IsWindowEnabled(window) && isOwnedBy(dialog, window) && IsWindowVisible(dialog)) {
+        bringHeldForwardWithItsDialog(window, dialog);
+        return;
+    }
     // The window manager hands the keys to a window that it restores.
     if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window &&
         GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())

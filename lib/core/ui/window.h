@@ -67,11 +67,12 @@ public:
     FCString name;
 };
 
-/// Brings a shown top-level window that owns no other to the front with the keys, for the window manager too, as the
-/// author asks for a window that is open already; a minimised one is restored. One that stands between gives the
-/// display's keys, and the meaning of its own such as Alt+F4, to the window that the author picks or that it maps, and
-/// takes no notice of a program that makes another of its windows active. A window of another program is raised for
-/// the system alone.
+/// Brings a shown top-level window that owns no other, or one that a dialog of its own holds, to the front with the
+/// keys, for the window manager too, as the author asks for a window that is open already; a minimised one is restored.
+/// One that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
+/// author picks or that it maps, and takes no notice of a program that makes another of its windows active. The one
+/// that a dialog holds comes in front with the dialog over it, which takes the keys and stays the window's own for the
+/// window manager. A window of another program is raised for the system alone.
 void bringForwardWithTheKeys(HWND window);
 /// Brings a top-level window to the front with the keys for the system alone, restored if it was minimised. The window
 /// manager's keys stay where they are, and it may keep the window under the one that has them.

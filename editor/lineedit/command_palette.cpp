@@ -535,12 +535,14 @@ void CommandPalette::lowerLifted(HWND taker) {
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
     // A dialog that holds its owner, while another program has the keys, lies under that program's window but over
     // this program's, and is lifted again when the author comes back: the windows kept on top lie among the others
-    // while it is open, and a window manager may put them over it meanwhile.
+    // while it is open, and a window manager may put them over it meanwhile. One that its own dialog or box holds
+    // stays on top with that, which the system keeps on top while it is.
     const bool away = !takerHere && (!taker || keysWithAnotherProgram());
     std::erase_if(lifted_, [&](const Lifted& lifted) {
         if (!IsWindow(lifted.dialog))
             return true;
-        if ((taker && isOwnedBy(taker, lifted.dialog)) || (takerHere && lifted.heldItsOwner))
+        const bool staysWithItsBox = away && !IsWindowEnabled(lifted.dialog);
+        if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || staysWithItsBox) && lifted.heldItsOwner))
             return false;
         const bool liftedAgain = away && lifted.heldItsOwner;
         if (liftedAgain && !takerOnTop)

@@ -529,21 +529,40 @@ void CommandPalette::lowerLifted(HWND taker) {
     const bool takerOnTop = !taker || isKeptOnTop(taker);
     // A modal dialog that ends gives its owner input again, although a progress may still hold it.
     const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
-    // A dialog that holds its owner stays on top while another program has the keys too, where the author keeps a
-    // window of the editor on top. Such windows lie among the others while it is open, and a window manager puts a
-    // window that comes among them just above its owner: under those, which would hide its buttons.
-    DWORD program = 0;
-    const bool takerElsewhere =
-        (isChecked(StayOnTop) || keepsAWindowOnTop()) &&
-        (!taker || !GetWindowThreadProcessId(taker, &program) || program != GetCurrentProcessId());
+    // A dialog that holds its owner, while another program has the keys, lies under that program's window but over
+    // this program's, and is lifted again when the author comes back: the windows kept on top lie among the others
+    // while it is open, and a window manager may put them over it meanwhile. One that its own dialog or box holds
+    // stays on top with that, which the system keeps on top while it is.
+    const bool away = !takerHere && (!taker || keysWithAnotherProgram());
     std::erase_if(lifted_, [&](const Lifted& lifted) {
         if (!IsWindow(lifted.dialog))
             return true;
-        if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || takerElsewhere) && lifted.heldItsOwner))
+        const bool staysWithItsBox = away && !IsWindowEnabled(lifted.dialog);
+        if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || staysWithItsBox) && lifted.heldItsOwner))
             return false;
-        SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
-        return true;
+        const bool liftedAgain = away && lifted.heldItsOwner;
+        if (liftedAgain && !takerOnTop)
+            lieUnderAnotherProgram(lifted.dialog, taker);
+        else
+            SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
+        return !liftedAgain;
     });
+}
+
+void CommandPalette::lieUnderAnotherProgram(HWND dialog, HWND window) {
+    // A window manager puts a window that comes among the others just above its owner, which may lie under the
+    // palette: the dialog goes to the top of the others instead, over every window of this program, and the window
+    // that the author turned to is raised over it again, asked of that program's thread without waiting, since that
+    // program may be waiting for this one.
+    putAmongTheOthers(dialog);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+}
+
+void CommandPalette::liftAgain() {
+    for (const Lifted& lifted : lifted_) {
+        if (lifted.heldItsOwner && IsWindowVisible(lifted.dialog) && !isKeptOnTop(lifted.dialog))
+            raiseOverAll(lifted.dialog, true, hwnd);
+    }
 }
 
 void CommandPalette::giveWayTo(HWND window) {
@@ -752,6 +771,7 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
     // has handed on its keys, and no message of another program's windows comes here.
     if (message == WM_ACTIVATEAPP && wParam) {
+        liftAgain();
         keepOnTopAgain(Shown::AnyWindow);
         if (gaveWay_)
             SetTimer(hwnd, kBackTimer, kBackPeriod, nullptr);

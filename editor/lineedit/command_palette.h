@@ -104,8 +104,13 @@ private:
     void takeItsPlace();
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
     /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them,
-    /// or another program while the author keeps a window of the editor on top.
+    /// and while another program has them lies among the others, under that program's window but over this
+    /// program's, until `liftAgain`.
     void lowerLifted(HWND taker);
+    /// Puts a dialog among the others, over every window of this program but under `window`, another program's.
+    void lieUnderAnotherProgram(HWND dialog, HWND window);
+    /// The editor has the keys again: the dialogs that hold their owners, lowered meanwhile, are kept on top again.
+    void liftAgain();
     /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
     /// window until the author is back in the editor, and under its question until that is answered.
     void giveWayTo(HWND window);

@@ -9,6 +9,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/command_table.h"
 #include "editor/lineedit/line_list.h"
 #include "editor/lineedit/view_command.h"
@@ -617,6 +618,30 @@ Remote paletteFromRow(const SceneWindow& scene, int shownRow) {
     clickShownRowOnDisplay(scene, shownRow);
     pressOnDisplay("Escape");
     return Remote::titled("コマンドパレット");
+}
+
+void chooseInPalette(const Remote& palette, const std::vector<std::string>& labels) {
+    for (int level = 0; level < std::ssize(labels); ++level) {
+        const Remote list = palette.item(CommandPalette::FirstList + level);
+        const std::string& label = labels[level];
+        std::vector<std::string> shown;
+        await("the entry " + label, [&] {
+            shown = list.rowTexts();
+            return std::ranges::count(shown, label) == 1;
+        });
+        const auto row = std::ranges::find(shown, label) - shown.begin();
+        list.send(WM_KEYDOWN, VK_HOME);
+        for (int step = 0; step < row; ++step)
+            list.send(WM_KEYDOWN, VK_DOWN);
+        await("the entry " + label + " selected", [&] { return list.send(LVM_GETNEXTITEM, -1, LVNI_SELECTED) == row; });
+        if (level < CommandPalette::kLevelCount - 1)
+            list.send(WM_KEYDOWN, VK_RETURN);
+    }
+}
+
+void runInPalette(const Remote& palette, const std::vector<std::string>& labels) {
+    chooseInPalette(palette, labels);
+    pressOnDisplay("Return");
 }
 
 Remote SceneWindow::list() const {

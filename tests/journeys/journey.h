@@ -164,6 +164,10 @@ int clickShownRowOnDisplay(const SceneWindow& scene, int shownRow);
 /// Clicks a row of the line editor, counted from the first one shown, and comes to the command palette with Escape, as
 /// an author does.
 Remote paletteFromRow(const SceneWindow& scene, int shownRow = 1);
+/// Goes down each list of the command palette to the entry of that label, as an author does with the keys.
+void chooseInPalette(const Remote& palette, const std::vector<std::string>& labels);
+/// Chooses the entry so, and presses Enter on the display's keyboard.
+void runInPalette(const Remote& palette, const std::vector<std::string>& labels);
 /// A key of the display's keyboard, which only the control with the keys gets, moves the selection of the main
 /// window's tree, or of the line editor's rows. `after` names what the author did before.
 void expectAKeyToMoveTheTree(const Remote& tree, const std::string& after);

@@ -74,29 +74,32 @@ protected:
 
     /// What the author does with the help pane's box while the dialogs are open.
     enum class PaneMeanwhile { LeftAlone, Unticked, Ticked };
-    /// Whether the command palette, kept on top, is open behind the dialogs.
-    enum class Palette { Closed, KeptOnTop };
+    /// Whether the command palette is open behind the dialogs, and kept on top.
+    enum class Palette { Closed, Open, KeptOnTop };
     /// Whether the author turns to another program while the dialogs are open, and back to the last of them.
     enum class Elsewhere { Stays, TurnsToAnotherProgram };
+    /// Whether the author keeps the help pane and the quick access on top, or no window at all.
+    enum class Boxes { Ticked, Unticked };
 
     /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
     /// `about`, and closes them in turn. Each window is on top afterwards exactly when its box is ticked.
     void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
                 PaneMeanwhile paneMeanwhile = PaneMeanwhile::LeftAlone, Palette withPalette = Palette::Closed,
-                Elsewhere elsewhere = Elsewhere::Stays) {
+                Elsewhere elsewhere = Elsewhere::Stays, Boxes boxes = Boxes::Ticked) {
         openTheWindows();
         const bool paneClicked = paneMeanwhile != PaneMeanwhile::LeftAlone;
 
         // A box that the author ticks meanwhile is unticked before.
-        bool paneTicked = paneMeanwhile != PaneMeanwhile::Ticked;
+        bool paneTicked = boxes == Boxes::Ticked && paneMeanwhile != PaneMeanwhile::Ticked;
+        const bool quickTicked = boxes == Boxes::Ticked;
         pane.tick(HelpPane::KeepOnTop, paneTicked);
-        quick.tick(QuickAccessWindow::StayOnTop, true);
+        quick.tick(QuickAccessWindow::StayOnTop, quickTicked);
         await("the boxes' windows kept on top",
-              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
-        if (withPalette == Palette::KeptOnTop) {
+              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle) == quickTicked; });
+        if (withPalette != Palette::Closed) {
             scene.command(static_cast<int>(ViewCommand::ShowPalette));
             palette = Remote::titled("コマンドパレット");
-            palette->tick(CommandPalette::StayOnTop, true);
+            palette->tick(CommandPalette::StayOnTop, withPalette == Palette::KeptOnTop);
             // The palette takes the keys back from a line editor turned to as soon as it has come.
             await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
             letSettle([&] { return focusedOnDisplay() == palette->text(); });
@@ -104,9 +107,12 @@ protected:
             if (elsewhere == Elsewhere::TurnsToAnotherProgram)
                 placeOverMiddleOf(*palette, about, {320, 360});
         }
-        // A pane whose box the author clicks while the dialog is open lies beside it, over the main window.
-        placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
-        placeOverMiddleOf(quick, about, {480, 300});
+        // A pane whose box the author clicks while the dialog is open lies beside it, over the main window. Kept on
+        // top no longer, the two lie where they are.
+        if (boxes == Boxes::Ticked) {
+            placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
+            placeOverMiddleOf(quick, about, {480, 300});
+        }
         turnTo(about);
         std::vector<Remote> dialogs = open();
         expectUncovered(dialogs.back(), way);
@@ -131,26 +137,31 @@ protected:
                 expectUncovered(dialogs.back(), way + ", after the one that it opened");
         }
         // The author's box decides, whichever way it was left meanwhile.
-        letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
+        letSettle([&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle) == quickTicked; });
         EXPECT_EQ(isKeptOnTop(pane.handle), paneTicked) << "the help pane, a while after " << way;
-        EXPECT_TRUE(isKeptOnTop(quick.handle)) << "the quick access, a while after " << way;
+        EXPECT_EQ(isKeptOnTop(quick.handle), quickTicked) << "the quick access, a while after " << way;
     }
 
-    /// While another program has the keys, no window kept on top lies over the dialog; when the author comes back to
-    /// it from outside, it has the keys, over them.
+    /// While another program has the keys, its window lies over the dialog, and no window of the editor does; when
+    /// the author comes back to the dialog from outside, it has the keys, over them.
     void turnToAnotherProgramAndBack(const Remote& dialog, const std::string& way) const {
         const AnotherProgram another;
+        // Over the middle of the dialog, which lies over it until the author turns to it.
         constexpr SIZE kOther{400, 300};
-        SetWindowPos(another.window.handle, nullptr, GetSystemMetrics(SM_CXSCREEN) - kOther.cx,
-                     GetSystemMetrics(SM_CYSCREEN) - kOther.cy, kOther.cx, kOther.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT under{};
+        GetWindowRect(dialog.handle, &under);
+        SetWindowPos(another.window.handle, nullptr, (under.left + under.right - kOther.cx) / 2,
+                     (under.top + under.bottom - kOther.cy) / 2, kOther.cx, kOther.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
         await("the keys with the other program, " + way, [&] { return hasTheKeys(another.window); });
         std::vector<Remote> keptOnTop{pane, quick};
         if (palette)
             keptOnTop.push_back(*palette);
         const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, dialog); };
-        letSettle([&] { return std::ranges::none_of(keptOnTop, covers); });
+        letSettle([&] { return std::ranges::none_of(keptOnTop, covers) && covers(another.window); });
         Remote{GetDesktopWindow()}.photograph(("kept_on_top_elsewhere_" + way).c_str());
+        EXPECT_TRUE(covers(another.window))
+            << "the other program, which has the keys, over " << dialog.text() << ", " << way;
         for (const Remote& window : keptOnTop)
             EXPECT_FALSE(covers(window)) << window.text() << " over " << dialog.text() << " while the other program "
                                          << "has the keys, " << way;
@@ -159,6 +170,12 @@ protected:
     }
 
     std::vector<Remote> musicDialog() const { return {rowDialog(kMusic, CMD_PLAYMUSIC)}; }
+    /// A row's dialog and the box that it opens.
+    std::vector<Remote> colourBoxOfARowsDialog() const {
+        const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
+        dialog.command(kPickRubyColour);
+        return {dialog, Remote::titled("色の設定")};
+    }
 
     SceneWindow scene;
     Remote pane;
@@ -185,11 +202,7 @@ TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderAQuestionThatHoldsNoWindow) {
 }
 
 TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderABoxOfARowsDialogAndUnderTheDialogAfter) {
-    tryWay("a box of a row's dialog", scene, [&] {
-        const Remote dialog = rowDialog(kMessageArea, CMD_DEFMESSAGEAREA);
-        dialog.command(kPickRubyColour);
-        return std::vector{dialog, Remote::titled("色の設定")};
-    });
+    tryWay("a box of a row's dialog", scene, [&] { return colourBoxOfARowsDialog(); });
 }
 
 TEST_F(KeptOnTop, APaneUntickedDuringADialogStaysAmongTheOthersAfter) {
@@ -228,6 +241,18 @@ TEST_F(KeptOnTop, NoWindowKeptOnTopCoversADialogOfTheMenuWhileAnotherProgramHasT
             return std::vector{Remote::titled("リリース名の設定")};
         },
         PaneMeanwhile::LeftAlone, Palette::KeptOnTop, Elsewhere::TurnsToAnotherProgram);
+}
+
+TEST_F(KeptOnTop, ThePaletteLiesUnderItsOwnDialogWhileAnotherProgramHasTheKeysWithNothingKeptOnTop) {
+    tryWay(
+        "the palette's dialog, nothing kept on top, another program turned to", scene,
+        [&] {
+            pressOnDisplay("Escape");
+            await("the palette with the keys", [&] { return hasTheKeys(*palette); });
+            runInPalette(*palette, {"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+            return std::vector{scene.dialogOf(CMD_DEFSAVE)};
+        },
+        PaneMeanwhile::LeftAlone, Palette::Open, Elsewhere::TurnsToAnotherProgram, Boxes::Unticked);
 }
 
 TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {

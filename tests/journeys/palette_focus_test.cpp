@@ -53,29 +53,10 @@ protected:
     LRESULT selectedRow(int level) const { return list(level).send(LVM_GETNEXTITEM, -1, LVNI_SELECTED); }
 
     /// Goes down each list to the entry of that label, and presses Enter on the last one, as an author does.
-    void runEntry(const std::vector<std::string>& labels) const {
-        chooseEntry(labels);
-        pressOnDisplay("Return");
-    }
+    void runEntry(const std::vector<std::string>& labels) const { runInPalette(palette, labels); }
 
     /// Goes down each list to the entry of that label.
-    void chooseEntry(const std::vector<std::string>& labels) const {
-        for (int level = 0; level < std::ssize(labels); ++level) {
-            const std::string& label = labels[level];
-            std::vector<std::string> shown;
-            await("the entry " + label, [&] {
-                shown = list(level).rowTexts();
-                return std::ranges::count(shown, label) == 1;
-            });
-            const auto row = std::ranges::find(shown, label) - shown.begin();
-            list(level).send(WM_KEYDOWN, VK_HOME);
-            for (int step = 0; step < row; ++step)
-                list(level).send(WM_KEYDOWN, VK_DOWN);
-            await("the entry " + label + " selected", [&] { return selectedRow(level) == row; });
-            if (level < kLastLevel)
-                list(level).send(WM_KEYDOWN, VK_RETURN);
-        }
-    }
+    void chooseEntry(const std::vector<std::string>& labels) const { chooseInPalette(palette, labels); }
 
     /// Whether the desktop shows the palette's first list where it paints its first heading: a window lying on the
     /// palette shows something else there. The point is right of the heading's text, or left of it.

@@ -18,7 +18,10 @@ public:
 
 private:
     Layout layout() override;
-    DWORD windowStyle(bool) const override { return WS_POPUP | WS_BORDER; }
+    /// A popup without a caption or a system menu that is shown without being made active is not handed to the window
+    /// manager, which then leaves it over every window, those of other programs and the dialogs opened after it too.
+    /// With a system menu, which it does not show, it lies over its own window alone.
+    DWORD windowStyle(bool) const override { return WS_POPUP | WS_BORDER | WS_SYSMENU; }
     DWORD windowExStyle() const override { return WS_EX_TOOLWINDOW; }
     void onInit() override { picture_.attach(hwnd, Picture); }
     void place() override { moveToCursor(false); }

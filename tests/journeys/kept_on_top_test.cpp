@@ -1,9 +1,12 @@
+#include <commctrl.h>
+
 #include <algorithm>
 #include <optional>
 
 #include "editor/chart/quick_access.h"
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
+#include "editor/model/scene/line_colours.h"
 #include "editor/widgets/help_pane.h"
 #include "lib/core/ui/window.h"
 #include "tests/journeys/journey.h"
@@ -15,8 +18,9 @@ class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
     enum Command { kClearHistory = 40039 };
-    enum Row { kMessageArea = 3, kMusic = 9 };
+    enum Row { kMessageArea = 3, kMusic = 9, kShowCg = 10 };
     static constexpr int kPickRubyColour = 1649;
+    static constexpr int kColumnInset = 24;
 
     KeptOnTop() { makeSample(); }
 
@@ -177,6 +181,30 @@ protected:
         return {dialog, Remote::titled("色の設定")};
     }
 
+    /// Shows the CG of a row in the line's preview, as a double click on its command does, and moves the preview over
+    /// the middle of the line editor, where its dialogs come.
+    Remote previewTheCg() const {
+        clickShownRowOnDisplay(scene, kShowCg);
+        const Remote list = scene.list();
+        RECT client{};
+        GetClientRect(list.handle, &client);
+        // A little into the command of the line, which the columns before it lie left of.
+        LRESULT command = kColumnInset;
+        for (int column = 0; column < kTypeColumn; ++column)
+            command += list.send(LVM_GETCOLUMNWIDTH, column);
+        runOnDisplay("mousemove_relative -- " + std::to_string(command - client.right / 4) +
+                     " 0 click --repeat 2 --delay 80 1");
+        // The preview has no title; the line's dialog, which opens where the click misses, has one.
+        const Remote preview = Remote::matching("the preview", [&](const Remote& window) {
+            return GetWindow(window.handle, GW_OWNER) == scene.handle && window.text().empty();
+        });
+        RECT rect{};
+        GetWindowRect(scene.handle, &rect);
+        SetWindowPos(preview.handle, nullptr, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return preview;
+    }
+
     SceneWindow scene;
     Remote pane;
     Remote quick;
@@ -185,6 +213,22 @@ protected:
 
 TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderARowsDialog) {
     tryWay("a row's dialog", scene, [&] { return musicDialog(); });
+}
+
+TEST_F(KeptOnTop, ALinesPreviewLiesUnderARowsDialogOpenedAfterIt) {
+    tryWay("a row's dialog after a line's preview", scene, [&] {
+        const Remote preview = previewTheCg();
+        // The preview takes no keys.
+        letSettle([&] { return hasTheKeys(scene); });
+        EXPECT_TRUE(hasTheKeys(scene)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                       << ", and the display's with " << focusedOnDisplay();
+        const std::vector<Remote> dialogs = musicDialog();
+        // A window that the window manager does not stack lies over every one that it does, whichever is raised: a
+        // look at the desktop with the dialog raised would show the preview over it still.
+        letSettle([&] { return liesOverOnDisplay(dialogs.back(), preview); });
+        EXPECT_TRUE(liesOverOnDisplay(dialogs.back(), preview)) << "the preview over the row's dialog";
+        return dialogs;
+    });
 }
 
 TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderADialogOfTheMenu) {

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "lib/core/system/handle.h"
+#include "lib/core/system/os_version.h"
 #include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/notification.h"
 #include "lib/core/ui/view_control.h"
+#include "lib/core/ui/window.h"
 
 namespace {
 
@@ -110,6 +112,29 @@ LRESULT CALLBACK offerKeysToModelessDialogs(int code, WPARAM wParam, LPARAM lPar
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+/// When a modeless dialog was shown without being made active, while the window manager may still hand it its keys.
+constexpr char kShownQuietlyProperty[] = "FCShownQuietly";
+
+bool activates(int showCommand) {
+    return showCommand != SW_SHOWNOACTIVATE && showCommand != SW_SHOWNA && showCommand != SW_SHOWMINNOACTIVE &&
+           showCommand != SW_HIDE;
+}
+
+/// A window manager hands its keys to a window that it maps, as to any new one, by asking it to take them, which the
+/// system passes on as a press on the window's menu bar; a dialog has none that the author could press. A dialog
+/// shown without being made active refuses that first hand-over, and the keys go back to the window that has the
+/// system's, such as the line editor that a preview belongs to. Where none has them, or only one that is going, it
+/// takes them: refused, they would stay with no window.
+bool refusesTheWindowManagersKeys(HWND dialog, LPARAM press) {
+    const auto shown = reinterpret_cast<UINT_PTR>(GetPropA(dialog, kShownQuietlyProperty));
+    if (!shown || LOWORD(press) != HTMENU || HIWORD(press) != WM_LBUTTONDOWN)
+        return false;
+    RemovePropA(dialog, kShownQuietlyProperty);
+    const HWND active = GetForegroundWindow();
+    return GetTickCount() - static_cast<DWORD>(shown) < kWindowManagerAnswersWithin && active != dialog &&
+           takesTheKeys(active);
+}
+
 class FlagScope {
 public:
     explicit FlagScope(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
@@ -182,9 +207,12 @@ bool LayoutDialog::create(HWND ownerWindow, int showCommand) {
         CreateDialogIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<const DLGTEMPLATE*>(words.data()), owner,
                                    sharedProc, 0);
     }
-    if (hwnd)
-        ShowWindow(hwnd, showCommand);
-    return hwnd != nullptr;
+    if (!hwnd)
+        return false;
+    if (runsOnWine() && !activates(showCommand) && !IsWindowVisible(hwnd))
+        SetPropA(hwnd, kShownQuietlyProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GetTickCount() | 1)));
+    ShowWindow(hwnd, showCommand);
+    return true;
 }
 
 void LayoutDialog::end(int result) {
@@ -334,6 +362,8 @@ INT_PTR LayoutDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return initialize();
     if (!controls_->isCreated())
         return FALSE;
+    if (message == WM_MOUSEACTIVATE && refusesTheWindowManagersKeys(hwnd, lParam))
+        return answer(message, MA_NOACTIVATE);
     if (const auto result = onMessage(message, wParam, lParam))
         return answer(message, *result);
     if (message == WM_NOTIFY) {

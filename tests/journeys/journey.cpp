@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <ranges>
+#include <sstream>
 #include <stdexcept>
 
 #include "editor/lineedit/command_palette.h"
@@ -781,6 +782,32 @@ x.XCloseDisplay(display)
     std::ofstream("Z:\\tmp\\" + name, std::ios::binary) << kScript;
     printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
     DeleteFileA(("Z:\\tmp\\" + name).c_str());
+}
+
+namespace {
+
+POINT closeBoxOnDisplay(const Remote& window) {
+    std::istringstream extents(printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) +
+                                             " -notype _NET_FRAME_EXTENTS | tr -dc '0-9 '"));
+    int left = 0;
+    int right = 0;
+    int titleBar = 0;
+    extents >> left >> right >> titleBar;
+    // The window's rectangle takes in the frame of the window manager, and the box is about as wide as the title bar
+    // is tall.
+    RECT rect{};
+    GetWindowRect(window.handle, &rect);
+    return {rect.right - right - titleBar / 2, rect.top + titleBar / 2};
+}
+
+}  // namespace
+
+void clickCloseBoxOnDisplay(const Remote& window) {
+    clickOnCloseBox(window)();
+}
+
+std::function<void()> clickOnCloseBox(const Remote& window) {
+    return [box = closeBoxOnDisplay(window)] { clickOnDisplay(Remote{GetDesktopWindow()}, box); };
 }
 
 ProgramOf::ProgramOf(const Remote& window) {

@@ -222,6 +222,12 @@ struct AnotherProgram {
 
 /// Asks the window manager to close the window, as a task bar does: the window need not be active.
 void closeFromTaskBar(const Remote& window);
+/// Clicks the close box that the window manager draws on the window's title bar, at its right end, with the display's
+/// own mouse.
+void clickCloseBoxOnDisplay(const Remote& window);
+/// A click on that box, whose place is looked up now: the click comes at once when it is made, as soon as the author
+/// has turned to the window, for a window that stays where it is.
+std::function<void()> clickOnCloseBox(const Remote& window);
 
 class Journey : public testing::Test {
 protected:

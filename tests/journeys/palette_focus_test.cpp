@@ -48,6 +48,17 @@ protected:
     /// author does.
     void takePaletteFromRow(int shownRow) { palette = paletteFromRow(scene, shownRow); }
 
+    /// Lays the line editor below the main window, whose title bar is left free, and the palette on the lower right of
+    /// the main window, where the palette's dialogs do not lie.
+    void placeBelowTheMainWindow() const {
+        RECT main{};
+        GetWindowRect(editor.handle, &main);
+        SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        constexpr int kOverlap = 200;
+        SetWindowPos(palette.handle, nullptr, main.right - kOverlap, main.bottom - kOverlap, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     Remote list(int level) const { return palette.item(CommandPalette::FirstList + level); }
 
     LRESULT selectedRow(int level) const { return list(level).send(LVM_GETNEXTITEM, -1, LVNI_SELECTED); }
@@ -794,14 +805,7 @@ TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
 
 TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFrontOfThePalette) {
     openPaletteFromRow();
-    // The line editor lies below the main window, and the palette on the lower right of the main window, where the
-    // dialog does not.
-    RECT main{};
-    GetWindowRect(editor.handle, &main);
-    SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    constexpr int kOverlap = 200;
-    SetWindowPos(palette.handle, nullptr, main.right - kOverlap, main.bottom - kOverlap, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placeBelowTheMainWindow();
 
     // The author runs an entry, turns to the main window from outside or with its title bar while the dialog is
     // open, and then cancels the dialog: the keys stay where the author went, and the palette does not come over
@@ -828,28 +832,42 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
 }
 
 TEST_F(PaletteFocus, APalettesDialogThatEndingTheEditorBringsForwardGivesTheKeysBackToThePalette) {
-    // Started first, the other program lies under the editor's windows.
+    // Started first, the other program lies under the editor's windows, and out of the way of the main window's title
+    // bar.
     const AnotherProgram another;
+    moveToCorner(another.window.handle);
     openPaletteFromRow();
+    placeBelowTheMainWindow();
     // The author runs an entry, turns to another program while its dialog is open, and ends the editor from outside,
-    // as from a task bar: the dialog in the way comes forward with the keys, and the author leaves it with Escape.
-    clickOnDisplay(list(0), {40, 6});
-    awaitTheWindowManagersKeys(palette);
-    runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
-    const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
-    awaitTheWindowManagersKeys(dialog);
-    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
-    await("the keys with the other program", [&] { return hasTheKeys(another.window); });
-    closeFromTaskBar(editor);
-    await("the dialog in front with the keys", [&] { return hasTheKeys(dialog) && dialog.isUncovered(); });
-    pressOnDisplay("Escape");
-    await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
-    // The end is over, and the author goes on choosing in the palette, which lies in front with the keys.
-    letSettle([&] { return hasTheKeys(palette) && liesOverOnDisplay(palette, scene); });
-    Remote{GetDesktopWindow()}.photograph("palette_dialog_in_the_way_left");
-    EXPECT_EQ(focusedOnDisplay(), palette.text()) << "the window manager's keys";
-    EXPECT_TRUE(liesOverOnDisplay(palette, scene)) << "the palette over its line editor";
-    expectThePaletteToTakeKeys();
+    // as from a task bar, or with the main window's close box as soon as the keys are there: the dialog in the way
+    // comes forward with the keys, and the author leaves it with Escape.
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"a close from the task bar", [&] { closeFromTaskBar(editor); }},
+        {"the main window's close box", clickOnCloseBox(editor)},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        clickOnDisplay(list(0), {40, 6});
+        awaitTheWindowManagersKeys(palette);
+        runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+        const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
+        awaitTheWindowManagersKeys(dialog);
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+        await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+        close();
+        await("the dialog in front with the keys", [&] { return hasTheKeys(dialog) && dialog.isUncovered(); });
+        pressOnDisplay("Escape");
+        await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
+        // The end is over, and the author goes on choosing in the palette, which lies in front with the keys.
+        letSettle([&] { return hasTheKeys(palette) && liesOverOnDisplay(palette, scene); });
+        Remote{GetDesktopWindow()}.photograph("palette_dialog_in_the_way_left");
+        EXPECT_EQ(focusedOnDisplay(), palette.text()) << "the window manager's keys";
+        EXPECT_TRUE(liesOverOnDisplay(palette, scene)) << "the palette over its line editor";
+        expectThePaletteToTakeKeys();
+    }
 }
 
 TEST_F(PaletteFocus, ALineEditorsOwnDialogLeavesItInFrontOfThePalette) {

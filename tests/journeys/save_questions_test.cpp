@@ -10,22 +10,6 @@
 
 namespace {
 
-/// Clicks the close box that the window manager draws on the window's title bar, at its right end.
-void clickCloseBoxOnDisplay(const Remote& window) {
-    std::istringstream extents(printedOnHost("xprop -id " + std::to_string(displayWindowOf(window)) +
-                                             " -notype _NET_FRAME_EXTENTS | tr -dc '0-9 '"));
-    int left = 0;
-    int right = 0;
-    int titleBar = 0;
-    extents >> left >> right >> titleBar;
-    // The window's rectangle takes in the frame of the window manager, and the box is about as wide as the title bar
-    // is tall.
-    RECT rect{};
-    GetWindowRect(window.handle, &rect);
-    runOnDisplay("mousemove " + std::to_string(rect.right - right - titleBar / 2) + " " +
-                 std::to_string(rect.top + titleBar / 2) + " click 1");
-}
-
 /// The texts of the Yes/No questions that are open.
 std::vector<std::string> openQuestions() {
     std::vector<std::string> texts;
@@ -1056,27 +1040,42 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
         int row;
         CommandType type;
     } rows[] = {{19, CMD_C_LEAVE}, {10, CMD_DRAW}};
+    // The line editor lies below the main window, and the other program in a corner: the main window's title bar is
+    // left free.
+    RECT main{};
+    GetWindowRect(editor.handle, &main);
+    SetWindowPos(start.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const AnotherProgram another;
+    moveToCorner(another.window.handle);
+    // Where the author turns from the dialog, from outside, before ending the editor there.
+    enum class Turn { ToTheMainWindow, ToAnotherProgram, ToTheMainWindowAndThenAnotherProgram };
     const struct {
         const char* way;
         std::function<void()> close;
-        bool fromAnotherProgram;  // the author has turned to it, and closes the main window from the task bar
+        Turn turn;
     } ways[] = {
-        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, false},
-        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }, false},
-        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, false},
-        {"a close from the task bar while another program has the keys", [&] { closeFromTaskBar(editor); }, true},
+        {"the main window's close box", [&] { clickCloseBoxOnDisplay(editor); }, Turn::ToTheMainWindow},
+        {"Alt+F4", [] { pressOnDisplay("alt+F4"); }, Turn::ToTheMainWindow},
+        {"ファイル > 終了する", [] { chooseFromMenuOnDisplay("alt+f", "x"); }, Turn::ToTheMainWindow},
+        {"a close from the task bar while another program has the keys", [&] { closeFromTaskBar(editor); },
+         Turn::ToTheMainWindowAndThenAnotherProgram},
+        // The author clicks it as soon as the keys are there.
+        {"the main window's close box while another program has the keys", clickOnCloseBox(editor),
+         Turn::ToAnotherProgram},
     };
     for (const auto& [row, type] : rows) {
-        for (const auto& [way, close, fromAnotherProgram] : ways) {
+        for (const auto& [way, close, turn] : ways) {
             start.selectRow(row);
             start.command(static_cast<int>(ViewCommand::EditLine));
             const Remote dialog = start.dialogOf(type);
             const std::string tried = dialog.text() + " open, the editor ended with " + way;
-            // The author turns to the main window from outside, and ends the editor there.
-            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
-            await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
-            if (fromAnotherProgram) {
+            if (turn == Turn::ToAnotherProgram) {
+                await("the keys with the dialog, " + tried, [&] { return hasTheKeys(dialog); });
+            } else {
+                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+                await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
+            }
+            if (turn != Turn::ToTheMainWindow) {
                 runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
                 await("the keys with the other program, " + tried, [&] { return hasTheKeys(another.window); });
             }

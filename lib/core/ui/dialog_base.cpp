@@ -118,6 +118,13 @@ LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
 /// that program's window active without telling this one.
 thread_local bool keysToldHere = false;
 
+/// The window that had the keys as the window manager last took them for no window, and when.
+struct KeysLeft {
+    HWND window = nullptr;
+    DWORD time = 0;
+};
+thread_local KeysLeft keysLeft;
+
 /// A window manager restores a minimised window that the author brings forward from outside: the system makes it
 /// active and asks it to restore itself, which a held window, taking no input, does not. It would stay minimised, a
 /// bare title on the display, with the keys: a key that it does not take would be lost, and Escape would close it if it
@@ -133,15 +140,14 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
         ++turnsOfTheWindowManager;
     if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP)
         keysToldHere = sent.wParam;
+    // The window manager asks a window whether it is to be made active by a press before it hands it the keys. While
+    // another program has them, that is the author's press, as on the main window's close box, on a window that the
+    // author turns to from that program: not the window manager handing on the keys of a dialog that it has just
+    // hidden, and the window is made active.
+    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE && keysWithAnotherProgram())
+        keysLeft = {};
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
-
-/// The window that had the keys as the window manager last took them for no window, and when.
-struct KeysLeft {
-    HWND window = nullptr;
-    DWORD time = 0;
-};
-thread_local KeysLeft keysLeft;
 
 /// A window manager hides a dialog that the author minimises with the window that it holds, or with its own window
 /// held so, and hands the keys at once to another window of its own order, which may be one that the dialog leaves

@@ -29,6 +29,7 @@ constexpr UINT kHandOnDelay = 100;
 constexpr UINT_PTR kOthersTimer = 5;
 constexpr UINT kOthersPeriod = 250;
 constexpr UINT_PTR kPassedOnTimer = 6;
+constexpr UINT_PTR kRaisedTimer = 7;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
@@ -562,7 +563,19 @@ void CommandPalette::giveWayTo(HWND window) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
     // A question stays on top until it is answered: a click that the author gives the palette for a moment would
     // bring the palette over it, and a question out of sight holds up its program.
-    if (!isDialog(window))
+    if (isDialog(window))
+        return;
+    // Any other window goes among the others once the window manager has taken it up. A window manager puts a window
+    // that leaves those kept on top under the one that it gives its keys to, and it may give them to the new window
+    // only later: put back at once, the window would lie under the one that the author started the program from.
+    putRaisedAmongTheOthers();
+    raised_ = window;
+    SetTimer(hwnd, kRaisedTimer, kWindowManagerAnswersWithin, nullptr);
+}
+
+void CommandPalette::putRaisedAmongTheOthers() {
+    KillTimer(hwnd, kRaisedTimer);
+    if (const HWND window = std::exchange(raised_, nullptr); IsWindow(window))
         SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
 }
 
@@ -647,6 +660,7 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kHandOnTimer);
     KillTimer(hwnd, kOthersTimer);
     KillTimer(hwnd, kPassedOnTimer);
+    putRaisedAmongTheOthers();
     if (IsWindow(passingKeysOn_))
         EnableWindow(passingKeysOn_, TRUE);
     passingKeysOn_ = nullptr;
@@ -703,6 +717,8 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
     }
     if (timerId == kOthersTimer)
         return watchOtherPrograms();
+    if (timerId == kRaisedTimer)
+        return putRaisedAmongTheOthers();
     if (timerId == kPassedOnTimer) {
         KillTimer(hwnd, kPassedOnTimer);
         if (IsWindow(passingKeysOn_))
@@ -756,6 +772,7 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
     // has handed on its keys, and no message of another program's windows comes here.
     if (message == WM_ACTIVATEAPP && wParam) {
+        putRaisedAmongTheOthers();
         keepOnTopAgain(Shown::AnyWindow);
         if (gaveWay_)
             SetTimer(hwnd, kBackTimer, kBackPeriod, nullptr);

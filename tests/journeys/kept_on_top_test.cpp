@@ -6,6 +6,7 @@
 #include "editor/lineedit/view_command.h"
 #include "editor/widgets/help_pane.h"
 #include "lib/core/ui/window.h"
+#include "lib/protocol/debug_viewer.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kClearHistory = 40039, kReleaseNames = 40435 };
+    enum Command { kClearHistory = 40039, kDebugViewer = 40114, kEditScenarioText = 40192, kReleaseNames = 40435 };
     enum Row { kMessageArea = 3, kMusic = 9 };
     static constexpr int kPickRubyColour = 1649;
 
@@ -79,6 +80,23 @@ protected:
     /// Whether the author turns to another program while the dialogs are open, and back to the last of them.
     enum class Elsewhere { Stays, TurnsToAnotherProgram };
 
+    /// Ticks the boxes that keep the quick access, and the help pane if asked, on top of all, and opens the command
+    /// palette kept on top too if asked.
+    void keepWindowsOnTop(bool paneTicked, Palette withPalette) {
+        pane.tick(HelpPane::KeepOnTop, paneTicked);
+        quick.tick(QuickAccessWindow::StayOnTop, true);
+        await("the boxes' windows kept on top",
+              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
+        if (withPalette == Palette::Closed)
+            return;
+        scene.command(static_cast<int>(ViewCommand::ShowPalette));
+        palette = Remote::titled("コマンドパレット");
+        palette->tick(CommandPalette::StayOnTop, true);
+        // The palette takes the keys back from a line editor turned to as soon as it has come.
+        await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
+        letSettle([&] { return focusedOnDisplay() == palette->text(); });
+    }
+
     /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
     /// `about`, and closes them in turn. Each window is on top afterwards exactly when its box is ticked.
     void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
@@ -89,21 +107,10 @@ protected:
 
         // A box that the author ticks meanwhile is unticked before.
         bool paneTicked = paneMeanwhile != PaneMeanwhile::Ticked;
-        pane.tick(HelpPane::KeepOnTop, paneTicked);
-        quick.tick(QuickAccessWindow::StayOnTop, true);
-        await("the boxes' windows kept on top",
-              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle); });
-        if (withPalette == Palette::KeptOnTop) {
-            scene.command(static_cast<int>(ViewCommand::ShowPalette));
-            palette = Remote::titled("コマンドパレット");
-            palette->tick(CommandPalette::StayOnTop, true);
-            // The palette takes the keys back from a line editor turned to as soon as it has come.
-            await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
-            letSettle([&] { return focusedOnDisplay() == palette->text(); });
-            // Where the dialog comes, which it would hide once the author has turned away.
-            if (elsewhere == Elsewhere::TurnsToAnotherProgram)
-                placeOverMiddleOf(*palette, about, {320, 360});
-        }
+        keepWindowsOnTop(paneTicked, withPalette);
+        // Where the dialog comes, which it would hide once the author has turned away.
+        if (withPalette == Palette::KeptOnTop && elsewhere == Elsewhere::TurnsToAnotherProgram)
+            placeOverMiddleOf(*palette, about, {320, 360});
         // A pane whose box the author clicks while the dialog is open lies beside it, over the main window.
         placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
         placeOverMiddleOf(quick, about, {480, 300});
@@ -228,6 +235,51 @@ TEST_F(KeptOnTop, NoWindowKeptOnTopCoversADialogOfTheMenuWhileAnotherProgramHasT
             return std::vector{Remote::titled("リリース名の設定")};
         },
         PaneMeanwhile::LeftAlone, Palette::KeptOnTop, Elsewhere::TurnsToAnotherProgram);
+}
+
+TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindowsAreKeptOnTopAgainAfter) {
+    openTheWindows();
+    keepWindowsOnTop(true, Palette::KeptOnTop);
+    const struct {
+        const char* way;
+        const Remote& from;          // the window that the author gives the command in
+        std::function<void()> give;  // the command
+        const char* windowClass;     // of the program's window
+    } ways[] = {
+        {"the scenario text from the main window's menu", editor,
+         [&] {
+             selectNode(kStart);
+             editor.command(kEditScenarioText);
+         },
+         "Notepad"},
+        {"the scenario text from the line editor's menu", scene,
+         [&] { scene.command(static_cast<int>(ViewCommand::OpenScenarioText)); }, "Notepad"},
+        {"the staging file from the line editor's menu", scene,
+         [&] { scene.command(static_cast<int>(ViewCommand::OpenStagingFile)); }, "Notepad"},
+        {"a tool of the main window's menu", editor, [&] { editor.command(kDebugViewer); }, debug_viewer::kWindowClass},
+    };
+    for (const auto& [way, from, give, windowClass] : ways) {
+        SCOPED_TRACE(way);
+        turnTo(from);
+        give();
+        const Remote started = Remote::ofClass(windowClass);
+        const ProgramOf ended(started);
+        // The windows kept on top by their own boxes may lie on it; no other window of the editor does.
+        const std::vector<Remote> others{editor, scene, *palette};
+        const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, started); };
+        letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
+        Remote{GetDesktopWindow()}.photograph((std::string("kept_on_top_started_") + way).c_str());
+        EXPECT_TRUE(hasTheKeys(started)) << started.text() << " without the keys, which are with "
+                                         << focusedOnDisplay();
+        for (const Remote& window : others)
+            EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text();
+        closeFromTaskBar(started);
+        await("the end of " + started.text(), [&] { return !IsWindow(started.handle); });
+        letSettle(
+            [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle) && isKeptOnTop(palette->handle); });
+        for (const Remote& window : {pane, quick, *palette})
+            EXPECT_TRUE(isKeptOnTop(window.handle)) << window.text() << " once the program has ended";
+    }
 }
 
 TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {

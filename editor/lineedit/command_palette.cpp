@@ -34,6 +34,7 @@ constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
 constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
+constexpr UINT kHandDisplaysKeysOn = WM_APP + 5;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
 /// window clicked, under the palette.
@@ -244,6 +245,9 @@ void CommandPalette::keepKeysInSight(HWND window) {
         return;
     claimsKeys_ = false;
     SetForegroundWindow(window);
+    // The window manager keeps its own keys, such as Alt+F4, with the palette under the window: they go to the window
+    // too once its change of place is over.
+    PostMessageA(hwnd, kHandDisplaysKeysOn, 0, reinterpret_cast<LPARAM>(window));
 }
 
 void CommandPalette::refreshTemplates() {
@@ -792,6 +796,12 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     }
     if (message == kRaiseWithTheKeys) {
         raiseWithTheKeys(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
+    if (message == kHandDisplaysKeysOn) {
+        if (const HWND window = reinterpret_cast<HWND>(lParam);
+            runsOnWine() && takesTheKeys(window) && GetActiveWindow() == window)
+            takeTheDisplaysKeys(window);
         return 0;
     }
     if (message == kStepBehind || message == kTakeKeysBack) {

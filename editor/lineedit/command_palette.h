@@ -34,9 +34,9 @@ public:
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
     void showTarget();
-    /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard,
-    /// which the author would otherwise type into a window that cannot be seen, and one that has the keyboard and now
-    /// lies under the palette is raised over it.
+    /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard, the
+    /// window manager's too, which the author would otherwise type into a window that cannot be seen, and one that has
+    /// the keyboard and now lies under the palette is raised over it.
     void keepKeysInSight(HWND window);
     /// Lists the Fastcards anew.
     void refreshTemplates();

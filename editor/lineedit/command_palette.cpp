@@ -776,7 +776,10 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
     // has handed on its keys, and no message of another program's windows comes here.
     if (message == WM_ACTIVATEAPP && wParam) {
-        putRaisedAmongTheOthers();
+        // A started program's window that is kept on top for a moment goes among the others once the window manager
+        // has handed its keys to the window that the author came back to: sooner, it would go over that window.
+        if (raised_)
+            SetTimer(hwnd, kRaisedTimer, kHandOnDelay, nullptr);
         keepOnTopAgain(Shown::AnyWindow);
         if (gaveWay_)
             SetTimer(hwnd, kBackTimer, kBackPeriod, nullptr);

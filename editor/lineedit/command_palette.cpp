@@ -29,10 +29,12 @@ constexpr UINT kHandOnDelay = 100;
 constexpr UINT_PTR kOthersTimer = 5;
 constexpr UINT kOthersPeriod = 250;
 constexpr UINT_PTR kPassedOnTimer = 6;
+constexpr UINT_PTR kRaisedTimer = 7;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
 constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
+constexpr UINT kHandDisplaysKeysOn = WM_APP + 5;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
 /// window clicked, under the palette.
@@ -239,6 +241,9 @@ void CommandPalette::keepKeysInSight(HWND window) {
         return;
     claimsKeys_ = false;
     SetForegroundWindow(window);
+    // The window manager keeps its own keys, such as Alt+F4, with the palette under the window: they go to the window
+    // too once its change of place is over.
+    PostMessageA(hwnd, kHandDisplaysKeysOn, 0, reinterpret_cast<LPARAM>(window));
 }
 
 void CommandPalette::refreshTemplates() {
@@ -577,7 +582,19 @@ void CommandPalette::giveWayTo(HWND window) {
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
     // A question stays on top until it is answered: a click that the author gives the palette for a moment would
     // bring the palette over it, and a question out of sight holds up its program.
-    if (!isDialog(window))
+    if (isDialog(window))
+        return;
+    // Any other window goes among the others once the window manager has taken it up. A window manager puts a window
+    // that leaves those kept on top under the one that it gives its keys to, and it may give them to the new window
+    // only later: put back at once, the window would lie under the one that the author started the program from.
+    putRaisedAmongTheOthers();
+    raised_ = window;
+    SetTimer(hwnd, kRaisedTimer, kWindowManagerAnswersWithin, nullptr);
+}
+
+void CommandPalette::putRaisedAmongTheOthers() {
+    KillTimer(hwnd, kRaisedTimer);
+    if (const HWND window = std::exchange(raised_, nullptr); IsWindow(window))
         SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
 }
 
@@ -662,6 +679,7 @@ void CommandPalette::onDestroy() {
     KillTimer(hwnd, kHandOnTimer);
     KillTimer(hwnd, kOthersTimer);
     KillTimer(hwnd, kPassedOnTimer);
+    putRaisedAmongTheOthers();
     if (IsWindow(passingKeysOn_))
         EnableWindow(passingKeysOn_, TRUE);
     passingKeysOn_ = nullptr;
@@ -718,6 +736,8 @@ void CommandPalette::onTimer(UINT_PTR timerId) {
     }
     if (timerId == kOthersTimer)
         return watchOtherPrograms();
+    if (timerId == kRaisedTimer)
+        return putRaisedAmongTheOthers();
     if (timerId == kPassedOnTimer) {
         KillTimer(hwnd, kPassedOnTimer);
         if (IsWindow(passingKeysOn_))
@@ -772,6 +792,10 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     // has handed on its keys, and no message of another program's windows comes here.
     if (message == WM_ACTIVATEAPP && wParam) {
         liftAgain();
+        // A started program's window that is kept on top for a moment goes among the others once the window manager
+        // has handed its keys to the window that the author came back to: sooner, it would go over that window.
+        if (raised_)
+            SetTimer(hwnd, kRaisedTimer, kHandOnDelay, nullptr);
         keepOnTopAgain(Shown::AnyWindow);
         if (gaveWay_)
             SetTimer(hwnd, kBackTimer, kBackPeriod, nullptr);
@@ -791,6 +815,12 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
     }
     if (message == kRaiseWithTheKeys) {
         raiseWithTheKeys(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
+    if (message == kHandDisplaysKeysOn) {
+        if (const HWND window = reinterpret_cast<HWND>(lParam);
+            runsOnWine() && takesTheKeys(window) && GetActiveWindow() == window)
+            takeTheDisplaysKeys(window);
         return 0;
     }
     if (message == kStepBehind || message == kTakeKeysBack) {

@@ -34,9 +34,9 @@ public:
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
     void showTarget();
-    /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard,
-    /// which the author would otherwise type into a window that cannot be seen, and one that has the keyboard and now
-    /// lies under the palette is raised over it.
+    /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard, the
+    /// window manager's too, which the author would otherwise type into a window that cannot be seen, and one that has
+    /// the keyboard and now lies under the palette is raised over it.
     void keepKeysInSight(HWND window);
     /// Lists the Fastcards anew.
     void refreshTemplates();
@@ -114,6 +114,8 @@ private:
     /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
     /// window until the author is back in the editor, and under its question until that is answered.
     void giveWayTo(HWND window);
+    /// The window of a started program that `giveWayTo` raised over all goes among the others again.
+    void putRaisedAmongTheOthers();
     /// Looks at the windows of other programs now and then: one that a program started by the editor shows anew comes
     /// in front of a palette kept on top, and a question of such a program is kept in front while it is asked. No
     /// message of another program's windows comes here, and such a window need not take the keys.
@@ -157,6 +159,7 @@ private:
     DWORD owedSince_ = 0;      ///< when it had them back
     HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
     bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
+    HWND raised_ = nullptr;         ///< a started program's window that `giveWayTo` keeps on top for a moment
     /// Held by a dialog's own dialog or box since it last had the keys, or since a window that has them was last raised
     /// over it: it may lie over that window on the display.
     bool mayLieOverUnseen_ = false;

@@ -9,6 +9,7 @@
 #include "editor/model/scene/line_colours.h"
 #include "editor/widgets/help_pane.h"
 #include "lib/core/ui/window.h"
+#include "lib/protocol/debug_viewer.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
-    enum Command { kClearHistory = 40039 };
+    enum Command { kClearHistory = 40039, kDebugViewer = 40114, kEditScenarioText = 40192 };
     enum Row { kMessageArea = 3, kMusic = 9, kShowCg = 10 };
     static constexpr int kPickRubyColour = 1649;
     static constexpr int kColumnInset = 24;
@@ -85,6 +86,23 @@ protected:
     /// Whether the author keeps the help pane and the quick access on top, or no window at all.
     enum class Boxes { Ticked, Unticked };
 
+    /// Ticks the boxes that keep the help pane and the quick access on top of all, or unticks them, and opens the
+    /// command palette, kept on top if asked.
+    void keepWindowsOnTop(bool paneTicked, bool quickTicked, Palette withPalette) {
+        pane.tick(HelpPane::KeepOnTop, paneTicked);
+        quick.tick(QuickAccessWindow::StayOnTop, quickTicked);
+        await("the boxes' windows kept on top",
+              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle) == quickTicked; });
+        if (withPalette == Palette::Closed)
+            return;
+        scene.command(static_cast<int>(ViewCommand::ShowPalette));
+        palette = Remote::titled("コマンドパレット");
+        palette->tick(CommandPalette::StayOnTop, withPalette == Palette::KeptOnTop);
+        // The palette takes the keys back from a line editor turned to as soon as it has come.
+        await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
+        letSettle([&] { return focusedOnDisplay() == palette->text(); });
+    }
+
     /// The author keeps the help pane and the quick access on top, opens the dialogs of a way, over the middle of
     /// `about`, and closes them in turn. Each window is on top afterwards exactly when its box is ticked.
     void tryWay(const std::string& way, const Remote& about, const std::function<std::vector<Remote>()>& open,
@@ -96,21 +114,10 @@ protected:
         // A box that the author ticks meanwhile is unticked before.
         bool paneTicked = boxes == Boxes::Ticked && paneMeanwhile != PaneMeanwhile::Ticked;
         const bool quickTicked = boxes == Boxes::Ticked;
-        pane.tick(HelpPane::KeepOnTop, paneTicked);
-        quick.tick(QuickAccessWindow::StayOnTop, quickTicked);
-        await("the boxes' windows kept on top",
-              [&] { return isKeptOnTop(pane.handle) == paneTicked && isKeptOnTop(quick.handle) == quickTicked; });
-        if (withPalette != Palette::Closed) {
-            scene.command(static_cast<int>(ViewCommand::ShowPalette));
-            palette = Remote::titled("コマンドパレット");
-            palette->tick(CommandPalette::StayOnTop, withPalette == Palette::KeptOnTop);
-            // The palette takes the keys back from a line editor turned to as soon as it has come.
-            await("the palette with the keys", [&] { return focusedOnDisplay() == palette->text(); });
-            letSettle([&] { return focusedOnDisplay() == palette->text(); });
-            // Where the dialog comes, which it would hide once the author has turned away.
-            if (elsewhere == Elsewhere::TurnsToAnotherProgram)
-                placeOverMiddleOf(*palette, about, {320, 360});
-        }
+        keepWindowsOnTop(paneTicked, quickTicked, withPalette);
+        // Where the dialog comes, which it would hide once the author has turned away.
+        if (withPalette != Palette::Closed && elsewhere == Elsewhere::TurnsToAnotherProgram)
+            placeOverMiddleOf(*palette, about, {320, 360});
         // A pane whose box the author clicks while the dialog is open lies beside it, over the main window. Kept on
         // top no longer, the two lie where they are.
         if (boxes == Boxes::Ticked) {
@@ -297,6 +304,51 @@ TEST_F(KeptOnTop, ThePaletteLiesUnderItsOwnDialogWhileAnotherProgramHasTheKeysWi
             return std::vector{scene.dialogOf(CMD_DEFSAVE)};
         },
         PaneMeanwhile::LeftAlone, Palette::Open, Elsewhere::TurnsToAnotherProgram, Boxes::Unticked);
+}
+
+TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindowsAreKeptOnTopAgainAfter) {
+    openTheWindows();
+    keepWindowsOnTop(true, true, Palette::KeptOnTop);
+    const struct {
+        const char* way;
+        const Remote& from;          // the window that the author gives the command in
+        std::function<void()> give;  // the command
+        const char* windowClass;     // of the program's window
+    } ways[] = {
+        {"the scenario text from the main window's menu", editor,
+         [&] {
+             selectNode(kStart);
+             editor.command(kEditScenarioText);
+         },
+         "Notepad"},
+        {"the scenario text from the line editor's menu", scene,
+         [&] { scene.command(static_cast<int>(ViewCommand::OpenScenarioText)); }, "Notepad"},
+        {"the staging file from the line editor's menu", scene,
+         [&] { scene.command(static_cast<int>(ViewCommand::OpenStagingFile)); }, "Notepad"},
+        {"a tool of the main window's menu", editor, [&] { editor.command(kDebugViewer); }, debug_viewer::kWindowClass},
+    };
+    for (const auto& [way, from, give, windowClass] : ways) {
+        SCOPED_TRACE(way);
+        turnTo(from);
+        give();
+        const Remote started = Remote::ofClass(windowClass);
+        const ProgramOf ended(started);
+        // The windows kept on top by their own boxes may lie on it; no other window of the editor does.
+        const std::vector<Remote> others{editor, scene, *palette};
+        const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, started); };
+        letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
+        Remote{GetDesktopWindow()}.photograph((std::string("kept_on_top_started_") + way).c_str());
+        EXPECT_TRUE(hasTheKeys(started)) << started.text() << " without the keys, which are with "
+                                         << focusedOnDisplay();
+        for (const Remote& window : others)
+            EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text();
+        closeFromTaskBar(started);
+        await("the end of " + started.text(), [&] { return !IsWindow(started.handle); });
+        letSettle(
+            [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle) && isKeptOnTop(palette->handle); });
+        for (const Remote& window : {pane, quick, *palette})
+            EXPECT_TRUE(isKeptOnTop(window.handle)) << window.text() << " once the program has ended";
+    }
 }
 
 TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {

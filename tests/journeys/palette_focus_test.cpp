@@ -955,6 +955,8 @@ TEST_F(PaletteFocus, ALineAddedFromThePaletteLeavesItInFrontWithTheKeysAndBehind
     SetWindowPos(scene.handle, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
     SetWindowPos(scene.handle, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
     await("the line editor over the palette", [&] { return !showsPalette(); });
+    // The window manager's too: Alt+F4 would close the palette under the line editor.
+    awaitTheWindowManagersKeys(scene);
     pressOnDisplay("alt+f");
     await("the line editor's menu", [&] { return isMenuOpen(); });
     EXPECT_TRUE(isInMenuMode(scene.handle)) << "the menu seen from outside";

@@ -115,9 +115,9 @@ LRESULT CALLBACK offerKeysToModelessDialogs(int code, WPARAM wParam, LPARAM lPar
 /// When a modeless dialog was shown without being made active, while the window manager may still hand it its keys.
 constexpr char kShownQuietlyProperty[] = "FCShownQuietly";
 
-bool activates(int showCommand) {
-    return showCommand != SW_SHOWNOACTIVATE && showCommand != SW_SHOWNA && showCommand != SW_SHOWMINNOACTIVE &&
-           showCommand != SW_HIDE;
+/// A dialog created hidden is not shown yet: the window that later shows it decides whether it takes the keys.
+bool showsWithoutActivating(int showCommand) {
+    return showCommand == SW_SHOWNOACTIVATE || showCommand == SW_SHOWNA || showCommand == SW_SHOWMINNOACTIVE;
 }
 
 /// A window manager hands its keys to a window that it maps, as to any new one, by asking it to take them, which the
@@ -209,7 +209,8 @@ bool LayoutDialog::create(HWND ownerWindow, int showCommand) {
     }
     if (!hwnd)
         return false;
-    if (runsOnWine() && !activates(showCommand) && !IsWindowVisible(hwnd))
+    // The time it was shown, odd so that it is never the null of no property.
+    if (runsOnWine() && showsWithoutActivating(showCommand) && !IsWindowVisible(hwnd))
         SetPropA(hwnd, kShownQuietlyProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GetTickCount() | 1)));
     ShowWindow(hwnd, showCommand);
     return true;

@@ -818,8 +818,9 @@ std::optional<LRESULT> CommandPalette::onMessage(UINT message, WPARAM wParam, LP
         return 0;
     }
     if (message == kHandDisplaysKeysOn) {
-        if (const HWND window = reinterpret_cast<HWND>(lParam);
-            runsOnWine() && takesTheKeys(window) && GetActiveWindow() == window)
+        if (const HWND window = reinterpret_cast<HWND>(lParam); runsOnWine() && takesTheKeys(window) &&
+                                                                GetActiveWindow() == window &&
+                                                                windowWithTheDisplaysKeys() != window)
             takeTheDisplaysKeys(window);
         return 0;
     }
@@ -872,7 +873,10 @@ void CommandPalette::onClick(int id) {
     if (id != StayOnTop)
         return;
     gaveWay_ = false;
-    SetWindowPos(hwnd, isChecked(id) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (isChecked(id))
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    else
+        putAmongTheOthers(hwnd);
 }
 
 bool CommandPalette::runPaletteEntry(int level) {

@@ -337,7 +337,7 @@ void dropFiles(QuilletEditView& view, int row, std::span<const FCString> paths) 
                 break;
         }
     } catch (const std::exception&) {
-        // The file's own box has told the author; the files after it are left alone.
+        // A file that could not be read has had its own box; the files after the one in trouble are left alone.
         OutputDebugStringA(
             "演出エディタのドロップされたファイルの処理で問題が発生しました。問題を起こしたファイルは無視されます。\n");
         return;

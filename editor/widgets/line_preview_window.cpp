@@ -20,8 +20,17 @@ Layout LinePreviewWindow::layout() {
 std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM) {
     if (message == WM_LBUTTONDOWN)
         return SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
-    if (message == WM_RBUTTONDOWN)
+    // The right click closes the preview as the button comes up, held until then: closed at the press, the window
+    // under it would get the release and take it for a click of its own.
+    if (message == WM_RBUTTONDOWN) {
+        SetCapture(hwnd);
+        return 0;
+    }
+    if (message == WM_RBUTTONUP && GetCapture() == hwnd) {
+        ReleaseCapture();
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    }
     return std::nullopt;
 }
 

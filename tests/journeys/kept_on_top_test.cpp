@@ -238,6 +238,36 @@ TEST_F(KeptOnTop, ALinesPreviewLiesUnderARowsDialogOpenedAfterIt) {
     });
 }
 
+TEST_F(KeptOnTop, ARightClickClosesALinesPreviewAndReachesNoWindowUnderIt) {
+    openTheWindows();
+    // A right click on the line editor itself opens the palette, or brings it forward with the keys.
+    for (const Palette withPalette : {Palette::Closed, Palette::Open}) {
+        const std::string way = withPalette == Palette::Open ? "with the palette open" : "with no palette";
+        SCOPED_TRACE(way);
+        if (withPalette == Palette::Open) {
+            scene.command(static_cast<int>(ViewCommand::ShowPalette));
+            palette = Remote::titled("コマンドパレット");
+            moveToCorner(palette->handle);
+        }
+        turnTo(scene);
+        const Remote preview = previewTheCg();
+        letSettle([&] { return hasTheKeys(scene); });
+        RECT rect{};
+        GetWindowRect(preview.handle, &rect);
+        runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                     std::to_string((rect.top + rect.bottom) / 2) + " click 3");
+        await("the preview closed", [&] { return !IsWindow(preview.handle); });
+        const auto paletteCame = [&] {
+            return withPalette == Palette::Closed ? FindWindowA(nullptr, "コマンドパレット") != nullptr
+                                                  : hasTheKeys(*palette);
+        };
+        letSettle([&] { return !paletteCame() && hasTheKeys(scene); });
+        EXPECT_FALSE(paletteCame()) << "the palette came, " << way;
+        EXPECT_TRUE(hasTheKeys(scene)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                       << ", and the display's with " << focusedOnDisplay() << ", " << way;
+    }
+}
+
 TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderADialogOfTheMenu) {
     tryWay("a dialog of the menu", editor, [&] {
         editor.command(kProjectSettings);

@@ -360,8 +360,18 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
     for (const auto& [way, from, give, windowClass] : ways) {
         SCOPED_TRACE(way);
         turnTo(from);
+        // A window of the same class may be open already, such as a text editor that another program left.
+        std::vector<HWND> before;
+        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+            before.push_back(window);
         give();
-        const Remote started = Remote::ofClass(windowClass);
+        const Remote started =
+            Remote::matching(std::string("a new window of ") + windowClass, [&](const Remote& window) {
+                char name[64] = {};
+                GetClassNameA(window.handle, name, sizeof name);
+                return windowClass == std::string_view(name) &&
+                       std::ranges::find(before, window.handle) == before.end();
+            });
         const ProgramOf ended(started);
         // The windows kept on top by their own boxes may lie on it; no other window of the editor does.
         const std::vector<Remote> others{editor, scene, *palette};

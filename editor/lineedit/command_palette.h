@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/lineedit/palette_table.h"
+#include "editor/lineedit/windows_around_palette.h"
 #include "lib/core/system/geometry.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/ui/dialog.h"
@@ -12,21 +13,16 @@
 
 class EditViews;
 
-/// Three lists side by side: each shows the children of what is selected to its left.
-///
-/// While it is open it watches the windows of its thread: whatever dialog or box comes up, from the palette, a key, a
-/// menu or a drop, comes up in front of it; and when the palette has been brought to the front with the keys, they
-/// stay there until the author types, clicks or goes to another program, although a window manager may hand them to the
-/// window that the palette lies on. Not kept on top and without the keys, it lies behind the window of this program
-/// that has them: one that the author turned to, or that a dialog's end gave them to. A dialog that took the keys from
-/// the palette gives them back to it. A dialog that holds its owner disabled holds the palette too: a click on the
-/// palette brings that dialog back, and the palette, kept on top or not, lies under it meanwhile.
+/// Three lists side by side: each shows the children of what is selected to its left. While it is open,
+/// `WindowsAroundPalette` keeps it and the editor's windows around it in their places, and the keys where the author
+/// left them.
 class CommandPalette : public LayoutDialog {
 public:
     static constexpr int kLevelCount = 3;
     enum Item { FirstList = 1490, StayOnTop = 1078, Target = 1773, Message = 1455 };
 
-    explicit CommandPalette(EditViews& views) : LayoutDialog("コマンドパレット"), views_(views) {}
+    explicit CommandPalette(EditViews& views)
+        : LayoutDialog("コマンドパレット"), views_(views), around_([this] { comeToChoose(); }) {}
 
     bool isOpen() const { return IsWindow(hwnd); }
     /// Opens the window, or brings it to the front with the keys, the window manager's too.
@@ -37,7 +33,10 @@ public:
     /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard, the
     /// window manager's too, which the author would otherwise type into a window that cannot be seen, and one that has
     /// the keyboard and now lies under the palette is raised over it.
-    void keepKeysInSight(HWND window);
+    void keepKeysInSight(HWND window) {
+        if (isOpen())
+            around_.keepKeysInSight(window);
+    }
     /// Lists the Fastcards anew.
     void refreshTemplates();
 
@@ -66,111 +65,13 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
-    /// Whom the palette asks for the keys as it comes to the front. Shown anew, it has the window manager's keys too:
-    /// not needed where the author's last key or click was in the palette or in a dialog that it opened.
-    enum class Asked { SystemAndWindowManager, SystemOnly };
-    /// To the front with the keys, from the window that had them, which a window manager may hand them back to.
-    void comeForward(Asked asked, HWND from);
-    /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
-    /// a window that the command left open when that closes. `asked` is how the line editor's keys are taken.
-    void lendKeysOn(HWND target, Asked asked);
-    static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
-    void watch();
-    /// `previous` had the keys until then; `window` is null when a window of another program takes them.
-    void onActivated(HWND window, HWND previous);
-    /// `fromPalette`: the dialog takes the keys from the palette, or from the dialog that did.
-    void onDialogActivated(HWND dialog, bool fromPalette);
-    /// Brings the dialogs that were activated before they were shown, and are shown now, above the palette.
-    void stepBehindTheNewlyShown(HWND dialog);
-    /// Lifts the dialog's owners that the palette lifted before, which its hold put among the others, again.
-    void liftOwnersAgain(HWND dialog);
-    /// A dialog whose own dialog or box has closed has the keys back, which it keeps until the author's next key or
-    /// click, whatever window a window manager hands them to meanwhile.
-    void noteOwedKeys(HWND window, HWND previous);
-    void returnOwedKeys(HWND dialog);
-    /// The last dialog that took the keys from the palette is being destroyed.
-    void onLenderClosing(HWND dialog);
-    /// That dialog is closing, and the system hands its keys on to `taker`; null when it is not known.
-    void giveKeysBack(HWND taker);
-    /// Comes to the front with the keys, or under the window that a dialog took them from, which then has them.
-    void regainKeys();
-    /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
-    /// it is.
-    void stepBehind(HWND dialog);
-    /// A dialog begins or ends to hold the palette disabled.
-    void onHeld(bool held);
-    /// Kept on top of all windows again, where the author asked for that and nothing stands against it.
-    void takeItsPlace();
-    /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
-    /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them,
-    /// and while another program has them lies among the others, under that program's window but over this
-    /// program's, until `liftAgain`.
-    void lowerLifted(HWND taker);
-    /// Puts a dialog among the others, over every window of this program but under `window`, another program's.
-    void lieUnderAnotherProgram(HWND dialog, HWND window);
-    /// The editor has the keys again: the dialogs that hold their owners, lowered meanwhile, are kept on top again.
-    void liftAgain();
-    /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
-    /// window until the author is back in the editor, and under its question until that is answered.
-    void giveWayTo(HWND window);
-    /// The window of a started program that `giveWayTo` raised over all goes among the others again.
-    void putRaisedAmongTheOthers();
-    /// Looks at the windows of other programs now and then: one that a program started by the editor shows anew comes
-    /// in front of a palette kept on top, and a question of such a program is kept in front while it is asked. No
-    /// message of another program's windows comes here, and such a window need not take the keys.
-    void watchOtherPrograms();
-    /// What a program that the editor started may show that keeps a palette kept on top among the others: a dialog
-    /// box, which the author may have turned away from for a moment, or any window. A game's window stays open long.
-    enum class Shown { DialogBox, AnyWindow };
-    /// Whether a program that this one started, or that one of those started, shows such a window.
-    static bool startedProgramShows(Shown shown);
-    /// Keeps a palette that gave way to a started program on top again, unless that program shows such a window.
-    void keepOnTopAgain(Shown unlessShown);
-    /// Takes back the keys that the window that the palette claimed them from got again with no key or click of the
-    /// author's; null: the active window.
-    void takeKeysBack(HWND taker);
-    /// Whether the palette takes back the keys that `taker`, now active, has got.
-    bool takesKeysBackFrom(HWND taker) const;
-    /// A palette in front has the keys: a window of this thread that has them, which the palette lies on, comes in
-    /// front of it, for the window manager too, unless the palette takes them back.
-    void raiseWithTheKeys(HWND window);
-    /// Whether the palette still claims the keys that it was brought to the front with: only while a window manager
-    /// may still hand them elsewhere unasked.
-    bool claimsKeysStill() const;
+    /// The palette has come to the front with the keys: the author comes back to choose in its lists.
+    void comeToChoose();
 
     EditViews& views_;
     PaletteEntries categories_;
     std::array<UxListViewControl, kLevelCount> lists_;
     std::array<const PaletteEntries*, kLevelCount> shown_{};  // into categories_; null for an empty list
     int activeLevel_ = 0;
-    UniqueHook activationHook_;
-    UniqueHook inputHook_;
-    bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
-    DWORD claimedAt_ = 0;      ///< when it was brought to the front so
-    /// The window that had the keys before, to which alone a window manager hands them back unasked: one that it hands
-    /// them to otherwise is one that the author brought forward, with its title bar or a task bar. Null when not known.
-    HWND claimedFrom_ = nullptr;
-    HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
-    HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to
-    bool runsWithTheKeys_ = false;  ///< runs a command that the author gave in the palette, whose dialog is not up yet
-    HWND owedKeys_ = nullptr;  ///< a dialog that has the keys back from one that it opened, noted by `noteOwedKeys`
-    DWORD owedSince_ = 0;      ///< when it had them back
-    HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
-    bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
-    HWND raised_ = nullptr;         ///< a started program's window that `giveWayTo` keeps on top for a moment
-    /// Held by a dialog's own dialog or box since it last had the keys, or since a window that has them was last raised
-    /// over it: it may lie over that window on the display.
-    bool mayLieOverUnseen_ = false;
-    bool raising_ = false;  ///< raises the window that has the keys over the palette, which changes that window's place
-    /// A dialog kept on top over a palette kept on top, while it has the keys; whether it held its owner disabled is
-    /// noted as it is raised, since a modal dialog gives its owner input again before it hands on the keys.
-    struct Lifted {
-        HWND dialog;
-        bool heldItsOwner;
-    };
-    std::vector<Lifted> lifted_;
-    std::vector<HWND> unshown_;      ///< dialogs activated before they were shown, which step in front once they are
-    std::vector<HWND> othersShown_;  ///< the windows of other programs shown at the last look
+    WindowsAroundPalette around_;
 };

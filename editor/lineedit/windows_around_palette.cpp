@@ -1,0 +1,671 @@
+#include "editor/lineedit/windows_around_palette.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+#include <string_view>
+#include <unordered_map>
+
+#include "lib/core/system/os_version.h"
+#include "lib/core/ui/window.h"
+
+namespace {
+
+constexpr UINT_PTR kUnshownTimer = WindowsAroundPalette::kFirstTimer;
+constexpr UINT kUnshownDelay = 20;
+constexpr UINT_PTR kBackTimer = kUnshownTimer + 1;
+constexpr UINT kBackPeriod = 250;
+constexpr UINT_PTR kHandOnTimer = kUnshownTimer + 2;
+constexpr UINT kHandOnDelay = 100;
+constexpr UINT_PTR kOthersTimer = kUnshownTimer + 3;
+constexpr UINT kOthersPeriod = 250;
+constexpr UINT_PTR kPassedOnTimer = kUnshownTimer + 4;
+constexpr UINT_PTR kRaisedTimer = kUnshownTimer + 5;
+constexpr UINT kStepBehind = WM_APP + 1;
+constexpr UINT kTakeKeysBack = WM_APP + 2;
+constexpr UINT kReturnOwedKeys = WM_APP + 3;
+constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
+constexpr UINT kHandDisplaysKeysOn = WM_APP + 5;
+/// A double click's second press is left out: it ends what the first began. Where the first brought the palette
+/// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
+/// window clicked, under the palette.
+constexpr UINT kAuthorInput[] = {WM_KEYDOWN,       WM_SYSKEYDOWN,   WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
+                                 WM_MBUTTONDOWN,   WM_XBUTTONDOWN,  WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN,
+                                 WM_NCMBUTTONDOWN, WM_NCXBUTTONDOWN};
+
+/// The palette that watches this thread's windows; there is one.
+thread_local WindowsAroundPalette* watching = nullptr;
+
+/// Dialogs, boxes and the system's file choosers share one window class.
+bool isDialog(HWND window) {
+    char name[16] = "";
+    return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
+}
+
+/// Whether the dialog holds its owner disabled, as a progress or a modal dialog does while it is open.
+bool holdsItsOwner(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    return owner && !IsWindowEnabled(owner);
+}
+
+/// Whether the window lies under `upper`, the two being top-level.
+bool liesUnder(HWND window, HWND upper) {
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if (above == upper)
+            return true;
+    }
+    return false;
+}
+
+/// The programs that this one started, and those that they started, as the system lists them at the moment.
+class StartedPrograms {
+public:
+    StartedPrograms() {
+        // A snapshot that could not be taken is the invalid handle, which is not closed.
+        const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        if (!snapshot)
+            return;
+        PROCESSENTRY32 entry{.dwSize = sizeof entry};
+        for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
+            parents_[entry.th32ProcessID] = entry.th32ParentProcessID;
+    }
+
+    bool contain(HWND window) const {
+        DWORD process = 0;
+        if (!window || !GetWindowThreadProcessId(window, &process) || process == GetCurrentProcessId())
+            return false;
+        // Each step goes to an older program; a number that a program left and another took could lead back.
+        for (std::size_t step = 0; step < parents_.size() && process; ++step) {
+            const auto parent = parents_.find(process);
+            if (parent == parents_.end())
+                return false;
+            if (parent->second == GetCurrentProcessId())
+                return true;
+            process = parent->second;
+        }
+        return false;
+    }
+
+private:
+    std::unordered_map<DWORD, DWORD> parents_;
+};
+
+/// Whether the window belongs to a program that this one started, or that one of those started.
+bool isStartedHere(HWND window) {
+    return StartedPrograms().contain(window);
+}
+
+/// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
+/// and turn down a request to raise it; a window raised above all others is raised whatever its rules. One that is kept
+/// on top of its own, such as a tool window whose author asked for that, stays so, and `keepOnTop` keeps it so too.
+///
+/// Wine puts a window raised so just under the windows that it owns and that lie over it, such as the hidden tip of its
+/// tree view, and keeps it on top only if the window that follows it then is kept on top too. A dialog of the main
+/// window, which the held palette followed, was left among the others, and a click on the palette's frame brought the
+/// palette over it. `follower`, kept on top for that moment, is then the window that follows. A window not to be kept
+/// on top needs none: the follower put back among the others would lie over the window that the author works in.
+void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
+    const bool keptOnTop = isKeptOnTop(window);
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    if (keepOnTop && !isKeptOnTop(window) && follower != window && !isKeptOnTop(follower)) {
+        SetWindowPos(follower, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        putAmongTheOthers(follower);
+    }
+    if (!keptOnTop && !keepOnTop)
+        putAmongTheOthers(window);
+}
+
+/// Hands the window manager's keys on from a window to the one of this program that has the system's keys. A window
+/// manager takes no notice of a program that makes another of its windows active, and may keep the keys, with its own
+/// such as Alt+F4, from a new window while the author works in another; once the window that has them is hidden, it
+/// gives them to the next window in its order, the new one, and leaves them there when that one comes back without
+/// the keys. The window to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and
+/// hidden it would hand its activation on.
+void handWindowManagersKeysOn(HWND from) {
+    if (!runsOnWine() || !IsWindowVisible(from))
+        return;
+    ShowWindow(from, SW_HIDE);
+    ShowWindow(from, SW_SHOWNA);
+}
+}  // namespace
+
+bool WindowsAroundPalette::startedProgramShows(Shown shown) {
+    struct Search {
+        Shown shown;
+        StartedPrograms programs;
+        bool found = false;
+    } search{shown};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(lParam);
+            search.found = IsWindowVisible(window) && (search.shown == Shown::AnyWindow || isDialog(window)) &&
+                           search.programs.contain(window);
+            return !search.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void WindowsAroundPalette::comeForward(Asked asked, HWND from) {
+    if (asked == Asked::SystemAndWindowManager)
+        bringForwardWithTheKeys(palette_);
+    else
+        bringForwardForTheSystem(palette_);
+    claimsKeys_ = GetActiveWindow() == palette_;
+    claimedAt_ = GetTickCount();
+    claimedFrom_ = from;
+    if (claimsKeys_)
+        comeToChoose_();
+}
+
+void WindowsAroundPalette::keepKeysInSight(HWND window) {
+    // A window put above all others and then back among them goes under the popups that it owns, such as the hidden
+    // tip of its list, wherever those lie, which may be under the palette: with the keys, it is raised over it again.
+    if (!raising_ && GetActiveWindow() == window && IsWindowVisible(window) && liesUnder(window, palette_)) {
+        PostMessageA(palette_, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
+        return;
+    }
+    RECT own{};
+    RECT other{};
+    RECT shared{};
+    if (GetActiveWindow() != palette_ || !IsWindowVisible(window) || !GetWindowRect(palette_, &own) ||
+        !GetWindowRect(window, &other) || !IntersectRect(&shared, &own, &other) || !liesUnder(palette_, window))
+        return;
+    claimsKeys_ = false;
+    SetForegroundWindow(window);
+    // The window manager keeps its own keys, such as Alt+F4, with the palette under the window: they go to the window
+    // too once its change of place is over.
+    PostMessageA(palette_, kHandDisplaysKeysOn, 0, reinterpret_cast<LPARAM>(window));
+}
+
+void WindowsAroundPalette::watch(HWND palette) {
+    palette_ = palette;
+    keptOnTop_ = false;
+    gaveWay_ = false;
+    watching = this;
+    othersShown_.clear();
+    SetTimer(palette_, kOthersTimer, kOthersPeriod, nullptr);
+    claimsKeys_ = false;
+    lentTo_ = nullptr;
+    returnTo_ = nullptr;
+    activationHook_.reset(SetWindowsHookExA(WH_CBT, watchActivation, nullptr, GetCurrentThreadId()));
+    inputHook_.reset(SetWindowsHookExA(WH_GETMESSAGE, watchInput, nullptr, GetCurrentThreadId()));
+}
+
+LRESULT CALLBACK WindowsAroundPalette::watchActivation(int code, WPARAM wParam, LPARAM lParam) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (watching && code == HCBT_ACTIVATE)
+        watching->onActivated(window, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
+    else if (watching && code == HCBT_DESTROYWND && window == watching->lentTo_)
+        watching->onLenderClosing(window);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WindowsAroundPalette::onActivated(HWND window, HWND previous) {
+    noteOwedKeys(window, previous);
+    // Another program's window changes nothing.
+    if (!window)
+        return;
+    if (window == palette_)
+        mayLieOverUnseen_ = false;
+    // A dialog's end gives the keys to its owner where that lies. Posted: the window is still taking the keys, and the
+    // palette may yet take them back.
+    if (window != palette_ && !isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous))
+        PostMessageA(palette_, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
+    lowerLifted(window);
+    const bool dialog = window != palette_ && isDialog(window);
+    // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
+    // progress, takes over the loan.
+    const bool takesOver = dialog && lentTo_ && previous == lentTo_ && !isOwnedBy(window, lentTo_);
+    const bool fromPalette = previous == palette_ || takesOver;
+    // A window of no owner, such as a tool window, that such a dialog took the keys from is where the author goes back
+    // to when it closes; a dialog of a line editor, such as a progress, closes with it.
+    if (takesOver && !returnTo_ && !GetWindow(lentTo_, GW_OWNER))
+        returnTo_ = lentTo_;
+    // A dialog box hides before the system hands its keys on. While the lender is shown, a window that it did not open
+    // ends the loan: the author has gone on elsewhere, and a tool window that closes later has nothing to give back.
+    if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_)) {
+        lentTo_ = nullptr;
+        if (!takesOver)
+            returnTo_ = nullptr;
+    } else if (lentTo_ && !isOwnedBy(window, lentTo_)) {
+        giveKeysBack(window);
+    }
+    if (dialog)
+        onDialogActivated(window, fromPalette);
+}
+
+void WindowsAroundPalette::noteOwedKeys(HWND window, HWND previous) {
+    // A window manager that has handed the keys to a window that the author went to while the dialog was open, which
+    // lies under the dialog, may hand them there again when the dialog's own dialog or box closes, although the system
+    // gives them back to the dialog. Posted: that window is still taking them.
+    // Only so long as a window manager takes to answer: later, the author has turned to that window.
+    if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_) &&
+        GetTickCount() - owedSince_ < kWindowManagerAnswersWithin)
+        PostMessageA(palette_, kReturnOwedKeys, 0, reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
+    if (window && window != palette_ && isDialog(window) && previous && isDialog(previous) &&
+        !IsWindowVisible(previous) && previous != window && isOwnedBy(previous, window)) {
+        owedKeys_ = window;
+        owedSince_ = GetTickCount();
+    } else if (!window || window != owedKeys_)
+        owedKeys_ = nullptr;
+}
+
+void WindowsAroundPalette::returnOwedKeys(HWND dialog) {
+    const HWND taker = GetActiveWindow();
+    if (!taker || taker == dialog || !IsWindowVisible(dialog) || !IsWindowEnabled(dialog))
+        return;
+    BringWindowToTop(dialog);
+    SetForegroundWindow(dialog);
+    // The window manager takes no notice of that. Shown anew, the window that it handed its keys to is offered them
+    // again; disabled for that moment, it passes them on to the dialog, which the system has made active.
+    if (!runsOnWine() || taker == palette_ || !IsWindowVisible(taker) || !IsWindowEnabled(taker))
+        return;
+    if (IsWindow(passingKeysOn_))
+        EnableWindow(passingKeysOn_, TRUE);
+    EnableWindow(taker, FALSE);
+    handWindowManagersKeysOn(taker);
+    passingKeysOn_ = taker;
+    SetTimer(palette_, kPassedOnTimer, kHandOnDelay, nullptr);
+}
+
+void WindowsAroundPalette::onLenderClosing(HWND dialog) {
+    // One that is destroyed while it has the keys; one that closes while another program has them leaves them there.
+    if (GetActiveWindow() == dialog) {
+        // Asked for at once, while the author's key is fresh: a window manager turns down a later request.
+        const HWND owner = GetWindow(dialog, GW_OWNER);
+        giveKeysBack(owner ? GetAncestor(owner, GA_ROOT) : nullptr);
+        regainKeys();
+    }
+    lentTo_ = nullptr;
+}
+
+void WindowsAroundPalette::regainKeys() {
+    comeForward(Asked::SystemOnly, claimedFrom_);
+    // Over the palette, which goes back over the line editor; the window's activation renews its loan.
+    if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
+        SetForegroundWindow(window);
+}
+
+void WindowsAroundPalette::onDialogActivated(HWND dialog, bool fromPalette) {
+    claimsKeys_ = false;
+    stepBehindTheNewlyShown(dialog);
+    liftOwnersAgain(dialog);
+    // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
+    // the palette from, such as a tool window, may stay open long after.
+    if (fromPalette)
+        lentTo_ = dialog;
+    // Posted: the window is still being shown, and a window manager places it only then. A window that the author
+    // keeps on top or not with its own box, such as the help pane, keeps the place that its box gives it when the
+    // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
+    // unticked.
+    if (!hasItsOwnOnTopBox(dialog))
+        PostMessageA(palette_, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
+}
+
+void WindowsAroundPalette::stepBehindTheNewlyShown(HWND dialog) {
+    // A dialog shown since it was activated, which opens its own dialog or box before it has been brought above the
+    // palette, such as a file chooser, is brought there now, while that one is not shown yet: raised under a window
+    // that it owns, it would be raised only among the others, and the palette, brought forward from outside, would lie
+    // on it.
+    const auto shown = std::ranges::stable_partition(
+        unshown_, [&](HWND window) { return window == dialog || !IsWindowVisible(window); });
+    const std::vector<HWND> nowShown(shown.begin(), shown.end());
+    unshown_.erase(shown.begin(), shown.end());
+    for (const HWND window : nowShown)
+        stepBehind(window);
+}
+
+void WindowsAroundPalette::liftOwnersAgain(HWND dialog) {
+    // One that the palette lifted goes among the others while its own dialog or box holds it, as any window kept on
+    // top does, and would lie under the palette that a window manager raises then; it is lifted again, first.
+    std::vector<HWND> owners;
+    for (HWND owner = GetWindow(dialog, GW_OWNER); std::ranges::count(lifted_, owner, &Lifted::dialog) > 0;
+         owner = GetWindow(owner, GW_OWNER))
+        owners.push_back(owner);
+    if (!owners.empty())
+        mayLieOverUnseen_ = true;
+    for (const HWND owner : owners | std::views::reverse) {
+        if (!isKeptOnTop(owner))
+            raiseOverAll(owner, true, palette_);
+    }
+}
+
+void WindowsAroundPalette::giveKeysBack(HWND taker) {
+    // The system gives the keys to the dialog's owner, which may lie under the palette.
+    lentTo_ = nullptr;
+    claimsKeys_ = true;
+    claimedAt_ = GetTickCount();
+    claimedFrom_ = taker;
+    PostMessageA(palette_, kTakeKeysBack, 0, 0);
+}
+
+LRESULT CALLBACK WindowsAroundPalette::watchInput(int code, WPARAM wParam, LPARAM lParam) {
+    const UINT message = reinterpret_cast<const MSG*>(lParam)->message;
+    if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
+        watching->claimsKeys_ = false;
+        watching->owedKeys_ = nullptr;
+        // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
+        // program asks nothing. A window that the program showed before the author came back is one that the palette
+        // has seen by then, though its next look would come later and give way to it again.
+        watching->watchOtherPrograms();
+        watching->keepOnTopAgain(Shown::DialogBox);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WindowsAroundPalette::stepBehind(HWND dialog) {
+    if (!IsWindow(dialog))
+        return;
+    // A dialog box is activated before it is shown, which it is once the messages of its start have been handled;
+    // raised now, it would be raised unseen and then shown wherever the window manager puts it.
+    if (!IsWindowVisible(dialog)) {
+        if (std::ranges::count(unshown_, dialog) == 0)
+            unshown_.push_back(dialog);
+        SetTimer(palette_, kUnshownTimer, kUnshownDelay, nullptr);
+        return;
+    }
+    // The keys that the first dialog of the author's command took from the palette, the window manager's too, which
+    // may have stayed there: once the window manager has taken up the dialog.
+    if ((dialog == lentTo_ || std::exchange(runsWithTheKeys_, false)) && std::exchange(keysHandedTo_, dialog) != dialog)
+        SetTimer(palette_, kHandOnTimer, kHandOnDelay, nullptr);
+    // Above a palette that the author keeps on top of all windows, or one that a dialog holds, the dialog is kept on
+    // top too while it has the keys, and no longer: a tool window left open would otherwise lie on other programs as
+    // well.
+    const bool keptOnTop = isKeptOnTop(dialog);
+    const bool lifts = keptOnTop_ || !IsWindowEnabled(palette_);
+    raiseOverAll(dialog, lifts, palette_);
+    if (lifts && !keptOnTop && std::ranges::count(lifted_, dialog, &Lifted::dialog) == 0)
+        lifted_.push_back({dialog, holdsItsOwner(dialog)});
+}
+
+void WindowsAroundPalette::onHeld(bool held) {
+    // A window manager raises a window whose frame is clicked, a press that the program never sees, and raises it
+    // though a dialog holds it disabled: the palette would then lie on the dialog, which keeps the keys. While it is
+    // held, it goes among the others, under the dialogs kept on top, whether or not the author keeps it on top.
+    if (!held)
+        return takeItsPlace();
+    putAmongTheOthers(palette_);
+    // A dialog that has the keys already, as one that holds the windows only once it is open does.
+    if (const HWND active = GetActiveWindow(); active && active != palette_ && isDialog(active))
+        PostMessageA(palette_, kStepBehind, 0, reinterpret_cast<LPARAM>(active));
+}
+
+void WindowsAroundPalette::takeItsPlace() {
+    if (keptOnTop_ && !gaveWay_ && IsWindowEnabled(palette_))
+        SetWindowPos(palette_, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+void WindowsAroundPalette::lowerLifted(HWND taker) {
+    // Put under the window that takes the keys; under one kept on top, as the first of the others.
+    const bool takerOnTop = !taker || isKeptOnTop(taker);
+    // A modal dialog that ends gives its owner input again, although a progress may still hold it.
+    const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
+    // A dialog that holds its owner, while another program has the keys, lies under that program's window but over
+    // this program's, and is lifted again when the author comes back: the windows kept on top lie among the others
+    // while it is open, and a window manager may put them over it meanwhile. One that its own dialog or box holds
+    // stays on top with that, which the system keeps on top while it is.
+    const bool away = !takerHere && (!taker || keysWithAnotherProgram());
+    std::erase_if(lifted_, [&](const Lifted& lifted) {
+        if (!IsWindow(lifted.dialog))
+            return true;
+        const bool staysWithItsBox = away && !IsWindowEnabled(lifted.dialog);
+        if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || staysWithItsBox) && lifted.heldItsOwner))
+            return false;
+        const bool liftedAgain = away && lifted.heldItsOwner;
+        if (liftedAgain && !takerOnTop)
+            lieUnderAnotherProgram(lifted.dialog, taker);
+        else
+            SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
+        return !liftedAgain;
+    });
+}
+
+void WindowsAroundPalette::lieUnderAnotherProgram(HWND dialog, HWND window) {
+    // A window manager puts a window that comes among the others just above its owner, which may lie under the
+    // palette: the dialog goes to the top of the others instead, over every window of this program, and the window
+    // that the author turned to is raised over it again, asked of that program's thread without waiting, since that
+    // program may be waiting for this one.
+    putAmongTheOthers(dialog);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+}
+
+void WindowsAroundPalette::liftAgain() {
+    for (const Lifted& lifted : lifted_) {
+        if (lifted.heldItsOwner && IsWindowVisible(lifted.dialog) && !isKeptOnTop(lifted.dialog))
+            raiseOverAll(lifted.dialog, true, palette_);
+    }
+}
+
+void WindowsAroundPalette::giveWayTo(HWND window) {
+    // Kept on top, the palette would lie on the question or the window of a program that the author has just started
+    // from the editor, and the keys would go to what cannot be seen. It goes among the others until the author types
+    // or clicks in the editor again; the window, which a window manager may have put under it, comes to the front:
+    // asked of that program's thread without waiting, since that program may be waiting for this one.
+    putAmongTheOthers(palette_);
+    gaveWay_ = true;
+    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() || isKeptOnTop(window))
+        return;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+    // A question stays on top until it is answered: a click that the author gives the palette for a moment would
+    // bring the palette over it, and a question out of sight holds up its program.
+    if (isDialog(window))
+        return;
+    // Any other window goes among the others once the window manager has taken it up. A window manager puts a window
+    // that leaves those kept on top under the one that it gives its keys to, and it may give them to the new window
+    // only later: put back at once, the window would lie under the one that the author started the program from.
+    putRaisedAmongTheOthers();
+    raised_ = window;
+    SetTimer(palette_, kRaisedTimer, kWindowManagerAnswersWithin, nullptr);
+}
+
+void WindowsAroundPalette::putRaisedAmongTheOthers() {
+    KillTimer(palette_, kRaisedTimer);
+    if (const HWND window = std::exchange(raised_, nullptr); IsWindow(window))
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
+}
+
+void WindowsAroundPalette::watchOtherPrograms() {
+    std::vector<HWND> shown;
+    EnumWindows(
+        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
+            DWORD process = 0;
+            if (IsWindowVisible(window) && GetWindowThreadProcessId(window, &process) &&
+                process != GetCurrentProcessId())
+                reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    std::vector<HWND> fresh;
+    std::ranges::copy_if(shown, std::back_inserter(fresh),
+                         [this](HWND window) { return std::ranges::count(othersShown_, window) == 0; });
+    othersShown_ = std::move(shown);
+    if (fresh.empty() || !keptOnTop_)
+        return;
+    // A program that the editor started shows a window while the editor has the keys, as a game does after its
+    // question, or a question that the window manager leaves without the keys: it comes in front of the palette.
+    const StartedPrograms programs;
+    for (const HWND window : fresh) {
+        if (programs.contain(window) && (!gaveWay_ || isDialog(window)))
+            giveWayTo(window);
+    }
+}
+
+void WindowsAroundPalette::keepOnTopAgain(Shown unlessShown) {
+    if (gaveWay_ && !startedProgramShows(unlessShown)) {
+        gaveWay_ = false;
+        takeItsPlace();
+    }
+}
+
+bool WindowsAroundPalette::claimsKeysStill() const {
+    // A window manager hands the keys on only as it answers: later, they went where the author chose, with its title
+    // bar or a task bar, which the program does not see either. The window manager would turn down a request to take
+    // them back then, and the keys would go to the palette while it showed them elsewhere.
+    return claimsKeys_ && GetTickCount() - claimedAt_ < kWindowManagerAnswersWithin;
+}
+
+bool WindowsAroundPalette::takesKeysBackFrom(HWND taker) const {
+    return claimsKeysStill() && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
+           (taker == palette_ || !isDialog(taker)) && (taker == claimedFrom_ || !claimedFrom_);
+}
+
+void WindowsAroundPalette::takeKeysBack(HWND taker) {
+    if (!taker)
+        taker = GetActiveWindow();
+    if (takesKeysBackFrom(taker))
+        regainKeys();
+    else
+        raiseWithTheKeys(taker);
+}
+
+void WindowsAroundPalette::raiseWithTheKeys(HWND window) {
+    // A window manager raises a window that it hands the keys to on the display alone, as after a press on its menu
+    // bar or when the author turns to it from outside, and a dialog's end gives the keys to its owner where that
+    // lies. The next change of the palette's place, or of a dialog's, then stacks the display as the system does,
+    // with the palette over the window that has the keys. A palette that the author keeps on top of all stays there,
+    // and one that a dialog holds lies under that dialog. While a dialog's own dialog or box, such as its file
+    // chooser, holds the palette, a window manager that the author brings the palette forward through raises it on
+    // the display alone, which the system's order does not show.
+    if (GetActiveWindow() != window || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(palette_) ||
+        isKeptOnTop(palette_) || takesKeysBackFrom(window) || (!liesUnder(window, palette_) && !mayLieOverUnseen_))
+        return;
+    raising_ = true;
+    raiseOnDisplay(window);
+    raising_ = false;
+    mayLieOverUnseen_ = false;
+}
+
+void WindowsAroundPalette::lendKeysOn(HWND target, Asked asked) {
+    // A command may start another program, such as the layout editor, which takes the keys, or first asks the author a
+    // question. The line editor may still seem active then: it has waited for that program without looking at its
+    // messages, and the palette would come up over the question. While the keys are on their way to that program, no
+    // window has them.
+    if (GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != GetCurrentThreadId())
+        return;
+    const HWND active = GetActiveWindow();
+    if (active == target)
+        return comeForward(asked, target);
+    if (!active || active == palette_)
+        return;
+    // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the
+    // command, lies on the palette. The palette goes back over the line editor and under the window, which gives it
+    // the keys when it closes (unless the author goes elsewhere first). Put just under the window, it stays under the
+    // line editor on the screen: the window manager sees a change of place only for a window that comes to the top.
+    lentTo_ = active;
+    returnTo_ = nullptr;
+    raiseOverAll(palette_, keptOnTop_, palette_);
+    stepBehind(active);
+}
+
+void WindowsAroundPalette::keepOnTop(bool kept) {
+    keptOnTop_ = kept;
+    gaveWay_ = false;
+    if (kept)
+        SetWindowPos(palette_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    else
+        putAmongTheOthers(palette_);
+}
+
+void WindowsAroundPalette::stop() {
+    watching = nullptr;
+    activationHook_.reset();
+    inputHook_.reset();
+    for (const UINT_PTR timer : {kUnshownTimer, kBackTimer, kHandOnTimer, kOthersTimer, kPassedOnTimer})
+        KillTimer(palette_, timer);
+    putRaisedAmongTheOthers();
+    if (IsWindow(passingKeysOn_))
+        EnableWindow(passingKeysOn_, TRUE);
+    passingKeysOn_ = nullptr;
+    lifted_.clear();
+    owedKeys_ = nullptr;
+    othersShown_.clear();
+    unshown_.clear();
+}
+
+void WindowsAroundPalette::onTimer(UINT_PTR timerId) {
+    if (timerId == kBackTimer) {
+        // Another program that has the keys leaves the palette where it is, until the editor has them again.
+        if (GetActiveWindow())
+            keepOnTopAgain(Shown::AnyWindow);
+        if (!gaveWay_ || !GetActiveWindow())
+            KillTimer(palette_, kBackTimer);
+        return;
+    }
+    if (timerId == kOthersTimer)
+        return watchOtherPrograms();
+    if (timerId == kRaisedTimer)
+        return putRaisedAmongTheOthers();
+    if (timerId == kPassedOnTimer) {
+        KillTimer(palette_, kPassedOnTimer);
+        if (IsWindow(passingKeysOn_))
+            EnableWindow(std::exchange(passingKeysOn_, nullptr), TRUE);
+        return;
+    }
+    if (timerId == kHandOnTimer) {
+        KillTimer(palette_, kHandOnTimer);
+        // Shown again, a palette that takes input would take the keys back.
+        if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(palette_))
+            handWindowManagersKeysOn(palette_);
+        return;
+    }
+    if (timerId != kUnshownTimer)
+        return;
+    KillTimer(palette_, kUnshownTimer);
+    for (const HWND dialog : std::exchange(unshown_, {}))
+        stepBehind(dialog);
+}
+
+std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENABLE) {
+        onHeld(!wParam);
+        return std::nullopt;
+    }
+    if (message == WM_ACTIVATE) {
+        // A window manager that gives the keys to a window under the palette, as one may when a dialog closes, does
+        // so after the palette has taken them; posted, since the activation is still under way.
+        if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
+            PostMessageA(palette_, kTakeKeysBack, 0, lParam);
+        return std::nullopt;
+    }
+    // The editor has the keys again with no key or click of the author's, as when a program that it started ends. It
+    // may have them only between two windows of that program, such as a question and the game's window that follows
+    // it, and the palette then gives way to the next. While that program shows a window the palette looks again now
+    // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
+    // has handed on its keys, and no message of another program's windows comes here.
+    if (message == WM_ACTIVATEAPP && wParam) {
+        liftAgain();
+        // A started program's window that is kept on top for a moment goes among the others once the window manager
+        // has handed its keys to the window that the author came back to: sooner, it would go over that window.
+        if (raised_)
+            SetTimer(palette_, kRaisedTimer, kHandOnDelay, nullptr);
+        keepOnTopAgain(Shown::AnyWindow);
+        if (gaveWay_)
+            SetTimer(palette_, kBackTimer, kBackPeriod, nullptr);
+        return std::nullopt;
+    }
+    // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
+    if (message == WM_ACTIVATEAPP && !wParam) {
+        claimsKeys_ = false;
+        lowerLifted(GetForegroundWindow());
+        if (keptOnTop_ && isStartedHere(GetForegroundWindow()))
+            giveWayTo(GetForegroundWindow());
+        return std::nullopt;
+    }
+    const HWND window = reinterpret_cast<HWND>(lParam);
+    switch (message) {
+        case kReturnOwedKeys: returnOwedKeys(window); return 0;
+        case kRaiseWithTheKeys: raiseWithTheKeys(window); return 0;
+        case kStepBehind: stepBehind(window); return 0;
+        case kTakeKeysBack: takeKeysBack(window); return 0;
+        case kHandDisplaysKeysOn:
+            if (runsOnWine() && takesTheKeys(window) && GetActiveWindow() == window &&
+                windowWithTheDisplaysKeys() != window)
+                takeTheDisplaysKeys(window);
+            return 0;
+        default: return std::nullopt;
+    }
+}

@@ -20,6 +20,8 @@ public:
     bool set() { return event_ && SetEvent(handle()); }
     bool reset() { return event_ && ResetEvent(handle()); }
     bool pulse() { return event_ && PulseEvent(handle()); }
+    bool raise() { return set(); }
+    bool lower() { return reset(); }
     DWORD wait(DWORD milliseconds = INFINITE) const {
         return event_ ? WaitForSingleObject(handle(), milliseconds) : WAIT_OBJECT_0;
     }

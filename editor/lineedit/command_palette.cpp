@@ -53,7 +53,7 @@ void CommandPalette::open() {
     const HWND from = GetActiveWindow();
     if (!isOpen())
         create(nullptr);
-    around_.comeForward(WindowsAroundPalette::Asked::SystemAndWindowManager, from);
+    around_.comeForward(Raised::OnDisplay, from);
 }
 
 void CommandPalette::moveCorner(FCPoint position) {
@@ -295,7 +295,5 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     // The window manager too, where the command had it hand its keys to a window, as to a dialog in the way of a close
     // from outside: it would keep them with the line editor that they went back to after that dialog.
     if (hadKeyboard)
-        around_.lendKeysOn(target->handle, displaysKeysTaken() == displaysKeysBefore
-                                               ? WindowsAroundPalette::Asked::SystemOnly
-                                               : WindowsAroundPalette::Asked::SystemAndWindowManager);
+        around_.lendKeysOn(target->handle, displaysKeysTaken() == displaysKeysBefore ? Raised::No : Raised::OnDisplay);
 }

@@ -123,21 +123,19 @@ void QuilletEditView::focusTree() const {
 }
 
 void QuilletEditView::activate(Raised raised) {
-    if (raised == Raised::OnDisplay) {
-        // Raised for the system alone, the editor would stay under the window that asked, such as the main window when
-        // the author opens a scene that is open already, and that window would keep the keys; a dialog of its own
-        // comes over it with them.
-        bringForwardWithTheKeys(handle);
-    } else if (isBlocked()) {
+    if (raised == Raised::No && isBlocked()) {
         if (IsIconic(handle))
             show(SW_RESTORE);
         // The dialog stands in the way of what the author asked, such as ending the editor from the main window, which
         // has the keys: raised for the system alone, it would stay out of sight, and the window manager would keep the
         // keys, with its own such as Alt+F4, where they were.
         giveTheKeys(GetLastActivePopup(handle), nullptr, Raised::OnDisplay);
-    } else {
-        bringForwardForTheSystem(handle);
+        return;
     }
+    // Raised for the system alone, the editor would stay under the window that asked, such as the main window when the
+    // author opens a scene that is open already, and that window would keep the keys; a dialog of its own comes over
+    // it with them.
+    bringForward(handle, raised);
 }
 
 void QuilletEditView::layOutPanes() {

@@ -149,11 +149,8 @@ bool WindowsAroundPalette::startedProgramShows(Shown shown) {
     return search.found;
 }
 
-void WindowsAroundPalette::comeForward(Asked asked, HWND from) {
-    if (asked == Asked::SystemAndWindowManager)
-        bringForwardWithTheKeys(palette_);
-    else
-        bringForwardForTheSystem(palette_);
+void WindowsAroundPalette::comeForward(Raised raised, HWND from) {
+    bringForward(palette_, raised);
     claimsKeys_ = GetActiveWindow() == palette_;
     claimedAt_ = GetTickCount();
     claimedFrom_ = from;
@@ -284,7 +281,7 @@ void WindowsAroundPalette::onLenderClosing(HWND dialog) {
 }
 
 void WindowsAroundPalette::regainKeys() {
-    comeForward(Asked::SystemOnly, claimedFrom_);
+    comeForward(Raised::No, claimedFrom_);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -539,7 +536,7 @@ void WindowsAroundPalette::raiseWithTheKeys(HWND window) {
     mayLieOverUnseen_ = false;
 }
 
-void WindowsAroundPalette::lendKeysOn(HWND target, Asked asked) {
+void WindowsAroundPalette::lendKeysOn(HWND target, Raised raised) {
     // A command may start another program, such as the layout editor, which takes the keys, or first asks the author a
     // question. The line editor may still seem active then: it has waited for that program without looking at its
     // messages, and the palette would come up over the question. While the keys are on their way to that program, no
@@ -548,7 +545,7 @@ void WindowsAroundPalette::lendKeysOn(HWND target, Asked asked) {
         return;
     const HWND active = GetActiveWindow();
     if (active == target)
-        return comeForward(asked, target);
+        return comeForward(raised, target);
     if (!active || active == palette_)
         return;
     // A window that the command left open, such as a tool window, has the keys, and the line editor, raised for the

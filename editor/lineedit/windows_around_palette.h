@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/core/system/handle.h"
+#include "lib/core/ui/window.h"
 
 /// Watches the windows of the palette's thread while the palette is open: whatever dialog or box comes up, from the
 /// palette, a key, a menu or a drop, comes up in front of it; and when the palette has been brought to the front with
@@ -29,11 +30,10 @@ public:
     void watch(HWND palette);
     /// The palette is closing.
     void stop();
-    /// Whom the palette asks for the keys as it comes to the front. Shown anew, it has the window manager's keys too:
-    /// not needed where the author's last key or click was in the palette or in a dialog that it opened.
-    enum class Asked { SystemAndWindowManager, SystemOnly };
-    /// To the front with the keys, from the window that had them, which a window manager may hand them back to.
-    void comeForward(Asked asked, HWND from);
+    /// To the front with the keys, from the window that had them, which a window manager may hand them back to. Shown
+    /// anew, it has the window manager's keys too: not needed where the author's last key or click was in the palette
+    /// or in a dialog that it opened.
+    void comeForward(Raised raised, HWND from);
     /// The author keeps the palette on top of all windows with its box, or no longer.
     void keepOnTop(bool kept);
     /// See `CommandPalette::keepKeysInSight`.
@@ -41,8 +41,8 @@ public:
     /// The palette runs a command that the author gave in it with the keys, whose dialog is not up yet; or no longer.
     void runsWithTheKeys(bool runs) { runsWithTheKeys_ = runs; }
     /// After a command that the palette ran with the keys: they come back to it, from the line editor at once or from
-    /// a window that the command left open when that closes. `asked` is how the line editor's keys are taken.
-    void lendKeysOn(HWND target, Asked asked);
+    /// a window that the command left open when that closes. `raised` is how the line editor's keys were taken.
+    void lendKeysOn(HWND target, Raised raised);
     /// The palette's window's messages; a value where the message was this one's alone.
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onTimer(UINT_PTR timerId);

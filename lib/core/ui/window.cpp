@@ -645,6 +645,13 @@ void bringForwardWithTheKeys(HWND window) {
     bringForwardForTheSystem(window);
 }
 
+void bringForward(HWND window, Raised raised) {
+    if (raised == Raised::OnDisplay)
+        bringForwardWithTheKeys(window);
+    else
+        bringForwardForTheSystem(window);
+}
+
 void bringForwardForTheSystem(HWND window) {
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);

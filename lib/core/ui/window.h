@@ -117,6 +117,8 @@ enum class Raised { No, OnDisplay };
 /// since on another window of this thread that takes input makes that window the one to take them, and keys that the
 /// author has turned to another program, once they have held here, are left there.
 void giveTheKeys(HWND window, HWND focus = nullptr, Raised raised = Raised::No);
+/// `bringForwardWithTheKeys` where the window manager's keys are asked for too, else `bringForwardForTheSystem`.
+void bringForward(HWND window, Raised raised);
 /// The visible top-level windows of this thread, from the top.
 std::vector<HWND> windowsOfThisThread();
 /// Keeps a top-level window of this thread on top of all windows, as the author asks with its box, or no longer; the

@@ -27,7 +27,7 @@ constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
 constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
-constexpr UINT kHandDisplaysKeysOn = WM_APP + 5;
+constexpr UINT kGiveTheKeys = WM_APP + 5;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
 /// window clicked, under the palette.
@@ -172,10 +172,9 @@ void WindowsAroundPalette::keepKeysInSight(HWND window) {
         !GetWindowRect(window, &other) || !IntersectRect(&shared, &own, &other) || !liesUnder(palette_, window))
         return;
     claimsKeys_ = false;
-    SetForegroundWindow(window);
-    // The window manager keeps its own keys, such as Alt+F4, with the palette under the window: they go to the window
-    // too once its change of place is over.
-    PostMessageA(palette_, kHandDisplaysKeysOn, 0, reinterpret_cast<LPARAM>(window));
+    // The window manager's too, which keeps its own keys, such as Alt+F4, with the palette under the window: once the
+    // window's change of place is over.
+    PostMessageA(palette_, kGiveTheKeys, 0, reinterpret_cast<LPARAM>(window));
 }
 
 void WindowsAroundPalette::watch(HWND palette) {
@@ -658,10 +657,10 @@ std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wPar
         case kRaiseWithTheKeys: raiseWithTheKeys(window); return 0;
         case kStepBehind: stepBehind(window); return 0;
         case kTakeKeysBack: takeKeysBack(window); return 0;
-        case kHandDisplaysKeysOn:
-            if (runsOnWine() && takesTheKeys(window) && GetActiveWindow() == window &&
-                windowWithTheDisplaysKeys() != window)
-                takeTheDisplaysKeys(window);
+        case kGiveTheKeys:
+            // Unless another window has taken them meanwhile.
+            if (GetActiveWindow() == palette_)
+                giveTheKeys(window, nullptr, Raised::OnDisplay);
             return 0;
         default: return std::nullopt;
     }

@@ -412,10 +412,13 @@ void WindowsAroundPalette::lowerLifted(HWND taker) {
         if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || staysWithItsBox) && lifted.heldItsOwner))
             return false;
         const bool liftedAgain = away && lifted.heldItsOwner;
-        if (liftedAgain && !takerOnTop)
+        if (liftedAgain && !takerOnTop) {
             lieUnderAnotherProgram(lifted.dialog, taker);
-        else
-            SetWindowPos(lifted.dialog, takerOnTop ? HWND_NOTOPMOST : taker, 0, 0, 0, 0, kInPlace);
+        } else {
+            putAmongTheOthers(lifted.dialog);
+            if (!takerOnTop)
+                SetWindowPos(lifted.dialog, taker, 0, 0, 0, 0, kInPlace);
+        }
         return !liftedAgain;
     });
 }

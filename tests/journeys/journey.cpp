@@ -947,8 +947,10 @@ SceneWindow Journey::openScene(const Scene& scene) const {
     return {Remote::titled(scene.name)};
 }
 
-void Journey::linkInChart(FCPoint from, FCPoint to) const {
-    // The chart is the largest of the main window's own panes.
+namespace {
+
+/// The chart, the largest of the main window's own panes.
+HWND chartOf(const Remote& editor) {
     HWND chart = nullptr;
     LONG largest = 0;
     for (HWND pane = FindWindowExA(editor.handle, nullptr, "FCChildWindow", nullptr); pane;
@@ -962,15 +964,28 @@ void Journey::linkInChart(FCPoint from, FCPoint to) const {
     }
     if (!chart)
         throw std::runtime_error("There is no chart");
-    const ChartViewport viewport;
-    const auto centreOf = [&](FCPoint node) {
-        return viewport.chartToScreen({node.x + UxChartNode::kWidth / 2, node.y + UxChartNode::kHeight / 2});
-    };
-    const FCPoint press = centreOf(from);
-    const FCPoint release = centreOf(to);
+    return chart;
+}
+
+/// Where the chart shows the middle of the node at that place, at a new view's standard zoom.
+FCPoint chartCentreOf(FCPoint node) {
+    return ChartViewport().chartToScreen({node.x + UxChartNode::kWidth / 2, node.y + UxChartNode::kHeight / 2});
+}
+
+}  // namespace
+
+void Journey::linkInChart(FCPoint from, FCPoint to) const {
+    const HWND chart = chartOf(editor);
+    const FCPoint press = chartCentreOf(from);
+    const FCPoint release = chartCentreOf(to);
     PostMessageA(chart, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(press.x, press.y));
     PostMessageA(chart, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(release.x, release.y));
     PostMessageA(chart, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(release.x, release.y));
+}
+
+void Journey::doubleClickInChart(FCPoint node) const {
+    const FCPoint centre = chartCentreOf(node);
+    clickOnDisplay({chartOf(editor)}, {centre.x, centre.y}, 2);
 }
 
 std::string Journey::checkProject() const {

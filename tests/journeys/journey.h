@@ -254,6 +254,8 @@ protected:
     /// Links the node at one point of the chart's shown level to that at another, as a drag with Ctrl does. The
     /// points are the nodes' places in the chart, which a new view shows at its standard zoom.
     void linkInChart(FCPoint from, FCPoint to) const;
+    /// Double-clicks the node at that place of the chart's shown level with the display's own mouse.
+    void doubleClickInChart(FCPoint node) const;
     /// The scene's staging file; empty while it cannot be read.
     std::string staged(const Scene& scene) const;
     /// Opens the scene, confirms each of its lines in its dialog, and expects its staging file to be the same, byte for

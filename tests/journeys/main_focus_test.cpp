@@ -22,6 +22,32 @@ class MainFocus : public Journey {
 protected:
     MainFocus() { makeSample(); }
 
+    static constexpr Scene kStart{1, 0, "start"};
+    static constexpr Scene kSunset{1, 2, "sunset"};
+    /// Where start lies in the chart of its group.
+    static constexpr FCPoint kStartInChart{260, 24};
+
+    /// The windows that lie around the main window once the sample is open: the help pane over its middle, the quick
+    /// access, and two line editors, sunset opened last.
+    struct Around {
+        Remote helpPane;
+        Remote quickAccess;
+        SceneWindow start;
+        SceneWindow sunset;
+    };
+    Around openTheScenes() {
+        openLatestProject();
+        Around around{.helpPane = Remote::titled("HELP")};
+        constexpr SIZE kPaneSize{400, 300};
+        placeOverMiddleOf(around.helpPane, editor, kPaneSize);
+        editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
+        around.quickAccess = Remote::titled("クイックアクセス");
+        around.start = openScene(kStart);
+        around.sunset = openScene(kSunset);
+        await("the last line editor opened with the keys", [&] { return hasTheKeys(around.sunset); });
+        return around;
+    }
+
     Remote tree() const { return editor.item(NodeTree::kControlId); }
     Remote memo() const { return editor.item(MemoPane::kControlId); }
 
@@ -153,32 +179,22 @@ TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
 }
 
 TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
-    const Scene scenes[] = {{1, 0, "start"}, {1, 2, "sunset"}};
-    openLatestProject();
-    const Remote helpPane = Remote::titled("HELP");
-    constexpr SIZE kPaneSize{400, 300};
-    placeOverMiddleOf(helpPane, editor, kPaneSize);
-    editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
-    const Remote quickAccess = Remote::titled("クイックアクセス");
-    std::vector<SceneWindow> scenesOpen;
-    for (const Scene& scene : scenes)
-        scenesOpen.push_back(openScene(scene));
-    await("the last line editor opened with the keys", [&] { return hasTheKeys(scenesOpen.back()); });
+    const Around around = openTheScenes();
     const struct {
         const char* what;
         std::function<Remote()> openAgain;
     } ways[] = {
-        {"start", [&] { return openScene(scenes[0]); }},
-        {"sunset", [&] { return openScene(scenes[1]); }},
+        {"start", [&] { return openScene(kStart); }},
+        {"sunset", [&] { return openScene(kSunset); }},
         {"the quick access",
          [&] {
              editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
-             return quickAccess;
+             return around.quickAccess;
          }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
-        const Remote others[] = {helpPane, quickAccess, scenesOpen.front(), scenesOpen.back()};
+        const Remote others[] = {around.helpPane, around.quickAccess, around.start, around.sunset};
         clickUncovered(editor, {others[0].handle, others[1].handle, others[2].handle, others[3].handle});
         const auto inFront = [&](const Remote& window) {
             return hasTheKeys(window) && !liesOverOnDisplay(editor, window) &&
@@ -189,12 +205,15 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
         await(std::string("the window in front with the keys: ") + way.what,
               [&] { return inFront(window) && liesOverOnDisplay(window, editor); });
     }
+}
 
-    // Start, held by a dialog of its own, is asked for again from another window: it comes in front, and the dialog
-    // over it with the keys, still start's for the window manager, which shows and hides the two together.
+// Start, held by a dialog of its own, is asked for again from another window: it comes in front, and the dialog over
+// it with the keys, still start's for the window manager, which shows and hides the two together.
+TEST_F(MainFocus, AWindowThatItsDialogHoldsOpenedAgainComesInFrontUnderIt) {
+    const Around around = openTheScenes();
     enum { kAddBacklogScreen = 40236 };
-    const SceneWindow& held = scenesOpen.front();
-    const SceneWindow& asking = scenesOpen.back();
+    const SceneWindow& held = around.start;
+    const SceneWindow& asking = around.sunset;
     // The author has moved the other line editor down and right, so that each shows a part of itself.
     RECT shown{};
     GetWindowRect(held.handle, &shown);
@@ -211,11 +230,17 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
         const char* what;
         const Remote& from;
         std::function<void()> askAgain;
-    } heldWays[] = {
+    } ways[] = {
+        // Asked for as the author works in the main window, for the window manager.
+        {"a double click on start in the chart", editor,
+         [&] {
+             selectNode(kStart);
+             doubleClickInChart(kStartInChart);
+         }},
         {"start opened from the main window", editor,
          [&] {
              constexpr int kEditStaging = 40193;
-             selectNode(scenes[0]);
+             selectNode(kStart);
              editor.send(WM_COMMAND, kEditStaging);
          }},
         {"Yes to the question of another line editor that opens the same dialog", asking,
@@ -227,10 +252,11 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
              await("the end of the question", [&] { return !IsWindow(question.handle); });
          }},
     };
-    for (const auto& way : heldWays) {
+    for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
         const HWND theOther = way.from.handle == editor.handle ? asking.handle : editor.handle;
-        clickUncovered(way.from, {helpPane.handle, quickAccess.handle, held.handle, dialog.handle, theOther});
+        clickUncovered(way.from,
+                       {around.helpPane.handle, around.quickAccess.handle, held.handle, dialog.handle, theOther});
         await("the window that asks in front with the keys", [&] {
             return hasTheKeys(way.from) && liesOverOnDisplay(way.from, held) && liesOverOnDisplay(way.from, dialog);
         });

@@ -615,6 +615,10 @@ namespace {
 void bringHeldForwardWithItsDialog(HWND window, HWND dialog) {
     if (runsOnWine() && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
         // Nothing that the author types is taken meanwhile: only what is sent to the windows is heard.
+        // A window manager takes a window that comes with a dialog of its own over it for one of a group that the
+        // author is not working in, and hands it no keys while the author has just worked in another, as when the
+        // window is asked for by a double click there: the dialog leaves the display until the window has the keys.
+        ShowWindow(dialog, SW_HIDE);
         EnableWindow(window, TRUE);
         if (IsIconic(window)) {
             ShowWindow(window, SW_RESTORE);
@@ -623,6 +627,7 @@ void bringHeldForwardWithItsDialog(HWND window, HWND dialog) {
             takeTheDisplaysKeys(window);
         }
         EnableWindow(window, FALSE);
+        ShowWindow(dialog, SW_SHOWNA);
     } else if (IsIconic(window)) {
         ShowWindow(window, SW_RESTORE);
     }

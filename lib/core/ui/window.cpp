@@ -443,6 +443,14 @@ void takeTheDisplaysKeys(HWND window) {
         SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
+void handTheDisplaysKeysOn(HWND from) {
+    if (!runsOnWine() || !IsWindowVisible(from))
+        return;
+    ++timesDisplaysKeysTaken;
+    ShowWindow(from, SW_HIDE);
+    ShowWindow(from, SW_SHOWNA);
+}
+
 LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FCWindow*>(GetWindowLongPtrA(window, kObjectWord));
     if (!self && message == WM_CREATE) {

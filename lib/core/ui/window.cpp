@@ -647,9 +647,15 @@ void bringForwardWithTheKeys(HWND window) {
         return;
     }
     // The window manager hands the keys to a window that it restores.
-    if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window &&
-        GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-        takeTheDisplaysKeys(window);
+    if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+            takeTheDisplaysKeys(window);
+        } else {
+            // That program may be waiting for this one.
+            ShowWindowAsync(window, SW_HIDE);
+            ShowWindowAsync(window, SW_SHOW);
+        }
+    }
     bringForwardForTheSystem(window);
 }
 

@@ -72,7 +72,8 @@ public:
 /// One that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active. The one
 /// that a dialog holds comes in front with the dialog over it, which takes the keys and stays the window's own for the
-/// window manager. A window of another program is raised for the system alone.
+/// window manager. A window of another program is mapped anew by its own thread, asked without waiting, so that the
+/// window manager hands it the keys as it does to a new window.
 void bringForwardWithTheKeys(HWND window);
 /// Brings a top-level window to the front with the keys for the system alone, restored if it was minimised. The window
 /// manager's keys stay where they are, and it may keep the window under the one that has them.

@@ -23,6 +23,11 @@ constexpr UINT_PTR kOthersTimer = kUnshownTimer + 3;
 constexpr UINT kOthersPeriod = 250;
 constexpr UINT_PTR kPassedOnTimer = kUnshownTimer + 4;
 constexpr UINT_PTR kRaisedTimer = kUnshownTimer + 5;
+constexpr UINT kRaisedLookPeriod = 100;
+/// A started program's window that the window manager does not give the keys, as it may not while the author works on
+/// in the editor, is kept on top no longer than this: twice the longest that a window manager takes to answer, since a
+/// busy program takes up the hand-over late.
+constexpr DWORD kRaisedAtMost = 2 * kWindowManagerAnswersWithin;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
@@ -453,12 +458,25 @@ void WindowsAroundPalette::giveWayTo(HWND window) {
     // bring the palette over it, and a question out of sight holds up its program.
     if (isDialog(window))
         return;
-    // Any other window goes among the others once the window manager has taken it up. A window manager puts a window
-    // that leaves those kept on top under the one that it gives its keys to, and it may give them to the new window
-    // only later: put back at once, the window would lie under the one that the author started the program from.
+    // Any other window goes among the others once the window manager has given it the keys. A window manager puts a
+    // window that leaves those kept on top under the one that it gives its keys to, and it may give them to the new
+    // window only later, the later the busier the program: put back sooner, the window would lie under the one that
+    // the author started the program from.
     putRaisedAmongTheOthers();
     raised_ = window;
-    SetTimer(palette_, kRaisedTimer, kWindowManagerAnswersWithin, nullptr);
+    raisedAt_ = GetTickCount();
+    raisedFor_ = kRaisedAtMost;
+    SetTimer(palette_, kRaisedTimer, kRaisedLookPeriod, nullptr);
+}
+
+void WindowsAroundPalette::lowerRaisedOnceItHasTheKeys() {
+    // The editor's own windows may still be raised as the command that started the program ends, for as long as the
+    // window manager may take to answer. Where the keys are with a third program, the author has turned to it.
+    const HWND now = GetForegroundWindow();
+    const DWORD kept = GetTickCount() - raisedAt_;
+    if ((kept >= kWindowManagerAnswersWithin && now == raised_) || kept >= raisedFor_ ||
+        (keysWithAnotherProgram() && !isStartedHere(now)))
+        putRaisedAmongTheOthers();
 }
 
 void WindowsAroundPalette::putRaisedAmongTheOthers() {
@@ -597,7 +615,7 @@ void WindowsAroundPalette::onTimer(UINT_PTR timerId) {
     if (timerId == kOthersTimer)
         return watchOtherPrograms();
     if (timerId == kRaisedTimer)
-        return putRaisedAmongTheOthers();
+        return lowerRaisedOnceItHasTheKeys();
     if (timerId == kPassedOnTimer) {
         KillTimer(palette_, kPassedOnTimer);
         if (IsWindow(passingKeysOn_))
@@ -639,8 +657,10 @@ std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wPar
         liftAgain();
         // A started program's window that is kept on top for a moment goes among the others once the window manager
         // has handed its keys to the window that the author came back to: sooner, it would go over that window.
-        if (raised_)
-            SetTimer(palette_, kRaisedTimer, kHandOnDelay, nullptr);
+        if (raised_) {
+            raisedAt_ = GetTickCount();
+            raisedFor_ = kHandOnDelay;
+        }
         keepOnTopAgain(Shown::AnyWindow);
         if (gaveWay_)
             SetTimer(palette_, kBackTimer, kBackPeriod, nullptr);

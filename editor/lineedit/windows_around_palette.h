@@ -89,6 +89,8 @@ private:
     void giveWayTo(HWND window);
     /// The window of a started program that `giveWayTo` raised over all goes among the others again.
     void putRaisedAmongTheOthers();
+    /// The window of a started program that `giveWayTo` raised over all goes among the others once it has the keys.
+    void lowerRaisedOnceItHasTheKeys();
     /// Looks at the windows of other programs now and then: one that a program started by the editor shows anew comes
     /// in front of a palette kept on top, and a question of such a program is kept in front while it is asked. No
     /// message of another program's windows comes here, and such a window need not take the keys.
@@ -131,6 +133,8 @@ private:
     HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
     bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
     HWND raised_ = nullptr;         ///< a started program's window that `giveWayTo` keeps on top for a moment
+    DWORD raisedAt_ = 0;            ///< when it was raised
+    DWORD raisedFor_ = 0;           ///< how long it stays raised at most, if the window manager gives it no keys
     /// Held by a dialog's own dialog or box since it last had the keys, or since a window that has them was last raised
     /// over it: it may lie over that window on the display.
     bool mayLieOverUnseen_ = false;

@@ -903,7 +903,6 @@ void Journey::startEditor(int wizardButton) {
 }
 
 void Journey::openLatestProject() {
-    constexpr int kOpenLatest = 1053;
     startEditor(kOpenLatest);
     Remote::titled("メッセージ情報").closeWith(IDOK);
 }

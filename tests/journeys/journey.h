@@ -241,6 +241,9 @@ protected:
     Journey();
     ~Journey() override { killEditor(); }
 
+    /// The wizard's button that opens the project opened last.
+    static constexpr int kOpenLatest = 1053;
+
     void makeSample() const;
     /// Starts the editor and answers its wizard.
     void startEditor(int wizardButton);

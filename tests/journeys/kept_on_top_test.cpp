@@ -344,6 +344,7 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
         const Remote& from;          // the window that the author gives the command in
         std::function<void()> give;  // the command
         const char* windowClass;     // of the program's window
+        bool runsOnce = false;       // asked for again while it runs, it brings its window forward
     } ways[] = {
         {"the scenario text from the main window's menu", editor,
          [&] {
@@ -355,9 +356,10 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
          [&] { scene.command(static_cast<int>(ViewCommand::OpenScenarioText)); }, "Notepad"},
         {"the staging file from the line editor's menu", scene,
          [&] { scene.command(static_cast<int>(ViewCommand::OpenStagingFile)); }, "Notepad"},
-        {"a tool of the main window's menu", editor, [&] { editor.command(kDebugViewer); }, debug_viewer::kWindowClass},
+        {"a tool of the main window's menu", editor, [&] { editor.command(kDebugViewer); }, debug_viewer::kWindowClass,
+         true},
     };
-    for (const auto& [way, from, give, windowClass] : ways) {
+    for (const auto& [way, from, give, windowClass, runsOnce] : ways) {
         SCOPED_TRACE(way);
         turnTo(from);
         // A window of the same class may be open already, such as a text editor that another program left.
@@ -382,6 +384,17 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
                                          << focusedOnDisplay();
         for (const Remote& window : others)
             EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text();
+        if (runsOnce) {
+            // Where the program's window does not lie on it.
+            clickUncovered(from, {pane.handle, quick.handle, palette->handle, started.handle});
+            await("the keys with " + from.text(), [&] { return hasTheKeys(from); });
+            give();
+            letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
+            EXPECT_TRUE(hasTheKeys(started))
+                << started.text() << " asked for again, without the keys, which are with " << focusedOnDisplay();
+            for (const Remote& window : others)
+                EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text() << " asked for again";
+        }
         closeFromTaskBar(started);
         await("the end of " + started.text(), [&] { return !IsWindow(started.handle); });
         letSettle(

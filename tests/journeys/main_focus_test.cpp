@@ -75,7 +75,15 @@ TEST_F(MainFocus, TheControlThatHadTheKeysHasThemAgainAfterADialogOfTheMainWindo
         {kFindNode, "ノードの検索", ByEscape},
         {kRelease, "リリース環境の作成", ByCloseBox},
     };
-    openLatestProject();
+    // At the project's opening the count of its messages comes with the help pane, and the count has the keys.
+    startEditor(kOpenLatest);
+    const Remote count = Remote::titled("メッセージ情報");
+    letSettle([&] { return hasTheKeys(count); });
+    EXPECT_TRUE(hasTheKeys(count)) << "at the opening the keys are with " << focusedOnDisplay();
+    pressOnDisplay("alt+F4");
+    await("the end of the count", [&] { return !IsWindow(count.handle); });
+    letSettle([&] { return hasTheKeys(editor); });
+    EXPECT_TRUE(hasTheKeys(editor)) << "after the count the keys are with " << focusedOnDisplay();
     for (const bool inMemo : {false, true}) {
         // The author turns to the main window, and clicks the control.
         clickTitleBar(editor, {});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lib/core/system/handle.h"
 #include "lib/core/system/os_version.h"
@@ -120,19 +121,68 @@ bool showsWithoutActivating(int showCommand) {
     return showCommand == SW_SHOWNOACTIVATE || showCommand == SW_SHOWNA || showCommand == SW_SHOWMINNOACTIVE;
 }
 
+/// The time it was shown, odd so that it is never the null of no property.
+void markShownQuietly(HWND dialog) {
+    SetPropA(dialog, kShownQuietlyProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GetTickCount() | 1)));
+}
+
+/// A dialog that was shown without being made active and took the window manager's keys, and the window of this thread
+/// that has the system's and was not yet shown then, with the time when they were taken.
+struct KeysTakenEarly {
+    HWND dialog = nullptr;
+    HWND coming = nullptr;
+    DWORD time = 0;
+    UINT_PTR timer = 0;
+};
+thread_local KeysTakenEarly keysTakenEarly;
+constexpr UINT kComingWindowLookEvery = 50;
+
+/// Whether the window is one of this thread that has been made active before it is shown, as a dialog box is as it
+/// opens.
+bool comesWithTheKeys(HWND window) {
+    return window && !IsWindowVisible(window) && IsWindowEnabled(window) &&
+           GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+/// Once the window that has the system's keys is shown, the window manager's go to it too: a window manager gives its
+/// keys to no new window that another owns while a window outside that one's family has them.
+void CALLBACK handTheKeysToTheComingWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND coming = keysTakenEarly.coming;
+    if (IsWindow(coming) && !IsWindowVisible(coming) &&
+        GetTickCount() - keysTakenEarly.time < kWindowManagerAnswersWithin)
+        return;
+    KillTimer(nullptr, timer);
+    const HWND dialog = std::exchange(keysTakenEarly, {}).dialog;
+    if (takesTheKeys(coming) && GetForegroundWindow() == coming && IsWindowVisible(dialog)) {
+        markShownQuietly(dialog);
+        handTheDisplaysKeysOn(dialog);
+    }
+}
+
+void handTheKeysOnOnceShown(HWND dialog, HWND coming) {
+    if (keysTakenEarly.timer)
+        KillTimer(nullptr, keysTakenEarly.timer);
+    keysTakenEarly = {dialog, coming, GetTickCount(),
+                      SetTimer(nullptr, 0, kComingWindowLookEvery, handTheKeysToTheComingWindow)};
+}
+
 /// A window manager hands its keys to a window that it maps, as to any new one, by asking it to take them, which the
 /// system passes on as a press on the window's menu bar; a dialog has none that the author could press. A dialog
 /// shown without being made active refuses that first hand-over, and the keys go back to the window that has the
 /// system's, such as the line editor that a preview belongs to. Where none has them, or only one that is going, it
-/// takes them: refused, they would stay with no window.
+/// takes them: refused, they would stay with no window. One that has them before it is shown, as a dialog opened just
+/// after, is handed them once it is.
 bool refusesTheWindowManagersKeys(HWND dialog, LPARAM press) {
     const auto shown = reinterpret_cast<UINT_PTR>(GetPropA(dialog, kShownQuietlyProperty));
     if (!shown || LOWORD(press) != HTMENU || HIWORD(press) != WM_LBUTTONDOWN)
         return false;
     RemovePropA(dialog, kShownQuietlyProperty);
     const HWND active = GetForegroundWindow();
-    return GetTickCount() - static_cast<DWORD>(shown) < kWindowManagerAnswersWithin && active != dialog &&
-           takesTheKeys(active);
+    if (GetTickCount() - static_cast<DWORD>(shown) >= kWindowManagerAnswersWithin || active == dialog)
+        return false;
+    if (comesWithTheKeys(active))
+        handTheKeysOnOnceShown(dialog, active);
+    return takesTheKeys(active);
 }
 
 class FlagScope {
@@ -209,9 +259,8 @@ bool LayoutDialog::create(HWND ownerWindow, int showCommand) {
     }
     if (!hwnd)
         return false;
-    // The time it was shown, odd so that it is never the null of no property.
     if (runsOnWine() && showsWithoutActivating(showCommand) && !IsWindowVisible(hwnd))
-        SetPropA(hwnd, kShownQuietlyProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GetTickCount() | 1)));
+        markShownQuietly(hwnd);
     ShowWindow(hwnd, showCommand);
     return true;
 }

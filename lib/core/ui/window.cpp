@@ -443,6 +443,14 @@ void takeTheDisplaysKeys(HWND window) {
         SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
+void handTheDisplaysKeysOn(HWND from) {
+    if (!runsOnWine() || !IsWindowVisible(from))
+        return;
+    ++timesDisplaysKeysTaken;
+    ShowWindow(from, SW_HIDE);
+    ShowWindow(from, SW_SHOWNA);
+}
+
 LRESULT CALLBACK FCWindow::staticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FCWindow*>(GetWindowLongPtrA(window, kObjectWord));
     if (!self && message == WM_CREATE) {
@@ -644,9 +652,15 @@ void bringForwardWithTheKeys(HWND window) {
         return;
     }
     // The window manager hands the keys to a window that it restores.
-    if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window &&
-        GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-        takeTheDisplaysKeys(window);
+    if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+            takeTheDisplaysKeys(window);
+        } else {
+            // That program may be waiting for this one.
+            ShowWindowAsync(window, SW_HIDE);
+            ShowWindowAsync(window, SW_SHOW);
+        }
+    }
     bringForwardForTheSystem(window);
 }
 

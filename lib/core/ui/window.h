@@ -72,7 +72,8 @@ public:
 /// One that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
 /// author picks or that it maps, and takes no notice of a program that makes another of its windows active. The one
 /// that a dialog holds comes in front with the dialog over it, which takes the keys and stays the window's own for the
-/// window manager. A window of another program is raised for the system alone.
+/// window manager. A window of another program is mapped anew by its own thread, asked without waiting, so that the
+/// window manager hands it the keys as it does to a new window.
 void bringForwardWithTheKeys(HWND window);
 /// Brings a top-level window to the front with the keys for the system alone, restored if it was minimised. The window
 /// manager's keys stay where they are, and it may keep the window under the one that has them.
@@ -85,8 +86,16 @@ HWND windowWithTheDisplaysKeys();
 /// does to a new window, and waits until it has, or for as long as it may take to answer. A window that it owns,
 /// such as a question, shown after it then takes them from it.
 void takeTheDisplaysKeys(HWND window);
-/// How often `takeTheDisplaysKeys` has been asked on this thread. The window manager's own order of the windows, which
-/// it hands its keys on by as a window goes, is then this program's, no longer the author's.
+/// Hands the window manager's keys on from a shown top-level window of this thread to the window that has the system's.
+/// A window manager takes no notice of a program that makes another of its windows active; once the window that has
+/// its keys is hidden, it gives them to the next window in its order, the new one, and leaves them there when the
+/// hidden one comes back without being made active and refuses them, as a window that takes no input does. The window
+/// to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and hidden it would hand
+/// its activation on.
+void handTheDisplaysKeysOn(HWND from);
+/// How often `takeTheDisplaysKeys` or `handTheDisplaysKeysOn` has been asked on this thread. The window manager's own
+/// order of the windows, which it hands its keys on by as a window goes, is then this program's, no longer the
+/// author's.
 unsigned displaysKeysTaken();
 /// The longest that a window manager takes to answer a request of the system's, in milliseconds.
 constexpr DWORD kWindowManagerAnswersWithin = 1500;

@@ -1,5 +1,7 @@
 #include "editor/widgets/line_preview_window.h"
 
+#include <windowsx.h>
+
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/character_pictures.h"
@@ -17,9 +19,19 @@ Layout LinePreviewWindow::layout() {
     return column(pictureBox(Picture, 320, 240).style(0, SS_NOTIFY), label(Facts).style(SS_ENDELLIPSIS | SS_NOPREFIX));
 }
 
-std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM) {
-    if (message == WM_LBUTTONDOWN)
-        return SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM lParam) {
+    // The preview takes no keys: the line editor that it belongs to keeps them while the author drags or closes it.
+    if (message == WM_MOUSEACTIVATE)
+        return MA_NOACTIVATE;
+    // The window is dragged once the mouse moves with the button down. A window manager that is asked to move it
+    // after the button has come up moves it with the mouse until the next click, and takes the keys meanwhile.
+    if (message == WM_LBUTTONDOWN) {
+        POINT press{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hwnd, &press);
+        if (DragDetect(hwnd, press))
+            SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+        return 0;
+    }
     // The right click closes the preview as the button comes up, held until then: closed at the press, the window
     // under it would get the release and take it for a click of its own.
     if (message == WM_RBUTTONDOWN) {

@@ -238,33 +238,47 @@ TEST_F(KeptOnTop, ALinesPreviewLiesUnderARowsDialogOpenedAfterIt) {
     });
 }
 
-TEST_F(KeptOnTop, ARightClickClosesALinesPreviewAndReachesNoWindowUnderIt) {
+TEST_F(KeptOnTop, AClickOnALinesPreviewReachesNoWindowUnderItAndLeavesTheKeysWithItsLineEditor) {
     openTheWindows();
-    // A right click on the line editor itself opens the palette, or brings it forward with the keys.
+    // A right click closes the preview; a right click on the line editor itself would open the palette, or bring it
+    // forward with the keys. A left click without a drag leaves the preview where it is, and does not move it with
+    // the mouse after.
     for (const Palette withPalette : {Palette::Closed, Palette::Open}) {
-        const std::string way = withPalette == Palette::Open ? "with the palette open" : "with no palette";
-        SCOPED_TRACE(way);
-        if (withPalette == Palette::Open) {
-            scene.command(static_cast<int>(ViewCommand::ShowPalette));
-            palette = Remote::titled("コマンドパレット");
-            moveToCorner(palette->handle);
+        for (const bool right : {true, false}) {
+            const std::string way = std::string(right ? "a right click" : "a left click") +
+                                    (withPalette == Palette::Open ? ", with the palette open" : ", with no palette");
+            SCOPED_TRACE(way);
+            if (withPalette == Palette::Open && !palette) {
+                scene.command(static_cast<int>(ViewCommand::ShowPalette));
+                palette = Remote::titled("コマンドパレット");
+                moveToCorner(palette->handle);
+            }
+            turnTo(scene);
+            const Remote preview = previewTheCg();
+            letSettle([&] { return hasTheKeys(scene); });
+            RECT rect{};
+            GetWindowRect(preview.handle, &rect);
+            runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                         std::to_string((rect.top + rect.bottom) / 2) + (right ? " click 3" : " click 1"));
+            if (right) {
+                await("the preview closed", [&] { return !IsWindow(preview.handle); });
+            } else {
+                runOnDisplay("mousemove_relative 40 40");
+                letSettle([&] { return hasTheKeys(scene); });
+                RECT after{};
+                GetWindowRect(preview.handle, &after);
+                EXPECT_EQ(after.left, rect.left) << "the preview moved with the mouse after the click";
+                EXPECT_EQ(after.top, rect.top) << "the preview moved with the mouse after the click";
+            }
+            const auto paletteCame = [&] {
+                return withPalette == Palette::Closed ? FindWindowA(nullptr, "コマンドパレット") != nullptr
+                                                      : hasTheKeys(*palette);
+            };
+            letSettle([&] { return !paletteCame() && hasTheKeys(scene); });
+            EXPECT_FALSE(paletteCame()) << "the palette came, " << way;
+            EXPECT_TRUE(hasTheKeys(scene)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                           << ", and the display's with " << focusedOnDisplay() << ", " << way;
         }
-        turnTo(scene);
-        const Remote preview = previewTheCg();
-        letSettle([&] { return hasTheKeys(scene); });
-        RECT rect{};
-        GetWindowRect(preview.handle, &rect);
-        runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
-                     std::to_string((rect.top + rect.bottom) / 2) + " click 3");
-        await("the preview closed", [&] { return !IsWindow(preview.handle); });
-        const auto paletteCame = [&] {
-            return withPalette == Palette::Closed ? FindWindowA(nullptr, "コマンドパレット") != nullptr
-                                                  : hasTheKeys(*palette);
-        };
-        letSettle([&] { return !paletteCame() && hasTheKeys(scene); });
-        EXPECT_FALSE(paletteCame()) << "the palette came, " << way;
-        EXPECT_TRUE(hasTheKeys(scene)) << "the keys with " << Remote{GetForegroundWindow()}.text()
-                                       << ", and the display's with " << focusedOnDisplay() << ", " << way;
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 class KeptOnTop : public Journey {
 protected:
     static constexpr Scene kStart{1, 0, "start"};
+    static constexpr Scene kCrossroads{1, 1, "crossroads"};
     enum Command { kClearHistory = 40039, kDebugViewer = 40114, kEditScenarioText = 40192 };
     enum Row { kMessageArea = 3, kMusic = 9, kShowCg = 10 };
     static constexpr int kPickRubyColour = 1649;
@@ -418,7 +419,7 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
     }
 }
 
-TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAWindowKeptOnTopMeanwhile) {
+TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurnedToAnotherOfItsWindowsMeanwhile) {
     openTheWindows();
     pane.tick(HelpPane::KeepOnTop, true);
     quick.tick(QuickAccessWindow::StayOnTop, true);
@@ -435,36 +436,68 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(quick.handle, nullptr, width - kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // Another line editor, on the right of the line editor, where the dialogs do not come.
+    const Remote other = openScene(kCrossroads);
+    SetWindowPos(other.handle, nullptr, width / 2, sceneRect.top, width / 2, height - kBeside.cy - sceneRect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // How the author comes back to the dialog and ends it: with its own button at once, or after a click on a row of
+    // the window that it holds, which brings it forward, with its button or its close box.
+    enum class Back { ByItsButton, ByItsWindowAndItsButton, ByItsWindowAndItsCloseBox };
+    const auto rowsDialog = [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); };
     const struct {
         const char* way;
         const Remote& about;           // the window that the author opens the dialog in
         std::function<Remote()> open;  // the dialog
         int button;                    // which the author ends it with
-        const Remote& turnedTo;        // the window kept on top that the author clicks while it is open
+        const Remote& turnedTo;        // the window, kept on top or left free by the dialog, that the author clicks
+        Back back = Back::ByItsButton;
     } ways[] = {
-        {"a row's dialog, the quick access clicked", scene, [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); }, IDCANCEL,
-         quick},
+        {"a row's dialog, the quick access clicked", scene, rowsDialog, IDCANCEL, quick},
         {"a dialog of the menu, the help pane clicked", editor,
          [&] {
              editor.command(kProjectSettings);
              return Remote::titled("プロジェクトの設定");
          },
          IDOK, pane},
+        {"a row's dialog, the main window and then the line editor clicked, its button", scene, rowsDialog, IDCANCEL,
+         editor, Back::ByItsWindowAndItsButton},
+        {"a row's dialog, the main window and then the line editor clicked, its close box", scene, rowsDialog, IDCANCEL,
+         editor, Back::ByItsWindowAndItsCloseBox},
+        {"a row's dialog, another line editor and then the line editor clicked, its button", scene, rowsDialog,
+         IDCANCEL, other, Back::ByItsWindowAndItsButton},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         turnTo(way.about);
         const Remote dialog = way.open();
         await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
-        clickUncovered(way.turnedTo, {dialog.handle, editor.handle, scene.handle});
+        const auto unlessClicked = [&](const Remote& window) {
+            return window.handle == way.turnedTo.handle ? nullptr : window.handle;
+        };
+        clickUncovered(way.turnedTo, {dialog.handle, unlessClicked(editor), scene.handle, unlessClicked(other),
+                                      unlessClicked(pane), unlessClicked(quick)});
         await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
-        // The author ends the dialog with its own button, which gives it the keys first.
-        clickOnDisplay(dialog.item(way.button));
+        if (way.back != Back::ByItsButton) {
+            // Below the last row, left of where the dialog comes.
+            RECT rows{};
+            GetClientRect(scene.list().handle, &rows);
+            clickOnDisplay(scene.list(), {rows.right / 8, rows.bottom - 16});
+            // The window manager may keep its own keys on the window clicked before, but what is typed reaches the
+            // dialog.
+            await(dialog.text() + " in front again", [&] { return GetForegroundWindow() == dialog.handle; });
+        }
+        // The author ends the dialog with the mouse, which gives it the window manager's keys first.
+        if (way.back == Back::ByItsWindowAndItsCloseBox)
+            clickCloseBoxOnDisplay(dialog);
+        else
+            clickOnDisplay(dialog.item(way.button));
         await("the end of " + dialog.text(), [&] { return !IsWindow(dialog.handle); });
         letSettle([&] { return hasTheKeys(way.about); });
         Remote{GetDesktopWindow()}.photograph("kept_on_top_keys_after_dialog");
         EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()
                                            << ", the display's with " << focusedOnDisplay() << ", after " << way.way;
+        if (way.about.handle == scene.handle && hasTheKeys(scene))
+            expectAKeyToMoveTheRows(scene, way.way);
     }
 }
 

@@ -98,6 +98,20 @@ void bringHolderForwardSoon(HWND held) {
         heldBy = nullptr;
 }
 
+/// Whether one of the windows that own this one is held, as a dialog's owner is while it is open.
+bool standsOverAHeldWindow(HWND window) {
+    for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER))
+        if (!IsWindowEnabled(owner))
+            return true;
+    return false;
+}
+
+/// Whether a top-level window takes input while the dialog holds the others, and is not the dialog or a window of it,
+/// such as the main window while a line editor's dialog is open, or another line editor.
+bool leftFree(HWND window) {
+    return GetAncestor(window, GA_ROOT) == window && IsWindowEnabled(window) && !standsOverAHeldWindow(window);
+}
+
 /// A press on a disabled window never reaches it, nor the hook of the messages taken, but this hook sees it. Of
 /// several such hooks, the first one to see the press takes it.
 LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
@@ -106,9 +120,11 @@ LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
     // Once the press is over: the window manager hands the keys on after it has dealt with it.
     if (press && !heldBy)
         bringHolderForwardSoon(pressed);
-    // A window kept on top or not with its own box takes input while a dialog is open, and the window manager, which
-    // the author turns to it through, hands it the keys again by its own order once the dialog is over.
-    if (press && IsWindowEnabled(pressed) && hasItsOwnOnTopBox(pressed))
+    // A window kept on top or not with its own box, or one that the dialog leaves free, such as the main window, takes
+    // input while a dialog is open, and the window manager, which the author turns to it through, has it before the
+    // dialog's owner in its order from then on. It hands the keys to it again once the dialog is over, as a press on
+    // the dialog's button or close box, which gives the dialog the window manager's keys, hides it.
+    if (press && IsWindowEnabled(pressed) && (hasItsOwnOnTopBox(pressed) || leftFree(pressed)))
         ++turnsOfTheWindowManager;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

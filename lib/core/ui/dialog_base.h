@@ -35,9 +35,10 @@ void holdWithEveryDialog(HWND window);
 /// that a window manager minimises with the window that it holds keeps the keys meanwhile, and has them as both come
 /// back. Once the hold is over, the window that the author was in as it began has the keys again, raised, where the
 /// window manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by
-/// minimising the dialog with the window it holds, or by giving the keys to a window with its own on-top box that the
-/// author pressed; and where this program had the window manager hand its keys to a window meanwhile, as to a dialog
-/// that stands in the way of a close from outside. That is the dialog's owner, or a marked window that had the keys.
+/// minimising the dialog with the window it holds, or by giving the keys to a window that the dialog leaves free, such
+/// as the main window or one with its own on-top box, that the author pressed; and where this program had the window
+/// manager hand its keys to a window meanwhile, as to a dialog that stands in the way of a close from outside. That is
+/// the dialog's owner, or a marked window that had the keys.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.

@@ -24,6 +24,14 @@ void letTheKeysComeBack() {
         askUntilItHolds([] {}, [] { return true; });
 }
 
+/// Whether parts of the two windows lie on the same place of the screen.
+bool overlap(HWND window, HWND other) {
+    RECT one{};
+    RECT two{};
+    RECT common{};
+    return GetWindowRect(window, &one) && GetWindowRect(other, &two) && IntersectRect(&common, &one, &two);
+}
+
 /// The windows of this thread as the author sees them before a question: their order from the top, which of them are
 /// minimised, and which has the keys. A question that the author leaves puts them back, since leaving it means to
 /// change nothing.
@@ -45,11 +53,12 @@ private:
     void giveTheKeysBack() const;
 
     std::vector<Noted> windows_;  // from the top
+    HWND about_;
     HWND active_;
     HWND focus_;
 };
 
-WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : active_(GetForegroundWindow()), focus_(GetFocus()) {
+WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : about_(about), active_(GetForegroundWindow()), focus_(GetFocus()) {
     HWND topShown = nullptr;
     for (const HWND window : windowsOfThisThread()) {
         Noted& noted = windows_.emplace_back(window, WINDOWPLACEMENT{.length = sizeof(WINDOWPLACEMENT)});
@@ -119,14 +128,18 @@ void WindowsAsTheyStood::giveTheKeysBack() const {
         return;
     // Another program's window would be made active for the system alone: the window manager, which handed its keys
     // to the question, keeps them with this program, and nothing typed would reach either window. It falls back to
-    // the window that the question was about, which need not be the one in front, as when the author had brought
-    // the main window over that line editor before turning away: the window put back in front takes them, the one
-    // that the author was last on here.
+    // the window that the question was about, unless another lies over it, as when the author had brought the main
+    // window over that line editor before turning away: the window put back in front takes them, the one that the
+    // author was last on here. Of windows apart, none is in front of another that the author sees, and the order of
+    // this thread's windows, which need not be the display's, decides nothing between them.
     DWORD program = 0;
     GetWindowThreadProcessId(active_, &program);
     if (runsOnWine() && program != GetCurrentProcessId() && windowWithTheDisplaysKeys()) {
-        const auto inFront = std::ranges::find_if(
-            windows_, [](const Noted& noted) { return takesTheKeys(noted.window) && !isKeptOnTop(noted.window); });
+        const bool aboutTakesThem = about_ && takesTheKeys(about_);
+        const auto inFront = std::ranges::find_if(windows_, [&](const Noted& noted) {
+            const bool seenInFront = !aboutTakesThem || noted.window == about_ || overlap(noted.window, about_);
+            return takesTheKeys(noted.window) && !isKeptOnTop(noted.window) && seenInFront;
+        });
         if (inFront == windows_.end())
             return;
         // Where the window manager has fallen back to that window already, nothing more is asked of it: the author

@@ -914,6 +914,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFro
 TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesInFrontWithThem) {
     openLatestProject();
     const SceneWindow scene = changeScene(kScene);
+    const SceneWindow apart = changeSceneApart(kStars);
     const std::vector<std::string> rows = scene.list().rowTexts();
     const AnotherProgram another;
     const Remote& other = another.window;
@@ -921,25 +922,31 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
 
     // The line editor is closed from the task bar, and by a close that another program sends it; and the main window,
     // which the author brought over the line editor before turning to the other program, is closed from the task bar,
-    // and so again with the line editor minimised.
+    // and so again with the line editor minimised. A line editor that lies apart from the main window is closed from
+    // the task bar too: it takes the keys back, as no window lies over it, wherever the editor's own order of its
+    // windows puts the main window.
     const struct {
         const char* way;
         const Remote& lastOn;
-        const Remote& under;
+        const Remote& backTo;
+        const Remote* under;  // none: backTo lies apart
         std::function<void()> close;
+        const SceneWindow& about;
         const char* asked;
         bool minimised;
     } ways[] = {
-        {"a close from the task bar", scene, editor, [&] { closeFromTaskBar(scene); }, "sunsetは更新されています。",
-         false},
-        {"a close sent", scene, editor, [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); },
+        {"a close from the task bar", scene, scene, &editor, [&] { closeFromTaskBar(scene); }, scene,
          "sunsetは更新されています。", false},
-        {"the main window's close from the task bar", editor, scene, [&] { closeFromTaskBar(editor); },
+        {"a close sent", scene, scene, &editor, [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); }, scene,
+         "sunsetは更新されています。", false},
+        {"the main window's close from the task bar", editor, editor, &scene, [&] { closeFromTaskBar(editor); }, scene,
          "[ sunset ] が更新されています。", false},
-        {"the main window's close from the task bar with the line editor minimised", editor, scene,
-         [&] { closeFromTaskBar(editor); }, "[ sunset ] が更新されています。", true},
+        {"the main window's close from the task bar with the line editor minimised", editor, editor, &scene,
+         [&] { closeFromTaskBar(editor); }, scene, "[ sunset ] が更新されています。", true},
+        {"a close from the task bar of a line editor apart", apart, apart, nullptr, [&] { closeFromTaskBar(apart); },
+         apart, "starsは更新されています。", false},
     };
-    for (const auto& [way, lastOn, under, close, asked, minimised] : ways) {
+    for (const auto& [way, lastOn, backTo, under, close, about, asked, minimised] : ways) {
         // The moment the author looks, which the case needs: the author turns once the window manager has answered
         // the hand-over of the keys after the question before.
         constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
@@ -951,18 +958,22 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
         await(std::string("the keys with the other program before ") + way, keysWith(other));
         close();
-        const Remote question = questionOf(scene, asked);
+        const Remote question = questionOf(about, asked);
         Remote{GetDesktopWindow()}.photograph("question_over_another_program");
         pressOnDisplay("Escape");
         await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
         // The window manager gives its keys to no other program's window that this one makes active: they stay with
-        // the editor's window that the author was last on, which lies in front of the others again.
-        if (!eventually([&] {
-                return keysWith(lastOn)() && (minimised ? IsIconic(scene.handle) : liesOverOnDisplay(lastOn, under));
-            }))
+        // the editor's window in front, the one that the author was last on where it lies over the other, and stay
+        // there once the window manager has answered.
+        const auto backInFront = [&] {
+            return keysWith(backTo)() &&
+                   (minimised ? IsIconic(scene.handle) : !under || liesOverOnDisplay(backTo, *under));
+        };
+        letSettle(backInFront);
+        if (!backInFront())
             ADD_FAILURE() << "After Esc on the question after " << way << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ", with " << stackingOnDisplay({editor, scene}).front() << " in front.";
+                          << ", with " << stackingOnDisplay({editor, scene, apart}).front() << " in front.";
         ASSERT_TRUE(IsWindow(scene.handle)) << way;
         EXPECT_EQ(scene.list().rowTexts(), rows) << way;
     }

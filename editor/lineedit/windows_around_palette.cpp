@@ -123,18 +123,6 @@ void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
         putAmongTheOthers(window);
 }
 
-/// Hands the window manager's keys on from a window to the one of this program that has the system's keys. A window
-/// manager takes no notice of a program that makes another of its windows active, and may keep the keys, with its own
-/// such as Alt+F4, from a new window while the author works in another; once the window that has them is hidden, it
-/// gives them to the next window in its order, the new one, and leaves them there when that one comes back without
-/// the keys. The window to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and
-/// hidden it would hand its activation on.
-void handWindowManagersKeysOn(HWND from) {
-    if (!runsOnWine() || !IsWindowVisible(from))
-        return;
-    ShowWindow(from, SW_HIDE);
-    ShowWindow(from, SW_SHOWNA);
-}
 }  // namespace
 
 bool WindowsAroundPalette::startedProgramShows(Shown shown) {
@@ -268,7 +256,7 @@ void WindowsAroundPalette::returnOwedKeys(HWND dialog) {
     if (IsWindow(passingKeysOn_))
         EnableWindow(passingKeysOn_, TRUE);
     EnableWindow(taker, FALSE);
-    handWindowManagersKeysOn(taker);
+    handTheDisplaysKeysOn(taker, Counted::No);
     passingKeysOn_ = taker;
     SetTimer(palette_, kPassedOnTimer, kHandOnDelay, nullptr);
 }
@@ -626,7 +614,7 @@ void WindowsAroundPalette::onTimer(UINT_PTR timerId) {
         KillTimer(palette_, kHandOnTimer);
         // Shown again, a palette that takes input would take the keys back.
         if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(palette_))
-            handWindowManagersKeysOn(palette_);
+            handTheDisplaysKeysOn(palette_, Counted::No);
         return;
     }
     if (timerId != kUnshownTimer)

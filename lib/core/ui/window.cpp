@@ -443,10 +443,11 @@ void takeTheDisplaysKeys(HWND window) {
         SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
-void handTheDisplaysKeysOn(HWND from) {
+void handTheDisplaysKeysOn(HWND from, Counted counted) {
     if (!runsOnWine() || !IsWindowVisible(from))
         return;
-    ++timesDisplaysKeysTaken;
+    if (counted == Counted::Yes)
+        ++timesDisplaysKeysTaken;
     ShowWindow(from, SW_HIDE);
     ShowWindow(from, SW_SHOWNA);
 }

@@ -91,8 +91,10 @@ void takeTheDisplaysKeys(HWND window);
 /// its keys is hidden, it gives them to the next window in its order, the new one, and leaves them there when the
 /// hidden one comes back without being made active and refuses them, as a window that takes no input does. The window
 /// to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and hidden it would hand
-/// its activation on.
-void handTheDisplaysKeysOn(HWND from);
+/// its activation on. A hand-on that only passes the keys back along the order of the author's own turns, as the
+/// command palette's to the window that a dialog of its own gave them to, is not counted in `displaysKeysTaken`.
+enum class Counted { Yes, No };
+void handTheDisplaysKeysOn(HWND from, Counted counted = Counted::Yes);
 /// How often `takeTheDisplaysKeys` or `handTheDisplaysKeysOn` has been asked on this thread. The window manager's own
 /// order of the windows, which it hands its keys on by as a window goes, is then this program's, no longer the
 /// author's.

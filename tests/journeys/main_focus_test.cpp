@@ -164,47 +164,69 @@ TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
     for (const Scene& scene : scenes)
         scenesOpen.push_back(openScene(scene));
     await("the last line editor opened with the keys", [&] { return hasTheKeys(scenesOpen.back()); });
+    // The author has moved the last line editor down and right, so that each shows a part of itself.
+    const SceneWindow& lineEditor = scenesOpen.back();
+    RECT shown{};
+    GetWindowRect(scenesOpen.front().handle, &shown);
+    const POINT aside{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+    SetWindowPos(lineEditor.handle, nullptr, aside.x, aside.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    await("the last line editor moved", [&] {
+        RECT moved{};
+        GetWindowRect(lineEditor.handle, &moved);
+        return moved.left == aside.x && moved.top == aside.y;
+    });
+    // The list of the recent nodes is the main window's, and a line editor asks for it too.
+    Remote recentNodes{};
     const struct {
         const char* what;
+        const Remote& from;
         std::function<Remote()> openAgain;
     } ways[] = {
-        {"start", [&] { return openScene(scenes[0]); }},
-        {"sunset", [&] { return openScene(scenes[1]); }},
-        {"the quick access",
+        {"start", editor, [&] { return openScene(scenes[0]); }},
+        {"sunset", editor, [&] { return openScene(scenes[1]); }},
+        {"the quick access", editor,
          [&] {
              editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
              return quickAccess;
          }},
+        {"the recent nodes from a line editor's menu", lineEditor,
+         [&] {
+             chooseFromMenuOnDisplay("alt+w", "r");
+             return recentNodes = Remote::titled("検索結果一覧");
+         }},
+        {"the recent nodes, open already, from a line editor", lineEditor,
+         [&] {
+             lineEditor.command(static_cast<int>(ViewCommand::ShowRecentNodes));
+             return recentNodes;
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
-        const Remote others[] = {helpPane, quickAccess, scenesOpen.front(), scenesOpen.back()};
-        clickUncovered(editor, {others[0].handle, others[1].handle, others[2].handle, others[3].handle});
+        const Remote others[] = {helpPane, quickAccess, scenesOpen.front(), scenesOpen.back(), recentNodes};
+        // The author turns to the window that asks: the main window, or the line editor's rows.
+        if (way.from.handle == editor.handle) {
+            clickUncovered(editor, {helpPane.handle, quickAccess.handle, scenesOpen.front().handle,
+                                    scenesOpen.back().handle, recentNodes.handle});
+        } else {
+            clickUncovered(lineEditor.list(), {helpPane.handle, quickAccess.handle, editor.handle, recentNodes.handle});
+        }
         const auto inFront = [&](const Remote& window) {
             return hasTheKeys(window) && !liesOverOnDisplay(editor, window) &&
                    std::ranges::none_of(others, [&](const Remote& other) { return liesOverOnDisplay(other, window); });
         };
-        await("the main window in front with the keys", [&] { return inFront(editor); });
+        await(std::string("the window that asks in front with the keys: ") + way.from.text(),
+              [&] { return inFront(way.from); });
         const Remote window = way.openAgain();
         await(std::string("the window in front with the keys: ") + way.what,
-              [&] { return inFront(window) && liesOverOnDisplay(window, editor); });
+              [&] { return inFront(window) && liesOverOnDisplay(window, way.from); });
     }
+    recentNodes.closeWith(IDCANCEL);
 
     // Start, held by a dialog of its own, is asked for again from another window: it comes in front, and the dialog
     // over it with the keys, still start's for the window manager, which shows and hides the two together.
     enum { kAddBacklogScreen = 40236 };
     const SceneWindow& held = scenesOpen.front();
     const SceneWindow& asking = scenesOpen.back();
-    // The author has moved the other line editor down and right, so that each shows a part of itself.
-    RECT shown{};
-    GetWindowRect(held.handle, &shown);
-    const POINT aside{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
-    SetWindowPos(asking.handle, nullptr, aside.x, aside.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    await("the other line editor moved", [&] {
-        RECT moved{};
-        GetWindowRect(asking.handle, &moved);
-        return moved.left == aside.x && moved.top == aside.y;
-    });
     held.command(kAddBacklogScreen);
     const Remote dialog = Remote::titled("ログ表示画面定義");
     const struct {

@@ -88,11 +88,14 @@ void ResultWindow::show(SearchResultDialogParam report) {
     rows_.clear();
     report_ = std::move(report);
     if (!hwnd) {
-        create(host_.mainWindow(), SW_SHOWNORMAL);
+        // The list is the main window's, and a line editor asks for it too: the window manager gives a new window its
+        // keys only while the window's owner has them.
+        const bool ownerHasTheKeys = windowWithTheDisplaysKeys() == host_.mainWindow();
+        if (create(host_.mainWindow(), SW_SHOWNORMAL) && !ownerHasTheKeys)
+            giveTheKeys(hwnd, nullptr, Raised::OnDisplay);
         return;
     }
-    if (IsIconic(hwnd))
-        ShowWindow(hwnd, SW_RESTORE);
+    bringForwardWithTheKeys(hwnd);
     if (!report_.caption.empty())
         setTitle(report_.caption);
     fillResultList();

@@ -218,6 +218,7 @@ void WindowsAroundPalette::onActivated(HWND window, HWND previous) {
     // ends the loan: the author has gone on elsewhere, and a tool window that closes later has nothing to give back.
     if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_)) {
         lentTo_ = nullptr;
+        lentRaised_ = Raised::No;
         if (!takesOver)
             returnTo_ = nullptr;
     } else if (lentTo_ && !isOwnedBy(window, lentTo_)) {
@@ -273,7 +274,7 @@ void WindowsAroundPalette::onLenderClosing(HWND dialog) {
 }
 
 void WindowsAroundPalette::regainKeys() {
-    comeForward(Raised::No, claimedFrom_);
+    comeForward(std::exchange(lentRaised_, Raised::No), claimedFrom_);
     // Over the palette, which goes back over the line editor; the window's activation renews its loan.
     if (const HWND window = std::exchange(returnTo_, nullptr); window && IsWindowVisible(window))
         SetForegroundWindow(window);
@@ -285,8 +286,10 @@ void WindowsAroundPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     liftOwnersAgain(dialog);
     // The last dialog that took the keys is the one to give them back: one that the author left open and went back to
     // the palette from, such as a tool window, may stay open long after.
-    if (fromPalette)
+    if (fromPalette) {
         lentTo_ = dialog;
+        lentRaised_ = Raised::No;
+    }
     // Posted: the window is still being shown, and a window manager places it only then. A window that the author
     // keeps on top or not with its own box, such as the help pane, keeps the place that its box gives it when the
     // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
@@ -560,7 +563,11 @@ void WindowsAroundPalette::lendKeysOn(HWND target, Raised raised) {
     // command, lies on the palette. The palette goes back over the line editor and under the window, which gives it
     // the keys when it closes (unless the author goes elsewhere first). Put just under the window, it stays under the
     // line editor on the screen: the window manager sees a change of place only for a window that comes to the top.
+    // Where the command had the window manager hand its keys to another window, as to a line editor that its dialog
+    // holds, brought forward with that dialog, the window manager hands them there again as the dialog closes: the
+    // palette asks for them too when the loan ends.
     lentTo_ = active;
+    lentRaised_ = raised;
     returnTo_ = nullptr;
     raiseOverAll(palette_, keptOnTop_, palette_);
     stepBehind(active);

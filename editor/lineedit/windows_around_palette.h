@@ -126,7 +126,8 @@ private:
     HWND claimedFrom_ = nullptr;
     HWND lentTo_ = nullptr;    ///< the last dialog that took the keys from the palette, which gets them back
     HWND returnTo_ = nullptr;  ///< a window of no owner whose loan a dialog took over, which gets the keys back first
-    HWND keysHandedTo_ = nullptr;   ///< the last dialog that the window manager's keys were handed on to
+    Raised lentRaised_ = Raised::No;  ///< how the palette asks for the keys when the loan ends
+    HWND keysHandedTo_ = nullptr;     ///< the last dialog that the window manager's keys were handed on to
     bool runsWithTheKeys_ = false;  ///< runs a command that the author gave in the palette, whose dialog is not up yet
     HWND owedKeys_ = nullptr;  ///< a dialog that has the keys back from one that it opened, noted by `noteOwedKeys`
     DWORD owedSince_ = 0;      ///< when it had them back

@@ -48,6 +48,19 @@ protected:
         return around;
     }
 
+    /// The author moves a window down and right of the middle of another, so that each shows a part of itself.
+    static void moveAside(const Remote& moved, const Remote& from) {
+        RECT shown{};
+        GetWindowRect(from.handle, &shown);
+        const POINT aside{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+        SetWindowPos(moved.handle, nullptr, aside.x, aside.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        await("the window moved aside", [&] {
+            RECT now{};
+            GetWindowRect(moved.handle, &now);
+            return now.left == aside.x && now.top == aside.y;
+        });
+    }
+
     Remote tree() const { return editor.item(NodeTree::kControlId); }
     Remote memo() const { return editor.item(MemoPane::kControlId); }
 
@@ -188,31 +201,55 @@ TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
 
 TEST_F(MainFocus, AWindowOpenedAgainComesInFrontWithTheKeys) {
     const Around around = openTheScenes();
+    const SceneWindow& lineEditor = around.sunset;
+    moveAside(lineEditor, around.start);
+    // The list of the recent nodes is the main window's, and a line editor asks for it too.
+    Remote recentNodes{};
     const struct {
         const char* what;
+        const Remote& from;
         std::function<Remote()> openAgain;
     } ways[] = {
-        {"start", [&] { return openScene(kStart); }},
-        {"sunset", [&] { return openScene(kSunset); }},
-        {"the quick access",
+        {"start", editor, [&] { return openScene(kStart); }},
+        {"sunset", editor, [&] { return openScene(kSunset); }},
+        {"the quick access", editor,
          [&] {
              editor.command(static_cast<int>(ViewCommand::ShowQuickAccess));
              return around.quickAccess;
          }},
+        {"the recent nodes from a line editor's menu", lineEditor,
+         [&] {
+             chooseFromMenuOnDisplay("alt+w", "r");
+             return recentNodes = Remote::titled("検索結果一覧");
+         }},
+        {"the recent nodes, open already, from a line editor", lineEditor,
+         [&] {
+             lineEditor.command(static_cast<int>(ViewCommand::ShowRecentNodes));
+             return recentNodes;
+         }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
-        const Remote others[] = {around.helpPane, around.quickAccess, around.start, around.sunset};
-        clickUncovered(editor, {others[0].handle, others[1].handle, others[2].handle, others[3].handle});
+        const Remote others[] = {around.helpPane, around.quickAccess, around.start, around.sunset, recentNodes};
+        // The author turns to the window that asks: the main window, or the line editor's rows.
+        if (way.from.handle == editor.handle) {
+            clickUncovered(editor, {around.helpPane.handle, around.quickAccess.handle, around.start.handle,
+                                    around.sunset.handle, recentNodes.handle});
+        } else {
+            clickUncovered(lineEditor.list(),
+                           {around.helpPane.handle, around.quickAccess.handle, editor.handle, recentNodes.handle});
+        }
         const auto inFront = [&](const Remote& window) {
             return hasTheKeys(window) && !liesOverOnDisplay(editor, window) &&
                    std::ranges::none_of(others, [&](const Remote& other) { return liesOverOnDisplay(other, window); });
         };
-        await("the main window in front with the keys", [&] { return inFront(editor); });
+        await(std::string("the window that asks in front with the keys: ") + way.from.text(),
+              [&] { return inFront(way.from); });
         const Remote window = way.openAgain();
         await(std::string("the window in front with the keys: ") + way.what,
-              [&] { return inFront(window) && liesOverOnDisplay(window, editor); });
+              [&] { return inFront(window) && liesOverOnDisplay(window, way.from); });
     }
+    recentNodes.closeWith(IDCANCEL);
 }
 
 // Start, held by a dialog of its own, is asked for again from another window: it comes in front, and the dialog over
@@ -222,16 +259,7 @@ TEST_F(MainFocus, AWindowThatItsDialogHoldsOpenedAgainComesInFrontUnderIt) {
     enum { kAddBacklogScreen = 40236 };
     const SceneWindow& held = around.start;
     const SceneWindow& asking = around.sunset;
-    // The author has moved the other line editor down and right, so that each shows a part of itself.
-    RECT shown{};
-    GetWindowRect(held.handle, &shown);
-    const POINT aside{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
-    SetWindowPos(asking.handle, nullptr, aside.x, aside.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    await("the other line editor moved", [&] {
-        RECT moved{};
-        GetWindowRect(asking.handle, &moved);
-        return moved.left == aside.x && moved.top == aside.y;
-    });
+    moveAside(asking, held);
     held.command(kAddBacklogScreen);
     const Remote dialog = Remote::titled("ログ表示画面定義");
     const struct {

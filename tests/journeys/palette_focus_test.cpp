@@ -774,31 +774,60 @@ TEST_F(PaletteFocus, ADialogStartedFromThePaletteTakesTheKeysAndGivesThemBack) {
     scene.command(static_cast<int>(ViewCommand::ShowPalette));
     palette = Remote::titled("コマンドパレット");
 
-    // Alt+F4, which the window manager handles, ends the dialog too: it has the window manager's keys as well.
+    // Alt+F4, which the window manager handles, ends the dialog too: it has the window manager's keys as well. Another
+    // line editor may have the same dialog open already: Yes to the question brings that dialog forward instead.
     const struct {
         std::vector<std::string> labels;
         CommandType type;
         const char* closeKey;
+        bool openElsewhere;
     } entries[] = {
-        {{"定義系コマンド", ">>キャラクター", "立ちＣＧ定義"}, CMD_DEFCHARACTER, "Escape"},
-        {{"定義系コマンド", ">>標準システム画面", "ログ画面"}, CMD_DEFLOG, "Escape"},
-        {{"サウンド", ">>音楽", "音楽の再生"}, CMD_PLAYMUSIC, "Escape"},
-        {{"定義系コマンド", ">>標準システム画面", "セーブ画面"}, CMD_DEFSAVE, "alt+F4"},
+        {{"定義系コマンド", ">>キャラクター", "立ちＣＧ定義"}, CMD_DEFCHARACTER, "Escape", false},
+        {{"定義系コマンド", ">>標準システム画面", "ログ画面"}, CMD_DEFLOG, "Escape", false},
+        {{"サウンド", ">>音楽", "音楽の再生"}, CMD_PLAYMUSIC, "Escape", false},
+        {{"定義系コマンド", ">>標準システム画面", "セーブ画面"}, CMD_DEFSAVE, "alt+F4", false},
+        {{"定義系コマンド", ">>標準システム画面", "ログ画面"}, CMD_DEFLOG, "Escape", true},
     };
+    enum { kAddBacklogScreen = 40236 };
+    SceneWindow other;
     for (const auto& entry : entries) {
-        SCOPED_TRACE(entry.labels.back());
-        scene.selectRow(1);
+        SCOPED_TRACE(entry.labels.back() + (entry.openElsewhere ? " open in another line editor" : ""));
+        if (entry.openElsewhere) {
+            // The author closes the palette, which the other line editor's dialog would hold, opens that dialog in the
+            // other line editor, lying clear of this one, and comes back to a new palette from a row.
+            palette.closeWith(IDCANCEL);
+            await("the palette closed", [&] { return !IsWindow(palette.handle); });
+            other = openScene({1, 0, "start"});
+            RECT shown{};
+            GetWindowRect(scene.handle, &shown);
+            SetWindowPos(other.handle, nullptr, shown.right, shown.bottom, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            other.command(kAddBacklogScreen);
+            other.dialogOf(entry.type);
+            takePaletteFromRow(1);
+            await("the palette with the keys", [&] { return hasTheKeys(palette); });
+        } else {
+            scene.selectRow(1);
+        }
         runEntry(entry.labels);
-        const Remote dialog = scene.dialogOf(entry.type);
+        if (entry.openElsewhere) {
+            const Remote question = Remote::titled("警告！");
+            await("the question with the keys", [&] { return hasTheKeys(question); });
+            pressOnDisplay("Return");
+            await("the end of the question", [&] { return !IsWindow(question.handle); });
+        }
+        const Remote dialog = (entry.openElsewhere ? other : scene).dialogOf(entry.type);
         Remote{GetDesktopWindow()}.photograph(("palette " + entry.labels.back()).c_str());
-        EXPECT_TRUE(dialog.isUncovered()) << "the dialog in front of the palette";
         awaitTheWindowManagersKeys(dialog);
+        EXPECT_TRUE(dialog.isUncovered()) << "the dialog in front of the palette";
         pressOnDisplay(entry.closeKey);
         await(std::string("the dialog to take the author's ") + entry.closeKey,
               [&] { return !IsWindow(dialog.handle); });
         ASSERT_TRUE(IsWindow(palette.handle)) << "the palette left open";
 
+        // The palette, which ran the entry, has the keys again, the window manager's too, which Alt+F4 would act on.
         // The entry just run is still selected in the last list; a key that the palette takes moves away from it.
+        awaitTheWindowManagersKeys(palette);
         expectThePaletteToTakeKeys();
     }
 }

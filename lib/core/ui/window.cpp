@@ -439,8 +439,15 @@ void takeTheDisplaysKeys(HWND window) {
     ShowWindow(window, SW_HIDE);
     ShowWindow(window, SW_SHOW);
     hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
-    if (ownedAnew)
+    if (ownedAnew) {
         SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+        // The window manager is told of a window's owner as the window is mapped, or enabled or disabled: it would
+        // keep the window over the one that had the keys, and show and hide it with that one. The style changes back
+        // at once, and the system neither enables nor disables the window for it, nor moves its keys.
+        const LONG style = GetWindowLongA(window, GWL_STYLE);
+        SetWindowLongA(window, GWL_STYLE, style ^ WS_DISABLED);
+        SetWindowLongA(window, GWL_STYLE, style);
+    }
 }
 
 void handTheDisplaysKeysOn(HWND from, Counted counted) {

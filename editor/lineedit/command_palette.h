@@ -2,12 +2,10 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "editor/lineedit/palette_table.h"
 #include "editor/lineedit/windows_around_palette.h"
 #include "lib/core/system/geometry.h"
-#include "lib/core/system/handle.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/list_view.h"
 
@@ -30,9 +28,7 @@ public:
     /// To a screen position, as far as the monitor allows; a closed palette will open there.
     void moveCorner(FCPoint position);
     void showTarget();
-    /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard, the
-    /// window manager's too, which the author would otherwise type into a window that cannot be seen, and one that has
-    /// the keyboard and now lies under the palette is raised over it.
+    /// See `WindowsAroundPalette::keepKeysInSight`; nothing while the palette is closed.
     void keepKeysInSight(HWND window) {
         if (isOpen())
             around_.keepKeysInSight(window);

@@ -179,6 +179,7 @@ void WindowsAroundPalette::watch(HWND palette) {
     SetTimer(palette_, kOthersTimer, kOthersPeriod, nullptr);
     claimsKeys_ = false;
     lentTo_ = nullptr;
+    lentRaised_ = Raised::No;
     returnTo_ = nullptr;
     activationHook_.reset(SetWindowsHookExA(WH_CBT, watchActivation, nullptr, GetCurrentThreadId()));
     inputHook_.reset(SetWindowsHookExA(WH_GETMESSAGE, watchInput, nullptr, GetCurrentThreadId()));

@@ -36,7 +36,9 @@ public:
     void comeForward(Raised raised, HWND from);
     /// The author keeps the palette on top of all windows with its box, or no longer.
     void keepOnTop(bool kept);
-    /// See `CommandPalette::keepKeysInSight`.
+    /// After a window has changed its place among the others: a palette that it now covers gives it the keyboard, the
+    /// window manager's too, which the author would otherwise type into a window that cannot be seen, and one that has
+    /// the keyboard and now lies under the palette is raised over it.
     void keepKeysInSight(HWND window);
     /// The palette runs a command that the author gave in it with the keys, whose dialog is not up yet; or no longer.
     void runsWithTheKeys(bool runs) { runsWithTheKeys_ = runs; }

@@ -170,8 +170,9 @@ void holdInFront(HWND window) {
     askUntilItHolds([=] { bringForwardForTheSystem(window); }, [=] { return !IsIconic(window) && liesOnTop(window); });
 }
 
-/// Brings the window in front of the others with the keys, restored if it was minimised.
-void bringForward(HWND window) {
+/// Brings the window that a question is about in front of the others with the keys, restored if it was minimised, and
+/// held there against a window manager that answers the restore late.
+void bringAskedAboutForward(HWND window) {
     const bool minimised = IsIconic(window);
     // A question shown over a window that has not the window manager's keys would be left without them, drawn as
     // inactive, with the window manager's own keys such as Alt+F4 acting elsewhere.
@@ -272,7 +273,7 @@ int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked ask
         // forward. The system tells the window manager of a raise only for a window that comes to lie above all others.
         const OtherWindowsHeld others(owner);
         if (owner)
-            bringForward(owner);
+            bringAskedAboutForward(owner);
         return UxMessageDialog::run(info, buttons);
     }();
     if (std::ranges::find(goesOn, answer) == goesOn.end()) {

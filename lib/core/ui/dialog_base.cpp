@@ -122,6 +122,10 @@ thread_local bool keysToldHere = false;
 /// window that it gives the keys to, since the keys last came to this program or left it.
 thread_local HWND askedToBeActive = nullptr;
 
+/// The window that the dialog leaves free that was made active last while it held the others: the one that the
+/// window manager gave its keys to then, and hands them back to when the author turns to this program from outside.
+thread_local HWND freeWindowActive = nullptr;
+
 /// The window that had the keys as the window manager last took them for no window, and when.
 struct KeysLeft {
     HWND window = nullptr;
@@ -172,12 +176,19 @@ HWND highestHeldWithItsDialog() {
 /// system, which the held window refuses, gives them instead to the window of this program that had them last for
 /// the window manager: one that the dialog leaves free, when the author was in it before turning to another program.
 /// Nothing asked that window whether it is to be made active, as a press or the window manager's own turn to it
-/// does. The dialog that holds the window comes forward with the keys instead, over the window brought forward.
+/// does. A window that is shown, such as a pane that comes as a project opens, is made active as it comes. The dialog
+/// that holds the window comes forward with the keys instead, over the window brought forward.
 bool handsOnTheKeysOfAHeldWindow(HWND window) {
+    return !keysToldHere && window != std::exchange(askedToBeActive, nullptr) && window == freeWindowActive &&
+           !heldBy && highestHeldWithItsDialog();
+}
+
+/// Whether a window takes the keys while a dialog holds the others: one of its own, neither held nor owned by one
+/// held.
+bool leftFree(HWND window) {
     const HWND owner = GetWindow(window, GW_OWNER);
-    return !keysToldHere && window != std::exchange(askedToBeActive, nullptr) &&
-           !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && IsWindowEnabled(window) &&
-           (!owner || IsWindowEnabled(owner)) && !heldBy && highestHeldWithItsDialog();
+    return !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && IsWindowEnabled(window) &&
+           (!owner || IsWindowEnabled(owner));
 }
 
 void CALLBACK bringHeldForward(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -224,6 +235,8 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
         if (SetTimer(nullptr, 0, 0, bringHeldForward))
             return TRUE;
     }
+    if (window && leftFree(window))
+        freeWindowActive = window;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -663,15 +663,18 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
 
     // A drop's dialog holds the line editor disabled. The author clicks another window, which comes over the dialog
     // with the keys, and then the line editor: the dialog comes back in front with the keys. The palette, whether or
-    // not it is kept on top, is held as the line editor is: a click on it brings the dialog back at once.
+    // not it is kept on top, is held as the line editor is: a click on it brings the dialog back at once. From the
+    // main window the author may turn to another program, and bring the line editor forward from outside.
     const struct {
         const char* other;
         std::optional<bool> paletteOnTop;
         const char* picture;
+        bool fromOutside = false;
     } cases[] = {
         {"the main window", std::nullopt, "0316.png"},
         {"the palette", false, "0314.png"},
         {"the palette kept on top", true, "0315.png"},
+        {"the main window, then another program", std::nullopt, "0317.png", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.other);
@@ -689,11 +692,19 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
             // The line editor lies on a part of the main window.
             clickUncovered(editor, {making.handle, scene.handle});
             await(std::string(c.other) + " with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-            clickUncovered(scene, {making.handle, editor.handle, palette.handle});
-            expectInFront(making, (std::string(c.other) + ", the held line editor clicked").c_str());
+            if (c.fromOutside) {
+                const AnotherProgram another;
+                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+                await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(scene)));
+                expectInFront(making, (std::string(c.other) + ", the held line editor brought forward").c_str());
+            } else {
+                clickUncovered(scene, {making.handle, editor.handle, palette.handle});
+                expectInFront(making, (std::string(c.other) + ", the held line editor clicked").c_str());
+            }
         }
         EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
-        if (c.paletteOnTop)
+        if (c.paletteOnTop || c.fromOutside)
             awaitTheWindowManagersKeys(making);
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });

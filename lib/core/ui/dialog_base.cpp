@@ -134,6 +134,14 @@ LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
 /// that program's window active without telling this one.
 thread_local bool keysToldHere = false;
 
+/// The window that the system last asked whether it is to be made active by a press, as a window manager asks a
+/// window that it gives the keys to, since the keys last came to this program or left it.
+thread_local HWND askedToBeActive = nullptr;
+
+/// The window that the dialog leaves free that was made active last while it held the others: the one that the
+/// window manager gave its keys to then, and hands them back to when the author turns to this program from outside.
+thread_local HWND freeWindowActive = nullptr;
+
 /// The window that had the keys as the window manager last took them for no window, and when.
 struct KeysLeft {
     HWND window = nullptr;
@@ -154,15 +162,55 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
     }
     if (code == HC_ACTION && tellsOfATurnFromOutside(sent.hwnd, sent.message, sent.wParam))
         ++turnsOfTheWindowManager;
-    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP)
+    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP) {
         keysToldHere = sent.wParam;
+        askedToBeActive = nullptr;
+    }
     // The window manager asks a window whether it is to be made active by a press before it hands it the keys. While
     // another program has them, that is the author's press, as on the main window's close box, on a window that the
     // author turns to from that program: not the window manager handing on the keys of a dialog that it has just
     // hidden, and the window is made active.
     if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE && keysWithAnotherProgram())
         keysLeft = {};
+    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE)
+        askedToBeActive = GetAncestor(sent.hwnd, GA_ROOT);
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A held window that a dialog of its own holds, the one that lies highest: the window that the author brings forward
+/// from outside, of those that a dialog holds. Null when none is.
+HWND highestHeldWithItsDialog() {
+    for (const HWND window : windowsOfThisThread()) {
+        if (const HWND dialog = GetLastActivePopup(window);
+            !IsWindowEnabled(window) && dialog != window && isOwnedBy(dialog, window) && IsWindowVisible(dialog))
+            return window;
+    }
+    return nullptr;
+}
+
+/// The window manager asks a held window that the author brings forward from outside to take the keys, and the
+/// system, which the held window refuses, gives them instead to the window of this program that had them last for
+/// the window manager: one that the dialog leaves free, when the author was in it before turning to another program.
+/// Nothing asked that window whether it is to be made active, as a press or the window manager's own turn to it
+/// does. A window that is shown, such as a pane that comes as a project opens, is made active as it comes. The dialog
+/// that holds the window comes forward with the keys instead, over the window brought forward.
+bool handsOnTheKeysOfAHeldWindow(HWND window) {
+    return !keysToldHere && window != std::exchange(askedToBeActive, nullptr) && window == freeWindowActive &&
+           !heldBy && highestHeldWithItsDialog();
+}
+
+/// Whether a window takes the keys while a dialog holds the others: one of its own, neither held nor owned by one
+/// held.
+bool leftFree(HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && IsWindowEnabled(window) &&
+           (!owner || IsWindowEnabled(owner));
+}
+
+void CALLBACK bringHeldForward(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (const HWND held = highestHeldWithItsDialog())
+        bringForwardWithTheKeys(held);
 }
 
 /// A window manager hides a dialog that the author minimises with the window that it holds, or with its own window
@@ -196,7 +244,15 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
         if (SetTimer(nullptr, 0, 0, bringHolderForward))
             return TRUE;
         heldBy = nullptr;
+    } else if (handsOnTheKeysOfAHeldWindow(window)) {
+        ++turnsOfTheWindowManager;
+        // The keys that left for the other program went to a window: the dialog takes them as it comes forward.
+        keysLeft = {};
+        if (SetTimer(nullptr, 0, 0, bringHeldForward))
+            return TRUE;
     }
+    if (window && leftFree(window))
+        freeWindowActive = window;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -199,14 +199,6 @@ bool handsOnTheKeysOfAHeldWindow(HWND window) {
            !heldBy && highestHeldWithItsDialog();
 }
 
-/// Whether a window takes the keys while a dialog holds the others: one of its own, neither held nor owned by one
-/// held.
-bool leftFree(HWND window) {
-    const HWND owner = GetWindow(window, GW_OWNER);
-    return !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && IsWindowEnabled(window) &&
-           (!owner || IsWindowEnabled(owner));
-}
-
 void CALLBACK bringHeldForward(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     if (const HWND held = highestHeldWithItsDialog())

@@ -9,7 +9,7 @@
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/progress_dialog.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "editor/chart/node_commands.h"
 #include "editor/lineedit/edit_views.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 QuickAccessWindow::QuickAccessWindow(ChartHost& host)
     : LayoutDialog("クイックアクセス"),

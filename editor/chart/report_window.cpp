@@ -7,6 +7,7 @@
 #include "editor/model/analysis/problem.h"
 #include "editor/model/analysis/project_search.h"
 #include "lib/core/ui/rich_text.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

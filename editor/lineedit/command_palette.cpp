@@ -8,7 +8,7 @@
 #include "editor/lineedit/stored_lines.h"
 #include "editor/lineedit/view_menus.h"
 #include "editor/model/scene/fastcard.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "lib/core/files/drop_files.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/notification.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "editor/model/scene/line_editing.h"
 #include "editor/widgets/editor_host.h"
 #include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/protocol/runtime_link.h"
 
 class EditViews;

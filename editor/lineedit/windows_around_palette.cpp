@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "lib/core/system/os_version.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

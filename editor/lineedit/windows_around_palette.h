@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lib/core/system/handle.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 /// Watches the windows of the palette's thread while the palette is open: whatever dialog or box comes up, from the
 /// palette, a key, a menu or a drop, comes up in front of it; and when the palette has been brought to the front with

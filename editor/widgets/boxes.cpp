@@ -11,7 +11,7 @@
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/message_dialog.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "editor/model/scene/scene_document.h"
 #include "editor/widgets/boxes.h"
 #include "lib/core/text/line_values.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

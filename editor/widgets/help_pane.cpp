@@ -2,6 +2,7 @@
 
 #include "editor/model/project/editor_configuration.h"
 #include "lib/core/ui/rich_text.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "editor/widgets/editor_host.h"
 #include "lib/core/ui/dialog.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 /// The main window has one. It opens when it is first given a page, where it was last closed.
 class HelpPane : public LayoutDialog {

@@ -8,7 +8,7 @@
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/protocol/debug_viewer.h"
 #include "lib/protocol/position_tool.h"
 

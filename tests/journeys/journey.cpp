@@ -21,6 +21,7 @@
 #include "lib/core/files/file_utility.h"
 #include "lib/core/system/drawing.h"
 #include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/media/surface/surface24.h"
 #include "lib/protocol/runtime_link.h"

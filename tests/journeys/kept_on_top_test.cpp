@@ -8,7 +8,7 @@
 #include "editor/lineedit/view_command.h"
 #include "editor/model/scene/line_colours.h"
 #include "editor/widgets/help_pane.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/protocol/debug_viewer.h"
 #include "tests/journeys/journey.h"
 

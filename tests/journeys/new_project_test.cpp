@@ -18,7 +18,7 @@
 #include "lib/core/files/file_utility.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/clipboard.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/media/image/surface_files.h"
 #include "lib/protocol/position_tool.h"
 #include "samples/pictures.h"

@@ -9,7 +9,7 @@
 #include "editor/lineedit/view_command.h"
 #include "editor/model/project/setting_table.h"
 #include "editor/widgets/help_pane.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/eventually.h"
 #include "tests/support/locations.h"

@@ -11,7 +11,7 @@
 #include "editor/model/scene/scene_files.h"
 #include "editor/model/scene/staging_file.h"
 #include "lib/core/files/file.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/protocol/position_tool.h"
 #include "samples/config_screen.h"
 #include "samples/pictures.h"

@@ -1,7 +1,7 @@
 #include "lib/core/ui/box_hold.h"
 
 #include "lib/core/system/os_version.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 BoxHold::BoxHold(HWND owner) : opener_(owner ? GetAncestor(owner, GA_ROOT) : GetActiveWindow()) {
     others_.emplace(opener_);

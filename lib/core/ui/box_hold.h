@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 /// To be alive while a box or chooser runs that a window opened, its owner. The other windows of this thread are held
 /// meanwhile, as the box holds its opener, and once the box has closed the keys go back to the opener, though a window

@@ -13,7 +13,7 @@
 #include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/notification.h"
 #include "lib/core/ui/view_control.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "lib/core/system/os_version.h"
 #include "lib/core/ui/callback_guard.h"
 #include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lib/core/system/geometry.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/text/string.h"
-#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 /// Control ids, given in braces or as any array. Negative ids are passed over.
 struct ItemIds : std::vector<int> {

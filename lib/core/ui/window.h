@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-#include <functional>
-#include <vector>
-
 #include "lib/core/system/geometry.h"
 #include "lib/core/text/string.h"
 
@@ -13,10 +10,6 @@
 constexpr WPARAM systemCommand(WPARAM wParam) {
     return wParam & 0xFFF0;
 }
-
-/// The flags of a SetWindowPos that only restacks a window: it keeps its place and size, and the keys stay where they
-/// are.
-constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 /// Holds a cursor; one that cannot be loaded becomes the arrow.
 class FCCursor {
@@ -66,119 +59,6 @@ public:
     HWND handle;
     FCString name;
 };
-
-/// Brings a shown top-level window that owns no other, or one that a dialog of its own holds, to the front with the
-/// keys, for the window manager too, as the author asks for a window that is open already; a minimised one is restored.
-/// One that stands between gives the display's keys, and the meaning of its own such as Alt+F4, to the window that the
-/// author picks or that it maps, and takes no notice of a program that makes another of its windows active. The one
-/// that a dialog holds comes in front with the dialog over it, which takes the keys and stays the window's own for the
-/// window manager. A window of another program is mapped anew by its own thread, asked without waiting, so that the
-/// window manager hands it the keys as it does to a new window.
-void bringForwardWithTheKeys(HWND window);
-/// Brings a top-level window to the front with the keys for the system alone, restored if it was minimised. The window
-/// manager's keys stay where they are, and it may keep the window under the one that has them.
-void bringForwardForTheSystem(HWND window);
-/// The top-level window of this thread that the window manager last handed the display's keys to, as a window of these
-/// classes learns it; null while they are with another program. The system makes another window active without
-/// telling the window manager, which then keeps them where they were.
-HWND windowWithTheDisplaysKeys();
-/// Maps a shown top-level window of this thread anew, so that the window manager hands it the display's keys as it
-/// does to a new window, and waits until it has, or for as long as it may take to answer. A window that it owns,
-/// such as a question, shown after it then takes them from it.
-void takeTheDisplaysKeys(HWND window);
-/// Hands the window manager's keys on from a shown top-level window of this thread to the window that has the system's.
-/// A window manager takes no notice of a program that makes another of its windows active; once the window that has
-/// its keys is hidden, it gives them to the next window in its order, the new one, and leaves them there when the
-/// hidden one comes back without being made active and refuses them, as a window that takes no input does. The window
-/// to take them is not mapped anew, as `takeTheDisplaysKeys` maps one: it is active already, and hidden it would hand
-/// its activation on. A hand-on that only passes the keys back along the order of the author's own turns, as the
-/// command palette's to the window that a dialog of its own gave them to, is not counted in `displaysKeysTaken`.
-enum class Counted { Yes, No };
-void handTheDisplaysKeysOn(HWND from, Counted counted = Counted::Yes);
-/// How often `takeTheDisplaysKeys` or `handTheDisplaysKeysOn` has been asked on this thread. The window manager's own
-/// order of the windows, which it hands its keys on by as a window goes, is then this program's, no longer the
-/// author's.
-unsigned displaysKeysTaken();
-/// The longest that a window manager takes to answer a request of the system's, in milliseconds.
-constexpr DWORD kWindowManagerAnswersWithin = 1500;
-/// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
-/// while this thread takes what the window manager tells, until `holds` has held a while, or for as long as it may
-/// take to answer.
-void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
-/// Whether the window is `owner` or one of the windows that it owns, at any depth.
-bool isOwnedBy(HWND window, HWND owner);
-/// Whether the window is kept on top of all windows.
-bool isKeptOnTop(HWND window);
-/// Puts a window that was kept on top of all, for a moment or for good, among the others, as the first of them.
-void putAmongTheOthers(HWND window);
-/// Whether the window is a window of this thread that can be given the keys: shown, taking input, not minimised.
-bool takesTheKeys(HWND window);
-/// Whether the keys are with a window of another program. The desktop is named while none has them, as when the window
-/// manager hands them on; that tells nothing of where the author is.
-bool keysWithAnotherProgram();
-/// Raises a top-level window over the others for the window manager too; one kept on top of all stays so. The system
-/// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
-/// that the author clicks though it takes no input, and the system does not learn of it.
-void raiseOnDisplay(HWND window);
-/// Whether the keys are raised to their window on the display as they are given, and handed to it by the window
-/// manager too when it has them elsewhere.
-enum class Raised { No, OnDisplay };
-/// Gives the keys to a top-level window of this thread, and to `focus` if that lies in it. The window manager answers
-/// later and may hand them elsewhere meanwhile, so they are given again until they hold; but the author's own press
-/// since on another window of this thread that takes input makes that window the one to take them, and keys that the
-/// author has turned to another program, once they have held here, are left there.
-void giveTheKeys(HWND window, HWND focus = nullptr, Raised raised = Raised::No);
-/// `bringForwardWithTheKeys` where the window manager's keys are asked for too, else `bringForwardForTheSystem`.
-void bringForward(HWND window, Raised raised);
-/// The visible top-level windows of this thread, from the top.
-std::vector<HWND> windowsOfThisThread();
-/// Keeps a top-level window of this thread on top of all windows, as the author asks with its box, or no longer; the
-/// window tells it the box's first state as it opens, too. While
-/// a dialog or box of this thread is open, it goes among the others instead, and once the last has closed it is on top
-/// again if the author keeps it so still.
-void keepOnTop(HWND window, bool kept);
-/// Whether the window's place on top of all or among the others is its own box's, through `keepOnTop`.
-bool hasItsOwnOnTopBox(HWND window);
-/// Whether the author keeps a shown window of this thread on top through `keepOnTop`.
-bool keepsAWindowOnTop();
-/// While it lives, the top-level windows of this thread that `picks` chooses take no input. A window that something
-/// else has disabled is left to it to enable again. Every dialog and box of this thread holds windows with this while
-/// it is open, whether or not any are chosen: the windows that the author keeps on top go among the others meanwhile.
-class WindowsHeld {
-public:
-    explicit WindowsHeld(const std::function<bool(HWND)>& picks);
-    WindowsHeld(const WindowsHeld&) = delete;
-    WindowsHeld& operator=(const WindowsHeld&) = delete;
-    ~WindowsHeld();
-
-private:
-    std::vector<HWND> held_;
-};
-/// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
-/// it is null).
-class OtherWindowsHeld : public WindowsHeld {
-public:
-    explicit OtherWindowsHeld(HWND keptFree);
-};
-/// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
-/// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives
-/// them to its owner. At its end, keys left with `target` go back to that window, for the window manager too, which
-/// has kept them there, and that window, with the keys again, lies in front of the others. A window that the drop
-/// opened keeps them.
-class KeysGivenBack {
-public:
-    explicit KeysGivenBack(HWND target) : target_(target), window_(GetForegroundWindow()) {}
-    KeysGivenBack(const KeysGivenBack&) = delete;
-    KeysGivenBack& operator=(const KeysGivenBack&) = delete;
-    ~KeysGivenBack();
-
-private:
-    HWND target_;
-    HWND window_;
-};
-/// While a close of the window is handled that made it active first, as the system does when a task bar closes a
-/// window that the author has not turned to: the window that had the keys before. Null otherwise.
-HWND activeBeforeClosing(HWND window);
 
 /// A window of a class of its own. The order of the virtual operations is shared with the engine.
 ///

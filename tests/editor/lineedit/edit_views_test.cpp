@@ -3,6 +3,7 @@
 #include "editor/lineedit/node_files.h"
 #include "editor/model/project/chart.h"
 #include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "tests/editor/lineedit/view_fixture.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "lib/core/system/diagnostic.h"
 #include "lib/core/system/geometry.h"
 #include "lib/core/ui/notification.h"
+#include "lib/core/ui/window.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/eventually.h"
 #include "tests/support/printers.h"

@@ -10,6 +10,7 @@
 #include "lib/core/ui/file_dialog.h"
 #include "lib/core/ui/menu.h"
 #include "lib/core/ui/view_control.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 #include "tests/support/printers.h"
 #include "tests/support/services.h"
 

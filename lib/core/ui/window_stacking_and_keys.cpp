@@ -1,0 +1,494 @@
+#include "lib/core/ui/window_stacking_and_keys.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "lib/core/system/handle.h"
+#include "lib/core/system/os_version.h"
+
+namespace {
+
+/// A window made active to be closed, and the one that had the keys before.
+struct ClosingActivation {
+    HWND window = nullptr;
+    HWND before = nullptr;
+};
+ClosingActivation closingActivation;
+
+/// The control of a top-level window that had its keys as the window lost them.
+constexpr char kKeysWithinProperty[] = "FCKeysWithin";
+
+}  // namespace
+
+/// The system asks a window that it activates for a close as if its close box were pressed; the close follows as a
+/// system command.
+void noteClosingActivation(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool activated = message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE;
+    if (message == WM_MOUSEACTIVATE && LOWORD(lParam) == HTCLOSE && HIWORD(lParam) == WM_NCLBUTTONDOWN &&
+        GetActiveWindow() != window)
+        closingActivation = {window, GetActiveWindow()};
+    else if (message == WM_MOUSEACTIVATE || (activated && window != closingActivation.window))
+        closingActivation = {};
+}
+
+void noteCloseHandled(HWND window) {
+    if (window == closingActivation.window)
+        closingActivation = {};
+}
+
+HWND activeBeforeClosing(HWND window) {
+    return window && window == closingActivation.window ? closingActivation.before : nullptr;
+}
+
+/// A top-level window that the system activates takes the keys itself, not the control that had them, as a dialog
+/// does. So the window notes that control as it loses them: as a dialog holds it, which first tells it to cancel its
+/// modes, before the system may take the keys from the control; and as another window takes them.
+void noteControlWithTheKeys(HWND window) {
+    const HWND focus = GetFocus();
+    if (focus == window)
+        RemovePropA(window, kKeysWithinProperty);
+    else if (focus && IsChild(window, focus))
+        SetPropA(window, kKeysWithinProperty, focus);
+}
+
+/// The control that is to take the keys that the window gets from `before`, since it had them as the window lost
+/// them: none when they come from a control of the window itself, which gives them to it on purpose, or when that
+/// control can take them no longer.
+HWND controlToTakeTheKeys(HWND window, HWND before) {
+    const auto control = static_cast<HWND>(GetPropA(window, kKeysWithinProperty));
+    const bool fromWithin = before && (before == window || IsChild(window, before));
+    return control && !fromWithin && IsChild(window, control) && IsWindowVisible(control) && IsWindowEnabled(control)
+               ? control
+               : nullptr;
+}
+
+void forgetControlWithTheKeys(HWND window) {
+    RemovePropA(window, kKeysWithinProperty);
+}
+
+namespace {
+
+/// Waits a moment for what the window manager says, which comes to this thread as it waits for messages; none is
+/// taken from the queue.
+void hearTheWindowManager() {
+    constexpr DWORD kLook = 10;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kLook, QS_ALLINPUT);
+    MSG waiting;
+    PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+/// Hears the window manager, a moment at least, until the condition holds or it has had as long as it may take to
+/// answer. Returns whether the condition holds.
+bool hearTheWindowManagerUntil(const std::function<bool()>& holds) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < kWindowManagerAnswersWithin;) {
+        hearTheWindowManager();
+        if (holds())
+            return true;
+    }
+    return false;
+}
+
+/// The top-level window of this thread to which the window manager last handed the display's keys.
+thread_local HWND displaysKeys = nullptr;
+/// How often this thread has asked the window manager for them.
+thread_local unsigned timesDisplaysKeysTaken = 0;
+
+}  // namespace
+
+/// A window manager hands the display's keys to a window by asking it to take them, which the system passes on as a
+/// press on the window's menu bar, and the window is asked whether it is to be made active by it. A press of the
+/// author's own on a window that is not active is asked about likewise, and the window manager gives it the keys
+/// too; a close from a task bar is asked about as a press on the close box, and gives them to no window. The keys
+/// leave the program when another program is made active.
+void noteTheDisplaysKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    constexpr UINT kPresses[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    if (message == WM_MOUSEACTIVATE && std::ranges::count(kPresses, HIWORD(lParam)) > 0)
+        displaysKeys = GetAncestor(window, GA_ROOT);
+    else if (message == WM_ACTIVATEAPP && !wParam)
+        displaysKeys = nullptr;
+}
+
+namespace {
+
+LRESULT CALLBACK watchForTheDisplaysKeys(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        noteTheDisplaysKeys(sent.hwnd, sent.message, sent.wParam, sent.lParam);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+HWND windowWithTheDisplaysKeys() {
+    return IsWindow(displaysKeys) ? displaysKeys : nullptr;
+}
+
+unsigned displaysKeysTaken() {
+    return timesDisplaysKeysTaken;
+}
+
+namespace {
+
+/// While another program has the display's keys, a window manager gives them to no window that another owns, unless
+/// one of its own has them first. An owner that the window stands in the way of takes no input: mapped anew, as
+/// `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on to the window that is active in its
+/// thread, which is made the window itself beforehand. Returns whether the window has them so.
+bool keysHandedOnByItsOwner(HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    if (!keysWithAnotherProgram() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
+        return false;
+    SetActiveWindow(window);
+    ShowWindow(owner, SW_HIDE);
+    ShowWindow(owner, SW_SHOWNA);
+    if (!hearTheWindowManagerUntil([=] { return GetForegroundWindow() == window; }))
+        return false;
+    displaysKeys = window;
+    return true;
+}
+
+}  // namespace
+
+void takeTheDisplaysKeys(HWND window) {
+    ++timesDisplaysKeysTaken;
+    // Every window of the thread is watched meanwhile, since it need not be one of these classes.
+    const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
+    if (keysHandedOnByItsOwner(window))
+        return;
+    // A window manager gives its keys to a new window that another owns only while that other has them, as when a
+    // dialog of a window that the author has not turned to stands in the way: the dialog is mapped anew as owned by
+    // the window that has them, and then given back to its own owner.
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const HWND keysWith = windowWithTheDisplaysKeys();
+    const bool ownedAnew = owner && keysWith && keysWith != owner && !isOwnedBy(keysWith, window);
+    if (ownedAnew)
+        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(keysWith));
+    // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
+    // manager gives it its keys as it does to a new window.
+    ShowWindow(window, SW_HIDE);
+    ShowWindow(window, SW_SHOW);
+    hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
+    if (ownedAnew) {
+        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+        // The window manager is told of a window's owner as the window is mapped, or enabled or disabled: it would
+        // keep the window over the one that had the keys, and show and hide it with that one. The style changes back
+        // at once, and the system neither enables nor disables the window for it, nor moves its keys.
+        const LONG style = GetWindowLongA(window, GWL_STYLE);
+        SetWindowLongA(window, GWL_STYLE, style ^ WS_DISABLED);
+        SetWindowLongA(window, GWL_STYLE, style);
+    }
+}
+
+void handTheDisplaysKeysOn(HWND from, Counted counted) {
+    if (!runsOnWine() || !IsWindowVisible(from))
+        return;
+    if (counted == Counted::Yes)
+        ++timesDisplaysKeysTaken;
+    ShowWindow(from, SW_HIDE);
+    ShowWindow(from, SW_SHOWNA);
+}
+
+namespace {
+
+/// Brings forward a window that a dialog of its own holds, raised, and the dialog over it with the keys. The window
+/// manager gives its keys to a dialog mapped anew only while its owner has them, and a held window hands on the keys
+/// that it is given without telling: the owner takes them for a moment, and then the dialog from it. Mapped anew as
+/// owned by another window, the dialog would stay that window's for the window manager, and go with it.
+void bringHeldForwardWithItsDialog(HWND window, HWND dialog) {
+    if (runsOnWine() && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        // Nothing that the author types is taken meanwhile: only what is sent to the windows is heard.
+        // A window manager takes a window that comes with a dialog of its own over it for one of a group that the
+        // author is not working in, and hands it no keys while the author has just worked in another, as when the
+        // window is asked for by a double click there: the dialog leaves the display until the window has the keys.
+        ShowWindow(dialog, SW_HIDE);
+        EnableWindow(window, TRUE);
+        if (IsIconic(window)) {
+            ShowWindow(window, SW_RESTORE);
+            hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
+        } else {
+            takeTheDisplaysKeys(window);
+        }
+        EnableWindow(window, FALSE);
+        ShowWindow(dialog, SW_SHOWNA);
+    } else if (IsIconic(window)) {
+        ShowWindow(window, SW_RESTORE);
+    }
+    BringWindowToTop(window);
+    giveTheKeys(dialog, nullptr, Raised::OnDisplay);
+}
+
+}  // namespace
+
+void bringForwardWithTheKeys(HWND window) {
+    if (const HWND dialog = GetLastActivePopup(window);
+        dialog != window && !IsWindowEnabled(window) && isOwnedBy(dialog, window) && IsWindowVisible(dialog)) {
+        bringHeldForwardWithItsDialog(window, dialog);
+        return;
+    }
+    // The window manager hands the keys to a window that it restores.
+    if (!IsIconic(window) && runsOnWine() && IsWindowVisible(window) && GetForegroundWindow() != window) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+            takeTheDisplaysKeys(window);
+        } else {
+            // That program may be waiting for this one.
+            ShowWindowAsync(window, SW_HIDE);
+            ShowWindowAsync(window, SW_SHOW);
+        }
+    }
+    bringForwardForTheSystem(window);
+}
+
+void bringForward(HWND window, Raised raised) {
+    if (raised == Raised::OnDisplay)
+        bringForwardWithTheKeys(window);
+    else
+        bringForwardForTheSystem(window);
+}
+
+void bringForwardForTheSystem(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    BringWindowToTop(window);
+    SetForegroundWindow(window);
+}
+
+std::vector<HWND> windowsOfThisThread() {
+    std::vector<HWND> windows;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+namespace {
+
+/// The state of a window's box for being kept on top, once `keepOnTop` has been told of it.
+constexpr char kOnTopBoxProperty[] = "FCOnTopBox";
+enum OnTopBox : UINT_PTR { Unticked = 1, Ticked };
+
+/// How many holds of this thread's dialogs and boxes are open.
+thread_local int holdsOpen = 0;
+
+/// The top-level windows of this thread that the author keeps on top, shown or not.
+std::vector<HWND> windowsKeptOnTop() {
+    std::vector<HWND> kept;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            if (reinterpret_cast<UINT_PTR>(GetPropA(window, kOnTopBoxProperty)) == Ticked)
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&kept));
+    return kept;
+}
+
+/// Kept on top, the window would lie on a dialog or box that has the keys, and hide its text and buttons, however the
+/// dialog opened and whether or not it holds the window; a window manager keeps such a window in a layer of its own
+/// over the others, and puts it there again whenever it restacks them. It goes under the window that has the keys,
+/// over which the dialog comes; placed after a window kept on top, it would be kept there too.
+void setAside(HWND window) {
+    putAmongTheOthers(window);
+    if (const HWND active = GetActiveWindow(); active && active != window && !isKeptOnTop(active))
+        SetWindowPos(window, active, 0, 0, 0, 0, kInPlace);
+}
+
+}  // namespace
+
+void keepOnTop(HWND window, bool kept) {
+    SetPropA(window, kOnTopBoxProperty, reinterpret_cast<HANDLE>(kept ? Ticked : Unticked));
+    if (kept && holdsOpen == 0)
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    else
+        putAmongTheOthers(window);
+}
+
+bool hasItsOwnOnTopBox(HWND window) {
+    return GetPropA(window, kOnTopBoxProperty) != nullptr;
+}
+
+bool keepsAWindowOnTop() {
+    return std::ranges::any_of(windowsKeptOnTop(), [](HWND window) { return IsWindowVisible(window) != FALSE; });
+}
+
+WindowsHeld::WindowsHeld(const std::function<bool(HWND)>& picks) {
+    if (holdsOpen++ == 0)
+        std::ranges::for_each(windowsKeptOnTop(), setAside);
+    struct Search {
+        const std::function<bool(HWND)>& picks;
+        std::vector<HWND>& held;
+    } search{picks, held_};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            auto& [picks, held] = *reinterpret_cast<Search*>(data);
+            if (IsWindowEnabled(window) && picks(window)) {
+                EnableWindow(window, FALSE);
+                held.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+}
+
+WindowsHeld::~WindowsHeld() {
+    for (const HWND window : held_) {
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
+    }
+    // What the author unticked meanwhile stays among the others.
+    if (--holdsOpen == 0) {
+        for (const HWND window : windowsKeptOnTop())
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+    }
+}
+
+OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
+    : WindowsHeld([free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr](HWND window) {
+          return window != free && IsWindowVisible(window);
+      }) {}
+
+void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
+    constexpr DWORD kSteady = 200;
+    ask();
+    DWORD steadySince = GetTickCount();
+    hearTheWindowManagerUntil([&] {
+        if (!holds()) {
+            ask();
+            steadySince = GetTickCount();
+        }
+        return GetTickCount() - steadySince >= kSteady;
+    });
+}
+
+bool isOwnedBy(HWND window, HWND owner) {
+    for (; window; window = GetWindow(window, GW_OWNER)) {
+        if (window == owner)
+            return true;
+    }
+    return false;
+}
+
+bool isKeptOnTop(HWND window) {
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void putAmongTheOthers(HWND window) {
+    // A window that it owns may lie under it, as a hidden tip does once the window has been minimised and restored.
+    // The system first brings those over it, kept on top, and places the window after them: kept on top still, it
+    // would lie over every window, those of other programs too. They lie over it then, and it goes among the others
+    // when asked again.
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    if (isKeptOnTop(window))
+        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+}
+
+bool takesTheKeys(HWND window) {
+    return IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) && !IsIconic(window) &&
+           GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+namespace {
+
+/// Whether a shown window other than this one is kept on top of all: those lie first in the system's order.
+bool anotherKeptOnTop(HWND window) {
+    for (HWND above = GetTopWindow(nullptr); above && isKeptOnTop(above); above = GetWindow(above, GW_HWNDNEXT)) {
+        if (above != window && IsWindowVisible(above))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void raiseOnDisplay(HWND window) {
+    // The system passes a raise on only for the window that comes to lie first of all shown, which one under a window
+    // kept on top of all never does. Kept on top itself for a moment, it lies first; kept there no longer, it goes to
+    // the top of the others for the window manager.
+    if (!isKeptOnTop(window) && anotherKeptOnTop(window)) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
+        putAmongTheOthers(window);
+        return;
+    }
+    // The window goes under the next one and back, so that the system passes the raise on. Placed under a window that
+    // is not kept on top of all, it would lose that itself, and a raise does not give it back; one kept on top above
+    // all the others lies over them on the display anyway.
+    const HWND next = GetWindow(window, GW_HWNDNEXT);
+    if (next && !GetWindow(window, GW_HWNDPREV) && (isKeptOnTop(next) || !isKeptOnTop(window)))
+        SetWindowPos(window, next, 0, 0, 0, 0, kInPlace);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
+}
+
+namespace {
+
+/// The window that the author's earliest press since the time waits for, if any. A press on a window that was held
+/// waits too, from before, and is not taken.
+HWND windowPressedSince(DWORD time) {
+    constexpr UINT kPresses[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,
+                                 WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    std::optional<MSG> earliest;
+    for (const UINT press : kPresses) {
+        MSG waiting;
+        if (PeekMessageA(&waiting, nullptr, press, press, PM_NOREMOVE) && static_cast<LONG>(waiting.time - time) >= 0 &&
+            (!earliest || static_cast<LONG>(waiting.time - earliest->time) < 0))
+            earliest = waiting;
+    }
+    return earliest && IsWindow(earliest->hwnd) ? GetAncestor(earliest->hwnd, GA_ROOT) : nullptr;
+}
+
+}  // namespace
+
+bool keysWithAnotherProgram() {
+    const HWND now = GetForegroundWindow();
+    DWORD process = 0;
+    return now && now != GetDesktopWindow() && GetWindowThreadProcessId(now, &process) &&
+           process != GetCurrentProcessId();
+}
+
+void giveTheKeys(HWND window, HWND focus, Raised raised) {
+    // The author's press, not the time, decides where the keys go: one made while the window manager is asked too.
+    const DWORD since = GetTickCount();
+    // The window manager is asked only for a window of this thread: another program's is its own to show.
+    if (raised == Raised::OnDisplay && runsOnWine() && windowWithTheDisplaysKeys() != window && takesTheKeys(window))
+        takeTheDisplaysKeys(window);
+    const auto give = [&] {
+        if (raised == Raised::OnDisplay)
+            raiseOnDisplay(window);
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
+            SetFocus(focus);
+    };
+    bool held = false;
+    bool turnedAway = false;
+    askUntilItHolds(
+        [&] {
+            if (!turnedAway)
+                give();
+        },
+        [&] {
+            if (const HWND pressed = windowPressedSince(since);
+                pressed && pressed != window && IsWindowEnabled(pressed)) {
+                window = pressed;
+                focus = nullptr;
+            }
+            turnedAway = turnedAway || (held && keysWithAnotherProgram());
+            held = held || GetForegroundWindow() == window;
+            return turnedAway || GetForegroundWindow() == window;
+        });
+}
+
+KeysGivenBack::~KeysGivenBack() {
+    const HWND window = window_;
+    const HWND now = GetForegroundWindow();
+    if (!takesTheKeys(window))
+        return;
+    // Raised too: the author may have brought another window over it meanwhile, with a title bar that the program
+    // does not see, and a window that took the keys back while a dialog of the drop lay above it, kept on top of the
+    // others, was raised for the system alone. The keys would be with a window out of sight.
+    if (now == window)
+        raiseOnDisplay(window);
+    else if (!now || now == GetDesktopWindow() || now == target_)
+        giveTheKeys(window, nullptr, Raised::OnDisplay);
+}

@@ -78,26 +78,36 @@ void GivingWay::stop() {
 }
 
 void GivingWay::onEditorActive(bool active) {
+    if (active)
+        return onBackInTheEditor();
     // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
-    if (!active) {
-        if (keptOnTop_() && isStartedHere(GetForegroundWindow()))
-            giveWayTo(GetForegroundWindow());
-        return;
-    }
-    // The editor has the keys again with no key or click of the author's, as when a program that it started ends. It
-    // may have them only between two windows of that program, such as a question and the game's window that follows
-    // it, and the palette then gives way to the next. While that program shows a window the palette looks again now
-    // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
-    // has handed on its keys, and no message of another program's windows comes here.
+    if (keptOnTop_() && isStartedHere(GetForegroundWindow()))
+        giveWayTo(GetForegroundWindow());
+}
+
+void GivingWay::onBackInTheEditor() {
     // A started program's window that is kept on top for a moment goes among the others once the window manager has
     // handed its keys to the window that the author came back to: sooner, it would go over that window.
     if (raised_) {
         raisedAt_ = GetTickCount();
         raisedFor_ = kBackHandOver;
     }
-    keepOnTopAgain(Shown::AnyWindow);
+    // The editor has the keys again with no key or click of the author's in it: the program that it started has
+    // ended, or the author has come back by a task bar or the window manager. While that program shows a window, the
+    // palette looks again now and then, as long as the editor has the keys, since no message of another program's
+    // windows comes here.
+    backSince_ = GetTickCount();
+    keepOnTopAgain(shownThatKeepsItAmongTheOthers());
     if (gaveWay_)
         SetTimer(palette_, backTimer(), kBackPeriod, nullptr);
+}
+
+GivingWay::Shown GivingWay::shownThatKeepsItAmongTheOthers() const {
+    // The editor may have the keys only between two windows of that program, such as a question and the game's
+    // window that follows it, or a window may be hidden only after the system has handed on its keys: at first, any
+    // window of it keeps the palette among the others. Once a window manager would have handed the keys on, the author
+    // works in the editor, and only a question that is still asked does.
+    return GetTickCount() - backSince_ < kWindowManagerAnswersWithin ? Shown::AnyWindow : Shown::DialogBox;
 }
 
 void GivingWay::onAuthorInput() {
@@ -112,7 +122,7 @@ bool GivingWay::onTimer(UINT_PTR timerId) {
     if (timerId == backTimer()) {
         // Another program that has the keys leaves the palette where it is, until the editor has them again.
         if (GetActiveWindow())
-            keepOnTopAgain(Shown::AnyWindow);
+            keepOnTopAgain(shownThatKeepsItAmongTheOthers());
         if (!gaveWay_ || !GetActiveWindow())
             KillTimer(palette_, backTimer());
     } else if (timerId == othersTimer()) {

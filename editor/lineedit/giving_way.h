@@ -42,6 +42,8 @@ private:
     UINT_PTR othersTimer() const { return firstTimer_ + 1; }
     UINT_PTR raisedTimer() const { return firstTimer_ + 2; }
 
+    /// The editor has the keys again from another program.
+    void onBackInTheEditor();
     /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
     /// window until the author is back in the editor, and under its question until that is answered.
     void giveWayTo(HWND window);
@@ -60,6 +62,8 @@ private:
     static bool startedProgramShows(Shown shown);
     /// Keeps a palette that gave way to a started program on top again, unless that program shows such a window.
     void keepOnTopAgain(Shown unlessShown);
+    /// What keeps the palette among the others while the editor has the keys again since `backSince_`.
+    Shown shownThatKeepsItAmongTheOthers() const;
 
     UINT_PTR firstTimer_;
     std::function<bool()> keptOnTop_;
@@ -69,5 +73,6 @@ private:
     HWND raised_ = nullptr;          ///< a started program's window that `giveWayTo` keeps on top for a moment
     DWORD raisedAt_ = 0;             ///< when it was raised
     DWORD raisedFor_ = 0;            ///< how long it stays raised at most, if the window manager gives it no keys
+    DWORD backSince_ = 0;            ///< when the editor last had the keys again from another program
     std::vector<HWND> othersShown_;  ///< the windows of other programs shown at the last look
 };

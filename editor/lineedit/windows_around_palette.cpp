@@ -133,26 +133,32 @@ void WindowsAroundPalette::onActivated(HWND window, HWND previous) {
         PostMessageA(palette_, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
     lowerLifted(window);
     const bool dialog = window != palette_ && isDialogWindow(window);
-    // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
-    // progress, takes over the loan.
-    const bool takesOver = dialog && lentTo_ && previous == lentTo_ && !isOwnedBy(window, lentTo_);
-    const bool fromPalette = previous == palette_ || takesOver;
-    // A window of no owner, such as a tool window, that such a dialog took the keys from is where the author goes back
-    // to when it closes; a dialog of a line editor, such as a progress, closes with it.
+    const bool takesOver = dialog && takesOverTheLoan(window, previous);
+    followTheLoan(window, takesOver);
+    if (dialog)
+        onDialogActivated(window, previous == palette_ || takesOver);
+}
+
+bool WindowsAroundPalette::takesOverTheLoan(HWND dialog, HWND previous) const {
+    // One that the lender hands the keys to and does not own, such as the one that a drop shows beside its progress.
+    return lentTo_ && previous == lentTo_ && !isOwnedBy(dialog, lentTo_);
+}
+
+void WindowsAroundPalette::followTheLoan(HWND window, bool takesOver) {
+    // A window of no owner, such as a tool window, that a dialog that takes over the loan took the keys from is where
+    // the author goes back to when that closes; a dialog of a line editor, such as a progress, closes with it.
     if (takesOver && !returnTo_ && !GetWindow(lentTo_, GW_OWNER))
         returnTo_ = lentTo_;
+    if (!lentTo_ || isOwnedBy(window, lentTo_))
+        return;
     // A dialog box hides before the system hands its keys on. While the lender is shown, a window that it did not open
     // ends the loan: the author has gone on elsewhere, and a tool window that closes later has nothing to give back.
-    if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_)) {
-        lentTo_ = nullptr;
-        lentRaised_ = Raised::No;
-        if (!takesOver)
-            returnTo_ = nullptr;
-    } else if (lentTo_ && !isOwnedBy(window, lentTo_)) {
-        giveKeysBack(window);
-    }
-    if (dialog)
-        onDialogActivated(window, fromPalette);
+    if (!IsWindowVisible(lentTo_))
+        return giveKeysBack(window);
+    lentTo_ = nullptr;
+    lentRaised_ = Raised::No;
+    if (!takesOver)
+        returnTo_ = nullptr;
 }
 
 void WindowsAroundPalette::noteOwedKeys(HWND window, HWND previous) {
@@ -449,51 +455,57 @@ void WindowsAroundPalette::stop() {
 void WindowsAroundPalette::onTimer(UINT_PTR timerId) {
     if (givingWay_.onTimer(timerId))
         return;
-    if (timerId == kPassedOnTimer) {
-        KillTimer(palette_, kPassedOnTimer);
-        if (IsWindow(passingKeysOn_))
-            EnableWindow(std::exchange(passingKeysOn_, nullptr), TRUE);
-        return;
+    // Each of these comes once.
+    switch (timerId) {
+        case kUnshownTimer: KillTimer(palette_, timerId); return stepBehindTheUnshown();
+        case kHandOnTimer: KillTimer(palette_, timerId); return handOnTheDisplaysKeys();
+        case kPassedOnTimer: KillTimer(palette_, timerId); return endPassingKeysOn();
+        default: return;
     }
-    if (timerId == kHandOnTimer) {
-        KillTimer(palette_, kHandOnTimer);
-        // Shown again, a palette that takes input would take the keys back.
-        if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(palette_))
-            handTheDisplaysKeysOn(palette_, Counted::No);
-        return;
-    }
-    if (timerId != kUnshownTimer)
-        return;
-    KillTimer(palette_, kUnshownTimer);
+}
+
+void WindowsAroundPalette::stepBehindTheUnshown() {
     for (const HWND dialog : std::exchange(unshown_, {}))
         stepBehind(dialog);
 }
 
+void WindowsAroundPalette::handOnTheDisplaysKeys() {
+    // Shown again, a palette that takes input would take the keys back.
+    if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(palette_))
+        handTheDisplaysKeysOn(palette_, Counted::No);
+}
+
+void WindowsAroundPalette::endPassingKeysOn() {
+    if (IsWindow(passingKeysOn_))
+        EnableWindow(std::exchange(passingKeysOn_, nullptr), TRUE);
+}
+
 std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ENABLE) {
-        onHeld(!wParam);
-        return std::nullopt;
+    switch (message) {
+        case WM_ENABLE: onHeld(!wParam); return std::nullopt;
+        case WM_ACTIVATE:
+            // A window manager that gives the keys to a window under the palette, as one may when a dialog closes,
+            // does so after the palette has taken them; posted, since the activation is still under way.
+            if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
+                PostMessageA(palette_, kTakeKeysBack, 0, lParam);
+            return std::nullopt;
+        case WM_ACTIVATEAPP: onEditorActive(wParam != 0); return std::nullopt;
+        default: return onPosted(message, reinterpret_cast<HWND>(lParam));
     }
-    if (message == WM_ACTIVATE) {
-        // A window manager that gives the keys to a window under the palette, as one may when a dialog closes, does
-        // so after the palette has taken them; posted, since the activation is still under way.
-        if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
-            PostMessageA(palette_, kTakeKeysBack, 0, lParam);
-        return std::nullopt;
-    }
-    if (message == WM_ACTIVATEAPP && wParam) {
+}
+
+void WindowsAroundPalette::onEditorActive(bool active) {
+    if (active) {
         liftAgain();
-        givingWay_.onEditorActive(true);
-        return std::nullopt;
-    }
-    // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
-    if (message == WM_ACTIVATEAPP && !wParam) {
+    } else {
+        // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
         claimsKeys_ = false;
         lowerLifted(GetForegroundWindow());
-        givingWay_.onEditorActive(false);
-        return std::nullopt;
     }
-    const HWND window = reinterpret_cast<HWND>(lParam);
+    givingWay_.onEditorActive(active);
+}
+
+std::optional<LRESULT> WindowsAroundPalette::onPosted(UINT message, HWND window) {
     switch (message) {
         case kReturnOwedKeys: returnOwedKeys(window); return 0;
         case kRaiseWithTheKeys: raiseWithTheKeys(window); return 0;

@@ -51,10 +51,25 @@ public:
     void onTimer(UINT_PTR timerId);
 
 private:
+    /// The editor has the keys again from another program, or another program has them.
+    void onEditorActive(bool active);
+    /// The messages that this posts itself; the window is its parameter.
+    std::optional<LRESULT> onPosted(UINT message, HWND window);
+    /// Brings the dialogs that were activated before they were shown above the palette, now that they are.
+    void stepBehindTheUnshown();
+    /// The window manager's keys follow the keys of the first dialog of a command that the palette ran with them.
+    void handOnTheDisplaysKeys();
+    /// The window that `returnOwedKeys` disabled for a moment takes input again.
+    void endPassingKeysOn();
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
     /// `previous` had the keys until then; `window` is null when a window of another program takes them.
     void onActivated(HWND window, HWND previous);
+    /// Whether the dialog, activated after `previous`, takes over the loan of the keys from the last dialog that took
+    /// them from the palette.
+    bool takesOverTheLoan(HWND dialog, HWND previous) const;
+    /// A window other than the one that the keys were lent to has them: the loan goes on with it, or ends.
+    void followTheLoan(HWND window, bool takesOver);
     /// `fromPalette`: the dialog takes the keys from the palette, or from the dialog that did.
     void onDialogActivated(HWND dialog, bool fromPalette);
     /// Brings the dialogs that were activated before they were shown, and are shown now, above the palette.

@@ -1,33 +1,21 @@
 #include "editor/lineedit/windows_around_palette.h"
 
-#include <tlhelp32.h>
-
 #include <algorithm>
 #include <iterator>
 #include <ranges>
-#include <string_view>
-#include <unordered_map>
 
 #include "lib/core/system/os_version.h"
+#include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 
-constexpr UINT_PTR kUnshownTimer = WindowsAroundPalette::kFirstTimer;
+// The timers before these are the giving way's.
+constexpr UINT_PTR kUnshownTimer = WindowsAroundPalette::kFirstTimer + GivingWay::kTimers;
 constexpr UINT kUnshownDelay = 20;
-constexpr UINT_PTR kBackTimer = kUnshownTimer + 1;
-constexpr UINT kBackPeriod = 250;
-constexpr UINT_PTR kHandOnTimer = kUnshownTimer + 2;
+constexpr UINT_PTR kHandOnTimer = kUnshownTimer + 1;
 constexpr UINT kHandOnDelay = 100;
-constexpr UINT_PTR kOthersTimer = kUnshownTimer + 3;
-constexpr UINT kOthersPeriod = 250;
-constexpr UINT_PTR kPassedOnTimer = kUnshownTimer + 4;
-constexpr UINT_PTR kRaisedTimer = kUnshownTimer + 5;
-constexpr UINT kRaisedLookPeriod = 100;
-/// A started program's window that the window manager does not give the keys, as it may not while the author works on
-/// in the editor, is kept on top no longer than this: twice the longest that a window manager takes to answer, since a
-/// busy program takes up the hand-over late.
-constexpr DWORD kRaisedAtMost = 2 * kWindowManagerAnswersWithin;
+constexpr UINT_PTR kPassedOnTimer = kUnshownTimer + 2;
 constexpr UINT kStepBehind = WM_APP + 1;
 constexpr UINT kTakeKeysBack = WM_APP + 2;
 constexpr UINT kReturnOwedKeys = WM_APP + 3;
@@ -43,12 +31,6 @@ constexpr UINT kAuthorInput[] = {WM_KEYDOWN,       WM_SYSKEYDOWN,   WM_LBUTTONDO
 /// The palette that watches this thread's windows; there is one.
 thread_local WindowsAroundPalette* watching = nullptr;
 
-/// Dialogs, boxes and the system's file choosers share one window class.
-bool isDialog(HWND window) {
-    char name[16] = "";
-    return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
-}
-
 /// Whether the dialog holds its owner disabled, as a progress or a modal dialog does while it is open.
 bool holdsItsOwner(HWND dialog) {
     const HWND owner = GetWindow(dialog, GW_OWNER);
@@ -62,44 +44,6 @@ bool liesUnder(HWND window, HWND upper) {
             return true;
     }
     return false;
-}
-
-/// The programs that this one started, and those that they started, as the system lists them at the moment.
-class StartedPrograms {
-public:
-    StartedPrograms() {
-        // A snapshot that could not be taken is the invalid handle, which is not closed.
-        const UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-        if (!snapshot)
-            return;
-        PROCESSENTRY32 entry{.dwSize = sizeof entry};
-        for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
-            parents_[entry.th32ProcessID] = entry.th32ParentProcessID;
-    }
-
-    bool contain(HWND window) const {
-        DWORD process = 0;
-        if (!window || !GetWindowThreadProcessId(window, &process) || process == GetCurrentProcessId())
-            return false;
-        // Each step goes to an older program; a number that a program left and another took could lead back.
-        for (std::size_t step = 0; step < parents_.size() && process; ++step) {
-            const auto parent = parents_.find(process);
-            if (parent == parents_.end())
-                return false;
-            if (parent->second == GetCurrentProcessId())
-                return true;
-            process = parent->second;
-        }
-        return false;
-    }
-
-private:
-    std::unordered_map<DWORD, DWORD> parents_;
-};
-
-/// Whether the window belongs to a program that this one started, or that one of those started.
-bool isStartedHere(HWND window) {
-    return StartedPrograms().contain(window);
 }
 
 /// Raises a top-level window above all others. A window manager may put a new window under the one that has the keys,
@@ -124,23 +68,6 @@ void raiseOverAll(HWND window, bool keepOnTop, HWND follower) {
 }
 
 }  // namespace
-
-bool WindowsAroundPalette::startedProgramShows(Shown shown) {
-    struct Search {
-        Shown shown;
-        StartedPrograms programs;
-        bool found = false;
-    } search{shown};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(lParam);
-            search.found = IsWindowVisible(window) && (search.shown == Shown::AnyWindow || isDialog(window)) &&
-                           search.programs.contain(window);
-            return !search.found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 void WindowsAroundPalette::comeForward(Raised raised, HWND from) {
     bringForward(palette_, raised);
@@ -173,10 +100,8 @@ void WindowsAroundPalette::keepKeysInSight(HWND window) {
 void WindowsAroundPalette::watch(HWND palette) {
     palette_ = palette;
     keptOnTop_ = false;
-    gaveWay_ = false;
+    givingWay_.watch(palette);
     watching = this;
-    othersShown_.clear();
-    SetTimer(palette_, kOthersTimer, kOthersPeriod, nullptr);
     claimsKeys_ = false;
     lentTo_ = nullptr;
     lentRaised_ = Raised::No;
@@ -203,30 +128,37 @@ void WindowsAroundPalette::onActivated(HWND window, HWND previous) {
         mayLieOverUnseen_ = false;
     // A dialog's end gives the keys to its owner where that lies. Posted: the window is still taking the keys, and the
     // palette may yet take them back.
-    if (window != palette_ && !isDialog(window) && previous && isDialog(previous) && !IsWindowVisible(previous))
+    if (window != palette_ && !isDialogWindow(window) && previous && isDialogWindow(previous) &&
+        !IsWindowVisible(previous))
         PostMessageA(palette_, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
     lowerLifted(window);
-    const bool dialog = window != palette_ && isDialog(window);
-    // A dialog that the lender hands the keys to and does not own, such as the one that a drop shows beside its
-    // progress, takes over the loan.
-    const bool takesOver = dialog && lentTo_ && previous == lentTo_ && !isOwnedBy(window, lentTo_);
-    const bool fromPalette = previous == palette_ || takesOver;
-    // A window of no owner, such as a tool window, that such a dialog took the keys from is where the author goes back
-    // to when it closes; a dialog of a line editor, such as a progress, closes with it.
+    const bool dialog = window != palette_ && isDialogWindow(window);
+    const bool takesOver = dialog && takesOverTheLoan(window, previous);
+    followTheLoan(window, takesOver);
+    if (dialog)
+        onDialogActivated(window, previous == palette_ || takesOver);
+}
+
+bool WindowsAroundPalette::takesOverTheLoan(HWND dialog, HWND previous) const {
+    // One that the lender hands the keys to and does not own, such as the one that a drop shows beside its progress.
+    return lentTo_ && previous == lentTo_ && !isOwnedBy(dialog, lentTo_);
+}
+
+void WindowsAroundPalette::followTheLoan(HWND window, bool takesOver) {
+    // A window of no owner, such as a tool window, that a dialog that takes over the loan took the keys from is where
+    // the author goes back to when that closes; a dialog of a line editor, such as a progress, closes with it.
     if (takesOver && !returnTo_ && !GetWindow(lentTo_, GW_OWNER))
         returnTo_ = lentTo_;
+    if (!lentTo_ || isOwnedBy(window, lentTo_))
+        return;
     // A dialog box hides before the system hands its keys on. While the lender is shown, a window that it did not open
     // ends the loan: the author has gone on elsewhere, and a tool window that closes later has nothing to give back.
-    if (lentTo_ && !isOwnedBy(window, lentTo_) && IsWindowVisible(lentTo_)) {
-        lentTo_ = nullptr;
-        lentRaised_ = Raised::No;
-        if (!takesOver)
-            returnTo_ = nullptr;
-    } else if (lentTo_ && !isOwnedBy(window, lentTo_)) {
-        giveKeysBack(window);
-    }
-    if (dialog)
-        onDialogActivated(window, fromPalette);
+    if (!IsWindowVisible(lentTo_))
+        return giveKeysBack(window);
+    lentTo_ = nullptr;
+    lentRaised_ = Raised::No;
+    if (!takesOver)
+        returnTo_ = nullptr;
 }
 
 void WindowsAroundPalette::noteOwedKeys(HWND window, HWND previous) {
@@ -237,7 +169,7 @@ void WindowsAroundPalette::noteOwedKeys(HWND window, HWND previous) {
     if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_) &&
         GetTickCount() - owedSince_ < kWindowManagerAnswersWithin)
         PostMessageA(palette_, kReturnOwedKeys, 0, reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
-    if (window && window != palette_ && isDialog(window) && previous && isDialog(previous) &&
+    if (window && window != palette_ && isDialogWindow(window) && previous && isDialogWindow(previous) &&
         !IsWindowVisible(previous) && previous != window && isOwnedBy(previous, window)) {
         owedKeys_ = window;
         owedSince_ = GetTickCount();
@@ -341,11 +273,7 @@ LRESULT CALLBACK WindowsAroundPalette::watchInput(int code, WPARAM wParam, LPARA
     if (code == HC_ACTION && wParam == PM_REMOVE && watching && std::ranges::count(kAuthorInput, message) > 0) {
         watching->claimsKeys_ = false;
         watching->owedKeys_ = nullptr;
-        // The author is back in the editor: a palette that gave way to a program is kept on top again, once that
-        // program asks nothing. A window that the program showed before the author came back is one that the palette
-        // has seen by then, though its next look would come later and give way to it again.
-        watching->watchOtherPrograms();
-        watching->keepOnTopAgain(Shown::DialogBox);
+        watching->givingWay_.onAuthorInput();
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -383,12 +311,12 @@ void WindowsAroundPalette::onHeld(bool held) {
         return takeItsPlace();
     putAmongTheOthers(palette_);
     // A dialog that has the keys already, as one that holds the windows only once it is open does.
-    if (const HWND active = GetActiveWindow(); active && active != palette_ && isDialog(active))
+    if (const HWND active = GetActiveWindow(); active && active != palette_ && isDialogWindow(active))
         PostMessageA(palette_, kStepBehind, 0, reinterpret_cast<LPARAM>(active));
 }
 
 void WindowsAroundPalette::takeItsPlace() {
-    if (keptOnTop_ && !gaveWay_ && IsWindowEnabled(palette_))
+    if (keptOnTop_ && !givingWay_.givesWay() && IsWindowEnabled(palette_))
         SetWindowPos(palette_, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
@@ -436,80 +364,6 @@ void WindowsAroundPalette::liftAgain() {
     }
 }
 
-void WindowsAroundPalette::giveWayTo(HWND window) {
-    // Kept on top, the palette would lie on the question or the window of a program that the author has just started
-    // from the editor, and the keys would go to what cannot be seen. It goes among the others until the author types
-    // or clicks in the editor again; the window, which a window manager may have put under it, comes to the front:
-    // asked of that program's thread without waiting, since that program may be waiting for this one.
-    putAmongTheOthers(palette_);
-    gaveWay_ = true;
-    if (!window || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() || isKeptOnTop(window))
-        return;
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
-    // A question stays on top until it is answered: a click that the author gives the palette for a moment would
-    // bring the palette over it, and a question out of sight holds up its program.
-    if (isDialog(window))
-        return;
-    // Any other window goes among the others once the window manager has given it the keys. A window manager puts a
-    // window that leaves those kept on top under the one that it gives its keys to, and it may give them to the new
-    // window only later, the later the busier the program: put back sooner, the window would lie under the one that
-    // the author started the program from.
-    putRaisedAmongTheOthers();
-    raised_ = window;
-    raisedAt_ = GetTickCount();
-    raisedFor_ = kRaisedAtMost;
-    SetTimer(palette_, kRaisedTimer, kRaisedLookPeriod, nullptr);
-}
-
-void WindowsAroundPalette::lowerRaisedOnceItHasTheKeys() {
-    // The editor's own windows may still be raised as the command that started the program ends, for as long as the
-    // window manager may take to answer. Where the keys are with a third program, the author has turned to it.
-    const HWND now = GetForegroundWindow();
-    const DWORD kept = GetTickCount() - raisedAt_;
-    if ((kept >= kWindowManagerAnswersWithin && now == raised_) || kept >= raisedFor_ ||
-        (keysWithAnotherProgram() && !isStartedHere(now)))
-        putRaisedAmongTheOthers();
-}
-
-void WindowsAroundPalette::putRaisedAmongTheOthers() {
-    KillTimer(palette_, kRaisedTimer);
-    if (const HWND window = std::exchange(raised_, nullptr); IsWindow(window))
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace | SWP_ASYNCWINDOWPOS);
-}
-
-void WindowsAroundPalette::watchOtherPrograms() {
-    std::vector<HWND> shown;
-    EnumWindows(
-        [](HWND window, LPARAM lParam) WINAPI -> BOOL {
-            DWORD process = 0;
-            if (IsWindowVisible(window) && GetWindowThreadProcessId(window, &process) &&
-                process != GetCurrentProcessId())
-                reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&shown));
-    std::vector<HWND> fresh;
-    std::ranges::copy_if(shown, std::back_inserter(fresh),
-                         [this](HWND window) { return std::ranges::count(othersShown_, window) == 0; });
-    othersShown_ = std::move(shown);
-    if (fresh.empty() || !keptOnTop_)
-        return;
-    // A program that the editor started shows a window while the editor has the keys, as a game does after its
-    // question, or a question that the window manager leaves without the keys: it comes in front of the palette.
-    const StartedPrograms programs;
-    for (const HWND window : fresh) {
-        if (programs.contain(window) && (!gaveWay_ || isDialog(window)))
-            giveWayTo(window);
-    }
-}
-
-void WindowsAroundPalette::keepOnTopAgain(Shown unlessShown) {
-    if (gaveWay_ && !startedProgramShows(unlessShown)) {
-        gaveWay_ = false;
-        takeItsPlace();
-    }
-}
-
 bool WindowsAroundPalette::claimsKeysStill() const {
     // A window manager hands the keys on only as it answers: later, they went where the author chose, with its title
     // bar or a task bar, which the program does not see either. The window manager would turn down a request to take
@@ -519,7 +373,7 @@ bool WindowsAroundPalette::claimsKeysStill() const {
 
 bool WindowsAroundPalette::takesKeysBackFrom(HWND taker) const {
     return claimsKeysStill() && taker && GetActiveWindow() == taker && IsWindowEnabled(taker) &&
-           (taker == palette_ || !isDialog(taker)) && (taker == claimedFrom_ || !claimedFrom_);
+           (taker == palette_ || !isDialogWindow(taker)) && (taker == claimedFrom_ || !claimedFrom_);
 }
 
 void WindowsAroundPalette::takeKeysBack(HWND taker) {
@@ -576,7 +430,7 @@ void WindowsAroundPalette::lendKeysOn(HWND target, Raised raised) {
 
 void WindowsAroundPalette::keepOnTop(bool kept) {
     keptOnTop_ = kept;
-    gaveWay_ = false;
+    givingWay_.forget();
     if (kept)
         SetWindowPos(palette_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     else
@@ -587,90 +441,71 @@ void WindowsAroundPalette::stop() {
     watching = nullptr;
     activationHook_.reset();
     inputHook_.reset();
-    for (const UINT_PTR timer : {kUnshownTimer, kBackTimer, kHandOnTimer, kOthersTimer, kPassedOnTimer})
+    for (const UINT_PTR timer : {kUnshownTimer, kHandOnTimer, kPassedOnTimer})
         KillTimer(palette_, timer);
-    putRaisedAmongTheOthers();
+    givingWay_.stop();
     if (IsWindow(passingKeysOn_))
         EnableWindow(passingKeysOn_, TRUE);
     passingKeysOn_ = nullptr;
     lifted_.clear();
     owedKeys_ = nullptr;
-    othersShown_.clear();
     unshown_.clear();
 }
 
 void WindowsAroundPalette::onTimer(UINT_PTR timerId) {
-    if (timerId == kBackTimer) {
-        // Another program that has the keys leaves the palette where it is, until the editor has them again.
-        if (GetActiveWindow())
-            keepOnTopAgain(Shown::AnyWindow);
-        if (!gaveWay_ || !GetActiveWindow())
-            KillTimer(palette_, kBackTimer);
+    if (givingWay_.onTimer(timerId))
         return;
+    // Each of these comes once.
+    switch (timerId) {
+        case kUnshownTimer: KillTimer(palette_, timerId); return stepBehindTheUnshown();
+        case kHandOnTimer: KillTimer(palette_, timerId); return handOnTheDisplaysKeys();
+        case kPassedOnTimer: KillTimer(palette_, timerId); return endPassingKeysOn();
+        default: return;
     }
-    if (timerId == kOthersTimer)
-        return watchOtherPrograms();
-    if (timerId == kRaisedTimer)
-        return lowerRaisedOnceItHasTheKeys();
-    if (timerId == kPassedOnTimer) {
-        KillTimer(palette_, kPassedOnTimer);
-        if (IsWindow(passingKeysOn_))
-            EnableWindow(std::exchange(passingKeysOn_, nullptr), TRUE);
-        return;
-    }
-    if (timerId == kHandOnTimer) {
-        KillTimer(palette_, kHandOnTimer);
-        // Shown again, a palette that takes input would take the keys back.
-        if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(palette_))
-            handTheDisplaysKeysOn(palette_, Counted::No);
-        return;
-    }
-    if (timerId != kUnshownTimer)
-        return;
-    KillTimer(palette_, kUnshownTimer);
+}
+
+void WindowsAroundPalette::stepBehindTheUnshown() {
     for (const HWND dialog : std::exchange(unshown_, {}))
         stepBehind(dialog);
 }
 
+void WindowsAroundPalette::handOnTheDisplaysKeys() {
+    // Shown again, a palette that takes input would take the keys back.
+    if (GetActiveWindow() == keysHandedTo_ && !IsWindowEnabled(palette_))
+        handTheDisplaysKeysOn(palette_, Counted::No);
+}
+
+void WindowsAroundPalette::endPassingKeysOn() {
+    if (IsWindow(passingKeysOn_))
+        EnableWindow(std::exchange(passingKeysOn_, nullptr), TRUE);
+}
+
 std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ENABLE) {
-        onHeld(!wParam);
-        return std::nullopt;
+    switch (message) {
+        case WM_ENABLE: onHeld(!wParam); return std::nullopt;
+        case WM_ACTIVATE:
+            // A window manager that gives the keys to a window under the palette, as one may when a dialog closes,
+            // does so after the palette has taken them; posted, since the activation is still under way.
+            if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
+                PostMessageA(palette_, kTakeKeysBack, 0, lParam);
+            return std::nullopt;
+        case WM_ACTIVATEAPP: onEditorActive(wParam != 0); return std::nullopt;
+        default: return onPosted(message, reinterpret_cast<HWND>(lParam));
     }
-    if (message == WM_ACTIVATE) {
-        // A window manager that gives the keys to a window under the palette, as one may when a dialog closes, does
-        // so after the palette has taken them; posted, since the activation is still under way.
-        if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
-            PostMessageA(palette_, kTakeKeysBack, 0, lParam);
-        return std::nullopt;
-    }
-    // The editor has the keys again with no key or click of the author's, as when a program that it started ends. It
-    // may have them only between two windows of that program, such as a question and the game's window that follows
-    // it, and the palette then gives way to the next. While that program shows a window the palette looks again now
-    // and then, as long as the editor has the keys: the window may close later, or be hidden only after the system
-    // has handed on its keys, and no message of another program's windows comes here.
-    if (message == WM_ACTIVATEAPP && wParam) {
+}
+
+void WindowsAroundPalette::onEditorActive(bool active) {
+    if (active) {
         liftAgain();
-        // A started program's window that is kept on top for a moment goes among the others once the window manager
-        // has handed its keys to the window that the author came back to: sooner, it would go over that window.
-        if (raised_) {
-            raisedAt_ = GetTickCount();
-            raisedFor_ = kHandOnDelay;
-        }
-        keepOnTopAgain(Shown::AnyWindow);
-        if (gaveWay_)
-            SetTimer(palette_, kBackTimer, kBackPeriod, nullptr);
-        return std::nullopt;
-    }
-    // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
-    if (message == WM_ACTIVATEAPP && !wParam) {
+    } else {
+        // The author has gone to another program, and what brings the editor back is no fallback of a window manager.
         claimsKeys_ = false;
         lowerLifted(GetForegroundWindow());
-        if (keptOnTop_ && isStartedHere(GetForegroundWindow()))
-            giveWayTo(GetForegroundWindow());
-        return std::nullopt;
     }
-    const HWND window = reinterpret_cast<HWND>(lParam);
+    givingWay_.onEditorActive(active);
+}
+
+std::optional<LRESULT> WindowsAroundPalette::onPosted(UINT message, HWND window) {
     switch (message) {
         case kReturnOwedKeys: returnOwedKeys(window); return 0;
         case kRaiseWithTheKeys: raiseWithTheKeys(window); return 0;

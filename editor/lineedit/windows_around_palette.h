@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/lineedit/giving_way.h"
 #include "lib/core/system/handle.h"
 #include "lib/core/ui/window_stacking_and_keys.h"
 
@@ -15,7 +16,7 @@
 /// window of this program that has them: one that the author turned to, or that a dialog's end gave them to. A dialog
 /// that took the keys from the palette gives them back to it. A dialog that holds its owner disabled holds the palette
 /// too: a click on the palette brings that dialog back, and the palette, kept on top or not, lies under it meanwhile.
-/// A palette kept on top gives way to the windows of the programs that the editor starts.
+/// A palette kept on top gives way to the windows of the programs that the editor starts (`GivingWay`).
 ///
 /// The palette hands on the messages and timers of its window; this sets timers from `kFirstTimer` and posts messages
 /// from WM_APP on.
@@ -50,10 +51,25 @@ public:
     void onTimer(UINT_PTR timerId);
 
 private:
+    /// The editor has the keys again from another program, or another program has them.
+    void onEditorActive(bool active);
+    /// The messages that this posts itself; the window is its parameter.
+    std::optional<LRESULT> onPosted(UINT message, HWND window);
+    /// Brings the dialogs that were activated before they were shown above the palette, now that they are.
+    void stepBehindTheUnshown();
+    /// The window manager's keys follow the keys of the first dialog of a command that the palette ran with them.
+    void handOnTheDisplaysKeys();
+    /// The window that `returnOwedKeys` disabled for a moment takes input again.
+    void endPassingKeysOn();
     static LRESULT CALLBACK watchActivation(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchInput(int code, WPARAM wParam, LPARAM lParam);
     /// `previous` had the keys until then; `window` is null when a window of another program takes them.
     void onActivated(HWND window, HWND previous);
+    /// Whether the dialog, activated after `previous`, takes over the loan of the keys from the last dialog that took
+    /// them from the palette.
+    bool takesOverTheLoan(HWND dialog, HWND previous) const;
+    /// A window other than the one that the keys were lent to has them: the loan goes on with it, or ends.
+    void followTheLoan(HWND window, bool takesOver);
     /// `fromPalette`: the dialog takes the keys from the palette, or from the dialog that did.
     void onDialogActivated(HWND dialog, bool fromPalette);
     /// Brings the dialogs that were activated before they were shown, and are shown now, above the palette.
@@ -86,24 +102,6 @@ private:
     void lieUnderAnotherProgram(HWND dialog, HWND window);
     /// The editor has the keys again: the dialogs that hold their owners, lowered meanwhile, are kept on top again.
     void liftAgain();
-    /// A program that the editor started has the keys, or shows a new window: a palette kept on top goes under its
-    /// window until the author is back in the editor, and under its question until that is answered.
-    void giveWayTo(HWND window);
-    /// The window of a started program that `giveWayTo` raised over all goes among the others again.
-    void putRaisedAmongTheOthers();
-    /// The window of a started program that `giveWayTo` raised over all goes among the others once it has the keys.
-    void lowerRaisedOnceItHasTheKeys();
-    /// Looks at the windows of other programs now and then: one that a program started by the editor shows anew comes
-    /// in front of a palette kept on top, and a question of such a program is kept in front while it is asked. No
-    /// message of another program's windows comes here, and such a window need not take the keys.
-    void watchOtherPrograms();
-    /// What a program that the editor started may show that keeps a palette kept on top among the others: a dialog
-    /// box, which the author may have turned away from for a moment, or any window. A game's window stays open long.
-    enum class Shown { DialogBox, AnyWindow };
-    /// Whether a program that this one started, or that one of those started, shows such a window.
-    static bool startedProgramShows(Shown shown);
-    /// Keeps a palette that gave way to a started program on top again, unless that program shows such a window.
-    void keepOnTopAgain(Shown unlessShown);
     /// Takes back the keys that the window that the palette claimed them from got again with no key or click of the
     /// author's; null: the active window.
     void takeKeysBack(HWND taker);
@@ -119,6 +117,7 @@ private:
     std::function<void()> comeToChoose_;
     HWND palette_ = nullptr;
     bool keptOnTop_ = false;  ///< as the author asks with the palette's box
+    GivingWay givingWay_{kFirstTimer, [this] { return keptOnTop_; }, [this] { takeItsPlace(); }};
     UniqueHook activationHook_;
     UniqueHook inputHook_;
     bool claimsKeys_ = false;  ///< brought to the front with the keys, and the author has not typed or clicked since
@@ -134,10 +133,6 @@ private:
     HWND owedKeys_ = nullptr;  ///< a dialog that has the keys back from one that it opened, noted by `noteOwedKeys`
     DWORD owedSince_ = 0;      ///< when it had them back
     HWND passingKeysOn_ = nullptr;  ///< disabled for a moment by `returnOwedKeys`, which enables it again
-    bool gaveWay_ = false;          ///< kept on top, but put among the others for a program that the editor started
-    HWND raised_ = nullptr;         ///< a started program's window that `giveWayTo` keeps on top for a moment
-    DWORD raisedAt_ = 0;            ///< when it was raised
-    DWORD raisedFor_ = 0;           ///< how long it stays raised at most, if the window manager gives it no keys
     /// Held by a dialog's own dialog or box since it last had the keys, or since a window that has them was last raised
     /// over it: it may lie over that window on the display.
     bool mayLieOverUnseen_ = false;
@@ -149,6 +144,5 @@ private:
         bool heldItsOwner;
     };
     std::vector<Lifted> lifted_;
-    std::vector<HWND> unshown_;      ///< dialogs activated before they were shown, which step in front once they are
-    std::vector<HWND> othersShown_;  ///< the windows of other programs shown at the last look
+    std::vector<HWND> unshown_;  ///< dialogs activated before they were shown, which step in front once they are
 };

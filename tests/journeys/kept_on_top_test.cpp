@@ -23,6 +23,7 @@ protected:
     enum Row { kMessageArea = 3, kMusic = 9, kShowCg = 10 };
     static constexpr int kPickRubyColour = 1649;
     static constexpr int kColumnInset = 24;
+    static constexpr SIZE kPaletteSize{320, 360};
 
     KeptOnTop() { makeSample(); }
 
@@ -118,7 +119,7 @@ protected:
         keepWindowsOnTop(paneTicked, quickTicked, withPalette);
         // Where the dialog comes, which it would hide once the author has turned away.
         if (withPalette != Palette::Closed && elsewhere == Elsewhere::TurnsToAnotherProgram)
-            placeOverMiddleOf(*palette, about, {320, 360});
+            placeOverMiddleOf(*palette, about, kPaletteSize);
         // A pane whose box the author clicks while the dialog is open lies beside it, over the main window. Kept on
         // top no longer, the two lie where they are.
         if (boxes == Boxes::Ticked) {
@@ -179,6 +180,19 @@ protected:
                                          << "has the keys, " << way;
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(dialog)));
         expectUncovered(dialog, way + ", back from the other program");
+    }
+
+    /// The windows whose boxes are ticked are kept on top, the palette over the window that it was placed on, on the
+    /// display too. `after` names what the author did before.
+    void expectKeptOnTopOver(const Remote& under, const std::string& after) const {
+        const std::initializer_list<Remote> keptOnTop{pane, quick, *palette};
+        const auto onTop = [](const Remote& window) {
+            return isKeptOnTop(window.handle) && keptAboveOnDisplay(window);
+        };
+        letSettle([&] { return std::ranges::all_of(keptOnTop, onTop) && liesOverOnDisplay(*palette, under); });
+        for (const Remote& window : keptOnTop)
+            EXPECT_TRUE(onTop(window)) << window.text() << " not kept on top, " << after;
+        EXPECT_TRUE(liesOverOnDisplay(*palette, under)) << "the palette under " << under.text() << ", " << after;
     }
 
     std::vector<Remote> musicDialog() const { return {rowDialog(kMusic, CMD_PLAYMUSIC)}; }
@@ -354,12 +368,15 @@ TEST_F(KeptOnTop, ThePaletteLiesUnderItsOwnDialogWhileAnotherProgramHasTheKeysWi
 TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindowsAreKeptOnTopAgainAfter) {
     openTheWindows();
     keepWindowsOnTop(true, true, Palette::KeptOnTop);
+    // How the author ends the program once it has the keys.
+    enum class Closed { FromTaskBar, ByItsCloseBox };
     const struct {
         const char* way;
         const Remote& from;          // the window that the author gives the command in
         std::function<void()> give;  // the command
         const char* windowClass;     // of the program's window
         bool runsOnce = false;       // asked for again while it runs, it brings its window forward
+        Closed closed = Closed::FromTaskBar;
     } ways[] = {
         {"the scenario text from the main window's menu", editor,
          [&] {
@@ -368,14 +385,17 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
          },
          "Notepad"},
         {"the scenario text from the line editor's menu", scene,
-         [&] { scene.command(static_cast<int>(ViewCommand::OpenScenarioText)); }, "Notepad"},
+         [&] { scene.command(static_cast<int>(ViewCommand::OpenScenarioText)); }, "Notepad", false,
+         Closed::ByItsCloseBox},
         {"the staging file from the line editor's menu", scene,
          [&] { scene.command(static_cast<int>(ViewCommand::OpenStagingFile)); }, "Notepad"},
         {"a tool of the main window's menu", editor, [&] { editor.command(kDebugViewer); }, debug_viewer::kWindowClass,
-         true},
+         true, Closed::ByItsCloseBox},
     };
-    for (const auto& [way, from, give, windowClass, runsOnce] : ways) {
+    for (const auto& [way, from, give, windowClass, runsOnce, closed] : ways) {
         SCOPED_TRACE(way);
+        // Where the author will see it come back on top.
+        placeOverMiddleOf(*palette, from, kPaletteSize);
         turnTo(from);
         // A window of the same class may be open already, such as a text editor that another program left.
         std::vector<HWND> before;
@@ -410,12 +430,19 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
             for (const Remote& window : others)
                 EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text() << " asked for again";
         }
-        closeFromTaskBar(started);
+        // However the author leaves the program, the windows are kept on top again as soon as it has the keys no
+        // longer, with no key or click in the editor.
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(from)));
+        await("the keys with " + from.text() + " from outside", [&] { return hasTheKeys(from); });
+        expectKeptOnTopOver(from, "back from outside with the program open");
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(started)));
+        await("the keys with " + started.text() + " again", [&] { return hasTheKeys(started); });
+        if (closed == Closed::ByItsCloseBox)
+            clickCloseBoxOnDisplay(started);
+        else
+            closeFromTaskBar(started);
         await("the end of " + started.text(), [&] { return !IsWindow(started.handle); });
-        letSettle(
-            [&] { return isKeptOnTop(pane.handle) && isKeptOnTop(quick.handle) && isKeptOnTop(palette->handle); });
-        for (const Remote& window : {pane, quick, *palette})
-            EXPECT_TRUE(isKeptOnTop(window.handle)) << window.text() << " once the program has ended";
+        expectKeptOnTopOver(from, "once the program has ended");
     }
 }
 

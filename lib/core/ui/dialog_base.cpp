@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "lib/core/system/geometry.h"
 #include "lib/core/system/os_version.h"
@@ -276,6 +277,11 @@ void moveDialog(HWND dialog, FCRect rect) {
 }
 
 }  // namespace
+
+bool isDialogWindow(HWND window) {
+    char name[16] = "";
+    return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
+}
 
 FCRect onMonitor(FCRect rect) {
     const RECT edges = rect;

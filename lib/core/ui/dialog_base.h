@@ -23,6 +23,9 @@ struct ItemIds : std::vector<int> {
 /// caption. One larger than the work area keeps its top left corner on it.
 FCRect onMonitor(FCRect rect);
 
+/// Whether the window is a dialog, a box or one of the system's file choosers, which share one window class.
+bool isDialogWindow(HWND window);
+
 /// Marks a window of no owner that serves whichever window the author works in, such as a tool window: every dialog
 /// that holds its owner disabled holds this window too, so that the author cannot turn from the dialog to it.
 void holdWithEveryDialog(HWND window);

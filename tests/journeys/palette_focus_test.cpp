@@ -854,6 +854,10 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
     for (const bool titleBar : {false, true}) {
         SCOPED_TRACE(titleBar ? "title bar clicked" : "brought forward from outside");
         clickTitleBar(palette, {editor.handle, scene.handle});
+        // The entry lies where the main window lay over the palette: the author clicks it once the window manager
+        // has raised the palette, which a click at once would overtake, and then goes to the main window instead.
+        await("the palette over the main window with the window manager's keys",
+              [&] { return focusedOnDisplay() == palette.text() && liesOverOnDisplay(palette, editor); });
         clickOnDisplay(list(0), kFirstEntry);
         awaitTheWindowManagersKeys(palette);
         runEntry({"サウンド", ">>音楽", "音楽の再生"});

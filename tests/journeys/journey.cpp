@@ -9,6 +9,7 @@
 #include <ranges>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/command_table.h"
@@ -281,12 +282,39 @@ void clickOnDisplay(const Remote& window, POINT at, int clicks) {
                  std::to_string(clicks) + " 1");
 }
 
-bool liesOverOnDisplay(const Remote& upper, const Remote& lower) {
-    // The window manager lists the windows that it shows from the bottom up.
+namespace {
+
+/// The windows of the display that the window manager shows, as it stacks them from the bottom up.
+std::vector<unsigned long> stackedOnDisplay() {
     const std::string stacking = printedOnHost("xprop -root _NET_CLIENT_LIST_STACKING");
     std::vector<unsigned long> windows;
     for (std::size_t at = stacking.find("0x"); at != std::string::npos; at = stacking.find("0x", at + 2))
         windows.push_back(std::stoul(stacking.substr(at), nullptr, 16));
+    return windows;
+}
+
+}  // namespace
+
+std::string stackingOnDisplay() {
+    // Each with its rectangle, since a window lies over another only where the two meet.
+    std::unordered_map<unsigned long, std::string> titles;
+    for (const HWND window : visibleWindows()) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        titles[displayWindowOf(Remote{window})] = Remote{window}.text() + " " + std::to_string(rect.left) + "," +
+                                                  std::to_string(rect.top) + " " + std::to_string(rect.right) + "," +
+                                                  std::to_string(rect.bottom);
+    }
+    std::string stacking;
+    for (const unsigned long window : stackedOnDisplay()) {
+        const auto title = titles.find(window);
+        stacking += " [" + (title == titles.end() ? "the host's" : title->second) + "]";
+    }
+    return "the display's windows from the bottom up:" + stacking + ", its keys with " + focusedOnDisplay();
+}
+
+bool liesOverOnDisplay(const Remote& upper, const Remote& lower) {
+    const std::vector<unsigned long> windows = stackedOnDisplay();
     const auto upperAt = std::ranges::find(windows, displayWindowOf(upper));
     const auto lowerAt = std::ranges::find(windows, displayWindowOf(lower));
     RECT upperRect{};

@@ -173,11 +173,11 @@ protected:
         const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, dialog); };
         letSettle([&] { return std::ranges::none_of(keptOnTop, covers) && covers(another.window); });
         Remote{GetDesktopWindow()}.photograph(("kept_on_top_elsewhere_" + way).c_str());
-        EXPECT_TRUE(covers(another.window))
-            << "the other program, which has the keys, over " << dialog.text() << ", " << way;
+        EXPECT_TRUE(covers(another.window)) << "the other program, which has the keys, over " << dialog.text() << ", "
+                                            << way << "; " << stackingOnDisplay();
         for (const Remote& window : keptOnTop)
             EXPECT_FALSE(covers(window)) << window.text() << " over " << dialog.text() << " while the other program "
-                                         << "has the keys, " << way;
+                                         << "has the keys, " << way << "; " << stackingOnDisplay();
         runOnDisplay("windowactivate " + std::to_string(displayWindowOf(dialog)));
         expectUncovered(dialog, way + ", back from the other program");
     }
@@ -415,10 +415,9 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
         const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, started); };
         letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
         Remote{GetDesktopWindow()}.photograph((std::string("kept_on_top_started_") + way).c_str());
-        EXPECT_TRUE(hasTheKeys(started)) << started.text() << " without the keys, which are with "
-                                         << focusedOnDisplay();
+        EXPECT_TRUE(hasTheKeys(started)) << started.text() << " without the keys; " << stackingOnDisplay();
         for (const Remote& window : others)
-            EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text();
+            EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text() << "; " << stackingOnDisplay();
         if (runsOnce) {
             // Where the program's window does not lie on it.
             clickUncovered(from, {pane.handle, quick.handle, palette->handle, started.handle});

@@ -184,6 +184,9 @@ TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
     };
     openLatestProject();
     clickOnDisplay(tree(), kOnTheFirstItem);
+    // The author types once the click has given the window the keys, which the window manager deals with late
+    // under load: a key that comes before goes to the window that had them.
+    await("the main window with the keys after a click on its tree", [&] { return hasTheKeys(editor); });
     expectAKeyToMoveTheTree(tree(), "a click");
     for (const auto& w : ways) {
         minimiseAndRestore(editor, w);

@@ -107,12 +107,13 @@ add_library(test_headers OBJECT ${empty_source})
 target_precompile_headers(test_headers PRIVATE ${common_headers} <gtest/gtest.h> <gmock/gmock.h>)
 quillet_test_code(test_headers)
 
-# quillet_tests(SUITE LINKS ... [NEEDS targets...] [SOUND] [SECONDS limit] [SHARDS count]): one test program of every
-# source below this folder, except those in a programs/ folder, which are DLLs and programs that the tests load or start.
-# With SHARDS the program's tests are dealt out to that many ctest entries, SUITE_1 and on, which run side by side, each
-# on its own desktop and within the limit.
+# quillet_tests(SUITE LINKS ... [NEEDS targets...] [SOUND] [AGAIN] [SECONDS limit] [SHARDS count]): one test program of
+# every source below this folder, except those in a programs/ folder, which are DLLs and programs that the tests load or
+# start. With SHARDS the program's tests are dealt out to that many ctest entries, SUITE_1 and on, which run side by
+# side, each on its own desktop and within the limit. With AGAIN the few tests that fail are run once more, alone, as
+# scripts/run-suite says.
 function(quillet_tests suite)
-    cmake_parse_arguments(PARSE_ARGV 1 arg SOUND "SECONDS;SHARDS" "LINKS;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SOUND;AGAIN" "SECONDS;SHARDS" "LINKS;NEEDS")
     set(name ${suite}_tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
     list(FILTER sources EXCLUDE REGEX "(^|/)programs/")
@@ -128,21 +129,22 @@ function(quillet_tests suite)
     endif()
     set(environment "WINEPATH=Z:${product_folder}" "QUILLET_SOURCE=Z:${PROJECT_SOURCE_DIR}")
     if(NOT arg_SHARDS)
-        quillet_test_entry(${suite} ${name} ${arg_SECONDS} "${arg_SOUND}" "${environment}")
+        quillet_test_entry(${suite} ${name} ${arg_SECONDS} "${arg_SOUND}" "${arg_AGAIN}" "${environment}")
         return()
     endif()
     math(EXPR last "${arg_SHARDS} - 1")
     foreach(index RANGE ${last})
         math(EXPR number "${index} + 1")
-        quillet_test_entry(${suite}_${number} ${name} ${arg_SECONDS} "${arg_SOUND}"
+        quillet_test_entry(${suite}_${number} ${name} ${arg_SECONDS} "${arg_SOUND}" "${arg_AGAIN}"
             "${environment};GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}")
     endforeach()
 endfunction()
 
 # One ctest entry that runs a test program on its own desktop, within the limit and with the environment given.
-function(quillet_test_entry entry program seconds sound environment)
+function(quillet_test_entry entry program seconds sound again environment)
     add_test(NAME ${entry} COMMAND_EXPAND_LISTS WORKING_DIRECTORY ${tests_folder}
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-suite "${seconds}$<$<BOOL:${sound}>:;--sound>" $<TARGET_FILE:${program}>)
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-suite
+        "${seconds}$<$<BOOL:${sound}>:;--sound>$<$<BOOL:${again}>:;--again>" $<TARGET_FILE:${program}>)
     math(EXPR last_resort "${seconds} + 90")
     set_tests_properties(${entry} PROPERTIES TIMEOUT ${last_resort}
         FAIL_REGULAR_EXPRESSION "Unhandled (exception|page fault)" ENVIRONMENT "${environment}")

@@ -410,6 +410,52 @@ TEST_F(PaletteFocus, AWindowBroughtForwardFromOutsideKeepsTheKeysThatThePaletteW
     EXPECT_EQ(selectedRow(0), row) << "the palette's choice moved by a key for the main window";
 }
 
+// A picture that another program drops on the line editor opens its dialog in front of every window, with the keys,
+// whichever window of the editor had them as it came.
+TEST_F(PaletteFocus, ADropsDialogComesInFrontWithTheKeysWhereverTheyWere) {
+    openPaletteFromRow();
+    placeBelowTheMainWindow();
+    const struct {
+        const char* with;
+        std::function<Remote()> turn;
+        const char* picture;
+    } ways[] = {
+        {"the main window",
+         [&] {
+             clickOnDisplay(editor.item(NodeTree::kControlId), kOnTheFirstItem);
+             return editor;
+         },
+         "0340.png"},
+        {"the palette",
+         [&] {
+             clickTitleBar(palette, {});
+             return palette;
+         },
+         "0341.png"},
+        {"the line editor",
+         [&] {
+             clickStopMusicRow();
+             return Remote{scene.handle};
+         },
+         "0342.png"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.with);
+        const Remote before = way.turn();
+        letSettle([&] { return hasTheKeys(before); });
+        const auto dropped = dropPicture(way.picture, "alpha.png");
+        const Remote making = Remote::titled("画像データの作成");
+        letSettle([&] { return hasTheKeys(making) && making.isUncovered(); });
+        Remote{GetDesktopWindow()}.photograph((std::string("drop's dialog, keys with ") + way.with).c_str());
+        EXPECT_TRUE(hasTheKeys(making)) << "the keys are with " << focusedOnDisplay();
+        EXPECT_TRUE(making.isUncovered()) << "a window over the drop's dialog";
+        for (const Remote& other : {editor, Remote{scene.handle}, palette})
+            EXPECT_FALSE(liesOverOnDisplay(other, making)) << other.text() << " over the drop's dialog";
+        pressOnDisplay("Escape");
+        await("the end of the drop", [&] { return dropped->load(); });
+    }
+}
+
 TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {
     openPaletteFromRow();
     // The line editor lies below the main window, whose title bar the author can then click.

@@ -185,6 +185,21 @@ bool refusesTheWindowManagersKeys(HWND dialog, LPARAM press) {
     return takesTheKeys(active);
 }
 
+/// Asks a dialog, once it is shown, to take the window manager's keys.
+UINT takeTheDisplaysKeysMessage() {
+    static const UINT message = RegisterWindowMessageA("FCTakeTheDisplaysKeys");
+    return message;
+}
+
+/// A window manager gives a new dialog its keys only while the dialog's owner has them. Another program's drop makes
+/// no window of this program active: the window that the author was in keeps them, such as the main window beside
+/// the line editor dropped on, and the dialog that the drop opens, which the system has made active, would lie
+/// without them under that window.
+bool opensWithoutTheDisplaysKeys(HWND owner) {
+    const HWND keysWith = windowWithTheDisplaysKeys();
+    return runsOnWine() && windowDroppedOn() && keysWith && keysWith != GetAncestor(owner, GA_ROOT);
+}
+
 class FlagScope {
 public:
     explicit FlagScope(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
@@ -393,6 +408,8 @@ INT_PTR LayoutDialog::initialize() {
     changedSinceOpening_ = false;
     ready_ = true;
 
+    takesTheDisplaysKeysShown_ = modal_ && opensWithoutTheDisplaysKeys(owner);
+
     const bool focusChosen = GetFocus() != focusBefore && IsChild(hwnd, GetFocus());
     if (const HWND first = controls_->initialFocus(); first && !focusChosen && modal_)
         SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
@@ -412,6 +429,14 @@ INT_PTR LayoutDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return initialize();
     if (!controls_->isCreated())
         return FALSE;
+    // Posted: the window manager maps the dialog once the system has shown it.
+    if (message == WM_SHOWWINDOW && wParam && std::exchange(takesTheDisplaysKeysShown_, false))
+        PostMessageA(hwnd, takeTheDisplaysKeysMessage(), 0, 0);
+    if (message == takeTheDisplaysKeysMessage()) {
+        if (GetActiveWindow() == hwnd && windowWithTheDisplaysKeys() != hwnd)
+            giveTheKeys(hwnd, nullptr, Raised::OnDisplay);
+        return TRUE;
+    }
     if (message == WM_MOUSEACTIVATE && refusesTheWindowManagersKeys(hwnd, lParam))
         return answer(message, MA_NOACTIVATE);
     if (const auto result = onMessage(message, wParam, lParam))

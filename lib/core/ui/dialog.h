@@ -112,6 +112,8 @@ private:
     std::unique_ptr<ControlTree> controls_;
     bool modal_ = false;
     bool ready_ = false;
+    /// Whether the dialog is to take the window manager's keys once it is shown.
+    bool takesTheDisplaysKeysShown_ = false;
     bool syncing_ = false;
     bool changedSinceOpening_ = false;
 };

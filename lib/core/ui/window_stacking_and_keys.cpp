@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "lib/core/system/handle.h"
 #include "lib/core/system/os_version.h"
@@ -479,7 +480,22 @@ void giveTheKeys(HWND window, HWND focus, Raised raised) {
         });
 }
 
+namespace {
+
+/// The window that the drop being handled on this thread is on.
+thread_local HWND dropTarget = nullptr;
+
+}  // namespace
+
+HWND windowDroppedOn() {
+    return dropTarget;
+}
+
+KeysGivenBack::KeysGivenBack(HWND target)
+    : target_(target), window_(GetForegroundWindow()), outerTarget_(std::exchange(dropTarget, target)) {}
+
 KeysGivenBack::~KeysGivenBack() {
+    dropTarget = outerTarget_;
     const HWND window = window_;
     const HWND now = GetForegroundWindow();
     if (!takesTheKeys(window))

@@ -111,7 +111,7 @@ public:
 /// opened keeps them.
 class KeysGivenBack {
 public:
-    explicit KeysGivenBack(HWND target) : target_(target), window_(GetForegroundWindow()) {}
+    explicit KeysGivenBack(HWND target);
     KeysGivenBack(const KeysGivenBack&) = delete;
     KeysGivenBack& operator=(const KeysGivenBack&) = delete;
     ~KeysGivenBack();
@@ -119,7 +119,11 @@ public:
 private:
     HWND target_;
     HWND window_;
+    HWND outerTarget_;
 };
+/// The window of this thread that another program's drop is being handled on, while a `KeysGivenBack` lives; null
+/// otherwise.
+HWND windowDroppedOn();
 /// While a close of the window is handled that made it active first, as the system does when a task bar closes a
 /// window that the author has not turned to: the window that had the keys before. Null otherwise.
 HWND activeBeforeClosing(HWND window);

@@ -6,6 +6,8 @@
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
 #include "editor/lineedit/view_command.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/protocol/runtime_link.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -59,6 +61,18 @@ protected:
             GetWindowRect(moved.handle, &now);
             return now.left == aside.x && now.top == aside.y;
         });
+    }
+
+    /// Turns to another program with the display's own tools, as the author does, and waits until it has the keys.
+    static void turnTo(const AnotherProgram& another) {
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+        await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+    }
+
+    /// Asks the editor to show the first line of a scene, as a game does from its menu.
+    void showLineAsTheGameAsks(const Scene& scene) const {
+        FCClipboardText(nullptr).setText(std::string(scene.name) + ".pln");
+        PostMessageA(editor.handle, runtime_link::kShowLine, runtime_link::kShowLineTag, 0);
     }
 
     Remote tree() const { return editor.item(NodeTree::kControlId); }
@@ -302,6 +316,33 @@ TEST_F(MainFocus, AWindowThatItsDialogHoldsOpenedAgainComesInFrontUnderIt) {
                    liesOverOnDisplay(dialog, way.from) && ownedOnDisplayBy(dialog, held);
         });
     }
+    dialog.closeWith(IDCANCEL);
+}
+
+// Start, held by a row's dialog and by the box that the dialog opened, is asked for by the game while the author is
+// in another program: start comes in front, the dialog over it, and the box over the dialog with the keys, each still
+// its opener's for the window manager.
+TEST_F(MainFocus, AWindowThatADialogAndItsBoxHoldAskedForFromOutsideComesInFrontUnderBoth) {
+    openLatestProject();
+    enum { kMessageArea = 3, kPickRubyColour = 1649 };
+    const SceneWindow held = openScene(kStart);
+    clickShownRowOnDisplay(held, kMessageArea);
+    held.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote dialog = held.dialogOf(CMD_DEFMESSAGEAREA);
+    dialog.command(kPickRubyColour);
+    const Remote box = Remote::titled("色の設定");
+    await("the box with the keys", [&] { return hasTheKeys(box); });
+    const AnotherProgram another;
+    placeOverMiddleOf(another.window, held, {480, 360});
+    turnTo(another);
+    showLineAsTheGameAsks(kStart);
+    await("start in front, its dialog over it and the box over the dialog with the keys", [&] {
+        return hasTheKeys(box) && liesOverOnDisplay(box, dialog) && liesOverOnDisplay(dialog, held) &&
+               liesOverOnDisplay(held, another.window) && ownedOnDisplayBy(dialog, held) &&
+               ownedOnDisplayBy(box, dialog);
+    });
+    box.closeWith(IDCANCEL);
+    await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
     dialog.closeWith(IDCANCEL);
 }
 

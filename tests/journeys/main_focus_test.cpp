@@ -9,6 +9,7 @@
 #include "lib/core/system/clipboard.h"
 #include "lib/protocol/runtime_link.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -18,6 +19,21 @@ enum MainCommand {
     kCheckProject = 40430,
     kFindNode = 40135,
     kRelease = 40132,
+};
+
+/// While it lives, the thread of a window takes no message, as while a long job runs on it between its looks at them.
+class KeptAtWork {
+public:
+    explicit KeptAtWork(const Remote& window)
+        : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window.handle, nullptr))) {
+        EXPECT_NE(SuspendThread(thread_.get()), static_cast<DWORD>(-1)) << "error " << GetLastError();
+    }
+    KeptAtWork(const KeptAtWork&) = delete;
+    KeptAtWork& operator=(const KeptAtWork&) = delete;
+    ~KeptAtWork() { ResumeThread(thread_.get()); }
+
+private:
+    UniqueKernelHandle thread_;
 };
 
 class MainFocus : public Journey {
@@ -344,6 +360,57 @@ TEST_F(MainFocus, AWindowThatADialogAndItsBoxHoldAskedForFromOutsideComesInFront
     box.closeWith(IDCANCEL);
     await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
     dialog.closeWith(IDCANCEL);
+}
+
+// A long check ends while the author works in another program: the list of its errors comes without taking the keys
+// from there, shown anew or open already. Checked with the author in the editor, the list comes in front with them.
+TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAuthorTurnedTo) {
+    // A node without its staging file is an error of the check, and a long scene gives the check some time.
+    const std::string staging = "novel\\ide\\data\\pln\\";
+    ASSERT_TRUE(DeleteFileA(folder.path(staging + "sunset.pln")));
+    const std::string start = folder.read(staging + "start.pln");
+    const std::size_t lines = start.find('\n') + 1;
+    std::string longScene = start.substr(0, lines);
+    constexpr int kCopies = 6000;
+    for (int copy = 0; copy < kCopies; ++copy)
+        longScene += start.substr(lines);
+    folder.write(staging + "crossroads.pln", longScene);
+    // The list is titled so only once it is open.
+    constexpr char kErrors[] = "検索結果一覧";
+    openLatestProject();
+    const AnotherProgram another;
+    moveToCorner(another.window.handle);
+    std::optional<Remote> errors;
+    for (const bool elsewhere : {true, true, false}) {
+        const std::string way = elsewhere ? "with the author in another program" : "with the author in the editor";
+        SCOPED_TRACE(way);
+        clickUncovered(editor,
+                       {another.window.handle, FindWindowA(nullptr, "HELP"), errors ? errors->handle : nullptr});
+        await("the keys with the editor", [&] { return hasTheKeys(editor); });
+        editor.command(kCheckProject);
+        const Remote options = Remote::titled("問題の検出");
+        options.command(IDOK);
+        if (elsewhere) {
+            // The check is quick here: once the progress has the keys, the editor is kept at work in it while the
+            // author turns away.
+            HWND progress = nullptr;
+            constexpr DWORD kAtOnce = 1;
+            ASSERT_TRUE(waiting::until(
+                [&] {
+                    return (progress = FindWindowA(nullptr, "エラーの検出")) && GetForegroundWindow() == progress &&
+                           focusedOnDisplay() == "エラーの検出";
+                },
+                kAtOnce));
+            const KeptAtWork atWork(editor);
+            ASSERT_TRUE(IsWindow(progress)) << "the check ended before the author turned away";
+            turnTo(another);
+        }
+        errors = errors ? errors : Remote::titled(kErrors);
+        const Remote& author = elsewhere ? another.window : *errors;
+        letSettle([&] { return hasTheKeys(author) && !IsWindow(options.handle); });
+        EXPECT_TRUE(hasTheKeys(author)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                        << ", and the display's with " << focusedOnDisplay();
+    }
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ const Level* levelOf(const UxSCVSearch& hit) {
     return found == std::end(kLevels) ? nullptr : found;
 }
 
+/// Shows a window over the others of this program and flashes it, as the system shows one that the author did not ask
+/// for just now: a long check may end while the author works in another program, which keeps the keys.
+void showWithoutTheKeys(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace | SWP_SHOWWINDOW);
+    FLASHWINFO flash{.cbSize = sizeof flash, .hwnd = window, .dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG};
+    FlashWindowEx(&flash);
+}
+
 }  // namespace
 
 void ResultWindow::show(SearchResultDialogParam report) {
@@ -88,15 +96,23 @@ void ResultWindow::show(SearchResultDialogParam report) {
         close();
     rows_.clear();
     report_ = std::move(report);
+    const bool authorElsewhere = keysWithAnotherProgram();
     if (!hwnd) {
         // The list is the main window's, and a line editor asks for it too: the window manager gives a new window its
         // keys only while the window's owner has them.
         const bool ownerHasTheKeys = windowWithTheDisplaysKeys() == host_.mainWindow();
-        if (create(host_.mainWindow(), SW_SHOWNORMAL) && !ownerHasTheKeys)
+        if (!create(host_.mainWindow(), authorElsewhere ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL))
+            return;
+        if (authorElsewhere)
+            showWithoutTheKeys(hwnd);
+        else if (!ownerHasTheKeys)
             giveTheKeys(hwnd, nullptr, Raised::OnDisplay);
         return;
     }
-    bringForwardWithTheKeys(hwnd);
+    if (authorElsewhere)
+        showWithoutTheKeys(hwnd);
+    else
+        bringForwardWithTheKeys(hwnd);
     if (!report_.caption.empty())
         setTitle(report_.caption);
     fillResultList();

@@ -6,7 +6,10 @@
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
 #include "editor/lineedit/view_command.h"
+#include "lib/core/system/clipboard.h"
+#include "lib/protocol/runtime_link.h"
 #include "tests/journeys/journey.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -16,6 +19,21 @@ enum MainCommand {
     kCheckProject = 40430,
     kFindNode = 40135,
     kRelease = 40132,
+};
+
+/// While it lives, the thread of a window takes no message, as while a long job runs on it between its looks at them.
+class KeptAtWork {
+public:
+    explicit KeptAtWork(const Remote& window)
+        : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window.handle, nullptr))) {
+        EXPECT_NE(SuspendThread(thread_.get()), static_cast<DWORD>(-1)) << "error " << GetLastError();
+    }
+    KeptAtWork(const KeptAtWork&) = delete;
+    KeptAtWork& operator=(const KeptAtWork&) = delete;
+    ~KeptAtWork() { ResumeThread(thread_.get()); }
+
+private:
+    UniqueKernelHandle thread_;
 };
 
 class MainFocus : public Journey {
@@ -59,6 +77,18 @@ protected:
             GetWindowRect(moved.handle, &now);
             return now.left == aside.x && now.top == aside.y;
         });
+    }
+
+    /// Turns to another program with the display's own tools, as the author does, and waits until it has the keys.
+    static void turnTo(const AnotherProgram& another) {
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
+        await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+    }
+
+    /// Asks the editor to show the first line of a scene, as a game does from its menu.
+    void showLineAsTheGameAsks(const Scene& scene) const {
+        FCClipboardText(nullptr).setText(std::string(scene.name) + ".pln");
+        PostMessageA(editor.handle, runtime_link::kShowLine, runtime_link::kShowLineTag, 0);
     }
 
     Remote tree() const { return editor.item(NodeTree::kControlId); }
@@ -306,6 +336,84 @@ TEST_F(MainFocus, AWindowThatItsDialogHoldsOpenedAgainComesInFrontUnderIt) {
         });
     }
     dialog.closeWith(IDCANCEL);
+}
+
+// Start, held by a row's dialog and by the box that the dialog opened, is asked for by the game while the author is
+// in another program: start comes in front, the dialog over it, and the box over the dialog with the keys, each still
+// its opener's for the window manager.
+TEST_F(MainFocus, AWindowThatADialogAndItsBoxHoldAskedForFromOutsideComesInFrontUnderBoth) {
+    openLatestProject();
+    enum { kMessageArea = 3, kPickRubyColour = 1649 };
+    const SceneWindow held = openScene(kStart);
+    clickShownRowOnDisplay(held, kMessageArea);
+    held.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote dialog = held.dialogOf(CMD_DEFMESSAGEAREA);
+    dialog.command(kPickRubyColour);
+    const Remote box = Remote::titled("色の設定");
+    await("the box with the keys", [&] { return hasTheKeys(box); });
+    const AnotherProgram another;
+    placeOverMiddleOf(another.window, held, {480, 360});
+    turnTo(another);
+    showLineAsTheGameAsks(kStart);
+    await("start in front, its dialog over it and the box over the dialog with the keys", [&] {
+        return hasTheKeys(box) && liesOverOnDisplay(box, dialog) && liesOverOnDisplay(dialog, held) &&
+               liesOverOnDisplay(held, another.window) && ownedOnDisplayBy(dialog, held) &&
+               ownedOnDisplayBy(box, dialog);
+    });
+    box.closeWith(IDCANCEL);
+    await("the dialog with the keys", [&] { return hasTheKeys(dialog); });
+    dialog.closeWith(IDCANCEL);
+}
+
+// A long check ends while the author works in another program: the list of its errors comes without taking the keys
+// from there, shown anew or open already. Checked with the author in the editor, the list comes in front with them.
+TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAuthorTurnedTo) {
+    // A node without its staging file is an error of the check, and a long scene gives the check some time.
+    const std::string staging = "novel\\ide\\data\\pln\\";
+    ASSERT_TRUE(DeleteFileA(folder.path(staging + "sunset.pln")));
+    const std::string start = folder.read(staging + "start.pln");
+    const std::size_t lines = start.find('\n') + 1;
+    std::string longScene = start.substr(0, lines);
+    constexpr int kCopies = 6000;
+    for (int copy = 0; copy < kCopies; ++copy)
+        longScene += start.substr(lines);
+    folder.write(staging + "crossroads.pln", longScene);
+    // The list is titled so only once it is open.
+    constexpr char kErrors[] = "検索結果一覧";
+    openLatestProject();
+    const AnotherProgram another;
+    moveToCorner(another.window.handle);
+    std::optional<Remote> errors;
+    for (const bool elsewhere : {true, true, false}) {
+        const std::string way = elsewhere ? "with the author in another program" : "with the author in the editor";
+        SCOPED_TRACE(way);
+        clickUncovered(editor,
+                       {another.window.handle, FindWindowA(nullptr, "HELP"), errors ? errors->handle : nullptr});
+        await("the keys with the editor", [&] { return hasTheKeys(editor); });
+        editor.command(kCheckProject);
+        const Remote options = Remote::titled("問題の検出");
+        options.command(IDOK);
+        if (elsewhere) {
+            // The check is quick here: once the progress has the keys, the editor is kept at work in it while the
+            // author turns away.
+            HWND progress = nullptr;
+            constexpr DWORD kAtOnce = 1;
+            ASSERT_TRUE(waiting::until(
+                [&] {
+                    return (progress = FindWindowA(nullptr, "エラーの検出")) && GetForegroundWindow() == progress &&
+                           focusedOnDisplay() == "エラーの検出";
+                },
+                kAtOnce));
+            const KeptAtWork atWork(editor);
+            ASSERT_TRUE(IsWindow(progress)) << "the check ended before the author turned away";
+            turnTo(another);
+        }
+        errors = errors ? errors : Remote::titled(kErrors);
+        const Remote& author = elsewhere ? another.window : *errors;
+        letSettle([&] { return hasTheKeys(author) && !IsWindow(options.handle); });
+        EXPECT_TRUE(hasTheKeys(author)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                        << ", and the display's with " << focusedOnDisplay();
+    }
 }
 
 }  // namespace

@@ -191,6 +191,15 @@ void handTheDisplaysKeysOn(HWND from, Counted counted) {
 
 namespace {
 
+/// The windows that stand between a held window and the dialog or box that holds it last, from the one that the held
+/// window owns to that one: a dialog, and the box that the dialog opened.
+std::vector<HWND> holdersOf(HWND window, HWND dialog) {
+    std::vector<HWND> holders;
+    for (HWND holder = dialog; holder && holder != window; holder = GetWindow(holder, GW_OWNER))
+        holders.insert(holders.begin(), holder);
+    return holders;
+}
+
 /// Brings forward a window that a dialog of its own holds, raised, and the dialog over it with the keys. The window
 /// manager gives its keys to a dialog mapped anew only while its owner has them, and a held window hands on the keys
 /// that it is given without telling: the owner takes them for a moment, and then the dialog from it. Mapped anew as
@@ -200,8 +209,10 @@ void bringHeldForwardWithItsDialog(HWND window, HWND dialog) {
         // Nothing that the author types is taken meanwhile: only what is sent to the windows is heard.
         // A window manager takes a window that comes with a dialog of its own over it for one of a group that the
         // author is not working in, and hands it no keys while the author has just worked in another, as when the
-        // window is asked for by a double click there: the dialog leaves the display until the window has the keys.
-        ShowWindow(dialog, SW_HIDE);
+        // window is asked for by a double click there: the dialog, and a box that it opened, leave the display until
+        // the window has the keys.
+        const std::vector<HWND> holders = holdersOf(window, dialog);
+        std::for_each(holders.rbegin(), holders.rend(), [](HWND holder) { ShowWindow(holder, SW_HIDE); });
         EnableWindow(window, TRUE);
         if (IsIconic(window)) {
             ShowWindow(window, SW_RESTORE);
@@ -210,7 +221,8 @@ void bringHeldForwardWithItsDialog(HWND window, HWND dialog) {
             takeTheDisplaysKeys(window);
         }
         EnableWindow(window, FALSE);
-        ShowWindow(dialog, SW_SHOWNA);
+        for (const HWND holder : holders)
+            ShowWindow(holder, SW_SHOWNA);
     } else if (IsIconic(window)) {
         ShowWindow(window, SW_RESTORE);
     }

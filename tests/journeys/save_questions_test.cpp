@@ -979,6 +979,58 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     }
 }
 
+TEST_F(SaveQuestions, AQuestionUnderAnotherProgramComesOverItWhenTheAuthorClosesTheMainWindow) {
+    openLatestProject();
+    // The line editor lies below the main window, whose title bar is left free, and the other program in a corner
+    // until the author turns to it.
+    const SceneWindow scene = changeSceneApart(kScene);
+    const std::vector<std::string> rows = scene.list().rowTexts();
+    const AnotherProgram another;
+    const Remote& other = another.window;
+    moveToCorner(other.handle);
+    // The questions that the author leaves open, asked by Alt+F4 in the line editor and in the main window.
+    const struct {
+        const char* way;
+        std::function<void()> turn;
+        const char* question;
+    } ways[] = {
+        {"Alt+F4 in the line editor",
+         [&] {
+             clickOnDisplay(scene.list());
+             await("the keys with the line editor", [&] { return hasTheKeys(scene); });
+         },
+         "sunsetは更新されています。"},
+        {"Alt+F4 in the main window", [&] { turnTo(editor); }, "[ sunset ] が更新されています。"},
+    };
+    for (const auto& [way, turn, text] : ways) {
+        turn();
+        pressOnDisplay("alt+F4");
+        // Found without a look at the desktop, as `questionOf` takes, which puts the question on top of all for a
+        // moment and was seen to leave it there, over the other program.
+        const Remote question = Remote::matching("the question " + std::string(text), [&](const Remote& candidate) {
+            return candidate.allTexts().find(text) != std::string::npos;
+        });
+        await("the question with the keys", [&] { return hasTheKeys(question); });
+        // The author turns to the other program, which lies over the question.
+        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
+        await(std::string("the keys with the other program after ") + way, [&] { return hasTheKeys(other); });
+        constexpr SIZE kOverTheQuestion{700, 300};
+        placeOverMiddleOf(other, question, kOverTheQuestion);
+        // Back in the editor, the author asks for the main window: the question that holds it comes in front.
+        clickCloseBoxOnDisplay(editor);
+        if (!eventually([&] { return hasTheKeys(question) && liesOverOnDisplay(question, other); }))
+            ADD_FAILURE() << "After the main window's close box with the question of " << way
+                          << " open, the editor's active window is " << Remote{GetForegroundWindow()}.text()
+                          << ", and the display's is " << focusedOnDisplay() << ", with "
+                          << stackingOnDisplay({question, other}).front() << " in front.";
+        Remote{GetDesktopWindow()}.photograph("question_over_another_program_again");
+        pressOnDisplay("Escape");
+        await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
+        ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(scene.handle)) << way;
+        EXPECT_EQ(scene.list().rowTexts(), rows) << way;
+    }
+}
+
 TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) {
     openLatestProject();
     const SceneWindow sunset = changeScene(kScene);

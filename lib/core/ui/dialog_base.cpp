@@ -218,6 +218,28 @@ bool handsOnTheKeysOfAMinimisedDialog(HWND window) {
            takesTheKeys(keysLeft.window) && GetTickCount() - keysLeft.time < kWindowManagerAnswersWithin;
 }
 
+/// The dialog that the keys came to from another program, to be raised over that program's windows.
+thread_local HWND raisedFromOutside = nullptr;
+
+void CALLBACK raiseOverTheOtherProgram(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    // Where the author has turned away again meanwhile, the dialog stays where it lies.
+    if (const HWND dialog = std::exchange(raisedFromOutside, nullptr);
+        IsWindow(dialog) && GetForegroundWindow() == dialog)
+        raiseOnDisplay(dialog);
+}
+
+/// The author who is in another program and asks for a window that a dialog holds, as with its close box, asks for
+/// the dialog: the window manager, which gives the keys to the held window, and the system, which hands them on to
+/// the dialog, raise neither, and the dialog would have the keys under that program's window. It is raised once it
+/// has them, for the system as for the window manager.
+void raiseWhenComingFromOutside(HWND window) {
+    // The system makes the window active before it tells this program's windows that the keys have come back.
+    if (!keysToldHere && standsOverAHeldWindow(window) && !raisedFromOutside &&
+        SetTimer(nullptr, 0, 0, raiseOverTheOtherProgram))
+        raisedFromOutside = window;
+}
+
 /// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
 /// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
 /// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
@@ -247,6 +269,8 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
     }
     if (window && leftFree(window))
         freeWindowActive = window;
+    if (window)
+        raiseWhenComingFromOutside(window);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

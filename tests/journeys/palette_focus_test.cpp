@@ -872,7 +872,7 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
     }
 }
 
-TEST_F(PaletteFocus, ARowsDialogGoesUnderAnotherLineEditorTurnedTo) {
+TEST_F(PaletteFocus, ARowsDialogGoesUnderAnotherLineEditorTurnedToAndEscapeThereBringsItForward) {
     // The palette is open before the row's dialog, which comes over it and holds it.
     openPaletteFromRow();
     const SceneWindow other = openScene(kCrossroads);
@@ -901,7 +901,23 @@ TEST_F(PaletteFocus, ARowsDialogGoesUnderAnotherLineEditorTurnedTo) {
     EXPECT_TRUE(hasTheKeys(other)) << "the other line editor with the keys; they are with " << focusedOnDisplay();
     EXPECT_FALSE(liesOverOnDisplay(dialog, other)) << "the row's dialog over the other line editor";
 
-    dialog.closeWith(IDCANCEL);
+    // Escape there asks for the palette, which the dialog holds: the dialog comes forward with the keys, and the
+    // palette, which cannot take them, stays where it lay.
+    pressOnDisplay("Escape");
+    letSettle([&] { return hasTheKeys(dialog) && dialog.isUncovered() && !liesOverOnDisplay(palette, other); });
+    Remote{GetDesktopWindow()}.photograph("palette, Escape in another line editor during a row's dialog");
+    EXPECT_TRUE(hasTheKeys(dialog)) << "the row's dialog with the keys; they are with " << focusedOnDisplay();
+    EXPECT_TRUE(dialog.isUncovered()) << "the row's dialog covered";
+    EXPECT_FALSE(liesOverOnDisplay(palette, other)) << "the held palette over the other line editor";
+    pressOnDisplay("Escape");
+    await("the end of the row's dialog", [&] { return !IsWindow(dialog.handle); });
+
+    // Once the dialog is over, Escape in the other line editor brings the palette forward with the keys, for it.
+    clickShownRowOnDisplay(other, 1);
+    pressOnDisplay("Escape");
+    await("the palette in front of the other line editor with the keys",
+          [&] { return liesOverOnDisplay(palette, other) && hasTheKeys(palette); });
+    expectThePaletteToTakeKeys(0);
 }
 
 TEST_F(PaletteFocus, APalettesDialogThatEndingTheEditorBringsForwardGivesTheKeysBackToThePalette) {

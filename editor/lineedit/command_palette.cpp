@@ -53,10 +53,17 @@ void CommandPalette::open() {
     const HWND from = GetActiveWindow();
     if (!isOpen())
         create(nullptr);
+    // A dialog that holds the palette, such as one of another line editor's rows, stands in the way: it comes forward
+    // with the keys, as after a click on the palette, which would lie in front without them.
+    if (const HWND holder = dialogHolding(hwnd))
+        return giveTheKeys(holder, nullptr, Raised::OnDisplay);
     around_.comeForward(Raised::OnDisplay, from);
 }
 
 void CommandPalette::moveCorner(FCPoint position) {
+    // Held, it stays under the dialog that comes forward instead.
+    if (dialogHolding(hwnd))
+        return;
     if (isOpen() && IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
     rememberRect();

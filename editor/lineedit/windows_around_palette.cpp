@@ -37,6 +37,10 @@ bool holdsItsOwner(HWND dialog) {
     return owner && !IsWindowEnabled(owner);
 }
 
+bool isOfThisThread(HWND window) {
+    return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
 /// Whether the window lies under `upper`, the two being top-level.
 bool liesUnder(HWND window, HWND upper) {
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
@@ -320,32 +324,51 @@ void WindowsAroundPalette::takeItsPlace() {
         SetWindowPos(palette_, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
 }
 
+bool WindowsAroundPalette::staysLifted(const Lifted& lifted, HWND taker, bool away) {
+    // Its own dialog or box takes them.
+    if (taker && isOwnedBy(taker, lifted.dialog))
+        return true;
+    if (!lifted.heldItsOwner)
+        return false;
+    // One that its own dialog or box holds stays on top with that, which the system keeps on top while it is.
+    if (away)
+        return !IsWindowEnabled(lifted.dialog);
+    // A modal dialog that ends gives its owner input again, although a progress may still hold it, and a progress
+    // shows a dialog beside it; the palette is a dialog too. Another window that the author turns to, such as another
+    // line editor, has its turn: the dialog goes under it.
+    return isOfThisThread(taker) && (isDialogWindow(taker) || isOwnedBy(lifted.dialog, taker));
+}
+
 void WindowsAroundPalette::lowerLifted(HWND taker) {
     // Put under the window that takes the keys; under one kept on top, as the first of the others.
     const bool takerOnTop = !taker || isKeptOnTop(taker);
-    // A modal dialog that ends gives its owner input again, although a progress may still hold it.
-    const bool takerHere = taker && GetWindowThreadProcessId(taker, nullptr) == GetCurrentThreadId();
     // A dialog that holds its owner, while another program has the keys, lies under that program's window but over
     // this program's, and is lifted again when the author comes back: the windows kept on top lie among the others
-    // while it is open, and a window manager may put them over it meanwhile. One that its own dialog or box holds
-    // stays on top with that, which the system keeps on top while it is.
-    const bool away = !takerHere && (!taker || keysWithAnotherProgram());
+    // while it is open, and a window manager may put them over it meanwhile.
+    const bool away = !isOfThisThread(taker) && (!taker || keysWithAnotherProgram());
+    bool lowered = false;
     std::erase_if(lifted_, [&](const Lifted& lifted) {
         if (!IsWindow(lifted.dialog))
             return true;
-        const bool staysWithItsBox = away && !IsWindowEnabled(lifted.dialog);
-        if ((taker && isOwnedBy(taker, lifted.dialog)) || ((takerHere || staysWithItsBox) && lifted.heldItsOwner))
+        if (staysLifted(lifted, taker, away))
             return false;
         const bool liftedAgain = away && lifted.heldItsOwner;
         if (liftedAgain && !takerOnTop) {
             lieUnderAnotherProgram(lifted.dialog, taker);
         } else {
             putAmongTheOthers(lifted.dialog);
-            if (!takerOnTop)
+            if (!takerOnTop) {
                 SetWindowPos(lifted.dialog, taker, 0, 0, 0, 0, kInPlace);
+                lowered = lowered || IsWindowVisible(lifted.dialog);
+            }
         }
         return !liftedAgain;
     });
+    // A shown dialog that came among the others came to the top of them on the display, over the window that the
+    // author turned to, which the window manager raised as it was clicked: the system passes on no place under
+    // another.
+    if (lowered && isOfThisThread(taker))
+        raiseOnDisplay(taker);
 }
 
 void WindowsAroundPalette::lieUnderAnotherProgram(HWND dialog, HWND window) {

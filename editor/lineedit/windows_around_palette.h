@@ -94,10 +94,14 @@ private:
     /// Kept on top of all windows again, where the author asked for that and nothing stands against it.
     void takeItsPlace();
     /// Puts the dialogs that were kept on top over the palette, but that the window given the keys does not belong to,
-    /// under that window, as others; one that held its owner disabled stays while a window of this thread takes them,
-    /// and while another program has them lies among the others, under that program's window but over this
-    /// program's, until `liftAgain`.
+    /// under that window, as others; one that held its owner disabled stays while that owner, the palette or a dialog
+    /// takes them, goes under another window of this thread that the author turns to, such as another line editor, and
+    /// while another program has them lies among the others, under that program's window but over this program's,
+    /// until `liftAgain`.
     void lowerLifted(HWND taker);
+    struct Lifted;
+    /// Whether the dialog stays kept on top as `taker` takes the keys; `away`: they are with another program.
+    static bool staysLifted(const Lifted& lifted, HWND taker, bool away);
     /// Puts a dialog among the others, over every window of this program but under `window`, another program's.
     void lieUnderAnotherProgram(HWND dialog, HWND window);
     /// The editor has the keys again: the dialogs that hold their owners, lowered meanwhile, are kept on top again.

@@ -31,6 +31,7 @@ HWND focusOf(HWND window) {
 class PaletteFocus : public Journey {
 protected:
     static constexpr Scene kScene{1, 2, "sunset"};
+    static constexpr Scene kCrossroads{1, 1, "crossroads"};
     static constexpr int kLastLevel = CommandPalette::kLevelCount - 1;
     /// The scene's row whose dialog asks nothing of the sample's files.
     static constexpr int kStopMusicRow = 7;
@@ -919,6 +920,54 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
         expectTheKeysInFrontOfThePalette(editor, titleBar ? "palette dialog closed, main title clicked"
                                                           : "palette dialog closed, main brought forward");
     }
+}
+
+TEST_F(PaletteFocus, ARowsDialogGoesUnderAnotherLineEditorTurnedToAndEscapeThereBringsItForward) {
+    // The palette is open before the row's dialog, which comes over it and holds it.
+    openPaletteFromRow();
+    const SceneWindow other = openScene(kCrossroads);
+    moveToCorner(other.handle);
+    clickStopMusicRow();
+    runOnDisplay("click --repeat 2 --delay 80 1");
+    const Remote dialog = scene.dialogOf(CMD_STOPMUSIC);
+    expectInFront(dialog, "palette, row's dialog double-clicked");
+    // The other line editor lies on the dialog's lower right corner, below the line editor, which leaves its rows
+    // free, and the palette on those rows, beside the dialog.
+    constexpr int kOverlap = 100;
+    RECT own{};
+    GetWindowRect(dialog.handle, &own);
+    RECT first{};
+    GetWindowRect(scene.handle, &first);
+    SetWindowPos(scene.handle, nullptr, 0, 0, first.right - first.left, own.bottom - kOverlap - first.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(other.handle, nullptr, own.right - kOverlap, own.bottom - kOverlap, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(palette.handle, nullptr, own.right, own.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The author turns to the other line editor: it is its turn, and the dialog lies under it.
+    clickShownRowOnDisplay(other, 1);
+    letSettle([&] { return hasTheKeys(other) && !liesOverOnDisplay(dialog, other); });
+    Remote{GetDesktopWindow()}.photograph("palette, another line editor over a row's dialog");
+    EXPECT_TRUE(hasTheKeys(other)) << "the other line editor with the keys; they are with " << focusedOnDisplay();
+    EXPECT_FALSE(liesOverOnDisplay(dialog, other)) << "the row's dialog over the other line editor";
+
+    // Escape there asks for the palette, which the dialog holds: the dialog comes forward with the keys, and the
+    // palette, which cannot take them, stays where it lay.
+    pressOnDisplay("Escape");
+    letSettle([&] { return hasTheKeys(dialog) && dialog.isUncovered() && !liesOverOnDisplay(palette, other); });
+    Remote{GetDesktopWindow()}.photograph("palette, Escape in another line editor during a row's dialog");
+    EXPECT_TRUE(hasTheKeys(dialog)) << "the row's dialog with the keys; they are with " << focusedOnDisplay();
+    EXPECT_TRUE(dialog.isUncovered()) << "the row's dialog covered";
+    EXPECT_FALSE(liesOverOnDisplay(palette, other)) << "the held palette over the other line editor";
+    pressOnDisplay("Escape");
+    await("the end of the row's dialog", [&] { return !IsWindow(dialog.handle); });
+
+    // Once the dialog is over, Escape in the other line editor brings the palette forward with the keys, for it.
+    clickShownRowOnDisplay(other, 1);
+    pressOnDisplay("Escape");
+    await("the palette in front of the other line editor with the keys",
+          [&] { return liesOverOnDisplay(palette, other) && hasTheKeys(palette); });
+    expectThePaletteToTakeKeys(0);
 }
 
 TEST_F(PaletteFocus, APalettesDialogThatEndingTheEditorBringsForwardGivesTheKeysBackToThePalette) {

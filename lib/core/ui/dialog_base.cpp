@@ -95,7 +95,7 @@ void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
 /// Brings the holder of a held window forward once the messages under way have been dealt with; a timer of the thread
 /// reaches whatever loop is running then.
 void bringHolderForwardSoon(HWND held) {
-    heldBy = held && !IsWindowEnabled(held) ? holderOf(held) : nullptr;
+    heldBy = dialogHolding(held);
     if (heldBy && !SetTimer(nullptr, 0, 0, bringHolderForward))
         heldBy = nullptr;
 }
@@ -583,6 +583,10 @@ FCDialogBase::Creation::~Creation() {
 
 void holdWithEveryDialog(HWND window) {
     SetPropA(window, kHeldWithDialogsProperty, reinterpret_cast<HANDLE>(1));
+}
+
+HWND dialogHolding(HWND window) {
+    return !IsWindow(window) || IsWindowEnabled(window) ? nullptr : holderOf(window);
 }
 
 namespace {

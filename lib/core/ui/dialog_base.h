@@ -29,6 +29,9 @@ bool isDialogWindow(HWND window);
 /// Marks a window of no owner that serves whichever window the author works in, such as a tool window: every dialog
 /// that holds its owner disabled holds this window too, so that the author cannot turn from the dialog to it.
 void holdWithEveryDialog(HWND window);
+/// The dialog, box or chooser of this thread that holds `window` disabled, which a press on the window brings forward;
+/// null while the window takes input, or when it is gone.
+HWND dialogHolding(HWND window);
 
 /// To be alive while a dialog of this thread, or a box or chooser of the system's, holds its owner disabled. The
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds

@@ -30,11 +30,11 @@ thread_local HWND restoredHeld = nullptr;
 /// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
 /// from outside: it minimised a window of this thread or restored a minimised one, or made a held window active, or
 /// took the keys from the program for no window, as it does when the dialog is minimised with the window that it holds,
-/// or gave the keys to a window that the hold leaves free, which the author pressed. Once such a dialog is over, it
-/// hands the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The
-/// author's turn to another program, even one that the dialog started to show a folder, gives the keys to a window of
-/// that program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
-/// hands them.
+/// or gave the keys to a window that the hold leaves free, which the author pressed, or turned to by its title bar or
+/// from outside. Once such a dialog is over, it hands the keys on by an order of its own, which the system follows, to
+/// a window that may lie out of sight. The author's turn to another program, even one that the dialog started to show a
+/// folder, gives the keys to a window of that program; coming back, the window manager hands them to the dialog where
+/// they were, and they go on as the system hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
 
 /// Whether a message sent to a window tells of such a turn.
@@ -144,12 +144,27 @@ thread_local HWND askedToBeActive = nullptr;
 /// window manager gave its keys to then, and hands them back to when the author turns to this program from outside.
 thread_local HWND freeWindowActive = nullptr;
 
-/// The window that had the keys as the window manager last took them for no window, and when.
-struct KeysLeft {
+/// A top-level window and the time of something that happened to it.
+struct WindowAt {
     HWND window = nullptr;
     DWORD time = 0;
 };
+
+/// The window that had the keys as the window manager last took them for no window, and when.
+using KeysLeft = WindowAt;
 thread_local KeysLeft keysLeft;
+
+/// The window that the window manager last asked to take its keys, as it asks a window that the author turns to by
+/// its title bar or from outside, such as from a task bar; also as it hands them to a window just shown.
+thread_local HWND askedByTheWindowManager = nullptr;
+/// The top-level window that this thread showed last, and when.
+thread_local WindowAt shownLast;
+
+/// Whether this thread showed the window a moment ago: the window manager gives its keys to a window as it comes, as
+/// to the help pane that comes while a project opens, and that is no turn of the author's.
+bool justShown(HWND window) {
+    return window == shownLast.window && GetTickCount() - shownLast.time < kWindowManagerAnswersWithin;
+}
 
 /// A window manager restores a minimised window that the author brings forward from outside: the system makes it
 /// active and asks it to restore itself, which a held window, taking no input, does not. It would stay minimised, a
@@ -176,6 +191,11 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
         keysLeft = {};
     if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE)
         askedToBeActive = GetAncestor(sent.hwnd, GA_ROOT);
+    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE && LOWORD(sent.lParam) == HTMENU)
+        askedByTheWindowManager = GetAncestor(sent.hwnd, GA_ROOT);
+    if (code == HC_ACTION && sent.message == WM_WINDOWPOSCHANGING && GetAncestor(sent.hwnd, GA_ROOT) == sent.hwnd &&
+        (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
+        shownLast = {sent.hwnd, GetTickCount()};
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -227,6 +247,8 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
     const auto window = reinterpret_cast<HWND>(wParam);
     if (code != HCBT_ACTIVATE)
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    // The window manager's request is answered by this activation, or by none.
+    const HWND asked = std::exchange(askedByTheWindowManager, nullptr);
     if (!window) {
         keysLeft = {GetActiveWindow(), GetTickCount()};
     } else if (GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
@@ -245,8 +267,15 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
         if (SetTimer(nullptr, 0, 0, bringHeldForward))
             return TRUE;
     }
-    if (window && leftFree(window))
+    if (window && leftFree(window)) {
         freeWindowActive = window;
+        // The author turned to it by its title bar or from outside, which the system is not told of as a press, from
+        // a window on the display. The window manager then has it before the dialog's owner in its order, and hands it
+        // the keys as the dialog ends. It also hands them on so as a window that had them is hidden, as a dialog ends.
+        const HWND before = reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive;
+        if (window == asked && !justShown(window) && before != window && IsWindowVisible(before))
+            ++turnsOfTheWindowManager;
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -582,6 +611,7 @@ HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {
     keysToldHere = !keysWithAnotherProgram();
+    askedByTheWindowManager = nullptr;
 }
 
 HeldWindows::KeysTakenBack::~KeysTakenBack() {

@@ -32,16 +32,16 @@ void holdWithEveryDialog(HWND window);
 
 /// To be alive while a dialog of this thread, or a box or chooser of the system's, holds its owner disabled. The
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds
-/// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager
-/// stands between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that
-/// was minimised, and that a window manager restores, is restored too, with its dialog in front with the keys; a dialog
+/// disabled brings that dialog to the front with the keys, as the system does on its own where no window manager stands
+/// between: one may raise the window pressed, or nothing, and leave the keys where they were. A held window that was
+/// minimised, and that a window manager restores, is restored too, with its dialog in front with the keys; a dialog
 /// that a window manager minimises with the window that it holds keeps the keys meanwhile, and has them as both come
 /// back. Once the hold is over, the window that the author was in as it began has the keys again, raised, where the
 /// window manager turned to the windows from outside meanwhile: by minimising or restoring one of this thread, by
 /// minimising the dialog with the window it holds, or by giving the keys to a window that the dialog leaves free, such
-/// as the main window or one with its own on-top box, that the author pressed; and where this program had the window
-/// manager hand its keys to a window meanwhile, as to a dialog that stands in the way of a close from outside. That is
-/// the dialog's owner, or a marked window that had the keys.
+/// as the main window or one with its own on-top box, that the author pressed or turned to by its title bar or from
+/// outside; and where this program had the window manager hand its keys to a window meanwhile, as to a dialog that
+/// stands in the way of a close from outside. That is the dialog's owner, or a marked window that had the keys.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.

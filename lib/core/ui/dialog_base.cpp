@@ -36,6 +36,10 @@ thread_local HWND restoredHeld = nullptr;
 /// folder, gives the keys to a window of that program; coming back, the window manager hands them to the dialog where
 /// they were, and they go on as the system hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
+/// How often the author turned to a window that a dialog leaves free by its title bar or from outside. A marked
+/// window, such as the command palette, follows such turns of the author's itself, and the window turned to keeps the
+/// keys after a dialog that the marked window opened.
+thread_local unsigned turnsToAFreeWindow = 0;
 
 /// Whether a message sent to a window tells of such a turn.
 bool tellsOfATurnFromOutside(HWND window, UINT message, WPARAM wParam) {
@@ -274,7 +278,7 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
         // the keys as the dialog ends. It also hands them on so as a window that had them is hidden, as a dialog ends.
         const HWND before = reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive;
         if (window == asked && !justShown(window) && before != window && IsWindowVisible(before))
-            ++turnsOfTheWindowManager;
+            ++turnsToAFreeWindow;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -605,7 +609,7 @@ HWND windowWorkedIn(HWND owner) {
 }  // namespace
 
 HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
-    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager, displaysKeysTaken()},
+    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager, turnsToAFreeWindow, displaysKeysTaken()},
       hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
       restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
@@ -615,7 +619,10 @@ HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
 }
 
 HeldWindows::KeysTakenBack::~KeysTakenBack() {
-    const bool orderChanged = turnsOfTheWindowManager != turnsBefore || displaysKeysTaken() != takenBefore;
+    const bool turnedToAFreeWindow =
+        turnsToAFreeWindow != freeTurnsBefore && !GetPropA(window, kHeldWithDialogsProperty);
+    const bool orderChanged =
+        turnsOfTheWindowManager != turnsBefore || turnedToAFreeWindow || displaysKeysTaken() != takenBefore;
     // Keys that the author took to another program stay there; those that the window manager has handed there as the
     // dialog went, by an order that this program made, come back.
     const bool withTheAuthorElsewhere = keysWithAnotherProgram() && !keysToldHere;

@@ -52,9 +52,10 @@ public:
 private:
     /// Gives the keys back last of all, once the held windows take input again.
     struct KeysTakenBack {
-        HWND window;           ///< the one that the author was in as the hold began
-        unsigned turnsBefore;  ///< how often the window manager had turned to held windows from outside by then
-        unsigned takenBefore;  ///< how often this program had had the window manager hand its keys on by then
+        HWND window;               ///< the one that the author was in as the hold began
+        unsigned turnsBefore;      ///< how often the window manager had turned to held windows from outside by then
+        unsigned freeTurnsBefore;  ///< how often the author had turned to a free window by its title or from outside
+        unsigned takenBefore;      ///< how often this program had had the window manager hand its keys on by then
         ~KeysTakenBack();
     };
     KeysTakenBack keys_;

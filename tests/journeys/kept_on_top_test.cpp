@@ -43,6 +43,13 @@ protected:
         await("the keys with " + window.text(), [&] { return hasTheKeys(window); });
     }
 
+    /// Clicks below the line editor's last row, left of where the dialogs come.
+    void clickInTheRowsAwayFromTheDialog() const {
+        RECT rows{};
+        GetClientRect(scene.list().handle, &rows);
+        clickOnDisplay(scene.list(), {rows.right / 8, rows.bottom - 16});
+    }
+
     /// The dialog or box has the keys, and the windows kept on top lie under it, kept on top no longer: kept there,
     /// they would lie in a layer of the window manager's over it, which puts them there again whenever it restacks.
     void expectUncovered(const Remote& dialog, const std::string& way) const {
@@ -466,17 +473,26 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     const Remote other = openScene(kCrossroads);
     SetWindowPos(other.handle, nullptr, width / 2, sceneRect.top, width / 2, height - kBeside.cy - sceneRect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    // How the author comes back to the dialog and ends it: with its own button at once, or after a click on a row of
-    // the window that it holds, which brings it forward, with its button or its close box.
-    enum class Back { ByItsButton, ByItsWindowAndItsButton, ByItsWindowAndItsCloseBox };
+    // How the author turns to a window: by a click inside it, by its title bar, or from outside, as a task bar or
+    // another program asks the window manager.
+    enum class By { AClick, ItsTitleBar, Outside };
+    // How the author ends the dialog: with its own button or its close box, at once or after turning back to the
+    // window that it holds, which brings it forward.
+    enum class End { ItsButton, ItsCloseBox };
     const auto rowsDialog = [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); };
+    const auto menusDialog = [&] {
+        editor.command(kReleaseNameSettings);
+        return Remote::titled("リリース名の設定");
+    };
     const struct {
         const char* way;
         const Remote& about;           // the window that the author opens the dialog in
         std::function<Remote()> open;  // the dialog
         int button;                    // which the author ends it with
-        const Remote& turnedTo;        // the window, kept on top or left free by the dialog, that the author clicks
-        Back back = Back::ByItsButton;
+        const Remote& turnedTo;        // the window, kept on top or left free by the dialog, that the author turns to
+        By turnedBy = By::AClick;
+        std::optional<By> back = std::nullopt;  // how the author turns back to the window that the dialog holds
+        End end = End::ItsButton;
     } ways[] = {
         {"a row's dialog, the quick access clicked", scene, rowsDialog, IDCANCEL, quick},
         {"a dialog of the menu, the help pane clicked", editor,
@@ -486,34 +502,59 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
          },
          IDOK, pane},
         {"a row's dialog, the main window and then the line editor clicked, its button", scene, rowsDialog, IDCANCEL,
-         editor, Back::ByItsWindowAndItsButton},
+         editor, By::AClick, By::AClick},
         {"a row's dialog, the main window and then the line editor clicked, its close box", scene, rowsDialog, IDCANCEL,
-         editor, Back::ByItsWindowAndItsCloseBox},
+         editor, By::AClick, By::AClick, End::ItsCloseBox},
         {"a row's dialog, another line editor and then the line editor clicked, its button", scene, rowsDialog,
-         IDCANCEL, other, Back::ByItsWindowAndItsButton},
+         IDCANCEL, other, By::AClick, By::AClick},
+        {"a row's dialog, the main window's title bar, its button", scene, rowsDialog, IDCANCEL, editor,
+         By::ItsTitleBar},
+        {"a row's dialog, another line editor from outside, its close box", scene, rowsDialog, IDCANCEL, other,
+         By::Outside, std::nullopt, End::ItsCloseBox},
+        {"a row's dialog, the help pane's title bar, its button", scene, rowsDialog, IDCANCEL, pane, By::ItsTitleBar},
+        {"a row's dialog, the main window from outside and then the line editor's title bar, its button", scene,
+         rowsDialog, IDCANCEL, editor, By::Outside, By::ItsTitleBar},
+        {"a row's dialog, another line editor's title bar and then the line editor from outside, its close box", scene,
+         rowsDialog, IDCANCEL, other, By::ItsTitleBar, By::Outside, End::ItsCloseBox},
+        {"a dialog of the menu, the line editor's title bar, its button", editor, menusDialog, IDCANCEL, scene,
+         By::ItsTitleBar},
+        {"a dialog of the menu, the line editor from outside and then the main window's title bar, its close box",
+         editor, menusDialog, IDCANCEL, scene, By::Outside, By::ItsTitleBar, End::ItsCloseBox},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         turnTo(way.about);
         const Remote dialog = way.open();
         await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
-        const auto unlessClicked = [&](const Remote& window) {
-            return window.handle == way.turnedTo.handle ? nullptr : window.handle;
+        const auto turnBy = [&](By by, const Remote& window) {
+            const auto unless = [&](const Remote& another) {
+                return another.handle == window.handle ? nullptr : another.handle;
+            };
+            // Where neither the dialog nor a window that the author does not turn to lies.
+            const std::initializer_list<HWND> others = {dialog.handle, unless(editor), unless(scene),
+                                                        unless(other), unless(pane),   unless(quick)};
+            if (by == By::Outside)
+                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
+            else if (by == By::ItsTitleBar)
+                clickTitleBar(window, others);
+            else if (window.handle == scene.handle)
+                clickInTheRowsAwayFromTheDialog();
+            else
+                clickUncovered(window, others);
         };
-        clickUncovered(way.turnedTo, {dialog.handle, unlessClicked(editor), scene.handle, unlessClicked(other),
-                                      unlessClicked(pane), unlessClicked(quick)});
+        turnBy(way.turnedBy, way.turnedTo);
         await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
-        if (way.back != Back::ByItsButton) {
-            // Below the last row, left of where the dialog comes.
-            RECT rows{};
-            GetClientRect(scene.list().handle, &rows);
-            clickOnDisplay(scene.list(), {rows.right / 8, rows.bottom - 16});
-            // The window manager may keep its own keys on the window clicked before, but what is typed reaches the
-            // dialog.
-            await(dialog.text() + " in front again", [&] { return GetForegroundWindow() == dialog.handle; });
+        if (way.back) {
+            turnBy(*way.back, way.about);
+            // A click inside brings the dialog forward, and what is typed reaches it, though the window manager may
+            // keep its own keys on the window clicked before. By its title bar or from outside, the window manager
+            // raises the held window with its dialog and asks it to take the keys, which it refuses, and the system
+            // leaves them with the window that had them, telling the program nothing.
+            if (*way.back == By::AClick)
+                await(dialog.text() + " in front again", [&] { return GetForegroundWindow() == dialog.handle; });
         }
         // The author ends the dialog with the mouse, which gives it the window manager's keys first.
-        if (way.back == Back::ByItsWindowAndItsCloseBox)
+        if (way.end == End::ItsCloseBox)
             clickCloseBoxOnDisplay(dialog);
         else
             clickOnDisplay(dialog.item(way.button));

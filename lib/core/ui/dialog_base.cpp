@@ -30,12 +30,16 @@ thread_local HWND restoredHeld = nullptr;
 /// How often, while a dialog held the windows, the window manager has turned to them of its own, as the author asks it
 /// from outside: it minimised a window of this thread or restored a minimised one, or made a held window active, or
 /// took the keys from the program for no window, as it does when the dialog is minimised with the window that it holds,
-/// or gave the keys to a window that the hold leaves free, which the author pressed. Once such a dialog is over, it
-/// hands the keys on by an order of its own, which the system follows, to a window that may lie out of sight. The
-/// author's turn to another program, even one that the dialog started to show a folder, gives the keys to a window of
-/// that program; coming back, the window manager hands them to the dialog where they were, and they go on as the system
-/// hands them.
+/// or gave the keys to a window that the hold leaves free, which the author pressed, or turned to by its title bar or
+/// from outside. Once such a dialog is over, it hands the keys on by an order of its own, which the system follows, to
+/// a window that may lie out of sight. The author's turn to another program, even one that the dialog started to show a
+/// folder, gives the keys to a window of that program; coming back, the window manager hands them to the dialog where
+/// they were, and they go on as the system hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
+/// How often the author turned to a window that a dialog leaves free by its title bar or from outside. A marked
+/// window, such as the command palette, follows such turns of the author's itself, and the window turned to keeps the
+/// keys after a dialog that the marked window opened.
+thread_local unsigned turnsToAFreeWindow = 0;
 
 /// Whether a message sent to a window tells of such a turn.
 bool tellsOfATurnFromOutside(HWND window, UINT message, WPARAM wParam) {
@@ -144,12 +148,27 @@ thread_local HWND askedToBeActive = nullptr;
 /// window manager gave its keys to then, and hands them back to when the author turns to this program from outside.
 thread_local HWND freeWindowActive = nullptr;
 
-/// The window that had the keys as the window manager last took them for no window, and when.
-struct KeysLeft {
+/// A top-level window and the time of something that happened to it.
+struct WindowAt {
     HWND window = nullptr;
     DWORD time = 0;
 };
+
+/// The window that had the keys as the window manager last took them for no window, and when.
+using KeysLeft = WindowAt;
 thread_local KeysLeft keysLeft;
+
+/// The window that the window manager last asked to take its keys, as it asks a window that the author turns to by
+/// its title bar or from outside, such as from a task bar; also as it hands them to a window just shown.
+thread_local HWND askedByTheWindowManager = nullptr;
+/// The top-level window that this thread showed last, and when.
+thread_local WindowAt shownLast;
+
+/// Whether this thread showed the window a moment ago: the window manager gives its keys to a window as it comes, as
+/// to the help pane that comes while a project opens, and that is no turn of the author's.
+bool justShown(HWND window) {
+    return window == shownLast.window && GetTickCount() - shownLast.time < kWindowManagerAnswersWithin;
+}
 
 /// A window manager restores a minimised window that the author brings forward from outside: the system makes it
 /// active and asks it to restore itself, which a held window, taking no input, does not. It would stay minimised, a
@@ -176,6 +195,11 @@ LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam)
         keysLeft = {};
     if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE)
         askedToBeActive = GetAncestor(sent.hwnd, GA_ROOT);
+    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE && LOWORD(sent.lParam) == HTMENU)
+        askedByTheWindowManager = GetAncestor(sent.hwnd, GA_ROOT);
+    if (code == HC_ACTION && sent.message == WM_WINDOWPOSCHANGING && GetAncestor(sent.hwnd, GA_ROOT) == sent.hwnd &&
+        (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
+        shownLast = {sent.hwnd, GetTickCount()};
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -249,6 +273,8 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
     const auto window = reinterpret_cast<HWND>(wParam);
     if (code != HCBT_ACTIVATE)
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    // The window manager's request is answered by this activation, or by none.
+    const HWND asked = std::exchange(askedByTheWindowManager, nullptr);
     if (!window) {
         keysLeft = {GetActiveWindow(), GetTickCount()};
     } else if (GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
@@ -267,8 +293,15 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
         if (SetTimer(nullptr, 0, 0, bringHeldForward))
             return TRUE;
     }
-    if (window && leftFree(window))
+    if (window && leftFree(window)) {
         freeWindowActive = window;
+        // The author turned to it by its title bar or from outside, which the system is not told of as a press, from
+        // a window on the display. The window manager then has it before the dialog's owner in its order, and hands it
+        // the keys as the dialog ends. It also hands them on so as a window that had them is hidden, as a dialog ends.
+        const HWND before = reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive;
+        if (window == asked && !justShown(window) && before != window && IsWindowVisible(before))
+            ++turnsToAFreeWindow;
+    }
     if (window)
         raiseWhenComingFromOutside(window);
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -604,16 +637,20 @@ HWND windowWorkedIn(HWND owner) {
 }  // namespace
 
 HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
-    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager, displaysKeysTaken()},
+    : keys_{windowWorkedIn(owner), turnsOfTheWindowManager, turnsToAFreeWindow, displaysKeysTaken()},
       hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
       restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {
     keysToldHere = !keysWithAnotherProgram();
+    askedByTheWindowManager = nullptr;
 }
 
 HeldWindows::KeysTakenBack::~KeysTakenBack() {
-    const bool orderChanged = turnsOfTheWindowManager != turnsBefore || displaysKeysTaken() != takenBefore;
+    const bool turnedToAFreeWindow =
+        turnsToAFreeWindow != freeTurnsBefore && !GetPropA(window, kHeldWithDialogsProperty);
+    const bool orderChanged =
+        turnsOfTheWindowManager != turnsBefore || turnedToAFreeWindow || displaysKeysTaken() != takenBefore;
     // Keys that the author took to another program stay there; those that the window manager has handed there as the
     // dialog went, by an order that this program made, come back.
     const bool withTheAuthorElsewhere = keysWithAnotherProgram() && !keysToldHere;

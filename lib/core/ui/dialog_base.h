@@ -43,9 +43,10 @@ HWND dialogHolding(HWND window);
 /// them as both come back. Once the hold is over, the window that the author was in as it began has the keys again,
 /// raised, where the window manager turned to the windows from outside meanwhile: by minimising or restoring one of
 /// this thread, by minimising the dialog with the window it holds, or by giving the keys to a window that the dialog
-/// leaves free, such as the main window or one with its own on-top box, that the author pressed; and where this program
-/// had the window manager hand its keys to a window meanwhile, as to a dialog that stands in the way of a close from
-/// outside. That is the dialog's owner, or a marked window that had the keys.
+/// leaves free, such as the main window or one with its own on-top box, that the author pressed or turned to by its
+/// title bar or from outside; and where this program had the window manager hand its keys to a window meanwhile, as to
+/// a dialog that stands in the way of a close from outside. That is the dialog's owner, or a marked window that had the
+/// keys.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.
@@ -56,9 +57,10 @@ public:
 private:
     /// Gives the keys back last of all, once the held windows take input again.
     struct KeysTakenBack {
-        HWND window;           ///< the one that the author was in as the hold began
-        unsigned turnsBefore;  ///< how often the window manager had turned to held windows from outside by then
-        unsigned takenBefore;  ///< how often this program had had the window manager hand its keys on by then
+        HWND window;               ///< the one that the author was in as the hold began
+        unsigned turnsBefore;      ///< how often the window manager had turned to held windows from outside by then
+        unsigned freeTurnsBefore;  ///< how often the author had turned to a free window by its title or from outside
+        unsigned takenBefore;      ///< how often this program had had the window manager hand its keys on by then
         ~KeysTakenBack();
     };
     KeysTakenBack keys_;

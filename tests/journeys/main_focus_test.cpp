@@ -382,7 +382,9 @@ TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAu
     constexpr char kErrors[] = "検索結果一覧";
     openLatestProject();
     const AnotherProgram another;
-    moveToCorner(another.window.handle);
+    // Over the middle of the main window, where the list comes.
+    constexpr SIZE kOther{800, 600};
+    placeOverMiddleOf(another.window, editor, kOther);
     std::optional<Remote> errors;
     for (const bool elsewhere : {true, true, false}) {
         const std::string way = elsewhere ? "with the author in another program" : "with the author in the editor";
@@ -413,6 +415,9 @@ TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAu
         letSettle([&] { return hasTheKeys(author) && !IsWindow(options.handle); });
         EXPECT_TRUE(hasTheKeys(author)) << "the keys with " << Remote{GetForegroundWindow()}.text()
                                         << ", and the display's with " << focusedOnDisplay();
+        if (elsewhere) {
+            EXPECT_FALSE(liesOverOnDisplay(*errors, another.window)) << "the list over the other program";
+        }
     }
 }
 

@@ -36,9 +36,9 @@ thread_local HWND restoredHeld = nullptr;
 /// folder, gives the keys to a window of that program; coming back, the window manager hands them to the dialog where
 /// they were, and they go on as the system hands them.
 thread_local unsigned turnsOfTheWindowManager = 0;
-/// How often the author turned to a window that a dialog leaves free by its title bar or from outside. A marked
-/// window, such as the command palette, follows such turns of the author's itself, and the window turned to keeps the
-/// keys after a dialog that the marked window opened.
+/// How often the author turned to a window that a dialog leaves free by its title bar or from outside. While a marked
+/// window is open, such as the command palette, it follows such turns of the author's itself, and the window turned to
+/// keeps the keys after the dialog.
 thread_local unsigned turnsToAFreeWindow = 0;
 
 /// Whether a message sent to a window tells of such a turn.
@@ -634,6 +634,13 @@ HWND windowWorkedIn(HWND owner) {
     return GetAncestor(owner, GA_ROOT);
 }
 
+/// Whether a marked window is open, such as the command palette, which follows the author's turns to the other windows
+/// itself.
+bool aMarkedWindowIsOpen() {
+    return std::ranges::any_of(windowsOfThisThread(),
+                               [](HWND window) { return GetPropA(window, kHeldWithDialogsProperty) != nullptr; });
+}
+
 }  // namespace
 
 HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
@@ -647,8 +654,7 @@ HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
 }
 
 HeldWindows::KeysTakenBack::~KeysTakenBack() {
-    const bool turnedToAFreeWindow =
-        turnsToAFreeWindow != freeTurnsBefore && !GetPropA(window, kHeldWithDialogsProperty);
+    const bool turnedToAFreeWindow = turnsToAFreeWindow != freeTurnsBefore && !aMarkedWindowIsOpen();
     const bool orderChanged =
         turnsOfTheWindowManager != turnsBefore || turnedToAFreeWindow || displaysKeysTaken() != takenBefore;
     // Keys that the author took to another program stay there; those that the window manager has handed there as the

@@ -779,7 +779,13 @@ UniqueKernelHandle startedNotepad() {
 
 }  // namespace
 
-AnotherProgram::AnotherProgram() : program(startedNotepad()), window(Remote::ofClass("Notepad")) {}
+// Its own window: a text editor that another program left, such as one of a help page, may be open too.
+AnotherProgram::AnotherProgram()
+    : program(startedNotepad()), window(Remote::matching("the other program's window", [this](const Remote& shown) {
+          DWORD process = 0;
+          GetWindowThreadProcessId(shown.handle, &process);
+          return process == program.id() && classOf(shown.handle) == "Notepad";
+      })) {}
 
 void closeFromTaskBar(const Remote& window) {
     constexpr char kScript[] = R"(import ctypes, sys

@@ -211,6 +211,9 @@ public:
     ProgramOf& operator=(const ProgramOf&) = delete;
     ~ProgramOf();
 
+    /// The process's id.
+    DWORD id() const { return GetProcessId(process_.get()); }
+
 private:
     UniqueKernelHandle process_;
 };

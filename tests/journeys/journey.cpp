@@ -282,9 +282,6 @@ void clickOnDisplay(const Remote& window, POINT at, int clicks) {
                  std::to_string(clicks) + " 1");
 }
 
-namespace {
-
-/// The windows of the display that the window manager shows, as it stacks them from the bottom up.
 std::vector<unsigned long> stackedOnDisplay() {
     const std::string stacking = printedOnHost("xprop -root _NET_CLIENT_LIST_STACKING");
     std::vector<unsigned long> windows;
@@ -292,8 +289,6 @@ std::vector<unsigned long> stackedOnDisplay() {
         windows.push_back(std::stoul(stacking.substr(at), nullptr, 16));
     return windows;
 }
-
-}  // namespace
 
 std::string stackingOnDisplay() {
     // Each with its rectangle, since a window lies over another only where the two meet.

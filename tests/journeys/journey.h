@@ -119,6 +119,8 @@ void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size);
 /// Whether the window manager shows `upper` above `lower`, on a part of it, as it stacks the windows: unlike a look at
 /// the desktop, this changes nothing of their order.
 bool liesOverOnDisplay(const Remote& upper, const Remote& lower);
+/// The windows of the display that the window manager shows, as it stacks them from the bottom up.
+std::vector<unsigned long> stackedOnDisplay();
 /// What the window manager shows over what, and where its keys are, for a message on a fault: a window that no title
 /// names is one of the display's own programs.
 std::string stackingOnDisplay();

@@ -1,5 +1,4 @@
 #include <fstream>
-#include <sstream>
 
 #include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
@@ -24,14 +23,11 @@ std::vector<std::string> openQuestions() {
 }
 
 /// The titles of the windows, from the one that the display shows on top.
-std::vector<std::string> stackingOnDisplay(const std::vector<Remote>& windows) {
-    // The window manager lists its windows from the bottom.
-    std::istringstream listed(printedOnHost("xprop -root _NET_CLIENT_LIST_STACKING"));
+std::vector<std::string> titlesFromTheTop(const std::vector<Remote>& windows) {
     std::vector<std::string> titles;
-    for (std::string word; listed >> word;) {
-        const unsigned long shown = std::strtoul(word.c_str(), nullptr, 16);
+    for (const unsigned long shown : stackedOnDisplay()) {
         for (const Remote& window : windows) {
-            if (word.starts_with("0x") && shown == displayWindowOf(window))
+            if (shown == displayWindowOf(window))
                 titles.insert(titles.begin(), window.text());
         }
     }
@@ -138,12 +134,12 @@ protected:
         std::vector<std::string> titles;
         for (const Remote& window : windows)
             titles.push_back(window.text());
-        const auto asBefore = [&] { return stackingOnDisplay(windows) == titles && hasTheKeys(editor); };
+        const auto asBefore = [&] { return titlesFromTheTop(windows) == titles && hasTheKeys(editor); };
         // Each way of asking is tried, though one puts the windows back wrongly.
         if (!eventually(asBefore))
             ADD_FAILURE() << "After " << after << " the display shows "
-                          << testing::PrintToString(stackingOnDisplay(windows))
-                          << ", and the editor's active window is " << Remote{GetForegroundWindow()}.text() << ".";
+                          << testing::PrintToString(titlesFromTheTop(windows)) << ", and the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ".";
     }
 
     /// Deletes the selected row with the Delete key.
@@ -303,7 +299,7 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQue
     const SceneWindow sunset = changeScene(kScene);
     turnTo(editor);
     const std::vector<Remote> stacked = {editor, sunset, stars};
-    ASSERT_EQ(stackingOnDisplay(stacked), std::vector<std::string>({editor.text(), sunset.text(), stars.text()}));
+    ASSERT_EQ(titlesFromTheTop(stacked), std::vector<std::string>({editor.text(), sunset.text(), stars.text()}));
 
     // The first question left at once, and the second left after a No to the first.
     editor.command(kEndEditor);
@@ -339,7 +335,7 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     // A line editor under the main window.
     closeFromTaskBar(stars);
     const Remote question = questionOf(stars, "starsは更新されています。");
-    EXPECT_EQ(stackingOnDisplay({editor, stars, question}),
+    EXPECT_EQ(titlesFromTheTop({editor, stars, question}),
               std::vector<std::string>({question.text(), stars.text(), editor.text()}));
     pressOnDisplay("Escape");
     awaitAsBefore("Esc on the question about a covered line editor", stacked);
@@ -632,14 +628,14 @@ TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWi
         pressOnDisplay("Escape");
         await(std::string("the end of the question ") + before, [&] { return !IsWindow(question.handle); });
         const auto keysInFront = [&] {
-            const std::vector<std::string> stacked = stackingOnDisplay({editor, sunset});
+            const std::vector<std::string> stacked = titlesFromTheTop({editor, sunset});
             const Remote keys{GetForegroundWindow()};
             return keys.handle == working->handle && !stacked.empty() && stacked.front() == keys.text() &&
                    focusedOnDisplay() == keys.text();
         };
         if (!eventually(keysInFront))
             ADD_FAILURE() << "After Esc, with the author " << before << ", the display shows "
-                          << testing::PrintToString(stackingOnDisplay({editor, sunset}))
+                          << testing::PrintToString(titlesFromTheTop({editor, sunset}))
                           << ", the editor's keys are with " << Remote{GetForegroundWindow()}.text()
                           << ", and the display's with " << focusedOnDisplay();
         Remote{GetDesktopWindow()}.photograph(working == &editor ? "moved_question_left_main" : "moved_question_left");
@@ -725,7 +721,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItAndEscPutsI
             Remote{GetDesktopWindow()}.photograph("question_beside_window_on_top");
             if (!eventually([&] { return liesOverOnDisplay(sunset, editor) && liesOverOnDisplay(question, sunset); }))
                 ADD_FAILURE() << "The question after " << tried << " is asked with the display showing "
-                              << testing::PrintToString(stackingOnDisplay({question, sunset, editor}));
+                              << testing::PrintToString(titlesFromTheTop({question, sunset, editor}));
             pressOnDisplay("Escape");
             await("the end of the question after " + tried, [&] { return !IsWindow(question.handle); });
             // The line editor goes back under the main window, which has the keys, as before.
@@ -766,7 +762,7 @@ TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWi
                        liesOverOnDisplay(question, sunset) && focusedOnDisplay() == question.text();
             }))
             ADD_FAILURE() << "The question" << tried << " is asked with the display showing "
-                          << testing::PrintToString(stackingOnDisplay({question, sunset, editor}))
+                          << testing::PrintToString(titlesFromTheTop({question, sunset, editor}))
                           << ", and the keys with " << focusedOnDisplay();
         pressOnDisplay("Escape");
         await("the end of the question" + tried, [&] { return !IsWindow(question.handle); });
@@ -899,7 +895,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFro
         awaitAsBefore(std::string("the main window brought forward before ") + way, stacked);
         close();
         const Remote question = questionOf(scene, text);
-        EXPECT_EQ(stackingOnDisplay({editor, scene, question}),
+        EXPECT_EQ(titlesFromTheTop({editor, scene, question}),
                   std::vector<std::string>({question.text(), scene.text(), editor.text()}))
             << way;
         Remote{GetDesktopWindow()}.photograph("covered_line_editor_question");
@@ -973,7 +969,7 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
         if (!backInFront())
             ADD_FAILURE() << "After Esc on the question after " << way << " the editor's active window is "
                           << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ", with " << stackingOnDisplay({editor, scene, apart}).front() << " in front.";
+                          << ", with " << titlesFromTheTop({editor, scene, apart}).front() << " in front.";
         ASSERT_TRUE(IsWindow(scene.handle)) << way;
         EXPECT_EQ(scene.list().rowTexts(), rows) << way;
     }
@@ -1022,7 +1018,7 @@ TEST_F(SaveQuestions, AQuestionUnderAnotherProgramComesOverItWhenTheAuthorCloses
             ADD_FAILURE() << "After the main window's close box with the question of " << way
                           << " open, the editor's active window is " << Remote{GetForegroundWindow()}.text()
                           << ", and the display's is " << focusedOnDisplay() << ", with "
-                          << stackingOnDisplay({question, other}).front() << " in front.";
+                          << titlesFromTheTop({question, other}).front() << " in front.";
         Remote{GetDesktopWindow()}.photograph("question_over_another_program_again");
         pressOnDisplay("Escape");
         await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
@@ -1155,12 +1151,11 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
             await("the end of the dialog, " + tried, [&] { return !IsWindow(dialog.handle); });
             if (!eventually([&] {
                     return hasTheKeys(start) &&
-                           stackingOnDisplay({editor, start, another.window}).front() == start.text();
+                           titlesFromTheTop({editor, start, another.window}).front() == start.text();
                 }))
                 ADD_FAILURE() << "After Esc on the dialog, " << tried << ", the editor's active window is "
                               << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                              << ", with " << stackingOnDisplay({editor, start, another.window}).front()
-                              << " in front.";
+                              << ", with " << titlesFromTheTop({editor, start, another.window}).front() << " in front.";
         }
     }
 }

@@ -504,9 +504,6 @@ void WindowsAroundPalette::endPassingKeysOn() {
 }
 
 std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    // The palette is a dialog, which the window classes do not watch: the window manager hands it its keys as it does
-    // to any window, and a window noted as having them since would be given the system's keys alone.
-    noteTheDisplaysKeys(palette_, message, wParam, lParam);
     switch (message) {
         case WM_ENABLE: onHeld(!wParam); return std::nullopt;
         case WM_ACTIVATE:

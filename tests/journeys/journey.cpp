@@ -263,6 +263,19 @@ void clickTitleBar(const Remote& window, std::initializer_list<HWND> others) {
     ADD_FAILURE() << "a part of the title bar of " << window.text() << " that no window lies on";
 }
 
+void bringForwardFromOutside(const Remote& window) {
+    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
+}
+
+void minimiseFromOutside(const Remote& window) {
+    runOnDisplay("windowminimize " + std::to_string(displayWindowOf(window)));
+}
+
+void turnToAnotherProgram(const Remote& other, const std::string& when) {
+    bringForwardFromOutside(other);
+    await("the keys with the other program" + (when.empty() ? "" : ", " + when), [&] { return hasTheKeys(other); });
+}
+
 void clickUncovered(const Remote& window, std::initializer_list<HWND> others) {
     const std::optional<POINT> free = uncoveredPoint(window.handle, others);
     ASSERT_TRUE(free) << "a part of " << window.text() << " that no window lies on";

@@ -107,6 +107,15 @@ void clickUncovered(const Remote& window, std::initializer_list<HWND> others);
 /// its icon and buttons.
 void clickTitleBar(const Remote& window, std::initializer_list<HWND> others);
 
+/// Brings a top-level window forward from outside, as a task bar or another program asks the window manager: the
+/// program sees no key or click of the author's for it.
+void bringForwardFromOutside(const Remote& window);
+/// Minimises a top-level window from outside, as a task bar asks the window manager.
+void minimiseFromOutside(const Remote& window);
+/// Turns from outside to the window of another program, as the author does, and waits until it has the keys. `when`
+/// tells a failure what the author was doing.
+void turnToAnotherProgram(const Remote& other, const std::string& when = {});
+
 enum class Corner { BottomRight, BottomLeft };
 /// Moves a window, of this program or another, into a corner of the screen, out of the author's way, once the display
 /// shows it at rest, and waits until it lies there.

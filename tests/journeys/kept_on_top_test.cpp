@@ -36,7 +36,7 @@ protected:
 
     /// Clicks the window, as the author turns to it before giving a command there: a row of the line editor, or the
     /// main window where nothing lies on it.
-    void turnTo(const Remote& window) const {
+    void turnToByAClick(const Remote& window) const {
         if (window.handle == scene.handle)
             return static_cast<void>(clickShownRowOnDisplay(scene, 1));
         clickUncovered(window, {pane.handle, quick.handle, palette ? palette->handle : nullptr});
@@ -133,7 +133,7 @@ protected:
             placeOverMiddleOf(pane, paneClicked ? editor : about, {640, 400});
             placeOverMiddleOf(quick, about, {480, 300});
         }
-        turnTo(about);
+        turnToByAClick(about);
         std::vector<Remote> dialogs = open();
         expectUncovered(dialogs.back(), way);
         if (elsewhere == Elsewhere::TurnsToAnotherProgram)
@@ -172,8 +172,7 @@ protected:
         GetWindowRect(dialog.handle, &under);
         SetWindowPos(another.window.handle, nullptr, (under.left + under.right - kOther.cx) / 2,
                      (under.top + under.bottom - kOther.cy) / 2, kOther.cx, kOther.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
-        await("the keys with the other program, " + way, [&] { return hasTheKeys(another.window); });
+        turnToAnotherProgram(another.window, way);
         std::vector<Remote> keptOnTop{pane, quick};
         if (palette)
             keptOnTop.push_back(*palette);
@@ -185,7 +184,7 @@ protected:
         for (const Remote& window : keptOnTop)
             EXPECT_FALSE(covers(window)) << window.text() << " over " << dialog.text() << " while the other program "
                                          << "has the keys, " << way << "; " << stackingOnDisplay();
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(dialog)));
+        bringForwardFromOutside(dialog);
         expectUncovered(dialog, way + ", back from the other program");
     }
 
@@ -275,7 +274,7 @@ TEST_F(KeptOnTop, AClickOnALinesPreviewReachesNoWindowUnderItAndLeavesTheKeysWit
                 palette = Remote::titled("コマンドパレット");
                 moveToCorner(palette->handle);
             }
-            turnTo(scene);
+            turnToByAClick(scene);
             const Remote preview = previewTheCg();
             letSettle([&] { return hasTheKeys(scene); });
             RECT rect{};
@@ -403,7 +402,7 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
         SCOPED_TRACE(way);
         // Where the author will see it come back on top.
         placeOverMiddleOf(*palette, from, kPaletteSize);
-        turnTo(from);
+        turnToByAClick(from);
         // A window of the same class may be open already, such as a text editor that another program left.
         std::vector<HWND> before;
         for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
@@ -438,10 +437,10 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
         }
         // However the author leaves the program, the windows are kept on top again as soon as it has the keys no
         // longer, with no key or click in the editor.
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(from)));
+        bringForwardFromOutside(from);
         await("the keys with " + from.text() + " from outside", [&] { return hasTheKeys(from); });
         expectKeptOnTopOver(from, "back from outside with the program open");
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(started)));
+        bringForwardFromOutside(started);
         await("the keys with " + started.text() + " again", [&] { return hasTheKeys(started); });
         if (closed == Closed::ByItsCloseBox)
             clickCloseBoxOnDisplay(started);
@@ -523,7 +522,7 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        turnTo(way.about);
+        turnToByAClick(way.about);
         const Remote dialog = way.open();
         await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
         const auto turnBy = [&](By by, const Remote& window) {
@@ -534,7 +533,7 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
             const std::initializer_list<HWND> others = {dialog.handle, unless(editor), unless(scene),
                                                         unless(other), unless(pane),   unless(quick)};
             if (by == By::Outside)
-                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
+                bringForwardFromOutside(window);
             else if (by == By::ItsTitleBar)
                 clickTitleBar(window, others);
             else if (window.handle == scene.handle)

@@ -79,12 +79,6 @@ protected:
         });
     }
 
-    /// Turns to another program with the display's own tools, as the author does, and waits until it has the keys.
-    static void turnTo(const AnotherProgram& another) {
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
-        await("the keys with the other program", [&] { return hasTheKeys(another.window); });
-    }
-
     /// Asks the editor to show the first line of a scene, as a game does from its menu.
     void showLineAsTheGameAsks(const Scene& scene) const {
         FCClipboardText(nullptr).setText(std::string(scene.name) + ".pln");
@@ -185,10 +179,8 @@ TEST_F(MainFocus, TheRowsAndTheMainWindowsTreeHaveTheKeysAgainAfterDialogsWithTh
 }
 
 TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
-    const auto outside = [](const char* action) {
-        return [action](const Remote& window) {
-            runOnDisplay(std::string(action) + " " + std::to_string(displayWindowOf(window)));
-        };
+    const auto mapAgainFromOutside = [](const Remote& window) {
+        runOnDisplay("windowmap " + std::to_string(displayWindowOf(window)));
     };
     // The window's own system menu gives it these commands.
     const auto ownMenu = [](WPARAM command) {
@@ -199,10 +191,10 @@ TEST_F(MainFocus, TheTreeAndTheRowsHaveTheKeysAgainWhenTheirWindowIsRestored) {
         std::function<void(const Remote&)> minimise;
         std::function<void(const Remote&)> restore;
     } ways[] = {
-        {"minimised and brought forward from outside", outside("windowminimize"), outside("windowactivate")},
-        {"minimised from outside and mapped again", outside("windowminimize"), outside("windowmap")},
-        {"minimised from outside and restored by its menu", outside("windowminimize"), ownMenu(SC_RESTORE)},
-        {"minimised by its menu and brought forward from outside", ownMenu(SC_MINIMIZE), outside("windowactivate")},
+        {"minimised and brought forward from outside", minimiseFromOutside, bringForwardFromOutside},
+        {"minimised from outside and mapped again", minimiseFromOutside, mapAgainFromOutside},
+        {"minimised from outside and restored by its menu", minimiseFromOutside, ownMenu(SC_RESTORE)},
+        {"minimised by its menu and brought forward from outside", ownMenu(SC_MINIMIZE), bringForwardFromOutside},
         {"minimised and restored by its menu", ownMenu(SC_MINIMIZE), ownMenu(SC_RESTORE)},
     };
     const auto minimiseAndRestore = [&](const Remote& window, const auto& way) {
@@ -353,7 +345,7 @@ TEST_F(MainFocus, AWindowThatADialogAndItsBoxHoldAskedForFromOutsideComesInFront
     await("the box with the keys", [&] { return hasTheKeys(box); });
     const AnotherProgram another;
     placeOverMiddleOf(another.window, held, {480, 360});
-    turnTo(another);
+    turnToAnotherProgram(another.window);
     showLineAsTheGameAsks(kStart);
     await("start in front, its dialog over it and the box over the dialog with the keys", [&] {
         return hasTheKeys(box) && liesOverOnDisplay(box, dialog) && liesOverOnDisplay(dialog, held) &&
@@ -408,7 +400,7 @@ TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAu
                 kAtOnce));
             const KeptAtWork atWork(editor);
             ASSERT_TRUE(IsWindow(progress)) << "the check ended before the author turned away";
-            turnTo(another);
+            turnToAnotherProgram(another.window);
         }
         errors = errors ? errors : Remote::titled(kErrors);
         const Remote& author = elsewhere ? another.window : *errors;

@@ -307,9 +307,9 @@ protected:
 
     /// Minimises the window and brings it back from outside, as a task bar does.
     static void minimiseAndRestoreFromOutside(const Remote& window) {
-        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(window)));
+        minimiseFromOutside(window);
         await(window.text() + " minimised", [&] { return shownOnDisplay(window) == ShownOnDisplay::Minimised; });
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(window)));
+        bringForwardFromOutside(window);
         await(window.text() + " restored", [&] { return shownOnDisplay(window) == ShownOnDisplay::Normal; });
     }
 
@@ -398,7 +398,7 @@ TEST_F(PaletteFocus, AWindowBroughtForwardFromOutsideKeepsTheKeysThatThePaletteW
     // through the window manager, which the editor sees no key or click for. Its keys stay there.
     openPaletteFromRow();
     const LRESULT row = selectedRow(0);
-    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+    bringForwardFromOutside(editor);
     awaitTheWindowManagersKeys(editor);
     // The author types a moment later: by then a palette that gave itself the keys again would have them.
     constexpr DWORD kAuthorPause = kSettling;
@@ -508,13 +508,13 @@ TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDia
     awaitTheWindowManagersKeys(palette);
     // The author minimises the palette, opens a row's dialog in the line editor, and brings the palette back from
     // outside, as a task bar does: the palette comes back whole, under the dialog, which keeps the keys.
-    runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
+    minimiseFromOutside(palette);
     await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
     clickStopMusicRow();
     pressOnDisplay("Return");
     const Remote dialog = scene.dialogOf(CMD_STOPMUSIC);
     awaitTheWindowManagersKeys(dialog);
-    runOnDisplay("windowactivate " + std::to_string(displayWindowOf(palette)));
+    bringForwardFromOutside(palette);
     await("the palette restored", [&] { return !IsIconic(palette.handle); });
     expectInFront(dialog, "palette restored under a dialog");
     EXPECT_EQ(GetForegroundWindow(), dialog.handle) << "the dialog with the keys";
@@ -555,7 +555,7 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
         takePaletteFromRow(2);
         awaitTheWindowManagersKeys(palette);
         if (way.restored == Restored::BeforeIt) {
-            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(palette)));
+            minimiseFromOutside(palette);
             await("the palette minimised", [&] { return shownOnDisplay(palette) == ShownOnDisplay::Minimised; });
         }
         if (way.mainWindows) {
@@ -566,10 +566,10 @@ TEST_F(PaletteFocus, TheWindowThatHadTheKeysHasThemAgainAfterADialogWhoseWindows
         awaitTheWindowManagersKeys(dialog);
         const Remote& restored = way.restored == Restored::WithTheDialog ? window : palette;
         if (way.restored == Restored::WithTheDialog) {
-            runOnDisplay("windowminimize " + std::to_string(displayWindowOf(restored)));
+            minimiseFromOutside(restored);
             await("the window minimised", [&] { return shownOnDisplay(restored) == ShownOnDisplay::Minimised; });
         }
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(restored)));
+        bringForwardFromOutside(restored);
         await("the window restored", [&] { return !IsIconic(restored.handle); });
         awaitTheWindowManagersKeys(dialog);
         if (way.close == Close::ByOk)
@@ -741,9 +741,8 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
             await(std::string(c.other) + " with the keys", [&] { return GetForegroundWindow() == editor.handle; });
             if (c.fromOutside) {
                 const AnotherProgram another;
-                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
-                await("the keys with the other program", [&] { return hasTheKeys(another.window); });
-                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(scene)));
+                turnToAnotherProgram(another.window);
+                bringForwardFromOutside(scene);
                 expectInFront(making, (std::string(c.other) + ", the held line editor brought forward").c_str());
             } else {
                 clickUncovered(scene, {making.handle, editor.handle, palette.handle});
@@ -913,7 +912,7 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
         if (titleBar)
             clickTitleBar(editor, {dialog.handle, palette.handle, scene.handle});
         else
-            runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+            bringForwardFromOutside(editor);
         awaitTheWindowManagersKeys(editor);
         clickOnDisplay(dialog.item(IDCANCEL));
         await("the end of the dialog", [&] { return !IsWindow(dialog.handle); });
@@ -994,8 +993,7 @@ TEST_F(PaletteFocus, APalettesDialogThatEndingTheEditorBringsForwardGivesTheKeys
         runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
         const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
         awaitTheWindowManagersKeys(dialog);
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
-        await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+        turnToAnotherProgram(another.window);
         close();
         await("the dialog in front with the keys", [&] { return hasTheKeys(dialog) && dialog.isUncovered(); });
         pressOnDisplay("Escape");
@@ -1455,7 +1453,7 @@ TEST_F(PaletteFocus, APaletteBroughtForwardWhileADialogsChooserIsOpenCoversNeith
         clickOnDisplay(dialog.item(kPickBackground));
         const Remote chooser = Remote::titled("画像ファイルの選択");
         awaitTheWindowManagersKeys(chooser);
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(palette)));
+        bringForwardFromOutside(palette);
         expectInFront(chooser, onTop ? "palette on top brought forward, chooser" : "palette brought forward, chooser");
         EXPECT_FALSE(liesOverOnDisplay(palette, dialog)) << "the palette over the dialog";
         EXPECT_FALSE(liesOverOnDisplay(palette, chooser)) << "the palette over the chooser";

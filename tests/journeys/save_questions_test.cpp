@@ -62,7 +62,7 @@ protected:
     }
 
     /// Clicks the window's status bar, and waits until the window manager has given it the keys.
-    void turnTo(const Remote& window) const {
+    void turnToByItsStatusBar(const Remote& window) const {
         clickOnDisplay(window.child(STATUSCLASSNAMEA));
         await("the keys with " + window.text(), [&] { return hasTheKeys(window); });
     }
@@ -204,7 +204,7 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     const std::string stored = project();
     addNodeBeside(kScene);
     // The author turns to the main window to end the editor.
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
 
     dismissEachWay(
         [&] {
@@ -219,7 +219,7 @@ TEST_F(SaveQuestions, EscKeepsTheEditorWithItsChartAndItsChangedScene) {
     const SceneWindow scene = openScene(kScene);
     const std::string before = staged(kScene);
     deleteRow(scene, 1);
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     dismissEachWay(
         [&] {
             editor.command(kEndEditor);
@@ -267,7 +267,7 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsThatTheQuestionBroughtForward) {
     const std::vector<std::string> rows = scene.list().rowTexts();
     showAs(scene, SC_MAXIMIZE);
     showAs(scene, SC_MINIMIZE);
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     dismissEachWay(
         [&] {
             editor.command(kEndEditor);
@@ -297,7 +297,7 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQue
     addNodeBeside(kScene);
     const SceneWindow stars = changeScene(kStars);
     const SceneWindow sunset = changeScene(kScene);
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     const std::vector<Remote> stacked = {editor, sunset, stars};
     ASSERT_EQ(titlesFromTheTop(stacked), std::vector<std::string>({editor.text(), sunset.text(), stars.text()}));
 
@@ -314,7 +314,7 @@ TEST_F(SaveQuestions, EscPutsBackTheWindowsAsTheyStoodBeforeTheFirstOfSeveralQue
 
     // A minimised line editor is minimised again when the last question, about the project, is left.
     showAs(stars, SC_MINIMIZE);
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     editor.command(kEndEditor);
     questionOf(stars, "[ stars ] が更新されています。").closeWith(IDNO);
     questionOf(sunset, "[ sunset ] が更新されています。").closeWith(IDNO);
@@ -329,7 +329,7 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
     openLatestProject();
     const SceneWindow stars = changeScene(kStars);
     const SceneWindow sunset = changeScene(kScene);
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     const std::vector<Remote> stacked = {editor, sunset, stars};
 
     // A line editor under the main window.
@@ -342,7 +342,7 @@ TEST_F(SaveQuestions, AQuestionFromTheTaskBarComesInFrontAndEscGivesTheKeysBack)
 
     // A minimised one.
     showAs(sunset, SC_MINIMIZE);
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     closeFromTaskBar(sunset);
     questionOf(sunset, "sunsetは更新されています。");
     pressOnDisplay("Escape");
@@ -438,7 +438,7 @@ TEST_F(SaveQuestions, WhileAQuestionIsOpenTheOtherWindowsTakeNoCommand) {
     }
 
     // Once the question is left, the main window takes the author's commands again.
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     editor.command(kEndEditor);
     questionOf(stars, "[ stars ] が更新されています。");
     pressOnDisplay("Escape");
@@ -452,7 +452,7 @@ TEST_F(SaveQuestions, EscOnTheProjectQuestionPutsBackTheWindowsAsBeforeTheLineEd
     const std::vector<std::string> rows = sunset.list().rowTexts();
     const std::string before = staged(kScene);
     const std::string stored = project();
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
 
     // Another project is asked about only once the line editors may be closed, and a Yes to that closes none yet.
     // The author takes the menu and answers with the display's keys and mouse.
@@ -549,7 +549,7 @@ TEST_F(SaveQuestions, TheCloseBoxOfEachQuestionOfARowKeepsTheWorkEachTime) {
     const SceneWindow sunset = changeScene(kScene);
     const std::string before = staged(kScene);
     const std::string stored = project();
-    turnTo(editor);
+    turnToByItsStatusBar(editor);
     constexpr int kTries = 4;
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         const std::string tried = " on try " + std::to_string(attempt);
@@ -586,10 +586,10 @@ TEST_F(SaveQuestions, AQuestionMinimisedWithItsWindowComesBackWithTheKeys) {
         await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
         scene.command(static_cast<int>(ViewCommand::Close));
         const Remote question = questionOf(scene, "sunsetは更新されています。");
-        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(question)));
+        minimiseFromOutside(question);
         await(std::string("the question minimised before ") + way,
               [&] { return shownOnDisplay(question) == ShownOnDisplay::Minimised; });
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(questionRestored ? question : scene)));
+        bringForwardFromOutside(questionRestored ? question : scene);
         questionOf(scene, "sunsetは更新されています。");
         pressOnDisplay("Escape");
         await(std::string("the end of the question after ") + way, [&] { return !IsWindow(question.handle); });
@@ -614,7 +614,7 @@ TEST_F(SaveQuestions, EscGivesTheKeysBackWhereTheAuthorWasAndRaisesItOverAHeldWi
     } cases[] = {{"in the line editor", &sunset}, {"in the main window", &editor}};
     for (const auto& [before, working] : cases) {
         if (working == &editor)
-            turnTo(editor);
+            turnToByItsStatusBar(editor);
         else
             clickOnDisplay(sunset.list());
         await(std::string("the keys ") + before, [&] { return hasTheKeys(*working); });
@@ -680,7 +680,7 @@ TEST_F(SaveQuestions, AQuestionOnSavingALineEditorComesInFrontOfItAndNoPutsBackT
     for (const auto& [operation, save] : operations) {
         for (const auto& [way, decline] : ways) {
             const std::string tried = std::string(way) + " on the question whether to replace, on " + operation;
-            turnTo(editor);
+            turnToByItsStatusBar(editor);
             save();
             const Remote question = questionOf(sunset, "読み込んだ後に他のプログラムによって変更されています");
             Remote{GetDesktopWindow()}.photograph("replace_question");
@@ -714,7 +714,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorBehindComesInFrontOfItAndEscPutsI
         kept.tick(kKeptOnTop, true);
         for (const auto& [way, close] : ways) {
             const std::string tried = std::string(way) + " beside " + kept.text() + " kept on top";
-            turnTo(editor);
+            turnToByItsStatusBar(editor);
             ASSERT_TRUE(liesOverOnDisplay(editor, sunset)) << tried;
             close();
             const Remote question = questionOf(sunset, "[ sunset ] が更新されています。");
@@ -743,9 +743,9 @@ TEST_F(SaveQuestions, AQuestionAboutAMinimisedLineEditorComesInFrontOfItUnderAWi
         const std::string tried = " under " + kept.text() + " kept on top";
         kept.tick(kKeptOnTop, true);
         // The author minimises the line editor and closes the main window with its close box.
-        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(sunset)));
+        minimiseFromOutside(sunset);
         await("the line editor minimised" + tried, [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
-        turnTo(editor);
+        turnToByItsStatusBar(editor);
 
         // The question lies in front of the line editor restored, with the keys, though no raise passes the window
         // kept on top.
@@ -790,7 +790,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         // Escape in the line list brings the palette forward with the keys, and the help pane beside it.
         if (IsIconic(sunset.handle))
             showAs(sunset, SC_RESTORE);
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(sunset)));
+        bringForwardFromOutside(sunset);
         await(std::string("the line editor uncovered before closing ") + tried, [&] { return sunset.isUncovered(); });
         clickOnDisplay(sunset.list());
         await(std::string("the keys with the line editor before closing ") + tried, [&] { return hasTheKeys(sunset); });
@@ -803,14 +803,14 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
 
         // The author minimises the line editor, looks a moment, and turns to the main window through the window
         // manager, which the editor does not see.
-        runOnDisplay("windowminimize " + std::to_string(displayWindowOf(sunset)));
+        minimiseFromOutside(sunset);
         await(std::string("the line editor minimised before closing ") + tried,
               [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
         // The moment the author looks, which the case needs: the author turns to the main window once the system and
         // the window manager have both answered the minimise.
         constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
         Sleep(kAuthorPause);
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+        bringForwardFromOutside(editor);
         const auto keysWithEditor = [&] { return hasTheKeys(editor); };
         if (!eventually(keysWithEditor))
             ADD_FAILURE() << "Turned to the main window before closing it " << tried
@@ -851,7 +851,7 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
     };
     for (const auto& [way, answer] : ways) {
         // The author was in the main window before the line editor opened.
-        turnTo(editor);
+        turnToByItsStatusBar(editor);
         const SceneWindow scene = answer ? changeScene(kScene) : openScene(kScene);
         clickOnDisplay(scene.list());
         await(std::string("the keys with the line editor before ") + way, [&] { return hasTheKeys(scene); });
@@ -891,7 +891,7 @@ TEST_F(SaveQuestions, AQuestionAboutALineEditorThatTheMainWindowCoversComesInFro
     };
     for (const auto& [way, close, text] : ways) {
         // The author brings the main window forward from outside the editor.
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+        bringForwardFromOutside(editor);
         awaitAsBefore(std::string("the main window brought forward before ") + way, stacked);
         close();
         const Remote question = questionOf(scene, text);
@@ -949,10 +949,9 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
         Sleep(kAuthorPause);
         if (minimised)
             showAs(scene, SC_MINIMIZE);
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(lastOn)));
+        bringForwardFromOutside(lastOn);
         await(std::string("the keys with the editor's window before ") + way, keysWith(lastOn));
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
-        await(std::string("the keys with the other program before ") + way, keysWith(other));
+        turnToAnotherProgram(other, "before " + std::string(way));
         close();
         const Remote question = questionOf(about, asked);
         Remote{GetDesktopWindow()}.photograph("question_over_another_program");
@@ -996,7 +995,7 @@ TEST_F(SaveQuestions, AQuestionUnderAnotherProgramComesOverItWhenTheAuthorCloses
              await("the keys with the line editor", [&] { return hasTheKeys(scene); });
          },
          "sunsetは更新されています。"},
-        {"Alt+F4 in the main window", [&] { turnTo(editor); }, "[ sunset ] が更新されています。"},
+        {"Alt+F4 in the main window", [&] { turnToByItsStatusBar(editor); }, "[ sunset ] が更新されています。"},
     };
     for (const auto& [way, turn, text] : ways) {
         turn();
@@ -1008,8 +1007,7 @@ TEST_F(SaveQuestions, AQuestionUnderAnotherProgramComesOverItWhenTheAuthorCloses
         });
         await("the question with the keys", [&] { return hasTheKeys(question); });
         // The author turns to the other program, which lies over the question.
-        runOnDisplay("windowactivate " + std::to_string(displayWindowOf(other)));
-        await(std::string("the keys with the other program after ") + way, [&] { return hasTheKeys(other); });
+        turnToAnotherProgram(other, "after " + std::string(way));
         constexpr SIZE kOverTheQuestion{700, 300};
         placeOverMiddleOf(other, question, kOverTheQuestion);
         // Back in the editor, the author asks for the main window: the question that holds it comes in front.
@@ -1066,7 +1064,7 @@ TEST_F(SaveQuestions, AHelpPaneKeptOnTopGoesUnderEachQuestionAndBackOnTopAfter) 
             clickOnDisplay(sunset.list());
             await(std::string("the keys with the line editor before ") + tried, [&] { return hasTheKeys(sunset); });
         } else {
-            turnTo(turnedTo);
+            turnToByItsStatusBar(turnedTo);
         }
         coverMiddleOf(about);
         ask();
@@ -1131,12 +1129,11 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
             if (turn == Turn::ToAnotherProgram) {
                 await("the keys with the dialog, " + tried, [&] { return hasTheKeys(dialog); });
             } else {
-                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(editor)));
+                bringForwardFromOutside(editor);
                 await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
             }
             if (turn != Turn::ToTheMainWindow) {
-                runOnDisplay("windowactivate " + std::to_string(displayWindowOf(another.window)));
-                await("the keys with the other program, " + tried, [&] { return hasTheKeys(another.window); });
+                turnToAnotherProgram(another.window, tried);
             }
             close();
             if (!eventually([&] { return hasTheKeys(dialog) && dialog.isUncovered(); }))

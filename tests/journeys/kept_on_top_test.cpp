@@ -201,6 +201,111 @@ protected:
         EXPECT_TRUE(liesOverOnDisplay(*palette, under)) << "the palette under " << under.text() << ", " << after;
     }
 
+    /// How the author turns to a window: by a click inside it, by its title bar, or from outside, as a task bar or
+    /// another program asks the window manager.
+    enum class By { AClick, ItsTitleBar, Outside };
+    /// How the author ends the dialog: with its own button or its close box, at once or after turning back to the
+    /// window that it holds, which brings it forward.
+    enum class End { ItsButton, ItsCloseBox };
+
+    /// Opens another line editor, on the right of the line editor, where the dialogs do not come. The line editor
+    /// leaves the right of the screen's lower part to the help pane and the quick access, side by side, where the
+    /// dialogs do not come either.
+    Remote openAnotherLineEditorBesideTheDialogs() const {
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int height = GetSystemMetrics(SM_CYSCREEN);
+        constexpr SIZE kBeside{360, 300};
+        RECT sceneRect{};
+        GetWindowRect(scene.handle, &sceneRect);
+        SetWindowPos(scene.handle, nullptr, 0, 0, width / 2, sceneRect.bottom - sceneRect.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(pane.handle, nullptr, width - 2 * kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(quick.handle, nullptr, width - kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        const Remote other = openScene(kCrossroads);
+        SetWindowPos(other.handle, nullptr, width / 2, sceneRect.top, width / 2, height - kBeside.cy - sceneRect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return other;
+    }
+
+    /// Turns to one of the editor's windows in that way, while the dialog is open, where neither the dialog nor a
+    /// window that the author does not turn to lies: the main window, the line editor, the other line editor, the
+    /// help pane or the quick access.
+    void turnBy(By by, const Remote& window, const Remote& dialog, const Remote& other) const {
+        const auto unless = [&](const Remote& another) {
+            return another.handle == window.handle ? nullptr : another.handle;
+        };
+        const std::initializer_list<HWND> others = {dialog.handle, unless(editor), unless(scene),
+                                                    unless(other), unless(pane),   unless(quick)};
+        if (by == By::Outside)
+            bringForwardFromOutside(window);
+        else if (by == By::ItsTitleBar)
+            clickTitleBar(window, others);
+        else if (window.handle == scene.handle)
+            clickInTheRowsAwayFromTheDialog();
+        else
+            clickUncovered(window, others);
+    }
+
+    /// The author ends the dialog with the mouse, which gives it the window manager's keys first, and it goes.
+    static void endWithTheMouse(const Remote& dialog, End end, int button) {
+        if (end == End::ItsCloseBox)
+            clickCloseBoxOnDisplay(dialog);
+        else
+            clickOnDisplay(dialog.item(button));
+        await("the end of " + dialog.text(), [&] { return !IsWindow(dialog.handle); });
+    }
+
+    /// Gives the command that starts a program, and waits for its window. A window of the same class may be open
+    /// already, such as a text editor that another program left.
+    static Remote newWindowOf(const char* windowClass, const std::function<void()>& give) {
+        std::vector<HWND> before;
+        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+            before.push_back(window);
+        give();
+        return Remote::matching(std::string("a new window of ") + windowClass, [&](const Remote& window) {
+            char name[64] = {};
+            GetClassNameA(window.handle, name, sizeof name);
+            return windowClass == std::string_view(name) && std::ranges::find(before, window.handle) == before.end();
+        });
+    }
+
+    /// The program that the editor started has the keys. The windows kept on top by their own boxes may lie on it; no
+    /// other window of the editor does. When `shot` names a photograph, the desktop is photographed once it settles.
+    void expectTheStartedProgramInFront(const Remote& started, const std::string& when,
+                                        const char* shot = nullptr) const {
+        const std::vector<Remote> others{editor, scene, *palette};
+        const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, started); };
+        letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
+        if (shot)
+            Remote{GetDesktopWindow()}.photograph(shot);
+        EXPECT_TRUE(hasTheKeys(started)) << started.text() << " " << when << ", without the keys, which are with "
+                                         << focusedOnDisplay() << "; " << stackingOnDisplay();
+        for (const Remote& window : others)
+            EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text() << " " << when << "; "
+                                         << stackingOnDisplay();
+    }
+
+    /// How the author ends a program that the editor started, once it has the keys.
+    enum class Closed { FromTaskBar, ByItsCloseBox };
+    /// The author comes back to the window that started the program from outside, turns to the program again and
+    /// ends it. However the author leaves the program, the windows are kept on top again as soon as it has the keys no
+    /// longer, with no key or click in the editor.
+    void leaveTheStartedProgramAndEndIt(const Remote& from, const Remote& started, Closed closed) const {
+        bringForwardFromOutside(from);
+        await("the keys with " + from.text() + " from outside", [&] { return hasTheKeys(from); });
+        expectKeptOnTopOver(from, "back from outside with the program open");
+        bringForwardFromOutside(started);
+        await("the keys with " + started.text() + " again", [&] { return hasTheKeys(started); });
+        if (closed == Closed::ByItsCloseBox)
+            clickCloseBoxOnDisplay(started);
+        else
+            closeFromTaskBar(started);
+        await("the end of " + started.text(), [&] { return !IsWindow(started.handle); });
+        expectKeptOnTopOver(from, "once the program has ended");
+    }
+
     std::vector<Remote> musicDialog() const { return {rowDialog(kMusic, CMD_PLAYMUSIC)}; }
     /// A row's dialog and the box that it opens.
     std::vector<Remote> colourBoxOfARowsDialog() const {
@@ -374,8 +479,6 @@ TEST_F(KeptOnTop, ThePaletteLiesUnderItsOwnDialogWhileAnotherProgramHasTheKeysWi
 TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindowsAreKeptOnTopAgainAfter) {
     openTheWindows();
     keepWindowsOnTop(true, true, Palette::KeptOnTop);
-    // How the author ends the program once it has the keys.
-    enum class Closed { FromTaskBar, ByItsCloseBox };
     const struct {
         const char* way;
         const Remote& from;          // the window that the author gives the command in
@@ -403,51 +506,17 @@ TEST_F(KeptOnTop, AProgramThatTheEditorStartsComesInFrontWithTheKeysAndTheWindow
         // Where the author will see it come back on top.
         placeOverMiddleOf(*palette, from, kPaletteSize);
         turnToByAClick(from);
-        // A window of the same class may be open already, such as a text editor that another program left.
-        std::vector<HWND> before;
-        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
-            before.push_back(window);
-        give();
-        const Remote started =
-            Remote::matching(std::string("a new window of ") + windowClass, [&](const Remote& window) {
-                char name[64] = {};
-                GetClassNameA(window.handle, name, sizeof name);
-                return windowClass == std::string_view(name) &&
-                       std::ranges::find(before, window.handle) == before.end();
-            });
+        const Remote started = newWindowOf(windowClass, give);
         const ProgramOf ended(started);
-        // The windows kept on top by their own boxes may lie on it; no other window of the editor does.
-        const std::vector<Remote> others{editor, scene, *palette};
-        const auto covers = [&](const Remote& window) { return liesOverOnDisplay(window, started); };
-        letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
-        Remote{GetDesktopWindow()}.photograph((std::string("kept_on_top_started_") + way).c_str());
-        EXPECT_TRUE(hasTheKeys(started)) << started.text() << " without the keys; " << stackingOnDisplay();
-        for (const Remote& window : others)
-            EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text() << "; " << stackingOnDisplay();
+        expectTheStartedProgramInFront(started, "started", (std::string("kept_on_top_started_") + way).c_str());
         if (runsOnce) {
             // Where the program's window does not lie on it.
             clickUncovered(from, {pane.handle, quick.handle, palette->handle, started.handle});
             await("the keys with " + from.text(), [&] { return hasTheKeys(from); });
             give();
-            letSettle([&] { return hasTheKeys(started) && std::ranges::none_of(others, covers); });
-            EXPECT_TRUE(hasTheKeys(started))
-                << started.text() << " asked for again, without the keys, which are with " << focusedOnDisplay();
-            for (const Remote& window : others)
-                EXPECT_FALSE(covers(window)) << window.text() << " over " << started.text() << " asked for again";
+            expectTheStartedProgramInFront(started, "asked for again");
         }
-        // However the author leaves the program, the windows are kept on top again as soon as it has the keys no
-        // longer, with no key or click in the editor.
-        bringForwardFromOutside(from);
-        await("the keys with " + from.text() + " from outside", [&] { return hasTheKeys(from); });
-        expectKeptOnTopOver(from, "back from outside with the program open");
-        bringForwardFromOutside(started);
-        await("the keys with " + started.text() + " again", [&] { return hasTheKeys(started); });
-        if (closed == Closed::ByItsCloseBox)
-            clickCloseBoxOnDisplay(started);
-        else
-            closeFromTaskBar(started);
-        await("the end of " + started.text(), [&] { return !IsWindow(started.handle); });
-        expectKeptOnTopOver(from, "once the program has ended");
+        leaveTheStartedProgramAndEndIt(from, started, closed);
     }
 }
 
@@ -455,29 +524,7 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     openTheWindows();
     pane.tick(HelpPane::KeepOnTop, true);
     quick.tick(QuickAccessWindow::StayOnTop, true);
-    // The line editor leaves the right of the screen's lower part to the two, side by side, where the dialogs do not
-    // come.
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    constexpr SIZE kBeside{360, 300};
-    RECT sceneRect{};
-    GetWindowRect(scene.handle, &sceneRect);
-    SetWindowPos(scene.handle, nullptr, 0, 0, width / 2, sceneRect.bottom - sceneRect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(pane.handle, nullptr, width - 2 * kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(quick.handle, nullptr, width - kBeside.cx, height - kBeside.cy, kBeside.cx, kBeside.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    // Another line editor, on the right of the line editor, where the dialogs do not come.
-    const Remote other = openScene(kCrossroads);
-    SetWindowPos(other.handle, nullptr, width / 2, sceneRect.top, width / 2, height - kBeside.cy - sceneRect.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    // How the author turns to a window: by a click inside it, by its title bar, or from outside, as a task bar or
-    // another program asks the window manager.
-    enum class By { AClick, ItsTitleBar, Outside };
-    // How the author ends the dialog: with its own button or its close box, at once or after turning back to the
-    // window that it holds, which brings it forward.
-    enum class End { ItsButton, ItsCloseBox };
+    const Remote other = openAnotherLineEditorBesideTheDialogs();
     const auto rowsDialog = [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); };
     const auto menusDialog = [&] {
         editor.command(kReleaseNameSettings);
@@ -525,26 +572,10 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
         turnToByAClick(way.about);
         const Remote dialog = way.open();
         await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
-        const auto turnBy = [&](By by, const Remote& window) {
-            const auto unless = [&](const Remote& another) {
-                return another.handle == window.handle ? nullptr : another.handle;
-            };
-            // Where neither the dialog nor a window that the author does not turn to lies.
-            const std::initializer_list<HWND> others = {dialog.handle, unless(editor), unless(scene),
-                                                        unless(other), unless(pane),   unless(quick)};
-            if (by == By::Outside)
-                bringForwardFromOutside(window);
-            else if (by == By::ItsTitleBar)
-                clickTitleBar(window, others);
-            else if (window.handle == scene.handle)
-                clickInTheRowsAwayFromTheDialog();
-            else
-                clickUncovered(window, others);
-        };
-        turnBy(way.turnedBy, way.turnedTo);
+        turnBy(way.turnedBy, way.turnedTo, dialog, other);
         await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
         if (way.back) {
-            turnBy(*way.back, way.about);
+            turnBy(*way.back, way.about, dialog, other);
             // A click inside brings the dialog forward, and what is typed reaches it, though the window manager may
             // keep its own keys on the window clicked before. By its title bar or from outside, the window manager
             // raises the held window with its dialog and asks it to take the keys, which it refuses, and the system
@@ -552,12 +583,7 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
             if (*way.back == By::AClick)
                 await(dialog.text() + " in front again", [&] { return GetForegroundWindow() == dialog.handle; });
         }
-        // The author ends the dialog with the mouse, which gives it the window manager's keys first.
-        if (way.end == End::ItsCloseBox)
-            clickCloseBoxOnDisplay(dialog);
-        else
-            clickOnDisplay(dialog.item(way.button));
-        await("the end of " + dialog.text(), [&] { return !IsWindow(dialog.handle); });
+        endWithTheMouse(dialog, way.end, way.button);
         letSettle([&] { return hasTheKeys(way.about); });
         Remote{GetDesktopWindow()}.photograph("kept_on_top_keys_after_dialog");
         EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()

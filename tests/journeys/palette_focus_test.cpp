@@ -35,6 +35,8 @@ protected:
     static constexpr int kLastLevel = CommandPalette::kLevelCount - 1;
     /// The scene's row whose dialog asks nothing of the sample's files.
     static constexpr int kStopMusicRow = 7;
+    /// A point of a palette's list on its first entry.
+    static constexpr POINT kFirstEntry{40, 6};
 
     PaletteFocus() { makeSample(); }
 
@@ -320,6 +322,59 @@ protected:
         EXPECT_FALSE(liesOverOnDisplay(other, window)) << other.text() << " over " << window.text();
     }
 
+    /// While a dialog holds the line editor, the author clicks the main window, which the line editor lies on a part
+    /// of, and then the line editor, or turns to another program and brings the line editor forward from outside: the
+    /// dialog comes back in front.
+    void turnToTheMainWindowAndBackToTheHeldLineEditor(const Remote& dialog, const std::string& other,
+                                                       bool fromOutside) const {
+        clickUncovered(editor, {dialog.handle, scene.handle});
+        await(other + " with the keys", [&] { return GetForegroundWindow() == editor.handle; });
+        if (fromOutside) {
+            const AnotherProgram another;
+            turnToAnotherProgram(another.window);
+            bringForwardFromOutside(scene);
+            expectInFront(dialog, (other + ", the held line editor brought forward").c_str());
+        } else {
+            clickUncovered(scene, {dialog.handle, editor.handle, palette.handle});
+            expectInFront(dialog, (other + ", the held line editor clicked").c_str());
+        }
+    }
+
+    /// A dialog that the palette kept on top opens: a click on the palette brings it back, and once its cancel button
+    /// has closed it the palette has the keys again.
+    void expectAClickOnThePaletteToBringItsDialogBack() const {
+        scene.selectRow(1);
+        clickOnDisplay(list(0), kFirstEntry);
+        awaitTheWindowManagersKeys(palette);
+        runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+        const Remote saveScreen = scene.dialogOf(CMD_DEFSAVE);
+        expectInFront(saveScreen, "palette on top, セーブ画面");
+        for (int click = 0; click < 2; ++click) {
+            SCOPED_TRACE(click);
+            clickUncovered(palette, {saveScreen.handle});
+            expectInFront(saveScreen, "palette on top clicked, セーブ画面");
+            EXPECT_EQ(GetForegroundWindow(), saveScreen.handle) << "the dialog with the keys";
+            awaitTheWindowManagersKeys(saveScreen);
+        }
+        clickOnDisplay(saveScreen.item(IDCANCEL));
+        await("the end of the dialog", [&] { return !IsWindow(saveScreen.handle); });
+        await("the palette in front of the line editor", [&] { return showsPalette(); });
+        awaitTheWindowManagersKeys(palette);
+        expectThePaletteToTakeKeys();
+    }
+
+    /// The system's own chooser holds the palette too.
+    void expectAClickOnThePaletteToBringTheSystemsChooserBack() const {
+        constexpr int kOpenProject = 40002;
+        editor.command(kOpenProject);
+        const Remote chooser = Remote::titled("Quillet project を開く");
+        expectInFront(chooser, "palette on top, file chooser");
+        clickUncovered(palette, {chooser.handle});
+        expectInFront(chooser, "palette on top clicked, file chooser");
+        EXPECT_EQ(GetForegroundWindow(), chooser.handle) << "the chooser with the keys";
+        chooser.closeWith(IDCANCEL);
+    }
+
     SceneWindow scene;
     Remote palette;
 };
@@ -355,7 +410,6 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
 
     // The line is added and the palette has the keys, when a picture comes from another program. The author has
     // clicked into the palette, so that the window manager too takes it for the window with the keys.
-    constexpr POINT kFirstEntry{40, 6};
     clickOnDisplay(list(kLastLevel), kFirstEntry);
     await("the first entry clicked", [&] { return selectedRow(kLastLevel) == 0; });
     const auto dropped = dropPicture("0311.png", "alpha.png");
@@ -503,7 +557,6 @@ TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {
 
 TEST_F(PaletteFocus, APaletteMinimisedAndRestoredWhileADialogIsOpenLeavesThatDialogTheKeys) {
     openPaletteFromRow();
-    constexpr POINT kFirstEntry{40, 6};
     clickOnDisplay(list(0), kFirstEntry);
     awaitTheWindowManagersKeys(palette);
     // The author minimises the palette, opens a row's dialog in the line editor, and brings the palette back from
@@ -736,18 +789,7 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
             clickUncovered(palette, {making.handle});
             expectInFront(making, (std::string(c.other) + " clicked").c_str());
         } else {
-            // The line editor lies on a part of the main window.
-            clickUncovered(editor, {making.handle, scene.handle});
-            await(std::string(c.other) + " with the keys", [&] { return GetForegroundWindow() == editor.handle; });
-            if (c.fromOutside) {
-                const AnotherProgram another;
-                turnToAnotherProgram(another.window);
-                bringForwardFromOutside(scene);
-                expectInFront(making, (std::string(c.other) + ", the held line editor brought forward").c_str());
-            } else {
-                clickUncovered(scene, {making.handle, editor.handle, palette.handle});
-                expectInFront(making, (std::string(c.other) + ", the held line editor clicked").c_str());
-            }
+            turnToTheMainWindowAndBackToTheHeldLineEditor(making, c.other, c.fromOutside);
         }
         EXPECT_EQ(GetForegroundWindow(), making.handle) << "the dialog with the keys";
         if (c.paletteOnTop || c.fromOutside)
@@ -755,38 +797,8 @@ TEST_F(PaletteFocus, AClickOnAWindowThatADialogHoldsGivesThatDialogTheKeys) {
         pressOnDisplay("Escape");
         await("the dialog to take the author's Escape", [&] { return dropped->load(); });
     }
-
-    // A dialog that the palette kept on top opens: a click on the palette brings it back, and once its cancel button
-    // has closed it the palette has the keys again.
-    scene.selectRow(1);
-    constexpr POINT kFirstEntry{40, 6};
-    clickOnDisplay(list(0), kFirstEntry);
-    awaitTheWindowManagersKeys(palette);
-    runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
-    const Remote saveScreen = scene.dialogOf(CMD_DEFSAVE);
-    expectInFront(saveScreen, "palette on top, セーブ画面");
-    for (int click = 0; click < 2; ++click) {
-        SCOPED_TRACE(click);
-        clickUncovered(palette, {saveScreen.handle});
-        expectInFront(saveScreen, "palette on top clicked, セーブ画面");
-        EXPECT_EQ(GetForegroundWindow(), saveScreen.handle) << "the dialog with the keys";
-        awaitTheWindowManagersKeys(saveScreen);
-    }
-    clickOnDisplay(saveScreen.item(IDCANCEL));
-    await("the end of the dialog", [&] { return !IsWindow(saveScreen.handle); });
-    await("the palette in front of the line editor", [&] { return showsPalette(); });
-    awaitTheWindowManagersKeys(palette);
-    expectThePaletteToTakeKeys();
-
-    // The system's own chooser holds the palette too.
-    constexpr int kOpenProject = 40002;
-    editor.command(kOpenProject);
-    const Remote chooser = Remote::titled("Quillet project を開く");
-    expectInFront(chooser, "palette on top, file chooser");
-    clickUncovered(palette, {chooser.handle});
-    expectInFront(chooser, "palette on top clicked, file chooser");
-    EXPECT_EQ(GetForegroundWindow(), chooser.handle) << "the chooser with the keys";
-    chooser.closeWith(IDCANCEL);
+    expectAClickOnThePaletteToBringItsDialogBack();
+    expectAClickOnThePaletteToBringTheSystemsChooserBack();
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
@@ -896,7 +908,6 @@ TEST_F(PaletteFocus, AWindowTurnedToWhileAPalettesDialogIsOpenKeepsTheKeysInFron
     // The author runs an entry, turns to the main window from outside or with its title bar while the dialog is
     // open, and then cancels the dialog: the keys stay where the author went, and the palette does not come over
     // that window.
-    constexpr POINT kFirstEntry{40, 6};
     for (const bool titleBar : {false, true}) {
         SCOPED_TRACE(titleBar ? "title bar clicked" : "brought forward from outside");
         clickTitleBar(palette, {editor.handle, scene.handle});
@@ -988,7 +999,7 @@ TEST_F(PaletteFocus, APalettesDialogThatEndingTheEditorBringsForwardGivesTheKeys
     };
     for (const auto& [way, close] : ways) {
         SCOPED_TRACE(way);
-        clickOnDisplay(list(0), {40, 6});
+        clickOnDisplay(list(0), kFirstEntry);
         awaitTheWindowManagersKeys(palette);
         runEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
         const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
@@ -1307,7 +1318,6 @@ TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) 
     const Remote help = Remote::titled("HELP");
 
     // The help pane takes the keys from the palette, and the author goes on to a row of the line editor.
-    constexpr POINT kFirstEntry{40, 6};
     clickOnDisplay(list(0), kFirstEntry);
     await("the palette with the keys", [&] { return GetForegroundWindow() == palette.handle; });
     clickOnDisplay(help.item(HelpPane::Text), kFirstEntry);
@@ -1325,7 +1335,6 @@ TEST_F(PaletteFocus, AToolWindowThatClosesLaterLeavesTheKeysWhereTheAuthorWent) 
 
 TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     openPaletteFromRow();
-    constexpr POINT kFirstEntry{40, 6};
 
     // Kept on top or not, the palette is held.
     const auto clickEachFrame = [&](const Remote& dialog, const char* shot) {

@@ -61,6 +61,57 @@ protected:
         return question;
     }
 
+    /// The window has the keys, for the system and on the display, or soon comes to have them. `after` names what the
+    /// author did before.
+    static void expectTheKeysSoonWith(const Remote& window, const std::string& after) {
+        if (!eventually([&] { return hasTheKeys(window); }))
+            ADD_FAILURE() << "After " << after << ", the editor's active window is "
+                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
+                          << ", not " << window.text() << ".";
+    }
+
+    /// Escape in the line list brings the palette forward with the keys, and the help pane beside it. The line editor
+    /// is restored first, and brought forward from outside.
+    static void comeToThePaletteFromTheRows(const SceneWindow& scene, const std::string& before) {
+        if (IsIconic(scene.handle))
+            showAs(scene, SC_RESTORE);
+        bringForwardFromOutside(scene);
+        await("the line editor uncovered " + before, [&] { return scene.isUncovered(); });
+        clickOnDisplay(scene.list());
+        await("the keys with the line editor " + before, [&] { return hasTheKeys(scene); });
+        scene.selectRow(1);
+        pressOnDisplay("Escape");
+        const Remote palette = Remote::titled("コマンドパレット");
+        await("the keys with the palette " + before, [&] { return hasTheKeys(palette); });
+    }
+
+    /// The author minimises the line editor, looks a moment, and turns to the main window through the window manager,
+    /// which the editor does not see.
+    void minimiseAndTurnToTheMainWindow(const Remote& scene, const std::string& before) const {
+        minimiseFromOutside(scene);
+        await("the line editor minimised " + before,
+              [&] { return shownOnDisplay(scene) == ShownOnDisplay::Minimised; });
+        // The moment the author looks, which the case needs: the author turns to the main window once the system and
+        // the window manager have both answered the minimise.
+        constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
+        Sleep(kAuthorPause);
+        bringForwardFromOutside(editor);
+        expectTheKeysSoonWith(editor, "turning to the main window " + before);
+    }
+
+    /// Where the author turns from a row's dialog, from outside, before ending the editor there.
+    enum class Turn { ToTheMainWindow, ToAnotherProgram, ToTheMainWindowAndThenAnotherProgram };
+    void turnFromTheDialog(Turn turn, const Remote& dialog, const Remote& other, const std::string& tried) const {
+        if (turn == Turn::ToAnotherProgram) {
+            await("the keys with the dialog, " + tried, [&] { return hasTheKeys(dialog); });
+        } else {
+            bringForwardFromOutside(editor);
+            await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
+        }
+        if (turn != Turn::ToTheMainWindow)
+            turnToAnotherProgram(other, tried);
+    }
+
     /// Clicks the window's status bar, and waits until the window manager has given it the keys.
     void turnToByItsStatusBar(const Remote& window) const {
         clickOnDisplay(window.child(STATUSCLASSNAMEA));
@@ -357,15 +408,12 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfAClosedMainWindowGivesTheKeysBackToTheLi
     // The author is in the line editor and closes the main window from the task bar, which makes the main window
     // active to close it.
     clickOnDisplay(scene.list());
-    const auto keysWithScene = [&] { return hasTheKeys(scene); };
-    await("the keys with the line editor", keysWithScene);
+    await("the keys with the line editor", [&] { return hasTheKeys(scene); });
     scene.selectRow(2);
     closeFromTaskBar(editor);
     questionOf(scene, "[ sunset ] が更新されています。");
     pressOnDisplay("Escape");
-    if (!eventually(keysWithScene))
-        ADD_FAILURE() << "After Esc, the editor's active window is " << Remote{GetForegroundWindow()}.text()
-                      << ", and the display's is " << focusedOnDisplay() << ".";
+    expectTheKeysSoonWith(scene, "Esc");
     // What the author types reaches the line editor.
     pressOnDisplay("Down");
     await("the line editor's next row, chosen with the display's keys", [&] { return scene.selectedRow() == 3; });
@@ -377,22 +425,15 @@ TEST_F(SaveQuestions, EscOnTheQuestionOfALineEditorClosedFromTheTaskBarGivesTheK
     const SceneWindow stars = changeScene(kStars);
     // The line editor asked about lies apart from the one that the author works in.
     const SceneWindow sunset = changeSceneApart(kScene);
-    const auto keysWith = [](const Remote& window) { return [&window] { return hasTheKeys(window); }; };
-    const auto keysWithAfter = [&](const Remote& window, const char* after) {
-        if (!eventually(keysWith(window)))
-            ADD_FAILURE() << "After " << after << " the editor's active window is "
-                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ", not " << window.text() << ".";
-    };
 
     // The author works in one line editor and closes the other from the task bar.
     clickOnDisplay(stars.list());
-    await("the keys with the line editor the author works in", keysWith(stars));
+    await("the keys with the line editor the author works in", [&] { return hasTheKeys(stars); });
     stars.selectRow(1);
     closeFromTaskBar(sunset);
     questionOf(sunset, "sunsetは更新されています。");
     pressOnDisplay("Escape");
-    keysWithAfter(stars, "Esc on the question about the other line editor");
+    expectTheKeysSoonWith(stars, "Esc on the question about the other line editor");
     Remote{GetDesktopWindow()}.photograph("other_line_editor_question_left");
     pressOnDisplay("Down");
     await("the next row of the line editor the author works in", [&] { return stars.selectedRow() == 2; });
@@ -533,9 +574,7 @@ TEST_F(SaveQuestions, AQuestionThatLetsWorkGoHoldsTheOtherWindowsAsSaveQuestions
         await(std::string("the end of the question ") + text, [&] { return !IsWindow(question.handle); });
         EXPECT_EQ(openQuestions(), std::vector<std::string>()) << text;
         ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(stars.handle) && IsWindow(sunset.handle)) << text;
-        if (!eventually([&] { return hasTheKeys(about); }))
-            ADD_FAILURE() << "After Esc on " << text << " the editor's active window is "
-                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay();
+        expectTheKeysSoonWith(about, "Esc on " + std::string(text));
     }
     EXPECT_EQ(stars.list().rowTexts(), starsRows);
     EXPECT_EQ(staged(kStars), starsStaged);
@@ -787,35 +826,11 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         {"with its close box, the help pane kept on top", "HELP", false},
     };
     for (const auto& [tried, keptOnTop, fromTaskBar] : cases) {
-        // Escape in the line list brings the palette forward with the keys, and the help pane beside it.
-        if (IsIconic(sunset.handle))
-            showAs(sunset, SC_RESTORE);
-        bringForwardFromOutside(sunset);
-        await(std::string("the line editor uncovered before closing ") + tried, [&] { return sunset.isUncovered(); });
-        clickOnDisplay(sunset.list());
-        await(std::string("the keys with the line editor before closing ") + tried, [&] { return hasTheKeys(sunset); });
-        sunset.selectRow(1);
-        pressOnDisplay("Escape");
-        const Remote palette = Remote::titled("コマンドパレット");
-        await(std::string("the keys with the palette before closing ") + tried, [&] { return hasTheKeys(palette); });
+        const std::string before = "before closing " + std::string(tried);
+        comeToThePaletteFromTheRows(sunset, before);
         if (keptOnTop)
             Remote::titled(keptOnTop).tick(kKeptOnTop, true);
-
-        // The author minimises the line editor, looks a moment, and turns to the main window through the window
-        // manager, which the editor does not see.
-        minimiseFromOutside(sunset);
-        await(std::string("the line editor minimised before closing ") + tried,
-              [&] { return shownOnDisplay(sunset) == ShownOnDisplay::Minimised; });
-        // The moment the author looks, which the case needs: the author turns to the main window once the system and
-        // the window manager have both answered the minimise.
-        constexpr DWORD kAuthorPause = kWindowManagerAnswersWithin;
-        Sleep(kAuthorPause);
-        bringForwardFromOutside(editor);
-        const auto keysWithEditor = [&] { return hasTheKeys(editor); };
-        if (!eventually(keysWithEditor))
-            ADD_FAILURE() << "Turned to the main window before closing it " << tried
-                          << ", the editor's active window is " << Remote{GetForegroundWindow()}.text()
-                          << ", and the display's is " << focusedOnDisplay() << ".";
+        minimiseAndTurnToTheMainWindow(sunset, before);
 
         if (fromTaskBar)
             closeFromTaskBar(editor);
@@ -825,10 +840,7 @@ TEST_F(SaveQuestions, EscOnTheQuestionAboutAMinimisedLineEditorGivesTheKeysBackT
         pressOnDisplay("Escape");
         await(std::string("the end of the question after closing ") + tried,
               [&] { return !IsWindow(question.handle); });
-        if (!eventually(keysWithEditor))
-            ADD_FAILURE() << "After Esc on the question of the main window closed " << tried
-                          << ", the editor's active window is " << Remote{GetForegroundWindow()}.text()
-                          << ", and the display's is " << focusedOnDisplay() << ".";
+        expectTheKeysSoonWith(editor, "Esc on the question of the main window closed " + std::string(tried));
         ASSERT_TRUE(IsWindow(editor.handle) && IsWindow(sunset.handle)) << tried;
         EXPECT_TRUE(IsIconic(sunset.handle)) << tried;
         if (keptOnTop)
@@ -860,10 +872,7 @@ TEST_F(SaveQuestions, ALineEditorClosedThroughItsQuestionLeavesTheKeysWhereAPlai
             answer(questionOf(scene, "sunsetは更新されています。"));
         await(std::string("the end of the line editor after ") + way, [&] { return !IsWindow(scene.handle); });
         // The keys are back in the main window, and its menu opens with them.
-        if (!eventually([&] { return hasTheKeys(editor); }))
-            ADD_FAILURE() << "After " << way << " the editor's active window is "
-                          << Remote{GetForegroundWindow()}.text() << ", and the display's is " << focusedOnDisplay()
-                          << ".";
+        expectTheKeysSoonWith(editor, way);
         Remote{GetDesktopWindow()}.photograph("closed_through_question");
         pressOnDisplay("alt+f");
         await(std::string("the main window's menu after ") + way, isMenuOpen);
@@ -1104,8 +1113,6 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
     SetWindowPos(start.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const AnotherProgram another;
     moveToCorner(another.window.handle);
-    // Where the author turns from the dialog, from outside, before ending the editor there.
-    enum class Turn { ToTheMainWindow, ToAnotherProgram, ToTheMainWindowAndThenAnotherProgram };
     const struct {
         const char* way;
         std::function<void()> close;
@@ -1126,15 +1133,7 @@ TEST_F(SaveQuestions, EndingTheEditorBringsARowsOpenDialogForwardWithTheKeys) {
             start.command(static_cast<int>(ViewCommand::EditLine));
             const Remote dialog = start.dialogOf(type);
             const std::string tried = dialog.text() + " open, the editor ended with " + way;
-            if (turn == Turn::ToAnotherProgram) {
-                await("the keys with the dialog, " + tried, [&] { return hasTheKeys(dialog); });
-            } else {
-                bringForwardFromOutside(editor);
-                await("the keys with the main window, " + tried, [&] { return hasTheKeys(editor); });
-            }
-            if (turn != Turn::ToTheMainWindow) {
-                turnToAnotherProgram(another.window, tried);
-            }
+            turnFromTheDialog(turn, dialog, another.window, tried);
             close();
             if (!eventually([&] { return hasTheKeys(dialog) && dialog.isUncovered(); }))
                 ADD_FAILURE() << "With " << tried << ", the editor's active window is "

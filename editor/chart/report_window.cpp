@@ -81,17 +81,6 @@ const Level* levelOf(const UxSCVSearch& hit) {
     return found == std::end(kLevels) ? nullptr : found;
 }
 
-/// Shows a window, restored if it was minimised, under the window that the author works in and over the others, and
-/// flashes it, as the system shows one that the author did not ask for just now: a long check may end while the author
-/// works in another program, which keeps the keys.
-void showWithoutTheKeys(HWND window) {
-    if (IsIconic(window))
-        ShowWindow(window, SW_SHOWNOACTIVATE);
-    SetWindowPos(window, GetForegroundWindow(), 0, 0, 0, 0, kInPlace | SWP_SHOWWINDOW);
-    FLASHWINFO flash{.cbSize = sizeof flash, .hwnd = window, .dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG};
-    FlashWindowEx(&flash);
-}
-
 }  // namespace
 
 void ResultWindow::show(SearchResultDialogParam report) {

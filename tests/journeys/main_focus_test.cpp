@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
@@ -42,6 +43,7 @@ protected:
 
     static constexpr Scene kStart{1, 0, "start"};
     static constexpr Scene kSunset{1, 2, "sunset"};
+    static constexpr Scene kCrossroads{1, 1, "crossroads"};
     /// Where start lies in the chart of its group.
     static constexpr FCPoint kStartInChart{260, 24};
 
@@ -95,6 +97,83 @@ protected:
         await(std::string("the memo to take a key after ") + after, [&] { return memo().text() == before + "x"; });
         pressOnDisplay("BackSpace");
         await("the memo as it was", [&] { return memo().text() == before; });
+    }
+
+    static inline const std::string kStagingFolder = "novel\\ide\\data\\pln\\";
+
+    /// Gives the project's check some time: crossroads takes a long narration of one of start's lines, which is no
+    /// error, before its own.
+    void lengthenTheCheck() const {
+        const std::string start = folder.read(kStagingFolder + "start.pln");
+        const std::size_t narration = start.rfind('\n', start.find("夏休み最後の日")) + 1;
+        const std::string line = start.substr(narration, start.find('\n', narration) + 1 - narration);
+        const std::string crossroads = folder.read(kStagingFolder + "crossroads.pln");
+        const std::size_t header = crossroads.find('\n') + 1;
+        std::string longScene = crossroads.substr(0, header);
+        constexpr int kCopies = 120000;
+        for (int copy = 0; copy < kCopies; ++copy)
+            longScene += line;
+        folder.write(kStagingFolder + "crossroads.pln", longScene + crossroads.substr(header));
+    }
+
+    /// Checks the project twice while the author turns to another program during the check, then once with the author
+    /// in the editor, and expects what the check ends with, the window of that title, to leave the keys where the
+    /// author is, and not to lie over the other program. `stays`: that window is open still on the next check.
+    void expectTheEndOfALongCheckWhereTheAuthorIs(const char* told, bool stays) {
+        const AnotherProgram another;
+        // Over the middle of the main window, where the check's windows come.
+        constexpr SIZE kOther{800, 600};
+        placeOverMiddleOf(another.window, editor, kOther);
+        std::optional<Remote> shown;
+        for (const bool elsewhere : {true, true, false}) {
+            const std::string way = elsewhere ? "with the author in another program" : "with the author in the editor";
+            SCOPED_TRACE(way);
+            clickUncovered(editor,
+                           {another.window.handle, FindWindowA(nullptr, "HELP"), shown ? shown->handle : nullptr});
+            await("the keys with the editor", [&] { return hasTheKeys(editor); });
+            editor.command(kCheckProject);
+            const Remote options = Remote::titled("問題の検出");
+            options.command(IDOK);
+            if (elsewhere) {
+                ASSERT_NO_FATAL_FAILURE(turnAwayDuringTheCheck(another));
+            }
+            shown = stays && shown ? shown : Remote::titled(told);
+            const Remote& author = elsewhere ? another.window : *shown;
+            letSettle([&] { return hasTheKeys(author) && !IsWindow(options.handle); });
+            EXPECT_TRUE(hasTheKeys(author)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                            << ", and the display's with " << focusedOnDisplay();
+            if (elsewhere) {
+                EXPECT_FALSE(liesOverOnDisplay(*shown, another.window)) << told << " over the other program";
+            }
+            if (!stays)
+                closeWithEnter(*shown, elsewhere);
+        }
+    }
+
+    /// The author turns to a notice left under the other program, if it is, from outside, and closes it with Enter,
+    /// which its button takes only if it has the keys.
+    static void closeWithEnter(const Remote& notice, bool underAnotherProgram) {
+        if (underAnotherProgram)
+            bringForwardFromOutside(notice);
+        await("the keys with the notice", [&] { return hasTheKeys(notice); });
+        pressOnDisplay("Return");
+        await("the end of the notice", [&] { return !IsWindow(notice.handle); });
+    }
+
+    /// The check is quick here: once its progress has the keys, the editor is kept at work in it while the author
+    /// turns away.
+    void turnAwayDuringTheCheck(const AnotherProgram& another) const {
+        HWND progress = nullptr;
+        constexpr DWORD kAtOnce = 1;
+        ASSERT_TRUE(waiting::until(
+            [&] {
+                return (progress = FindWindowA(nullptr, "エラーの検出")) && GetForegroundWindow() == progress &&
+                       focusedOnDisplay() == "エラーの検出";
+            },
+            kAtOnce));
+        const KeptAtWork atWork(editor);
+        ASSERT_TRUE(IsWindow(progress)) << "the check ended before the author turned away";
+        turnToAnotherProgram(another.window);
     }
 };
 
@@ -357,60 +436,28 @@ TEST_F(MainFocus, AWindowThatADialogAndItsBoxHoldAskedForFromOutsideComesInFront
     dialog.closeWith(IDCANCEL);
 }
 
-// A long check ends while the author works in another program: the list of its errors comes without taking the keys
-// from there, shown anew or open already. Checked with the author in the editor, the list comes in front with them.
+// A long check ends while the author works in another program: what it tells comes without taking the keys from
+// there, the list of its errors shown anew or open already, or the notice that it found none. Checked with the author
+// in the editor, either comes in front with them.
 TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAuthorTurnedTo) {
-    // A node without its staging file is an error of the check, and a long scene gives the check some time.
-    const std::string staging = "novel\\ide\\data\\pln\\";
-    ASSERT_TRUE(DeleteFileA(folder.path(staging + "sunset.pln")));
-    const std::string start = folder.read(staging + "start.pln");
-    const std::size_t lines = start.find('\n') + 1;
-    std::string longScene = start.substr(0, lines);
-    constexpr int kCopies = 6000;
-    for (int copy = 0; copy < kCopies; ++copy)
-        longScene += start.substr(lines);
-    folder.write(staging + "crossroads.pln", longScene);
-    // The list is titled so only once it is open.
-    constexpr char kErrors[] = "検索結果一覧";
+    // A node without its staging file is an error of the check.
+    ASSERT_TRUE(DeleteFileA(folder.path(kStagingFolder + "sunset.pln")));
+    lengthenTheCheck();
     openLatestProject();
-    const AnotherProgram another;
-    // Over the middle of the main window, where the list comes.
-    constexpr SIZE kOther{800, 600};
-    placeOverMiddleOf(another.window, editor, kOther);
-    std::optional<Remote> errors;
-    for (const bool elsewhere : {true, true, false}) {
-        const std::string way = elsewhere ? "with the author in another program" : "with the author in the editor";
-        SCOPED_TRACE(way);
-        clickUncovered(editor,
-                       {another.window.handle, FindWindowA(nullptr, "HELP"), errors ? errors->handle : nullptr});
-        await("the keys with the editor", [&] { return hasTheKeys(editor); });
-        editor.command(kCheckProject);
-        const Remote options = Remote::titled("問題の検出");
-        options.command(IDOK);
-        if (elsewhere) {
-            // The check is quick here: once the progress has the keys, the editor is kept at work in it while the
-            // author turns away.
-            HWND progress = nullptr;
-            constexpr DWORD kAtOnce = 1;
-            ASSERT_TRUE(waiting::until(
-                [&] {
-                    return (progress = FindWindowA(nullptr, "エラーの検出")) && GetForegroundWindow() == progress &&
-                           focusedOnDisplay() == "エラーの検出";
-                },
-                kAtOnce));
-            const KeptAtWork atWork(editor);
-            ASSERT_TRUE(IsWindow(progress)) << "the check ended before the author turned away";
-            turnToAnotherProgram(another.window);
-        }
-        errors = errors ? errors : Remote::titled(kErrors);
-        const Remote& author = elsewhere ? another.window : *errors;
-        letSettle([&] { return hasTheKeys(author) && !IsWindow(options.handle); });
-        EXPECT_TRUE(hasTheKeys(author)) << "the keys with " << Remote{GetForegroundWindow()}.text()
-                                        << ", and the display's with " << focusedOnDisplay();
-        if (elsewhere) {
-            EXPECT_FALSE(liesOverOnDisplay(*errors, another.window)) << "the list over the other program";
-        }
-    }
+    // The list is titled so only once it is open.
+    expectTheEndOfALongCheckWhereTheAuthorIs("検索結果一覧", true);
+}
+
+TEST_F(MainFocus, TheNoticeOfALongCheckThatFindsNothingLeavesTheKeysWithTheProgramThatTheAuthorTurnedTo) {
+    lengthenTheCheck();
+    openLatestProject();
+    // The game's data of the long scene is older than the scene now. The help pane tells of the update, out of the
+    // author's way once closed.
+    updateScenarioData(kCrossroads);
+    const Remote pane = Remote::titled("更新の確認");
+    pane.send(WM_CLOSE);
+    await("the help pane closed", [&] { return !IsWindowVisible(pane.handle); });
+    expectTheEndOfALongCheckWhereTheAuthorIs("エラー検出", false);
 }
 
 }  // namespace

@@ -409,9 +409,16 @@ INT_PTR LayoutDialog::initialize() {
     ready_ = true;
 
     takesTheDisplaysKeysShown_ = modal_ && opensWithoutTheDisplaysKeys(owner);
+    // Shown now, it is not shown again with the keys as the modal loop begins; a drop is the author's own doing.
+    const bool waits = modal_ && waitsForTheAuthor() && keysWithAnotherProgram() && !windowDroppedOn();
+    if (waits)
+        showWithoutTheKeys(hwnd);
 
     const bool focusChosen = GetFocus() != focusBefore && IsChild(hwnd, GetFocus());
-    if (const HWND first = controls_->initialFocus(); first && !focusChosen && modal_)
+    // Focused, a control would make the dialog active.
+    if (const HWND first = controls_->initialFocus(); first && !focusChosen && modal_ && waits)
+        focusOnceActive_ = first;
+    else if (first && !focusChosen && modal_)
         SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
     // A modeless dialog takes the focus only once it is activated.
     return FALSE;
@@ -439,6 +446,8 @@ INT_PTR LayoutDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_MOUSEACTIVATE && refusesTheWindowManagersKeys(hwnd, lParam))
         return answer(message, MA_NOACTIVATE);
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && focusOnceActive_)
+        SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(std::exchange(focusOnceActive_, nullptr)), TRUE);
     if (const auto result = onMessage(message, wParam, lParam))
         return answer(message, *result);
     if (message == WM_NOTIFY) {

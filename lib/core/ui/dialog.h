@@ -67,6 +67,9 @@ protected:
     virtual void onInit() {}
     /// Positions the dialog, after `onInit`.
     virtual void place() { center(); }
+    /// Whether the dialog is one that the author did not ask for just now, such as the notice at the end of a long
+    /// operation. Opened while the author works in another program, it waits there for the author without the keys.
+    virtual bool waitsForTheAuthor() const { return false; }
     /// Sets what is enabled or shown, from the current values: after opening, and after every click and change.
     virtual void sync() {}
     /// Whether the dialog may close.
@@ -114,6 +117,8 @@ private:
     bool ready_ = false;
     /// Whether the dialog is to take the window manager's keys once it is shown.
     bool takesTheDisplaysKeysShown_ = false;
+    /// The control that takes the keys once the dialog has them, where it opened without them.
+    HWND focusOnceActive_ = nullptr;
     bool syncing_ = false;
     bool changedSinceOpening_ = false;
 };

@@ -54,6 +54,9 @@ private:
         return std::clamp(lines, kFewestLines, kMostLines);
     }
 
+    /// A notice, which asks nothing, may tell the end of an operation that the author turned away from.
+    bool waitsForTheAuthor() const override { return buttons_.size() == 1; }
+
     void onInit() override {
         const bool rich = info_.flags & UxMessageDialog::DIS_INFO_::RichText;
         if (rich)

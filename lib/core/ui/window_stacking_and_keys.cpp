@@ -433,6 +433,14 @@ void raiseOnDisplay(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace);
 }
 
+void showWithoutTheKeys(HWND window) {
+    if (IsIconic(window))
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+    SetWindowPos(window, GetForegroundWindow(), 0, 0, 0, 0, kInPlace | SWP_SHOWWINDOW);
+    FLASHWINFO flash{.cbSize = sizeof flash, .hwnd = window, .dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG};
+    FlashWindowEx(&flash);
+}
+
 namespace {
 
 /// The window that the author's earliest press since the time waits for, if any. A press on a window that was held

@@ -64,6 +64,10 @@ bool keysWithAnotherProgram();
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.
 void raiseOnDisplay(HWND window);
+/// Shows a window, restored if it was minimised, under the window that the author works in and over the others, and
+/// flashes it, as the system shows one that the author did not ask for just now: a long operation may end while the
+/// author works in another program, which keeps the keys.
+void showWithoutTheKeys(HWND window);
 /// Whether the keys are raised to their window on the display as they are given, and handed to it by the window
 /// manager too when it has them elsewhere.
 enum class Raised { No, OnDisplay };

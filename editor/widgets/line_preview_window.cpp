@@ -6,6 +6,14 @@
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/character_pictures.h"
 #include "lib/core/files/path_name.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
+
+namespace {
+
+/// Posted to the preview once a press on it has brought the author back from another program.
+constexpr UINT kBringLineEditorForward = WM_APP;
+
+}  // namespace
 
 void LinePreviewWindow::showPreview(HWND ownerWindow, const PreviewRequest& request) {
     if (std::exchange(requester_, ownerWindow) != ownerWindow && hwnd)
@@ -21,8 +29,21 @@ Layout LinePreviewWindow::layout() {
 
 std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM lParam) {
     // The preview takes no keys: the line editor that it belongs to keeps them while the author drags or closes it.
-    if (message == WM_MOUSEACTIVATE)
+    // A press that brings the author back from another program gives them to that line editor, which a window manager
+    // leaves under that program's windows, and the preview over them alone: it comes in front too, once the press has
+    // been handled.
+    if (message == WM_MOUSEACTIVATE) {
+        if (keysWithAnotherProgram())
+            PostMessageA(hwnd, kBringLineEditorForward, 0, 0);
         return MA_NOACTIVATE;
+    }
+    if (message == kBringLineEditorForward) {
+        if (IsWindow(requester_)) {
+            giveTheKeys(requester_, nullptr, Raised::OnDisplay);
+            raiseOnDisplay(hwnd);
+        }
+        return 0;
+    }
     // The window is dragged once the mouse moves with the button down. A window manager that is asked to move it
     // after the button has come up moves it with the mouse until the next click, and takes the keys meanwhile.
     if (message == WM_LBUTTONDOWN) {

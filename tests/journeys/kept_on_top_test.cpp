@@ -408,6 +408,49 @@ TEST_F(KeptOnTop, AClickOnALinesPreviewReachesNoWindowUnderItAndLeavesTheKeysWit
     }
 }
 
+// The author comes back from another program with a click on a line's preview, which takes no keys: its line editor
+// comes in front with them, and the preview over it, with the palette open or not.
+TEST_F(KeptOnTop, APreviewClickedToComeBackFromAnotherProgramBringsItsLineEditorInFrontWithTheKeys) {
+    openTheWindows();
+    const AnotherProgram another;
+    // Over the main window while the author works in the line editor, and then over the left half of the line editor,
+    // where the preview does not lie.
+    RECT rows{};
+    GetWindowRect(scene.handle, &rows);
+    const int half = (rows.right - rows.left) / 2;
+    const auto placeTheOtherProgram = [&](int top) {
+        SetWindowPos(another.window.handle, nullptr, rows.left, top, half, rows.bottom - rows.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    for (const Palette withPalette : {Palette::Closed, Palette::Open}) {
+        const std::string way = withPalette == Palette::Open ? "with the palette open" : "with no palette";
+        SCOPED_TRACE(way);
+        placeTheOtherProgram(rows.top - (rows.bottom - rows.top));
+        if (withPalette == Palette::Open) {
+            scene.command(static_cast<int>(ViewCommand::ShowPalette));
+            palette = Remote::titled("コマンドパレット");
+            moveToCorner(palette->handle);
+        }
+        turnToByAClick(scene);
+        const Remote preview = previewTheCg();
+        placeTheOtherProgram(rows.top);
+        turnToAnotherProgram(another.window, way);
+        letSettle([&] { return liesOverOnDisplay(another.window, scene); });
+
+        RECT rect{};
+        GetWindowRect(preview.handle, &rect);
+        runOnDisplay("mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                     std::to_string((rect.top + rect.bottom) / 2) + " click 1");
+        letSettle([&] { return hasTheKeys(scene) && liesOverOnDisplay(scene, another.window); });
+        Remote{GetDesktopWindow()}.photograph(("preview_clicked_from_outside_" + way).c_str());
+        EXPECT_TRUE(hasTheKeys(scene)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                       << ", and the display's with " << focusedOnDisplay();
+        EXPECT_TRUE(liesOverOnDisplay(scene, another.window)) << "the line editor under the other program";
+        EXPECT_TRUE(liesOverOnDisplay(preview, scene)) << "the preview under its line editor";
+        preview.send(WM_CLOSE);
+    }
+}
+
 TEST_F(KeptOnTop, WindowsKeptOnTopLieUnderADialogOfTheMenu) {
     tryWay("a dialog of the menu", editor, [&] {
         editor.command(kProjectSettings);

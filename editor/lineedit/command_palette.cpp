@@ -273,6 +273,18 @@ bool CommandPalette::runPaletteEntry(int level) {
     return true;
 }
 
+const char* CommandPalette::runInLineEditor(QuilletEditView& target, ViewCommand command, const FCString& templatePath,
+                                            bool hadKeyboard) {
+    const char* message = "";
+    around_.runsWithTheKeys(hadKeyboard);
+    if (templatePath.empty())
+        message = onPaletteCommand(target, command);
+    else
+        runFastcardFile(target, target.selectedRow(), templatePath);
+    around_.runsWithTheKeys(false);
+    return message;
+}
+
 void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     QuilletEditView* target = views_.toolTargetView();
     if (!target || command == ViewCommand::None)
@@ -286,13 +298,7 @@ void CommandPalette::runCommand(ViewCommand command, FCString templatePath) {
     // takes back the system's for once the command has run.
     target->activate(Raised::No);
     const unsigned displaysKeysBefore = displaysKeysTaken();
-    const char* message = "";
-    around_.runsWithTheKeys(hadKeyboard);
-    if (templatePath.empty())
-        message = onPaletteCommand(*target, command);
-    else
-        runFastcardFile(*target, target->selectedRow(), templatePath);
-    around_.runsWithTheKeys(false);
+    const char* message = runInLineEditor(*target, command, templatePath, hadKeyboard);
     if (!isOpen())
         return;
     setText(Message, message);

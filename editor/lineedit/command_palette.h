@@ -61,6 +61,10 @@ private:
     /// False when the list's selected entry is no command.
     bool runPaletteEntry(int level);
     void runCommand(ViewCommand command, FCString templatePath = {});
+    /// Runs the command, or the stored lines of the template, in the line editor, with the keys that the palette had
+    /// as the author gave it. Returns the palette's message about it.
+    const char* runInLineEditor(QuilletEditView& target, ViewCommand command, const FCString& templatePath,
+                                bool hadKeyboard);
     /// The palette has come to the front with the keys: the author comes back to choose in its lists.
     void comeToChoose();
 

@@ -353,15 +353,8 @@ void WindowsAroundPalette::lowerLifted(HWND taker) {
         if (staysLifted(lifted, taker, away))
             return false;
         const bool liftedAgain = away && lifted.heldItsOwner;
-        if (liftedAgain && !takerOnTop) {
-            lieUnderAnotherProgram(lifted.dialog, taker);
-        } else {
-            putAmongTheOthers(lifted.dialog);
-            if (!takerOnTop) {
-                SetWindowPos(lifted.dialog, taker, 0, 0, 0, 0, kInPlace);
-                lowered = lowered || IsWindowVisible(lifted.dialog);
-            }
-        }
+        if (lowerUnder(lifted.dialog, taker, liftedAgain, takerOnTop))
+            lowered = true;
         return !liftedAgain;
     });
     // A shown dialog that came among the others came to the top of them on the display, over the window that the
@@ -369,6 +362,18 @@ void WindowsAroundPalette::lowerLifted(HWND taker) {
     // another.
     if (lowered && isOfThisThread(taker))
         raiseOnDisplay(taker);
+}
+
+bool WindowsAroundPalette::lowerUnder(HWND dialog, HWND taker, bool liftedAgain, bool takerOnTop) {
+    if (liftedAgain && !takerOnTop) {
+        lieUnderAnotherProgram(dialog, taker);
+        return false;
+    }
+    putAmongTheOthers(dialog);
+    if (takerOnTop)
+        return false;
+    SetWindowPos(dialog, taker, 0, 0, 0, 0, kInPlace);
+    return IsWindowVisible(dialog) != FALSE;
 }
 
 void WindowsAroundPalette::lieUnderAnotherProgram(HWND dialog, HWND window) {

@@ -102,6 +102,9 @@ private:
     struct Lifted;
     /// Whether the dialog stays kept on top as `taker` takes the keys; `away`: they are with another program.
     static bool staysLifted(const Lifted& lifted, HWND taker, bool away);
+    /// Puts a lifted dialog under `taker`, among the others, or under another program's window when it is to be
+    /// lifted again. Returns whether a shown dialog came among the others under a window of this thread.
+    bool lowerUnder(HWND dialog, HWND taker, bool liftedAgain, bool takerOnTop);
     /// Puts a dialog among the others, over every window of this program but under `window`, another program's.
     void lieUnderAnotherProgram(HWND dialog, HWND window);
     /// The editor has the keys again: the dialogs that hold their owners, lowered meanwhile, are kept on top again.

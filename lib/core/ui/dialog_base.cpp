@@ -174,32 +174,49 @@ bool justShown(HWND window) {
 /// active and asks it to restore itself, which a held window, taking no input, does not. It would stay minimised, a
 /// bare title on the display, with the keys: a key that it does not take would be lost, and Escape would close it if it
 /// is a dialog. It is restored, and the dialog that holds it comes forward with the keys, as after a press.
-LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && !heldBy && sent.message == WM_SYSCOMMAND && systemCommand(sent.wParam) == SC_RESTORE &&
-        IsIconic(sent.hwnd) && !IsWindowEnabled(sent.hwnd)) {
+void restoreIfHeld(const CWPSTRUCT& sent) {
+    if (!heldBy && sent.message == WM_SYSCOMMAND && systemCommand(sent.wParam) == SC_RESTORE && IsIconic(sent.hwnd) &&
+        !IsWindowEnabled(sent.hwnd)) {
         bringHolderForwardSoon(sent.hwnd);
         restoredHeld = heldBy ? sent.hwnd : nullptr;
     }
-    if (code == HC_ACTION && tellsOfATurnFromOutside(sent.hwnd, sent.message, sent.wParam))
+}
+
+/// The window manager asks a window whether it is to be made active by a press before it hands it the keys. While
+/// another program has them, that is the author's press, as on the main window's close box, on a window that the
+/// author turns to from that program: not the window manager handing on the keys of a dialog that it has just hidden,
+/// and the window is made active.
+void noteAskedToBeActive(const CWPSTRUCT& sent) {
+    if (keysWithAnotherProgram())
+        keysLeft = {};
+    askedToBeActive = GetAncestor(sent.hwnd, GA_ROOT);
+    if (LOWORD(sent.lParam) == HTMENU)
+        askedByTheWindowManager = askedToBeActive;
+}
+
+/// Notes what the system tells a window of this thread of the window manager's turns, of where the keys are and of a
+/// top-level window that it shows.
+void noteWhereTheKeysGo(const CWPSTRUCT& sent) {
+    if (tellsOfATurnFromOutside(sent.hwnd, sent.message, sent.wParam))
         ++turnsOfTheWindowManager;
-    if (code == HC_ACTION && sent.message == WM_ACTIVATEAPP) {
+    if (sent.message == WM_ACTIVATEAPP) {
         keysToldHere = sent.wParam;
         askedToBeActive = nullptr;
     }
-    // The window manager asks a window whether it is to be made active by a press before it hands it the keys. While
-    // another program has them, that is the author's press, as on the main window's close box, on a window that the
-    // author turns to from that program: not the window manager handing on the keys of a dialog that it has just
-    // hidden, and the window is made active.
-    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE && keysWithAnotherProgram())
-        keysLeft = {};
-    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE)
-        askedToBeActive = GetAncestor(sent.hwnd, GA_ROOT);
-    if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE && LOWORD(sent.lParam) == HTMENU)
-        askedByTheWindowManager = GetAncestor(sent.hwnd, GA_ROOT);
-    if (code == HC_ACTION && sent.message == WM_WINDOWPOSCHANGING && GetAncestor(sent.hwnd, GA_ROOT) == sent.hwnd &&
+    if (sent.message == WM_MOUSEACTIVATE)
+        noteAskedToBeActive(sent);
+    if (sent.message == WM_WINDOWPOSCHANGING && GetAncestor(sent.hwnd, GA_ROOT) == sent.hwnd &&
         (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
         shownLast = {sent.hwnd, GetTickCount()};
+}
+
+/// Sees each message sent to a window of this thread while a dialog holds the others.
+LRESULT CALLBACK watchHeldWindowRestores(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        restoreIfHeld(sent);
+        noteWhereTheKeysGo(sent);
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -264,11 +281,47 @@ void raiseWhenComingFromOutside(HWND window) {
         raisedFromOutside = window;
 }
 
-/// A marked window that a dialog holds takes no input, and is not made active either: the system makes a minimised one
-/// that a window manager restores active, and the dialog that comes forward then seems to take the keys from it, to a
-/// window that watches where they go, as the command palette does, which would take them back once the dialog is over.
-/// Nor is a window made active that the window manager hands the keys of a dialog minimised with its held window to:
-/// the dialog takes them back.
+/// Whether the window is refused the activation that the system is about to give it. A marked window that a dialog
+/// holds takes no input, and is not made active either: the system makes a minimised one that a window manager
+/// restores active, and the dialog that comes forward then seems to take the keys from it, to a window that watches
+/// where they go, as the command palette does, which would take them back once the dialog is over. Nor is a window
+/// made active that the window manager hands the keys of a dialog minimised with its held window to: the dialog takes
+/// them back. Nor is one that the system gives the keys of a held window to, as the author brings the held window
+/// forward from outside: the dialog that holds it comes forward instead.
+bool refusesActivation(HWND window) {
+    if (GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
+        ++turnsOfTheWindowManager;
+        return true;
+    }
+    if (handsOnTheKeysOfAMinimisedDialog(window)) {
+        ++turnsOfTheWindowManager;
+        heldBy = std::exchange(keysLeft, {}).window;
+        if (SetTimer(nullptr, 0, 0, bringHolderForward))
+            return true;
+        heldBy = nullptr;
+        return false;
+    }
+    if (handsOnTheKeysOfAHeldWindow(window)) {
+        ++turnsOfTheWindowManager;
+        // The keys that left for the other program went to a window: the dialog takes them as it comes forward.
+        keysLeft = {};
+        return SetTimer(nullptr, 0, 0, bringHeldForward) != 0;
+    }
+    return false;
+}
+
+/// Notes a window that the dialog leaves free as it is made active, from the window that was active `before`. The
+/// author turned to it by its title bar or from outside when the window manager `asked` it to take its keys, which
+/// the system is not told of as a press, from a window on the display. The window manager then has it before the
+/// dialog's owner in its order, and hands it the keys as the dialog ends. It also hands them on so as a window that
+/// had them is hidden, as a dialog ends.
+void noteAFreeWindowActivated(HWND window, HWND asked, HWND before) {
+    freeWindowActive = window;
+    if (window == asked && !justShown(window) && before != window && IsWindowVisible(before))
+        ++turnsToAFreeWindow;
+}
+
+/// Refuses the activations above, and notes where the keys go as the system gives them.
 LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
     if (code != HCBT_ACTIVATE)
@@ -277,33 +330,13 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
     const HWND asked = std::exchange(askedByTheWindowManager, nullptr);
     if (!window) {
         keysLeft = {GetActiveWindow(), GetTickCount()};
-    } else if (GetPropA(window, kHeldWithDialogsProperty) && !IsWindowEnabled(window)) {
-        ++turnsOfTheWindowManager;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    if (refusesActivation(window))
         return TRUE;
-    } else if (handsOnTheKeysOfAMinimisedDialog(window)) {
-        ++turnsOfTheWindowManager;
-        heldBy = std::exchange(keysLeft, {}).window;
-        if (SetTimer(nullptr, 0, 0, bringHolderForward))
-            return TRUE;
-        heldBy = nullptr;
-    } else if (handsOnTheKeysOfAHeldWindow(window)) {
-        ++turnsOfTheWindowManager;
-        // The keys that left for the other program went to a window: the dialog takes them as it comes forward.
-        keysLeft = {};
-        if (SetTimer(nullptr, 0, 0, bringHeldForward))
-            return TRUE;
-    }
-    if (window && leftFree(window)) {
-        freeWindowActive = window;
-        // The author turned to it by its title bar or from outside, which the system is not told of as a press, from
-        // a window on the display. The window manager then has it before the dialog's owner in its order, and hands it
-        // the keys as the dialog ends. It also hands them on so as a window that had them is hidden, as a dialog ends.
-        const HWND before = reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive;
-        if (window == asked && !justShown(window) && before != window && IsWindowVisible(before))
-            ++turnsToAFreeWindow;
-    }
-    if (window)
-        raiseWhenComingFromOutside(window);
+    if (leftFree(window))
+        noteAFreeWindowActivated(window, asked, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
+    raiseWhenComingFromOutside(window);
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

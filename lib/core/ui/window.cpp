@@ -70,6 +70,14 @@ constexpr Route kRoutes[] = {
     {WM_DEVICECHANGE, &FCWindow::onDeviceChange},
 };
 
+/// Whether a top-level window loses the keys by the message, and so notes the control that had them. That control is
+/// noted as the window is minimised too, which may leave it active; a minimised window has no control with the keys,
+/// and the one noted stays so.
+bool losesTheKeys(UINT message, WPARAM wParam) {
+    return (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE ||
+           (message == WM_SYSCOMMAND && systemCommand(wParam) == SC_MINIMIZE);
+}
+
 HINSTANCE programModule() {
     return GetModuleHandleA(nullptr);
 }
@@ -347,11 +355,7 @@ LRESULT FCWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
     }
-    // The control is noted as the window is minimised too, which may leave it active; a minimised window has no control
-    // with the keys, and the one noted stays so.
-    const bool losesTheKeys = (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || message == WM_CANCELMODE ||
-                              (message == WM_SYSCOMMAND && systemCommand(wParam) == SC_MINIMIZE);
-    if (losesTheKeys && !(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) && !IsIconic(handle))
+    if (losesTheKeys(message, wParam) && !(GetWindowLongA(handle, GWL_STYLE) & WS_CHILD) && !IsIconic(handle))
         noteControlWithTheKeys(handle);
     if (message == WM_DROPFILES) {
         // A drop is input, which a window that a dialog or box holds does not take, though the system hands it on.

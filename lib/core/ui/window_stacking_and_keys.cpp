@@ -148,6 +148,29 @@ bool keysHandedOnByItsOwner(HWND window) {
     return true;
 }
 
+/// A window manager gives its keys to a new window that another owns only while that other has them, as when a dialog
+/// of a window that the author has not turned to stands in the way: the dialog is to be mapped anew as owned by the
+/// window that has them, and then given back to its own owner. Returns that owner, or none when the window keeps it.
+HWND lendToTheWindowWithTheDisplaysKeys(HWND window) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const HWND keysWith = windowWithTheDisplaysKeys();
+    if (!owner || !keysWith || keysWith == owner || isOwnedBy(keysWith, window))
+        return nullptr;
+    SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(keysWith));
+    return owner;
+}
+
+/// Gives a window that was lent to another back to its own owner, once it has been mapped anew.
+void giveBackToItsOwner(HWND window, HWND owner) {
+    SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    // The window manager is told of a window's owner as the window is mapped, or enabled or disabled: it would keep
+    // the window over the one that had the keys, and show and hide it with that one. The style changes back at once,
+    // and the system neither enables nor disables the window for it, nor moves its keys.
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    SetWindowLongA(window, GWL_STYLE, style ^ WS_DISABLED);
+    SetWindowLongA(window, GWL_STYLE, style);
+}
+
 }  // namespace
 
 void takeTheDisplaysKeys(HWND window) {
@@ -156,28 +179,14 @@ void takeTheDisplaysKeys(HWND window) {
     const UniqueHook watch(SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId()));
     if (keysHandedOnByItsOwner(window))
         return;
-    // A window manager gives its keys to a new window that another owns only while that other has them, as when a
-    // dialog of a window that the author has not turned to stands in the way: the dialog is mapped anew as owned by
-    // the window that has them, and then given back to its own owner.
-    const HWND owner = GetWindow(window, GW_OWNER);
-    const HWND keysWith = windowWithTheDisplaysKeys();
-    const bool ownedAnew = owner && keysWith && keysWith != owner && !isOwnedBy(keysWith, window);
-    if (ownedAnew)
-        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(keysWith));
+    const HWND lentBy = lendToTheWindowWithTheDisplaysKeys(window);
     // Hidden while another window is active, it changes no activation; shown anew, it is mapped anew, and the window
     // manager gives it its keys as it does to a new window.
     ShowWindow(window, SW_HIDE);
     ShowWindow(window, SW_SHOW);
     hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
-    if (ownedAnew) {
-        SetWindowLongPtrA(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-        // The window manager is told of a window's owner as the window is mapped, or enabled or disabled: it would
-        // keep the window over the one that had the keys, and show and hide it with that one. The style changes back
-        // at once, and the system neither enables nor disables the window for it, nor moves its keys.
-        const LONG style = GetWindowLongA(window, GWL_STYLE);
-        SetWindowLongA(window, GWL_STYLE, style ^ WS_DISABLED);
-        SetWindowLongA(window, GWL_STYLE, style);
-    }
+    if (lentBy)
+        giveBackToItsOwner(window, lentBy);
 }
 
 void handTheDisplaysKeysOn(HWND from, Counted counted) {
@@ -467,37 +476,57 @@ bool keysWithAnotherProgram() {
            process != GetCurrentProcessId();
 }
 
+namespace {
+
+/// Keys given to a window, which follow the author: to a window that the author presses meanwhile, and to another
+/// program that the author turns to once the window has had them.
+class KeysFollowingTheAuthor {
+public:
+    KeysFollowingTheAuthor(HWND window, HWND focus, DWORD since) : window_(window), focus_(focus), since_(since) {}
+
+    /// Makes the window active with the keys, raised as asked, and gives them to the control if it is the window's;
+    /// nothing once the author has turned away.
+    void give(Raised raised) const {
+        if (turnedAway_)
+            return;
+        if (raised == Raised::OnDisplay)
+            raiseOnDisplay(window_);
+        SetForegroundWindow(window_);
+        SetActiveWindow(window_);
+        if (IsWindow(focus_) && (focus_ == window_ || IsChild(window_, focus_)))
+            SetFocus(focus_);
+    }
+
+    /// Whether the keys are where the author wants them.
+    bool settled() {
+        if (const HWND pressed = windowPressedSince(since_);
+            pressed && pressed != window_ && IsWindowEnabled(pressed)) {
+            window_ = pressed;
+            focus_ = nullptr;
+        }
+        turnedAway_ = turnedAway_ || (held_ && keysWithAnotherProgram());
+        held_ = held_ || GetForegroundWindow() == window_;
+        return turnedAway_ || GetForegroundWindow() == window_;
+    }
+
+private:
+    HWND window_;
+    HWND focus_;
+    /// The author's press, not the time, decides where the keys go: one made since, while the window manager is asked
+    /// too.
+    DWORD since_;
+    bool held_ = false;
+    bool turnedAway_ = false;
+};
+
+}  // namespace
+
 void giveTheKeys(HWND window, HWND focus, Raised raised) {
-    // The author's press, not the time, decides where the keys go: one made while the window manager is asked too.
-    const DWORD since = GetTickCount();
+    KeysFollowingTheAuthor keys(window, focus, GetTickCount());
     // The window manager is asked only for a window of this thread: another program's is its own to show.
     if (raised == Raised::OnDisplay && runsOnWine() && windowWithTheDisplaysKeys() != window && takesTheKeys(window))
         takeTheDisplaysKeys(window);
-    const auto give = [&] {
-        if (raised == Raised::OnDisplay)
-            raiseOnDisplay(window);
-        SetForegroundWindow(window);
-        SetActiveWindow(window);
-        if (IsWindow(focus) && (focus == window || IsChild(window, focus)))
-            SetFocus(focus);
-    };
-    bool held = false;
-    bool turnedAway = false;
-    askUntilItHolds(
-        [&] {
-            if (!turnedAway)
-                give();
-        },
-        [&] {
-            if (const HWND pressed = windowPressedSince(since);
-                pressed && pressed != window && IsWindowEnabled(pressed)) {
-                window = pressed;
-                focus = nullptr;
-            }
-            turnedAway = turnedAway || (held && keysWithAnotherProgram());
-            held = held || GetForegroundWindow() == window;
-            return turnedAway || GetForegroundWindow() == window;
-        });
+    askUntilItHolds([&] { keys.give(raised); }, [&] { return keys.settled(); });
 }
 
 namespace {

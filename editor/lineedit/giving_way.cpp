@@ -107,7 +107,7 @@ GivingWay::Shown GivingWay::shownThatKeepsItAmongTheOthers() const {
     // window that follows it, or a window may be hidden only after the system has handed on its keys: at first, any
     // window of it keeps the palette among the others. Once a window manager would have handed the keys on, the author
     // works in the editor, and only a question that is still asked does.
-    return GetTickCount() - backSince_ < kWindowManagerAnswersWithin ? Shown::AnyWindow : Shown::DialogBox;
+    return windowManagerMayStillAnswer(backSince_) ? Shown::AnyWindow : Shown::DialogBox;
 }
 
 void GivingWay::onAuthorInput() {

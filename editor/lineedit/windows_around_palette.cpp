@@ -171,7 +171,7 @@ void WindowsAroundPalette::noteOwedKeys(HWND window, HWND previous) {
     // gives them back to the dialog. Posted: that window is still taking them.
     // Only so long as a window manager takes to answer: later, the author has turned to that window.
     if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_) &&
-        GetTickCount() - owedSince_ < kWindowManagerAnswersWithin)
+        windowManagerMayStillAnswer(owedSince_))
         PostMessageA(palette_, kReturnOwedKeys, 0, reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
     if (window && window != palette_ && isDialogWindow(window) && previous && isDialogWindow(previous) &&
         !IsWindowVisible(previous) && previous != window && isOwnedBy(previous, window)) {
@@ -396,7 +396,7 @@ bool WindowsAroundPalette::claimsKeysStill() const {
     // A window manager hands the keys on only as it answers: later, they went where the author chose, with its title
     // bar or a task bar, which the program does not see either. The window manager would turn down a request to take
     // them back then, and the keys would go to the palette while it showed them elsewhere.
-    return claimsKeys_ && GetTickCount() - claimedAt_ < kWindowManagerAnswersWithin;
+    return claimsKeys_ && windowManagerMayStillAnswer(claimedAt_);
 }
 
 bool WindowsAroundPalette::takesKeysBackFrom(HWND taker) const {

@@ -135,6 +135,7 @@ struct KeysTakenEarly {
     UINT_PTR timer = 0;
 };
 thread_local KeysTakenEarly keysTakenEarly;
+/// How often the dialog looks whether that window has been shown, in milliseconds.
 constexpr UINT kComingWindowLookEvery = 50;
 
 /// Whether the window is one of this thread that has been made active before it is shown, as a dialog box is as it
@@ -148,8 +149,7 @@ bool comesWithTheKeys(HWND window) {
 /// keys to no new window that another owns while a window outside that one's family has them.
 void CALLBACK handTheKeysToTheComingWindow(HWND, UINT, UINT_PTR timer, DWORD) {
     const HWND coming = keysTakenEarly.coming;
-    if (IsWindow(coming) && !IsWindowVisible(coming) &&
-        GetTickCount() - keysTakenEarly.time < kWindowManagerAnswersWithin)
+    if (IsWindow(coming) && !IsWindowVisible(coming) && windowManagerMayStillAnswer(keysTakenEarly.time))
         return;
     KillTimer(nullptr, timer);
     const HWND dialog = std::exchange(keysTakenEarly, {}).dialog;
@@ -178,7 +178,7 @@ bool refusesTheWindowManagersKeys(HWND dialog, LPARAM press) {
         return false;
     RemovePropA(dialog, kShownQuietlyProperty);
     const HWND active = GetForegroundWindow();
-    if (GetTickCount() - static_cast<DWORD>(shown) >= kWindowManagerAnswersWithin || active == dialog)
+    if (!windowManagerMayStillAnswer(static_cast<DWORD>(shown)) || active == dialog)
         return false;
     if (comesWithTheKeys(active))
         handTheKeysOnOnceShown(dialog, active);

@@ -86,6 +86,13 @@ HWND holderOf(HWND window) {
     return search.found ? search.found : search.holdingItsOwner;
 }
 
+/// Has the procedure called once the messages under way have been dealt with: a timer of the thread reaches whatever
+/// loop is running then. The procedure kills its timer. Returns whether the timer was set.
+bool callSoon(TIMERPROC procedure) {
+    constexpr UINT kOnceTheMessagesAreDealtWith = 0;
+    return SetTimer(nullptr, 0, kOnceTheMessagesAreDealtWith, procedure) != 0;
+}
+
 void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     if (const HWND restored = std::exchange(restoredHeld, nullptr); IsWindow(restored) && IsIconic(restored))
@@ -96,11 +103,10 @@ void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
     }
 }
 
-/// Brings the holder of a held window forward once the messages under way have been dealt with; a timer of the thread
-/// reaches whatever loop is running then.
+/// Brings the holder of a held window forward once the messages under way have been dealt with.
 void bringHolderForwardSoon(HWND held) {
     heldBy = dialogHolding(held);
-    if (heldBy && !SetTimer(nullptr, 0, 0, bringHolderForward))
+    if (heldBy && !callSoon(bringHolderForward))
         heldBy = nullptr;
 }
 
@@ -167,7 +173,7 @@ thread_local WindowAt shownLast;
 /// Whether this thread showed the window a moment ago: the window manager gives its keys to a window as it comes, as
 /// to the help pane that comes while a project opens, and that is no turn of the author's.
 bool justShown(HWND window) {
-    return window == shownLast.window && GetTickCount() - shownLast.time < kWindowManagerAnswersWithin;
+    return window == shownLast.window && windowManagerMayStillAnswer(shownLast.time);
 }
 
 /// A window manager restores a minimised window that the author brings forward from outside: the system makes it
@@ -256,7 +262,7 @@ void CALLBACK bringHeldForward(HWND, UINT, UINT_PTR timer, DWORD) {
 bool handsOnTheKeysOfAMinimisedDialog(HWND window) {
     const HWND now = GetForegroundWindow();
     return (!now || now == GetDesktopWindow()) && !heldBy && window != keysLeft.window &&
-           takesTheKeys(keysLeft.window) && GetTickCount() - keysLeft.time < kWindowManagerAnswersWithin;
+           takesTheKeys(keysLeft.window) && windowManagerMayStillAnswer(keysLeft.time);
 }
 
 /// The dialog that the keys came to from another program, to be raised over that program's windows.
@@ -276,8 +282,7 @@ void CALLBACK raiseOverTheOtherProgram(HWND, UINT, UINT_PTR timer, DWORD) {
 /// has them, for the system as for the window manager.
 void raiseWhenComingFromOutside(HWND window) {
     // The system makes the window active before it tells this program's windows that the keys have come back.
-    if (!keysToldHere && standsOverAHeldWindow(window) && !raisedFromOutside &&
-        SetTimer(nullptr, 0, 0, raiseOverTheOtherProgram))
+    if (!keysToldHere && standsOverAHeldWindow(window) && !raisedFromOutside && callSoon(raiseOverTheOtherProgram))
         raisedFromOutside = window;
 }
 
@@ -296,7 +301,7 @@ bool refusesActivation(HWND window) {
     if (handsOnTheKeysOfAMinimisedDialog(window)) {
         ++turnsOfTheWindowManager;
         heldBy = std::exchange(keysLeft, {}).window;
-        if (SetTimer(nullptr, 0, 0, bringHolderForward))
+        if (callSoon(bringHolderForward))
             return true;
         heldBy = nullptr;
         return false;
@@ -305,7 +310,7 @@ bool refusesActivation(HWND window) {
         ++turnsOfTheWindowManager;
         // The keys that left for the other program went to a window: the dialog takes them as it comes forward.
         keysLeft = {};
-        return SetTimer(nullptr, 0, 0, bringHeldForward) != 0;
+        return callSoon(bringHeldForward);
     }
     return false;
 }

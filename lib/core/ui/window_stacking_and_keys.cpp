@@ -81,7 +81,7 @@ void hearTheWindowManager() {
 /// Hears the window manager, a moment at least, until the condition holds or it has had as long as it may take to
 /// answer. Returns whether the condition holds.
 bool hearTheWindowManagerUntil(const std::function<bool()>& holds) {
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < kWindowManagerAnswersWithin;) {
+    for (const DWORD start = GetTickCount(); windowManagerMayStillAnswer(start);) {
         hearTheWindowManager();
         if (holds())
             return true;

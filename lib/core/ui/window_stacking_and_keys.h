@@ -45,6 +45,10 @@ void handTheDisplaysKeysOn(HWND from, Counted counted = Counted::Yes);
 unsigned displaysKeysTaken();
 /// The longest that a window manager takes to answer a request of the system's, in milliseconds.
 constexpr DWORD kWindowManagerAnswersWithin = 1500;
+/// Whether the window manager may still be answering what was asked of it at `since`, a time of `GetTickCount`.
+inline bool windowManagerMayStillAnswer(DWORD since) {
+    return GetTickCount() - since < kWindowManagerAnswersWithin;
+}
 /// A window manager answers later than the system, and may undo what was asked meanwhile: `ask` is asked again,
 /// while this thread takes what the window manager tells, until `holds` has held a while, or for as long as it may
 /// take to answer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
@@ -458,6 +459,35 @@ TEST_F(MainFocus, TheNoticeOfALongCheckThatFindsNothingLeavesTheKeysWithTheProgr
     pane.send(WM_CLOSE);
     await("the help pane closed", [&] { return !IsWindowVisible(pane.handle); });
     expectTheEndOfALongCheckWhereTheAuthorIs("エラー検出", false);
+}
+
+// Start, held by a row's dialog, is asked for by the game while the author is in another program and goes on typing:
+// start takes input for a moment as it comes in front under its dialog, but no key reaches it, and its rows keep the
+// selection that the request gave them.
+TEST_F(MainFocus, NoKeyTypedAsAHeldWindowComesInFrontReachesIt) {
+    openLatestProject();
+    enum { kMessageArea = 3, kAskedRow = 0 };
+    constexpr int kPresses = 400;
+    constexpr DWORD kTypingBefore = 200;
+    const SceneWindow held = openScene(kStart);
+    clickShownRowOnDisplay(held, kMessageArea);
+    held.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote dialog = held.dialogOf(CMD_DEFMESSAGEAREA);
+    const AnotherProgram another;
+    placeOverMiddleOf(another.window, held, {480, 360});
+    turnToAnotherProgram(another.window);
+    std::string downs = "key --delay 2";
+    for (int press = 0; press < kPresses; ++press)
+        downs += " Down";
+    std::thread typing([&] { runOnDisplay(downs); });
+    Sleep(kTypingBefore);
+    showLineAsTheGameAsks(kStart);
+    typing.join();
+    await("start in front, and its dialog over it with the keys",
+          [&] { return hasTheKeys(dialog) && liesOverOnDisplay(dialog, held); });
+    letSettle([&] { return held.selectedRow() == kAskedRow; });
+    EXPECT_EQ(held.selectedRow(), kAskedRow);
+    dialog.closeWith(IDCANCEL);
 }
 
 }  // namespace

@@ -607,6 +607,8 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
          rowsDialog, IDCANCEL, other, By::ItsTitleBar, By::Outside, End::ItsCloseBox},
         {"a dialog of the menu, the line editor's title bar, its button", editor, menusDialog, IDCANCEL, scene,
          By::ItsTitleBar},
+        {"a dialog of the menu, the line editor and then the main window clicked, its button", editor, menusDialog,
+         IDCANCEL, scene, By::AClick, By::AClick},
         {"a dialog of the menu, the line editor from outside and then the main window's title bar, its close box",
          editor, menusDialog, IDCANCEL, scene, By::Outside, By::ItsTitleBar, End::ItsCloseBox},
     };
@@ -619,12 +621,12 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
         await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
         if (way.back) {
             turnBy(*way.back, way.about, dialog, other);
-            // A click inside brings the dialog forward, and what is typed reaches it, though the window manager may
-            // keep its own keys on the window clicked before. By its title bar or from outside, the window manager
+            // A click inside brings the dialog forward with the keys of the editor and of the window manager alike,
+            // which kept its own on the window clicked before. By its title bar or from outside, the window manager
             // raises the held window with its dialog and asks it to take the keys, which it refuses, and the system
             // leaves them with the window that had them, telling the program nothing.
             if (*way.back == By::AClick)
-                await(dialog.text() + " in front again", [&] { return GetForegroundWindow() == dialog.handle; });
+                await(dialog.text() + " in front again with the keys", [&] { return hasTheKeys(dialog); });
         }
         endWithTheMouse(dialog, way.end, way.button);
         letSettle([&] { return hasTheKeys(way.about); });

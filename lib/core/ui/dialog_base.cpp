@@ -93,23 +93,6 @@ bool callSoon(TIMERPROC procedure) {
     return SetTimer(nullptr, 0, kOnceTheMessagesAreDealtWith, procedure) != 0;
 }
 
-void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    if (const HWND restored = std::exchange(restoredHeld, nullptr); IsWindow(restored) && IsIconic(restored))
-        ShowWindow(restored, SW_RESTORE);
-    if (const HWND holder = std::exchange(heldBy, nullptr); IsWindow(holder) && IsWindowEnabled(holder)) {
-        BringWindowToTop(holder);
-        SetForegroundWindow(holder);
-    }
-}
-
-/// Brings the holder of a held window forward once the messages under way have been dealt with.
-void bringHolderForwardSoon(HWND held) {
-    heldBy = dialogHolding(held);
-    if (heldBy && !callSoon(bringHolderForward))
-        heldBy = nullptr;
-}
-
 /// Whether one of the windows that own this one is held, as a dialog's owner is while it is open.
 bool standsOverAHeldWindow(HWND window) {
     for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER))
@@ -122,6 +105,35 @@ bool standsOverAHeldWindow(HWND window) {
 /// such as the main window while a line editor's dialog is open, or another line editor.
 bool leftFree(HWND window) {
     return GetAncestor(window, GA_ROOT) == window && IsWindowEnabled(window) && !standsOverAHeldWindow(window);
+}
+
+/// Whether the window manager's keys are with a window that the dialog leaves free, such as the main window that the
+/// author was in: a holder brought forward for the system alone would lie in front without them, and what the window
+/// manager takes, such as Alt+F4, would act on that window.
+bool displaysKeysWithAFreeWindow(HWND holder) {
+    const HWND keys = windowWithTheDisplaysKeys();
+    return runsOnWine() && keys && keys != holder && leftFree(keys);
+}
+
+void CALLBACK bringHolderForward(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (const HWND restored = std::exchange(restoredHeld, nullptr); IsWindow(restored) && IsIconic(restored))
+        ShowWindow(restored, SW_RESTORE);
+    if (const HWND holder = std::exchange(heldBy, nullptr); IsWindow(holder) && IsWindowEnabled(holder)) {
+        if (displaysKeysWithAFreeWindow(holder)) {
+            giveTheKeys(holder, nullptr, Raised::OnDisplay);
+        } else {
+            BringWindowToTop(holder);
+            SetForegroundWindow(holder);
+        }
+    }
+}
+
+/// Brings the holder of a held window forward once the messages under way have been dealt with.
+void bringHolderForwardSoon(HWND held) {
+    heldBy = dialogHolding(held);
+    if (heldBy && !callSoon(bringHolderForward))
+        heldBy = nullptr;
 }
 
 /// A press on a disabled window never reaches it, nor the hook of the messages taken, but this hook sees it. Of

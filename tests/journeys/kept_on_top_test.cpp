@@ -638,4 +638,42 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     }
 }
 
+// The author leaves a dialog for another program, and ends it there with a click, which brings it forward first: the
+// window that the dialog holds has the keys again, not the other program, which the window manager would hand them to
+// by its own order.
+TEST_F(KeptOnTop, ADialogLeftForAnotherProgramGivesTheKeysToItsOwnWindowAsItEnds) {
+    openTheWindows();
+    const AnotherProgram another;
+    constexpr SIZE kSmall{320, 160};
+    SetWindowPos(another.window.handle, nullptr, 0, 0, kSmall.cx, kSmall.cy, SWP_NOMOVE | SWP_NOZORDER);
+    moveToCorner(another.window.handle);
+    const auto rowsDialog = [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); };
+    const auto menusDialog = [&] {
+        editor.command(kReleaseNameSettings);
+        return Remote::titled("リリース名の設定");
+    };
+    const struct {
+        const char* way;
+        const Remote& about;
+        std::function<Remote()> open;
+        End end;
+    } ways[] = {
+        {"a row's dialog, its button", scene, rowsDialog, End::ItsButton},
+        {"a row's dialog, its close box", scene, rowsDialog, End::ItsCloseBox},
+        {"a dialog of the menu, its button", editor, menusDialog, End::ItsButton},
+        {"a dialog of the menu, its close box", editor, menusDialog, End::ItsCloseBox},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        turnToByAClick(way.about);
+        const Remote dialog = way.open();
+        await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
+        turnToAnotherProgram(another.window);
+        endWithTheMouse(dialog, way.end, IDCANCEL);
+        letSettle([&] { return hasTheKeys(way.about); });
+        EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                           << ", the display's with " << focusedOnDisplay();
+    }
+}
+
 }  // namespace

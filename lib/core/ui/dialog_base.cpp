@@ -34,7 +34,8 @@ thread_local HWND restoredHeld = nullptr;
 /// from outside. Once such a dialog is over, it hands the keys on by an order of its own, which the system follows, to
 /// a window that may lie out of sight. The author's turn to another program, even one that the dialog started to show a
 /// folder, gives the keys to a window of that program; coming back, the window manager hands them to the dialog where
-/// they were, and they go on as the system hands them.
+/// they were, and they go on as the system hands them. Coming back with a press on the dialog itself, the author puts
+/// that program before the dialog's owner in the window manager's order, which counts too.
 thread_local unsigned turnsOfTheWindowManager = 0;
 /// How often the author turned to a window that a dialog leaves free by its title bar or from outside. While a marked
 /// window is open, such as the command palette, it follows such turns of the author's itself, and the window turned to
@@ -351,6 +352,11 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
     }
     if (refusesActivation(window))
         return TRUE;
+    // The author who comes back from another program with a press on the dialog itself, as on its button or close
+    // box, has that program before the dialog's owner in the window manager's order now, which would hand it the keys
+    // as the dialog ends.
+    if (window == asked && !keysToldHere && standsOverAHeldWindow(window))
+        ++turnsOfTheWindowManager;
     if (leftFree(window))
         noteAFreeWindowActivated(window, asked, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
     raiseWhenComingFromOutside(window);

@@ -511,6 +511,32 @@ TEST_F(PaletteFocus, ADropsDialogComesInFrontWithTheKeysWhereverTheyWere) {
     }
 }
 
+// A picture dropped on the line editor while another program has the keys: the author turned to the editor with the
+// drop, so the dialog that it opens has the keys, and once it is left the line editor dropped on has them.
+TEST_F(PaletteFocus, ADropsDialogTakesTheKeysFromAnotherProgram) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const AnotherProgram another;
+    moveToCorner(another.window.handle);
+    clickTitleBar(another.window, {});
+    await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+
+    const auto dropped = dropPicture("0343.png", "alpha.png");
+    const Remote making = Remote::titled("画像データの作成");
+    letSettle([&] { return hasTheKeys(making) && making.isUncovered(); });
+    Remote{GetDesktopWindow()}.photograph("drop's dialog, keys with another program");
+    EXPECT_TRUE(hasTheKeys(making)) << "the keys are with " << focusedOnDisplay() << "; " << stackingOnDisplay();
+    EXPECT_TRUE(making.isUncovered()) << "a window over the drop's dialog";
+    pressOnDisplay("Escape");
+    if (!eventually([&] { return dropped->load(); }))
+        making.command(IDCANCEL);
+    await("the end of the drop", [&] { return dropped->load(); });
+
+    const Remote droppedOn{scene.handle};
+    letSettle([&] { return hasTheKeys(droppedOn); });
+    EXPECT_TRUE(hasTheKeys(droppedOn)) << "the keys are with " << focusedOnDisplay() << " after the drop's dialog";
+}
+
 TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {
     openPaletteFromRow();
     // The line editor lies below the main window, whose title bar the author can then click.

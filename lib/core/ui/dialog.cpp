@@ -193,11 +193,10 @@ UINT takeTheDisplaysKeysMessage() {
 
 /// A window manager gives a new dialog its keys only while the dialog's owner has them. Another program's drop makes
 /// no window of this program active: the window that the author was in keeps them, such as the main window beside
-/// the line editor dropped on, and the dialog that the drop opens, which the system has made active, would lie
-/// without them under that window.
+/// the line editor dropped on or the program that the drag began in, and the dialog that the drop opens, which the
+/// system has made active, would lie without them under that window.
 bool opensWithoutTheDisplaysKeys(HWND owner) {
-    const HWND keysWith = windowWithTheDisplaysKeys();
-    return runsOnWine() && windowDroppedOn() && keysWith && keysWith != GetAncestor(owner, GA_ROOT);
+    return runsOnWine() && windowDroppedOn() && windowWithTheDisplaysKeys() != GetAncestor(owner, GA_ROOT);
 }
 
 class FlagScope {

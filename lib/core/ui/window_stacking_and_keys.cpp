@@ -131,13 +131,15 @@ unsigned displaysKeysTaken() {
 
 namespace {
 
-/// While another program has the display's keys, a window manager gives them to no window that another owns, unless
-/// one of its own has them first. An owner that the window stands in the way of takes no input: mapped anew, as
-/// `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on to the window that is active in its
-/// thread, which is made the window itself beforehand. Returns whether the window has them so.
+/// While no window of this thread has the display's keys, a window manager gives them to no window that another owns,
+/// unless one of its own has them first: it marks it as asking for attention instead. So it is for a dialog that
+/// another program's drop opens, though the system has made the dialog active. An owner that the window stands in the
+/// way of takes no input: mapped anew, as `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on
+/// to the window that is active in its thread, which is made the window itself beforehand. Returns whether the window
+/// has them so.
 bool keysHandedOnByItsOwner(HWND window) {
     const HWND owner = GetWindow(window, GW_OWNER);
-    if (!keysWithAnotherProgram() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
+    if (windowWithTheDisplaysKeys() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
         return false;
     SetActiveWindow(window);
     ShowWindow(owner, SW_HIDE);
@@ -541,14 +543,24 @@ HWND windowDroppedOn() {
 }
 
 KeysGivenBack::KeysGivenBack(HWND target)
-    : target_(target), window_(GetForegroundWindow()), outerTarget_(std::exchange(dropTarget, target)) {}
+    : target_(target),
+      window_(GetForegroundWindow()),
+      outerTarget_(std::exchange(dropTarget, target)),
+      keysTakenBefore_(displaysKeysTaken()) {}
 
 KeysGivenBack::~KeysGivenBack() {
     dropTarget = outerTarget_;
     const HWND window = window_;
     const HWND now = GetForegroundWindow();
-    if (!takesTheKeys(window))
+    if (!takesTheKeys(window)) {
+        // The keys were with another program, or with none, and a dialog of the drop took them: the author turned to
+        // the window dropped on with the drop. The window manager would hand them back to that program as the dialog
+        // goes.
+        if (const HWND droppedOn = GetAncestor(target_, GA_ROOT);
+            displaysKeysTaken() != keysTakenBefore_ && takesTheKeys(droppedOn))
+            giveTheKeys(droppedOn, nullptr, Raised::OnDisplay);
         return;
+    }
     // Raised too: the author may have brought another window over it meanwhile, with a title bar that the program
     // does not see, and a window that took the keys back while a dialog of the drop lay above it, kept on top of the
     // others, was raised for the system alone. The keys would be with a window out of sight.

@@ -116,7 +116,7 @@ public:
 /// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives
 /// them to its owner. At its end, keys left with `target` go back to that window, for the window manager too, which
 /// has kept them there, and that window, with the keys again, lies in front of the others. A window that the drop
-/// opened keeps them.
+/// opened keeps them. Keys that a dialog of the drop took from another program end with the window dropped on.
 class KeysGivenBack {
 public:
     explicit KeysGivenBack(HWND target);
@@ -128,6 +128,7 @@ private:
     HWND target_;
     HWND window_;
     HWND outerTarget_;
+    unsigned keysTakenBefore_;
 };
 /// The window of this thread that another program's drop is being handled on, while a `KeysGivenBack` lives; null
 /// otherwise.

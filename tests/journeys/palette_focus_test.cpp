@@ -511,30 +511,42 @@ TEST_F(PaletteFocus, ADropsDialogComesInFrontWithTheKeysWhereverTheyWere) {
     }
 }
 
-// A picture dropped on the line editor while another program has the keys: the author turned to the editor with the
-// drop, so the dialog that it opens has the keys, and once it is left the line editor dropped on has them.
-TEST_F(PaletteFocus, ADropsDialogTakesTheKeysFromAnotherProgram) {
+// A file dragged from another program onto the line editor: the drag begins with a press in that program, which has
+// the keys as the drop comes. The author turned to the editor with the drop, so what the drop opens, a dialog of its
+// own or the system's box about a file that it cannot copy, has the keys, and once it is left the line editor dropped
+// on has them.
+TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
     openLatestProject();
     scene = openScene(kScene);
+    // A file where the folder of the animations from 500 on would go.
+    folder.write("novel\\game\\res\\g\\ev\\05", "");
     const AnotherProgram another;
     moveToCorner(another.window.handle);
-    clickTitleBar(another.window, {});
-    await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+    const struct {
+        const char* name;
+        const char* opens;
+        int leaving;
+    } cases[] = {{"0343.png", "画像データの作成", IDCANCEL}, {"0500.dlt", "FCString class", IDOK}};
+    for (const auto& c : cases) {
+        clickOnDisplay(another.window);
+        await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+        const auto dropped = dropPicture(c.name, "alpha.png");
+        const Remote opened = Remote::titled(c.opens);
+        letSettle([&] { return hasTheKeys(opened) && opened.isUncovered(); });
+        Remote{GetDesktopWindow()}.photograph("what a drop opens, keys with another program");
+        EXPECT_TRUE(hasTheKeys(opened)) << c.name << ": the keys are with " << focusedOnDisplay() << "; "
+                                        << stackingOnDisplay();
+        EXPECT_TRUE(opened.isUncovered()) << c.name << ": a window over " << c.opens;
+        pressOnDisplay("Escape");
+        if (!eventually([&] { return dropped->load(); }))
+            opened.command(c.leaving);
+        await("the end of the drop", [&] { return dropped->load(); });
 
-    const auto dropped = dropPicture("0343.png", "alpha.png");
-    const Remote making = Remote::titled("画像データの作成");
-    letSettle([&] { return hasTheKeys(making) && making.isUncovered(); });
-    Remote{GetDesktopWindow()}.photograph("drop's dialog, keys with another program");
-    EXPECT_TRUE(hasTheKeys(making)) << "the keys are with " << focusedOnDisplay() << "; " << stackingOnDisplay();
-    EXPECT_TRUE(making.isUncovered()) << "a window over the drop's dialog";
-    pressOnDisplay("Escape");
-    if (!eventually([&] { return dropped->load(); }))
-        making.command(IDCANCEL);
-    await("the end of the drop", [&] { return dropped->load(); });
-
-    const Remote droppedOn{scene.handle};
-    letSettle([&] { return hasTheKeys(droppedOn); });
-    EXPECT_TRUE(hasTheKeys(droppedOn)) << "the keys are with " << focusedOnDisplay() << " after the drop's dialog";
+        const Remote droppedOn{scene.handle};
+        letSettle([&] { return hasTheKeys(droppedOn); });
+        EXPECT_TRUE(hasTheKeys(droppedOn))
+            << c.name << ": the keys are with " << focusedOnDisplay() << " after " << c.opens;
+    }
 }
 
 TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {

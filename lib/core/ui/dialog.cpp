@@ -185,20 +185,6 @@ bool refusesTheWindowManagersKeys(HWND dialog, LPARAM press) {
     return takesTheKeys(active);
 }
 
-/// Asks a dialog, once it is shown, to take the window manager's keys.
-UINT takeTheDisplaysKeysMessage() {
-    static const UINT message = RegisterWindowMessageA("FCTakeTheDisplaysKeys");
-    return message;
-}
-
-/// A window manager gives a new dialog its keys only while the dialog's owner has them. Another program's drop makes
-/// no window of this program active: the window that the author was in keeps them, such as the main window beside
-/// the line editor dropped on or the program that the drag began in, and the dialog that the drop opens, which the
-/// system has made active, would lie without them under that window.
-bool opensWithoutTheDisplaysKeys(HWND owner) {
-    return runsOnWine() && windowDroppedOn() && windowWithTheDisplaysKeys() != GetAncestor(owner, GA_ROOT);
-}
-
 class FlagScope {
 public:
     explicit FlagScope(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
@@ -407,7 +393,6 @@ INT_PTR LayoutDialog::initialize() {
     changedSinceOpening_ = false;
     ready_ = true;
 
-    takesTheDisplaysKeysShown_ = modal_ && opensWithoutTheDisplaysKeys(owner);
     // Shown now, it is not shown again with the keys as the modal loop begins; a drop is the author's own doing.
     const bool waits = modal_ && waitsForTheAuthor() && keysWithAnotherProgram() && !windowDroppedOn();
     if (waits)
@@ -435,14 +420,6 @@ INT_PTR LayoutDialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return initialize();
     if (!controls_->isCreated())
         return FALSE;
-    // Posted: the window manager maps the dialog once the system has shown it.
-    if (message == WM_SHOWWINDOW && wParam && std::exchange(takesTheDisplaysKeysShown_, false))
-        PostMessageA(hwnd, takeTheDisplaysKeysMessage(), 0, 0);
-    if (message == takeTheDisplaysKeysMessage()) {
-        if (GetActiveWindow() == hwnd && windowWithTheDisplaysKeys() != hwnd)
-            giveTheKeys(hwnd, nullptr, Raised::OnDisplay);
-        return TRUE;
-    }
     if (message == WM_MOUSEACTIVATE && refusesTheWindowManagersKeys(hwnd, lParam))
         return answer(message, MA_NOACTIVATE);
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && focusOnceActive_)

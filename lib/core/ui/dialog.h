@@ -115,8 +115,6 @@ private:
     std::unique_ptr<ControlTree> controls_;
     bool modal_ = false;
     bool ready_ = false;
-    /// Whether the dialog is to take the window manager's keys once it is shown.
-    bool takesTheDisplaysKeysShown_ = false;
     /// The control that takes the keys once the dialog has them, where it opened without them.
     HWND focusOnceActive_ = nullptr;
     bool syncing_ = false;

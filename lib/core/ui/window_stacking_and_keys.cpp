@@ -533,10 +533,89 @@ void giveTheKeys(HWND window, HWND focus, Raised raised) {
 
 namespace {
 
+/// The window that the author has turned to from outside, while a `DialogsTakeTheKeys` lives.
+thread_local HWND turnedTo = nullptr;
+/// A dialog, box or chooser that has opened meanwhile, which takes the window manager's keys once it is shown.
+thread_local HWND openedDialog = nullptr;
+/// How many of them have had the window manager's keys.
+thread_local unsigned openedDialogsWithTheKeys = 0;
+/// Marks a window that has been given the keys as it opened. Made active again later, as a box that it opened ends,
+/// it is one that the author has seen and may have turned from.
+constexpr char kKeysGivenAsItOpenedProperty[] = "FCKeysGivenAsItOpened";
+
+/// Whether the author's last press or key is old enough for a window manager to take the author to have left the
+/// window that it went to: it refuses another program's windows the keys for a while, about a second.
+bool authorsLastInputHasAged() {
+    constexpr DWORD kAuthorWorksWhereTheyLastPressedFor = 1000;
+    LASTINPUTINFO last{.cbSize = sizeof last};
+    return !GetLastInputInfo(&last) || GetTickCount() - last.dwTime >= kAuthorWorksWhereTheyLastPressedFor;
+}
+
+/// A window manager gives a new window its keys only while a relative of it has them, and not while it takes the
+/// author to be working in another program: a window that opens, which the system has made active, would lie without
+/// them under the window that the author was in, such as the main window beside the line editor dropped on or the
+/// program that a drag began in. Where another program has them, it may hand them over itself, as to a window that no
+/// other owns, and is given a moment to; a drag ends with the author's release in that program, so it is asked only
+/// once that has aged.
+void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    // Windows that open before the first one's timer comes are handled by it, as the last of them.
+    const HWND dialog = std::exchange(openedDialog, nullptr);
+    if (!IsWindow(dialog))
+        return;
+    const auto hasThem = [dialog] { return windowWithTheDisplaysKeys() == dialog; };
+    // From another window of this program the window manager hands them on as soon as it is asked.
+    constexpr DWORD kOwnAnswerWithin = 300;
+    const DWORD shown = GetTickCount();
+    if (!windowWithTheDisplaysKeys()) {
+        hearTheWindowManagerUntil(
+            [&] { return hasThem() || (authorsLastInputHasAged() && GetTickCount() - shown >= kOwnAnswerWithin); });
+    }
+    if (!hasThem() && GetActiveWindow() == dialog && takesTheKeys(dialog))
+        giveTheKeys(dialog, nullptr, Raised::OnDisplay);
+    openedDialogsWithTheKeys += hasThem();
+}
+
+/// A dialog, box or chooser is made active as it is first shown, while what it holds takes no input already: its
+/// owner, or for a box of the whole program the window turned to. A window that only shows how far an operation has
+/// come is shown before it holds its owner, and leaves the keys where they are. The keys are given once the window is
+/// shown, which the system does after this, from the loop that the window runs.
+LRESULT CALLBACK watchTheOpeningDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    if (const auto window = reinterpret_cast<HWND>(wParam); code == HCBT_ACTIVATE && turnedTo) {
+        const HWND owner = GetWindow(window, GW_OWNER);
+        const HWND held = GetAncestor(owner ? owner : turnedTo, GA_ROOT);
+        if (window != held && !IsWindowEnabled(held) && windowWithTheDisplaysKeys() != held &&
+            !GetPropA(window, kKeysGivenAsItOpenedProperty)) {
+            SetPropA(window, kKeysGivenAsItOpenedProperty, reinterpret_cast<HANDLE>(1));
+            openedDialog = window;
+            SetTimer(nullptr, 0, 0, giveTheKeysToTheOpenedDialog);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 /// The window that the drop being handled on this thread is on.
 thread_local HWND dropTarget = nullptr;
 
 }  // namespace
+
+DialogsTakeTheKeys::DialogsTakeTheKeys(HWND window)
+    : outer_(std::exchange(turnedTo, window)),
+      withTheKeysBefore_(openedDialogsWithTheKeys),
+      dialogs_(runsOnWine() ? SetWindowsHookExA(WH_CBT, watchTheOpeningDialogs, nullptr, GetCurrentThreadId())
+                            : nullptr),
+      // The system's own boxes and choosers are not windows of these classes, which note the keys themselves.
+      displaysKeys_(runsOnWine()
+                        ? SetWindowsHookExA(WH_CALLWNDPROC, watchForTheDisplaysKeys, nullptr, GetCurrentThreadId())
+                        : nullptr) {}
+
+DialogsTakeTheKeys::~DialogsTakeTheKeys() {
+    turnedTo = outer_;
+}
+
+bool DialogsTakeTheKeys::anyHadTheKeys() const {
+    return openedDialogsWithTheKeys != withTheKeysBefore_;
+}
 
 HWND windowDroppedOn() {
     return dropTarget;
@@ -546,18 +625,17 @@ KeysGivenBack::KeysGivenBack(HWND target)
     : target_(target),
       window_(GetForegroundWindow()),
       outerTarget_(std::exchange(dropTarget, target)),
-      keysTakenBefore_(displaysKeysTaken()) {}
+      dialogs_(target) {}
 
 KeysGivenBack::~KeysGivenBack() {
     dropTarget = outerTarget_;
     const HWND window = window_;
     const HWND now = GetForegroundWindow();
     if (!takesTheKeys(window)) {
-        // The keys were with another program, or with none, and a dialog of the drop took them: the author turned to
+        // The keys were with another program, or with none, and a dialog of the drop had them: the author turned to
         // the window dropped on with the drop. The window manager would hand them back to that program as the dialog
         // goes.
-        if (const HWND droppedOn = GetAncestor(target_, GA_ROOT);
-            displaysKeysTaken() != keysTakenBefore_ && takesTheKeys(droppedOn))
+        if (const HWND droppedOn = GetAncestor(target_, GA_ROOT); dialogs_.anyHadTheKeys() && takesTheKeys(droppedOn))
             giveTheKeys(droppedOn, nullptr, Raised::OnDisplay);
         return;
     }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "lib/core/system/handle.h"
+
 /// The flags of a SetWindowPos that only restacks a window: it keeps its place and size, and the keys stay where they
 /// are.
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -112,11 +114,31 @@ class OtherWindowsHeld : public WindowsHeld {
 public:
     explicit OtherWindowsHeld(HWND keptFree);
 };
-/// While it lives, the dialogs that another program's drop on `target` opens may take the keys from the window of this
-/// thread that had them, such as a tool window, though the drop did not make `target` active; a dialog that ends gives
-/// them to its owner. At its end, keys left with `target` go back to that window, for the window manager too, which
-/// has kept them there, and that window, with the keys again, lies in front of the others. A window that the drop
-/// opened keeps them. Keys that a dialog of the drop took from another program end with the window dropped on.
+/// While it lives, the author has turned to a window of this thread from outside, as with a drop on it: a dialog, box
+/// or chooser that opens takes the keys, for the window manager too, from the window that had them, such as a tool
+/// window beside it or another program, though the system did not make the window active. One that shows only how far
+/// an operation has come leaves them where they are.
+class DialogsTakeTheKeys {
+public:
+    explicit DialogsTakeTheKeys(HWND window);
+    DialogsTakeTheKeys(const DialogsTakeTheKeys&) = delete;
+    DialogsTakeTheKeys& operator=(const DialogsTakeTheKeys&) = delete;
+    ~DialogsTakeTheKeys();
+
+    /// Whether one that opened meanwhile has had the window manager's keys.
+    bool anyHadTheKeys() const;
+
+private:
+    HWND outer_;
+    unsigned withTheKeysBefore_;
+    UniqueHook dialogs_;
+    UniqueHook displaysKeys_;
+};
+/// While it lives, the dialogs, boxes and choosers that another program's drop on `target` opens take the keys, as
+/// `DialogsTakeTheKeys` has them; a dialog that ends gives them to its owner. At its end, keys left with `target` go
+/// back to the window of this thread that had them, for the window manager too, which has kept them there, and that
+/// window, with the keys again, lies in front of the others. A window that the drop opened keeps them. Keys that a
+/// dialog of the drop took from another program end with the window dropped on.
 class KeysGivenBack {
 public:
     explicit KeysGivenBack(HWND target);
@@ -128,7 +150,7 @@ private:
     HWND target_;
     HWND window_;
     HWND outerTarget_;
-    unsigned keysTakenBefore_;
+    DialogsTakeTheKeys dialogs_;
 };
 /// The window of this thread that another program's drop is being handled on, while a `KeysGivenBack` lives; null
 /// otherwise.

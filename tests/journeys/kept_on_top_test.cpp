@@ -34,6 +34,14 @@ protected:
         return scene.dialogOf(type);
     }
 
+    /// The dialogs that the author leaves and comes back to in the ways below: a row's, which holds the line editor,
+    /// and one of the main window's menu, which holds the main window.
+    Remote musicRowsDialog() const { return rowDialog(kMusic, CMD_PLAYMUSIC); }
+    Remote releaseNameSettings() const {
+        editor.command(kReleaseNameSettings);
+        return Remote::titled("リリース名の設定");
+    }
+
     /// Clicks the window, as the author turns to it before giving a command there: a row of the line editor, or the
     /// main window where nothing lies on it.
     void turnToByAClick(const Remote& window) const {
@@ -500,11 +508,8 @@ TEST_F(KeptOnTop, NoWindowKeptOnTopCoversARowsDialogWhileAnotherProgramHasTheKey
 TEST_F(KeptOnTop, NoWindowKeptOnTopCoversADialogOfTheMenuWhileAnotherProgramHasTheKeys) {
     tryWay(
         "a dialog of the menu, with the palette, another program turned to", editor,
-        [&] {
-            editor.command(kReleaseNameSettings);
-            return std::vector{Remote::titled("リリース名の設定")};
-        },
-        PaneMeanwhile::LeftAlone, Palette::KeptOnTop, Elsewhere::TurnsToAnotherProgram);
+        [&] { return std::vector{releaseNameSettings()}; }, PaneMeanwhile::LeftAlone, Palette::KeptOnTop,
+        Elsewhere::TurnsToAnotherProgram);
 }
 
 TEST_F(KeptOnTop, ThePaletteLiesUnderItsOwnDialogWhileAnotherProgramHasTheKeysWithNothingKeptOnTop) {
@@ -568,11 +573,8 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     pane.tick(HelpPane::KeepOnTop, true);
     quick.tick(QuickAccessWindow::StayOnTop, true);
     const Remote other = openAnotherLineEditorBesideTheDialogs();
-    const auto rowsDialog = [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); };
-    const auto menusDialog = [&] {
-        editor.command(kReleaseNameSettings);
-        return Remote::titled("リリース名の設定");
-    };
+    const auto rowsDialog = [&] { return musicRowsDialog(); };
+    const auto menusDialog = [&] { return releaseNameSettings(); };
     const struct {
         const char* way;
         const Remote& about;           // the window that the author opens the dialog in
@@ -647,11 +649,8 @@ TEST_F(KeptOnTop, ADialogLeftForAnotherProgramGivesTheKeysToItsOwnWindowAsItEnds
     constexpr SIZE kSmall{320, 160};
     SetWindowPos(another.window.handle, nullptr, 0, 0, kSmall.cx, kSmall.cy, SWP_NOMOVE | SWP_NOZORDER);
     moveToCorner(another.window.handle);
-    const auto rowsDialog = [&] { return rowDialog(kMusic, CMD_PLAYMUSIC); };
-    const auto menusDialog = [&] {
-        editor.command(kReleaseNameSettings);
-        return Remote::titled("リリース名の設定");
-    };
+    const auto rowsDialog = [&] { return musicRowsDialog(); };
+    const auto menusDialog = [&] { return releaseNameSettings(); };
     const struct {
         const char* way;
         const Remote& about;

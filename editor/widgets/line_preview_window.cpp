@@ -28,43 +28,44 @@ Layout LinePreviewWindow::layout() {
 }
 
 std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM lParam) {
-    // The preview takes no keys: the line editor that it belongs to keeps them while the author drags or closes it.
-    // A press that brings the author back from another program gives them to that line editor, which a window manager
-    // leaves under that program's windows, and the preview over them alone: it comes in front too, once the press has
-    // been handled.
-    if (message == WM_MOUSEACTIVATE) {
-        if (keysWithAnotherProgram())
-            PostMessageA(hwnd, kBringLineEditorForward, 0, 0);
-        return MA_NOACTIVATE;
+    switch (message) {
+        // The preview takes no keys: the line editor that it belongs to keeps them while the author drags or closes it.
+        case WM_MOUSEACTIVATE:
+            if (HIWORD(lParam) == WM_LBUTTONDOWN && keysWithAnotherProgram())
+                PostMessageA(hwnd, kBringLineEditorForward, 0, 0);
+            return MA_NOACTIVATE;
+        case kBringLineEditorForward: bringLineEditorForward(); return 0;
+        case WM_LBUTTONDOWN: dragFrom(lParam); return 0;
+        // The right click closes the preview as the button comes up, held until then: closed at the press, the window
+        // under it would get the release and take it for a click of its own.
+        case WM_RBUTTONDOWN: SetCapture(hwnd); return 0;
+        case WM_RBUTTONUP:
+            if (GetCapture() != hwnd)
+                return std::nullopt;
+            ReleaseCapture();
+            PostMessageA(hwnd, WM_CLOSE, 0, 0);
+            return 0;
+        default: return std::nullopt;
     }
-    if (message == kBringLineEditorForward) {
-        if (IsWindow(requester_)) {
-            giveTheKeys(requester_, nullptr, Raised::OnDisplay);
-            raiseOnDisplay(hwnd);
-        }
-        return 0;
-    }
+}
+
+void LinePreviewWindow::bringLineEditorForward() {
+    // A press that brings the author back from another program gives the keys to the line editor, which a window
+    // manager leaves under that program's windows, and the preview over them alone: it comes in front too. A line
+    // editor that a dialog holds takes no keys; the dialog comes forward as the author turns to its windows.
+    if (!IsWindow(requester_) || !IsWindowEnabled(requester_))
+        return;
+    giveTheKeys(requester_, nullptr, Raised::OnDisplay);
+    raiseOnDisplay(hwnd);
+}
+
+void LinePreviewWindow::dragFrom(LPARAM press) {
     // The window is dragged once the mouse moves with the button down. A window manager that is asked to move it
     // after the button has come up moves it with the mouse until the next click, and takes the keys meanwhile.
-    if (message == WM_LBUTTONDOWN) {
-        POINT press{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        ClientToScreen(hwnd, &press);
-        if (DragDetect(hwnd, press))
-            SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
-        return 0;
-    }
-    // The right click closes the preview as the button comes up, held until then: closed at the press, the window
-    // under it would get the release and take it for a click of its own.
-    if (message == WM_RBUTTONDOWN) {
-        SetCapture(hwnd);
-        return 0;
-    }
-    if (message == WM_RBUTTONUP && GetCapture() == hwnd) {
-        ReleaseCapture();
-        PostMessageA(hwnd, WM_CLOSE, 0, 0);
-        return 0;
-    }
-    return std::nullopt;
+    POINT at{GET_X_LPARAM(press), GET_Y_LPARAM(press)};
+    ClientToScreen(hwnd, &at);
+    if (DragDetect(hwnd, at))
+        SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }
 
 FCString LinePreviewWindow::showRequest(const PreviewRequest& request) {

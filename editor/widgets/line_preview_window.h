@@ -26,6 +26,10 @@ private:
     void onInit() override { picture_.attach(hwnd, Picture); }
     void place() override { moveToCursor(false); }
     std::optional<LRESULT> onMessage(UINT message, WPARAM, LPARAM) override;
+    /// Gives the keys to the line editor that the preview belongs to, in front, with the preview over it.
+    void bringLineEditorForward();
+    /// Drags the window from a press of the left button, at a point of its client area, once the mouse moves.
+    void dragFrom(LPARAM press);
 
     // Each returns the line of facts.
     FCString showRequest(const PreviewRequest& request);

@@ -87,13 +87,6 @@ HWND holderOf(HWND window) {
     return search.found ? search.found : search.holdingItsOwner;
 }
 
-/// Has the procedure called once the messages under way have been dealt with: a timer of the thread reaches whatever
-/// loop is running then. The procedure kills its timer. Returns whether the timer was set.
-bool callSoon(TIMERPROC procedure) {
-    constexpr UINT kOnceTheMessagesAreDealtWith = 0;
-    return SetTimer(nullptr, 0, kOnceTheMessagesAreDealtWith, procedure) != 0;
-}
-
 /// Whether one of the windows that own this one is held, as a dialog's owner is while it is open.
 bool standsOverAHeldWindow(HWND window) {
     for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER))

@@ -426,6 +426,11 @@ bool anotherKeptOnTop(HWND window) {
 
 }  // namespace
 
+bool callSoon(TIMERPROC procedure) {
+    constexpr UINT kOnceTheMessagesAreDealtWith = 0;
+    return SetTimer(nullptr, 0, kOnceTheMessagesAreDealtWith, procedure) != 0;
+}
+
 void raiseOnDisplay(HWND window) {
     // The system passes a raise on only for the window that comes to lie first of all shown, which one under a window
     // kept on top of all never does. Kept on top itself for a moment, it lies first; kept there no longer, it goes to
@@ -542,6 +547,8 @@ thread_local unsigned openedDialogsWithTheKeys = 0;
 /// Marks a window that has been given the keys as it opened. Made active again later, as a box that it opened ends,
 /// it is one that the author has seen and may have turned from.
 constexpr char kKeysGivenAsItOpenedProperty[] = "FCKeysGivenAsItOpened";
+/// The windows marked so, which lose the mark once the author's turn is over.
+thread_local std::vector<HWND> keysGivenAsTheyOpened;
 
 /// Whether the author's last press or key is old enough for a window manager to take the author to have left the
 /// window that it went to: it refuses another program's windows the keys for a while, about a second.
@@ -564,7 +571,8 @@ void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!IsWindow(dialog))
         return;
     const auto hasThem = [dialog] { return windowWithTheDisplaysKeys() == dialog; };
-    // From another window of this program the window manager hands them on as soon as it is asked.
+    // Where another window of this program has them, the window manager hands them on as soon as it is asked; where
+    // another program has them, it is given a moment to hand them over itself.
     constexpr DWORD kOwnAnswerWithin = 300;
     const DWORD shown = GetTickCount();
     if (!windowWithTheDisplaysKeys()) {
@@ -587,8 +595,8 @@ LRESULT CALLBACK watchTheOpeningDialogs(int code, WPARAM wParam, LPARAM lParam) 
         if (window != held && !IsWindowEnabled(held) && windowWithTheDisplaysKeys() != held &&
             !GetPropA(window, kKeysGivenAsItOpenedProperty)) {
             SetPropA(window, kKeysGivenAsItOpenedProperty, reinterpret_cast<HANDLE>(1));
-            openedDialog = window;
-            SetTimer(nullptr, 0, 0, giveTheKeysToTheOpenedDialog);
+            keysGivenAsTheyOpened.push_back(window);
+            openedDialog = callSoon(giveTheKeysToTheOpenedDialog) ? window : nullptr;
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -611,6 +619,12 @@ DialogsTakeTheKeys::DialogsTakeTheKeys(HWND window)
 
 DialogsTakeTheKeys::~DialogsTakeTheKeys() {
     turnedTo = outer_;
+    if (outer_)
+        return;
+    openedDialog = nullptr;
+    for (const HWND window : std::exchange(keysGivenAsTheyOpened, {}))
+        if (IsWindow(window))
+            RemovePropA(window, kKeysGivenAsItOpenedProperty);
 }
 
 bool DialogsTakeTheKeys::anyHadTheKeys() const {

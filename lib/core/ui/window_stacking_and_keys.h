@@ -70,6 +70,9 @@ bool keysWithAnotherProgram();
 /// passes a raise on only for a window that it does not hold on top already, but the window manager raises a window
 /// that the author clicks though it takes no input, and the system does not learn of it.
 void raiseOnDisplay(HWND window);
+/// Has the procedure called once the messages under way have been dealt with: a timer of the thread reaches whatever
+/// loop is running then. The procedure kills its timer. Returns whether the timer was set.
+bool callSoon(TIMERPROC procedure);
 /// Shows a window, restored if it was minimised, under the window that the author works in and over the others, and
 /// flashes it, as the system shows one that the author did not ask for just now: a long operation may end while the
 /// author works in another program, which keeps the keys.

@@ -140,6 +140,18 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
+    /// The progress of a drop, kept on top while the drop's dialog has the keys, lies under that dialog, in the
+    /// system's order and on the display. Looked at without raising either.
+    static void expectTheDropsDialogOverItsProgress(const Remote& dialog) {
+        const Remote progress = Remote::titled("ドロップされたファイルの処理");
+        letSettle([&] { return GetForegroundWindow() == dialog.handle && IsWindowVisible(dialog.handle); });
+        bool progressAbove = false;
+        for (HWND above = GetWindow(dialog.handle, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+            progressAbove = progressAbove || above == progress.handle;
+        EXPECT_FALSE(progressAbove) << "the progress over " << dialog.text() << " in the system's order";
+        EXPECT_FALSE(liesOverOnDisplay(progress, dialog)) << stackingOnDisplay();
+    }
+
     /// After a dialog, the window that takes the keys has them, the window manager's too, and lies in front of the
     /// palette: a palette that came forward again would lie on it.
     void expectTheKeysInFrontOfThePalette(const Remote& window, const char* shot) const {
@@ -413,8 +425,10 @@ TEST_F(PaletteFocus, ThePaletteInFrontHasTheKeysAndCoversNoDialog) {
     clickOnDisplay(list(kLastLevel), kFirstEntry);
     await("the first entry clicked", [&] { return selectedRow(kLastLevel) == 0; });
     const auto dropped = dropPicture("0311.png", "alpha.png");
-    expectInFront(Remote::titled("画像データの作成"), "palette drop in front");
-    Remote::titled("画像データの作成").closeWith(IDCANCEL);
+    const Remote making = Remote::titled("画像データの作成");
+    expectTheDropsDialogOverItsProgress(making);
+    expectInFront(making, "palette drop in front");
+    making.closeWith(IDCANCEL);
     await("the end of the drop", [&] { return dropped->load(); });
     // The dialog gives the keys back to the palette, which had them.
     await("the palette in front of the line editor", [&] { return showsPalette(); });

@@ -544,11 +544,13 @@ thread_local HWND turnedTo = nullptr;
 thread_local HWND openedDialog = nullptr;
 /// How many of them have had the window manager's keys.
 thread_local unsigned openedDialogsWithTheKeys = 0;
-/// Marks a window that has been given the keys as it opened. Made active again later, as a box that it opened ends,
-/// it is one that the author has seen and may have turned from.
-constexpr char kKeysGivenAsItOpenedProperty[] = "FCKeysGivenAsItOpened";
+/// Marks a window that has been given the keys as it opened, or that opened while what it would hold took input, as a
+/// window that shows how far the drop has come does. Made active again later, as a box that it opened ends, it is one
+/// that the author has seen and may have turned from; the progress, made active by a window manager as the dialog
+/// that the drop shows beside it is raised, would be given the keys and raised over that dialog.
+constexpr char kSeenOpeningProperty[] = "FCSeenOpening";
 /// The windows marked so, which lose the mark once the author's turn is over.
-thread_local std::vector<HWND> keysGivenAsTheyOpened;
+thread_local std::vector<HWND> seenOpening;
 
 /// Whether the author's last press or key is old enough for a window manager to take the author to have left the
 /// window that it went to: it refuses another program's windows the keys for a while, about a second.
@@ -592,10 +594,14 @@ LRESULT CALLBACK watchTheOpeningDialogs(int code, WPARAM wParam, LPARAM lParam) 
     if (const auto window = reinterpret_cast<HWND>(wParam); code == HCBT_ACTIVATE && turnedTo) {
         const HWND owner = GetWindow(window, GW_OWNER);
         const HWND held = GetAncestor(owner ? owner : turnedTo, GA_ROOT);
-        if (window != held && !IsWindowEnabled(held) && windowWithTheDisplaysKeys() != held &&
-            !GetPropA(window, kKeysGivenAsItOpenedProperty)) {
-            SetPropA(window, kKeysGivenAsItOpenedProperty, reinterpret_cast<HANDLE>(1));
-            keysGivenAsTheyOpened.push_back(window);
+        const bool opening = window != held && !GetPropA(window, kSeenOpeningProperty);
+        const bool holds = !IsWindowEnabled(held);
+        const bool heldHasTheKeys = windowWithTheDisplaysKeys() == held;
+        if (opening && !(holds && heldHasTheKeys)) {
+            SetPropA(window, kSeenOpeningProperty, reinterpret_cast<HANDLE>(1));
+            seenOpening.push_back(window);
+        }
+        if (opening && holds && !heldHasTheKeys) {
             openedDialog = callSoon(giveTheKeysToTheOpenedDialog) ? window : nullptr;
         }
     }
@@ -622,9 +628,9 @@ DialogsTakeTheKeys::~DialogsTakeTheKeys() {
     if (outer_)
         return;
     openedDialog = nullptr;
-    for (const HWND window : std::exchange(keysGivenAsTheyOpened, {}))
+    for (const HWND window : std::exchange(seenOpening, {}))
         if (IsWindow(window))
-            RemovePropA(window, kKeysGivenAsItOpenedProperty);
+            RemovePropA(window, kSeenOpeningProperty);
 }
 
 bool DialogsTakeTheKeys::anyHadTheKeys() const {

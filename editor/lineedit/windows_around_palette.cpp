@@ -293,6 +293,14 @@ void WindowsAroundPalette::stepBehind(HWND dialog) {
         SetTimer(palette_, kUnshownTimer, kUnshownDelay, nullptr);
         return;
     }
+    // A window that shows how far a job has come, made active by a window manager as the dialog that the job opened
+    // beside it is raised, stays under that dialog, which keeps the keys.
+    if (const HWND waitedOn = dialogWaitedOn(dialog)) {
+        stepBehind(waitedOn);
+        if (GetActiveWindow() == dialog)
+            giveTheKeys(waitedOn, nullptr, Raised::OnDisplay);
+        return;
+    }
     // The keys that the first dialog of the author's command took from the palette, the window manager's too, which
     // may have stayed there: once the window manager has taken up the dialog.
     if ((dialog == lentTo_ || std::exchange(runsWithTheKeys_, false)) && std::exchange(keysHandedTo_, dialog) != dialog)

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "lib/core/ui/window_stacking_and_keys.h"
+
 void UxProgressCtrl::attach(HWND dialog, int itemId) {
     control_ = GetDlgItem(dialog, itemId);
     setRange(0, 100);
@@ -45,6 +47,7 @@ void UxProgressDialog::open(HWND ownerWindow, bool cancellable) {
     cancellable_ = cancellable;
     if (!create(ownerWindow))
         return;
+    markAsShowingProgress(hwnd);
     if (const HWND top = GetWindow(hwnd, GW_OWNER); top && IsWindowEnabled(top)) {
         disabledOwner_ = top;
         EnableWindow(top, FALSE);

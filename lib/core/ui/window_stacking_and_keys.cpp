@@ -394,6 +394,32 @@ bool isOwnedBy(HWND window, HWND owner) {
     return false;
 }
 
+namespace {
+
+constexpr char kShowsProgressProperty[] = "FCShowsProgress";
+
+bool showsProgress(HWND window) {
+    return GetPropA(window, kShowsProgressProperty) != nullptr;
+}
+
+}  // namespace
+
+void markAsShowingProgress(HWND window) {
+    SetPropA(window, kShowsProgressProperty, reinterpret_cast<HANDLE>(1));
+}
+
+HWND dialogWaitedOn(HWND window) {
+    if (!showsProgress(window))
+        return nullptr;
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const std::vector<HWND> windows = windowsOfThisThread();
+    const auto waitedOn = std::ranges::find_if(windows, [&](HWND other) {
+        return other != window && GetWindow(other, GW_OWNER) == owner && IsWindowEnabled(other) &&
+               !showsProgress(other);
+    });
+    return waitedOn != windows.end() ? *waitedOn : nullptr;
+}
+
 bool isKeptOnTop(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }

@@ -57,6 +57,12 @@ inline bool windowManagerMayStillAnswer(DWORD since) {
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds);
 /// Whether the window is `owner` or one of the windows that it owns, at any depth.
 bool isOwnedBy(HWND window, HWND owner);
+/// Marks a window that only shows how far a job has come, such as a progress, which waits on the dialogs and boxes
+/// that the job opens beside it: it never lies over them.
+void markAsShowingProgress(HWND window);
+/// The shown dialog or box of this thread that a window marked by `markAsShowingProgress` waits on: one of the same
+/// owner that takes input; null for any other window, or while there is none.
+HWND dialogWaitedOn(HWND window);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
 /// Puts a window that was kept on top of all, for a moment or for good, among the others, as the first of them.

@@ -56,8 +56,19 @@ void HelpPane::showPage(const HelpPage& page) {
     enableRichEditLinks(hwnd, Text);
     showText(page.text);
     enableItem(Details, !page.extra.empty());
-    if (page.toFront && !isChecked(KeepOnTop))
-        SetForegroundWindow(hwnd);
+    if (page.toFront && !isChecked(KeepOnTop)) {
+        const HWND droppedOn = windowDroppedOn();
+        keysBackTo_ = droppedOn ? GetAncestor(droppedOn, GA_ROOT) : nullptr;
+        if (!bringForwardForTheDrop(hwnd))
+            SetForegroundWindow(hwnd);
+    }
+}
+
+bool HelpPane::onCancel() {
+    // The window manager would hand the keys to the program that the drop came from.
+    if (const HWND back = std::exchange(keysBackTo_, nullptr); GetActiveWindow() == hwnd && takesTheKeys(back))
+        giveTheKeys(back, nullptr, Raised::OnDisplay);
+    return true;
 }
 
 void HelpPane::showText(const FCString& text) {

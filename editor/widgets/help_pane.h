@@ -26,6 +26,7 @@ private:
     void place() override;
     void onInit() override { keepOnTop(hwnd, isChecked(KeepOnTop)); }
     void onClick(int id) override;
+    bool onCancel() override;
     std::optional<LRESULT> onNotify(NMHDR& header) override;
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -35,4 +36,6 @@ private:
     HelpPage page_;
     std::optional<CommandType> shownCommand_;
     bool placed_ = false;
+    /// The window that a drop's report was shown for, which has the keys back as the pane closes with them.
+    HWND keysBackTo_ = nullptr;
 };

@@ -536,15 +536,19 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
     folder.write("novel\\game\\res\\g\\ev\\05", "");
     const AnotherProgram another;
     moveToCorner(another.window.handle);
+    // A file of no kind that a drop takes is named in the help pane, which the drop shows beside the line editor.
     const struct {
         const char* name;
+        const char* fixture;
         const char* opens;
         int leaving;
-    } cases[] = {{"0343.png", "画像データの作成", IDCANCEL}, {"0500.dlt", "FCString class", IDOK}};
+    } cases[] = {{"0343.png", "alpha.png", "画像データの作成", IDCANCEL},
+                 {"0500.dlt", "alpha.png", "FCString class", IDOK},
+                 {"0344.rgba", "alpha.png.rgba", "ドロップされたファイル", IDCANCEL}};
     for (const auto& c : cases) {
         clickOnDisplay(another.window);
         await("the keys with the other program", [&] { return hasTheKeys(another.window); });
-        const auto dropped = dropPicture(c.name, "alpha.png");
+        const auto dropped = dropPicture(c.name, c.fixture);
         const Remote opened = Remote::titled(c.opens);
         letSettle([&] { return hasTheKeys(opened) && opened.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph("what a drop opens, keys with another program");
@@ -552,9 +556,9 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
                                         << stackingOnDisplay();
         EXPECT_TRUE(opened.isUncovered()) << c.name << ": a window over " << c.opens;
         pressOnDisplay("Escape");
-        if (!eventually([&] { return dropped->load(); }))
+        if (!eventually([&] { return dropped->load() && !IsWindowVisible(opened.handle); }))
             opened.command(c.leaving);
-        await("the end of the drop", [&] { return dropped->load(); });
+        await("the end of the drop", [&] { return dropped->load() && !IsWindowVisible(opened.handle); });
 
         const Remote droppedOn{scene.handle};
         letSettle([&] { return hasTheKeys(droppedOn); });

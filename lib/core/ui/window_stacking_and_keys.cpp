@@ -592,13 +592,8 @@ bool authorsLastInputHasAged() {
 /// program that a drag began in. Where another program has them, it may hand them over itself, as to a window that no
 /// other owns, and is given a moment to; a drag ends with the author's release in that program, so it is asked only
 /// once that has aged.
-void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(nullptr, timer);
-    // Windows that open before the first one's timer comes are handled by it, as the last of them.
-    const HWND dialog = std::exchange(openedDialog, nullptr);
-    if (!IsWindow(dialog))
-        return;
-    const auto hasThem = [dialog] { return windowWithTheDisplaysKeys() == dialog; };
+void giveTheKeysAsItOpens(HWND window) {
+    const auto hasThem = [window] { return windowWithTheDisplaysKeys() == window; };
     // Where another window of this program has them, the window manager hands them on as soon as it is asked; where
     // another program has them, it is given a moment to hand them over itself.
     constexpr DWORD kOwnAnswerWithin = 300;
@@ -607,9 +602,18 @@ void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
         hearTheWindowManagerUntil(
             [&] { return hasThem() || (authorsLastInputHasAged() && GetTickCount() - shown >= kOwnAnswerWithin); });
     }
-    if (!hasThem() && GetActiveWindow() == dialog && takesTheKeys(dialog))
-        giveTheKeys(dialog, nullptr, Raised::OnDisplay);
-    openedDialogsWithTheKeys += hasThem();
+    if (!hasThem() && GetActiveWindow() == window && takesTheKeys(window))
+        giveTheKeys(window, nullptr, Raised::OnDisplay);
+}
+
+void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    // Windows that open before the first one's timer comes are handled by it, as the last of them.
+    const HWND dialog = std::exchange(openedDialog, nullptr);
+    if (!IsWindow(dialog))
+        return;
+    giveTheKeysAsItOpens(dialog);
+    openedDialogsWithTheKeys += windowWithTheDisplaysKeys() == dialog;
 }
 
 /// A dialog, box or chooser is made active as it is first shown, while what it holds takes no input already: its
@@ -665,6 +669,14 @@ bool DialogsTakeTheKeys::anyHadTheKeys() const {
 
 HWND windowDroppedOn() {
     return dropTarget;
+}
+
+bool bringForwardForTheDrop(HWND window) {
+    if (!dropTarget || !runsOnWine())
+        return false;
+    SetForegroundWindow(window);
+    giveTheKeysAsItOpens(window);
+    return true;
 }
 
 KeysGivenBack::KeysGivenBack(HWND target)

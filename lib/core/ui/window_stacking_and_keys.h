@@ -164,6 +164,10 @@ private:
 /// The window of this thread that another program's drop is being handled on, while a `KeysGivenBack` lives; null
 /// otherwise.
 HWND windowDroppedOn();
+/// Brings a window of no owner that the drop being handled shows, such as a tool window with its report, to the front
+/// with the keys as the drop's dialogs take them, from another program too. Returns false, and does nothing, where no
+/// drop is being handled or no window manager stands between.
+bool bringForwardForTheDrop(HWND window);
 /// While a close of the window is handled that made it active first, as the system does when a task bar closes a
 /// window that the author has not turned to: the window that had the keys before. Null otherwise.
 HWND activeBeforeClosing(HWND window);

@@ -591,8 +591,8 @@ bool authorsLastInputHasAged() {
 /// them under the window that the author was in, such as the main window beside the line editor dropped on or the
 /// program that a drag began in. Where another program has them, it may hand them over itself, as to a window that no
 /// other owns, and is given a moment to; a drag ends with the author's release in that program, so it is asked only
-/// once that has aged.
-void giveTheKeysAsItOpens(HWND window) {
+/// once that has aged. Returns whether it has handed them to the window, which is then given them no more.
+bool windowManagerHandsTheKeysTo(HWND window) {
     const auto hasThem = [window] { return windowWithTheDisplaysKeys() == window; };
     // Where another window of this program has them, the window manager hands them on as soon as it is asked; where
     // another program has them, it is given a moment to hand them over itself.
@@ -602,8 +602,7 @@ void giveTheKeysAsItOpens(HWND window) {
         hearTheWindowManagerUntil(
             [&] { return hasThem() || (authorsLastInputHasAged() && GetTickCount() - shown >= kOwnAnswerWithin); });
     }
-    if (!hasThem() && GetActiveWindow() == window && takesTheKeys(window))
-        giveTheKeys(window, nullptr, Raised::OnDisplay);
+    return hasThem();
 }
 
 void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -612,7 +611,8 @@ void CALLBACK giveTheKeysToTheOpenedDialog(HWND, UINT, UINT_PTR timer, DWORD) {
     const HWND dialog = std::exchange(openedDialog, nullptr);
     if (!IsWindow(dialog))
         return;
-    giveTheKeysAsItOpens(dialog);
+    if (!windowManagerHandsTheKeysTo(dialog) && GetActiveWindow() == dialog && takesTheKeys(dialog))
+        giveTheKeys(dialog, nullptr, Raised::OnDisplay);
     openedDialogsWithTheKeys += windowWithTheDisplaysKeys() == dialog;
 }
 
@@ -675,7 +675,10 @@ bool bringForwardForTheDrop(HWND window) {
     if (!dropTarget || !runsOnWine())
         return false;
     SetForegroundWindow(window);
-    giveTheKeysAsItOpens(window);
+    // The system may have handed its keys back to the program that has the window manager's meanwhile: the window has
+    // no dialog's hold to keep them.
+    if (!windowManagerHandsTheKeysTo(window) && takesTheKeys(window))
+        giveTheKeys(window, nullptr, Raised::OnDisplay);
     return true;
 }
 

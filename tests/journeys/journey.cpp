@@ -600,36 +600,100 @@ FCVSurface24 steadyLook(const RECT& rect) {
     return picture;
 }
 
-/// Runs `look` with the window put above all others for a moment.
-template <class Look>
-auto onTop(HWND window, Look look) {
-    // A window that is kept on top stays so.
-    const bool keptOnTop = isKeptOnTop(window);
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kInPlace);
-    auto seen = look();
-    if (!keptOnTop)
-        SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
-    return seen;
+/// Runs a Python script on the host with its arguments, and returns what it printed.
+std::string printedByPythonOnHost(const char* script, const char* what, const std::string& arguments) {
+    const std::string name = uniqueHostName(what) + ".py";
+    std::ofstream("Z:\\tmp\\" + name, std::ios::binary) << script;
+    std::string printed = printedOnHost("/usr/bin/python3 /tmp/" + name + " " + arguments);
+    DeleteFileA(("Z:\\tmp\\" + name).c_str());
+    return printed;
 }
+
+/// Prints "uncovered" when the display shows a window, and no window that it shows at its top level over the window's
+/// top level meets a rectangle of the screen: the window's id, then the rectangle's left, top, right and bottom. The
+/// display's tree stacks the children of each window from the bottom up; a window manager shows a window within a
+/// frame of its own, a top level, and a window that it does not stack, such as a line's preview, is one itself.
+constexpr char kUncoveredScript[] = R"(import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+class Attributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("window_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+Windows = ctypes.POINTER(ctypes.c_ulong)
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, Windows, Windows, ctypes.POINTER(Windows),
+                         ctypes.POINTER(ctypes.c_uint)]
+x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+x.XFree.argtypes = [ctypes.c_void_p]
+IS_VIEWABLE = 2
+INPUT_OUTPUT = 1
+# A window that goes meanwhile is not an error that ends the look.
+ignored = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
+x.XSetErrorHandler(ctypes.cast(ignored, ctypes.c_void_p))
+display = x.XOpenDisplay(None)
+def tree(window):
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), Windows(), ctypes.c_uint()
+    if not x.XQueryTree(display, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children),
+                        ctypes.byref(count)):
+        return None, None, []
+    from_the_bottom = children[:count.value]
+    if children:
+        x.XFree(children)
+    return root.value, parent.value, from_the_bottom
+def shown(window):
+    attributes = Attributes()
+    if not x.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+        return None
+    return attributes if attributes.map_state == IS_VIEWABLE and attributes.window_class == INPUT_OUTPUT else None
+def meets(attributes, left, top, right, bottom):
+    edge = 2 * attributes.border_width
+    return (attributes.x < right and left < attributes.x + attributes.width + edge and
+            attributes.y < bottom and top < attributes.y + attributes.height + edge)
+window = int(sys.argv[1])
+rectangle = [int(side) for side in sys.argv[2:6]]
+root, parent, _ = tree(window)
+top_level = window
+while parent and parent != root:
+    top_level = parent
+    _, parent, _ = tree(top_level)
+stacked = tree(root)[2] if root else []
+if shown(window) and top_level in stacked:
+    above = [shown(other) for other in stacked[stacked.index(top_level) + 1:]]
+    if not any(attributes and meets(attributes, *rectangle) for attributes in above):
+        print("uncovered")
+)";
 
 }  // namespace
 
 bool Remote::isUncovered() const {
+    // The display is asked what lies over the window: a window raised for a look would be raised for what the program
+    // and the window manager do next too, and one of theirs may take it for kept on top, or keep it so.
     RECT client{};
     GetClientRect(handle, &client);
     MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    const FCVSurface24 shown = steadyLook(client);
-    return looksAlike(shown, onTop(handle, [&] { return steadyLook(client); }));
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&client, &client, &screen);
+    const std::string arguments = std::to_string(displayWindowOf(*this)) + " " + std::to_string(client.left) + " " +
+                                  std::to_string(client.top) + " " + std::to_string(client.right) + " " +
+                                  std::to_string(client.bottom);
+    return printedByPythonOnHost(kUncoveredScript, "look", arguments) == "uncovered";
 }
 
 void Remote::photograph(const char* name) const {
     const char* shots = std::getenv("QUILLET_SHOTS");
     if (!shots)
         return;
-    // The picture is taken of the desktop, where the windows of a game that has just been ended may still lie on top.
+    // What the author sees of the window, with whatever lies on it, such as the windows of a game that has just been
+    // ended: the picture changes nothing of the windows' order.
     RECT rect{};
     GetWindowRect(handle, &rect);
-    const FCVSurface24 picture = onTop(handle, [&] { return steadyLook(rect); });
+    const FCVSurface24 picture = steadyLook(rect);
     EXPECT_EQ(writePngFile((FCString(shots) + "\\" + name + ".png").c_str(), picture, true), PngWriteResult::Written);
 }
 
@@ -821,10 +885,7 @@ event.message.data[1] = 2  # from a pager or task bar
 x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 19) | (1 << 20), ctypes.byref(event))
 x.XCloseDisplay(display)
 )";
-    const std::string name = uniqueHostName("close") + ".py";
-    std::ofstream("Z:\\tmp\\" + name, std::ios::binary) << kScript;
-    printedOnHost("/usr/bin/python3 /tmp/" + name + " " + std::to_string(displayWindowOf(window)));
-    DeleteFileA(("Z:\\tmp\\" + name).c_str());
+    printedByPythonOnHost(kScript, "close", std::to_string(displayWindowOf(window)));
 }
 
 namespace {

@@ -192,6 +192,11 @@ protected:
         for (const Remote& window : keptOnTop)
             EXPECT_FALSE(covers(window)) << window.text() << " over " << dialog.text() << " while the other program "
                                          << "has the keys, " << way << "; " << stackingOnDisplay();
+        // A look at the dialog finds the other program's window on it, and leaves it there.
+        EXPECT_FALSE(dialog.isUncovered()) << dialog.text() << " uncovered under the other program, " << way;
+        Sleep(kSettling);
+        EXPECT_TRUE(covers(another.window)) << "the other program not over " << dialog.text() << " after a look at it, "
+                                            << way << "; " << stackingOnDisplay();
         bringForwardFromOutside(dialog);
         expectUncovered(dialog, way + ", back from the other program");
     }

@@ -609,10 +609,12 @@ std::string printedByPythonOnHost(const char* script, const char* what, const st
     return printed;
 }
 
-/// Prints "uncovered" when the display shows a window, and no window that it shows at its top level over the window's
-/// top level meets a rectangle of the screen: the window's id, then the rectangle's left, top, right and bottom. The
-/// display's tree stacks the children of each window from the bottom up; a window manager shows a window within a
-/// frame of its own, a top level, and a window that it does not stack, such as a line's preview, is one itself.
+/// Prints "uncovered" when the display shows all of a rectangle of the screen within a window, and no window that it
+/// shows at its top level over the window's top level meets it: the window's id, then the rectangle's left, top, right
+/// and bottom. The display's tree stacks the children of each window from the bottom up, and shows each child only
+/// within its parent; a window manager shows a window within a frame of its own, a top level, which it may draw smaller
+/// for a moment, as while it restores the window from a minimised one. A window that it does not stack, such as a
+/// line's preview, is a top level itself.
 constexpr char kUncoveredScript[] = R"(import ctypes, sys
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
 class Attributes(ctypes.Structure):
@@ -631,6 +633,7 @@ x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, Windows, Windows, ctyp
                          ctypes.POINTER(ctypes.c_uint)]
 x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
 x.XFree.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 IS_VIEWABLE = 2
 INPUT_OUTPUT = 1
 # A window that goes meanwhile is not an error that ends the look.
@@ -655,18 +658,33 @@ def meets(attributes, left, top, right, bottom):
     edge = 2 * attributes.border_width
     return (attributes.x < right and left < attributes.x + attributes.width + edge and
             attributes.y < bottom and top < attributes.y + attributes.height + edge)
+def shows_within(lineage, left, top, right, bottom):
+    # From the top level down: each window's inside, less its border, on the screen, within its parent's.
+    inside_left = inside_top = 0
+    for window in reversed(lineage):
+        attributes = shown(window)
+        if not attributes:
+            return False
+        inside_left += attributes.x + attributes.border_width
+        inside_top += attributes.y + attributes.border_width
+        if (left < inside_left or top < inside_top or inside_left + attributes.width < right or
+                inside_top + attributes.height < bottom):
+            return False
+    return True
 window = int(sys.argv[1])
 rectangle = [int(side) for side in sys.argv[2:6]]
 root, parent, _ = tree(window)
-top_level = window
+lineage = [window]
 while parent and parent != root:
-    top_level = parent
-    _, parent, _ = tree(top_level)
+    lineage.append(parent)
+    _, parent, _ = tree(parent)
+top_level = lineage[-1]
 stacked = tree(root)[2] if root else []
-if shown(window) and top_level in stacked:
+if top_level in stacked and shows_within(lineage, *rectangle):
     above = [shown(other) for other in stacked[stacked.index(top_level) + 1:]]
     if not any(attributes and meets(attributes, *rectangle) for attributes in above):
         print("uncovered")
+x.XCloseDisplay(display)
 )";
 
 }  // namespace
@@ -677,8 +695,10 @@ bool Remote::isUncovered() const {
     RECT client{};
     GetClientRect(handle, &client);
     MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    // None of a window off the screen, or of a minimised one, is shown.
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    IntersectRect(&client, &client, &screen);
+    if (!IntersectRect(&client, &client, &screen))
+        return false;
     const std::string arguments = std::to_string(displayWindowOf(*this)) + " " + std::to_string(client.left) + " " +
                                   std::to_string(client.top) + " " + std::to_string(client.right) + " " +
                                   std::to_string(client.bottom);

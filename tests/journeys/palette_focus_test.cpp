@@ -2,6 +2,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "editor/chart/node_tree.h"
@@ -385,6 +386,73 @@ protected:
         expectInFront(chooser, "palette on top clicked, file chooser");
         EXPECT_EQ(GetForegroundWindow(), chooser.handle) << "the chooser with the keys";
         chooser.closeWith(IDCANCEL);
+    }
+
+    /// Where the author turns from a dialog that the palette ran, and back to which window that it holds.
+    enum class Away { MainWindow, AnotherLineEditor, AnotherProgram };
+    enum class Back { Palette, LineEditor };
+    struct TurnBack {
+        const char* way;
+        Back back;
+        bool fromOutside;  // else by its title bar
+    };
+
+    /// Opens the scene beside another, runs セーブ画面 from the palette for each way, turns away from its dialog and
+    /// back to a window that the dialog holds, which lies on the dialog's upper right corner: the dialog is to come
+    /// in front with the keys, which the line editor's rows do not take.
+    void turnAwayAndBackDuringAPalettesDialog(Away away, std::span<const TurnBack> ways) {
+        // Started first, the other program lies under the editor's windows.
+        const AnotherProgram another;
+        moveToCorner(another.window.handle);
+        if (!editor.handle)
+            openLatestProject();
+        const SceneWindow other = openScene(kCrossroads);
+        moveToCorner(other.handle);
+        scene = openScene(kScene);
+        // Below the main window, which it leaves free to click.
+        RECT main{};
+        GetWindowRect(editor.handle, &main);
+        SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const Remote* awayTo = away == Away::MainWindow ? &editor : away == Away::AnotherLineEditor ? &other : nullptr;
+        for (const TurnBack& way : ways) {
+            SCOPED_TRACE(std::string(awayTo ? awayTo->text() : "another program") + ", then " + way.way);
+            // From a row of the line editor, for which the palette then runs its entries.
+            takePaletteFromRow(1);
+            const int row = scene.selectedRow();
+            awaitTheWindowManagersKeys(palette);
+            chooseEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+            pressOnDisplay("Return");
+            const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
+            awaitTheWindowManagersKeys(dialog);
+            const Remote& backTo = way.back == Back::Palette ? palette : scene;
+            constexpr int kOverlap = 100;
+            RECT own{};
+            GetWindowRect(dialog.handle, &own);
+            RECT back{};
+            GetWindowRect(backTo.handle, &back);
+            SetWindowPos(backTo.handle, nullptr, own.right - kOverlap, own.top + kOverlap - (back.bottom - back.top), 0,
+                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (awayTo) {
+                clickUncovered(*awayTo, {dialog.handle, palette.handle, scene.handle});
+                await(awayTo->text() + " with the keys", [&] { return hasTheKeys(*awayTo); });
+            } else {
+                turnToAnotherProgram(another.window);
+            }
+            if (way.fromOutside)
+                bringForwardFromOutside(backTo);
+            else
+                clickTitleBar(backTo, {dialog.handle, editor.handle, other.handle, palette.handle, scene.handle,
+                                       another.window.handle});
+            letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(backTo, dialog); });
+            Remote{GetDesktopWindow()}.photograph("palette's dialog, held window turned to");
+            EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
+            EXPECT_FALSE(liesOverOnDisplay(backTo, dialog)) << backTo.text() << " over the dialog";
+            pressOnDisplay("Down");
+            Sleep(kSettling);
+            EXPECT_EQ(scene.selectedRow(), row) << "a key typed into the held line editor's rows";
+            dialog.closeWith(IDCANCEL);
+            SetWindowPos(backTo.handle, nullptr, back.left, back.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 
     SceneWindow scene;
@@ -1438,6 +1506,31 @@ TEST_F(PaletteFocus, AClickOnTheFrameOfAHeldWindowLeavesItsDialogInFront) {
     question.closeWith(IDCANCEL);
     await("the palette kept on top again", [&] { return isKeptOnTop(palette.handle); });
     palette.tick(CommandPalette::StayOnTop, false);
+}
+
+// The author runs an entry, turns from its dialog to another window, and then to the palette or the line editor that
+// the dialog holds, by its title bar or from outside: the dialog comes in front with the keys, over the window turned
+// to, and no key reaches that window's rows.
+TEST_F(PaletteFocus, AWindowThatAPalettesDialogHoldsTurnedToFromAnotherProgramBringsTheDialogInFront) {
+    const TurnBack ways[] = {
+        {"the line editor from outside", Back::LineEditor, true},
+        {"the line editor's title bar", Back::LineEditor, false},
+        {"the palette's title bar", Back::Palette, false},
+    };
+    turnAwayAndBackDuringAPalettesDialog(Away::AnotherProgram, ways);
+}
+
+// Not run: a press on the title bar of a window that a dialog holds disabled, or a turn to it from outside, while
+// another window of the editor has the keys, reaches the editor as no message that tells of it. The window manager
+// raises the held window over the dialog and leaves the keys where they were.
+TEST_F(PaletteFocus, DISABLED_AWindowThatAPalettesDialogHoldsTurnedToFromAnotherOfItsWindowsBringsTheDialogInFront) {
+    const TurnBack ways[] = {
+        {"the palette's title bar", Back::Palette, false},
+        {"the line editor's title bar", Back::LineEditor, false},
+        {"the line editor from outside", Back::LineEditor, true},
+    };
+    for (const Away away : {Away::MainWindow, Away::AnotherLineEditor})
+        turnAwayAndBackDuringAPalettesDialog(away, ways);
 }
 
 TEST_F(PaletteFocus, APaletteKeptOnTopCoversNoDialogOfTheMainWindow) {

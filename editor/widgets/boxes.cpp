@@ -48,6 +48,7 @@ private:
         WINDOWPLACEMENT placement;
     };
 
+    void putOnTop(HWND window);
     void minimiseAgain() const;
     void stackAsBefore() const;
     void giveTheKeysBack() const;
@@ -76,6 +77,14 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : about_(about), active_(GetF
         focus_ = nullptr;
         return;
     }
+    // Closed so while the author is in another program, the window comes in front with its question, and that is how
+    // the author last saw the editor's windows: a question left leaves it there, with the keys.
+    if (about && madeActiveToClose(about) && !ours(activeBeforeClosing(about)) && !IsIconic(about)) {
+        putOnTop(about);
+        active_ = about;
+        focus_ = nullptr;
+        return;
+    }
     // Otherwise a question about the active window is one that the author asked for there. One about the window on
     // top, while another is active, was asked by a close that made the other active: the author sees the one on top
     // active. The order of this thread's windows is trusted no further, since it need not be the order that the
@@ -83,6 +92,13 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : about_(about), active_(GetF
     // A question on a command is about no window, and none may be on top but those kept there: the keys stay.
     if (ours(active_) && topShown && active_ != about && topShown == about && !isOwnedBy(topShown, active_))
         active_ = topShown;
+}
+
+/// Notes the window as lying above the others of this thread.
+void WindowsAsTheyStood::putOnTop(HWND window) {
+    const auto noted = std::ranges::find(windows_, window, &Noted::window);
+    if (noted != windows_.end())
+        std::rotate(windows_.begin(), noted, std::next(noted));
 }
 
 void WindowsAsTheyStood::putBack() const {

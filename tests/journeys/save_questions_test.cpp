@@ -929,7 +929,8 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
     // which the author brought over the line editor before turning to the other program, is closed from the task bar,
     // and so again with the line editor minimised. A line editor that lies apart from the main window is closed from
     // the task bar too: it takes the keys back, as no window lies over it, wherever the editor's own order of its
-    // windows puts the main window.
+    // windows puts the main window. A line editor that the main window lay over, closed from the task bar, stays
+    // where its question brought it, in front with the keys: the author saw it there as the question came.
     const struct {
         const char* way;
         const Remote& lastOn;
@@ -944,6 +945,8 @@ TEST_F(SaveQuestions, AQuestionAskedByACloseWhileAnotherProgramHasTheKeysComesIn
          "sunsetは更新されています。", false},
         {"a close sent", scene, scene, &editor, [&] { PostMessageA(scene.handle, WM_CLOSE, 0, 0); }, scene,
          "sunsetは更新されています。", false},
+        {"a close from the task bar of the line editor under the main window", editor, scene, &editor,
+         [&] { closeFromTaskBar(scene); }, scene, "sunsetは更新されています。", false},
         {"the main window's close from the task bar", editor, editor, &scene, [&] { closeFromTaskBar(editor); }, scene,
          "[ sunset ] が更新されています。", false},
         {"the main window's close from the task bar with the line editor minimised", editor, editor, &scene,

@@ -38,7 +38,11 @@ void noteCloseHandled(HWND window) {
 }
 
 HWND activeBeforeClosing(HWND window) {
-    return window && window == closingActivation.window ? closingActivation.before : nullptr;
+    return madeActiveToClose(window) ? closingActivation.before : nullptr;
+}
+
+bool madeActiveToClose(HWND window) {
+    return window && window == closingActivation.window;
 }
 
 /// A top-level window that the system activates takes the keys itself, not the control that had them, as a dialog

@@ -171,6 +171,8 @@ bool bringForwardForTheDrop(HWND window);
 /// While a close of the window is handled that made it active first, as the system does when a task bar closes a
 /// window that the author has not turned to: the window that had the keys before. Null otherwise.
 HWND activeBeforeClosing(HWND window);
+/// Whether a close of the window is handled that made it active first, whichever window had the keys before.
+bool madeActiveToClose(HWND window);
 
 // What the window classes tell of the messages that their windows are sent, and ask of the keys that a window gets.
 

@@ -10,6 +10,7 @@
 #include "lib/core/text/line_values.h"
 #include "lib/core/ui/control_tree.h"
 #include "lib/core/ui/rich_text.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 
@@ -231,6 +232,8 @@ std::vector<HWND> EditorDialog::withOwningDialogs() const {
 
 std::optional<LRESULT> EditorDialog::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DROPFILES && !dropHandlers_.empty()) {
+        // Dropped from another program, the files bring the author here: what they open takes the keys from it.
+        const KeysGivenBack keys(hwnd);
         takeDrop(wParam);
         return 0;
     }

@@ -121,13 +121,19 @@ protected:
     /// Drops pictures of the same contents together, as another program drops several files.
     std::shared_ptr<std::atomic<bool>> dropPictures(const std::vector<std::string>& names,
                                                     const std::string& fixture) const {
+        return dropPicturesOn(scene.list(), names, fixture);
+    }
+
+    /// Drops them so on another window of the editor.
+    std::shared_ptr<std::atomic<bool>> dropPicturesOn(const Remote& target, const std::vector<std::string>& names,
+                                                      const std::string& fixture) const {
         std::vector<std::string> pictures;
         for (const std::string& name : names)
             pictures.push_back(
                 folder.write("brought\\" + name, sourceBytes("tests/lib/media/image/fixtures/" + fixture)));
         auto dropped = std::make_shared<std::atomic<bool>>(false);
-        std::thread([list = scene.list(), pictures, dropped] {
-            list.drop(pictures);
+        std::thread([target, pictures, dropped] {
+            target.drop(pictures);
             *dropped = true;
         }).detach();
         return dropped;
@@ -633,6 +639,38 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
         EXPECT_TRUE(hasTheKeys(droppedOn))
             << c.name << ": the keys are with " << focusedOnDisplay() << " after " << c.opens;
     }
+}
+
+// Pictures dragged from another program onto the picture field of a row's dialog: the question that the drop asks has
+// the keys, and once it is answered the dialog dropped on has them.
+TEST_F(PaletteFocus, WhatADropOnARowsDialogOpensTakesTheKeysFromAnotherProgram) {
+    openLatestProject();
+    scene = openScene(kScene);
+    constexpr int kPictureRow = 3;
+    scene.selectRow(kPictureRow);
+    scene.command(static_cast<int>(ViewCommand::EditLine));
+    const Remote dialog = scene.dialogOf(CMD_DRAW);
+    const AnotherProgram another;
+    moveToCorner(another.window.handle);
+    clickOnDisplay(another.window);
+    await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+
+    const auto dropped = dropPicturesOn(dialog, {"0344.png", "0345.png"}, "alpha.png");
+    const Remote question = Remote::titled("確認");
+    letSettle([&] { return hasTheKeys(question) && question.isUncovered(); });
+    Remote{GetDesktopWindow()}.photograph("a drop's question on a row's dialog, keys with another program");
+    EXPECT_TRUE(hasTheKeys(question)) << "the keys are with " << focusedOnDisplay() << "; " << stackingOnDisplay();
+    EXPECT_TRUE(question.isUncovered()) << "a window over the drop's question";
+    pressOnDisplay("Escape");
+    if (!eventually([&] { return dropped->load(); }))
+        question.command(IDNO);
+    await("the end of the drop", [&] { return dropped->load(); });
+
+    const Remote lineEditor{scene.handle};
+    letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(lineEditor, dialog); });
+    EXPECT_TRUE(hasTheKeys(dialog)) << "the keys are with " << focusedOnDisplay() << " after the question";
+    EXPECT_FALSE(liesOverOnDisplay(lineEditor, dialog)) << "the line editor over its dialog after the question";
+    dialog.closeWith(IDCANCEL);
 }
 
 TEST_F(PaletteFocus, APaletteThatHasTheKeysAgainAfterADropsDialogsLiesInFront) {

@@ -139,10 +139,11 @@ namespace {
 /// unless one of its own has them first: it marks it as asking for attention instead. So it is for a dialog that
 /// another program's drop opens, though the system has made the dialog active. An owner that the window stands in the
 /// way of takes no input: mapped anew, as `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on
-/// to the window that is active in its thread, which is made the window itself beforehand. Returns whether the window
-/// has them so.
+/// to the window that is active in its thread, which is made the window itself beforehand. An owner that is owned in
+/// turn, as a row's dialog is by its line editor, is given none either: the owner at the head of the line hands them
+/// on. Returns whether the window has them so.
 bool keysHandedOnByItsOwner(HWND window) {
-    const HWND owner = GetWindow(window, GW_OWNER);
+    const HWND owner = GetWindow(window, GW_OWNER) ? GetAncestor(window, GA_ROOTOWNER) : nullptr;
     if (windowWithTheDisplaysKeys() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
         return false;
     SetActiveWindow(window);

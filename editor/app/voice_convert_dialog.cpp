@@ -5,6 +5,7 @@
 #include "editor/model/project/editor_configuration.h"
 #include "editor/model/project/questions.h"
 #include "editor/widgets/editor_host.h"
+#include "editor/widgets/editor_messages.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/command_line.h"
 #include "lib/core/ui/list_view.h"
@@ -73,7 +74,6 @@ private:
     /// In the order of VoiceFormat.
     static constexpr std::array kFormats = {Ogg, Adpcm44, Pcm44, Pcm22};
     static constexpr int kPathColumn = 1;
-    static constexpr UINT kShowWarning = WM_APP;
 
     Layout layout() override {
         return column("変換するwavファイルやフォルダを、リストにドロップしてください。", listView(Inputs).lines(10),
@@ -107,13 +107,13 @@ private:
         check(hasEncoder_ ? Ogg : Adpcm44);
         showFormat();
         // The warning belongs in front of this dialog, which is not yet shown.
-        PostMessageA(hwnd, kShowWarning, 0, 0);
+        PostMessageA(hwnd, editor_message::ShowConversionWarning, 0, 0);
     }
 
     void onResized() override { inputs_.setColumnWidth(kPathColumn, LVSCW_AUTOSIZE_USEHEADER); }
 
     std::optional<LRESULT> onMessage(UINT message, WPARAM, LPARAM) override {
-        if (message != kShowWarning)
+        if (message != editor_message::ShowConversionWarning)
             return std::nullopt;
         onResized();
         if (const FCString warning = missingPrograms(); !warning.empty())

@@ -13,6 +13,7 @@
 #include "editor/model/scene/row_states.h"
 #include "editor/model/scene/scene_files.h"
 #include "editor/widgets/boxes.h"
+#include "editor/widgets/editor_messages.h"
 #include "lib/core/files/drop_files.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/notification.h"
@@ -212,16 +213,16 @@ LRESULT QuilletEditView::onSetFocus(WPARAM, LPARAM) {
 
 LRESULT QuilletEditView::onAppMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case kGoToRowMessage:
+        case editor_message::GoToRow:
             focusList();
             if (static_cast<int>(w) >= 0)
                 list_.goToRow(static_cast<int>(w));
             return 0;
-        case kFocusMessage:
+        case editor_message::Focus:
             if (w)
                 SetFocus(reinterpret_cast<HWND>(w));
             return 0;
-        case kPlacePaletteMessage:
+        case editor_message::PlacePalette:
             owner_.placeCommandPalette({static_cast<int>(w), static_cast<int>(l)}, *this);
             return 0;
         default: return FCWindow::onAppMessage(message, w, l);

@@ -19,10 +19,6 @@ class RowDrag;
 /// can do is in view_command.h.
 class QuilletEditView final : public FCWindow, public SceneView {
 public:
-    static constexpr UINT kGoToRowMessage = WM_APP + 1;       ///< wParam: the row
-    static constexpr UINT kFocusMessage = WM_APP + 2;         ///< wParam: the window that takes the focus
-    static constexpr UINT kPlacePaletteMessage = WM_APP + 3;  ///< wParam, lParam: a screen position
-
     /// Reads the scene, and throws when its file is there but cannot be read.
     QuilletEditView(EditViews& owner, UxChartNode& node);
     ~QuilletEditView() override;

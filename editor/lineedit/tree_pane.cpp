@@ -10,6 +10,7 @@
 #include "editor/model/project/definitions.h"
 #include "editor/model/scene/line_state.h"
 #include "editor/model/scene/scene_reports.h"
+#include "editor/widgets/editor_messages.h"
 #include "editor/widgets/list_picker.h"
 #include "lib/core/text/fields.h"
 #include "lib/core/ui/dialog.h"
@@ -163,7 +164,7 @@ void TreePane::choose(HTREEITEM item, Gesture gesture) {
             chooseBranch(branch, gesture);
     } else if (branch == Blocks || branch == Search) {
         // Posted, since the tree takes the focus back when the click is over.
-        view_.postMessage(QuilletEditView::kGoToRowMessage, parseInt(getItemText(item)));
+        view_.postMessage(editor_message::GoToRow, parseInt(getItemText(item)));
     } else if (gesture != Gesture::Click) {
         insertEntry(item, branch);
     }
@@ -177,7 +178,7 @@ void TreePane::chooseBranch(Branch branch, Gesture gesture) {
             POINT at{pane.left, pane.top};
             if (gesture == Gesture::Click)
                 GetCursorPos(&at);
-            view_.postMessage(QuilletEditView::kPlacePaletteMessage, at.x, at.y);
+            view_.postMessage(editor_message::PlacePalette, at.x, at.y);
             return;
         }
         case Reuse: rebuildReuseIndex(); break;

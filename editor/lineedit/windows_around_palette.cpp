@@ -4,6 +4,7 @@
 #include <iterator>
 #include <ranges>
 
+#include "editor/widgets/editor_messages.h"
 #include "lib/core/system/os_version.h"
 #include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/window_stacking_and_keys.h"
@@ -16,11 +17,6 @@ constexpr UINT kUnshownDelay = 20;
 constexpr UINT_PTR kHandOnTimer = kUnshownTimer + 1;
 constexpr UINT kHandOnDelay = 100;
 constexpr UINT_PTR kPassedOnTimer = kUnshownTimer + 2;
-constexpr UINT kStepBehind = WM_APP + 1;
-constexpr UINT kTakeKeysBack = WM_APP + 2;
-constexpr UINT kReturnOwedKeys = WM_APP + 3;
-constexpr UINT kRaiseWithTheKeys = WM_APP + 4;
-constexpr UINT kGiveTheKeys = WM_APP + 5;
 /// A double click's second press is left out: it ends what the first began. Where the first brought the palette
 /// forward, as a click on its entry in a line editor's tree does, the second would otherwise leave the keys with the
 /// window clicked, under the palette.
@@ -86,7 +82,7 @@ void WindowsAroundPalette::keepKeysInSight(HWND window) {
     // A window put above all others and then back among them goes under the popups that it owns, such as the hidden
     // tip of its list, wherever those lie, which may be under the palette: with the keys, it is raised over it again.
     if (!raising_ && GetActiveWindow() == window && IsWindowVisible(window) && liesUnder(window, palette_)) {
-        PostMessageA(palette_, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
+        PostMessageA(palette_, editor_message::RaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
         return;
     }
     RECT own{};
@@ -98,7 +94,7 @@ void WindowsAroundPalette::keepKeysInSight(HWND window) {
     claimsKeys_ = false;
     // The window manager's too, which keeps its own keys, such as Alt+F4, with the palette under the window: once the
     // window's change of place is over.
-    PostMessageA(palette_, kGiveTheKeys, 0, reinterpret_cast<LPARAM>(window));
+    PostMessageA(palette_, editor_message::GiveTheKeys, 0, reinterpret_cast<LPARAM>(window));
 }
 
 void WindowsAroundPalette::watch(HWND palette) {
@@ -134,7 +130,7 @@ void WindowsAroundPalette::onActivated(HWND window, HWND previous) {
     // palette may yet take them back.
     if (window != palette_ && !isDialogWindow(window) && previous && isDialogWindow(previous) &&
         !IsWindowVisible(previous))
-        PostMessageA(palette_, kRaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
+        PostMessageA(palette_, editor_message::RaiseWithTheKeys, 0, reinterpret_cast<LPARAM>(window));
     lowerLifted(window);
     const bool dialog = window != palette_ && isDialogWindow(window);
     const bool takesOver = dialog && takesOverTheLoan(window, previous);
@@ -172,7 +168,8 @@ void WindowsAroundPalette::noteOwedKeys(HWND window, HWND previous) {
     // Only so long as a window manager takes to answer: later, the author has turned to that window.
     if (owedKeys_ && previous == owedKeys_ && window && !isOwnedBy(window, owedKeys_) &&
         windowManagerMayStillAnswer(owedSince_))
-        PostMessageA(palette_, kReturnOwedKeys, 0, reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
+        PostMessageA(palette_, editor_message::ReturnOwedKeys, 0,
+                     reinterpret_cast<LPARAM>(std::exchange(owedKeys_, nullptr)));
     if (window && window != palette_ && isDialogWindow(window) && previous && isDialogWindow(previous) &&
         !IsWindowVisible(previous) && previous != window && isOwnedBy(previous, window)) {
         owedKeys_ = window;
@@ -232,7 +229,7 @@ void WindowsAroundPalette::onDialogActivated(HWND dialog, bool fromPalette) {
     // author turns to it, or the keys come back to it after a dialog: lifted, it would stay over all with its box
     // unticked.
     if (!hasItsOwnOnTopBox(dialog))
-        PostMessageA(palette_, kStepBehind, 0, reinterpret_cast<LPARAM>(dialog));
+        PostMessageA(palette_, editor_message::StepBehind, 0, reinterpret_cast<LPARAM>(dialog));
 }
 
 void WindowsAroundPalette::stepBehindTheNewlyShown(HWND dialog) {
@@ -269,7 +266,7 @@ void WindowsAroundPalette::giveKeysBack(HWND taker) {
     claimsKeys_ = true;
     claimedAt_ = GetTickCount();
     claimedFrom_ = taker;
-    PostMessageA(palette_, kTakeKeysBack, 0, 0);
+    PostMessageA(palette_, editor_message::TakeKeysBack, 0, 0);
 }
 
 LRESULT CALLBACK WindowsAroundPalette::watchInput(int code, WPARAM wParam, LPARAM lParam) {
@@ -324,7 +321,7 @@ void WindowsAroundPalette::onHeld(bool held) {
     putAmongTheOthers(palette_);
     // A dialog that has the keys already, as one that holds the windows only once it is open does.
     if (const HWND active = GetActiveWindow(); active && active != palette_ && isDialogWindow(active))
-        PostMessageA(palette_, kStepBehind, 0, reinterpret_cast<LPARAM>(active));
+        PostMessageA(palette_, editor_message::StepBehind, 0, reinterpret_cast<LPARAM>(active));
 }
 
 void WindowsAroundPalette::takeItsPlace() {
@@ -523,7 +520,7 @@ std::optional<LRESULT> WindowsAroundPalette::onMessage(UINT message, WPARAM wPar
             // A window manager that gives the keys to a window under the palette, as one may when a dialog closes,
             // does so after the palette has taken them; posted, since the activation is still under way.
             if (LOWORD(wParam) == WA_INACTIVE && claimsKeysStill())
-                PostMessageA(palette_, kTakeKeysBack, 0, lParam);
+                PostMessageA(palette_, editor_message::TakeKeysBack, 0, lParam);
             return std::nullopt;
         case WM_ACTIVATEAPP: onEditorActive(wParam != 0); return std::nullopt;
         default: return onPosted(message, reinterpret_cast<HWND>(lParam));
@@ -543,11 +540,11 @@ void WindowsAroundPalette::onEditorActive(bool active) {
 
 std::optional<LRESULT> WindowsAroundPalette::onPosted(UINT message, HWND window) {
     switch (message) {
-        case kReturnOwedKeys: returnOwedKeys(window); return 0;
-        case kRaiseWithTheKeys: raiseWithTheKeys(window); return 0;
-        case kStepBehind: stepBehind(window); return 0;
-        case kTakeKeysBack: takeKeysBack(window); return 0;
-        case kGiveTheKeys:
+        case editor_message::ReturnOwedKeys: returnOwedKeys(window); return 0;
+        case editor_message::RaiseWithTheKeys: raiseWithTheKeys(window); return 0;
+        case editor_message::StepBehind: stepBehind(window); return 0;
+        case editor_message::TakeKeysBack: takeKeysBack(window); return 0;
+        case editor_message::GiveTheKeys:
             // Unless another window has taken them meanwhile.
             if (GetActiveWindow() == palette_)
                 giveTheKeys(window, nullptr, Raised::OnDisplay);

@@ -18,8 +18,8 @@
 /// too: a click on the palette brings that dialog back, and the palette, kept on top or not, lies under it meanwhile.
 /// A palette kept on top gives way to the windows of the programs that the editor starts (`GivingWay`).
 ///
-/// The palette hands on the messages and timers of its window; this sets timers from `kFirstTimer` and posts messages
-/// from WM_APP on.
+/// The palette hands on the messages and timers of its window; this sets timers from `kFirstTimer` and posts the
+/// palette's own editor messages.
 class WindowsAroundPalette {
 public:
     static constexpr UINT_PTR kFirstTimer = 16;

@@ -5,15 +5,9 @@
 #include "editor/model/commands/value_texts.h"
 #include "editor/model/project/definitions.h"
 #include "editor/widgets/character_pictures.h"
+#include "editor/widgets/editor_messages.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/ui/window_stacking_and_keys.h"
-
-namespace {
-
-/// Posted to the preview once a press on it has brought the author back from another program.
-constexpr UINT kBringLineEditorForward = WM_APP;
-
-}  // namespace
 
 void LinePreviewWindow::showPreview(HWND ownerWindow, const PreviewRequest& request) {
     if (std::exchange(requester_, ownerWindow) != ownerWindow && hwnd)
@@ -32,9 +26,9 @@ std::optional<LRESULT> LinePreviewWindow::onMessage(UINT message, WPARAM, LPARAM
         // The preview takes no keys: the line editor that it belongs to keeps them while the author drags or closes it.
         case WM_MOUSEACTIVATE:
             if (HIWORD(lParam) == WM_LBUTTONDOWN && keysWithAnotherProgram())
-                PostMessageA(hwnd, kBringLineEditorForward, 0, 0);
+                PostMessageA(hwnd, editor_message::BringLineEditorForward, 0, 0);
             return MA_NOACTIVATE;
-        case kBringLineEditorForward: bringLineEditorForward(); return 0;
+        case editor_message::BringLineEditorForward: bringLineEditorForward(); return 0;
         case WM_LBUTTONDOWN: dragFrom(lParam); return 0;
         // The right click closes the preview as the button comes up, held until then: closed at the press, the window
         // under it would get the release and take it for a click of its own.

@@ -141,7 +141,8 @@ void reportNumbering(ChartHost& host, Mode mode, NumberingResult result) {
     showIdUsageSummary(host);
     if (result == NumberingResult::NumberedAndLogged) {
         const FCString path = numberingLogPath(host.project().paths());
-        infoBox(owner, "コンバートログが出力されました。\n出力ファイル名：" + highlighted(path), kNoticeTitle);
+        // The numbering may have run long: the author is shown where its log went at once.
+        infoBoxInFront(owner, "コンバートログが出力されました。\n出力ファイル名：" + highlighted(path), kNoticeTitle);
     } else if (result == NumberingResult::NothingToNumber && mode == Mode::FillGaps) {
         infoBox(owner,
                 "IDを処理したメッセージはありません。\nメッセージのIDはすべて設定済みか、メッセージがありません。",

@@ -248,6 +248,10 @@ void infoBox(HWND owner, TextView text, TextView caption) {
     UxMessageDialog::show(owner, text, caption);
 }
 
+void infoBoxInFront(HWND owner, TextView text, TextView caption) {
+    UxMessageDialog::showInFront(owner, text, caption);
+}
+
 bool requireChoice(HWND picker, bool chosen) {
     if (!chosen)
         infoBox(picker, "一覧から選択して下さい。", kWarningTitle);

@@ -7,6 +7,7 @@
 
 #include "editor/chart/memo_pane.h"
 #include "editor/chart/node_tree.h"
+#include "editor/lineedit/command_palette.h"
 #include "editor/lineedit/view_command.h"
 #include "lib/core/system/clipboard.h"
 #include "lib/protocol/runtime_link.h"
@@ -101,20 +102,32 @@ protected:
     }
 
     static inline const std::string kStagingFolder = "novel\\ide\\data\\pln\\";
+    static constexpr char kCheckProgress[] = "エラーの検出";
+    static constexpr int kLongCheckCopies = 120000;
 
     /// Gives the project's check some time: crossroads takes a long narration of one of start's lines, which is no
     /// error, before its own.
-    void lengthenTheCheck() const {
+    void lengthenTheCheck(int copies = kLongCheckCopies) const {
         const std::string start = folder.read(kStagingFolder + "start.pln");
         const std::size_t narration = start.rfind('\n', start.find("夏休み最後の日")) + 1;
         const std::string line = start.substr(narration, start.find('\n', narration) + 1 - narration);
         const std::string crossroads = folder.read(kStagingFolder + "crossroads.pln");
         const std::size_t header = crossroads.find('\n') + 1;
         std::string longScene = crossroads.substr(0, header);
-        constexpr int kCopies = 120000;
-        for (int copy = 0; copy < kCopies; ++copy)
+        for (int copy = 0; copy < copies; ++copy)
             longScene += line;
         folder.write(kStagingFolder + "crossroads.pln", longScene + crossroads.substr(header));
+    }
+
+    /// Opens the project with its check lengthened, and the game's data of the long scene built anew, so that the
+    /// check finds nothing. The help pane tells of the update, out of the author's way once closed.
+    void openTheLongCheckThatFindsNothing() {
+        lengthenTheCheck();
+        openLatestProject();
+        updateScenarioData(kCrossroads);
+        const Remote pane = Remote::titled("更新の確認");
+        pane.send(WM_CLOSE);
+        await("the help pane closed", [&] { return !IsWindowVisible(pane.handle); });
     }
 
     /// Checks the project twice while the author turns to another program during the check, then once with the author
@@ -136,7 +149,7 @@ protected:
             const Remote options = Remote::titled("問題の検出");
             options.command(IDOK);
             if (elsewhere) {
-                ASSERT_NO_FATAL_FAILURE(turnAwayDuringTheCheck(another));
+                ASSERT_NO_FATAL_FAILURE(turnAwayDuring(kCheckProgress, another));
             }
             shown = stays && shown ? shown : Remote::titled(told);
             const Remote& author = elsewhere ? another.window : *shown;
@@ -161,19 +174,19 @@ protected:
         await("the end of the notice", [&] { return !IsWindow(notice.handle); });
     }
 
-    /// The check is quick here: once its progress has the keys, the editor is kept at work in it while the author
-    /// turns away.
-    void turnAwayDuringTheCheck(const AnotherProgram& another) const {
+    /// An operation is quick here: once its progress of that title has the keys, the editor is kept at work in it
+    /// while the author turns away.
+    void turnAwayDuring(const char* shown, const AnotherProgram& another) const {
         HWND progress = nullptr;
         constexpr DWORD kAtOnce = 1;
         ASSERT_TRUE(waiting::until(
             [&] {
-                return (progress = FindWindowA(nullptr, "エラーの検出")) && GetForegroundWindow() == progress &&
-                       focusedOnDisplay() == "エラーの検出";
+                return (progress = FindWindowA(nullptr, shown)) && GetForegroundWindow() == progress &&
+                       focusedOnDisplay() == shown;
             },
             kAtOnce));
         const KeptAtWork atWork(editor);
-        ASSERT_TRUE(IsWindow(progress)) << "the check ended before the author turned away";
+        ASSERT_TRUE(IsWindow(progress)) << "the operation ended before the author turned away";
         turnToAnotherProgram(another.window);
     }
 };
@@ -450,15 +463,71 @@ TEST_F(MainFocus, TheListOfALongChecksErrorsLeavesTheKeysWithTheProgramThatTheAu
 }
 
 TEST_F(MainFocus, TheNoticeOfALongCheckThatFindsNothingLeavesTheKeysWithTheProgramThatTheAuthorTurnedTo) {
-    lengthenTheCheck();
-    openLatestProject();
-    // The game's data of the long scene is older than the scene now. The help pane tells of the update, out of the
-    // author's way once closed.
-    updateScenarioData(kCrossroads);
-    const Remote pane = Remote::titled("更新の確認");
-    pane.send(WM_CLOSE);
-    await("the help pane closed", [&] { return !IsWindowVisible(pane.handle); });
+    openTheLongCheckThatFindsNothing();
     expectTheEndOfALongCheckWhereTheAuthorIs("エラー検出", false);
+}
+
+// The notice of the numbering's log is set to the foreground: it comes in front of the program that the author turned
+// to while the numbering ran, with the keys.
+TEST_F(MainFocus, TheNoticeOfTheNumberingsLogComesInFrontOfTheProgramThatTheAuthorTurnedTo) {
+    enum { kWritesLog = 1078 };
+    constexpr char kNumbering[] = "メッセージIDの設定";
+    // Each copy has no id yet, and is given one: fewer than the project has, which the numbering would otherwise ask
+    // about as it ends.
+    constexpr int kCopies = 40000;
+    lengthenTheCheck(kCopies);
+    openLatestProject();
+    const AnotherProgram another;
+    constexpr SIZE kOther{800, 600};
+    placeOverMiddleOf(another.window, editor, kOther);
+    clickUncovered(editor, {another.window.handle, FindWindowA(nullptr, "HELP")});
+    await("the keys with the editor", [&] { return hasTheKeys(editor); });
+    editor.command(kNumberMessages);
+    const Remote options = Remote::titled(kNumbering);
+    options.tick(kWritesLog);
+    options.closeWith(IDOK);
+    ASSERT_NO_FATAL_FAILURE(turnAwayDuring(kNumbering, another));
+
+    const Remote notice = Remote::titled("Stagora - NOTIFY");
+    letSettle([&] { return hasTheKeys(notice) && !liesOverOnDisplay(another.window, notice); });
+    EXPECT_TRUE(hasTheKeys(notice)) << "the keys with " << focusedOnDisplay();
+    EXPECT_FALSE(liesOverOnDisplay(another.window, notice)) << "the other program over the notice";
+    pressOnDisplay("Return");
+    await("the end of the notice", [&] { return !IsWindow(notice.handle); });
+}
+
+// A palette kept on top lies over the windows of every program. The notice that waited under the program that the
+// author turned to comes in front of the palette too once the author turns to the notice.
+TEST_F(MainFocus, ANoticeThatWaitedForTheAuthorComesInFrontOfAPaletteKeptOnTop) {
+    openTheLongCheckThatFindsNothing();
+    const SceneWindow start = openScene(kStart);
+    const Remote palette = paletteFromRow(start);
+    palette.tick(CommandPalette::StayOnTop, true);
+    const AnotherProgram another;
+    constexpr SIZE kOther{800, 600};
+    placeOverMiddleOf(another.window, editor, kOther);
+    clickUncovered(editor, {another.window.handle, palette.handle, start.handle, FindWindowA(nullptr, "HELP")});
+    await("the keys with the editor", [&] { return hasTheKeys(editor); });
+    editor.command(kCheckProject);
+    Remote::titled("問題の検出").command(IDOK);
+    ASSERT_NO_FATAL_FAILURE(turnAwayDuring(kCheckProgress, another));
+    const Remote notice = Remote::titled("エラー検出");
+    letSettle([&] { return hasTheKeys(another.window); });
+    EXPECT_TRUE(hasTheKeys(another.window)) << "the keys with " << focusedOnDisplay();
+
+    // The author finds the notice under the palette, which lies on its middle, and turns to it.
+    RECT shown{};
+    GetWindowRect(notice.handle, &shown);
+    SetWindowPos(palette.handle, nullptr, (shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bringForwardFromOutside(notice);
+    letSettle([&] { return hasTheKeys(notice) && !liesOverOnDisplay(palette, notice); });
+    Remote{GetDesktopWindow()}.photograph("a notice that waited, turned to, palette kept on top");
+    EXPECT_TRUE(hasTheKeys(notice)) << "the keys with " << focusedOnDisplay();
+    EXPECT_FALSE(liesOverOnDisplay(palette, notice)) << "the palette over the notice; " << stackingOnDisplay();
+    pressOnDisplay("Return");
+    await("the end of the notice", [&] { return !IsWindow(notice.handle); });
+    palette.tick(CommandPalette::StayOnTop, false);
 }
 
 // Start, held by a row's dialog, is asked for by the game while the author is in another program and goes on typing:

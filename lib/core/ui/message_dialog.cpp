@@ -6,6 +6,7 @@
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
 #include "lib/core/ui/rich_text.h"
+#include "lib/core/ui/window_stacking_and_keys.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ public:
         : LayoutDialog(info.title),
           info_(info),
           buttons_(buttonsOf(buttons)),
+          inFront_((buttons & MB_SETFOREGROUND) != 0),
           defaultButton_(
               buttons_.at(std::min<std::size_t>((buttons & MB_DEFMASK) / MB_DEFBUTTON2, buttons_.size() - 1))) {}
 
@@ -54,8 +56,9 @@ private:
         return std::clamp(lines, kFewestLines, kMostLines);
     }
 
-    /// A notice, which asks nothing, may tell the end of an operation that the author turned away from.
-    bool waitsForTheAuthor() const override { return buttons_.size() == 1; }
+    /// A notice, which asks nothing, may tell the end of an operation that the author turned away from; one set to the
+    /// foreground comes in front at once all the same.
+    bool waitsForTheAuthor() const override { return buttons_.size() == 1 && !inFront_; }
 
     void onInit() override {
         const bool rich = info_.flags & UxMessageDialog::DIS_INFO_::RichText;
@@ -85,6 +88,7 @@ private:
 
     const UxMessageDialog::DIS_INFO_& info_;
     std::vector<int> buttons_;
+    bool inFront_;
     int defaultButton_;
     bool hadFocus_ = false;
 };
@@ -132,6 +136,13 @@ void UxMessageDialog::show(HWND owner, TextView text, TextView title, bool marku
     DIS_INFO_ info = describe(owner, text, title, markup, open, close);
     info.captions[buttonIndex(IDOK)] = FCString(okCaption);
     run(info, MB_OK);
+}
+
+void UxMessageDialog::showInFront(HWND owner, TextView text, TextView title) {
+    // A window manager gives no keys to a window that opens while another program has them: it is given them as a
+    // drop's dialogs are.
+    const DialogsTakeTheKeys keys(owner);
+    run(describe(owner, text, title, true, nullptr, nullptr), MB_OK | MB_SETFOREGROUND);
 }
 
 int UxMessageDialog::ask(HWND owner, TextView text, TextView title, bool markup, const char* open, const char* close,

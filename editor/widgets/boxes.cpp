@@ -274,28 +274,30 @@ enum class Asked { ForAClose, OnACommand };
 constexpr int kSaveGoesOn[] = {IDYES, IDNO};
 constexpr int kWorkGoesOn[] = {IDYES};
 
+/// Asks in front of the question's owner, which is brought forward, with the editor's other windows held. Unlike `ask`,
+/// this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be shown.
+int askWithTheOthersHeld(const FCString& text, const FCString& caption, HWND owner, UINT buttons) {
+    UxMessageDialog::DIS_INFO_ info;
+    info.setup(owner, text.c_str(), caption.c_str());
+    info.flags |= UxMessageDialog::DIS_INFO_::RichText;
+    // The other windows take no input, so that the question is modal to the whole program: the author cannot start
+    // another close, or any other command, inside its own loop. The window that it is about is left to the question,
+    // which takes its input away and gives it back itself. They are held first: a window kept on top of all, such as
+    // the command palette, then goes among the others, where it no longer hides the owner brought forward. The system
+    // tells the window manager of a raise only for a window that comes to lie above all others.
+    const OtherWindowsHeld others(owner);
+    if (owner)
+        bringAskedAboutForward(owner);
+    return UxMessageDialog::run(info, buttons);
+}
+
 /// Asks in front of `owner`, with the other windows held. An answer on which nothing is done, as when the question is
 /// left without Yes or No, puts back the windows as they stood, before the first question of a row.
 int askHeld(HWND owner, TextView text, TextView caption, UINT buttons, Asked asked, std::span<const int> goesOn) {
     SaveQuestionRow single;
     // A question on a command is about no window that the system made active to close it.
     const WindowsAsTheyStood* before = owner ? &single.before(asked == Asked::ForAClose ? owner : nullptr) : nullptr;
-    UxMessageDialog::DIS_INFO_ info;
-    info.setup(owner, FCString(text).c_str(), FCString(caption).c_str());
-    info.flags |= UxMessageDialog::DIS_INFO_::RichText;
-    // Unlike `ask`, this keeps the dialog's IDCANCEL for Esc and the close box, and for a dialog that could not be
-    // shown.
-    const int answer = [&] {
-        // The other windows take no input, so that the question is modal to the whole program: the author cannot start
-        // another close, or any other command, inside its own loop. The window that it is about is left to the
-        // question, which takes its input away and gives it back itself. They are held first: a window kept on top of
-        // all, such as the command palette, then goes among the others, where it no longer hides the owner brought
-        // forward. The system tells the window manager of a raise only for a window that comes to lie above all others.
-        const OtherWindowsHeld others(owner);
-        if (owner)
-            bringAskedAboutForward(owner);
-        return UxMessageDialog::run(info, buttons);
-    }();
+    const int answer = askWithTheOthersHeld(FCString(text), FCString(caption), owner, buttons);
     if (std::ranges::find(goesOn, answer) == goesOn.end()) {
         if (before)
             before->putBack();

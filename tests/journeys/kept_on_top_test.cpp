@@ -270,6 +270,44 @@ protected:
         await("the end of " + dialog.text(), [&] { return !IsWindow(dialog.handle); });
     }
 
+    /// A dialog that the author opens in one window, turns from to another while it is open, and ends.
+    struct DialogLeftForAnotherWindow {
+        const char* way;
+        const Remote& about;           // the window that the author opens the dialog in
+        std::function<Remote()> open;  // the dialog
+        int button;                    // which the author ends it with
+        const Remote& turnedTo;        // the window, kept on top or left free by the dialog, that the author turns to
+        By turnedBy = By::AClick;
+        std::optional<By> back = std::nullopt;  // how the author turns back to the window that the dialog holds
+        End end = End::ItsButton;
+    };
+
+    /// Opens the dialog, turns from it and ends it in that way, and expects the window that opened it to have the
+    /// keys again. `other` is the other line editor.
+    void expectTheKeysBackAfterADialogLeft(const DialogLeftForAnotherWindow& way, const Remote& other) const {
+        turnToByAClick(way.about);
+        const Remote dialog = way.open();
+        await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
+        turnBy(way.turnedBy, way.turnedTo, dialog, other);
+        await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
+        if (way.back) {
+            turnBy(*way.back, way.about, dialog, other);
+            // A click inside brings the dialog forward with the keys of the editor and of the window manager alike,
+            // which kept its own on the window clicked before. By its title bar or from outside, the window manager
+            // raises the held window with its dialog and asks it to take the keys, which it refuses, and the system
+            // leaves them with the window that had them, telling the program nothing.
+            if (*way.back == By::AClick)
+                await(dialog.text() + " in front again with the keys", [&] { return hasTheKeys(dialog); });
+        }
+        endWithTheMouse(dialog, way.end, way.button);
+        letSettle([&] { return hasTheKeys(way.about); });
+        Remote{GetDesktopWindow()}.photograph("kept_on_top_keys_after_dialog");
+        EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                           << ", the display's with " << focusedOnDisplay() << ", after " << way.way;
+        if (way.about.handle == scene.handle && hasTheKeys(scene))
+            expectAKeyToMoveTheRows(scene, way.way);
+    }
+
     /// Gives the command that starts a program, and waits for its window. A window of the same class may be open
     /// already, such as a text editor that another program left.
     static Remote newWindowOf(const char* windowClass, const std::function<void()>& give) {
@@ -580,16 +618,7 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     const Remote other = openAnotherLineEditorBesideTheDialogs();
     const auto rowsDialog = [&] { return musicRowsDialog(); };
     const auto menusDialog = [&] { return releaseNameSettings(); };
-    const struct {
-        const char* way;
-        const Remote& about;           // the window that the author opens the dialog in
-        std::function<Remote()> open;  // the dialog
-        int button;                    // which the author ends it with
-        const Remote& turnedTo;        // the window, kept on top or left free by the dialog, that the author turns to
-        By turnedBy = By::AClick;
-        std::optional<By> back = std::nullopt;  // how the author turns back to the window that the dialog holds
-        End end = End::ItsButton;
-    } ways[] = {
+    const DialogLeftForAnotherWindow ways[] = {
         {"a row's dialog, the quick access clicked", scene, rowsDialog, IDCANCEL, quick},
         {"a dialog of the menu, the help pane clicked", editor,
          [&] {
@@ -621,27 +650,7 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        turnToByAClick(way.about);
-        const Remote dialog = way.open();
-        await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
-        turnBy(way.turnedBy, way.turnedTo, dialog, other);
-        await("the keys with " + way.turnedTo.text(), [&] { return hasTheKeys(way.turnedTo); });
-        if (way.back) {
-            turnBy(*way.back, way.about, dialog, other);
-            // A click inside brings the dialog forward with the keys of the editor and of the window manager alike,
-            // which kept its own on the window clicked before. By its title bar or from outside, the window manager
-            // raises the held window with its dialog and asks it to take the keys, which it refuses, and the system
-            // leaves them with the window that had them, telling the program nothing.
-            if (*way.back == By::AClick)
-                await(dialog.text() + " in front again with the keys", [&] { return hasTheKeys(dialog); });
-        }
-        endWithTheMouse(dialog, way.end, way.button);
-        letSettle([&] { return hasTheKeys(way.about); });
-        Remote{GetDesktopWindow()}.photograph("kept_on_top_keys_after_dialog");
-        EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()
-                                           << ", the display's with " << focusedOnDisplay() << ", after " << way.way;
-        if (way.about.handle == scene.handle && hasTheKeys(scene))
-            expectAKeyToMoveTheRows(scene, way.way);
+        expectTheKeysBackAfterADialogLeft(way, other);
     }
 }
 

@@ -386,13 +386,24 @@ INT_PTR LayoutDialog::initialize() {
     refresh();
     if (!hwnd)
         return FALSE;
+    settleInPlace();
+    showAndFocus(focusBefore);
+    return FALSE;
+}
+
+/// Sized to what `onInit` has put in, and placed, the dialog is ready for the author.
+void LayoutDialog::settleInPlace() {
     fitToContents();
     place();
     // However a dialog places itself, the author must be able to take it by its caption.
     keepOnMonitor();
     changedSinceOpening_ = false;
     ready_ = true;
+}
 
+/// Shows a dialog that waits for the author without the keys, and gives the first control the focus, now or once the
+/// dialog is active, unless `onInit` has given it to another: `focusBefore` had it before.
+void LayoutDialog::showAndFocus(HWND focusBefore) {
     // Shown now, it is not shown again with the keys as the modal loop begins; a drop is the author's own doing.
     const bool waits = modal_ && waitsForTheAuthor() && keysWithAnotherProgram() && !windowDroppedOn();
     if (waits)
@@ -405,7 +416,6 @@ INT_PTR LayoutDialog::initialize() {
     else if (first && !focusChosen && modal_)
         SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
     // A modeless dialog takes the focus only once it is activated.
-    return FALSE;
 }
 
 INT_PTR LayoutDialog::answer(UINT message, LRESULT result) {

@@ -102,6 +102,8 @@ protected:
 private:
     std::vector<WORD> prepare(HWND ownerWindow, bool modal);
     INT_PTR initialize();
+    void settleInPlace();
+    void showAndFocus(HWND focusBefore);
     INT_PTR answer(UINT message, LRESULT result);
     bool handle(UINT message, WPARAM wParam, LPARAM lParam);
     void command(int id, int code, HWND control);

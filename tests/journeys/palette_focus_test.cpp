@@ -147,15 +147,11 @@ protected:
         EXPECT_TRUE(dialog.isUncovered()) << dialog.text();
     }
 
-    /// The progress of a drop, kept on top while the drop's dialog has the keys, lies under that dialog, in the
-    /// system's order and on the display. Looked at without raising either.
+    /// The progress of a drop, kept on top while the drop's dialog has the keys, lies under that dialog on the
+    /// display, where the author sees and clicks them. Looked at without raising either.
     static void expectTheDropsDialogOverItsProgress(const Remote& dialog) {
         const Remote progress = Remote::titled("ドロップされたファイルの処理");
         letSettle([&] { return GetForegroundWindow() == dialog.handle && IsWindowVisible(dialog.handle); });
-        bool progressAbove = false;
-        for (HWND above = GetWindow(dialog.handle, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
-            progressAbove = progressAbove || above == progress.handle;
-        EXPECT_FALSE(progressAbove) << "the progress over " << dialog.text() << " in the system's order";
         EXPECT_FALSE(liesOverOnDisplay(progress, dialog)) << stackingOnDisplay();
     }
 

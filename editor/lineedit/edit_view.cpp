@@ -218,10 +218,6 @@ LRESULT QuilletEditView::onAppMessage(UINT message, WPARAM w, LPARAM l) {
             if (static_cast<int>(w) >= 0)
                 list_.goToRow(static_cast<int>(w));
             return 0;
-        case editor_message::Focus:
-            if (w)
-                SetFocus(reinterpret_cast<HWND>(w));
-            return 0;
         case editor_message::PlacePalette:
             owner_.placeCommandPalette({static_cast<int>(w), static_cast<int>(l)}, *this);
             return 0;

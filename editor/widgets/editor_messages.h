@@ -12,7 +12,6 @@ inline constexpr UINT kFirst = WM_APP + 0x100;
 enum Id : UINT {
     // To a line editor.
     GoToRow = kFirst,  ///< wParam: the row
-    Focus,             ///< wParam: the window that takes the focus
     PlacePalette,      ///< wParam, lParam: a screen position
 
     // To the command palette, about the window that lParam names.

@@ -140,9 +140,14 @@ void reportNumbering(ChartHost& host, Mode mode, NumberingResult result) {
     const HWND owner = host.mainWindow();
     showIdUsageSummary(host);
     if (result == NumberingResult::NumberedAndLogged) {
+        constexpr char kLogWritten[] = "コンバートログが出力されました。\n出力ファイル名：";
         const FCString path = numberingLogPath(host.project().paths());
-        // The numbering may have run long: the author is shown where its log went at once.
-        infoBoxInFront(owner, "コンバートログが出力されました。\n出力ファイル名：" + highlighted(path), kNoticeTitle);
+        // The numbering after the highest id may have run long over the whole project: the author is shown where its
+        // log went at once. The one that fills the gaps tells it as the other notices do.
+        if (mode == Mode::Continue)
+            infoBoxInFront(owner, kLogWritten + path, kNoticeTitle);
+        else
+            infoBox(owner, kLogWritten + highlighted(path), kNoticeTitle);
     } else if (result == NumberingResult::NothingToNumber && mode == Mode::FillGaps) {
         infoBox(owner,
                 "IDを処理したメッセージはありません。\nメッセージのIDはすべて設定済みか、メッセージがありません。",

@@ -9,7 +9,8 @@
 #include "lib/core/text/string.h"
 
 void infoBox(HWND owner, TextView text, TextView caption = "derare - information");
-/// The same, set to the foreground: it comes in front at once, though the author may have turned to another program.
+/// A notice without mark-up, set to the foreground: it comes in front at once, though the author may have turned to
+/// another program, and the editor's other windows take no input until it is closed.
 void infoBoxInFront(HWND owner, TextView text, TextView caption);
 bool askYesNo(HWND owner, TextView text, TextView caption, SafeAnswer safe = SafeAnswer::Yes);
 /// Whether to save before work is thrown away. The owner is brought forward first, so that the author sees what the

@@ -142,7 +142,9 @@ void UxMessageDialog::showInFront(HWND owner, TextView text, TextView title) {
     // A window manager gives no keys to a window that opens while another program has them: it is given them as a
     // drop's dialogs are.
     const DialogsTakeTheKeys keys(owner);
-    run(describe(owner, text, title, true, nullptr, nullptr), MB_OK | MB_SETFOREGROUND);
+    // Modal to the whole program: the owner is held by the notice itself, every other window of this thread here.
+    const OtherWindowsHeld others(owner);
+    run(describe(owner, text, title, false, nullptr, nullptr), MB_OK | MB_SETFOREGROUND | MB_TASKMODAL);
 }
 
 int UxMessageDialog::ask(HWND owner, TextView text, TextView title, bool markup, const char* open, const char* close,

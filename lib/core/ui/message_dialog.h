@@ -46,8 +46,9 @@ public:
     static int buttonIndex(int result);
     static void show(HWND owner, TextView text, TextView title, bool markup = true, const char* open = nullptr,
                      const char* close = nullptr, TextView okCaption = {});
-    /// A notice set to the foreground: it comes in front at once, though the author may have turned to another program
-    /// while the operation that it ends ran.
+    /// A plain notice set to the foreground: it comes in front at once, though the author may have turned to another
+    /// program while the operation that it ends ran. It is modal to the task: no other window of this thread takes
+    /// input until it is closed.
     static void showInFront(HWND owner, TextView text, TextView title);
     /// IDYES or IDNO; closing the dialog is a no. With MB_DEFBUTTON2, Enter answers no.
     static int ask(HWND owner, TextView text, TextView title, bool markup = true, const char* open = nullptr,

@@ -285,9 +285,7 @@ void WindowsAroundPalette::stepBehind(HWND dialog) {
     // A dialog box is activated before it is shown, which it is once the messages of its start have been handled;
     // raised now, it would be raised unseen and then shown wherever the window manager puts it.
     if (!IsWindowVisible(dialog)) {
-        if (std::ranges::count(unshown_, dialog) == 0)
-            unshown_.push_back(dialog);
-        SetTimer(palette_, kUnshownTimer, kUnshownDelay, nullptr);
+        stepBehindOnceShown(dialog);
         return;
     }
     // A window that shows how far a job has come, made active by a window manager as the dialog that the job opened
@@ -302,6 +300,16 @@ void WindowsAroundPalette::stepBehind(HWND dialog) {
     // may have stayed there: once the window manager has taken up the dialog.
     if ((dialog == lentTo_ || std::exchange(runsWithTheKeys_, false)) && std::exchange(keysHandedTo_, dialog) != dialog)
         SetTimer(palette_, kHandOnTimer, kHandOnDelay, nullptr);
+    raiseOverThePalette(dialog);
+}
+
+void WindowsAroundPalette::stepBehindOnceShown(HWND dialog) {
+    if (std::ranges::count(unshown_, dialog) == 0)
+        unshown_.push_back(dialog);
+    SetTimer(palette_, kUnshownTimer, kUnshownDelay, nullptr);
+}
+
+void WindowsAroundPalette::raiseOverThePalette(HWND dialog) {
     // Above a palette that the author keeps on top of all windows, or one that a dialog holds, the dialog is kept on
     // top too while it has the keys, and no longer: a tool window left open would otherwise lie on other programs as
     // well.

@@ -89,6 +89,10 @@ private:
     /// Brings a dialog or box above the palette, where a window manager may have left it below; one not yet shown, once
     /// it is.
     void stepBehind(HWND dialog);
+    /// Notes a dialog not shown yet, to step behind it once it is.
+    void stepBehindOnceShown(HWND dialog);
+    /// Raises a shown dialog over the palette, and over all windows while the palette lies over all or is held.
+    void raiseOverThePalette(HWND dialog);
     /// A dialog begins or ends to hold the palette disabled.
     void onHeld(bool held);
     /// Kept on top of all windows again, where the author asked for that and nothing stands against it.

@@ -48,6 +48,11 @@ private:
         WINDOWPLACEMENT placement;
     };
 
+    /// The window that lies on top of the others, but those kept on top of all; null when every one is minimised.
+    HWND noteEachWindow();
+    /// Which window the author was in: the active one, unless a close from outside made another active.
+    void findWhereTheAuthorWas(HWND topShown);
+    bool isOurs(HWND window) const;
     void putOnTop(HWND window);
     void minimiseAgain() const;
     void stackAsBefore() const;
@@ -60,6 +65,10 @@ private:
 };
 
 WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : about_(about), active_(GetForegroundWindow()), focus_(GetFocus()) {
+    findWhereTheAuthorWas(noteEachWindow());
+}
+
+HWND WindowsAsTheyStood::noteEachWindow() {
     HWND topShown = nullptr;
     for (const HWND window : windowsOfThisThread()) {
         Noted& noted = windows_.emplace_back(window, WINDOWPLACEMENT{.length = sizeof(WINDOWPLACEMENT)});
@@ -67,21 +76,26 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : about_(about), active_(GetF
         if (!topShown && !IsIconic(window) && !isKeptOnTop(window))
             topShown = window;
     }
-    const auto ours = [this](HWND window) {
-        return std::ranges::any_of(windows_, [window](const Noted& noted) { return noted.window == window; });
-    };
+    return topShown;
+}
+
+bool WindowsAsTheyStood::isOurs(HWND window) const {
+    return std::ranges::any_of(windows_, [window](const Noted& noted) { return noted.window == window; });
+}
+
+void WindowsAsTheyStood::findWhereTheAuthorWas(HWND topShown) {
     // A window that a task bar closes is made active first, though the author has not turned to it. When the system
     // tells which window had the keys before, the author was there.
-    if (const HWND before = about ? activeBeforeClosing(active_) : nullptr; ours(before) && !IsIconic(before)) {
+    if (const HWND before = about_ ? activeBeforeClosing(active_) : nullptr; isOurs(before) && !IsIconic(before)) {
         active_ = before;
         focus_ = nullptr;
         return;
     }
     // Closed so while the author is in another program, the window comes in front with its question, and that is how
     // the author last saw the editor's windows: a question left leaves it there, with the keys.
-    if (about && madeActiveToClose(about) && !ours(activeBeforeClosing(about)) && !IsIconic(about)) {
-        putOnTop(about);
-        active_ = about;
+    if (about_ && madeActiveToClose(about_) && !isOurs(activeBeforeClosing(about_)) && !IsIconic(about_)) {
+        putOnTop(about_);
+        active_ = about_;
         focus_ = nullptr;
         return;
     }
@@ -90,7 +104,7 @@ WindowsAsTheyStood::WindowsAsTheyStood(HWND about) : about_(about), active_(GetF
     // active. The order of this thread's windows is trusted no further, since it need not be the order that the
     // display shows: a window that the author moved from outside may lie under another here, though not there.
     // A question on a command is about no window, and none may be on top but those kept there: the keys stay.
-    if (ours(active_) && topShown && active_ != about && topShown == about && !isOwnedBy(topShown, active_))
+    if (isOurs(active_) && topShown && active_ != about_ && topShown == about_ && !isOwnedBy(topShown, active_))
         active_ = topShown;
 }
 

@@ -85,8 +85,9 @@ struct Remote {
     void drop(const std::vector<std::string>& paths) const;
     /// Presses a dialog's button and waits until the dialog has gone.
     void closeWith(int id) const;
-    /// Whether the display shows all of the window's client area, with no other window lying on it. The look changes
-    /// nothing of the windows' order.
+    /// Whether the display shows all of the window's client area that lies on the screen, with no other window lying
+    /// on it: what the author can see and click of the window. False for a window wholly off the screen. The look
+    /// changes nothing of the windows' order.
     bool isUncovered() const;
     /// When QUILLET_SHOTS names a folder, leaves <name>.png there.
     void photograph(const char* name) const;

@@ -24,6 +24,9 @@ enum MainCommand {
     kRelease = 40132,
 };
 
+/// The other program's window, which lies over the middle of the main window.
+constexpr SIZE kAnotherProgramsSize{800, 600};
+
 /// While it lives, the thread of a window takes no message, as while a long job runs on it between its looks at them.
 class KeptAtWork {
 public:
@@ -136,8 +139,7 @@ protected:
     void expectTheEndOfALongCheckWhereTheAuthorIs(const char* told, bool stays) {
         const AnotherProgram another;
         // Over the middle of the main window, where the check's windows come.
-        constexpr SIZE kOther{800, 600};
-        placeOverMiddleOf(another.window, editor, kOther);
+        placeOverMiddleOf(another.window, editor, kAnotherProgramsSize);
         std::optional<Remote> shown;
         for (const bool elsewhere : {true, true, false}) {
             const std::string way = elsewhere ? "with the author in another program" : "with the author in the editor";
@@ -478,8 +480,7 @@ TEST_F(MainFocus, TheNoticeOfTheNumberingsLogComesInFrontOfTheProgramThatTheAuth
     lengthenTheCheck(kCopies);
     openLatestProject();
     const AnotherProgram another;
-    constexpr SIZE kOther{800, 600};
-    placeOverMiddleOf(another.window, editor, kOther);
+    placeOverMiddleOf(another.window, editor, kAnotherProgramsSize);
     clickUncovered(editor, {another.window.handle, FindWindowA(nullptr, "HELP")});
     await("the keys with the editor", [&] { return hasTheKeys(editor); });
     editor.command(kNumberMessages);
@@ -504,8 +505,7 @@ TEST_F(MainFocus, ANoticeThatWaitedForTheAuthorComesInFrontOfAPaletteKeptOnTop) 
     const Remote palette = paletteFromRow(start);
     palette.tick(CommandPalette::StayOnTop, true);
     const AnotherProgram another;
-    constexpr SIZE kOther{800, 600};
-    placeOverMiddleOf(another.window, editor, kOther);
+    placeOverMiddleOf(another.window, editor, kAnotherProgramsSize);
     clickUncovered(editor, {another.window.handle, palette.handle, start.handle, FindWindowA(nullptr, "HELP")});
     await("the keys with the editor", [&] { return hasTheKeys(editor); });
     editor.command(kCheckProject);

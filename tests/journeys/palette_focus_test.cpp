@@ -406,34 +406,16 @@ protected:
         // Started first, the other program lies under the editor's windows.
         const AnotherProgram another;
         moveToCorner(another.window.handle);
-        if (!editor.handle)
-            openLatestProject();
-        const SceneWindow other = openScene(kCrossroads);
-        moveToCorner(other.handle);
-        scene = openScene(kScene);
-        // Below the main window, which it leaves free to click.
-        RECT main{};
-        GetWindowRect(editor.handle, &main);
-        SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const SceneWindow other = openTheSceneUnderTheMainWindowBesideAnother();
         const Remote* awayTo = away == Away::MainWindow ? &editor : away == Away::AnotherLineEditor ? &other : nullptr;
         for (const TurnBack& way : ways) {
             SCOPED_TRACE(std::string(awayTo ? awayTo->text() : "another program") + ", then " + way.way);
             // From a row of the line editor, for which the palette then runs its entries.
             takePaletteFromRow(1);
             const int row = scene.selectedRow();
-            awaitTheWindowManagersKeys(palette);
-            chooseEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
-            pressOnDisplay("Return");
-            const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
-            awaitTheWindowManagersKeys(dialog);
+            const Remote dialog = saveScreenFromThePalette();
             const Remote& backTo = way.back == Back::Palette ? palette : scene;
-            constexpr int kOverlap = 100;
-            RECT own{};
-            GetWindowRect(dialog.handle, &own);
-            RECT back{};
-            GetWindowRect(backTo.handle, &back);
-            SetWindowPos(backTo.handle, nullptr, own.right - kOverlap, own.top + kOverlap - (back.bottom - back.top), 0,
-                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const RECT back = layOnTheUpperRightCornerOf(dialog, backTo);
             if (awayTo) {
                 clickUncovered(*awayTo, {dialog.handle, palette.handle, scene.handle});
                 await(awayTo->text() + " with the keys", [&] { return hasTheKeys(*awayTo); });
@@ -445,16 +427,57 @@ protected:
             else
                 clickTitleBar(backTo, {dialog.handle, editor.handle, other.handle, palette.handle, scene.handle,
                                        another.window.handle});
-            letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(backTo, dialog); });
-            Remote{GetDesktopWindow()}.photograph("palette's dialog, held window turned to");
-            EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
-            EXPECT_FALSE(liesOverOnDisplay(backTo, dialog)) << backTo.text() << " over the dialog";
-            pressOnDisplay("Down");
-            Sleep(kSettling);
-            EXPECT_EQ(scene.selectedRow(), row) << "a key typed into the held line editor's rows";
+            expectInFrontWithTheKeys(dialog, backTo, row);
             dialog.closeWith(IDCANCEL);
             SetWindowPos(backTo.handle, nullptr, back.left, back.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
+    }
+
+    /// Opens another scene in a corner, and the scene below the main window, which it leaves free to click.
+    SceneWindow openTheSceneUnderTheMainWindowBesideAnother() {
+        if (!editor.handle)
+            openLatestProject();
+        SceneWindow other = openScene(kCrossroads);
+        moveToCorner(other.handle);
+        scene = openScene(kScene);
+        RECT main{};
+        GetWindowRect(editor.handle, &main);
+        SetWindowPos(scene.handle, nullptr, main.left, main.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return other;
+    }
+
+    /// Runs セーブ画面 from the palette that has the keys, and waits until its dialog has them.
+    Remote saveScreenFromThePalette() {
+        awaitTheWindowManagersKeys(palette);
+        chooseEntry({"定義系コマンド", ">>標準システム画面", "セーブ画面"});
+        pressOnDisplay("Return");
+        const Remote dialog = scene.dialogOf(CMD_DEFSAVE);
+        awaitTheWindowManagersKeys(dialog);
+        return dialog;
+    }
+
+    /// Moves a window onto the dialog's upper right corner, and tells where it lay before.
+    static RECT layOnTheUpperRightCornerOf(const Remote& dialog, const Remote& window) {
+        constexpr int kOverlap = 100;
+        RECT own{};
+        GetWindowRect(dialog.handle, &own);
+        RECT before{};
+        GetWindowRect(window.handle, &before);
+        SetWindowPos(window.handle, nullptr, own.right - kOverlap, own.top + kOverlap - (before.bottom - before.top), 0,
+                     0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return before;
+    }
+
+    /// The dialog lies over the held window turned to, with the keys, which the line editor's rows, on `row`, do not
+    /// take.
+    void expectInFrontWithTheKeys(const Remote& dialog, const Remote& turnedTo, int row) {
+        letSettle([&] { return hasTheKeys(dialog) && !liesOverOnDisplay(turnedTo, dialog); });
+        Remote{GetDesktopWindow()}.photograph("palette's dialog, held window turned to");
+        EXPECT_TRUE(hasTheKeys(dialog)) << "the dialog with the keys; they are with " << focusedOnDisplay();
+        EXPECT_FALSE(liesOverOnDisplay(turnedTo, dialog)) << turnedTo.text() << " over the dialog";
+        pressOnDisplay("Down");
+        Sleep(kSettling);
+        EXPECT_EQ(scene.selectedRow(), row) << "a key typed into the held line editor's rows";
     }
 
     SceneWindow scene;

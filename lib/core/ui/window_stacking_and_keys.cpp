@@ -135,16 +135,29 @@ unsigned displaysKeysTaken() {
 
 namespace {
 
+/// The owner that takes no input since the window stands in its way, and that a window manager gives keys to: the
+/// window's own, or, where that is owned in turn and held too, as a row's dialog is by its line editor while a box of
+/// the dialog is open, the owner at the head of the line, through which the keys go past the dialogs between. None
+/// where an owner on the way takes input.
+HWND ownerHandingTheKeysOn(HWND window) {
+    for (HWND owner = GetWindow(window, GW_OWNER); owner && !IsWindowEnabled(owner);) {
+        const HWND next = GetWindow(owner, GW_OWNER);
+        if (!next)
+            return owner;
+        owner = next;
+    }
+    return nullptr;
+}
+
 /// While no window of this thread has the display's keys, a window manager gives them to no window that another owns,
 /// unless one of its own has them first: it marks it as asking for attention instead. So it is for a dialog that
 /// another program's drop opens, though the system has made the dialog active. An owner that the window stands in the
 /// way of takes no input: mapped anew, as `takeTheDisplaysKeys` maps a window, it hands the keys that it is given on
-/// to the window that is active in its thread, which is made the window itself beforehand. An owner that is owned in
-/// turn, as a row's dialog is by its line editor, is given none either: the owner at the head of the line hands them
-/// on. Returns whether the window has them so.
+/// to the window that is active in its thread, which is made the window itself beforehand. Returns whether the window
+/// has them so.
 bool keysHandedOnByItsOwner(HWND window) {
-    const HWND owner = GetWindow(window, GW_OWNER) ? GetAncestor(window, GA_ROOTOWNER) : nullptr;
-    if (windowWithTheDisplaysKeys() || !owner || IsWindowEnabled(owner) || !IsWindowVisible(owner) || IsIconic(owner))
+    const HWND owner = ownerHandingTheKeysOn(window);
+    if (windowWithTheDisplaysKeys() || !owner || !IsWindowVisible(owner) || IsIconic(owner))
         return false;
     SetActiveWindow(window);
     ShowWindow(owner, SW_HIDE);

@@ -493,6 +493,9 @@ TEST_F(MainFocus, TheNoticeOfTheNumberingsLogComesInFrontOfTheProgramThatTheAuth
     letSettle([&] { return hasTheKeys(notice) && !liesOverOnDisplay(another.window, notice); });
     EXPECT_TRUE(hasTheKeys(notice)) << "the keys with " << focusedOnDisplay();
     EXPECT_FALSE(liesOverOnDisplay(another.window, notice)) << "the other program over the notice";
+    // Modal to the whole program: the help pane, which shows the numbering's summary, waits for it too.
+    const HWND pane = FindWindowA(nullptr, "HELP");
+    EXPECT_TRUE(pane && !IsWindowEnabled(pane)) << "the help pane takes input under the notice";
     pressOnDisplay("Return");
     await("the end of the notice", [&] { return !IsWindow(notice.handle); });
 }

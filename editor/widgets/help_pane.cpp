@@ -49,6 +49,7 @@ void HelpPane::place() {
 void HelpPane::showPage(const HelpPage& page) {
     page_ = page;
     shownCommand_.reset();
+    keysBackTo_ = nullptr;
     // Without an owner the pane stays usable while a modal dialog is open.
     if ((!hwnd || IsIconic(hwnd)) && !create(nullptr, SW_SHOWNOACTIVATE))
         return;
@@ -56,12 +57,23 @@ void HelpPane::showPage(const HelpPage& page) {
     enableRichEditLinks(hwnd, Text);
     showText(page.text);
     enableItem(Details, !page.extra.empty());
-    if (page.toFront && !isChecked(KeepOnTop)) {
-        const HWND droppedOn = windowDroppedOn();
-        keysBackTo_ = droppedOn ? GetAncestor(droppedOn, GA_ROOT) : nullptr;
-        if (!bringForwardForTheDrop(hwnd))
-            SetForegroundWindow(hwnd);
+    if (page.toFront && !isChecked(KeepOnTop))
+        bringForward();
+}
+
+void HelpPane::bringForward() {
+    const HWND droppedOn = windowDroppedOn();
+    // The window manager may have handed its keys back to the window that had them before the drag, as the program
+    // that the drag came from took down its window, before the pane asks for them.
+    if (droppedOn)
+        takeTheWindowManagersKeysWhenHanded();
+    if (!bringForwardForTheDrop(hwnd)) {
+        SetForegroundWindow(hwnd);
+        return;
     }
+    // The keys go back only where the pane took them from for this drop.
+    if (GetActiveWindow() == hwnd)
+        keysBackTo_ = GetAncestor(droppedOn, GA_ROOT);
 }
 
 bool HelpPane::onCancel() {
@@ -113,7 +125,11 @@ std::optional<LRESULT> HelpPane::onNotify(NMHDR& header) {
     return TRUE;
 }
 
-std::optional<LRESULT> HelpPane::onMessage(UINT message, WPARAM, LPARAM) {
+std::optional<LRESULT> HelpPane::onMessage(UINT message, WPARAM wParam, LPARAM) {
+    // Once the author has turned elsewhere, the window dropped on is no longer the one to go back to. The window
+    // manager may take the keys for a moment while the drop is handled.
+    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE && !windowDroppedOn())
+        keysBackTo_ = nullptr;
     // Remembered at once, because the editor may end while the pane is open.
     if (message == WM_WINDOWPOSCHANGED && placed_ && !IsIconic(hwnd))
         host_.configuration().helpPaneRect = screenRectOf(hwnd);

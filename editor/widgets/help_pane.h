@@ -31,11 +31,14 @@ private:
     std::optional<LRESULT> onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void showText(const FCString& text);
+    /// In front with the keys, from the window that a drop being handled came to too.
+    void bringForward();
 
     EditorHost& host_;
     HelpPage page_;
     std::optional<CommandType> shownCommand_;
     bool placed_ = false;
-    /// The window that a drop's report was shown for, which has the keys back as the pane closes with them.
+    /// The window that a drop's report took the keys from, which has them back as the pane closes with them, while
+    /// the author has not turned elsewhere since.
     HWND keysBackTo_ = nullptr;
 };

@@ -265,6 +265,11 @@ bool LayoutDialog::create(HWND ownerWindow, int showCommand) {
     return true;
 }
 
+void LayoutDialog::takeTheWindowManagersKeysWhenHanded() {
+    if (hwnd)
+        RemovePropA(hwnd, kShownQuietlyProperty);
+}
+
 void LayoutDialog::end(int result) {
     if (!hwnd)
         return;

@@ -22,6 +22,9 @@ public:
     bool create(HWND ownerWindow, int showCommand = SW_SHOW);
     /// Closes the dialog without asking `onOk` or `onCancel`.
     void end(int result);
+    /// A modeless dialog shown without the keys, which is to take them now: it no longer refuses the window manager's
+    /// first hand-over of them.
+    void takeTheWindowManagersKeysWhenHanded();
     bool isModal() const { return modal_; }
 
     /// For message loops: gives a modeless dialog of this class its Tab, Enter and Esc. True when that used the

@@ -61,6 +61,8 @@ void UxProgressDialog::close() {
     if (disabledOwner_)
         EnableWindow(std::exchange(disabledOwner_, nullptr), TRUE);
     heldWindowClicks_.reset();
+    if (hwnd)
+        forgetShowingProgress(hwnd);
     end(IDOK);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "lib/core/system/handle.h"
@@ -420,22 +421,30 @@ bool showsProgress(HWND window) {
     return GetPropA(window, kShowsProgressProperty) != nullptr;
 }
 
+/// The dialogs, boxes and choosers that have opened over a window of their own owner that they hold while the author's
+/// turn from outside lasts, as a drop's dialog and the boxes that it opens in turn, from the first.
+thread_local std::vector<HWND> openedHolding;
+
 }  // namespace
 
 void markAsShowingProgress(HWND window) {
     SetPropA(window, kShowsProgressProperty, reinterpret_cast<HANDLE>(1));
 }
 
+void forgetShowingProgress(HWND window) {
+    RemovePropA(window, kShowsProgressProperty);
+}
+
 HWND dialogWaitedOn(HWND window) {
     if (!showsProgress(window))
         return nullptr;
+    // The last of them that still takes input is the one that the job waits on; a window of the owner that no job
+    // opened, such as a line's preview, is none.
     const HWND owner = GetWindow(window, GW_OWNER);
-    const std::vector<HWND> windows = windowsOfThisThread();
-    const auto waitedOn = std::ranges::find_if(windows, [&](HWND other) {
-        return other != window && GetWindow(other, GW_OWNER) == owner && IsWindowEnabled(other) &&
-               !showsProgress(other);
+    const auto waitedOn = std::ranges::find_if(openedHolding | std::views::reverse, [&](HWND opened) {
+        return opened != window && takesTheKeys(opened) && isOwnedBy(opened, owner) && !showsProgress(opened);
     });
-    return waitedOn != windows.end() ? *waitedOn : nullptr;
+    return waitedOn != std::ranges::rend(openedHolding) ? *waitedOn : nullptr;
 }
 
 bool isKeptOnTop(HWND window) {
@@ -649,6 +658,10 @@ LRESULT CALLBACK watchTheOpeningDialogs(int code, WPARAM wParam, LPARAM lParam) 
             SetPropA(window, kSeenOpeningProperty, reinterpret_cast<HANDLE>(1));
             seenOpening.push_back(window);
         }
+        // A window of no owner that opens while a progress holds the window turned to, such as a tool window with
+        // the drop's report, holds nothing itself.
+        if (opening && holds && owner && std::ranges::count(openedHolding, window) == 0)
+            openedHolding.push_back(window);
         if (opening && holds && !heldHasTheKeys) {
             openedDialog = callSoon(giveTheKeysToTheOpenedDialog) ? window : nullptr;
         }
@@ -664,6 +677,7 @@ thread_local HWND dropTarget = nullptr;
 DialogsTakeTheKeys::DialogsTakeTheKeys(HWND window)
     : outer_(std::exchange(turnedTo, window)),
       withTheKeysBefore_(openedDialogsWithTheKeys),
+      openedBefore_(openedHolding.size()),
       dialogs_(runsOnWine() ? SetWindowsHookExA(WH_CBT, watchTheOpeningDialogs, nullptr, GetCurrentThreadId())
                             : nullptr),
       // The system's own boxes and choosers are not windows of these classes, which note the keys themselves.
@@ -676,6 +690,7 @@ DialogsTakeTheKeys::~DialogsTakeTheKeys() {
     if (outer_)
         return;
     openedDialog = nullptr;
+    openedHolding.clear();
     for (const HWND window : std::exchange(seenOpening, {}))
         if (IsWindow(window))
             RemovePropA(window, kSeenOpeningProperty);
@@ -683,6 +698,10 @@ DialogsTakeTheKeys::~DialogsTakeTheKeys() {
 
 bool DialogsTakeTheKeys::anyHadTheKeys() const {
     return openedDialogsWithTheKeys != withTheKeysBefore_;
+}
+
+bool DialogsTakeTheKeys::anyOpened() const {
+    return openedHolding.size() != openedBefore_;
 }
 
 HWND windowDroppedOn() {
@@ -714,7 +733,9 @@ KeysGivenBack::~KeysGivenBack() {
         // The keys were with another program, or with none, and a dialog of the drop had them: the author turned to
         // the window dropped on with the drop. The window manager would hand them back to that program as the dialog
         // goes.
-        if (const HWND droppedOn = GetAncestor(target_, GA_ROOT); dialogs_.anyHadTheKeys() && takesTheKeys(droppedOn))
+        // A dialog may have had them from the window manager only after it was first looked at.
+        if (const HWND droppedOn = GetAncestor(target_, GA_ROOT);
+            (dialogs_.anyHadTheKeys() || dialogs_.anyOpened()) && takesTheKeys(droppedOn))
             giveTheKeys(droppedOn, nullptr, Raised::OnDisplay);
         return;
     }

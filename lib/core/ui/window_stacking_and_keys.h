@@ -60,8 +60,11 @@ bool isOwnedBy(HWND window, HWND owner);
 /// Marks a window that only shows how far a job has come, such as a progress, which waits on the dialogs and boxes
 /// that the job opens beside it: it never lies over them.
 void markAsShowingProgress(HWND window);
-/// The shown dialog or box of this thread that a window marked by `markAsShowingProgress` waits on: one of the same
-/// owner that takes input; null for any other window, or while there is none.
+/// Takes the mark of `markAsShowingProgress` off a window, as it goes.
+void forgetShowingProgress(HWND window);
+/// The shown dialog or box of this thread that a window marked by `markAsShowingProgress` waits on: the last that the
+/// author's turn from outside has opened over a window of its owner, such as the dialog of a drop or a box that that
+/// dialog opened, that takes input; null for any other window, or while there is none.
 HWND dialogWaitedOn(HWND window);
 /// Whether the window is kept on top of all windows.
 bool isKeptOnTop(HWND window);
@@ -136,10 +139,13 @@ public:
 
     /// Whether one that opened meanwhile has had the window manager's keys.
     bool anyHadTheKeys() const;
+    /// Whether one has opened meanwhile over a window that it holds.
+    bool anyOpened() const;
 
 private:
     HWND outer_;
     unsigned withTheKeysBefore_;
+    size_t openedBefore_;
     UniqueHook dialogs_;
     UniqueHook displaysKeys_;
 };

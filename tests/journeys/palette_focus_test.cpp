@@ -660,6 +660,50 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
     }
 }
 
+// A file dragged onto the line editor from a program that maps a window of its own for the drag, which takes the
+// window manager's keys and goes as the drop is handled: the window manager hands them back to the window that had
+// them before, while what the drop opens comes in front. It takes them, and once it is left the line editor dropped on
+// has them, whether the keys were with the line editor or with another program as the drag began.
+TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysAsTheDragsOwnWindowGoes) {
+    openLatestProject();
+    scene = openScene(kScene);
+    const Remote droppedOn{scene.handle};
+    const AnotherProgram another;
+    moveToCorner(another.window.handle);
+    const struct {
+        const char* name;
+        const char* fixture;
+        const char* opens;
+        bool fromTheLineEditor;
+    } cases[] = {{"0346.rgba", "alpha.png.rgba", "ドロップされたファイル", true},
+                 {"0347.rgba", "alpha.png.rgba", "ドロップされたファイル", false},
+                 {"0348.png", "alpha.png", "画像データの作成", true},
+                 {"0349.png", "alpha.png", "画像データの作成", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Remote& before = c.fromTheLineEditor ? droppedOn : another.window;
+        if (c.fromTheLineEditor)
+            clickStopMusicRow();
+        else
+            clickOnDisplay(another.window);
+        awaitTheWindowManagersKeys(before);
+        const AnotherProgram dragging;
+        awaitTheWindowManagersKeys(dragging.window);
+        const auto dropped = dropPicture(c.name, c.fixture);
+        const Remote opened = Remote::titled(c.opens);
+        PostMessageA(dragging.window.handle, WM_CLOSE, 0, 0);
+        letSettle([&] { return hasTheKeys(opened) && opened.isUncovered(); });
+        Remote{GetDesktopWindow()}.photograph("what a drop opens as the drag's window goes");
+        EXPECT_TRUE(hasTheKeys(opened)) << "the keys are with " << focusedOnDisplay() << "; " << stackingOnDisplay();
+        pressOnDisplay("Escape");
+        if (!eventually([&] { return dropped->load() && !IsWindowVisible(opened.handle); }))
+            opened.command(IDCANCEL);
+        await("the end of the drop", [&] { return dropped->load() && !IsWindowVisible(opened.handle); });
+        letSettle([&] { return hasTheKeys(droppedOn); });
+        EXPECT_TRUE(hasTheKeys(droppedOn)) << "the keys are with " << focusedOnDisplay() << " after " << c.opens;
+    }
+}
+
 // Pictures dragged from another program onto the picture field of a row's dialog: the question that the drop asks has
 // the keys, and once it is answered the dialog dropped on has them.
 TEST_F(PaletteFocus, WhatADropOnARowsDialogOpensTakesTheKeysFromAnotherProgram) {

@@ -943,11 +943,15 @@ UniqueKernelHandle Journey::start(const std::string& subfolder, const std::strin
     return UniqueKernelHandle(started.hProcess);
 }
 
-void Journey::startEditor(int wizardButton) {
+Remote Journey::startEditorAtItsWizard() {
     editorProcess_ = start("quillet", "derare.exe");
     const Remote wizard = Remote::titled("derare 起動時ウィザード");
     editor = {GetWindow(wizard.handle, GW_OWNER)};
-    wizard.closeWith(wizardButton);
+    return wizard;
+}
+
+void Journey::startEditor(int wizardButton) {
+    startEditorAtItsWizard().closeWith(wizardButton);
 }
 
 void Journey::openLatestProject() {

@@ -264,6 +264,8 @@ protected:
     static constexpr int kOpenLatest = 1053;
 
     void makeSample() const;
+    /// Starts the editor, and returns its wizard unanswered.
+    Remote startEditorAtItsWizard();
     /// Starts the editor and answers its wizard.
     void startEditor(int wizardButton);
     void openLatestProject();

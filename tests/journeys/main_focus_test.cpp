@@ -500,6 +500,20 @@ TEST_F(MainFocus, TheNoticeOfTheNumberingsLogComesInFrontOfTheProgramThatTheAuth
     await("the end of the notice", [&] { return !IsWindow(notice.handle); });
 }
 
+// An author who starts the editor from another program, as from a shell, finds its wizard in front with the keys:
+// the window manager hands them to the main window as it is shown, and on to the wizard only if the main window has
+// taken them first.
+TEST_F(MainFocus, TheWizardOfAnEditorStartedFromAnotherProgramHasTheKeys) {
+    const AnotherProgram another;
+    await("the keys with the other program", [&] { return hasTheKeys(another.window); });
+    const Remote wizard = startEditorAtItsWizard();
+    letSettle([&] { return hasTheKeys(wizard); });
+    ASSERT_TRUE(hasTheKeys(wizard)) << "the keys with " << focusedOnDisplay() << "; " << stackingOnDisplay();
+    // Enter presses the wizard's default button, which opens the project opened last.
+    pressOnDisplay("Return");
+    Remote::titled("メッセージ情報").closeWith(IDOK);
+}
+
 // A palette kept on top lies over the windows of every program. The notice that waited under the program that the
 // author turned to comes in front of the palette too once the author turns to the notice.
 TEST_F(MainFocus, ANoticeThatWaitedForTheAuthorComesInFrontOfAPaletteKeptOnTop) {

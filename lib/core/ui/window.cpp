@@ -236,6 +236,8 @@ bool FCWindow::createHidden(const char* registeredClass) {
 void FCWindow::showFirstTime() {
     ShowWindow(handle, showCommand());
     update();
+    // What the window builds or opens as it is created finds the keys with it.
+    awaitTheDisplaysKeysAtFirst(handle);
     onCreated();
 }
 

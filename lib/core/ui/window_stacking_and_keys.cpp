@@ -194,6 +194,12 @@ void giveBackToItsOwner(HWND window, HWND owner) {
 
 }  // namespace
 
+void awaitTheDisplaysKeysAtFirst(HWND window) {
+    const bool first = windowsOfThisThread() == std::vector{window};
+    if (runsOnWine() && first && takesTheKeys(window) && GetForegroundWindow() == window)
+        hearTheWindowManagerUntil([=] { return windowWithTheDisplaysKeys() == window; });
+}
+
 void takeTheDisplaysKeys(HWND window) {
     ++timesDisplaysKeysTaken;
     // Every window of the thread is watched meanwhile, since it need not be one of these classes.

@@ -28,6 +28,11 @@ void bringForwardForTheSystem(HWND window);
 /// classes learns it; null while they are with another program. The system makes another window active without
 /// telling the window manager, which then keeps them where they were.
 HWND windowWithTheDisplaysKeys();
+/// Waits until the window manager has handed the display's keys to the program's first window, just shown active, or
+/// for as long as it may take to answer. The system passes them on only to a window that takes input as they come, so
+/// a dialog that the window opens at once would hold it and let them go by; and the window manager gives a new dialog
+/// its keys only while the dialog's owner has them. The dialog would come in front with the author's keys nowhere.
+void awaitTheDisplaysKeysAtFirst(HWND window);
 /// Maps a shown top-level window of this thread anew, so that the window manager hands it the display's keys as it
 /// does to a new window, and waits until it has, or for as long as it may take to answer. A window that it owns,
 /// such as a question, shown after it then takes them from it.

@@ -234,10 +234,13 @@ bool FCWindow::createHidden(const char* registeredClass) {
 }
 
 void FCWindow::showFirstTime() {
+    // Shown while another program has the keys, as when the author starts this one from it, the window takes them
+    // before it builds or opens anything, so that what it opens finds them with it.
+    const bool keysWereElsewhere = keysWithAnotherProgram();
     ShowWindow(handle, showCommand());
     update();
-    // What the window builds or opens as it is created finds the keys with it.
-    awaitTheDisplaysKeysAtFirst(handle);
+    if (keysWereElsewhere)
+        awaitTheDisplaysKeysAtFirst(handle);
     onCreated();
 }
 

@@ -261,6 +261,17 @@ protected:
             clickUncovered(window, others);
     }
 
+    /// Opens the window's first menu with a press on its menu bar, with the display's own mouse.
+    static void pressItsMenuBar(const Remote& window) {
+        constexpr int kIntoTheFirstMenu = 16;
+        RECT client{};
+        GetClientRect(window.handle, &client);
+        MapWindowPoints(window.handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        runOnDisplay("mousemove " + std::to_string(client.left + kIntoTheFirstMenu) + " " +
+                     std::to_string(client.top - GetSystemMetrics(SM_CYMENU) / 2) + " click 1");
+        await("the menu of " + window.text(), isMenuOpen);
+    }
+
     /// The author ends the dialog with the mouse, which gives it the window manager's keys first, and it goes.
     static void endWithTheMouse(const Remote& dialog, End end, int button) {
         if (end == End::ItsCloseBox)
@@ -651,6 +662,47 @@ TEST_F(KeptOnTop, AfterADialogTheWindowThatOpenedItHasTheKeysThoughTheAuthorTurn
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         expectTheKeysBackAfterADialogLeft(way, other);
+    }
+}
+
+// The author opens a menu of another line editor, which a row's dialog leaves free, and turns back to the dialog
+// itself: the menu closes, and the dialog has the keys again, over that line editor, and its button ends it.
+TEST_F(KeptOnTop, ADialogTurnedBackToFromAnotherLineEditorsMenuHasTheKeysAndItsButtonsWork) {
+    openTheWindows();
+    const Remote other = openAnotherLineEditorBesideTheDialogs();
+    constexpr POINT kInsideTheDialog{8, 8};
+    const struct {
+        const char* way;
+        By back;
+    } ways[] = {
+        {"back by the dialog's title bar", By::ItsTitleBar},
+        {"back by a click in the dialog", By::AClick},
+        {"back from outside", By::Outside},
+    };
+    for (const auto& [way, back] : ways) {
+        SCOPED_TRACE(way);
+        turnToByAClick(scene);
+        const Remote dialog = musicRowsDialog();
+        await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
+        pressItsMenuBar(other);
+        if (back == By::ItsTitleBar)
+            clickTitleBar(dialog, {other.handle, pane.handle, quick.handle});
+        else if (back == By::AClick)
+            clickOnDisplay(dialog, kInsideTheDialog);
+        else
+            bringForwardFromOutside(dialog);
+        letSettle([&] { return hasTheKeys(dialog) && !isMenuOpen() && !liesOverOnDisplay(other, dialog); });
+        EXPECT_TRUE(hasTheKeys(dialog)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                        << ", the display's with " << focusedOnDisplay();
+        EXPECT_FALSE(isMenuOpen()) << "the other line editor's menu left open";
+        EXPECT_FALSE(liesOverOnDisplay(other, dialog)) << "the other line editor over the dialog";
+        clickOnDisplay(dialog.item(IDCANCEL));
+        letSettle([&] { return !IsWindow(dialog.handle); });
+        EXPECT_FALSE(IsWindow(dialog.handle)) << "the dialog left open by its button";
+        if (isMenuOpen())
+            pressOnDisplay("Escape");
+        if (IsWindow(dialog.handle))
+            dialog.closeWith(IDCANCEL);
     }
 }
 

@@ -17,6 +17,8 @@ namespace {
 constexpr char kObjectProperty[] = "FCDialogBase";
 constexpr char kHeldWithDialogsProperty[] = "FCHeldWithDialogs";
 constexpr int kPlacementGrid = 8;
+/// The window class of the system's menus.
+constexpr char kMenuClass[] = "#32768";
 
 thread_local FCDialogBase* beingCreated = nullptr;
 
@@ -147,6 +149,51 @@ LRESULT CALLBACK watchHeldWindowClicks(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+/// A window of this thread pressed while a menu of another was open, to come forward once the menu has closed.
+thread_local HWND pressedPastAMenu = nullptr;
+
+void CALLBACK bringForwardPastAMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    const HWND pressed = std::exchange(pressedPastAMenu, nullptr);
+    if (!IsWindow(pressed))
+        return;
+    if (IsWindowEnabled(pressed))
+        giveTheKeys(pressed, nullptr, Raised::OnDisplay);
+    else
+        bringHolderForwardSoon(pressed);
+}
+
+/// The window of this thread, other than the one whose menu is open and the menu itself, that a press of a menu's loop
+/// lands on; null for any other press.
+HWND pressedOutsideTheMenu(const MSG& message) {
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    if (std::ranges::count(kPresses, message.message) == 0 || !GetGUIThreadInfo(GetCurrentThreadId(), &thread) ||
+        !thread.hwndMenuOwner)
+        return nullptr;
+    const HWND pressed = GetAncestor(WindowFromPoint(message.pt), GA_ROOT);
+    const bool ofThisThread = pressed && GetWindowThreadProcessId(pressed, nullptr) == GetCurrentThreadId();
+    char name[16] = "";
+    const bool isTheMenu = GetClassNameA(pressed, name, sizeof name) && std::string_view(name) == kMenuClass;
+    return ofThisThread && !isTheMenu && pressed != GetAncestor(thread.hwndMenuOwner, GA_ROOT) ? pressed : nullptr;
+}
+
+/// While a menu is open, its loop takes every press of this thread, and one outside the menu closes it and goes to
+/// the window whose menu it is. The author who turns from it to a dialog, by the dialog's title bar on the window
+/// manager's frame or by a press in the dialog, means that dialog: the menu closes, and the dialog comes forward with
+/// the keys, or the dialog that holds a window pressed.
+LRESULT CALLBACK closeTheMenuOnAPressElsewhere(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_MENU && !pressedPastAMenu) {
+        if (const HWND pressed = pressedOutsideTheMenu(*reinterpret_cast<const MSG*>(lParam))) {
+            EndMenu();
+            pressedPastAMenu = pressed;
+            if (callSoon(bringForwardPastAMenu))
+                return TRUE;
+            pressedPastAMenu = nullptr;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 /// Whether the keys were with this program when the system last told it where they are. Once a window that has them
 /// goes, the window manager may hand them to another program by its own order of the windows, and the system makes
 /// that program's window active without telling this one.
@@ -217,6 +264,7 @@ void noteWhereTheKeysGo(const CWPSTRUCT& sent) {
     }
     if (sent.message == WM_MOUSEACTIVATE)
         noteAskedToBeActive(sent);
+    closeAnotherWindowsMenu(sent.hwnd, sent.message, sent.lParam);
     if (sent.message == WM_WINDOWPOSCHANGING && GetAncestor(sent.hwnd, GA_ROOT) == sent.hwnd &&
         (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
         shownLast = {sent.hwnd, GetTickCount()};
@@ -697,6 +745,7 @@ HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
       hook_(SetWindowsHookExA(WH_MOUSE, watchHeldWindowClicks, nullptr, GetCurrentThreadId())),
       restoreWatch_(SetWindowsHookExA(WH_CALLWNDPROC, watchHeldWindowRestores, nullptr, GetCurrentThreadId())),
       activations_(SetWindowsHookExA(WH_CBT, refuseHeldWindowActivation, nullptr, GetCurrentThreadId())),
+      menuPresses_(SetWindowsHookExA(WH_MSGFILTER, closeTheMenuOnAPressElsewhere, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {
     keysToldHere = !keysWithAnotherProgram();
     askedByTheWindowManager = nullptr;

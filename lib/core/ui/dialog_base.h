@@ -46,7 +46,8 @@ HWND dialogHolding(HWND window);
 /// leaves free, such as the main window or one with its own on-top box, that the author pressed or turned to by its
 /// title bar or from outside; and where this program had the window manager hand its keys to a window meanwhile, as to
 /// a dialog that stands in the way of a close from outside. That is the dialog's owner, or a marked window that had the
-/// keys.
+/// keys. A menu that a window left free has open closes as the author presses another window of this thread, such as
+/// the dialog's title bar, or turns to one from outside, and that window has the keys.
 class HeldWindows {
 public:
     /// `alsoMarked`: false leaves the marked windows to take input. `owner`: the window of the dialog, if known.
@@ -67,6 +68,7 @@ private:
     UniqueHook hook_;
     UniqueHook restoreWatch_;
     UniqueHook activations_;
+    UniqueHook menuPresses_;
     WindowsHeld held_;
 };
 

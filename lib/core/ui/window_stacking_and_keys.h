@@ -193,6 +193,9 @@ void noteClosingActivation(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 void noteCloseHandled(HWND window);
 /// Notes the top-level window of this thread to which the window manager hands the display's keys.
 void noteTheDisplaysKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+/// Closes a menu that another top-level window of this thread has open, as the window manager hands its keys to this
+/// one, which the author turned to by its title bar or from outside.
+void closeAnotherWindowsMenu(HWND window, UINT message, LPARAM lParam);
 /// Notes the control of a top-level window that has its keys, as the window loses them.
 void noteControlWithTheKeys(HWND window);
 /// The control that is to take the keys that the window gets from `before`, if any.

@@ -299,7 +299,7 @@ int askWithTheOthersHeld(const FCString& text, const FCString& caption, HWND own
     // which takes its input away and gives it back itself. They are held first: a window kept on top of all, such as
     // the command palette, then goes among the others, where it no longer hides the owner brought forward. The system
     // tells the window manager of a raise only for a window that comes to lie above all others.
-    const OtherWindowsHeld others(owner);
+    const OtherWindowsHeld others(owner, KeysAfterADialog::LeftToTheHolder);
     if (owner)
         bringAskedAboutForward(owner);
     return UxMessageDialog::run(info, buttons);

@@ -758,7 +758,9 @@ HeldWindows::KeysTakenBack::~KeysTakenBack() {
     // Keys that the author took to another program stay there; those that the window manager has handed there as the
     // dialog went, by an order that this program made, come back.
     const bool withTheAuthorElsewhere = keysWithAnotherProgram() && !keysToldHere;
-    if (!orderChanged || withTheAuthorElsewhere || !runsOnWine() || !takesTheKeys(window))
+    // A save question that holds every other window puts them back itself once it lets them go, with the keys: given
+    // here, while the others take no input yet, they would stay with this window when the author presses another.
+    if (!orderChanged || withTheAuthorElsewhere || keysAreLeftToAHolder() || !runsOnWine() || !takesTheKeys(window))
         return;
     // What the system knows of the window manager's keys is of before the dialog ended, when the window manager had
     // not yet handed them on. The window takes them whatever it says, and has them raised: the system has made it

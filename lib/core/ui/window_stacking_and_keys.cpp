@@ -331,6 +331,8 @@ enum OnTopBox : UINT_PTR { Unticked = 1, Ticked };
 
 /// How many holds of this thread's dialogs and boxes are open.
 thread_local int holdsOpen = 0;
+/// How many of them hold every other window of the thread and give the keys back themselves as they end.
+thread_local int holdsLeftTheKeysOpen = 0;
 
 /// The top-level windows of this thread that the author keeps on top, shown or not.
 std::vector<HWND> windowsKeptOnTop() {
@@ -406,10 +408,23 @@ WindowsHeld::~WindowsHeld() {
     }
 }
 
-OtherWindowsHeld::OtherWindowsHeld(HWND keptFree)
+OtherWindowsHeld::OtherWindowsHeld(HWND keptFree, KeysAfterADialog keys)
     : WindowsHeld([free = keptFree ? GetAncestor(keptFree, GA_ROOT) : nullptr](HWND window) {
           return window != free && IsWindowVisible(window);
-      }) {}
+      }),
+      keys_(keys) {
+    if (keys_ == KeysAfterADialog::LeftToTheHolder)
+        ++holdsLeftTheKeysOpen;
+}
+
+OtherWindowsHeld::~OtherWindowsHeld() {
+    if (keys_ == KeysAfterADialog::LeftToTheHolder)
+        --holdsLeftTheKeysOpen;
+}
+
+bool keysAreLeftToAHolder() {
+    return holdsLeftTheKeysOpen > 0;
+}
 
 void askUntilItHolds(const std::function<void()>& ask, const std::function<bool()>& holds) {
     constexpr DWORD kSteady = 200;

@@ -125,12 +125,24 @@ public:
 private:
     std::vector<HWND> held_;
 };
+/// Who gives the keys back as a dialog ends while an `OtherWindowsHeld` lives: the dialog, to the window that it is
+/// about, or the holder, which puts the windows back itself, with the keys, once it lets them go, as a save question
+/// does.
+enum class KeysAfterADialog { GivenBack, LeftToTheHolder };
 /// While it lives, the other shown windows of this thread take no input, but the one that holds `keptFree` (none when
 /// it is null).
 class OtherWindowsHeld : public WindowsHeld {
 public:
-    explicit OtherWindowsHeld(HWND keptFree);
+    explicit OtherWindowsHeld(HWND keptFree, KeysAfterADialog keys = KeysAfterADialog::GivenBack);
+    OtherWindowsHeld(const OtherWindowsHeld&) = delete;
+    OtherWindowsHeld& operator=(const OtherWindowsHeld&) = delete;
+    ~OtherWindowsHeld();
+
+private:
+    KeysAfterADialog keys_;
 };
+/// Whether an `OtherWindowsHeld` that leaves the keys to its holder lives on this thread.
+bool keysAreLeftToAHolder();
 /// While it lives, the author has turned to a window of this thread from outside, as with a drop on it: a dialog, box
 /// or chooser that opens takes the keys, for the window manager too, from the window that had them, such as a tool
 /// window beside it or another program, though the system did not make the window active. One that shows only how far

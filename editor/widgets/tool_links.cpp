@@ -8,6 +8,7 @@
 #include "lib/core/system/services.h"
 #include "lib/core/text/shift_jis.h"
 #include "lib/core/ui/dialog.h"
+#include "lib/core/ui/dialog_base.h"
 #include "lib/core/ui/window_stacking_and_keys.h"
 #include "lib/protocol/debug_viewer.h"
 #include "lib/protocol/position_tool.h"
@@ -84,7 +85,9 @@ std::vector<FCString> toolPrograms(const Project& project, TextView file) {
 }  // namespace
 
 ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool quiet) {
+    // The tool takes the keys as it comes, which is no turn of the author's to another program.
     if (const HWND running = findRunningTool(host.project().paths(), file)) {
+        noteKeysGivenToAnotherProgram();
         bringForwardWithTheKeys(running);
         return ToolStart::Activated;
     }
@@ -95,8 +98,10 @@ ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool q
         const FCString folder = FCPathName(program).getFolder();
         result = LaunchService::current().start(
             {.file = program.c_str(), .parameters = arguments.c_str(), .folder = folder.c_str()});
-        if (result)
+        if (result) {
+            noteKeysGivenToAnotherProgram();
             return ToolStart::Started;
+        }
     }
     if (!quiet)
         showToolFailure(host, result.code, file);

@@ -20,6 +20,8 @@ constexpr DWORD kSettling = 1500;
 
 /// The main menu's command that opens the project's settings.
 constexpr int kProjectSettings = 40005;
+/// The main menu's command that opens the chooser of a project to open.
+constexpr int kOpenProject = 40002;
 /// The main menu's command that opens the settings of the release names.
 constexpr int kReleaseNameSettings = 40435;
 

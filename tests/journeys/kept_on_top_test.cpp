@@ -717,23 +717,45 @@ TEST_F(KeptOnTop, ADialogLeftForAnotherProgramGivesTheKeysToItsOwnWindowAsItEnds
     moveToCorner(another.window.handle);
     const auto rowsDialog = [&] { return musicRowsDialog(); };
     const auto menusDialog = [&] { return releaseNameSettings(); };
+    // The author may come back by the title bar of the window that the dialog holds, or from outside: the system
+    // hands the keys to the dialog then, and the window manager's order has that program before its owner too.
     const struct {
         const char* way;
         const Remote& about;
         std::function<Remote()> open;
         End end;
+        const Remote* freeFirst = nullptr;      // a window that the dialog leaves free, turned to before the program
+        std::optional<By> back = std::nullopt;  // how the author turns back to the window that the dialog holds
     } ways[] = {
         {"a row's dialog, its button", scene, rowsDialog, End::ItsButton},
         {"a row's dialog, its close box", scene, rowsDialog, End::ItsCloseBox},
         {"a dialog of the menu, its button", editor, menusDialog, End::ItsButton},
         {"a dialog of the menu, its close box", editor, menusDialog, End::ItsCloseBox},
+        {"a row's dialog, back by the line editor's title bar", scene, rowsDialog, End::ItsButton, nullptr,
+         By::ItsTitleBar},
+        {"a row's dialog, back to the line editor from outside", scene, rowsDialog, End::ItsCloseBox, nullptr,
+         By::Outside},
+        {"a row's dialog, the main window first, back by the line editor's title bar", scene, rowsDialog,
+         End::ItsButton, &editor, By::ItsTitleBar},
+        {"a dialog of the menu, back by the main window's title bar", editor, menusDialog, End::ItsButton, nullptr,
+         By::ItsTitleBar},
+        {"a dialog of the menu, the line editor first, back to the main window from outside", editor, menusDialog,
+         End::ItsCloseBox, &scene, By::Outside},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         turnToByAClick(way.about);
         const Remote dialog = way.open();
         await(dialog.text() + " with the keys", [&] { return hasTheKeys(dialog); });
+        if (way.freeFirst) {
+            turnToByAClick(*way.freeFirst);
+            await("the keys with " + way.freeFirst->text(), [&] { return hasTheKeys(*way.freeFirst); });
+        }
         turnToAnotherProgram(another.window);
+        if (way.back) {
+            turnBy(*way.back, way.about, dialog, another.window);
+            await(dialog.text() + " in front again with the keys", [&] { return hasTheKeys(dialog); });
+        }
         endWithTheMouse(dialog, way.end, IDCANCEL);
         letSettle([&] { return hasTheKeys(way.about); });
         EXPECT_TRUE(hasTheKeys(way.about)) << "the keys with " << Remote{GetForegroundWindow()}.text()

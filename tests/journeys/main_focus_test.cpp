@@ -547,6 +547,52 @@ TEST_F(MainFocus, ANoticeThatWaitedForTheAuthorComesInFrontOfAPaletteKeptOnTop) 
     palette.tick(CommandPalette::StayOnTop, false);
 }
 
+// The author leaves the chooser of a project to open for another program, comes back to it, and ends it with Escape:
+// the main window has the keys again, not the other program, however the author came back.
+TEST_F(MainFocus, AChooserLeftForAnotherProgramGivesTheKeysToTheMainWindowAsItEnds) {
+    enum Back { ByAClickInIt, ByItsTitleBar, ByAClickOnTheMainWindow, FromOutside };
+    const struct {
+        const char* way;
+        Back back;
+        bool otherOverTheMiddle;
+    } ways[] = {
+        {"a click in the chooser", ByAClickInIt, false},
+        {"a click on the main window", ByAClickOnTheMainWindow, false},
+        {"the chooser's title bar", ByItsTitleBar, false},
+        {"from outside", FromOutside, false},
+        {"a click on the main window, the other program over the chooser", ByAClickOnTheMainWindow, true},
+    };
+    openLatestProject();
+    const AnotherProgram another;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        constexpr SIZE kOther{400, 300};
+        moveToCorner(another.window.handle);
+        clickTitleBar(editor, {another.window.handle, FindWindowA(nullptr, "HELP")});
+        await("the main window with the keys", [&] { return hasTheKeys(editor); });
+        chooseFromMenuOnDisplay("alt+f", "o");
+        const Remote chooser = Remote::titled("Quillet project を開く");
+        await("the chooser with the keys", [&] { return hasTheKeys(chooser); });
+        turnToAnotherProgram(another.window);
+        if (way.otherOverTheMiddle)
+            placeOverMiddleOf(another.window, chooser, kOther);
+        if (way.back == ByAClickInIt)
+            clickUncovered(chooser, {another.window.handle});
+        else if (way.back == ByAClickOnTheMainWindow)
+            clickUncovered(editor, {another.window.handle, chooser.handle, FindWindowA(nullptr, "HELP")});
+        else if (way.back == ByItsTitleBar)
+            clickTitleBar(chooser, {another.window.handle});
+        else
+            bringForwardFromOutside(chooser);
+        await("the chooser with the keys again", [&] { return hasTheKeys(chooser); });
+        pressOnDisplay("Escape");
+        await("the end of the chooser", [&] { return !IsWindow(chooser.handle); });
+        letSettle([&] { return hasTheKeys(editor); });
+        EXPECT_TRUE(hasTheKeys(editor)) << "the keys with " << Remote{GetForegroundWindow()}.text()
+                                        << ", the display's with " << focusedOnDisplay();
+    }
+}
+
 // Start, held by a row's dialog, is asked for by the game while the author is in another program and goes on typing:
 // start takes input for a moment as it comes in front under its dialog, but no key reaches it, and its rows keep the
 // selection that the request gave them.

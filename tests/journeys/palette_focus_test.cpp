@@ -380,7 +380,6 @@ protected:
 
     /// The system's own chooser holds the palette too.
     void expectAClickOnThePaletteToBringTheSystemsChooserBack() const {
-        constexpr int kOpenProject = 40002;
         editor.command(kOpenProject);
         const Remote chooser = Remote::titled("Quillet project を開く");
         expectInFront(chooser, "palette on top, file chooser");

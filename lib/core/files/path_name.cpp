@@ -170,7 +170,7 @@ bool FCPathName::browseFolder(HWND owner, int rootFolder, const char* title, UIN
     FCString chosen;
     BoxService::current().showDialog({owner, initialFolder.c_str(), title, MB_OKCANCEL}, [&] {
         const BoxHold hold(owner);
-        const HeldWindows held;
+        const HeldWindows held(true, owner);
         chosen = pathOfItem(ItemList(SHBrowseForFolderA(&info)));
         return chosen.empty() ? IDCANCEL : IDOK;
     });

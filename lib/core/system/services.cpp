@@ -92,7 +92,7 @@ std::optional<DWORD> runWithOutput(const LaunchRequest& request, FCString& outpu
 }  // namespace
 
 int BoxService::show(const BoxRequest& box) {
-    const HeldWindows held;
+    const HeldWindows held(true, box.owner);
     return MessageBoxA(box.owner, box.text, box.title, box.style);
 }
 

@@ -36,7 +36,7 @@ thread_local HWND restoredHeld = nullptr;
 /// from outside. Once such a dialog is over, it hands the keys on by an order of its own, which the system follows, to
 /// a window that may lie out of sight. The author's turn to another program, even one that the dialog started to show a
 /// folder, gives the keys to a window of that program; coming back, the window manager hands them to the dialog where
-/// they were, and they go on as the system hands them. Coming back with a press on the dialog itself, the author puts
+/// they were, and they go on as the system hands them. Coming back to the dialog from that program, the author puts
 /// that program before the dialog's owner in the window manager's order, which counts too.
 thread_local unsigned turnsOfTheWindowManager = 0;
 /// How often the author turned to a window that a dialog leaves free by its title bar or from outside. While a marked
@@ -199,6 +199,9 @@ LRESULT CALLBACK closeTheMenuOnAPressElsewhere(int code, WPARAM wParam, LPARAM l
 /// that program's window active without telling this one.
 thread_local bool keysToldHere = false;
 
+/// Whether this program gave the keys to another program of its own accord since they last came to it.
+thread_local bool keysGivenAway = false;
+
 /// The window that the system last asked whether it is to be made active by a press, as a window manager asks a
 /// window that it gives the keys to, since the keys last came to this program or left it.
 thread_local HWND askedToBeActive = nullptr;
@@ -260,6 +263,8 @@ void noteWhereTheKeysGo(const CWPSTRUCT& sent) {
         ++turnsOfTheWindowManager;
     if (sent.message == WM_ACTIVATEAPP) {
         keysToldHere = sent.wParam;
+        if (keysToldHere)
+            keysGivenAway = false;
         askedToBeActive = nullptr;
     }
     if (sent.message == WM_MOUSEACTIVATE)
@@ -380,6 +385,17 @@ void noteAFreeWindowActivated(HWND window, HWND asked, HWND before) {
         ++turnsToAFreeWindow;
 }
 
+/// Whether the dialog made active is the author's return to it from another program, which now stands before the
+/// dialog's owner in the window manager's order and would be handed the keys as the dialog ends. The author comes back
+/// with a press on the dialog itself, as on its button or close box, or from outside to it, and the window manager
+/// asks it to take its keys, as it was `asked`; or with a press on a window that it holds, on that window's title bar
+/// or from outside to that window, which refuses the keys, and the system hands them to the dialog with no press on
+/// it that it was asked about (`pressed`). The window manager hands them so on its own, too, from a program that this
+/// one gave them to, as a tool comes and goes.
+bool comesBackFromAnotherProgram(HWND window, HWND asked, HWND pressed) {
+    return !keysToldHere && standsOverAHeldWindow(window) && (window == asked || (!pressed && !keysGivenAway));
+}
+
 /// Refuses the activations above, and notes where the keys go as the system gives them.
 LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
@@ -391,12 +407,10 @@ LRESULT CALLBACK refuseHeldWindowActivation(int code, WPARAM wParam, LPARAM lPar
         keysLeft = {GetActiveWindow(), GetTickCount()};
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
+    const HWND pressed = askedToBeActive;
     if (refusesActivation(window))
         return TRUE;
-    // The author who comes back from another program with a press on the dialog itself, as on its button or close
-    // box, has that program before the dialog's owner in the window manager's order now, which would hand it the keys
-    // as the dialog ends.
-    if (window == asked && !keysToldHere && standsOverAHeldWindow(window))
+    if (comesBackFromAnotherProgram(window, asked, pressed))
         ++turnsOfTheWindowManager;
     if (leftFree(window))
         noteAFreeWindowActivated(window, asked, reinterpret_cast<const CBTACTIVATESTRUCT*>(lParam)->hWndActive);
@@ -715,6 +729,10 @@ void holdWithEveryDialog(HWND window) {
     SetPropA(window, kHeldWithDialogsProperty, reinterpret_cast<HANDLE>(1));
 }
 
+void noteKeysGivenToAnotherProgram() {
+    keysGivenAway = true;
+}
+
 HWND dialogHolding(HWND window) {
     return !IsWindow(window) || IsWindowEnabled(window) ? nullptr : holderOf(window);
 }
@@ -748,6 +766,7 @@ HeldWindows::HeldWindows(bool alsoMarked, HWND owner)
       menuPresses_(SetWindowsHookExA(WH_MSGFILTER, closeTheMenuOnAPressElsewhere, nullptr, GetCurrentThreadId())),
       held_([alsoMarked](HWND window) { return alsoMarked && GetPropA(window, kHeldWithDialogsProperty); }) {
     keysToldHere = !keysWithAnotherProgram();
+    keysGivenAway = keysGivenAway && !keysToldHere;
     askedByTheWindowManager = nullptr;
 }
 

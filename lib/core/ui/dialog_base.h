@@ -32,6 +32,9 @@ void holdWithEveryDialog(HWND window);
 /// The dialog, box or chooser of this thread that holds `window` disabled, which a press on the window brings forward;
 /// null while the window takes input, or when it is gone.
 HWND dialogHolding(HWND window);
+/// Notes that this program gives the keys to another program of its own accord, as to a tool that it starts or brings
+/// forward for a dialog: until they come back, the window manager's turns back to a dialog are none of the author's.
+void noteKeysGivenToAnotherProgram();
 
 /// To be alive while a dialog of this thread, or a box or chooser of the system's, holds its owner disabled. The
 /// windows marked by `holdWithEveryDialog` are held too, and a press on a window of this thread that a dialog holds

@@ -11,7 +11,7 @@ constexpr std::size_t kLongestInitialName = 510;
 
 bool FileDialogService::choose(OPENFILENAMEA& ofn, bool saving) {
     const BoxHold hold(ofn.hwndOwner);
-    const HeldWindows held;
+    const HeldWindows held(true, ofn.hwndOwner);
     const auto show = [&] { return (saving ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn)) != FALSE; };
     if (show())
         return true;

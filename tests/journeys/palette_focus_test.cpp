@@ -118,6 +118,20 @@ protected:
         return dropPictures({name}, fixture);
     }
 
+    /// Leaves the window `opens` that a drop opened by Escape, or by the button `leaving` where Escape does not close
+    /// it, waits for the drop's end, and expects the line editor dropped on to have the keys then.
+    void leaveWhatTheDropOpened(const Remote& opened, const char* opens, const std::atomic<bool>& dropped,
+                                int leaving) const {
+        pressOnDisplay("Escape");
+        const auto ended = [&] { return dropped.load() && !IsWindowVisible(opened.handle); };
+        if (!eventually(ended))
+            opened.command(leaving);
+        await("the end of the drop", ended);
+        const Remote droppedOn{scene.handle};
+        letSettle([&] { return hasTheKeys(droppedOn); });
+        EXPECT_TRUE(hasTheKeys(droppedOn)) << "the keys are with " << focusedOnDisplay() << " after " << opens;
+    }
+
     /// Drops pictures of the same contents together, as another program drops several files.
     std::shared_ptr<std::atomic<bool>> dropPictures(const std::vector<std::string>& names,
                                                     const std::string& fixture) const {
@@ -647,15 +661,8 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
         EXPECT_TRUE(hasTheKeys(opened)) << c.name << ": the keys are with " << focusedOnDisplay() << "; "
                                         << stackingOnDisplay();
         EXPECT_TRUE(opened.isUncovered()) << c.name << ": a window over " << c.opens;
-        pressOnDisplay("Escape");
-        if (!eventually([&] { return dropped->load() && !IsWindowVisible(opened.handle); }))
-            opened.command(c.leaving);
-        await("the end of the drop", [&] { return dropped->load() && !IsWindowVisible(opened.handle); });
-
-        const Remote droppedOn{scene.handle};
-        letSettle([&] { return hasTheKeys(droppedOn); });
-        EXPECT_TRUE(hasTheKeys(droppedOn))
-            << c.name << ": the keys are with " << focusedOnDisplay() << " after " << c.opens;
+        SCOPED_TRACE(c.name);
+        leaveWhatTheDropOpened(opened, c.opens, *dropped, c.leaving);
     }
 }
 
@@ -694,12 +701,7 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysAsTheDragsOwnWindowGoes) {
         letSettle([&] { return hasTheKeys(opened) && opened.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph("what a drop opens as the drag's window goes");
         EXPECT_TRUE(hasTheKeys(opened)) << "the keys are with " << focusedOnDisplay() << "; " << stackingOnDisplay();
-        pressOnDisplay("Escape");
-        if (!eventually([&] { return dropped->load() && !IsWindowVisible(opened.handle); }))
-            opened.command(IDCANCEL);
-        await("the end of the drop", [&] { return dropped->load() && !IsWindowVisible(opened.handle); });
-        letSettle([&] { return hasTheKeys(droppedOn); });
-        EXPECT_TRUE(hasTheKeys(droppedOn)) << "the keys are with " << focusedOnDisplay() << " after " << c.opens;
+        leaveWhatTheDropOpened(opened, c.opens, *dropped, IDCANCEL);
     }
 }
 

@@ -67,12 +67,10 @@ void HelpPane::bringForward() {
     // that the drag came from took down its window, before the pane asks for them.
     if (droppedOn)
         takeTheWindowManagersKeysWhenHanded();
-    if (!bringForwardForTheDrop(hwnd)) {
+    if (!bringForwardForTheDrop(hwnd))
         SetForegroundWindow(hwnd);
-        return;
-    }
     // The keys go back only where the pane took them from for this drop.
-    if (GetActiveWindow() == hwnd)
+    if (droppedOn && GetActiveWindow() == hwnd)
         keysBackTo_ = GetAncestor(droppedOn, GA_ROOT);
 }
 

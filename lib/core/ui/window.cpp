@@ -235,13 +235,14 @@ bool FCWindow::createHidden(const char* registeredClass) {
 
 void FCWindow::showFirstTime() {
     // Shown while another program has the keys, as when the author starts this one from it, the window takes them
-    // before it builds or opens anything, so that what it opens finds them with it.
+    // before it opens anything, so that what it opens finds them with it. It waits once all that it is built of is in
+    // place, since what is sent to it meanwhile is handled.
     const bool keysWereElsewhere = keysWithAnotherProgram();
     ShowWindow(handle, showCommand());
     update();
+    onCreated();
     if (keysWereElsewhere)
         awaitTheDisplaysKeysAtFirst(handle);
-    onCreated();
 }
 
 bool FCWindow::finishCreation(bool created) {

@@ -4,6 +4,7 @@
 #include "lib/core/system/clipboard.h"
 #include "lib/core/system/services.h"
 #include "lib/core/text/fields.h"
+#include "lib/core/ui/dialog_base.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ HWND launchLayoutEditor(EditorHost& host) {
     const FCString folder = project.paths().getProjectPath(ProjectFolder::Game);
     const FCString program = folder + runtime_link::kRuntimeFile;
     const FCString arguments = layoutEditorArguments(host.mainWindow());
-    if (!LaunchService::current().start({program.c_str(), arguments.c_str(), folder.c_str()}))
+    if (!startForTheAuthor({program.c_str(), arguments.c_str(), folder.c_str()}))
         return nullptr;
     HWND window = nullptr;
     for (DWORD waited = 0; !window && waited < kStartLimit; waited += kPollInterval) {
@@ -57,6 +58,7 @@ HWND startLayoutEditor(EditorHost& host, bool activate) {
         window = launchLayoutEditor(host);
     if (window && activate) {
         AllowSetForegroundWindow(ASFW_ANY);
+        noteKeysGivenToAnotherProgram();
         PostMessageA(window, runtime_link::kCommand, runtime_link::ComeToFront, 0);
     }
     return window;

@@ -7,6 +7,7 @@
 #include "editor/widgets/sequence_file_dialog.h"
 #include "editor/widgets/sound_library.h"
 #include "editor/widgets/thumbnail_picker.h"
+#include "editor/widgets/tool_links.h"
 #include "lib/core/files/path_name.h"
 #include "lib/core/system/keyboard.h"
 #include "lib/core/ui/file_dialog.h"
@@ -37,7 +38,7 @@ bool startThumbnailTool(EditorDialog& dialog, const FCString& folder) {
     const ProjectSettings& settings = dialog.project().settings();
     FCString arguments = settings.thumbnailToolArgs;
     arguments.replace("%f", folder);
-    if (LaunchService::current().start(
+    if (startForTheAuthor(
             {.file = settings.thumbnailTool.c_str(), .parameters = arguments.c_str(), .owner = dialog.hwnd}))
         return true;
     infoBox(dialog.hwnd,

@@ -26,8 +26,8 @@ bool runGameFromScene(EditorHost& host, TextView scene, int line) {
     const ProjectPaths& paths = host.project().paths();
     const FCString program = paths.getRuntimePath();
     const FCString folder = paths.getProjectPath(ProjectFolder::Game);
-    const LaunchResult result = LaunchService::current().start(
-        {.file = program.c_str(), .parameters = parameters.c_str(), .folder = folder.c_str()});
+    const LaunchResult result =
+        startForTheAuthor({.file = program.c_str(), .parameters = parameters.c_str(), .folder = folder.c_str()});
     if (!result)
         showToolFailure(host, result.code, program);
     return static_cast<bool>(result);

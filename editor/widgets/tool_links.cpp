@@ -84,6 +84,13 @@ std::vector<FCString> toolPrograms(const Project& project, TextView file) {
 
 }  // namespace
 
+LaunchResult startForTheAuthor(const LaunchRequest& request) {
+    const LaunchResult result = LaunchService::current().start(request);
+    if (result)
+        noteKeysGivenToAnotherProgram();
+    return result;
+}
+
 ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool quiet) {
     // The tool takes the keys as it comes, which is no turn of the author's to another program.
     if (const HWND running = findRunningTool(host.project().paths(), file)) {
@@ -96,12 +103,10 @@ ToolStart startTool(EditorHost& host, TextView file, TextView parameters, bool q
     for (const FCString& program : toolPrograms(host.project(), file)) {
         // In its own folder, where it finds its libraries and files whichever folder the editor was started in.
         const FCString folder = FCPathName(program).getFolder();
-        result = LaunchService::current().start(
-            {.file = program.c_str(), .parameters = arguments.c_str(), .folder = folder.c_str()});
-        if (result) {
-            noteKeysGivenToAnotherProgram();
+        result =
+            startForTheAuthor({.file = program.c_str(), .parameters = arguments.c_str(), .folder = folder.c_str()});
+        if (result)
             return ToolStart::Started;
-        }
     }
     if (!quiet)
         showToolFailure(host, result.code, file);

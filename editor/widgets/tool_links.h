@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "editor/widgets/editor_host.h"
+#include "lib/core/system/services.h"
 
 inline constexpr char kDebugViewerFile[] = "dbgview.exe";
 inline constexpr char kScriptPrinterFile[] = "foliant.exe";
@@ -13,6 +14,11 @@ inline constexpr char kPaletteToolClass[] = "quillettintboard";
 inline constexpr char kToolFailureTitle[] = "ツールの起動に失敗しました";
 
 enum class ToolStart { Failed = -1, Activated, Started };
+
+/// Starts a program for the author through the shell, as `LaunchService::start` does. The author goes to it with the
+/// editor's keys, which is no turn of theirs to another program, though the window manager hands the keys back to a
+/// dialog once it is left.
+LaunchResult startForTheAuthor(const LaunchRequest& request);
 
 /// Brings a running instance of a known tool to the front. Otherwise starts the program from the search path or one of
 /// the two tool folders, in the order that the project's settings ask for, by its full path and in its own folder. A

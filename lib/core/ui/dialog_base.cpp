@@ -17,8 +17,10 @@ namespace {
 constexpr char kObjectProperty[] = "FCDialogBase";
 constexpr char kHeldWithDialogsProperty[] = "FCHeldWithDialogs";
 constexpr int kPlacementGrid = 8;
-/// The window class of the system's menus.
+/// The window classes of the system's menus, and of its dialogs, boxes and file choosers.
 constexpr char kMenuClass[] = "#32768";
+constexpr char kDialogClass[] = "#32770";
+constexpr int kLongestClassName = 256;
 
 thread_local FCDialogBase* beingCreated = nullptr;
 
@@ -166,15 +168,12 @@ void CALLBACK bringForwardPastAMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 /// The window of this thread, other than the one whose menu is open and the menu itself, that a press of a menu's loop
 /// lands on; null for any other press.
 HWND pressedOutsideTheMenu(const MSG& message) {
-    GUITHREADINFO thread{.cbSize = sizeof thread};
-    if (std::ranges::count(kPresses, message.message) == 0 || !GetGUIThreadInfo(GetCurrentThreadId(), &thread) ||
-        !thread.hwndMenuOwner)
+    const HWND withItsMenuOpen = windowWhoseMenuIsOpen();
+    if (std::ranges::count(kPresses, message.message) == 0 || !withItsMenuOpen)
         return nullptr;
     const HWND pressed = GetAncestor(WindowFromPoint(message.pt), GA_ROOT);
     const bool ofThisThread = pressed && GetWindowThreadProcessId(pressed, nullptr) == GetCurrentThreadId();
-    char name[16] = "";
-    const bool isTheMenu = GetClassNameA(pressed, name, sizeof name) && std::string_view(name) == kMenuClass;
-    return ofThisThread && !isTheMenu && pressed != GetAncestor(thread.hwndMenuOwner, GA_ROOT) ? pressed : nullptr;
+    return ofThisThread && !isOfClass(pressed, kMenuClass) && pressed != withItsMenuOpen ? pressed : nullptr;
 }
 
 /// While a menu is open, its loop takes every press of this thread, and one outside the menu closes it and goes to
@@ -446,9 +445,13 @@ void moveDialog(HWND dialog, FCRect rect) {
 
 }  // namespace
 
+bool isOfClass(HWND window, std::string_view windowClass) {
+    char name[kLongestClassName + 1] = "";
+    return GetClassNameA(window, name, sizeof name) && std::string_view(name) == windowClass;
+}
+
 bool isDialogWindow(HWND window) {
-    char name[16] = "";
-    return GetClassNameA(window, name, sizeof name) && std::string_view(name) == "#32770";
+    return isOfClass(window, kDialogClass);
 }
 
 FCRect onMonitor(FCRect rect) {

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <ranges>
+#include <string_view>
 #include <vector>
 
 #include "lib/core/system/geometry.h"
@@ -23,6 +24,8 @@ struct ItemIds : std::vector<int> {
 /// caption. One larger than the work area keeps its top left corner on it.
 FCRect onMonitor(FCRect rect);
 
+/// Whether the window is of the window class of that name.
+bool isOfClass(HWND window, std::string_view windowClass);
 /// Whether the window is a dialog, a box or one of the system's file choosers, which share one window class.
 bool isDialogWindow(HWND window);
 

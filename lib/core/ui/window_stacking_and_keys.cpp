@@ -114,6 +114,12 @@ void noteTheDisplaysKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         displaysKeys = nullptr;
 }
 
+HWND windowWhoseMenuIsOpen() {
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    const bool inAMenu = GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
+    return inAMenu && thread.hwndMenuOwner ? GetAncestor(thread.hwndMenuOwner, GA_ROOT) : nullptr;
+}
+
 /// The system sees no press as the author turns from a window whose menu is open to another by the window manager,
 /// which asks that other to take the keys as if its menu bar were pressed. The menu would stay open and go on taking
 /// the keys, and the presses meant for the window turned to, such as on a dialog's button; a press elsewhere closes
@@ -121,9 +127,8 @@ void noteTheDisplaysKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 void closeAnotherWindowsMenu(HWND window, UINT message, LPARAM lParam) {
     if (message != WM_MOUSEACTIVATE || LOWORD(lParam) != HTMENU)
         return;
-    GUITHREADINFO thread{.cbSize = sizeof thread};
-    if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE) && thread.hwndMenuOwner &&
-        GetAncestor(thread.hwndMenuOwner, GA_ROOT) != GetAncestor(window, GA_ROOT))
+    if (const HWND withItsMenuOpen = windowWhoseMenuIsOpen();
+        withItsMenuOpen && withItsMenuOpen != GetAncestor(window, GA_ROOT))
         EndMenu();
 }
 

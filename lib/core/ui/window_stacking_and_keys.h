@@ -205,6 +205,8 @@ void noteClosingActivation(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 void noteCloseHandled(HWND window);
 /// Notes the top-level window of this thread to which the window manager hands the display's keys.
 void noteTheDisplaysKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+/// The top-level window of this thread whose menu is open; null while none is.
+HWND windowWhoseMenuIsOpen();
 /// Closes a menu that another top-level window of this thread has open, as the window manager hands its keys to this
 /// one, which the author turned to by its title bar or from outside.
 void closeAnotherWindowsMenu(HWND window, UINT message, LPARAM lParam);

@@ -125,6 +125,9 @@ enum class Corner { BottomRight, BottomLeft };
 /// shows it at rest, and waits until it lies there.
 void moveToCorner(HWND window, Corner corner = Corner::BottomRight);
 
+/// The size of another program's window laid over the middle of a dialog: a part of the dialog shows all round it.
+inline constexpr SIZE kAnotherProgramOverADialog{400, 300};
+
 /// Moves and sizes a top-level window, with the display's own tools, over the middle of another, and waits until the
 /// window manager shows it there.
 void placeOverMiddleOf(const Remote& window, const Remote& under, SIZE size);

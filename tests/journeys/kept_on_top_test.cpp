@@ -175,11 +175,11 @@ protected:
     void turnToAnotherProgramAndBack(const Remote& dialog, const std::string& way) const {
         const AnotherProgram another;
         // Over the middle of the dialog, which lies over it until the author turns to it.
-        constexpr SIZE kOther{400, 300};
+        constexpr SIZE size = kAnotherProgramOverADialog;
         RECT under{};
         GetWindowRect(dialog.handle, &under);
-        SetWindowPos(another.window.handle, nullptr, (under.left + under.right - kOther.cx) / 2,
-                     (under.top + under.bottom - kOther.cy) / 2, kOther.cx, kOther.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(another.window.handle, nullptr, (under.left + under.right - size.cx) / 2,
+                     (under.top + under.bottom - size.cy) / 2, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         turnToAnotherProgram(another.window, way);
         std::vector<Remote> keptOnTop{pane, quick};
         if (palette)

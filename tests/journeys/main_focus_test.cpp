@@ -566,7 +566,6 @@ TEST_F(MainFocus, AChooserLeftForAnotherProgramGivesTheKeysToTheMainWindowAsItEn
     const AnotherProgram another;
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        constexpr SIZE kOther{400, 300};
         moveToCorner(another.window.handle);
         clickTitleBar(editor, {another.window.handle, FindWindowA(nullptr, "HELP")});
         await("the main window with the keys", [&] { return hasTheKeys(editor); });
@@ -575,7 +574,7 @@ TEST_F(MainFocus, AChooserLeftForAnotherProgramGivesTheKeysToTheMainWindowAsItEn
         await("the chooser with the keys", [&] { return hasTheKeys(chooser); });
         turnToAnotherProgram(another.window);
         if (way.otherOverTheMiddle)
-            placeOverMiddleOf(another.window, chooser, kOther);
+            placeOverMiddleOf(another.window, chooser, kAnotherProgramOverADialog);
         if (way.back == ByAClickInIt)
             clickUncovered(chooser, {another.window.handle});
         else if (way.back == ByAClickOnTheMainWindow)

@@ -118,6 +118,20 @@ protected:
         return dropPictures({name}, fixture);
     }
 
+    /// A file dropped on the line editor, the fixture that it holds, and the title of the window that the drop opens.
+    struct DroppedFile {
+        const char* name;
+        const char* fixture;
+        const char* opens;
+    };
+
+    /// Opens the project and the scene, with another program's window in a corner of the screen.
+    void openTheSceneBeside(const AnotherProgram& another) {
+        openLatestProject();
+        scene = openScene(kScene);
+        moveToCorner(another.window.handle);
+    }
+
     /// Leaves the window `opens` that a drop opened by Escape, or by the button `leaving` where Escape does not close
     /// it, waits for the drop's end, and expects the line editor dropped on to have the keys then.
     void leaveWhatTheDropOpened(const Remote& opened, const char* opens, const std::atomic<bool>& dropped,
@@ -636,33 +650,29 @@ TEST_F(PaletteFocus, ADropsDialogComesInFrontWithTheKeysWhereverTheyWere) {
 // own or the system's box about a file that it cannot copy, has the keys, and once it is left the line editor dropped
 // on has them.
 TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
-    openLatestProject();
-    scene = openScene(kScene);
+    const AnotherProgram another;
+    openTheSceneBeside(another);
     // A file where the folder of the animations from 500 on would go.
     folder.write("novel\\game\\res\\g\\ev\\05", "");
-    const AnotherProgram another;
-    moveToCorner(another.window.handle);
     // A file of no kind that a drop takes is named in the help pane, which the drop shows beside the line editor.
     const struct {
-        const char* name;
-        const char* fixture;
-        const char* opens;
+        DroppedFile file;
         int leaving;
-    } cases[] = {{"0343.png", "alpha.png", "画像データの作成", IDCANCEL},
-                 {"0500.dlt", "alpha.png", "FCString class", IDOK},
-                 {"0344.rgba", "alpha.png.rgba", "ドロップされたファイル", IDCANCEL}};
-    for (const auto& c : cases) {
+    } cases[] = {{{"0343.png", "alpha.png", "画像データの作成"}, IDCANCEL},
+                 {{"0500.dlt", "alpha.png", "FCString class"}, IDOK},
+                 {{"0344.rgba", "alpha.png.rgba", "ドロップされたファイル"}, IDCANCEL}};
+    for (const auto& [file, leaving] : cases) {
         clickOnDisplay(another.window);
         await("the keys with the other program", [&] { return hasTheKeys(another.window); });
-        const auto dropped = dropPicture(c.name, c.fixture);
-        const Remote opened = Remote::titled(c.opens);
+        const auto dropped = dropPicture(file.name, file.fixture);
+        const Remote opened = Remote::titled(file.opens);
         letSettle([&] { return hasTheKeys(opened) && opened.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph("what a drop opens, keys with another program");
-        EXPECT_TRUE(hasTheKeys(opened)) << c.name << ": the keys are with " << focusedOnDisplay() << "; "
+        EXPECT_TRUE(hasTheKeys(opened)) << file.name << ": the keys are with " << focusedOnDisplay() << "; "
                                         << stackingOnDisplay();
-        EXPECT_TRUE(opened.isUncovered()) << c.name << ": a window over " << c.opens;
-        SCOPED_TRACE(c.name);
-        leaveWhatTheDropOpened(opened, c.opens, *dropped, c.leaving);
+        EXPECT_TRUE(opened.isUncovered()) << file.name << ": a window over " << file.opens;
+        SCOPED_TRACE(file.name);
+        leaveWhatTheDropOpened(opened, file.opens, *dropped, leaving);
     }
 }
 
@@ -671,37 +681,33 @@ TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysFromAnotherProgram) {
 // them before, while what the drop opens comes in front. It takes them, and once it is left the line editor dropped on
 // has them, whether the keys were with the line editor or with another program as the drag began.
 TEST_F(PaletteFocus, WhatADropOpensTakesTheKeysAsTheDragsOwnWindowGoes) {
-    openLatestProject();
-    scene = openScene(kScene);
-    const Remote droppedOn{scene.handle};
     const AnotherProgram another;
-    moveToCorner(another.window.handle);
+    openTheSceneBeside(another);
+    const Remote droppedOn{scene.handle};
     const struct {
-        const char* name;
-        const char* fixture;
-        const char* opens;
+        DroppedFile file;
         bool fromTheLineEditor;
-    } cases[] = {{"0346.rgba", "alpha.png.rgba", "ドロップされたファイル", true},
-                 {"0347.rgba", "alpha.png.rgba", "ドロップされたファイル", false},
-                 {"0348.png", "alpha.png", "画像データの作成", true},
-                 {"0349.png", "alpha.png", "画像データの作成", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Remote& before = c.fromTheLineEditor ? droppedOn : another.window;
-        if (c.fromTheLineEditor)
+    } cases[] = {{{"0346.rgba", "alpha.png.rgba", "ドロップされたファイル"}, true},
+                 {{"0347.rgba", "alpha.png.rgba", "ドロップされたファイル"}, false},
+                 {{"0348.png", "alpha.png", "画像データの作成"}, true},
+                 {{"0349.png", "alpha.png", "画像データの作成"}, false}};
+    for (const auto& [file, fromTheLineEditor] : cases) {
+        SCOPED_TRACE(file.name);
+        const Remote& before = fromTheLineEditor ? droppedOn : another.window;
+        if (fromTheLineEditor)
             clickStopMusicRow();
         else
             clickOnDisplay(another.window);
         awaitTheWindowManagersKeys(before);
         const AnotherProgram dragging;
         awaitTheWindowManagersKeys(dragging.window);
-        const auto dropped = dropPicture(c.name, c.fixture);
-        const Remote opened = Remote::titled(c.opens);
+        const auto dropped = dropPicture(file.name, file.fixture);
+        const Remote opened = Remote::titled(file.opens);
         PostMessageA(dragging.window.handle, WM_CLOSE, 0, 0);
         letSettle([&] { return hasTheKeys(opened) && opened.isUncovered(); });
         Remote{GetDesktopWindow()}.photograph("what a drop opens as the drag's window goes");
         EXPECT_TRUE(hasTheKeys(opened)) << "the keys are with " << focusedOnDisplay() << "; " << stackingOnDisplay();
-        leaveWhatTheDropOpened(opened, c.opens, *dropped, IDCANCEL);
+        leaveWhatTheDropOpened(opened, file.opens, *dropped, IDCANCEL);
     }
 }
 
